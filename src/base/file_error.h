@@ -1,0 +1,22 @@
+#pragma once
+// The error a file operation reports: a number and a description, as the common error box
+// shows them ("53 : Fichier introuvable").
+#include <string>
+
+namespace gelva {
+
+struct FileError {
+  int number = 0;  // 0: no error
+  std::string description;
+
+  explicit operator bool() const { return number != 0; }
+
+  static FileError fileNotFound(const std::string& path);
+  static FileError pathNotFound(const std::string& path);
+  static FileError accessError(const std::string& path);
+  static FileError permissionDenied(const std::string& path);
+  static FileError readPastEnd(const std::string& what);
+  static FileError badFormat(const std::string& what);
+};
+
+}  // namespace gelva

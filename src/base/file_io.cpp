@@ -1,0 +1,79 @@
+#include "base/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "base/text_writer.h"
+
+namespace gelva {
+namespace fs = std::filesystem;
+
+namespace {
+FileError errorFor(const fs::path& path, int err) {
+  const std::string p = path.string();
+  switch (err) {
+    case ENOENT: {
+      std::error_code ec;
+      if (path.has_parent_path() && !fs::exists(path.parent_path(), ec)) return FileError::pathNotFound(p);
+      return FileError::fileNotFound(p);
+    }
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileError::permissionDenied(p);
+    default:
+      return FileError::accessError(p);
+  }
+}
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    if (error) *error = FileError::accessError(path.string());
+    return std::nullopt;
+  }
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = errorFor(path, errno);
+    return std::nullopt;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    if (error) *error = FileError::accessError(path.string());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+FileError writeFileBytes(const fs::path& path, std::string_view bytes) {
+  errno = 0;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return errorFor(path, errno);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return FileError::accessError(path.string());
+  return {};
+}
+
+FileError writeFileAtomic(const fs::path& path, std::string_view bytes) {
+  fs::path temp = path;
+  temp += ".tmp~";
+  if (FileError e = writeFileBytes(temp, bytes)) return e;
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return FileError::accessError(path.string());
+  }
+  return {};
+}
+
+FileError saveText(const fs::path& path, const TextWriter& writer, bool atomic) {
+  return atomic ? writeFileAtomic(path, writer.bytes()) : writeFileBytes(path, writer.bytes());
+}
+
+}  // namespace gelva

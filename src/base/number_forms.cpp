@@ -1,0 +1,316 @@
+#include "base/number_forms.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace gelva {
+namespace {
+
+// A positive number as decimal digits d1 d2 ... (no trailing zeros) times 10^(exp10 - k + 1),
+// i.e. d1.d2d3... x 10^exp10.
+struct Decimal {
+  std::string digits = "0";  // at least one digit, "0" for zero
+  int exp10 = 0;
+};
+
+Decimal toDecimal(double absValue, int significant) {
+  Decimal d;
+  if (absValue == 0) {
+    d.digits = "0";
+    return d;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, absValue);
+  std::string s(buf);
+  size_t e = s.find('e');
+  d.exp10 = std::atoi(s.c_str() + e + 1);
+  d.digits.clear();
+  for (size_t i = 0; i < e; ++i)
+    if (std::isdigit(static_cast<unsigned char>(s[i]))) d.digits += s[i];
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// Shortest digits that read back to the same double (or float when single).
+Decimal shortestDecimal(double absValue, bool single) {
+  const int maxDigits = single ? 9 : 17;
+  for (int p = 1; p <= maxDigits; ++p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", p - 1, absValue);
+    bool same = single ? (std::strtof(buf, nullptr) == static_cast<float>(absValue))
+                       : (std::strtod(buf, nullptr) == absValue);
+    if (same) return toDecimal(absValue, p);
+  }
+  return toDecimal(absValue, maxDigits);
+}
+
+enum class Halves { AwayFromZero, ToEven };
+
+// Keeps `keep` significant digits of d, rounding the rest away.
+Decimal roundDecimal(Decimal d, int keep, Halves mode) {
+  if (d.digits == "0") return d;
+  if (keep < 0) return Decimal{};
+  if (static_cast<size_t>(keep) >= d.digits.size()) return d;
+  const char next = d.digits[keep];
+  bool up = next > '5';
+  if (next == '5') {
+    bool restNonZero = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
+    if (mode == Halves::AwayFromZero || restNonZero) {
+      up = true;
+    } else {
+      int last = keep > 0 ? d.digits[keep - 1] - '0' : 0;
+      up = (last % 2) == 1;
+    }
+  }
+  std::string kept = d.digits.substr(0, keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept.insert(kept.begin(), '1');
+      ++d.exp10;
+    }
+  }
+  while (!kept.empty() && kept.back() == '0') kept.pop_back();
+  if (kept.empty()) return Decimal{};
+  d.digits = kept;
+  return d;
+}
+
+// Rounds to `decimals` places after the point.
+Decimal roundToPlaces(const Decimal& d, int decimals, Halves mode) {
+  if (d.digits == "0") return d;
+  int keep = d.exp10 + 1 + decimals;
+  if (keep == 0) {
+    // Only the first digit decides: 0.004 -> 0, 0.005 -> 0.01 at two places.
+    Decimal shifted = d;
+    shifted.digits = "0" + d.digits;
+    ++shifted.exp10;
+    return roundDecimal(shifted, 1, mode);
+  }
+  return roundDecimal(d, keep, mode);
+}
+
+// Integer and fractional digit strings of a decimal.
+void splitDecimal(const Decimal& d, std::string& intPart, std::string& fracPart) {
+  intPart.clear();
+  fracPart.clear();
+  if (d.digits == "0") return;
+  const int n = static_cast<int>(d.digits.size());
+  if (d.exp10 >= 0) {
+    for (int i = 0; i <= d.exp10; ++i) intPart += i < n ? d.digits[i] : '0';
+    if (n > d.exp10 + 1) fracPart = d.digits.substr(d.exp10 + 1);
+  } else {
+    fracPart = std::string(-d.exp10 - 1, '0') + d.digits;
+  }
+}
+
+std::string exponentText(int e, bool alwaysSign, size_t minDigits) {
+  std::string digits = std::to_string(e < 0 ? -e : e);
+  while (digits.size() < minDigits) digits.insert(digits.begin(), '0');
+  if (e < 0) return "-" + digits;
+  return (alwaysSign ? "+" : "") + digits;
+}
+
+std::string digitsText(double v, bool single) {
+  if (!std::isfinite(v) || v == 0) return "0";
+  const double a = std::fabs(v);
+  Decimal d = shortestDecimal(a, single);
+  const double large = single ? 1e7 : 1e15;
+  std::string out = v < 0 ? "-" : "";
+  if (a < 1e-3 || a >= large) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    out += "E" + exponentText(d.exp10, true, 2);
+    return out;
+  }
+  std::string ip, fp;
+  splitDecimal(d, ip, fp);
+  out += ip;
+  if (!fp.empty()) out += "." + fp;
+  return out;
+}
+
+std::string lowerAscii(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+std::string numberDigits(double v) { return digitsText(v, false); }
+std::string numberDigitsSingle(float v) { return digitsText(v, true); }
+
+std::string numberItem(double v) { return Str(v) + " "; }
+std::string numberItemSingle(float v) {
+  std::string d = numberDigitsSingle(v);
+  return (d[0] == '-' ? "" : " ") + d + " ";
+}
+
+std::string Str(double v) {
+  std::string d = numberDigits(v);
+  return d[0] == '-' ? d : " " + d;
+}
+
+double Val(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string num;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') num += '-';
+    ++i;
+  }
+  bool digits = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    num += text[i++];
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    num += text[i++];
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      num += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && std::strchr("EeDd", text[i]) != nullptr) {
+    size_t j = i + 1;
+    std::string exp = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp += text[j++];
+    bool expDigits = false;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      exp += text[j++];
+      expDigits = true;
+    }
+    if (expDigits) num += exp;
+  }
+  double value = 0;
+  const char* b = num.data();
+  if (*b == '-') ++b;
+  auto res = std::from_chars(b, num.data() + num.size(), value);
+  if (res.ec == std::errc::result_out_of_range) {
+    value = std::strtod(b, nullptr);  // gives +-HUGE_VAL or 0
+  } else if (res.ec != std::errc()) {
+    return 0;
+  }
+  return num[0] == '-' ? -value : value;
+}
+
+bool isNumber(std::string_view text) {
+  std::string t = Trim(text);
+  if (t.empty()) return false;
+  size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  bool digits = false;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; digits = true; }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; digits = true; }
+  }
+  if (!digits) return false;
+  if (i < t.size() && std::strchr("EeDd", t[i]) != nullptr) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool expDigits = false;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; expDigits = true; }
+    if (!expDigits) return false;
+  }
+  return i == t.size();
+}
+
+std::string Format(double v, std::string_view maskIn) {
+  std::string named = lowerAscii(maskIn);
+  std::string mask(maskIn);
+  if (named == "scientific") mask = "0.00E+00";
+  else if (named == "fixed" || named == "standard") mask = "0.00";
+  else if (named == "general number" || named.empty()) return numberDigits(v);
+  if (!std::isfinite(v)) v = 0;
+
+  // Split the mask into integer placeholders, fraction placeholders and exponent part.
+  size_t ePos = std::string::npos;
+  for (size_t i = 0; i + 1 < mask.size(); ++i) {
+    if ((mask[i] == 'E' || mask[i] == 'e') && (mask[i + 1] == '+' || mask[i + 1] == '-')) {
+      ePos = i;
+      break;
+    }
+  }
+  std::string body = mask.substr(0, ePos);
+  size_t dot = body.find('.');
+  std::string intMask = body.substr(0, dot);
+  std::string fracMask = dot == std::string::npos ? "" : body.substr(dot + 1);
+  int intZeros = 0, intPlaces = 0, fracMin = 0, fracMax = 0;
+  for (char c : intMask) {
+    if (c == '0') ++intZeros;
+    if (c == '0' || c == '#') ++intPlaces;
+  }
+  for (char c : fracMask) {
+    if (c == '0') { ++fracMin; ++fracMax; }
+    if (c == '#') ++fracMax;
+  }
+  const bool hasDot = dot != std::string::npos;
+  const double a = std::fabs(v);
+  Decimal d = toDecimal(a, 15);
+
+  std::string expPart;
+  if (ePos != std::string::npos) {
+    // Scientific: as many integer digits as integer placeholders (at least one).
+    const int lead = intPlaces > 0 ? intPlaces : 1;
+    int e = 0;
+    if (d.digits != "0") {
+      d = roundDecimal(d, lead + fracMax, Halves::AwayFromZero);
+      if (d.digits != "0") {
+        e = d.exp10 - (lead - 1);
+        d.exp10 = lead - 1;
+      }
+    }
+    const bool alwaysSign = mask[ePos + 1] == '+';
+    size_t minExp = 0;
+    for (size_t i = ePos + 2; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
+      if (mask[i] == '0') ++minExp;
+    expPart = std::string(1, mask[ePos]) + exponentText(e, alwaysSign, minExp);
+    intZeros = lead;
+  } else {
+    d = roundToPlaces(d, fracMax, Halves::AwayFromZero);
+  }
+
+  std::string ip, fp;
+  splitDecimal(d, ip, fp);
+  if (fp.size() > static_cast<size_t>(fracMax)) fp.resize(fracMax);
+  while (fp.size() < static_cast<size_t>(fracMin)) fp += '0';
+  while (static_cast<int>(ip.size()) < intZeros) ip.insert(ip.begin(), '0');
+  const bool zero = d.digits == "0";
+  std::string out = (v < 0 && !zero) ? "-" : "";
+  out += ip;
+  if (hasDot) out += "." + fp;
+  return out + expPart;
+}
+
+double Int(double v) { return std::floor(v); }
+double Fix(double v) { return std::trunc(v); }
+
+int64_t CLng(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+
+double RoundHalfEven(double v, int decimals) {
+  if (!std::isfinite(v) || v == 0) return v;
+  Decimal d = roundToPlaces(toDecimal(std::fabs(v), 15), decimals, Halves::ToEven);
+  if (d.digits == "0") return 0;
+  std::string text = d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exp10);
+  double r = std::strtod(text.c_str(), nullptr);
+  return v < 0 ? -r : r;
+}
+
+std::string Trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+
+}  // namespace gelva

@@ -1,0 +1,67 @@
+#include "base/paths.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace gelva {
+namespace fs = std::filesystem;
+
+fs::path executableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec);
+  return exe.parent_path();
+}
+
+UserFiles::UserFiles(fs::path programFolder) : program_(std::move(programFolder)) {}
+
+fs::path UserFiles::configFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg) return fs::path(xdg) / "gelva";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/tmp") / ".config" / "gelva";
+}
+
+fs::path UserFiles::readPath(const std::string& name) const {
+  std::error_code ec;
+  fs::path config = configFolder() / name;
+  if (fs::exists(config, ec)) return config;
+  return program_ / name;
+}
+
+fs::path UserFiles::writePath(const std::string& name) const {
+  if (isWritableFolder(program_)) {
+    // The configuration folder's copy would hide this one when read: keep it in step.
+    std::error_code ec;
+    fs::path config = configFolder() / name;
+    if (!fs::exists(config, ec)) return program_ / name;
+    return config;
+  }
+  std::error_code ec;
+  fs::create_directories(configFolder(), ec);
+  return configFolder() / name;
+}
+
+bool isWritableFolder(const fs::path& folder) {
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path findFileNoCase(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  };
+  const std::string wanted = lower(path.filename().string());
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (lower(it->path().filename().string()) == wanted) return it->path();
+  }
+  return path;
+}
+
+}  // namespace gelva

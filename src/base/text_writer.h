@@ -1,0 +1,38 @@
+#pragma once
+// The print operation of every text file GELVA writes: items on a line, print zones of 14
+// columns, CR LF line ends. Content is kept as UTF-8 and encoded to Windows-1252 on saving.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gelva {
+
+class TextWriter {
+ public:
+  static constexpr int kZoneWidth = 14;
+
+  // A text item, unchanged.
+  TextWriter& text(std::string_view s);
+  // A number item: sign position, digits, one trailing blank.
+  TextWriter& number(double v);
+  TextWriter& numberSingle(float v);
+  // An optional number: nothing when it was never set.
+  TextWriter& number(const std::optional<double>& v);
+  // The next item starts at the next print zone (columns 1, 15, 29 ...).
+  TextWriter& zone();
+  // Ends the line with CR LF.
+  TextWriter& endLine();
+  // A whole line of text: text(s).endLine().
+  TextWriter& line(std::string_view s);
+
+  const std::string& content() const { return content_; }
+  // The file's bytes in Windows-1252.
+  std::string bytes() const;
+  int column() const { return column_; }
+
+ private:
+  std::string content_;
+  int column_ = 0;  // characters on the current line
+};
+
+}  // namespace gelva

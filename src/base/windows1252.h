@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1252, the code page of every file GELVA writes. Text inside the program is UTF-8.
+#include <string>
+#include <string_view>
+
+namespace gelva {
+
+// UTF-8 to Windows-1252; a character the code page lacks becomes "?".
+std::string toWindows1252(std::string_view utf8);
+// Windows-1252 to UTF-8 (the five unassigned codes map to U+FFFD).
+std::string fromWindows1252(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes);
+// The reading rule: valid UTF-8 is taken as UTF-8, anything else as Windows-1252.
+std::string decodeFileText(std::string_view bytes);
+
+}  // namespace gelva

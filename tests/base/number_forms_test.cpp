@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/number_forms.h"
+
+using namespace gelva;
+
+TEST(NumberForms, PrintDigitsAreShortestAndReadBack) {
+  struct Case {
+    double v;
+    const char* digits;
+  } cases[] = {
+      {0, "0"},        {5, "5"},           {-5, "-5"},          {2.5, "2.5"},
+      {0.5, ".5"},     {-0.25, "-.25"},    {0.001, ".001"},     {1e-4, "1E-04"},
+      {0.1 + 0.2, ".30000000000000004"},    {123456.789, "123456.789"},
+      {1e15, "1E+15"}, {1.5e20, "1.5E+20"}, {-2.5e-7, "-2.5E-07"}, {1e-100, "1E-100"},
+      {999999999999999, "999999999999999"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberDigits(c.v), c.digits) << c.v;
+    EXPECT_EQ(Val(numberDigits(c.v)), c.v) << c.v;
+  }
+}
+
+TEST(NumberForms, SinglePrecisionStaysSingle) {
+  struct Case {
+    float v;
+    const char* digits;
+  } cases[] = {{1e-4f, "1E-04"}, {0.1f, ".1"}, {2.3f, "2.3"}, {12345678.f, "1.2345678E+07"}, {1.1e7f, "1.1E+07"}, {-0.5f, "-.5"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberDigitsSingle(c.v), c.digits);
+    EXPECT_EQ(static_cast<float>(Val(numberDigitsSingle(c.v))), c.v);
+  }
+  EXPECT_EQ(numberItemSingle(1e-4f), " 1E-04 ");
+  EXPECT_EQ(numberItem(-3), "-3 ");
+  EXPECT_EQ(Str(7), " 7");
+}
+
+TEST(NumberForms, ValTakesTheLeadingNumber) {
+  struct Case {
+    const char* text;
+    double v;
+  } cases[] = {
+      {"12", 12},     {"  -3.5xyz", -3.5}, {"1,5", 1},   {"abc", 0},   {"", 0},     {".5", 0.5},
+      {"1E3", 1000},  {"2.5e-2", 0.025},   {"1D2", 100}, {"3E", 3},    {"-", 0},    {".", 0},
+      {"+4", 4},      {"\t7", 7},          {"1e400", HUGE_VAL},       {"00012.50", 12.5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.v) << c.text;
+}
+
+TEST(NumberForms, IsNumberAcceptsWholeNumbersOnly) {
+  EXPECT_TRUE(isNumber(" 2.5 "));
+  EXPECT_TRUE(isNumber("-1E-04"));
+  EXPECT_TRUE(isNumber(".5"));
+  EXPECT_FALSE(isNumber("1,5"));
+  EXPECT_FALSE(isNumber(""));
+  EXPECT_FALSE(isNumber("2e"));
+  EXPECT_FALSE(isNumber("abc"));
+}
+
+TEST(NumberForms, FormatMasks) {
+  struct Case {
+    double v;
+    const char* mask;
+    const char* out;
+  } cases[] = {
+      {2.675, "0.00", "2.68"},          {2.665, "0.00", "2.67"},          {-2.675, "0.00", "-2.68"},
+      {0.004, "0.00", "0.00"},          {0.005, "0.00", "0.01"},          {-0.001, "0.00", "0.00"},
+      {1234567.891, "0.00", "1234567.89"},
+      {123, "0.00E+00", "1.23E+02"},    {-0.45, "0.00E+00", "-4.50E-01"}, {0, "0.00E+00", "0.00E+00"},
+      {30000 / 0.5, "Scientific", "6.00E+04"}, {9.996, "0.00E+00", "1.00E+01"},
+      {12.5, "scientific", "1.25E+01"},  {1.5e-120, "0.00E+00", "1.50E-120"},
+      {0.5, "#.#####", ".5"},           {5, "#.#####", "5."},             {0.1234567, "#.#####", ".12346"},
+      {3.14159, "####0.0#", "3.14"},    {3, "####0.0#", "3.0"},           {0.05, "####0.0#", "0.05"},
+      {2.5, "0.0#", "2.5"},             {2.567, "0.0#", "2.57"},          {3, "0.0#", "3.0"},
+      {1.2345, "0.0##", "1.235"},       {-1.2, "0.0##", "-1.2"},
+      {2.0, "0.###", "2."},             {2.1234, "0.###", "2.123"},
+      {123.4, "###", "123"},            {0.4, "###", ""},                 {199.5, "###", "200"},
+      {12.34, "#####.#", "12.3"},       {-3.05, "#####.#", "-3.1"},
+      {1.5, "0", "2"},                  {2.5, "0", "3"},                  {-2.5, "0", "-3"},
+      {12.5, "Fixed", "12.50"},         {1234.5, "Standard", "1234.50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.mask), c.out) << c.v << " " << c.mask;
+}
+
+TEST(NumberForms, WholeNumberRules) {
+  struct Case {
+    double v;
+    double intPart;
+    double fixPart;
+    int64_t rounded;
+  } cases[] = {
+      {2.5, 2, 2, 2}, {3.5, 3, 3, 4}, {-2.5, -3, -2, -2}, {-2.7, -3, -2, -3}, {0.5, 0, 0, 0}, {1.5, 1, 1, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Int(c.v), c.intPart) << c.v;
+    EXPECT_EQ(Fix(c.v), c.fixPart) << c.v;
+    EXPECT_EQ(CLng(c.v), c.rounded) << c.v;
+  }
+  EXPECT_EQ(RoundHalfEven(2.675, 2), 2.68);  // 2.675 is a half on its decimal form
+  EXPECT_EQ(RoundHalfEven(2.665, 2), 2.66);
+  EXPECT_EQ(RoundHalfEven(-0.125, 2), -0.12);
+}
+
+TEST(NumberForms, TrimRemovesBlanksOnly) {
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+  EXPECT_EQ(Trim("   "), "");
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/file_io.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "base/windows1252.h"
+
+using gelva::TextWriter;
+
+TEST(PrintOperation, WritesItemsByTheFileRules) {
+  struct Case {
+    const char* name;
+    TextWriter w;
+    std::string bytes;
+  };
+  auto make = [](auto f) {
+    TextWriter w;
+    f(w);
+    return w;
+  };
+  const Case cases[] = {
+      {"text alone", make([](TextWriter& w) { w.text("DONNEES DORIMA").endLine(); }), "DONNEES DORIMA\r\n"},
+      {"count, blank, text", make([](TextWriter& w) { w.number(5).text(" ").text("2.5").endLine(); }),
+       " 5  2.5\r\n"},
+      {"negative count", make([](TextWriter& w) { w.number(-5).endLine(); }), "-5 \r\n"},
+      {"empty value between blanks", make([](TextWriter& w) {
+         w.text("a").text(" ").number(std::optional<double>{}).text(" ").text("b").endLine();
+       }),
+       "a  b\r\n"},
+      {"empty print", make([](TextWriter& w) { w.endLine(); }), "\r\n"},
+      {"zones of 14 columns", make([](TextWriter& w) {
+         w.text("ab").zone().number(1.5).zone().text("z").endLine();
+       }),
+       "ab            " " 1.5          " "z\r\n"},
+      {"item filling its zone", make([](TextWriter& w) { w.text("12345678901234").zone().text("x").endLine(); }),
+       "12345678901234              x\r\n"},
+      {"line continued by a trailing separator", make([](TextWriter& w) {
+         w.text("a").text(" ");
+         w.text("b").endLine();
+       }),
+       "a b\r\n"},
+      {"fraction without leading zero", make([](TextWriter& w) { w.number(0.5).number(-0.25).endLine(); }),
+       " .5 -.25 \r\n"},
+      {"single precision", make([](TextWriter& w) { w.numberSingle(1e-4f).endLine(); }), " 1E-04 \r\n"},
+      {"accents in Windows-1252", make([](TextWriter& w) { w.line("Couche indépendante"); }),
+       "Couche ind\xE9pendante\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.w.bytes(), c.bytes) << c.name;
+}
+
+TEST(PrintOperation, SplitterReadsBackWhatThePrintWrote) {
+  TextWriter w;
+  w.text("/").text(" ").number(2.5).text("/").endLine();
+  gelva::TextReader r(gelva::decodeFileText(w.bytes()));
+  EXPECT_EQ(r.Lit_Ligne_Champs().all(), (std::vector<std::string>{"/", "2.5", "/"}));
+}
+
+TEST(Windows1252, RoundTripsFrenchText) {
+  const std::string text = "é è à ç œ € °";
+  const std::string bytes = gelva::toWindows1252(text);
+  EXPECT_EQ(bytes, "\xE9 \xE8 \xE0 \xE7 \x9C \x80 \xB0");
+  EXPECT_EQ(gelva::fromWindows1252(bytes), text);
+  EXPECT_EQ(gelva::decodeFileText(bytes), text);  // not UTF-8: read as Windows-1252
+  EXPECT_EQ(gelva::decodeFileText(text), text);   // valid UTF-8 stays UTF-8
+  EXPECT_EQ(gelva::toWindows1252("日"), "?");
+}
+
+TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "gelva_file_io_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::path file = dir / "projet.gvx";
+  ASSERT_FALSE(gelva::writeFileAtomic(file, "old"));
+  ASSERT_FALSE(gelva::writeFileAtomic(file, "new\r\n"));
+  gelva::FileError err;
+  EXPECT_EQ(*gelva::readFileBytes(file, &err), "new\r\n");
+  EXPECT_FALSE(fs::exists(dir / "projet.gvx.tmp~"));
+
+  EXPECT_EQ(gelva::writeFileAtomic(dir / "missing" / "x.gvx", "x").number, 76);
+  EXPECT_FALSE(gelva::readFileBytes(dir / "none.gvx", &err));
+  EXPECT_EQ(err.number, 53);
+  fs::remove_all(dir);
+}
