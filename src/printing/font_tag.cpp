@@ -1,0 +1,60 @@
+#include "printing/font_tag.h"
+
+#include <optional>
+#include <vector>
+
+#include "base/number_forms.h"
+
+namespace gelva {
+namespace {
+
+// The five fields of a tag starting at its first "@", when it is well formed:
+// six "@" and a number as size (anything after the sixth "@" is ignored).
+std::optional<std::vector<std::string>> tagFields(std::string_view tag) {
+  if (tag.empty() || tag[0] != '@') return std::nullopt;
+  std::vector<std::string> fields;
+  size_t p0 = 0;
+  for (int k = 0; k < 5; ++k) {
+    size_t p1 = tag.find('@', p0 + 1);
+    if (p1 == std::string_view::npos) return std::nullopt;
+    fields.emplace_back(tag.substr(p0 + 1, p1 - p0 - 1));
+    p0 = p1;
+  }
+  if (!isNumber(fields[1])) return std::nullopt;
+  return fields;
+}
+
+}  // namespace
+
+std::string Fabrique_Balise(std::string_view font, int size, int bold, int italic, int underline) {
+  std::string tag = " @";
+  tag += font;
+  for (int v : {size, bold, italic, underline}) tag += "@" + std::to_string(v);
+  return tag + "@";
+}
+
+std::string Balise_Ligne(std::string_view line) {
+  size_t p = line.find('@');
+  if (p == std::string_view::npos || !tagFields(line.substr(p))) return std::string(kDefaultTag);
+  return std::string(line.substr(p));
+}
+
+std::string Texte_Ligne(std::string_view line) {
+  size_t p = line.find('@');
+  if (p == std::string_view::npos || !tagFields(line.substr(p))) return std::string(line);
+  return std::string(line.substr(0, p == 0 ? 0 : p - 1));
+}
+
+FontSpec fontOfTag(std::string_view tag) {
+  auto fields = tagFields(tag);
+  if (!fields) return FontSpec{};
+  FontSpec f;
+  f.name = (*fields)[0];
+  f.size = Val((*fields)[1]);
+  f.bold = (*fields)[2] == "1";
+  f.italic = (*fields)[3] == "1";
+  f.underline = (*fields)[4] == "1";
+  return f;
+}
+
+}  // namespace gelva

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "printing/font_tag.h"
+
+using namespace gelva;
+
+TEST(FontTag, BuildsTags) {
+  EXPECT_EQ(Fabrique_Balise("Arial", 16, 1, 0, 1), " @Arial@16@1@0@1@");
+  EXPECT_EQ(Fabrique_Balise("Lucida Console", 7, 0, 1, 0), " @Lucida Console@7@0@1@0@");
+  EXPECT_EQ(Fabrique_Balise("Arial", -2, 0, 0, 0), " @Arial@-2@0@0@0@");
+}
+
+TEST(FontTag, SplitsLinesIntoTextAndFont) {
+  struct Case {
+    std::string line;
+    std::string text;
+    FontSpec font;
+  } cases[] = {
+      {"R\xC3\xA9sultats @Arial@12@1@0@1@", "R\xC3\xA9sultats", {"Arial", 12, true, false, true}},
+      {"  1.25  3.50  7", "  1.25  3.50  7", FontSpec{}},
+      {" @Arial@10@0@0@0@", "", {"Arial", 10, false, false, false}},
+      {"x @Arial@8@-1@2@1@", "x", {"Arial", 8, false, false, true}},
+      {"truncated @Arial@8@0@0@0", "truncated @Arial@8@0@0@0", FontSpec{}},
+      {"@Arial@8@0@0@0@", "", {"Arial", 8, false, false, false}},
+      {"@ at the start", "@ at the start", FontSpec{}},
+      {"mail a@b.c @Arial@10@0@0@0@", "mail a@b.c @Arial@10@0@0@0@", FontSpec{}},
+      {"x @Courier New@6@1@1@1@ trailing", "x", {"Courier New", 6, true, true, true}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Texte_Ligne(c.line), c.text) << c.line;
+    EXPECT_EQ(fontOfTag(Balise_Ligne(c.line)), c.font) << c.line;
+  }
+  EXPECT_EQ(Balise_Ligne("no tag"), kDefaultTag);
+}
