@@ -1,0 +1,51 @@
+#pragma once
+// Every dialog the program asks the user through: message boxes, file, folder, colour and
+// printer dialogs. Windows call them through Session::dialogs(), so tests can script them.
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace gelva {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// The answers keep the program's own numbering (1 OK ... 7 No).
+enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+class DialogServices {
+ public:
+  virtual ~DialogServices() = default;
+  virtual MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                            MsgIcon icon) = 0;
+  // File dialogs: the chosen path, nothing when cancelled. `filter` in the program's form
+  // "Projet GELVA (*.gvx)|*.gvx|Tous (*.*)|*.*".
+  virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
+                                          const QString& initialPath) = 0;
+  virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                          const QString& initialPath) = 0;
+  virtual std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) = 0;
+  virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
+  // Printer set-up; false when cancelled.
+  virtual bool printerSetup(QWidget* parent) = 0;
+};
+
+// The real dialogs, on Qt.
+class QtDialogServices : public DialogServices {
+ public:
+  MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                    MsgIcon icon) override;
+  std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
+                                  const QString& initialPath) override;
+  std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                  const QString& initialPath) override;
+  std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
+  std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
+  bool printerSetup(QWidget* parent) override;
+};
+
+// "Label (*.a)|*.a|Other (*.b)|*.b" -> Qt's "Label (*.a);;Other (*.b)".
+QString qtFileFilter(const QString& filter);
+
+}  // namespace gelva

@@ -1,0 +1,75 @@
+#include "app/ui/session.h"
+
+#include <QTableWidget>
+
+namespace gelva {
+
+namespace {
+std::unique_ptr<Session>& holder() {
+  static std::unique_ptr<Session> session;
+  return session;
+}
+}  // namespace
+
+Session::Session() : dialogs_(std::make_unique<QtDialogServices>()) {}
+
+Session& Session::instance() {
+  auto& s = holder();
+  if (!s) s.reset(new Session());
+  return *s;
+}
+
+void Session::reset() {
+  auto& s = holder();
+  if (s) {
+    for (auto& w : s->windows_)
+      if (w) delete w.data();
+  }
+  s.reset(new Session());
+}
+
+void Session::setLanguageTexts(std::vector<std::string> tabTxt, std::vector<std::string> tabErr) {
+  tabTxt_ = std::move(tabTxt);
+  tabErr_ = std::move(tabErr);
+}
+
+QString Session::TabTXT(int entry) const {
+  if (entry < 0 || static_cast<size_t>(entry) >= tabTxt_.size()) return {};
+  return QString::fromStdString(tabTxt_[entry]);
+}
+
+QString Session::TabERR(int message) const {
+  if (message < 0 || static_cast<size_t>(message) >= tabErr_.size()) return {};
+  return QString::fromStdString(tabErr_[message]);
+}
+
+QString Session::messageTitle() const { return TabERR(3) + Nom_Produit; }
+
+DialogServices& Session::dialogs() { return *dialogs_; }
+void Session::setDialogs(std::unique_ptr<DialogServices> dialogs) { dialogs_ = std::move(dialogs); }
+
+void Session::Aide_Barre_Etat(const QString& text) {
+  if (statusHelpSink) statusHelpSink(text.trimmed());
+}
+
+void Session::registerWindow(QWidget* window) {
+  if (window) windows_.insert(window->objectName(), QPointer<QWidget>(window));
+}
+
+QWidget* Session::window(const QString& name) const {
+  auto it = windows_.find(name);
+  return it == windows_.end() ? nullptr : it->data();
+}
+
+void Session::unload(const QString& name) {
+  auto it = windows_.find(name);
+  if (it == windows_.end()) return;
+  QPointer<QWidget> w = *it;
+  windows_.erase(it);
+  if (w) {
+    w->close();
+    delete w.data();
+  }
+}
+
+}  // namespace gelva

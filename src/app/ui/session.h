@@ -1,0 +1,91 @@
+#pragma once
+// What the program shares while it runs: the current module, the shared flags, the language
+// texts, the dialogs and the registry of loaded windows. One instance, reached through
+// Session::instance().
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/dialog_services.h"
+
+class QTableWidget;
+
+namespace gelva {
+
+class Session {
+ public:
+  static Session& instance();
+  // A fresh session (tests start each case from one).
+  static void reset();
+
+  // --- program folder and names
+  QString Repertoire_Application;  // the program folder, ending with "/"
+  QString Nom_Produit = "GELVA";
+  QString Libelle_Version = "v2.0.2 du 07/11/2005";
+  QString Dossier_Langue;          // heading-template folder under modules/
+  QStringList arguments;           // command line, less the program itself
+
+  // --- language texts (read-only once loaded)
+  void setLanguageTexts(std::vector<std::string> tabTxt, std::vector<std::string> tabErr);
+  QString TabTXT(int entry) const;
+  QString TabERR(int message) const;
+  // The title of most message boxes: message 3 followed by the product name.
+  QString messageTitle() const;
+
+  // --- shared flags
+  int Module_Courant = 0;
+  int Ouverture_Projet_En_Cours = 0;
+  int Mode_Validation = 0;
+  int16_t Arret_Calcul = 0;
+  int Tableau_Actif = 0;
+  int Lecture_Fichier_Module = 0;
+  int Code_Erreur_Saisie = 0;  // input-error code of the last validation
+  int16_t Numero_Figure = 0;
+  int16_t Choix_Coherence = 1;
+  int Pieu_Courant_Haliko = 1;
+  int Pieu_Courant_Joraven = 1;
+  int Onglet_Haliko = 0;
+  int Onglet_Joraven = 0;
+  QPointer<QTableWidget> Grille_Courante;
+  // Calling context of the layer chooser and the other cell dialogs.
+  int Fenetre_Appelante = 0;
+  int Ligne_Appelante = 0;
+  int Colonne_Appelante = 0;
+  std::array<double, 501> Couleurs_Courbes{};  // 1..500
+
+  // --- dialogs
+  DialogServices& dialogs();
+  void setDialogs(std::unique_ptr<DialogServices> dialogs);
+
+  // --- status help: panel 2 of the main window's status bar
+  void Aide_Barre_Etat(const QString& text);
+  std::function<void(const QString&)> statusHelpSink;
+
+  // --- window registry, by window name (objectName)
+  void registerWindow(QWidget* window);
+  QWidget* window(const QString& name) const;
+  template <typename W>
+  W* windowAs(const QString& name) const {
+    return qobject_cast<W*>(window(name));
+  }
+  bool isLoaded(const QString& name) const { return window(name) != nullptr; }
+  // Closes and destroys the window; nothing when it is not loaded.
+  void unload(const QString& name);
+  QPointer<QWidget> mainWindow;
+
+ private:
+  Session();
+  std::vector<std::string> tabTxt_;
+  std::vector<std::string> tabErr_;
+  std::unique_ptr<DialogServices> dialogs_;
+  QHash<QString, QPointer<QWidget>> windows_;
+};
+
+}  // namespace gelva
