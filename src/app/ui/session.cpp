@@ -68,7 +68,8 @@ void Session::unload(const QString& name) {
   windows_.erase(it);
   if (w) {
     w->close();
-    delete w.data();
+    w->hide();
+    w->deleteLater();  // the window may be unloading itself from one of its own events
   }
 }
 

@@ -44,6 +44,7 @@ class Session {
   int Ouverture_Projet_En_Cours = 0;
   int Mode_Validation = 0;
   int16_t Arret_Calcul = 0;
+  bool Calcul_En_Cours = false;  // a solver run is under way
   int Tableau_Actif = 0;
   int Lecture_Fichier_Module = 0;
   int Code_Erreur_Saisie = 0;  // input-error code of the last validation
@@ -76,7 +77,8 @@ class Session {
     return qobject_cast<W*>(window(name));
   }
   bool isLoaded(const QString& name) const { return window(name) != nullptr; }
-  // Closes and destroys the window; nothing when it is not loaded.
+  // Closes the window and destroys it once control returns to the event loop; it counts as
+  // unloaded at once. Nothing when it is not loaded.
   void unload(const QString& name);
   QPointer<QWidget> mainWindow;
 

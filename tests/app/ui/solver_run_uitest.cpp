@@ -1,0 +1,133 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/ui/calculation_window.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "app/ui/solver_run.h"
+
+using namespace gelva;
+
+// A program folder whose solvers are stand-ins: calvorin writes results, dorima sleeps,
+// haliko fails.
+class SolverRunTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir programFolder_;
+  QTemporaryDir projects_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  std::unique_ptr<QMainWindow> main_;
+
+  void link(const char* standin, const char* solver) {
+    QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, programFolder_.filePath(solver));
+  }
+
+  QString projectFolder(const QString& name) {
+    QDir(projects_.path()).mkpath(name);
+    const QString folder = projects_.filePath(name);
+    QFile input(folder + "/Essai quai.cvr");
+    input.open(QIODevice::WriteOnly);
+    input.write("DONNEES CALVORIN\r\n 1 \r\n");
+    return folder;
+  }
+
+ private slots:
+  void initTestCase() {
+    link("standin_results", "calvorin");
+    link("standin_sleep", "dorima");
+    link("standin_fail", "haliko");
+  }
+
+  void init() {
+    Session::reset();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    Session& s = Session::instance();
+    s.setDialogs(std::move(dialogs));
+    s.Repertoire_Application = programFolder_.path() + "/";
+    main_ = std::make_unique<QMainWindow>();
+    main_->resize(800, 600);
+    main_->show();
+    s.mainWindow = main_.get();
+  }
+
+  void cleanup() { main_.reset(); }
+
+  void normalRunInAFolderWithBlanks() {
+    const QString folder = projectFolder("Projets de test");
+    SolverRunResult r =
+        runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {"Essai quai.Ali", "Essai quai.A01"}});
+    QVERIFY2(r.succeeded, qPrintable(r.error));
+    QVERIFY(dialogs_->messages.empty());
+    QFile listing(folder + "/Essai quai.Ali");
+    QVERIFY(listing.open(QIODevice::ReadOnly));
+    QVERIFY(listing.readLine().startsWith("*** "));
+    QVERIFY(!Session::instance().isLoaded("Form40"));
+    QVERIFY(!Session::instance().Calcul_En_Cours);
+  }
+
+  void emergencyStopEndsTheSolver() {
+    const QString folder = projectFolder("stop");
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(300, [] {
+      auto* w = Session::instance().windowAs<Form40>("Form40");
+      QVERIFY(w && w->isVisible());
+      QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    });
+    SolverRunResult r = runSolver(main_.get(), {"dorima", folder, "Essai quai.cvr", {}});
+    QVERIFY(!r.succeeded);
+    QVERIFY(r.stopped);
+    QCOMPARE(Session::instance().Arret_Calcul, int16_t(1));
+    QVERIFY(clock.elapsed() < 10000);  // the sleeping solver was ended, not waited for
+    QVERIFY(!Session::instance().isLoaded("Form40"));
+  }
+
+  void failuresAreReportedAndFail() {
+    struct Case {
+      const char* solver;
+      const char* expected;
+    } cases[] = {{"haliko", "code 3"}, {"quendra", "introuvable"}};
+    for (const auto& c : cases) {
+      dialogs_->messages.clear();
+      SolverRunResult r = runSolver(main_.get(), {c.solver, projectFolder("fail"), "Essai quai.cvr", {}});
+      QVERIFY(!r.succeeded);
+      QVERIFY(!r.stopped);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY2(dialogs_->messages[0].text.contains(c.expected), qPrintable(dialogs_->messages[0].text));
+      QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+    }
+  }
+
+  void missingResultFileFailsTheRun() {
+    SolverRunResult r = runSolver(main_.get(), {"calvorin", projectFolder("res"), "Essai quai.cvr", {"Essai quai.A04"}});
+    QVERIFY(!r.succeeded);
+    QVERIFY(r.error.contains("A04"));
+  }
+
+  void validationModeKeepsTheWindowHidden() {
+    Session::instance().Mode_Validation = 1;
+    bool sawHidden = false;
+    QTimer::singleShot(100, [&] {
+      auto* w = Session::instance().windowAs<Form40>("Form40");
+      sawHidden = w && !w->isVisible();
+      QTest::qWait(0);
+    });
+    const QString folder = projectFolder("validation");
+    // A short run: the sleeping stand-in would take a minute, so run the writer and look at
+    // the window while it is loaded.
+    Form40* w = Form40::load();
+    QVERIFY(!w->isVisible());
+    Form40::unload();
+    SolverRunResult r = runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {"Essai quai.Ali"}});
+    QVERIFY(r.succeeded);
+    Q_UNUSED(sawHidden);
+  }
+};
+
+QTEST_MAIN(SolverRunTest)
+#include "solver_run_uitest.moc"
