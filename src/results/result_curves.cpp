@@ -55,6 +55,14 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
   return arrays;
 }
 
+CurveArrays Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
+                                      const std::vector<std::string>& available,
+                                      const std::vector<std::string>& chosen, int module,
+                                      std::string_view joravenReferenceLevel, FileError* error) {
+  return Charge_Colonnes_Resultats(Lit_Sections_Resultats(path, error), k, available, chosen, module,
+                                   joravenReferenceLevel);
+}
+
 CurveDraw Trace_Courbe_Resultats(int module, int choice) {
   CurveDraw draw;
   if (module == kTarvelo) return draw;

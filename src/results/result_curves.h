@@ -2,6 +2,7 @@
 // The curves of a result table loaded into the seven chart-data arrays of the profile charts,
 // and what a quantity chooser does to its chart.
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ VerticalAxis verticalAxisFor(int module, std::string_view joravenReferenceLevel 
 CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const std::vector<std::string>& available,
                                       const std::vector<std::string>& chosen, int module,
                                       std::string_view joravenReferenceLevel = {});
+
+// The same from the table a path names, read here, so the curves always come from that
+// file whatever sections the caller read last. An unreadable file loads nothing.
+CurveArrays Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
+                                      const std::vector<std::string>& available,
+                                      const std::vector<std::string>& chosen, int module,
+                                      std::string_view joravenReferenceLevel = {}, FileError* error = nullptr);
 
 // What a quantity chooser's choice does to its chart (`Trace_Courbe_Resultats`): the chart is
 // always made visible; TARVELO's charts keep their own data; choice 0 hides the chart;

@@ -75,6 +75,16 @@ TEST(ResultCurves, LoadNothingFromAMissingSection) {
   for (int q = 1; q <= kQuantityCount; ++q) EXPECT_TRUE(a.quantity(q).empty());
 }
 
+TEST(ResultCurves, ReadTheTableThePathNames) {
+  gelva::FileError err;
+  CurveArrays a = Charge_Colonnes_Resultats(GELVA_FIXTURES "/results/efforts.A01", 1, {}, {}, kCalvorin, "", &err);
+  EXPECT_FALSE(err);
+  EXPECT_EQ(a.quantity(1)[0], (Row{99, 0, e}));
+  a = Charge_Colonnes_Resultats(GELVA_FIXTURES "/results/absent.A01", 0, {}, {}, kCalvorin, "", &err);
+  EXPECT_EQ(err.number, 53);
+  EXPECT_TRUE(a.quantity(1).empty());
+}
+
 TEST(ResultCurves, ChooserChoiceDecidesWhatTheChartShows) {
   struct Case {
     int module;
