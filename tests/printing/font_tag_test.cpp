@@ -25,6 +25,10 @@ TEST(FontTag, SplitsLinesIntoTextAndFont) {
       {"@ at the start", "@ at the start", FontSpec{}},
       {"mail a@b.c @Arial@10@0@0@0@", "mail a@b.c @Arial@10@0@0@0@", FontSpec{}},
       {"x @Courier New@6@1@1@1@ trailing", "x", {"Courier New", 6, true, true, true}},
+      // The tag keeps its size for printing; only the listing box raises small sizes.
+      {"Note @Arial@4@0@0@0@", "Note", {"Arial", 4, false, false, false}},
+      // A line handed over with its line end: what follows the tag is ignored.
+      {"Titre @Arial@10@1@0@0@\r\n", "Titre", {"Arial", 10, true, false, false}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Texte_Ligne(c.line), c.text) << c.line;

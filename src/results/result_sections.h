@@ -1,0 +1,53 @@
+#pragma once
+// Result tables cut into sections: every line holding "#zembo###" ends a section. Lines 1 and 2
+// of a section are its titles, the rest its data rows.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/champs.h"
+#include "base/file_error.h"
+
+namespace gelva::results {
+
+inline constexpr std::string_view Marqueur_Section = "#zembo###";
+
+struct ResultSection {
+  std::vector<std::string> lines;  // titles first
+
+  // Line n counted from 1 (data row r is line r + 2); the empty text out of range.
+  const std::string& line(size_t n) const;
+  size_t dataRowCount() const { return lines.size() > 2 ? lines.size() - 2 : 0; }
+  // "title1 - title2"; empty when the section lacks its two title lines.
+  std::string caption() const;
+};
+
+// `Sections_Resultat`: the sections of one result table, from 0 in file order.
+struct ResultTable {
+  std::vector<ResultSection> sections;
+
+  // Section k, or nullptr when the file has no such section.
+  const ResultSection* section(size_t k) const;
+  bool empty() const { return sections.empty(); }
+};
+
+// Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
+// separator line with leading characters ("1#zembo###") cuts too; its leading characters are
+// not a line of any section.
+ResultTable parseResultTable(std::string_view text);
+
+// Reads a result-table file. A file that cannot be read gives an empty table and the error,
+// so the caller never keeps showing the previous file's data.
+ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error);
+
+// Line counts of a section as the grid and the curves use them: its lines, titles included,
+// and the grid rows it needs (one heading row plus one per data row).
+int Compte_Lignes_Section(const ResultSection& section);
+int Compte_Lignes_Tableau(const ResultSection& section);
+
+// Splits a data row at runs of blanks and tabs; a line ending in a separator gets one more,
+// empty, field and an empty line one empty field.
+Champs Decoupe_Champs(std::string_view line);
+
+}  // namespace gelva::results

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "results/listing.h"
+#include "results/listing_display.h"
+
+using namespace gelva;
+using namespace gelva::results;
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::string> textsOf(const ListingSection& s) {
+  std::vector<std::string> out;
+  for (const auto& l : s.lines) out.push_back(l.text);
+  return out;
+}
+}  // namespace
+
+TEST(Listing, ReadsSectionsLinesAndTags) {
+  FileError err;
+  Listing l = Charge_Listing(GELVA_FIXTURES "/results/calcul.Bli", &err);
+  EXPECT_FALSE(err);
+  ASSERT_EQ(l.sections.size(), 2u);
+  EXPECT_EQ(textsOf(l.sections[0]), (std::vector<std::string>{"R\xC3\xA9sultats du calcul", "",
+                                                               "Tassement final :   12.5 mm", "  z (m)    p (kPa)",
+                                                               "  1.00     125.3"}));
+  // The section after a separator opens with an empty line.
+  EXPECT_EQ(textsOf(l.sections[1]), (std::vector<std::string>{"", "Cas 2", "Note"}));
+  EXPECT_EQ(l.sections[1].text(), "\r\nCas 2\r\nNote\r\n");
+  EXPECT_EQ(l.sections[0].lines[0].tag, "@Arial@14@1@0@1@");
+  EXPECT_EQ(l.sections[0].lines[1].tag, kDefaultTag);
+  EXPECT_EQ(listingDisplayFont(l.sections[1].lines[2]), (FontSpec{"Lucida Console", 8, false, true, false}));
+
+  // Unreadable: no section at all, whatever was read before.
+  l = Charge_Listing(GELVA_FIXTURES "/results/absent.Bli", &err);
+  EXPECT_EQ(err.number, 53);
+  EXPECT_TRUE(l.empty());
+}
+
+TEST(Listing, ShowsEachLineInItsTagsFontAtLeastEightPoints) {
+  struct Case {
+    std::string line;
+    std::string text;
+    FontSpec font;
+  } cases[] = {
+      {"  1.00  125.3", "  1.00  125.3", {"Lucida Console", 8, false, false, false}},
+      {"Note @Arial@4@0@0@0@", "Note", {"Arial", 8, false, false, false}},
+      {"Titre @Arial@14@1@0@0@", "Titre", {"Arial", 14, true, false, false}},
+      {"x @Courier New@6@1@1@1@", "x", {"Courier New", 8, true, true, true}},
+      {"x @Arial@12.5@0@0@0@", "x", {"Arial", 12, false, false, false}},
+      {"cut @Arial@8@0@0@0", "cut @Arial@8@0@0@0", {"Lucida Console", 8, false, false, false}},
+      {"@ first", "@ first", {"Lucida Console", 8, false, false, false}},
+      {"size @Arial@grand@1@0@0@", "size @Arial@grand@1@0@0@", {"Lucida Console", 8, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    Listing l = parseListing(c.line + "\r\n");
+    ASSERT_EQ(l.sections.size(), 1u);
+    ASSERT_EQ(l.sections[0].lines.size(), 1u) << c.line;
+    EXPECT_EQ(l.sections[0].lines[0].text, c.text) << c.line;
+    EXPECT_EQ(listingDisplayFont(l.sections[0].lines[0]), c.font) << c.line;
+  }
+}
+
+TEST(Listing, FindsTheValueAfterTheKeyword) {
+  const std::string keyword = "Total :";
+  Listing l = parseListing(
+      "Total :  10 kN @Arial@10@0@0@0@\n"
+      "autre\n"
+      "Charge  Total :  25 kN\n"
+      "#zembo###\n"
+      "rien\n");
+  EXPECT_EQ(keywordValue(l.sections[0], keyword), "  25 kN");
+  EXPECT_EQ(keywordValue(l.sections[1], keyword), std::nullopt);
+  EXPECT_EQ(keywordValue(l.sections[0], ""), std::nullopt);
+  // Seven characters are skipped, not seven bytes.
+  Listing accents = parseListing("\xC3\xA9l\xC3\xA9ment : 3\n");
+  EXPECT_EQ(keywordValue(accents.sections[0], "\xC3\xA9l\xC3\xA9ment"), " : 3");
+}
+
+TEST(Listing, StepsBetweenSectionsWithWrapAround) {
+  struct Case {
+    size_t count;
+    long long requested;
+    size_t shown;
+  } cases[] = {
+      {1, 1, 0}, {1, -1, 0}, {1, 0, 0},  // one section: both ways show it again
+      {3, 3, 0}, {3, -1, 2}, {3, 1, 1}, {3, 7, 0}, {3, -5, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(wrapSection(c.requested, c.count), c.shown) << c.count << " " << c.requested;
+}
+
+TEST(Listing, ReadsThirtySections) {
+  fs::path path = fs::temp_directory_path() / "gelva_long_listing.Hli";
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int k = 1; k <= 30; ++k) {
+      if (k > 1) out << "#zembo###\r\n";
+      out << "Cas " << k << " @Arial@12@1@0@1@\r\n";
+      for (int i = 0; i < 40; ++i) out << "  " << i << "  " << k * i << "\r\n";
+    }
+  }
+  FileError err;
+  Listing l = Charge_Listing(path, &err);
+  fs::remove(path);
+  ASSERT_FALSE(err);
+  ASSERT_EQ(l.sections.size(), 30u);
+  EXPECT_EQ(l.sections[0].lines.size(), 41u);
+  for (size_t k = 1; k < 30; ++k) {
+    const auto& lines = l.sections[k].lines;
+    ASSERT_EQ(lines.size(), 42u) << k;
+    EXPECT_EQ(lines[1].text, "Cas " + std::to_string(k + 1));
+    EXPECT_EQ(listingDisplayFont(lines[1]), (FontSpec{"Arial", 12, true, false, true}));
+    EXPECT_EQ(lines[41].text, "  39  " + std::to_string((k + 1) * 39));
+  }
+  EXPECT_EQ(wrapSection(30, l.sections.size()), 0u);
+  EXPECT_EQ(wrapSection(-1, l.sections.size()), 29u);
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "results/module_numbers.h"
+#include "results/result_curves.h"
+
+using namespace gelva::results;
+using Cell = std::optional<double>;
+using Row = std::vector<Cell>;
+
+namespace {
+// Three curves; curve 1 again after curve 3, a row without coordinate and one short row.
+const ResultTable kTable = parseResultTable(
+    "Courbes\n"
+    "Section 0\n"
+    "1  0.0  10  11  12  13  14  15  16\n"
+    "1  4.5  20  21  22  23  24  25  26\n"
+    "1\n"
+    "2  0.0  30  31  32  33  34  35  36\n"
+    "3  1.0  40  41  42  43  44  45  46\n"
+    "3  2.0  50  51\n"
+    "1  9.0  99  99  99  99  99  99  99\n");
+const std::vector<std::string> kNames = {"C1", "C2", "C3"};
+const Cell e;  // an empty cell
+}  // namespace
+
+TEST(ResultCurves, LoadTheChosenCurvesIntoPairsOfColumns) {
+  CurveArrays a = Charge_Colonnes_Resultats(kTable, 0, kNames, {"C1", "C3"}, kCalvorin);
+  EXPECT_EQ(a.curveCount, 2u);
+  // n = 8 grid rows: rows 0 to 8, five columns.
+  const ChartTable& q1 = a.quantity(1);
+  ASSERT_EQ(q1.size(), 9u);
+  ASSERT_EQ(q1[0].size(), 5u);
+  EXPECT_EQ(q1[0], (Row{10, 0, e, e, e}));
+  EXPECT_EQ(q1[1], (Row{20, 4.5, e, e, e}));
+  EXPECT_EQ(q1[2], (Row{e, e, e, e, e}));  // no coordinate
+  EXPECT_EQ(q1[3], (Row{e, e, e, e, e}));  // curve 2, not chosen
+  EXPECT_EQ(q1[4], (Row{e, e, 40, 1, e}));
+  EXPECT_EQ(q1[5], (Row{e, e, 50, 2, e}));
+  EXPECT_EQ(q1[6], (Row{e, e, e, e, e}));  // curve 1 after curve 3: not loaded
+  EXPECT_EQ(a.quantity(7)[4], (Row{e, e, 46, 1, e}));
+  // A field the row does not have gives no point.
+  EXPECT_EQ(a.quantity(3)[5], (Row{e, e, e, e, e}));
+  EXPECT_EQ(a.quantity(2)[5], (Row{e, e, 51, 2, e}));
+}
+
+TEST(ResultCurves, LoadCurveOneWhenNoneIsChosen) {
+  CurveArrays a = Charge_Colonnes_Resultats(kTable, 0, kNames, {}, kCalvorin);
+  EXPECT_EQ(a.curveCount, 1u);
+  ASSERT_EQ(a.quantity(1)[0].size(), 3u);
+  EXPECT_EQ(a.quantity(1)[1], (Row{20, 4.5, e}));
+  // An unknown name keeps the previous curve.
+  a = Charge_Colonnes_Resultats(kTable, 0, kNames, {"C2", "C9"}, kCalvorin);
+  EXPECT_EQ(a.quantity(1)[3], (Row{30, 0, 30, 0, e}));
+}
+
+TEST(ResultCurves, PlotProfilesDownwardsFromTheReferenceLevel) {
+  struct Case {
+    int module;
+    std::string reference;
+    Cell vertical;
+  } cases[] = {
+      {kCalvorin, "", 4.5},   {kDorima, "", 4.5},     {kHaliko, "", -4.5},       {kSartovine, "", -4.5},
+      {kOstrival, "", -4.5},  {kJoraven, "2", -2.5},  {kJoraven, " 2.0 ", -2.5}, {kJoraven, "", e},
+      {kJoraven, "bas", e},
+  };
+  for (const auto& c : cases) {
+    CurveArrays a = Charge_Colonnes_Resultats(kTable, 0, kNames, {"C1"}, c.module, c.reference);
+    EXPECT_EQ(a.quantity(1)[1], (Row{20, c.vertical, e})) << c.module << " '" << c.reference << "'";
+  }
+}
+
+TEST(ResultCurves, LoadNothingFromAMissingSection) {
+  CurveArrays a = Charge_Colonnes_Resultats(kTable, 1, kNames, {"C1", "C2"}, kHaliko);
+  EXPECT_EQ(a.curveCount, 2u);
+  for (int q = 1; q <= kQuantityCount; ++q) EXPECT_TRUE(a.quantity(q).empty());
+}
+
+TEST(ResultCurves, ReadTheTableThePathNames) {
+  gelva::FileError err;
+  CurveArrays a = Charge_Colonnes_Resultats(GELVA_FIXTURES "/results/efforts.A01", 1, {}, {}, kCalvorin, "", &err);
+  EXPECT_FALSE(err);
+  EXPECT_EQ(a.quantity(1)[0], (Row{99, 0, e}));
+  a = Charge_Colonnes_Resultats(GELVA_FIXTURES "/results/absent.A01", 0, {}, {}, kCalvorin, "", &err);
+  EXPECT_EQ(err.number, 53);
+  EXPECT_TRUE(a.quantity(1).empty());
+}
+
+TEST(ResultCurves, ChooserChoiceDecidesWhatTheChartShows) {
+  struct Case {
+    int module;
+    int choice;
+    bool visible;
+    std::optional<int> quantity;
+  } cases[] = {
+      {kCalvorin, 0, false, std::nullopt}, {kCalvorin, 1, true, 1},  {kCalvorin, 7, true, 7},
+      {kCalvorin, -1, true, std::nullopt}, {kCalvorin, 8, true, std::nullopt},
+      {kTarvelo, 0, true, std::nullopt},   {kTarvelo, 3, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    CurveDraw d = Trace_Courbe_Resultats(c.module, c.choice);
+    EXPECT_EQ(d.visible, c.visible) << c.module << " " << c.choice;
+    EXPECT_EQ(d.quantity, c.quantity) << c.module << " " << c.choice;
+  }
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "results/module_numbers.h"
+#include "results/result_grid.h"
+
+using namespace gelva;
+using namespace gelva::results;
+using Row = std::vector<std::string>;
+
+TEST(ResultGrid, ShowsFieldsFromTheModulesFirstShownField) {
+  const ResultTable t = parseResultTable("Titre\nCas 1\n 3  0.5  12.5\n 3\t1.0 14\n");
+  struct Case {
+    int module;
+    Row firstRow;
+  } cases[] = {
+      {kCalvorin, {"3", "0.5", "12.5"}}, {kDorima, {"3", "0.5", "12.5"}},  {kHaliko, {"3", "0.5", "12.5"}},
+      {kJoraven, {"3", "0.5", "12.5"}},  {kSartovine, {"3", "0.5", "12.5"}}, {kQuendra, {"0.5", "12.5", ""}},
+      {kTarvelo, {"0.5", "12.5", ""}},   {kWindaxel, {"0.5", "12.5", ""}},
+  };
+  for (const auto& c : cases) {
+    ResultGrid g = Remplit_Grille_Section(t, 0, {"a", "b", "c"}, 3, c.module);
+    ASSERT_EQ(g.rows.size(), 2u) << c.module;
+    EXPECT_EQ(g.rows[0], c.firstRow) << c.module;
+    EXPECT_EQ(g.caption, "Titre - Cas 1");
+  }
+}
+
+TEST(ResultGrid, TakesHeadingsFromTheTemplate) {
+  FileError err;
+  Row lines = readHeadingTemplate(GELVA_FIXTURES "/results/entetes.txt", &err);
+  EXPECT_FALSE(err);
+  EXPECT_EQ(lines, (Row{"N\xC2\xB0", "z (m)", "Effort (kN)"}));
+  const ResultTable t = parseResultTable("T1\nT2\n1 2 3 4 5\n");
+
+  // A short template repeats its last heading.
+  ResultGrid g = Remplit_Grille_Section(t, 0, lines, 5, kCalvorin);
+  EXPECT_EQ(g.headings, (Row{"N\xC2\xB0", "z (m)", "Effort (kN)", "Effort (kN)", "Effort (kN)"}));
+  EXPECT_EQ(g.rows[0], (Row{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(ResultGrid::columnWidth(0), 600);
+  EXPECT_EQ(ResultGrid::columnWidth(4), 1200);
+  EXPECT_FALSE(ResultGrid::centred(0));
+  EXPECT_TRUE(ResultGrid::centred(1));
+
+  // No template: empty headings, the rows all the same.
+  lines = readHeadingTemplate(GELVA_FIXTURES "/results/absent.txt", &err);
+  EXPECT_EQ(err.number, 53);
+  g = Remplit_Grille_Section(t, 0, lines, 2, kCalvorin);
+  EXPECT_EQ(g.headings, (Row{"", ""}));
+  EXPECT_EQ(g.rows[0], (Row{"1", "2"}));
+}
+
+TEST(ResultGrid, KeepsTheHeadingRowAloneWhenThereAreNoRows) {
+  const ResultTable t = parseResultTable("T1\nT2\n#zembo###\nX\n");
+  ResultGrid titlesOnly = Remplit_Grille_Section(t, 0, {"h"}, 2, kCalvorin);
+  EXPECT_EQ(titlesOnly.rowCount(), 1u);
+  EXPECT_EQ(titlesOnly.caption, "T1 - T2");
+
+  ResultGrid oneLine = Remplit_Grille_Section(t, 1, {"h"}, 2, kCalvorin);
+  EXPECT_EQ(oneLine.rowCount(), 1u);
+  EXPECT_EQ(oneLine.caption, "");
+
+  ResultGrid missing = Remplit_Grille_Section(t, 7, {"h"}, 2, kCalvorin);
+  EXPECT_EQ(missing.rowCount(), 1u);
+  EXPECT_EQ(missing.headings, (Row{"h", "h"}));
+  EXPECT_EQ(missing.caption, "");
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "results/module_numbers.h"
+#include "results/result_curves.h"
+#include "results/result_grid.h"
+#include "results/result_sections.h"
+
+using namespace gelva;
+using namespace gelva::results;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+std::vector<Lines> linesOf(const ResultTable& t) {
+  std::vector<Lines> out;
+  for (const auto& s : t.sections) out.push_back(s.lines);
+  return out;
+}
+}  // namespace
+
+TEST(ResultSections, CutAtEverySeparator) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Lines> sections;
+  } cases[] = {
+      {"no separator", "T1\r\nT2\r\n1 2\r\n", {{"T1", "T2", "1 2"}}},
+      {"two separators",
+       "A1\r\nA2\r\n1\r\n#zembo###\r\nB1\r\nB2\r\n#zembo###\r\nC1\r\nC2\r\n3\r\n4\r\n",
+       {{"A1", "A2", "1"}, {"B1", "B2"}, {"C1", "C2", "3", "4"}}},
+      // The digit before the separator is no line of the section before it.
+      {"digit before the separator", "A1\r\nA2\r\n1 2.5\r\n1#zembo###\r\nB1\r\nB2\r\n",
+       {{"A1", "A2", "1 2.5"}, {"B1", "B2"}}},
+      {"separator first", "#zembo###\nB1\nB2\n", {{}, {"B1", "B2"}}},
+      {"LF and CR ends, no final end", "T1\nT2\r1 2", {{"T1", "T2", "1 2"}}},
+      {"empty lines kept", "T1\r\n\r\n\r\n", {{"T1", "", ""}}},
+      {"empty file", "", {{}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linesOf(parseResultTable(c.text)), c.sections) << c.name;
+}
+
+TEST(ResultSections, CountLinesForTheGrid) {
+  struct Case {
+    std::string text;
+    int section;
+    int table;
+  } cases[] = {
+      {"T1\nT2\n1\n2\n3\n4\n", 6, 5},
+      {"T1\nT2\n", 2, 1},
+      {"T1\nT2\n1\n2\n1#zembo###\nX\n", 4, 3},
+      {"T1\nT2\n1\n2\n#zembo###\nX\n", 4, 3},
+  };
+  for (const auto& c : cases) {
+    const ResultTable t = parseResultTable(c.text);
+    const ResultSection& s = t.sections.at(0);
+    EXPECT_EQ(Compte_Lignes_Section(s), c.section) << c.text;
+    EXPECT_EQ(Compte_Lignes_Tableau(s), c.table) << c.text;
+  }
+}
+
+TEST(ResultSections, SplitRowsIntoFields) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"12  3.5\t-7", {"12", "3.5", "-7"}},
+      {"  \t 1 \t 2", {"1", "2"}},
+      {"1 2 ", {"1", "2", ""}},
+      {"", {""}},
+      {" \t ", {""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Decoupe_Champs(c.line).all(), c.fields) << c.line;
+  // No limit on the number of fields.
+  std::string wide;
+  for (int i = 1; i <= 150; ++i) wide += std::to_string(i) + " ";
+  Champs f = Decoupe_Champs(wide);
+  EXPECT_EQ(f(150), "150");
+  EXPECT_EQ(f(151), "");
+}
+
+TEST(ResultSections, ReadFilesAndReportUnreadableOnes) {
+  FileError err;
+  ResultTable t = Lit_Sections_Resultats(GELVA_FIXTURES "/results/efforts.A01", &err);
+  EXPECT_FALSE(err);
+  ASSERT_EQ(t.sections.size(), 2u);
+  EXPECT_EQ(t.sections[0].caption(), "Pieu 1 : efforts et d\xC3\xA9placements - Calcul du 12/03/2024");
+  EXPECT_EQ(t.sections[0].dataRowCount(), 3u);
+  EXPECT_EQ(t.sections[1].line(3), "  1  0.00  99  0  0");
+  EXPECT_EQ(t.section(2), nullptr);
+
+  // A missing file after a good one gives nothing of the good one.
+  t = Lit_Sections_Resultats(GELVA_FIXTURES "/results/absent.A01", &err);
+  EXPECT_EQ(err.number, 53);
+  EXPECT_TRUE(t.empty());
+  t = Lit_Sections_Resultats(GELVA_FIXTURES "/results", &err);
+  EXPECT_TRUE(err);
+  EXPECT_TRUE(t.empty());
+}
+
+TEST(ResultSections, ReadTenThousandRows) {
+  fs::path path = fs::temp_directory_path() / "gelva_long_table.A01";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "Titre\r\nSous-titre\r\n";
+    for (int r = 1; r <= 10000; ++r) out << " 1  " << r << "  " << r * 0.5 << "\r\n";
+    out << "1#zembo###\r\nFin\r\nFin\r\n 2  1  1\r\n";
+  }
+  FileError err;
+  ResultTable t = Lit_Sections_Resultats(path, &err);
+  fs::remove(path);
+  ASSERT_FALSE(err);
+  ASSERT_EQ(t.sections.size(), 2u);
+  const ResultSection& s = t.sections[0];
+  EXPECT_EQ(Compte_Lignes_Section(s), 10002);
+  EXPECT_EQ(Compte_Lignes_Tableau(s), 10001);
+  EXPECT_EQ(Decoupe_Champs(s.line(3)).num(2), 1);
+  EXPECT_EQ(Decoupe_Champs(s.line(10002)).num(2), 10000);
+  EXPECT_EQ(Decoupe_Champs(s.line(10002)).num(3), 5000);
+  EXPECT_EQ(t.sections[1].line(3), " 2  1  1");
+
+  ResultGrid grid = Remplit_Grille_Section(t, 0, {"N", "z", "v"}, 3, kCalvorin);
+  ASSERT_EQ(grid.rowCount(), 10001u);
+  EXPECT_EQ(grid.rows.back(), (std::vector<std::string>{"1", "10000", "5000"}));
+
+  CurveArrays curves = Charge_Colonnes_Resultats(t, 0, {}, {}, kCalvorin);
+  const ChartTable& q1 = curves.quantity(1);
+  ASSERT_EQ(q1.size(), 10002u);
+  EXPECT_EQ(q1[9999][0], 5000);
+  EXPECT_EQ(q1[9999][1], 10000);
+  EXPECT_FALSE(q1[10000][0]);
+}
