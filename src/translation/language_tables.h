@@ -20,6 +20,9 @@ class LanguageTables {
   // Entry k; the empty text for an entry no line filled and for any index out of range.
   const std::string& TabTXT(int k) const;
   const std::string& TabERR(int k) const;
+  // The whole tables, element k holding entry k (1,051 and 201 elements).
+  const std::vector<std::string>& texts() const { return texts_; }
+  const std::vector<std::string>& messages() const { return messages_; }
 
   // Tables built from lines: element i of a vector is entry i + 1; lines past the table
   // size are ignored.
