@@ -1,0 +1,39 @@
+#pragma once
+// What the start window does without its window: reading the settings, entering the working
+// folder, choosing and loading the language; and its OK: recording the choice and checking
+// the decimal separator.
+#include <optional>
+
+#include "app/decimal_test.h"
+#include "app/program_files.h"
+#include "app/settings_file.h"
+#include "translation/language_files.h"
+
+namespace gelva::app {
+
+struct StartState {
+  Settings settings;
+  std::optional<int> option;  // the language option preselected (none for an unknown index)
+  translation::LoadedLanguage language;
+  bool workingFolderEntered = false;  // false: the recorded folder could not be made current
+};
+
+// Reads the settings file (a missing file or line keeps the defaults), makes the working
+// folder current (an empty one becomes the current folder), then loads the tables of the
+// preselected language, French when there is none.
+StartState prepareStart(const ProgramFiles& files);
+
+// Makes the recorded working folder current; an empty one takes the current folder. A folder
+// that cannot be entered is kept as recorded.
+bool enterWorkingFolder(Settings& settings);
+
+struct StartConfirmation {
+  FileError settingsError;  // the settings file could not be written
+  DecimalTest decimal;
+};
+
+// OK: records the selected option (none keeps the value read), rewrites the settings file,
+// then runs the decimal-separator test.
+StartConfirmation confirmStart(const ProgramFiles& files, Settings& settings, std::optional<int> selected);
+
+}  // namespace gelva::app

@@ -1,0 +1,39 @@
+#include "translation/heading_template.h"
+
+#include <algorithm>
+
+#include "base/text_reader.h"
+
+namespace gelva::translation {
+
+std::string gridTemplateName(std::string_view prefix, int n) {
+  return std::string(prefix) + "grid" + std::to_string(n) + ".txt";
+}
+
+std::string resultTemplateName(std::string_view prefix, int n) {
+  return std::string(prefix) + "res" + std::to_string(n) + ".txt";
+}
+
+std::filesystem::path headingTemplatePath(const std::filesystem::path& programFolder,
+                                          std::string_view Dossier_Langue, std::string_view fileName) {
+  std::filesystem::path folder = programFolder / "modules";
+  if (!Dossier_Langue.empty()) folder /= std::string(Dossier_Langue);
+  return folder / std::string(fileName);
+}
+
+Headings readHeadingTemplate(const std::filesystem::path& path, std::optional<size_t> columns) {
+  Headings result;
+  auto reader = TextReader::open(path, &result.error);
+  if (!reader) {
+    if (!result.error) result.error = FileError::fileNotFound(path.string());
+    return result;
+  }
+  const auto& lines = reader->lines();
+  const size_t wanted = columns.value_or(lines.size());
+  const size_t n = std::min(wanted, lines.size());
+  result.headings.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+  if (n < wanted) result.error = FileError::readPastEnd(path.string());
+  return result;
+}
+
+}  // namespace gelva::translation

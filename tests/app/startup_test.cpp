@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "app/curve_styles.h"
+#include "app/decimal_test.h"
+#include "app/program_files.h"
+#include "app/scratch_program_folder.h"
+#include "app/startup.h"
+
+using gelva::testing::ScratchProgramFolder;
+using namespace gelva::app;
+
+namespace {
+void shipLanguages(const ScratchProgramFolder& folder) {
+  folder.write("langues/Francais.txt", "GELVA\r\n");
+  folder.write("langues/FrancaisERR.txt", "\r\n\r\nErreur \r\n");
+  folder.write("langues/Anglais.txt", "GELVA (English)\r\n");
+  std::filesystem::create_directories(folder.program() / "modules" / "Francais");
+}
+}  // namespace
+
+TEST(StartUp, LoadsTheRecordedLanguage) {
+  struct Case {
+    const char* name;
+    std::string line2;
+    std::optional<int> option;
+    std::string text1;
+  };
+  const Case cases[] = {
+      {"index with blanks", " 2 ", 2, "GELVA (English)"},
+      {"empty index", "", 1, "GELVA"},
+      {"unknown index loads French", "7", std::nullopt, "GELVA"},
+  };
+  for (const auto& c : cases) {
+    ScratchProgramFolder folder;
+    shipLanguages(folder);
+    folder.write("langue.dat", "old label\r\n" + c.line2 + "\r\nFrançais\r\n");
+    StartState state = prepareStart(ProgramFiles(folder.program()));
+    EXPECT_EQ(state.option, c.option) << c.name;
+    EXPECT_EQ(state.language.load.tables.TabTXT(1), c.text1) << c.name;
+    EXPECT_EQ(state.language.load.tables.TabERR(3), "Erreur ") << c.name << ": messages never empty";
+    EXPECT_EQ(state.language.files.Dossier_Langue, "Francais") << c.name;
+    EXPECT_EQ(state.settings.Libelle_Version, Libelle_Version) << c.name;
+  }
+}
+
+TEST(StartUp, WorkingFolderIsEnteredOrTakenFromTheCurrentFolder) {
+  ScratchProgramFolder folder;
+  std::filesystem::create_directories(folder.root() / "affaires");
+  std::filesystem::current_path(folder.program());
+  struct Case {
+    const char* name;
+    std::string recorded;
+    bool entered;
+    std::string after;
+    std::filesystem::path current;
+  };
+  const Case cases[] = {
+      {"empty: the current folder", "", true, folder.program().string(), folder.program()},
+      {"recorded folder", (folder.root() / "affaires").string(), true, (folder.root() / "affaires").string(),
+       folder.root() / "affaires"},
+      {"folder gone: kept as recorded", "/no/such/folder", false, "/no/such/folder", folder.program()},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::current_path(folder.program());
+    Settings s;
+    s.Repertoire_Travail = c.recorded;
+    EXPECT_EQ(enterWorkingFolder(s), c.entered) << c.name;
+    EXPECT_EQ(s.Repertoire_Travail, c.after) << c.name;
+    EXPECT_EQ(std::filesystem::current_path(), c.current) << c.name;
+  }
+}
+
+TEST(StartUp, NoSettingsFileStartsInFrenchAndOkCreatesIt) {
+  ScratchProgramFolder folder;
+  shipLanguages(folder);
+  ProgramFiles files(folder.program());
+  StartState state = prepareStart(files);
+  EXPECT_EQ(state.option, 1);
+  EXPECT_EQ(state.settings.Noms_Langues[1], "");
+  EXPECT_FALSE(state.settings.Repertoire_Travail.empty());
+  confirmStart(files, state.settings, state.option);
+  EXPECT_EQ(ScratchProgramFolder::read(folder.program() / "langue.dat"),
+            "v2.0.2 du 07/11/2005\r\n 1 \r\n\r\n\r\n\r\n\r\n\r\n" + state.settings.Repertoire_Travail + "\r\n");
+}
+
+TEST(DecimalSeparator, PassesAndLeavesNoFile) {
+  ScratchProgramFolder folder;
+  const auto scratch = folder.program() / kDecimalTestFileName;
+  DecimalTest t = testDecimalSeparator(scratch);
+  EXPECT_FALSE(t.warn);
+  EXPECT_FALSE(t.error);
+  EXPECT_FALSE(std::filesystem::exists(scratch));
+
+  DecimalTest nowhere = testDecimalSeparator(folder.root() / "missing" / kDecimalTestFileName);
+  EXPECT_FALSE(nowhere.warn) << "nothing tested, nothing to warn about";
+  EXPECT_TRUE(nowhere.error);
+}
+
+TEST(CurveStyles, FiveStylesPerColourFrom15DownTo2) {
+  const TableStylesCourbes t = Styles_Courbes();
+  struct Case {
+    size_t row;
+    int style, colour;
+  };
+  const Case cases[] = {{0, 0, 0},   {1, 0, 15},  {5, 4, 15}, {6, 0, 14},  {33, 2, 9},
+                        {66, 0, 2},  {70, 4, 2},  {71, 0, 0}, {100, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(t[c.row][1], c.style) << "row " << c.row;
+    EXPECT_EQ(t[c.row][2], c.colour) << "row " << c.row;
+  }
+  for (const auto& row : t) EXPECT_EQ(row[0], 0);
+}
+
+TEST(ProgramFiles, HelpFileHasOneSeparator) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/opt/gelva", "/opt/gelva/aide_geLva.HLP"},
+      {"/opt/gelva/", "/opt/gelva/aide_geLva.HLP"},
+      {"/", "/aide_geLva.HLP"},
+  };
+  for (const auto& [folder, help] : cases) EXPECT_EQ(helpFilePath(folder), help) << folder;
+  ProgramFiles files("/opt/gelva");
+  EXPECT_EQ(files.helpFile(), std::filesystem::path("/opt/gelva/aide_geLva.HLP"));
+  EXPECT_EQ(files.Repertoire_Langues(), std::filesystem::path("/opt/gelva/langues"));
+  EXPECT_EQ(Nom_Produit, "GELVA");
+}

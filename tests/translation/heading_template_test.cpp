@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/scratch_program_folder.h"
+#include "translation/heading_template.h"
+
+using gelva::testing::ScratchProgramFolder;
+using namespace gelva::translation;
+
+TEST(HeadingTemplate, PathFollowsTheLanguageFolder) {
+  struct Case {
+    std::string folder, file, expected;
+  };
+  const Case cases[] = {
+      {"Francais", gridTemplateName("cvr", 1), "/opt/gelva/modules/Francais/cvrgrid1.txt"},
+      {"Francais", resultTemplateName("tvqp", 1), "/opt/gelva/modules/Francais/tvqpres1.txt"},
+      {"Francais", std::string(kBaseTemplate), "/opt/gelva/modules/Francais/base.txt"},
+      {"", gridTemplateName("hlk", 5), "/opt/gelva/modules/hlkgrid5.txt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(headingTemplatePath("/opt/gelva", c.folder, c.file), std::filesystem::path(c.expected)) << c.file;
+}
+
+TEST(HeadingTemplate, ReaderFillsHeadingsFromTheFirstLines) {
+  ScratchProgramFolder folder;
+  std::string base;
+  for (int k = 1; k <= 16; ++k) base += "col" + std::to_string(k) + "\r\n";
+  const auto path = folder.write("modules/Francais/base.txt", base);
+
+  struct Case {
+    const char* name;
+    std::optional<size_t> columns;
+    size_t count;
+    std::string last;
+    int error;
+  };
+  const Case cases[] = {
+      {"more lines than the grid needs", 14, 14, "col14", 0},
+      {"whole file for the printing", std::nullopt, 16, "col16", 0},
+      {"shorter than the grid: headings read so far", 20, 16, "col16", 62},
+  };
+  for (const auto& c : cases) {
+    Headings h = readHeadingTemplate(path, c.columns);
+    ASSERT_EQ(h.headings.size(), c.count) << c.name;
+    EXPECT_EQ(h.headings.front(), "col1") << c.name;
+    EXPECT_EQ(h.headings.back(), c.last) << c.name;
+    EXPECT_EQ(h.error.number, c.error) << c.name;
+  }
+}
+
+TEST(HeadingTemplate, LinesAreTakenWholeAndMissingFileIsReported) {
+  ScratchProgramFolder folder;
+  const auto path = folder.write("modules/Francais/cvrgrid1.txt", "  Coh\xE9sion (kPa) \r\n\r\nz\r\n");
+  Headings h = readHeadingTemplate(path, 3);
+  EXPECT_EQ(h.headings, (std::vector<std::string>{"  Cohésion (kPa) ", "", "z"}));
+  EXPECT_FALSE(h.error);
+
+  Headings none = readHeadingTemplate(folder.program() / "modules" / "Francais" / "drmgrid9.txt", 3);
+  EXPECT_TRUE(none.headings.empty());
+  EXPECT_EQ(none.error.number, 53);
+}
