@@ -2,6 +2,8 @@
 
 #include <QTableWidget>
 
+#include "base/paths.h"
+
 namespace gelva {
 
 namespace {
@@ -11,7 +13,14 @@ std::unique_ptr<Session>& holder() {
 }
 }  // namespace
 
-Session::Session() : dialogs_(std::make_unique<QtDialogServices>()) {}
+Session::Session() : files_(executableFolder()), dialogs_(std::make_unique<QtDialogServices>()) {
+  Repertoire_Application = QString::fromStdString(files_.Repertoire_Application.string()) + "/";
+}
+
+void Session::setProgramFolder(const std::filesystem::path& folder) {
+  files_ = app::ProgramFiles(folder);
+  Repertoire_Application = QString::fromStdString(folder.string()) + "/";
+}
 
 Session& Session::instance() {
   auto& s = holder();
@@ -28,20 +37,10 @@ void Session::reset() {
   s.reset(new Session());
 }
 
-void Session::setLanguageTexts(std::vector<std::string> tabTxt, std::vector<std::string> tabErr) {
-  tabTxt_ = std::move(tabTxt);
-  tabErr_ = std::move(tabErr);
-}
+void Session::setLanguage(translation::LanguageTables tables) { language_ = std::move(tables); }
 
-QString Session::TabTXT(int entry) const {
-  if (entry < 0 || static_cast<size_t>(entry) >= tabTxt_.size()) return {};
-  return QString::fromStdString(tabTxt_[entry]);
-}
-
-QString Session::TabERR(int message) const {
-  if (message < 0 || static_cast<size_t>(message) >= tabErr_.size()) return {};
-  return QString::fromStdString(tabErr_[message]);
-}
+QString Session::TabTXT(int entry) const { return QString::fromStdString(language_.TabTXT(entry)); }
+QString Session::TabERR(int message) const { return QString::fromStdString(language_.TabERR(message)); }
 
 QString Session::messageTitle() const { return TabERR(3) + Nom_Produit; }
 

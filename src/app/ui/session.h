@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/curve_styles.h"
+#include "app/program_files.h"
+#include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
+#include "translation/language_tables.h"
 
 class QTableWidget;
 
@@ -32,8 +36,15 @@ class Session {
   QString Dossier_Langue;          // heading-template folder under modules/
   QStringList arguments;           // command line, less the program itself
 
+  // --- program files and settings
+  const app::ProgramFiles& programFiles() const { return files_; }
+  void setProgramFolder(const std::filesystem::path& folder);
+  app::Settings settings;
+  app::TableStylesCourbes Styles_Courbes{};
+
   // --- language texts (read-only once loaded)
-  void setLanguageTexts(std::vector<std::string> tabTxt, std::vector<std::string> tabErr);
+  void setLanguage(translation::LanguageTables tables);
+  const translation::LanguageTables& language() const { return language_; }
   QString TabTXT(int entry) const;
   QString TabERR(int message) const;
   // The title of most message boxes: message 3 followed by the product name.
@@ -84,8 +95,8 @@ class Session {
 
  private:
   Session();
-  std::vector<std::string> tabTxt_;
-  std::vector<std::string> tabErr_;
+  app::ProgramFiles files_;
+  translation::LanguageTables language_;
   std::unique_ptr<DialogServices> dialogs_;
   QHash<QString, QPointer<QWidget>> windows_;
 };

@@ -9,7 +9,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
-#include "base/text_reader.h"
+#include "translation/language_tables.h"
 
 using namespace gelva;
 
@@ -22,14 +22,9 @@ ScriptedDialogs* installScript() {
   return raw;
 }
 
-std::vector<std::string> readLanguageFile(const char* name) {
-  FileError err;
-  auto reader = TextReader::open(std::string(GELVA_DATA_DIR) + "/langues/" + name, &err);
-  std::vector<std::string> table(1051);
-  if (!reader) return table;
-  const auto& lines = reader->lines();
-  for (size_t k = 0; k < lines.size() && k + 1 < table.size(); ++k) table[k + 1] = lines[k];
-  return table;
+translation::LanguageTables frenchTables() {
+  const std::string folder = std::string(GELVA_DATA_DIR) + "/langues/";
+  return translation::Charge_Langue(folder + "Francais.txt", folder + "FrancaisERR.txt").tables;
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ class MainWindowTest : public QObject {
  private slots:
   void init() {
     Session::reset();
-    Session::instance().setLanguageTexts(readLanguageFile("Francais.txt"), readLanguageFile("FrancaisERR.txt"));
+    Session::instance().setLanguage(frenchTables());
   }
 
   void menuTreeHasItsFrenchCaptions() {

@@ -1,0 +1,149 @@
+#include "app/ui/start_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/curve_styles.h"
+#include "app/startup.h"
+#include "app/ui/session.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+constexpr int kTwips = 15;
+int px(int twips) { return twips / kTwips; }
+
+const CaptionSetting kStartCaptions[] = {{246, "Command1"}};
+}  // namespace
+
+QPixmap startPicture(const QString& file, const QSize& size) {
+  QPixmap picture(file);
+  if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Drawn picture: sky, soil layers, a footing and a pile, and the program's name.
+  QPixmap drawn(size);
+  QPainter p(&drawn);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int w = size.width(), h = size.height();
+  QLinearGradient sky(0, 0, 0, h * 0.45);
+  sky.setColorAt(0, QColor("#1f4e79"));
+  sky.setColorAt(1, QColor("#6f9cc9"));
+  p.fillRect(0, 0, w, int(h * 0.45), sky);
+  const QColor layers[] = {QColor("#c9a26a"), QColor("#a9834f"), QColor("#8c6b43"), QColor("#6e5436")};
+  const double tops[] = {0.45, 0.6, 0.74, 0.87, 1.0};
+  for (int i = 0; i < 4; ++i) p.fillRect(QRectF(0, h * tops[i], w, h * (tops[i + 1] - tops[i])), layers[i]);
+  p.setPen(QPen(QColor(60, 40, 20, 90), 1, Qt::DashLine));
+  for (int i = 1; i < 4; ++i) p.drawLine(QPointF(0, h * tops[i]), QPointF(w, h * tops[i]));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor("#d9d9d9"));
+  p.drawRect(QRectF(w * 0.12, h * 0.40, w * 0.18, h * 0.07));  // footing
+  p.drawRect(QRectF(w * 0.52, h * 0.36, w * 0.03, h * 0.50));  // pile
+  p.drawRect(QRectF(w * 0.47, h * 0.34, w * 0.13, h * 0.04));  // pile cap
+  p.setPen(QPen(QColor("#b3261e"), 3));
+  for (int i = 0; i < 3; ++i) {
+    const double x = w * (0.15 + i * 0.06);
+    p.drawLine(QPointF(x, h * 0.22), QPointF(x, h * 0.37));
+    p.drawLine(QPointF(x, h * 0.37), QPointF(x - 6, h * 0.33));
+    p.drawLine(QPointF(x, h * 0.37), QPointF(x + 6, h * 0.33));
+  }
+  QFont title("DejaVu Sans", 44, QFont::Bold);
+  p.setFont(title);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(w * 0.55, h * 0.05, w * 0.42, h * 0.2), Qt::AlignRight | Qt::AlignVCenter, "GELVA");
+  QFont sub("DejaVu Sans", 11);
+  p.setFont(sub);
+  p.drawText(QRectF(w * 0.35, h * 0.22, w * 0.62, h * 0.08), Qt::AlignRight | Qt::AlignVCenter,
+             QString::fromUtf8("Fondations superficielles et profondes"));
+  return drawn;
+}
+
+FrmAcceuil::FrmAcceuil(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
+  setObjectName("frmAcceuil");
+  setFixedSize(px(8310), px(5325));
+  image1_ = new QLabel(this);
+  image1_->setObjectName("Image1");
+  image1_->setGeometry(0, 0, px(8295), px(5295));
+  image1_->setPixmap(startPicture(QString(), image1_->size()));
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName("Frame1");
+  frame->setGeometry(px(6480), px(2040), px(1695), px(1335));
+  auto* group = new QButtonGroup(this);
+  for (int k = 0; k < 4; ++k) {
+    options_[k] = new QRadioButton(frame);
+    options_[k]->setObjectName(QString("Option%1").arg(k + 1));
+    options_[k]->setGeometry(px(240), px(240 + 240 * k), px(1335), px(255));
+    group->addButton(options_[k], k + 1);
+  }
+  command1_ = new QPushButton("OK", this);
+  command1_->setObjectName("Command1");
+  command1_->setGeometry(px(6960), px(4800), px(1215), px(375));
+  connect(command1_, &QPushButton::clicked, this, &FrmAcceuil::Command1_Click);
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(300);
+  connect(timer1_, &QTimer::timeout, this, &FrmAcceuil::Timer1_Timer);
+}
+
+QRadioButton* FrmAcceuil::option(int k) const { return options_[k - 1]; }
+
+std::optional<int> FrmAcceuil::selectedOption() const {
+  for (int k = 0; k < 4; ++k)
+    if (options_[k]->isChecked()) return k + 1;
+  return std::nullopt;
+}
+
+void FrmAcceuil::Form_Load() {
+  Session& s = Session::instance();
+  timer1_->start();
+  s.Pieu_Courant_Haliko = 1;
+  s.Pieu_Courant_Joraven = 1;
+  const app::ProgramFiles& files = s.programFiles();
+  s.Repertoire_Application = QString::fromStdString(files.Repertoire_Application.string()) + "/";
+  image1_->setPixmap(startPicture(QString::fromStdString(files.startPicture().string()), image1_->size()));
+  s.Styles_Courbes = app::Styles_Courbes();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+  show();
+
+  app::StartState start = app::prepareStart(files);
+  s.settings = start.settings;
+  for (int k = 1; k <= 4; ++k) options_[k - 1]->setText(QString::fromStdString(s.settings.Noms_Langues[k]));
+  if (start.option) options_[*start.option - 1]->setChecked(true);
+  s.Choix_Coherence = 1;
+  s.Nom_Produit = QString::fromUtf8(app::Nom_Produit.data(), int(app::Nom_Produit.size()));
+  s.Libelle_Version = QString::fromUtf8(app::Libelle_Version.data(), int(app::Libelle_Version.size()));
+  s.Dossier_Langue = QString::fromStdString(start.language.files.Dossier_Langue);
+  s.setLanguage(std::move(start.language.load.tables));
+
+  if (!s.arguments.join(' ').trimmed().isEmpty()) {
+    Command1_Click();
+    return;
+  }
+  applyCaptions(this, kStartCaptions, [&s](int entry) { return s.TabTXT(entry); });
+}
+
+void FrmAcceuil::Command1_Click() {
+  Session& s = Session::instance();
+  app::StartConfirmation done = app::confirmStart(s.programFiles(), s.settings, selectedOption());
+  if (done.decimal.warn) {
+    s.dialogs().message(this, s.TabERR(139), s.TabERR(37), MsgButtons::Ok, MsgIcon::Critical);
+  }
+  timer1_->stop();
+  hide();
+  if (openMainWindow) openMainWindow();
+  deleteLater();
+}
+
+void FrmAcceuil::Timer1_Timer() { QApplication::alert(this, 250); }
+
+}  // namespace gelva
