@@ -146,6 +146,18 @@ TEST(BlocWindaxel, ReaderKeepsTextsAndRecoversFromBadValues) {
   EXPECT_EQ(lu.Cas_Pieu[7], CasPieu{});
 }
 
+TEST(BlocWindaxel, UnknownShapeKeepsTheBlockInStep) {
+  DonneesWindaxel d = pieuTroisCouches();
+  d.Forme_Pieu = 2;
+  d.Diametre_Pieu = 0;
+  d.Cote_Tete = 3.25;
+  const std::string octets = ecrit(d);
+  EXPECT_EQ(TextReader::splitLines(decodeFileText(octets))[2], "");
+  DonneesWindaxel lu;
+  ASSERT_FALSE(relit(octets, lu));
+  EXPECT_EQ(lu, d);
+}
+
 TEST(BlocWindaxel, RefusedBlocksLeaveTheRecordUnchanged) {
   DonneesWindaxel avant;
   avant.Titre_Pieu = "ancien";
