@@ -1,0 +1,134 @@
+#include "calc/windaxel/bloc_windaxel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/number_forms.h"
+
+namespace gelva::windaxel {
+namespace {
+
+int entier(double v) { return static_cast<int>(CLng(v)); }
+
+// A number held as text in the case table: 0 for anything that is not a number.
+double nombreOuZero(const std::string& s) { return isNumber(s) ? Val(s) : 0; }
+
+std::string valeurEcrite(const std::string& v) { return v.empty() ? std::string(kValeurVide) : v; }
+std::string valeurLue(const std::string& v) { return v == kValeurVide ? std::string() : v; }
+
+FileError finDeBloc() { return FileError::readPastEnd("bloc WINDAXEL"); }
+
+}  // namespace
+
+void Ecrit_Windaxel(const DonneesWindaxel& d, TextWriter& w) {
+  w.line(d.Titre_Pieu);
+  w.number(d.Forme_Pieu).zone().number(d.Type_Pieu).zone().number(d.Pieu_Refoulant).endLine();
+  if (d.Forme_Pieu == 0) {
+    w.number(d.Diametre_Pieu).endLine();
+  } else if (d.Forme_Pieu == 1) {
+    w.number(d.Perimetre_Pieu).text(" ").number(d.Section_Pieu).endLine();
+  } else {
+    // The reader always reads a size line: keep the block in step whatever the shape.
+    w.endLine();
+  }
+  w.number(d.Cote_Tete).endLine();
+  w.number(d.Nb_Couches_Pieu).zone().number(d.Nb_Pas).zone().number(d.Code_Calcul).zone()
+      .number(d.Discretisation).endLine();
+  const int n = std::clamp(d.Nb_Couches_Pieu, 0, kMaxCouchesPieu);
+  for (int r = 0; r < n; ++r) {
+    const CouchePieu& c = d.Couches[static_cast<size_t>(r)];
+    for (const std::string* v : {&c.Z, &c.Pl, &c.Qs, &c.Kp}) w.text(valeurEcrite(*v)).text(" ");
+    w.number(c.Ref_Sol).endLine();
+  }
+  w.line(kMarqueurVersion);
+  for (int s = kNbCasPieu - 1; s >= 0; --s) {
+    const CasPieu& c = d.Cas_Pieu[static_cast<size_t>(s)];
+    w.text(c.Critere).zone().text(c.Combinaison).endLine();
+    w.line(c.Valeur);
+  }
+  w.number(d.Correction_Profile).endLine();
+  if (d.Correction_Profile == 0) {
+    w.line("1 1 0 0");
+  } else {
+    w.number(d.Rho_p).text(" ").number(d.Rho_s).text(" ").number(d.Profile_Choisi).text(" ")
+        .number(d.Sol_Profile).endLine();
+  }
+}
+
+FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& out) {
+  DonneesWindaxel d = out;
+  std::string ligne;
+  auto suivante = [&](std::string& l) { return r.readLine(l); };
+  auto champs = [&](Champs& f) {
+    if (!suivante(ligne)) return false;
+    f = Champs::split(ligne);
+    return true;
+  };
+
+  if (!suivante(d.Titre_Pieu)) return finDeBloc();
+  Champs f;
+  if (!champs(f)) return finDeBloc();
+  d.Forme_Pieu = entier(f.num(1));
+  d.Type_Pieu = entier(f.num(2));
+  d.Pieu_Refoulant = entier(f.num(3));
+  if (!champs(f)) return finDeBloc();
+  if (d.Forme_Pieu == 0) {
+    d.Diametre_Pieu = f.num(1);
+  } else if (d.Forme_Pieu == 1) {
+    d.Perimetre_Pieu = f.num(1);
+    d.Section_Pieu = f.num(2);
+  }
+  if (!suivante(ligne)) return finDeBloc();
+  d.Cote_Tete = Val(ligne);
+  if (!champs(f)) return finDeBloc();
+  const int n = entier(f.num(1));
+  if (n < 0 || n > kMaxCouchesPieu)
+    return FileError::badFormat("bloc WINDAXEL : " + std::to_string(n) + " couches (au plus " +
+                                std::to_string(kMaxCouchesPieu) + ")");
+  d.Nb_Couches_Pieu = n;
+  d.Nb_Pas = f.num(2);
+  d.Code_Calcul = entier(f.num(3));
+  d.Discretisation = entier(f.num(4));
+  for (int k = 0; k < n; ++k) {
+    if (!champs(f)) return finDeBloc();
+    CouchePieu& c = d.Couches[static_cast<size_t>(k)];
+    c.Z = valeurLue(f(1));
+    c.Pl = valeurLue(f(2));
+    c.Qs = valeurLue(f(3));
+    c.Kp = valeurLue(f(4));
+    c.Ref_Sol = entier(f.num(5));
+  }
+  if (!champs(f)) return finDeBloc();
+  if (f(1) == kMarqueurVersion) {
+    for (int s = kNbCasPieu - 1; s >= 0; --s) {
+      CasPieu& c = d.Cas_Pieu[static_cast<size_t>(s)];
+      if (!champs(f)) return finDeBloc();
+      c.Critere = f(1);
+      c.Combinaison = f(2);
+      // The value line is taken whole: a value holding a comma or blanks comes back as typed.
+      if (!suivante(c.Valeur)) return finDeBloc();
+    }
+  } else {
+    // Older single-case block: the line just split is case 1's criterion line.
+    CasPieu& c = d.Cas_Pieu[kNbCasPieu - 1];
+    c.Critere = f(1);
+    c.Combinaison = f(2);
+    if (!suivante(c.Valeur)) return finDeBloc();
+  }
+  if (!suivante(ligne)) return finDeBloc();
+  d.Correction_Profile = entier(Val(ligne));
+  if (!champs(f)) return finDeBloc();
+  d.Rho_p = f.num(1);
+  d.Rho_s = f.num(2);
+  d.Profile_Choisi = entier(f.num(3));
+  d.Sol_Profile = entier(f.num(4));
+
+  const CasPieu& premier = d.Cas_Pieu[kNbCasPieu - 1];
+  d.Critere_Arret = entier(nombreOuZero(premier.Critere));
+  d.Combinaison = entier(nombreOuZero(premier.Combinaison));
+  d.Valeur_Critere = static_cast<float>(nombreOuZero(premier.Valeur));
+  out = std::move(d);
+  return {};
+}
+
+}  // namespace gelva::windaxel

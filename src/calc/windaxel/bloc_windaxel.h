@@ -1,0 +1,22 @@
+#pragma once
+// The WINDAXEL data block: the module's section of the project file and the whole of a
+// .wdx data file.
+#include "base/file_error.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "calc/windaxel/donnees_windaxel.h"
+
+namespace gelva::windaxel {
+
+inline constexpr std::string_view kMarqueurVersion = "@Gelva1.2@";
+// Stands for an empty layer value in a layer line, so the fields after it keep their place.
+inline constexpr std::string_view kValeurVide = "/";
+
+void Ecrit_Windaxel(const DonneesWindaxel& d, TextWriter& w);
+
+// Reads the block at the reader's position. On success the record holds the block (the case
+// slots an older single-case block does not hold keep their former contents); on failure the
+// record is left as it was and the error says why.
+FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& d);
+
+}  // namespace gelva::windaxel

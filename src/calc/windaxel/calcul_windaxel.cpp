@@ -1,0 +1,58 @@
+#include "calc/windaxel/calcul_windaxel.h"
+
+#include "base/file_io.h"
+#include "calc/windaxel/listing_windaxel.h"
+
+namespace gelva::windaxel {
+
+void Calcule_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, SortiesWindaxel& s) {
+  DonneesWindaxel cas = d;
+  SortiesWindaxelEnCours sorties{s.h01, s.hli, s.h02};
+  for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
+    const int numero = numeroCas(slot);
+    if (casDefini(d.Cas_Pieu[static_cast<size_t>(slot)])) {
+      appliqueCas(cas, slot);
+      const int rang = static_cast<int>(s.casCalcules.size()) + 1;
+      if (rang > 1) {
+        s.hli.line(kSeparateurSections);
+        s.h02.line(kSeparateurSections);
+      }
+      EnTeteCas(numero, o, s.hli);
+      FichierHli(cas, o, s.hli);
+      ResultatCas r = calcul(cas, rang, numero, o, sorties);
+      s.messages.insert(s.messages.end(), r.messages.begin(), r.messages.end());
+      s.casCalcules.push_back(numero);
+      s.resultats.push_back(std::move(r));
+    }
+    if (o.avancement) o.avancement(numero, 10 * numero);
+  }
+}
+
+FichiersWindaxel FichiersWindaxel::depuisBase(const std::filesystem::path& base) {
+  auto avec = [&](const char* ext) {
+    std::filesystem::path p = base;
+    p += ext;
+    return p;
+  };
+  return {avec(".Hli"), avec(".H01"), avec(".H02")};
+}
+
+FileError Ecrit_Resultats_Windaxel(const SortiesWindaxel& s, const FichiersWindaxel& f) {
+  if (FileError e = writeFileBytes(f.hli, s.hli.bytes())) return e;
+  if (FileError e = writeFileBytes(f.h02, s.h02.bytes())) return e;
+  return writeFileBytes(f.h01, s.h01.bytes());
+}
+
+RapportWindaxel Lance_Calcul_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o,
+                                      const FichiersWindaxel& f, bool partieDonneesEnTete) {
+  SortiesWindaxel s;
+  if (partieDonneesEnTete) FichierHli(d, o, s.hli);
+  Calcule_Windaxel(d, o, s);
+  RapportWindaxel r;
+  r.erreur = Ecrit_Resultats_Windaxel(s, f);
+  r.nbCas = static_cast<int>(s.casCalcules.size());
+  r.messages = std::move(s.messages);
+  return r;
+}
+
+}  // namespace gelva::windaxel

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "calc/windaxel/table_kp.h"
+
+using namespace gelva::windaxel;
+
+TEST(TableKp, ClassesGroupedBetweenSeparators) {
+  std::vector<int> separateurs;
+  for (size_t i = 0; i < kTableKp.size(); ++i) {
+    const LigneKp& l = kTableKp[i];
+    if (l.texteClasse == 0) {
+      separateurs.push_back(static_cast<int>(i));
+      EXPECT_EQ(l.sansRefoulement, "***");
+      EXPECT_EQ(l.avecRefoulement, "***");
+      EXPECT_EQ(l.pieuParticulier, "***");
+    }
+  }
+  EXPECT_EQ(separateurs, (std::vector<int>{3, 7, 11, 13}));
+  EXPECT_EQ(kTableKp[0].texteClasse, 793);
+  EXPECT_EQ(kTableKp[4].avecRefoulement, "4.2");
+  EXPECT_EQ(kTableKp[kEntreeKpAvecNote].sansRefoulement, "1.1 à 1.8");
+  EXPECT_EQ(kSeparateurClasses, std::string(71, '-'));
+}
