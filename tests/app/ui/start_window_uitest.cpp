@@ -1,0 +1,99 @@
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "app/ui/start_window.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+
+namespace {
+
+// A program folder with the shipped French files and the given settings file.
+void prepare(const ScratchProgramFolder& folder, const std::string& settings) {
+  for (const char* name : {"Francais.txt", "FrancaisERR.txt"}) {
+    std::filesystem::create_directories(folder.program() / "langues");
+    std::filesystem::copy_file(std::filesystem::path(GELVA_DATA_DIR) / "langues" / name,
+                               folder.program() / "langues" / name);
+  }
+  if (!settings.empty()) folder.write("langue.dat", settings);
+  Session::reset();
+  Session::instance().setProgramFolder(folder.program());
+  Session::instance().setDialogs(std::make_unique<ScriptedDialogs>());
+}
+
+}  // namespace
+
+class StartWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void preselectsTheRecordedLanguage() {
+    struct Case {
+      const char* name;
+      std::string line2;
+      int option;  // 0: none
+    } cases[] = {
+        {"blank, 2, blank", " 2 ", 2},
+        {"empty line", "", 1},
+        {"not a number", "abc", 1},
+        {"unknown number", "7", 0},
+    };
+    for (const auto& c : cases) {
+      ScratchProgramFolder folder;
+      prepare(folder, "v\r\n" + c.line2 + "\r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n\r\n");
+      FrmAcceuil w;
+      w.Form_Load();
+      QCOMPARE(w.selectedOption().value_or(0), c.option);
+      QCOMPARE(w.option(1)->text(), QString::fromUtf8("Français"));
+      QCOMPARE(w.findChild<QPushButton*>("Command1")->text(), QString("OK"));
+      QCOMPARE(Session::instance().TabTXT(6), QString("Quitter"));  // French loaded in every case
+    }
+  }
+
+  void okRecordsTheChoiceAndOpensTheMainWindow() {
+    ScratchProgramFolder folder;
+    prepare(folder, "v\r\n 1 \r\nFran\xE7" "ais\r\nEnglish\r\n");
+    FrmAcceuil* w = new FrmAcceuil;
+    int opened = 0;
+    w->openMainWindow = [&opened] { ++opened; };
+    w->Form_Load();
+    QVERIFY(w->isVisible());
+    w->option(2)->setChecked(true);
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    const std::string written = ScratchProgramFolder::read(folder.program() / "langue.dat");
+    const std::string expected = "v2.0.2 du 07/11/2005\r\n 2 \r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n" +
+                                 std::filesystem::current_path().string() + "\r\n";
+    QCOMPARE(written, expected);  // all eight lines, the short file's working folder filled in
+    QVERIFY(!std::filesystem::exists(folder.program() / "test.txt"));
+    auto* dialogs = static_cast<ScriptedDialogs*>(&Session::instance().dialogs());
+    QVERIFY(dialogs->messages.empty());  // the decimal test passes with our number forms
+    QCOMPARE(Session::instance().TabTXT(6), QString("Quitter"));  // this run keeps its texts
+  }
+
+  void commandLinePressesOkItself() {
+    struct Case {
+      QStringList arguments;
+      bool waits;
+    } cases[] = {{{"/tmp/Essai quai.gvx"}, false}, {{"   "}, true}, {{}, true}};
+    for (const auto& c : cases) {
+      ScratchProgramFolder folder;
+      prepare(folder, "");
+      Session::instance().arguments = c.arguments;
+      FrmAcceuil* w = new FrmAcceuil;
+      int opened = 0;
+      w->openMainWindow = [&opened] { ++opened; };
+      w->Form_Load();
+      QCOMPARE(opened, c.waits ? 0 : 1);
+      QCOMPARE(w->isVisible(), c.waits);
+      QVERIFY(std::filesystem::exists(folder.program() / "langue.dat") != c.waits);
+      if (c.waits) delete w;
+    }
+  }
+};
+
+QTEST_MAIN(StartWindowTest)
+#include "start_window_uitest.moc"
