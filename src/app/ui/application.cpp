@@ -1,17 +1,27 @@
 #include "app/ui/application.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "app/ui/start_window.h"
 
 namespace gelva {
 
 int runApplication(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setObjectName("MDIForm1");
-  window.setWindowTitle("GELVA");
-  window.resize(1024, 720);
-  window.show();
+  QApplication::setApplicationName("GELVA");
+  Session& s = Session::instance();
+  for (int i = 1; i < argc; ++i) s.arguments << QString::fromLocal8Bit(argv[i]);
+
+  auto* start = new FrmAcceuil;
+  start->openMainWindow = [] {
+    auto* main = new MDIForm1;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->MDIForm_Load();
+    main->showMaximized();
+  };
+  start->Form_Load();
   return app.exec();
 }
 
