@@ -1,0 +1,60 @@
+#include "app/module_section.h"
+
+#include <algorithm>
+
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+
+namespace gelva {
+
+const std::array<ModuleInfo, kModuleCount> kModules = {{
+    {ModuleId::Calvorin, "CALVORIN", "DONNEES CALVORIN"},
+    {ModuleId::Dorima, "DORIMA", "DONNEES DORIMA"},
+    {ModuleId::Haliko, "HALIKO", "DONNEES HALIKO"},
+    {ModuleId::Joraven, "JORAVEN", "DONNEES JORAVEN"},
+    {ModuleId::Quendra, "QUENDRA", "DONNEES QUENDRA"},
+    {ModuleId::Sartovine, "SARTOVINE", "DONNEES SARTOVINE"},
+    // The two modules calculated in the program carry their bare name.
+    {ModuleId::Tarvelo, "TARVELO", "TARVELO"},
+    {ModuleId::Windaxel, "WINDAXEL", "WINDAXEL"},
+}};
+
+const std::array<ModuleId, kModuleCount> kResetOrder = {
+    ModuleId::Calvorin, ModuleId::Joraven,   ModuleId::Haliko,  ModuleId::Quendra,
+    ModuleId::Dorima,   ModuleId::Sartovine, ModuleId::Tarvelo, ModuleId::Windaxel};
+
+const std::array<ModuleId, kModuleCount> kDisplayOrder = {
+    ModuleId::Joraven,  ModuleId::Dorima,  ModuleId::Quendra,  ModuleId::Sartovine,
+    ModuleId::Calvorin, ModuleId::Tarvelo, ModuleId::Windaxel, ModuleId::Haliko};
+
+const ModuleInfo& moduleInfo(ModuleId id) { return kModules[static_cast<size_t>(moduleIndex(id))]; }
+
+std::optional<ModuleId> moduleOfHeader(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  for (const auto& m : kModules)
+    if (trimmed == m.header) return m.id;
+  return std::nullopt;
+}
+
+size_t nextSectionLine(const TextReader& r, size_t from, ModuleId after, size_t blocksEnd) {
+  const auto& lines = r.lines();
+  const size_t end = std::min(blocksEnd, lines.size() + 1);
+  for (size_t n = std::max<size_t>(from, 1); n < end; ++n) {
+    auto id = moduleOfHeader(lines[n - 1]);
+    if (id && static_cast<int>(*id) > static_cast<int>(after)) return n;
+  }
+  return std::max(end, from);
+}
+
+void seekLine(TextReader& r, size_t lineNumber) {
+  if (lineNumber < r.lineNumber()) {
+    std::string text;
+    for (const auto& line : r.lines()) (text += line) += '\n';
+    r = TextReader(text);
+  }
+  std::string skipped;
+  while (r.lineNumber() < lineNumber && r.readLine(skipped)) {
+  }
+}
+
+}  // namespace gelva

@@ -1,0 +1,100 @@
+#pragma once
+// What the project file sees of a calculation module: its header line, whether it holds data,
+// its reset, and the writer and reader of its data block. The same writer and reader serve the
+// module's own data file, which holds the block alone.
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gelva {
+class TextReader;
+class TextWriter;
+namespace soildb {
+struct BaseSols;
+}
+
+// Module numbers; also the order of the sections in the project file.
+enum class ModuleId : int { Calvorin = 1, Dorima, Haliko, Joraven, Quendra, Sartovine, Tarvelo, Windaxel };
+
+inline constexpr int kModuleCount = 8;
+
+struct ModuleInfo {
+  ModuleId id;
+  std::string_view name;    // "CALVORIN"
+  std::string_view header;  // its header line in the project file
+};
+
+// The eight modules in file order.
+extern const std::array<ModuleInfo, kModuleCount> kModules;
+// The order of the module resets at an opening, and the order in which an opening shows the
+// windows of the modules present.
+extern const std::array<ModuleId, kModuleCount> kResetOrder;
+extern const std::array<ModuleId, kModuleCount> kDisplayOrder;
+
+const ModuleInfo& moduleInfo(ModuleId id);
+// 0 for CALVORIN ... 7 for WINDAXEL.
+inline int moduleIndex(ModuleId id) { return static_cast<int>(id) - 1; }
+// The module whose header the line is once trimmed of blanks, if any.
+std::optional<ModuleId> moduleOfHeader(std::string_view line);
+
+enum class BlockForm { Project, Solver };
+enum class BlockSource { ProjectFile, ModuleFile };
+
+struct BlockWriteContext {
+  const soildb::BaseSols& base;  // Ref_Sols: the database layer of each module layer row
+  int Unites_Projet = 1000;
+  BlockForm form = BlockForm::Project;
+};
+
+struct BlockReadContext {
+  soildb::BaseSols& base;  // readers fill their rows of Ref_Sols
+  int Unites_Projet = 1000;
+  BlockSource source = BlockSource::ProjectFile;
+  // Line number (from 1) where the blocks end and the title block begins, in a project file;
+  // a module data file's blocks end with the file.
+  size_t blocksEnd = std::numeric_limits<size_t>::max();
+};
+
+// What a block reader reports when it did not read its block.
+struct BlockReadError {
+  std::string message;   // why, for the report
+  bool skipped = false;  // stepped over on purpose: this module cannot read blocks yet
+};
+
+class ModuleSection {
+ public:
+  virtual ~ModuleSection() = default;
+
+  virtual ModuleId module() const = 0;
+  std::string_view headerLine() const { return moduleInfo(module()).header; }
+  std::string_view name() const { return moduleInfo(module()).name; }
+
+  // Layers, piles or rows held: the module is present in the project when this is positive.
+  virtual int presence() const = 0;
+  // Restores the module's defaults; the presence count becomes 0.
+  virtual void reset() = 0;
+
+  // Prints the data block (without header and presence lines).
+  virtual void write(TextWriter& w, const BlockWriteContext& context) const = 0;
+  // Reads one data block from the reader's current line. On an error the reader stands
+  // anywhere after the block's first line; the caller finds the next section itself.
+  virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
+
+  // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
+  virtual void writeProjectTail(TextWriter&) const {}
+  virtual void readProjectTail(TextReader&) {}
+  virtual size_t projectTailLineCount() const { return 0; }
+};
+
+// Line number (from 1) of the first line at or after `from` that is the header of a module
+// after `after`; `blocksEnd` (at most the end of the file) when there is none.
+size_t nextSectionLine(const TextReader& r, size_t from, ModuleId after, size_t blocksEnd);
+
+// Moves the reader so that line `lineNumber` (from 1) is the next one read, backwards too.
+void seekLine(TextReader& r, size_t lineNumber);
+
+}  // namespace gelva

@@ -1,0 +1,59 @@
+#include "app/projet.h"
+
+#include <filesystem>
+
+#include "app/module_section_placeholder.h"
+
+namespace gelva {
+
+Projet::Projet() {
+  for (const auto& m : kModules) sections_[static_cast<size_t>(moduleIndex(m.id))] = std::make_unique<PlaceholderSection>(m.id);
+}
+
+void Projet::setPath(const std::string& chemin) {
+  Chemin_Projet = chemin;
+  Chemin_Ouverture = chemin;
+  Repertoire_Projet = folderOf(chemin);
+  Fichier_Base = baseName(chemin) + ".gvb";
+}
+
+std::unique_ptr<ModuleSection> Projet::replaceSection(std::unique_ptr<ModuleSection> section) {
+  if (!section) return nullptr;
+  auto& slot = sections_[static_cast<size_t>(moduleIndex(section->module()))];
+  std::swap(slot, section);
+  return section;
+}
+
+std::vector<ModuleId> Projet::modulesToShow() const {
+  std::vector<ModuleId> shown;
+  for (ModuleId id : kDisplayOrder)
+    if (isPresent(id)) shown.push_back(id);
+  return shown;
+}
+
+void Projet::Efface_Projet(std::string_view nomIndependante) {
+  Base.efface(nomIndependante);
+  Numero_Affaire.clear();
+  Titre_Projet.clear();
+  Commentaire1.clear();
+  Commentaire2.clear();
+  Unites_Projet = 1000;
+  partlyRead = false;
+}
+
+void Projet::resetModules() {
+  for (ModuleId id : kResetOrder) section(id).reset();
+}
+
+std::string baseName(const std::string& chemin) {
+  const size_t n = chemin.size();
+  if (n > 4 && chemin[n - 4] == '.' && chemin.find('/', n - 3) == std::string::npos && chemin[n - 5] != '/')
+    return chemin.substr(0, n - 4);
+  return chemin;
+}
+
+std::string folderOf(const std::string& chemin) {
+  return std::filesystem::path(chemin).parent_path().string();
+}
+
+}  // namespace gelva

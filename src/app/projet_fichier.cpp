@@ -1,0 +1,136 @@
+#include "app/projet_fichier.h"
+
+#include <filesystem>
+
+#include "base/file_io.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+
+namespace gelva {
+
+namespace {
+std::string currentFolder() {
+  std::error_code ec;
+  auto folder = std::filesystem::current_path(ec);
+  return ec ? std::string() : folder.string();
+}
+
+void note(OpeningReport& report, ReadNote::Kind kind, std::optional<ModuleId> module, size_t line,
+          std::string text, bool losesData) {
+  report.notes.push_back({kind, module, line, std::move(text)});
+  if (losesData) report.partial = true;
+}
+}  // namespace
+
+void writeProjectText(const Projet& projet, TextWriter& w) {
+  const BlockWriteContext context{projet.Base, projet.Unites_Projet, BlockForm::Project};
+  for (const auto& m : kModules) {
+    const ModuleSection& section = projet.section(m.id);
+    w.line(m.header);
+    if (section.presence() > 0) {
+      w.line("1");
+      section.write(w, context);
+    } else {
+      w.line("0");
+    }
+  }
+  w.line(projet.Numero_Affaire);
+  w.line(projet.Titre_Projet);
+  w.line(projet.Commentaire1);
+  w.line(projet.Commentaire2);
+  for (const auto& m : kModules)
+    if (projet.isPresent(m.id)) projet.section(m.id).writeProjectTail(w);
+}
+
+FileError Sauvegarde(Projet& projet) {
+  if (projet.Chemin_Projet.empty()) return {};
+  TextWriter w;
+  writeProjectText(projet, w);
+  if (FileError e = saveText(projet.Chemin_Projet, w)) return e;
+  projet.Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
+  if (FileError e = soildb::Ecrit_Base(projet.Fichier_Base, projet.Base, projet.Unites_Projet)) return e;
+  projet.Repertoire_Courant = currentFolder();
+  projet.partlyRead = false;
+  return {};
+}
+
+void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
+  size_t tailLines = 0;
+  // The title block stands four lines (and the modules' tail lines) before the end.
+  auto blocksEnd = [&] {
+    const size_t after = 4 + tailLines;
+    return r.lineCount() >= after ? r.lineCount() - after + 1 : 1;
+  };
+
+  for (const auto& m : kModules) {
+    if (r.atEnd()) break;
+    const size_t at = r.lineNumber();
+    const auto owner = moduleOfHeader(r.lines()[at - 1]);
+    // This module's section is missing: the line belongs to a later module.
+    if (owner && static_cast<int>(*owner) > static_cast<int>(m.id)) continue;
+
+    r.readLine();
+    const bool flagged = Trim(r.readLine()) == "1";
+    if (!flagged) continue;
+
+    if (owner != m.id) {
+      seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
+      note(report, ReadNote::Kind::UnknownSection, std::nullopt, at,
+           "section inconnue ligne " + std::to_string(at) + " (« " + Trim(r.lines()[at - 1]) + " ») ignorée", true);
+      continue;
+    }
+
+    ModuleSection& section = projet.section(m.id);
+    const BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ProjectFile, blocksEnd()};
+    if (auto error = section.read(r, context)) {
+      section.reset();
+      seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
+      note(report, ReadNote::Kind::BlockNotRead, m.id, at + 2,
+           "Module " + std::string(m.name) + " : " + error->message, true);
+      continue;
+    }
+    if (section.presence() > 0) tailLines += section.projectTailLineCount();
+  }
+
+  r.readLine(projet.Numero_Affaire);
+  r.readLine(projet.Titre_Projet);
+  r.readLine(projet.Commentaire1);
+  r.readLine(projet.Commentaire2);
+  for (const auto& m : kModules)
+    if (projet.isPresent(m.id)) projet.section(m.id).readProjectTail(r);
+}
+
+OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
+  OpeningReport report;
+  projet.Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
+  report.database = soildb::Lit_Base(projet.Fichier_Base, projet.Base, projet.Unites_Projet);
+  if (report.database.error) {
+    note(report, ReadNote::Kind::DatabaseMissing, std::nullopt, 0,
+         "base de données non lue : " + report.database.error.description, false);
+  } else if (!report.database.complete) {
+    note(report, ReadNote::Kind::DatabaseDamaged, std::nullopt, 0,
+         "base de données lue en partie (" + projet.Fichier_Base + ") : " + report.database.problem, true);
+  }
+  readProjectText(projet, projectFile, report);
+  return report;
+}
+
+OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string_view nomIndependante) {
+  FileError error;
+  auto reader = TextReader::open(chemin, &error);
+  if (!reader) {
+    OpeningReport report;
+    report.error = error;
+    return report;
+  }
+  projet.Efface_Projet(nomIndependante);
+  projet.resetModules();
+  projet.setPath(chemin);
+  OpeningReport report = Ouverture(projet, *reader);
+  projet.Repertoire_Courant = currentFolder();
+  projet.partlyRead = report.partial;
+  return report;
+}
+
+}  // namespace gelva

@@ -1,0 +1,61 @@
+#pragma once
+// The project file (.gvx): for each module in file order its header line, "1" and its data
+// block when present or "0", then the four title lines, then the lines a module keeps after
+// them. The companion database file is written and read beside it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/projet.h"
+#include "base/file_error.h"
+#include "soildb/fichier_base.h"
+
+namespace gelva {
+class TextReader;
+class TextWriter;
+
+// Something an opening could not read as it should.
+struct ReadNote {
+  enum class Kind {
+    BlockNotRead,     // a module's block failed or was stepped over: that module is absent
+    UnknownSection,   // a present block under a header no module owns: stepped over
+    DatabaseMissing,  // no companion database: the database is empty, the unit 1000
+    DatabaseDamaged,  // the companion database was read only as far as its first fault
+  };
+  Kind kind;
+  std::optional<ModuleId> module;
+  size_t line = 0;   // line of the project file where it was found; 0 for the database file
+  std::string text;  // ready to show
+};
+
+struct OpeningReport {
+  FileError error;       // the project file could not be read: nothing was changed
+  bool partial = false;  // something was left out: a plain save would lose it
+  std::vector<ReadNote> notes;
+  soildb::DatabaseRead database;
+};
+
+// The project file's text.
+void writeProjectText(const Projet& projet, TextWriter& w);
+
+// Writes the project file named by Chemin_Projet, then the companion database, each through a
+// temporary file and a rename. Nothing happens when Chemin_Projet is "". Sets Fichier_Base and
+// Repertoire_Courant, and clears partlyRead once both files are written.
+FileError Sauvegarde(Projet& projet);
+
+// Reads a project file's lines into a project that has just been reset. A header is matched
+// with its blanks trimmed; a block that fails is reported with its module's name and the
+// following modules are read from their own header lines.
+void readProjectText(Projet& projet, TextReader& r, OpeningReport& report);
+
+// Reads the companion database named after Chemin_Projet, then the project file's lines.
+OpeningReport Ouverture(Projet& projet, TextReader& projectFile);
+
+// Opens the project file `chemin`: when it can be read, resets the database (layer 0 named
+// `nomIndependante`), the title block, the unit and every module, points the paths at it and
+// runs Ouverture; when it cannot, reports the error and changes nothing.
+OpeningReport iniGenerale(Projet& projet, const std::string& chemin,
+                          std::string_view nomIndependante = soildb::kCoucheIndependante);
+
+}  // namespace gelva

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "app/fake_section.h"
+#include "app/projet_fichier.h"
+#include "base/text_reader.h"
+#include "soildb/scratch_folder.h"
+
+using namespace gelva;
+using gelva::testing::FakeSection;
+using gelva::testing::fileBytes;
+using gelva::testing::fixture;
+using gelva::testing::putBytes;
+using gelva::testing::ScratchFolder;
+
+namespace {
+// CALVORIN (with its tail lines), DORIMA and TARVELO can read blocks; the others are placeholders.
+Projet projectWithFakes() {
+  Projet p;
+  p.replaceSection(std::make_unique<FakeSection>(ModuleId::Calvorin, true));
+  p.replaceSection(std::make_unique<FakeSection>(ModuleId::Dorima));
+  p.replaceSection(std::make_unique<FakeSection>(ModuleId::Tarvelo));
+  return p;
+}
+
+FakeSection& fake(Projet& p, ModuleId id) { return *p.sectionAs<FakeSection>(id); }
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  return text;
+}
+
+void addLayer(soildb::BaseSols& b, const std::string& name, const std::array<const char*, 12>& values) {
+  const int i = ++b.Nb_Sols;
+  b.Noms_Sols[i] = name;
+  for (int k = 1; k <= 12; ++k) b.Caract_Sols[k][i] = values[k - 1];
+}
+}  // namespace
+
+TEST(ProjectFile, SavesAnEmptyProjectAsTwentyLines) {
+  ScratchFolder dir;
+  Projet p;
+  p.setPath((dir / "vide.gvx").string());
+  ASSERT_FALSE(Sauvegarde(p));
+  EXPECT_EQ(fileBytes(dir / "vide.gvx"), fixture("app/projet_vide.gvx"));
+  EXPECT_EQ(fileBytes(dir / "vide.gvb"), fixture("soildb/base_vide.gvb"));
+  EXPECT_EQ(p.Fichier_Base, (dir / "vide.gvb").string());
+}
+
+TEST(ProjectFile, SavesTheTitleBlockAndTheDatabase) {
+  ScratchFolder dir;
+  Projet p;
+  p.setPath((dir / "pont.gvx").string());
+  p.Numero_Affaire = "A-2026-07";
+  p.Titre_Projet = "Pont sur l'Ardèche";
+  p.Commentaire1 = "Commentaire un";
+  addLayer(p.Base, "Limon", {"8000", ".35", "", "", "", ".03", ".21", "1.5", "18.5", "", "", ""});
+  addLayer(p.Base, "Marne", {"", "", "12", ".67", "1.2", "", "", "", "", "60", "", ""});
+  ASSERT_FALSE(Sauvegarde(p));
+  EXPECT_EQ(fileBytes(dir / "pont.gvx"), fixture("app/projet_titre.gvx"));
+  EXPECT_EQ(fileBytes(dir / "pont.gvb"), fixture("app/projet_titre.gvb"));
+}
+
+TEST(ProjectFile, OpensWhatItSaved) {
+  ScratchFolder dir;
+  const std::string path = (dir / "projet.gvx").string();
+  Projet saved = projectWithFakes();
+  saved.setPath(path);
+  saved.Numero_Affaire = " 42 ";
+  saved.Titre_Projet = "Fondations du silo";
+  saved.Commentaire2 = "second";
+  saved.Unites_Projet = 1;
+  addLayer(saved.Base, "Argile", {"5000", ".3", "", "", "", "", "", "", "19", "", "", ""});
+  fake(saved, ModuleId::Calvorin).lines = {"c1", "c2"};
+  fake(saved, ModuleId::Calvorin).tail = {"3", ""};
+  fake(saved, ModuleId::Tarvelo).lines = {"  t1  "};
+  ASSERT_FALSE(Sauvegarde(saved));
+
+  Projet opened = projectWithFakes();
+  fake(opened, ModuleId::Dorima).lines = {"left from before"};
+  const OpeningReport report = iniGenerale(opened, path);
+  EXPECT_FALSE(report.error);
+  EXPECT_FALSE(report.partial);
+  EXPECT_TRUE(report.notes.empty());
+  EXPECT_FALSE(opened.partlyRead);
+
+  EXPECT_EQ(opened.Chemin_Projet, path);
+  EXPECT_EQ(opened.Repertoire_Projet, dir.path().string());
+  EXPECT_EQ(opened.Numero_Affaire, " 42 ");
+  EXPECT_EQ(opened.Titre_Projet, "Fondations du silo");
+  EXPECT_EQ(opened.Commentaire1, "");
+  EXPECT_EQ(opened.Commentaire2, "second");
+  EXPECT_EQ(opened.Unites_Projet, 1);
+  EXPECT_EQ(opened.Base.Nb_Sols, 1);
+  EXPECT_EQ(opened.Base.Caract_Sols[9][1], "19");
+  EXPECT_EQ(fake(opened, ModuleId::Calvorin).lines, fake(saved, ModuleId::Calvorin).lines);
+  EXPECT_EQ(fake(opened, ModuleId::Calvorin).tail, fake(saved, ModuleId::Calvorin).tail);
+  EXPECT_FALSE(opened.isPresent(ModuleId::Dorima));
+  EXPECT_EQ(fake(opened, ModuleId::Tarvelo).lines, fake(saved, ModuleId::Tarvelo).lines);
+
+  // Saving again gives the same bytes.
+  const std::string first = fileBytes(path);
+  ASSERT_FALSE(Sauvegarde(opened));
+  EXPECT_EQ(fileBytes(path), first);
+}
+
+TEST(ProjectFile, ReadsEachModuleFromItsOwnHeader) {
+  using K = ReadNote::Kind;
+  const std::vector<std::string> rest = {"DONNEES HALIKO", "0", "DONNEES JORAVEN", "0", "DONNEES QUENDRA", "0",
+                                         "DONNEES SARTOVINE", "0", "TARVELO", "1", "1", "t", "WINDAXEL", "0",
+                                         "N", "T", "C1", "C2"};
+  auto with = [&](std::vector<std::string> head) {
+    head.insert(head.end(), rest.begin(), rest.end());
+    return head;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<std::string> calvorin, dorima, tarvelo;
+    std::string title;
+    bool partial;
+    std::vector<std::pair<K, std::optional<ModuleId>>> notes;
+  };
+  const std::vector<Case> cases = {
+      {"plain file",
+       with({"DONNEES CALVORIN", "1", "1", "c", "DONNEES DORIMA", "1", "1", "d"}),
+       {"c"}, {"d"}, {"t"}, "T", false, {}},
+      {"blanks around header and flag",
+       with({"  DONNEES CALVORIN ", " 1 ", "1", "c", "DONNEES DORIMA  ", "1  ", "1", "d"}),
+       {"c"}, {"d"}, {"t"}, "T", false, {}},
+      {"flag other than 1",
+       with({"DONNEES CALVORIN", "2", "DONNEES DORIMA", "0"}),
+       {}, {}, {"t"}, "T", false, {}},
+      {"unknown header skips one module",
+       with({"DONNEES INCONNU", "0", "DONNEES DORIMA", "1", "1", "d"}),
+       {}, {"d"}, {"t"}, "T", false, {}},
+      {"unknown header with a block skips that block",
+       with({"DONNEES INCONNU", "1", "2", "x", "y", "DONNEES DORIMA", "1", "1", "d"}),
+       {}, {"d"}, {"t"}, "T", true, {{K::UnknownSection, std::nullopt}}},
+      {"missing section leaves the next header to its module",
+       with({"DONNEES DORIMA", "1", "1", "d"}),
+       {}, {"d"}, {"t"}, "T", false, {}},
+      {"failing block: later modules still read",
+       with({"DONNEES CALVORIN", "1", "3", "c", "BAD", "c3", "DONNEES DORIMA", "1", "1", "d"}),
+       {}, {"d"}, {"t"}, "T", true, {{K::BlockNotRead, ModuleId::Calvorin}}},
+      {"failing block that ran to the end of the file",
+       with({"DONNEES CALVORIN", "1", "99", "c", "DONNEES DORIMA", "1", "1", "d"}),
+       {}, {"d"}, {"t"}, "T", true, {{K::BlockNotRead, ModuleId::Calvorin}}},
+      {"placeholder steps over a present block",
+       {"DONNEES CALVORIN", "0", "DONNEES DORIMA", "0", "DONNEES HALIKO", "1", "h1", "h2", "DONNEES JORAVEN", "0",
+        "DONNEES QUENDRA", "0", "DONNEES SARTOVINE", "0", "TARVELO", "1", "1", "t", "WINDAXEL", "0", "N", "T", "C1",
+        "C2"},
+       {}, {}, {"t"}, "T", true, {{K::BlockNotRead, ModuleId::Haliko}}},
+      {"placeholder of the last module stops at the title block",
+       {"DONNEES CALVORIN", "1", "2", "c1", "c2", "DONNEES DORIMA", "0", "DONNEES HALIKO", "0", "DONNEES JORAVEN", "0",
+        "DONNEES QUENDRA", "0", "DONNEES SARTOVINE", "0", "TARVELO", "0", "WINDAXEL", "1", "w1", "w2", "w3", "N", "T",
+        "C1", "C2", "s1", "s2"},
+       {"c1", "c2"}, {}, {}, "T", true, {{K::BlockNotRead, ModuleId::Windaxel}}},
+      {"text without any header: lines 17 to 20 are the title",
+       {"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17",
+        "l18", "l19", "l20", "l21"},
+       {}, {}, {}, "l18", false, {}},
+      {"file ending early", {"DONNEES CALVORIN", "0", "DONNEES DORIMA"}, {}, {}, {}, "", false, {}},
+  };
+  for (const auto& c : cases) {
+    Projet p = projectWithFakes();
+    TextReader r(crlf(c.lines));
+    OpeningReport report;
+    readProjectText(p, r, report);
+    EXPECT_EQ(fake(p, ModuleId::Calvorin).lines, c.calvorin) << c.what;
+    EXPECT_EQ(fake(p, ModuleId::Dorima).lines, c.dorima) << c.what;
+    EXPECT_EQ(fake(p, ModuleId::Tarvelo).lines, c.tarvelo) << c.what;
+    EXPECT_EQ(p.Titre_Projet, c.title) << c.what;
+    EXPECT_EQ(report.partial, c.partial) << c.what;
+    ASSERT_EQ(report.notes.size(), c.notes.size()) << c.what;
+    for (size_t i = 0; i < c.notes.size(); ++i) {
+      EXPECT_EQ(report.notes[i].kind, c.notes[i].first) << c.what;
+      EXPECT_EQ(report.notes[i].module, c.notes[i].second) << c.what;
+      if (c.notes[i].second) {
+        EXPECT_NE(report.notes[i].text.find(moduleInfo(*c.notes[i].second).name), std::string::npos) << c.what;
+      }
+    }
+  }
+}
+
+TEST(ProjectFile, PlaceholderTailAndTitleAfterTheLastModule) {
+  Projet p = projectWithFakes();
+  TextReader r(crlf({"DONNEES CALVORIN", "1", "2", "c1", "c2", "DONNEES DORIMA", "0", "DONNEES HALIKO", "0",
+                     "DONNEES JORAVEN", "0", "DONNEES QUENDRA", "0", "DONNEES SARTOVINE", "0", "TARVELO", "0",
+                     "WINDAXEL", "1", "w1", "w2", "N", "T", "C1", "C2", "s1", "s2"}));
+  OpeningReport report;
+  readProjectText(p, r, report);
+  EXPECT_EQ(p.Numero_Affaire, "N");
+  EXPECT_EQ(p.Commentaire2, "C2");
+  EXPECT_EQ(fake(p, ModuleId::Calvorin).tail, (std::vector<std::string>{"s1", "s2"}));
+}
+
+TEST(ProjectFile, AMissingProjectFileChangesNothing) {
+  ScratchFolder dir;
+  Projet p = projectWithFakes();
+  p.setPath((dir / "avant.gvx").string());
+  p.Titre_Projet = "avant";
+  p.Unites_Projet = 1;
+  p.Base.Noms_Sols[1] = "Argile";
+  p.Base.Nb_Sols = 1;
+  fake(p, ModuleId::Dorima).lines = {"d"};
+  for (const auto& missing : {dir / "absent.gvx", dir.path()}) {
+    const OpeningReport report = iniGenerale(p, missing.string());
+    EXPECT_TRUE(report.error) << missing;
+    EXPECT_EQ(p.Chemin_Projet, (dir / "avant.gvx").string());
+    EXPECT_EQ(p.Titre_Projet, "avant");
+    EXPECT_EQ(p.Unites_Projet, 1);
+    EXPECT_EQ(p.Base.Nb_Sols, 1);
+    EXPECT_EQ(fake(p, ModuleId::Dorima).resets, 0);
+    EXPECT_TRUE(p.isPresent(ModuleId::Dorima));
+  }
+  EXPECT_EQ(iniGenerale(p, (dir / "absent.gvx").string()).error.number, 53);
+}
+
+TEST(ProjectFile, AMissingDatabaseKeepsTheUnitAt1000) {
+  ScratchFolder dir;
+  putBytes(dir / "seul.gvx", fixture("app/projet_titre.gvx"));
+  Projet p;
+  p.Unites_Projet = 1;
+  p.Base.Noms_Sols[1] = "Argile";
+  p.Base.Nb_Sols = 1;
+  const OpeningReport report = iniGenerale(p, (dir / "seul.gvx").string(), "Independent layer");
+  EXPECT_FALSE(report.error);
+  EXPECT_EQ(p.Unites_Projet, 1000);
+  EXPECT_EQ(p.Prefixe_Unite(), "k");
+  EXPECT_EQ(p.Base.Nb_Sols, 0);
+  EXPECT_EQ(p.Base.Noms_Sols[0], "Independent layer");
+  EXPECT_EQ(p.Titre_Projet, "Pont sur l'Ardèche");
+  EXPECT_FALSE(report.partial);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].kind, ReadNote::Kind::DatabaseMissing);
+}
+
+TEST(ProjectFile, ADamagedDatabaseMarksTheProjectPartlyRead) {
+  ScratchFolder dir;
+  putBytes(dir / "p.gvx", fixture("app/projet_titre.gvx"));
+  putBytes(dir / "p.gvb", "BASE DE DONNEES POUR GELVA - KESTOVAN\r\n 1   2 \r\nLimon\r\n# \r\n");
+  Projet p;
+  const OpeningReport report = iniGenerale(p, (dir / "p.gvx").string());
+  EXPECT_TRUE(report.partial);
+  EXPECT_TRUE(p.partlyRead);
+  EXPECT_EQ(p.Unites_Projet, 1);
+  EXPECT_EQ(p.Base.Nb_Sols, 1);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].kind, ReadNote::Kind::DatabaseDamaged);
+
+  // Saving on purpose afterwards clears the mark.
+  ASSERT_FALSE(Sauvegarde(p));
+  EXPECT_FALSE(p.partlyRead);
+}
+
+TEST(ProjectFile, SavingWithoutAPathWritesNothing) {
+  Projet p;
+  p.Titre_Projet = "sans nom";
+  EXPECT_FALSE(Sauvegarde(p));
+  EXPECT_EQ(p.Fichier_Base, "");
+  EXPECT_EQ(p.Repertoire_Courant, "");
+}
+
+TEST(ProjectFile, AFailedSaveLeavesTheFilesOnDiskWhole) {
+  ScratchFolder dir;
+  Projet p;
+  p.setPath((dir / "p.gvx").string());
+  p.Titre_Projet = "nouveau";
+  putBytes(dir / "p.gvx", "old project");
+  putBytes(dir / "p.gvb", "old database");
+
+  std::filesystem::create_directory(dir / "p.gvx.tmp~");
+  EXPECT_TRUE(Sauvegarde(p));
+  EXPECT_EQ(fileBytes(dir / "p.gvx"), "old project");
+  EXPECT_EQ(fileBytes(dir / "p.gvb"), "old database");
+
+  std::filesystem::remove(dir / "p.gvx.tmp~");
+  std::filesystem::create_directory(dir / "p.gvb.tmp~");
+  EXPECT_TRUE(Sauvegarde(p));
+  EXPECT_NE(fileBytes(dir / "p.gvx").find("nouveau"), std::string::npos);
+  EXPECT_EQ(fileBytes(dir / "p.gvb"), "old database");
+}
