@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "app/ui/start_window.h"
@@ -16,10 +17,10 @@ int runApplication(int argc, char** argv) {
 
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
-    auto* main = new MDIForm1;
+    MDIForm1* main = createMainWindow();
     main->setAttribute(Qt::WA_DeleteOnClose);
-    main->MDIForm_Load();
     main->showMaximized();
+    main->MDIForm_Load();
   };
   start->Form_Load();
   return app.exec();

@@ -194,6 +194,19 @@ QAction* MDIForm1::action(const QString& name) const { return actions_.value(nam
 QMenu* MDIForm1::menu(const QString& name) const { return menus_.value(name); }
 QLabel* MDIForm1::panel(int number) const { return number == 1 ? panel1_ : panel2_; }
 
+QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(window);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->setWindowTitle(window->windowTitle());
+  frame->move(position);
+  Session::instance().registerWindow(window);
+  frame->show();
+  mdi_->setActiveSubWindow(frame);
+  return frame;
+}
+
+bool MDIForm1::projectOpen() const { return windowTitle() != Session::instance().TabTXT(901); }
+
 void MDIForm1::setCommand(const QString& entry, std::function<void()> command) {
   commands_.insert(entry, std::move(command));
 }

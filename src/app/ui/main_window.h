@@ -29,6 +29,13 @@ class MDIForm1 : public QMainWindow {
   QToolBar* toolbar1() const { return toolbar1_; }
   QToolBar* toolbar2() const { return toolbar2_; }
   QLabel* panel(int number) const;
+  // Shows `window` as a child window of the main window at `position` (pixels of the client
+  // area), registered in the session by its name.
+  QMdiSubWindow* addChild(QWidget* window, QPoint position = {});
+  // Sets the caption that tells the project's state.
+  void setCaption(const QString& caption) { setWindowTitle(caption); }
+  // A project has been created, opened or saved since the start.
+  bool projectOpen() const;
 
   // What a menu entry does; entries without a command do nothing.
   void setCommand(const QString& entry, std::function<void()> command);

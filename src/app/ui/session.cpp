@@ -1,5 +1,6 @@
 #include "app/ui/session.h"
 
+#include <QMdiSubWindow>
 #include <QTableWidget>
 
 #include "base/paths.h"
@@ -65,11 +66,12 @@ void Session::unload(const QString& name) {
   if (it == windows_.end()) return;
   QPointer<QWidget> w = *it;
   windows_.erase(it);
-  if (w) {
-    w->close();
-    w->hide();
-    w->deleteLater();  // the window may be unloading itself from one of its own events
-  }
+  if (!w) return;
+  // A child window of the main window goes with the frame that holds it.
+  QWidget* target = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w.data();
+  target->close();
+  target->hide();
+  target->deleteLater();  // the window may be unloading itself from one of its own events
 }
 
 }  // namespace gelva

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/curve_styles.h"
+#include "app/projet.h"
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
@@ -35,6 +36,9 @@ class Session {
   QString Libelle_Version = "v2.0.2 du 07/11/2005";
   QString Dossier_Langue;          // heading-template folder under modules/
   QStringList arguments;           // command line, less the program itself
+
+  // --- the project
+  Projet projet;
 
   // --- program files and settings
   const app::ProgramFiles& programFiles() const { return files_; }

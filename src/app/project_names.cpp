@@ -1,0 +1,45 @@
+#include "app/project_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace gelva {
+namespace fs = std::filesystem;
+
+std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTitle) {
+  std::string out(path);
+  const size_t n = std::min(fileTitle.size(), out.size());
+  std::replace(out.end() - static_cast<std::ptrdiff_t>(n), out.end(), ' ', '_');
+  return out;
+}
+
+std::string projectFileName(std::string_view chosenPath) {
+  const fs::path p{std::string(chosenPath)};
+  std::string name = Souligne_Nom_Fichier(chosenPath, p.filename().string());
+  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : name;
+  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (tail != ".gvx") name += ".gvx";
+  return name;
+}
+
+int copySideFiles(const std::string& oldBase, const std::string& newBase) {
+  if (oldBase.empty() || newBase.empty()) return 0;
+  std::error_code ec;
+  const fs::path from(oldBase), to(newBase);
+  if (from == to || (fs::exists(from.parent_path(), ec) && fs::exists(to.parent_path(), ec) &&
+                     fs::equivalent(from.parent_path(), to.parent_path(), ec) && from.filename() == to.filename()))
+    return 0;
+  int copied = 0;
+  for (int i = 1; i <= 10; ++i) {
+    for (const char* ext : {".jrv", ".hlo"}) {
+      const std::string suffix = "_" + std::to_string(i) + ext;
+      const fs::path source = oldBase + suffix;
+      if (!fs::exists(source, ec)) continue;
+      if (fs::copy_file(source, newBase + suffix, fs::copy_options::overwrite_existing, ec)) ++copied;
+    }
+  }
+  return copied;
+}
+
+}  // namespace gelva

@@ -1,0 +1,21 @@
+#pragma once
+// File-name rules of the project commands.
+#include <string>
+#include <string_view>
+
+namespace gelva {
+
+// The path with every blank of its last `fileTitle.size()` characters (the file name, not the
+// folders) replaced by "_". An empty title leaves the path whole.
+std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTitle);
+
+// The project name a save dialog's choice gives: blanks of the file name replaced, and
+// ".gvx" added when the name does not end with it (letter case aside).
+std::string projectFileName(std::string_view chosenPath);
+
+// The per-pile side files of a project (<base>_1.jrv ... <base>_10.jrv, <base>_1.hlo ...
+// <base>_10.hlo): copies those that exist from one base name to another, replacing existing
+// targets. Nothing when both bases name the same files. Returns the number copied.
+int copySideFiles(const std::string& oldBase, const std::string& newBase);
+
+}  // namespace gelva

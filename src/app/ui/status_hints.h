@@ -1,0 +1,21 @@
+#pragma once
+// Status help of a window's controls: moving the mouse over a control writes its hint into the
+// main window's status bar. One table per window: control objectName and interface-text entry
+// (or a fixed text).
+#include <QObject>
+#include <span>
+
+class QWidget;
+
+namespace gelva {
+
+struct StatusHint {
+  const char* control;     // objectName; the window's own name for its surface
+  int entry;               // interface-text entry, 0 when `fixedText` is used
+  const char* fixedText = nullptr;
+};
+
+// Installs the hints on `window` and its controls.
+void installStatusHints(QWidget* window, std::span<const StatusHint> hints);
+
+}  // namespace gelva

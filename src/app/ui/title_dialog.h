@@ -1,0 +1,38 @@
+#pragma once
+// Form30, the title dialog: job number, title, two comment lines and the working unit of the
+// project. Opened for a new project (then "Annuler et Quitter" is disabled and OK leads on to
+// the soil-layer database) or from the menu.
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace gelva {
+
+class Form30 : public QWidget {
+  Q_OBJECT
+ public:
+  // Loads the dialog as a child of the main window, or brings forward the one loaded.
+  static Form30* load(bool newProject);
+
+  void Command1_Click();
+  void Command2_Click();
+
+  QLineEdit* Text(int k) const;
+  QRadioButton* Option(int k) const;
+  QPushButton* Command(int k) const;
+
+ private:
+  Form30();
+  void Form_Load();
+
+  QLineEdit* text_[4];
+  QRadioButton* option1_;
+  QRadioButton* option2_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+};
+
+}  // namespace gelva

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/project_names.h"
+#include "base/file_io.h"
+
+using namespace gelva;
+namespace fs = std::filesystem;
+
+TEST(ProjectNames, BlanksOfTheFileNameOnly) {
+  struct Case {
+    const char* path;
+    const char* title;
+    const char* result;
+  } cases[] = {
+      {"/home/u/Mes projets/Essai quai nord.gvx", "Essai quai nord.gvx", "/home/u/Mes projets/Essai_quai_nord.gvx"},
+      {"/home/u/Mes projets/a.gvx", "", "/home/u/Mes projets/a.gvx"},
+      {"/a b/c", "c", "/a b/c"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Souligne_Nom_Fichier(c.path, c.title), c.result);
+}
+
+TEST(ProjectNames, ProjectFileNameAddsTheExtension) {
+  EXPECT_EQ(projectFileName("/p/Mon projet"), "/p/Mon_projet.gvx");
+  EXPECT_EQ(projectFileName("/p/Mon projet.GVX"), "/p/Mon_projet.GVX");
+  EXPECT_EQ(projectFileName("/p dir/x.gvx"), "/p dir/x.gvx");
+}
+
+TEST(ProjectNames, SideFilesAreCopiedToTheNewBaseOnly) {
+  const fs::path dir = fs::temp_directory_path() / "gelva_side_files_test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string oldBase = (dir / "B").string(), newBase = (dir / "N").string();
+  writeFileBytes(oldBase + "_1.jrv", "j1");
+  writeFileBytes(oldBase + "_10.hlo", "h10");
+  writeFileBytes(newBase + "_1.jrv", "stale");
+  EXPECT_EQ(copySideFiles(oldBase, newBase), 2);
+  EXPECT_EQ(*readFileBytes(newBase + "_1.jrv", nullptr), "j1");
+  EXPECT_EQ(*readFileBytes(newBase + "_10.hlo", nullptr), "h10");
+  EXPECT_FALSE(fs::exists(newBase + "_2.jrv"));
+  // The same base: nothing copied onto itself, the files stay whole.
+  EXPECT_EQ(copySideFiles(oldBase, oldBase), 0);
+  EXPECT_EQ(copySideFiles(oldBase, (dir / "." / "B").string()), 0);
+  EXPECT_EQ(*readFileBytes(oldBase + "_1.jrv", nullptr), "j1");
+  EXPECT_EQ(copySideFiles("", newBase), 0);
+  fs::remove_all(dir);
+}

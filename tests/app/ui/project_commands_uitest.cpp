@@ -1,0 +1,213 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/history_file.h"
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
+#include "app/ui/project_commands.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "app/ui/title_dialog.h"
+#include "base/file_io.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+class ProjectCommandsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+  int databaseOpenings_ = 0;
+
+  ProjectCommands* commands() { return main_->findChild<ProjectCommands*>(); }
+  QString projects(const QString& name) const {
+    return QString::fromStdString((folder_->root() / "Mes projets").string()) + "/" + name;
+  }
+  QString caption() const { return main_->windowTitle(); }
+  Projet& projet() { return Session::instance().projet; }
+  Form30* titleDialog() { return Session::instance().windowAs<Form30>("Form30"); }
+
+  void fillTitle(const QStringList& texts) {
+    Form30* dialog = titleDialog();
+    QVERIFY(dialog);
+    for (int k = 1; k <= 4; ++k) dialog->Text(k)->setText(texts[k - 1]);
+    QTest::mouseClick(dialog->Command(1), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "Mes projets");
+    Session::reset();
+    Session& s = Session::instance();
+    s.setProgramFolder(folder_->program());
+    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
+    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    s.setDialogs(std::move(dialogs));
+    main_ = createMainWindow();
+    databaseOpenings_ = 0;
+    main_->setCommand("Base_caract", [this] { ++databaseOpenings_; });
+    main_->show();
+    main_->MDIForm_Load(1280);
+  }
+
+  void cleanup() {
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void newSaveAsOpenSaveRoundTrip() {
+    // Start-up without a project: the title dialog of a new project, cancel disabled.
+    QVERIFY(titleDialog());
+    QVERIFY(!titleDialog()->Command(2)->isEnabled());
+    fillTitle({"  A-123 ", " Quai nord ", "Sondages SP1  ", ""});
+    QCOMPARE(databaseOpenings_, 1);  // OK of a new project leads on to the database
+    QCOMPARE(projet().Titre_Projet, std::string("Quai nord"));
+    QCOMPARE(projet().Numero_Affaire, std::string("A-123"));
+    QCOMPARE(caption(), Session::instance().TabTXT(901));
+
+    // Save as: blanks of the file name become "_" and ".gvx" is added.
+    dialogs_->files.push_back(projects("Essai quai"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString saved = projects("Essai_quai.gvx");
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), saved);
+    QCOMPARE(caption(), "GELVA - Projet : " + saved);
+    QVERIFY(main_->action("Enregistrer_Projet")->isEnabled());
+    QVERIFY(fs::exists(saved.toStdString()));
+    QVERIFY(fs::exists(projects("Essai_quai.gvb").toStdString()));
+
+    // New project: the save-as is offered (cancelled here), the project is emptied and forgets
+    // its path, so no later save can overwrite the saved one.
+    main_->trigger("Nouveau_Projet");
+    QCOMPARE(caption(), Session::instance().TabTXT(900));
+    QVERIFY(projet().Chemin_Projet.empty());
+    QVERIFY(projet().Titre_Projet.empty());
+    QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());
+    QVERIFY(titleDialog() && !titleDialog()->Command(2)->isEnabled());
+    QVERIFY(!commands()->Enregistrer_Projet_Click());  // no path: nothing written
+
+    // Open: the project is open, so the question 902 comes first; No goes on to the dialog.
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(saved);
+    main_->trigger("Ouvrir_Projet");
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabTXT(902));
+    QCOMPARE(projet().Titre_Projet, std::string("Quai nord"));
+    QCOMPARE(projet().Commentaire1, std::string("Sondages SP1"));
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + saved);
+    QVERIFY(!titleDialog());  // an opening unloads the title dialog
+    QCOMPARE(QString::fromStdString(fs::current_path().string()), projects("").chopped(1));
+
+    // Save in place.
+    projet().Commentaire2 = "Mise à jour";
+    QVERIFY(commands()->Enregistrer_Projet_Click());
+    QCOMPARE(caption(), "GELVA - Projet : " + saved);
+    QVERIFY(QString::fromStdString(*readFileBytes(saved.toStdString(), nullptr)).contains("Mise"));
+  }
+
+  void saveAsCopiesTheSideFiles() {
+    fillTitle({"1", "Pieux", "", ""});
+    dialogs_->files.push_back(projects("B.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    writeFileBytes(projects("B_3.jrv").toStdString(), "jrv");
+    writeFileBytes(projects("B_10.hlo").toStdString(), "hlo");
+    dialogs_->files.push_back(projects("N.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(fs::exists(projects("N_3.jrv").toStdString()));
+    QVERIFY(fs::exists(projects("N_10.hlo").toStdString()));
+    QVERIFY(!fs::exists(projects("N_1.jrv").toStdString()));
+  }
+
+  void failingSaveAsKeepsPathAndCaption() {
+    fillTitle({"1", "T", "", ""});
+    dialogs_->files.push_back(projects("Bon.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString before = caption();
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(projects("dossier absent/Autre.gvx"));
+    QVERIFY(!commands()->Enregistrer_Projet_Sous());
+    QCOMPARE(caption(), before);
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Bon.gvx"));
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.startsWith(" 76 : "));
+    QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+    QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
+  }
+
+  void openingAMissingFileKeepsTheProject() {
+    fillTitle({"7", "Gardé", "", ""});
+    dialogs_->files.push_back(projects("Garde.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const app::History before = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("absent.gvx"));
+    main_->trigger("Ouvrir_Projet");
+    QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
+    QVERIFY(dialogs_->messages.back().text.startsWith(" 53 : "));
+    QCOMPARE(app::readHistory(app::historyReadPath(Session::instance().programFiles())), before);
+  }
+
+  void historyMenuAfterFourOpenings() {
+    fillTitle({"", "", "", ""});
+    QStringList paths;
+    for (const char* name : {"P1", "P2", "P3", "P4"}) {
+      projet().Titre_Projet = name;
+      dialogs_->files.push_back(projects(QString(name) + ".gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      paths << projects(QString(name) + ".gvx");
+    }
+    for (const QString& p : paths) {
+      dialogs_->answers.push_back(MsgAnswer::No);
+      dialogs_->files.push_back(p);
+      main_->trigger("Ouvrir_Projet");
+    }
+    const QStringList expected = {paths[3], paths[2], paths[1], paths[0]};
+    for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
+    // Reopening the second entry opens it and leaves the menu as it was.
+    dialogs_->answers.push_back(MsgAnswer::No);
+    main_->trigger("hist2");
+    QCOMPARE(projet().Titre_Projet, std::string("P3"));
+    for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
+  }
+
+  void titleDialogLimitsAndUnit() {
+    Form30* dialog = titleDialog();
+    QCOMPARE(dialog->Text(1)->maxLength(), 10);
+    for (int k = 2; k <= 4; ++k) QCOMPARE(dialog->Text(k)->maxLength(), 39);
+    QVERIFY(!dialog->Option(1)->isEnabled());
+    QVERIFY(dialog->Option(2)->isChecked());
+    fillTitle({"1", "Titre", "", ""});
+
+    // From the menu: cancel enabled, typed values dropped on cancel.
+    projet().Unites_Projet = 1;
+    main_->trigger("Titre_et_commentaires");
+    dialog = titleDialog();
+    QVERIFY(dialog->Command(2)->isEnabled());
+    QVERIFY(dialog->Option(1)->isChecked());
+    dialog->Text(2)->setText("Autre");
+    QTest::mouseClick(dialog->Command(2), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(projet().Titre_Projet, std::string("Titre"));
+    // OK keeps MN and MPa, and does not open the database from the menu.
+    main_->trigger("Titre_et_commentaires");
+    fillTitle({"1", "Titre 2", "", ""});
+    QCOMPARE(projet().Unites_Projet, 1);
+    QCOMPARE(projet().Prefixe_Unite(), std::string("M"));
+    QCOMPARE(databaseOpenings_, 1);
+  }
+};
+
+QTEST_MAIN(ProjectCommandsTest)
+#include "project_commands_uitest.moc"
