@@ -198,6 +198,7 @@ void CalculPleDe(ContexteTarvelo& c) {
   ResultatsTarvelo& r = c.res;
   // The window stores its fields back first, with their checks.
   distanceCalcul(d);
+  c.Erreur_Saisie = 0;
   Controles_generaux(c);
   EvalBL(c);
   r.Erreur_Calcul_Tarvelo = kCalculOk;
