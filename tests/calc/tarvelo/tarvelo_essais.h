@@ -77,3 +77,41 @@ inline DonneesTarvelo semelle() {
 }
 
 }  // namespace gelva::tarvelo::essais
+
+#include "calc/tarvelo/saisie_tarvelo.h"
+
+namespace gelva::tarvelo::essais {
+
+// A context as the window holds it after "Valider", showing the case of `slot`.
+inline ContexteTarvelo contexte(const DonneesTarvelo& d, int slot = 9) {
+  ContexteTarvelo c;
+  c.donnees = d;
+  c.options = options();
+  relectureFenetre(c.donnees);
+  c.donnees.courant = CasAffiche(c.donnees, slot);
+  distanceCalcul(c.donnees);
+  return c;
+}
+
+// A square footing of width b on rows (level, pl*), EM 10000 everywhere, ground at 0.
+inline DonneesTarvelo profil(double b, double zd, std::initializer_list<std::pair<const char*, const char*>> rows) {
+  DonneesTarvelo d;
+  d.Largeur_B_Tarvelo = b;
+  d.Longueur_L_Tarvelo = b;
+  d.Type_Fondation_Tarvelo = 1;
+  d.Cote_Zd_Tarvelo = zd;
+  d.Cote_TN_Tarvelo = 0;
+  d.Cote_TN_Final_Tarvelo = 0;
+  d.Poids_Volumique_Tarvelo = 20;
+  d.Classe_Sol_Tarvelo = kArgiles;
+  d.Categorie_Sol_Tarvelo = 0;
+  d.Choix_Manuel_Tarvelo = 1;
+  d.Alpha_Tarvelo = 0.5;
+  int r = 0;
+  for (const auto& [cote, pl] : rows) d.Profil[++r] = {cote, pl, "10000", "0"};
+  d.Nb_Profil_Tarvelo = r;
+  d.Cas_Charges[9] = {"0", "100", "0", "100", "0", "0", "0", "0", "0"};
+  return d;
+}
+
+}  // namespace gelva::tarvelo::essais
