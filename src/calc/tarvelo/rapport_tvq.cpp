@@ -316,6 +316,12 @@ void Rapport::partieProfil() {
     if (talusOui(d_) && std::tan(beta) != 0)
       d_.Distance_Talus_Tarvelo = Val(F2((zc - zr) / std::tan(beta)));
     CalculZd(c_);
+    if (r_.Erreur_Calcul_Tarvelo != kCalculOk) {
+      // A level the profile cannot give is written with asterisks, never with the values
+      // of another level.
+      r_.Ple_Etoile_Tarvelo = -9999;
+      r_.Encastrement_De_Tarvelo = 0;
+    }
     if (r_.Encastrement_De_Tarvelo / r_.Largeur_Reduite_Tarvelo > 1.5) {
       arretProfil();
       arret = true;

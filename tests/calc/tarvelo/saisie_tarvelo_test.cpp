@@ -158,6 +158,12 @@ TEST(SaisieTarvelo, CategoryProposal) {
   c.res.Ple_Etoile_Tarvelo = 1000;
   Command3_Click(c);
   EXPECT_EQ(c.donnees.Categorie_Sol_Tarvelo, 1);
+  c.options.Unites_Projet = 0;  // no unit read: kPa, not a division by 0
+  c.res.Ple_Etoile_Tarvelo = 2251;
+  Command3_Click(c);
+  EXPECT_EQ(c.donnees.Categorie_Sol_Tarvelo, 2);
+  c.res.Ple_Etoile_Tarvelo = 1000;
+  Command3_Click(c);
   c.donnees.Choix_Manuel_Tarvelo = 1;  // by hand: nothing proposed
   c.res.Ple_Etoile_Tarvelo = 3000;
   Command3_Click(c);

@@ -115,3 +115,64 @@ inline DonneesTarvelo profil(double b, double zd, std::initializer_list<std::pai
 }
 
 }  // namespace gelva::tarvelo::essais
+
+#include "calc/tarvelo/calcul_complet.h"
+
+namespace gelva::tarvelo::essais {
+
+inline EntreeCalculComplet entree(const DonneesTarvelo& d) {
+  EntreeCalculComplet e;
+  e.donnees = d;
+  e.options = options();
+  e.horodatage = "10:00:0012/12/2026";
+  return e;
+}
+
+// Level Zd, "Normale" listing, cases 1 and 5 (the second given as Q and delta).
+inline EntreeCalculComplet calculZd() {
+  DonneesTarvelo d = semelle();
+  d.Cas_Charges[5] = {"1", "800", "200", "824", "0", "0.2", "14", "0", "160"};
+  d.Option_Calcul_Tarvelo = 0;
+  return entree(d);
+}
+
+// Depth profile, "Normale" listing, cases 1 and 3: the profile starts too low for the
+// first levels.
+inline EntreeCalculComplet calculProfil() {
+  DonneesTarvelo d;
+  d.Titre_Tarvelo = "Radier R2 - profil";
+  d.Largeur_B_Tarvelo = 2;
+  d.Longueur_L_Tarvelo = 2;
+  d.Type_Fondation_Tarvelo = 1;
+  d.Cote_Zd_Tarvelo = -1;
+  d.Poids_Volumique_Tarvelo = 19;
+  d.Nb_Profil_Tarvelo = 3;
+  d.Profil[1] = {"-1.5", "700", "7000", "1"};
+  d.Profil[2] = {"-2.5", "900", "9500", "2"};
+  d.Profil[3] = {"-4", "1200", "14000", "3"};
+  d.Classe_Sol_Tarvelo = kArgiles;
+  d.Alpha_Tarvelo = 0.67;
+  d.Cas_Charges[9] = {"0", "600", "0", "600", "0", "0", "0", "0", "0"};
+  d.Cas_Charges[7] = {"0", "400", "100", "412", "0.1", "0", "", "40", ""};
+  d.Option_Calcul_Tarvelo = 1;
+  return entree(d);
+}
+
+// Depth profile, "Détaillée" listing, a circle near a slope, one case.
+inline EntreeCalculComplet calculDetaille() {
+  EntreeCalculComplet e = calculProfil();
+  DonneesTarvelo& d = e.donnees;
+  d.Titre_Tarvelo = "Massif circulaire M3";
+  d.Type_Fondation_Tarvelo = kTypeCirculaire;
+  d.Cote_Zd_Tarvelo = -0.5;
+  d.Profil[3] = {"-3.5", "1200", "14000", "3"};
+  d.Talus_Tarvelo = 1;
+  d.Distance_Talus_Tarvelo = 3;
+  d.Pente_Talus_Tarvelo = 20;
+  d.Discretisation_Tarvelo = 1;
+  d.Type_Impression_Tarvelo = 2;
+  d.Cas_Charges[7] = {};
+  return e;
+}
+
+}  // namespace gelva::tarvelo::essais
