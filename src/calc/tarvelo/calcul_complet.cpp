@@ -1,0 +1,127 @@
+#include "calc/tarvelo/calcul_complet.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "base/file_io.h"
+#include "base/number_forms.h"
+#include "base/text_writer.h"
+#include "calc/tarvelo/bloc_tarvelo.h"
+#include "calc/tarvelo/kp.h"
+#include "calc/tarvelo/ple_de.h"
+#include "calc/tarvelo/portance.h"
+#include "calc/tarvelo/rapport_tvq.h"
+#include "calc/tarvelo/saisie_tarvelo.h"
+#include "printing/font_tag.h"
+
+namespace gelva::tarvelo {
+namespace {
+
+bool echecFichier(ResultatCalculComplet& out, ContexteTarvelo& c, const FileError& e) {
+  if (!e) return false;
+  out.erreurFichier = e;
+  c.signale(Icone::Critique, TitreMessage::Erreur,
+            {morceauTexte(std::to_string(e.number) + " : " + e.description)});
+  return true;
+}
+
+}  // namespace
+
+std::string horodatageMaintenant() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%H:%M:%S%d/%m/%Y", &tm);
+  return buf;
+}
+
+ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
+  ResultatCalculComplet out;
+  ContexteTarvelo& c = out.contexte;
+  c.donnees = e.donnees;
+  c.options = e.options;
+  c.alertes = e.alertes;
+  c.res = e.etat;
+  auto fin = [&]() -> ResultatCalculComplet {
+    out.messages = c.messages;
+    out.Erreur_Saisie = c.Erreur_Saisie;
+    out.Erreur_Calcul_Tarvelo = c.res.Erreur_Calcul_Tarvelo;
+    return std::move(out);
+  };
+
+  // The window stores itself back, with its checks.
+  relectureFenetre(c.donnees);
+  c.Erreur_Saisie = 0;
+  if (Verifier(c) == kSaisieOk) Controles_generaux(c);
+  if (c.Erreur_Saisie != 0) {
+    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(141)});
+    return fin();
+  }
+  const bool validation = c.options.Mode_Validation;
+  if (Trim(e.base).empty() && !validation) {
+    c.signale(Icone::Information, TitreMessage::Erreur, {morceauErr(35)});
+    return fin();
+  }
+  if (!validation) {
+    TextWriter tvq;
+    Ecrit_Tarvelo(c.donnees, tvq);
+    if (echecFichier(out, c, saveText(e.base + ".tvq", tvq))) return fin();
+  }
+  const std::filesystem::path cheminGli = e.base + ".Gli";
+  const std::filesystem::path cheminG01 = e.base + ".G01";
+  TextWriter gli, g01;
+  gli.line(" ");
+  g01.line(" ");
+  if (echecFichier(out, c, saveText(cheminGli, gli, false)) ||
+      echecFichier(out, c, saveText(cheminG01, g01, false)))
+    return fin();
+  if (!validation && e.sauvegardeProjet) e.sauvegardeProjet();
+
+  const std::string horodatage = e.horodatage.empty() ? horodatageMaintenant() : e.horodatage;
+  int onglet = e.ongletCas;
+  for (int slot = kNbCas - 1; slot >= 0; --slot) {
+    c.cas = kNbCas - slot;
+    if (slot != onglet) {
+      // Showing a case's tab evaluates it, defined or not.
+      onglet = slot;
+      c.donnees.courant = CasAffiche(c.donnees, slot);
+      Calcul_KP(c);
+      CalculPleDe(c);
+      EvalBL(c);
+    }
+    if (!verif_multicalcul(c.donnees, slot)) continue;
+    ++out.nbCas;
+    c.donnees.courant = CasAffiche(c.donnees, slot);
+    CalculPleDe(c);
+    Calcul_KP(c);
+    CalculZd(c);
+    if (c.res.Erreur_Calcul_Tarvelo != kCalculOk) {
+      out.casEnErreur = c.cas;
+      return fin();
+    }
+    if (out.nbCas == 1) {
+      gli = TextWriter();
+      g01 = TextWriter();
+    } else {
+      gli.line("#zembo###");
+      g01.line("1#zembo###");
+    }
+    gli.text(c.options.textes.txt(769)).text(std::to_string(c.cas));
+    gli.line(Fabrique_Balise("Arial", 12, 1, 0, 1));
+    gli.line("");
+    RapportTVQ(c, horodatage, gli, g01);
+    if (echecFichier(out, c, saveText(cheminGli, gli, false)) ||
+        echecFichier(out, c, saveText(cheminG01, g01, false)))
+      return fin();
+  }
+  c.cas = 0;
+  if (out.nbCas == 0) {
+    c.signale(Icone::Information, TitreMessage::Aucun, {morceauTxt(839)});
+    return fin();
+  }
+  out.resultats = true;
+  return fin();
+}
+
+}  // namespace gelva::tarvelo

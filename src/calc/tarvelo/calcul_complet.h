@@ -1,0 +1,43 @@
+#pragma once
+// The complete TARVELO calculation: every defined load case, the listing (.Gli) and the
+// result table (.G01), and the data file (.tvq) outside validation runs.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/file_error.h"
+#include "calc/tarvelo/contexte_tarvelo.h"
+
+namespace gelva::tarvelo {
+
+struct EntreeCalculComplet {
+  DonneesTarvelo donnees;  // module data, load cases and the calculation option
+  OptionsTarvelo options;
+  AlertesTarvelo alertes;   // as the window holds them (see `debutCalcul`)
+  ResultatsTarvelo etat;    // results left by earlier evaluations
+  int ongletCas = 9;        // the load-case tab shown when the calculation starts
+  // Result files are `base` followed by ".Gli" and ".G01" (and ".tvq" for the data file):
+  // the project path less its extension, or the data file's name in a validation run.
+  std::string base;
+  std::string horodatage;  // time and date of the table sections; now when empty
+  std::function<void()> sauvegardeProjet;  // the project save, outside validation runs
+};
+
+struct ResultatCalculComplet {
+  bool resultats = false;  // results complete: the results window may open them
+  int nbCas = 0;           // defined cases met
+  int Erreur_Saisie = 0;
+  int Erreur_Calcul_Tarvelo = 0;
+  int casEnErreur = 0;  // case number whose calculation was refused, 0 when none
+  FileError erreurFichier;
+  std::vector<MessageTarvelo> messages;
+  ContexteTarvelo contexte;  // final state: module data as stored back, results of the last case
+};
+
+ResultatCalculComplet CalculComplet(const EntreeCalculComplet& entree);
+
+// "HH:MM:SS" followed by "DD/MM/YYYY", the local time now.
+std::string horodatageMaintenant();
+
+}  // namespace gelva::tarvelo

@@ -1,0 +1,25 @@
+#include "calc/tarvelo/donnees_tarvelo.h"
+
+namespace gelva::tarvelo {
+
+void Efface_Tarvelo(DonneesTarvelo& d) {
+  d.Titre_Tarvelo.clear();
+  d.Largeur_B_Tarvelo = 1;
+  d.Longueur_L_Tarvelo = 5;
+  d.Cote_Zd_Tarvelo = 0;
+  d.Type_Fondation_Tarvelo = 0;
+  d.Talus_Tarvelo = 0;
+  d.Distance_Talus_Tarvelo = 0;
+  d.Pente_Talus_Tarvelo = 0;
+  d.Nb_Profil_Tarvelo = 0;
+  d.Discretisation_Tarvelo = 0;
+  d.Classe_Sol_Tarvelo = 1;
+  d.Categorie_Sol_Tarvelo = 1;
+  d.Choix_Manuel_Tarvelo = 0;
+  d.Alpha_Tarvelo = 0;
+  d.courant.Delta_Tarvelo = 0;
+  d.courant.Excentrement_e_Tarvelo = 0;
+  d.courant.Excentrement_e2_Tarvelo = 0;
+}
+
+}  // namespace gelva::tarvelo

@@ -1,0 +1,95 @@
+#pragma once
+// TARVELO module data: the shallow footing, its pressuremeter profile and its ten load cases.
+#include <array>
+#include <string>
+
+namespace gelva::tarvelo {
+
+inline constexpr int kMaxLignesProfil = 50;
+inline constexpr int kNbCas = 10;          // slots 0..9; slot s is the case numbered 10 - s
+inline constexpr int kNbValeursCas = 9;    // entry mode, Qv, Qh, Q, e, e', delta, MB, ML
+inline constexpr int kTypeCirculaire = 3;  // footing kind list index of the circle
+inline constexpr int kTypeFilante = 2;     // footing kind list index of the strip (L >= 10 B)
+
+// Columns of a load-case slot.
+enum ColonneCas : int {
+  kModeSaisie = 0,  // "0" Qv,Qh  "1" Q,delta
+  kQv = 1,
+  kQh = 2,
+  kQ = 3,
+  kE = 4,
+  kE2 = 5,
+  kDelta = 6,
+  kMB = 7,
+  kML = 8,
+};
+
+// Soil classes (`Classe_Sol_Tarvelo`).
+enum ClasseSol : int {
+  kArgiles = 1,
+  kSables = 2,
+  kCraies = 3,
+  kMarnes = 4,
+  kRoches = 5,
+};
+
+// One pressuremeter row: the module's three columns of the shared layer table (level, pl*,
+// EM) as the texts typed, and the database index of its soil layer.
+struct LigneProfil {
+  std::string cote;
+  std::string pressionLimite;
+  std::string module;
+  std::string refSol;  // a number, kept as the text read
+};
+
+using CasCharges = std::array<std::string, kNbValeursCas>;
+
+// The values of the load case being shown or calculated, as numbers.
+struct CasCourant {
+  double Charge_Qv_Tarvelo = 0;
+  double Charge_Qh_Tarvelo = 0;
+  double Charge_Q_Tarvelo = 0;
+  double Excentrement_e_Tarvelo = 0;
+  double Excentrement_e2_Tarvelo = 0;
+  double Delta_Tarvelo = 0;
+  double Moment_MB_Tarvelo = 0;
+  double Moment_ML_Tarvelo = 0;
+};
+
+struct DonneesTarvelo {
+  std::string Titre_Tarvelo;
+  double Largeur_B_Tarvelo = 1;
+  double Longueur_L_Tarvelo = 5;
+  double Cote_Zd_Tarvelo = 0;
+  double Cote_TN_Tarvelo = 0;
+  double Cote_TN_Final_Tarvelo = 0;
+  double Poids_Volumique_Tarvelo = 0;
+  double Type_Fondation_Tarvelo = 0;
+  double Talus_Tarvelo = 0;
+  double Distance_Talus_Tarvelo = 0;
+  double Pente_Talus_Tarvelo = 0;
+  int Nb_Profil_Tarvelo = 0;
+  // Rows 1..50; row 0 is the settlement's working row (the base level).
+  std::array<LigneProfil, kMaxLignesProfil + 1> Profil{};
+  int Discretisation_Tarvelo = 0;
+  double Nb_Increments_Tarvelo = 10;
+  double Classe_Sol_Tarvelo = 1;
+  double Categorie_Sol_Tarvelo = 1;
+  double Choix_Manuel_Tarvelo = 0;
+  double Alpha_Tarvelo = 0;
+  double Calcul_DTU_Tarvelo = 0;
+  double Type_Impression_Tarvelo = 1;
+  // Slots 0..9 used, slot 10 never.
+  std::array<CasCharges, kNbCas + 1> Cas_Charges{};
+  int Option_Calcul_Tarvelo = 0;  // 0 at level Zd, 1 down the depth profile; not stored
+  CasCourant courant;
+  double Distance_Calcul_Tarvelo = 0;  // d' of the slope reduction
+};
+
+// Resets the module: it is then absent from the project (no profile row). The load cases,
+// the profile rows and the levels, unit weight, increments, DTU flag and listing kind stay.
+void Efface_Tarvelo(DonneesTarvelo& d);
+
+inline bool modulePresent(const DonneesTarvelo& d) { return d.Nb_Profil_Tarvelo > 0; }
+
+}  // namespace gelva::tarvelo

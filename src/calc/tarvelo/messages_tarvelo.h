@@ -1,0 +1,72 @@
+#pragma once
+// Messages the TARVELO calculation collects for its caller (it never shows anything itself),
+// and the numbered texts it needs from the language tables.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gelva::tarvelo {
+
+// Numbered texts of the language tables: the interface texts and the messages.
+struct TextesTarvelo {
+  std::function<std::string(int)> TabTXT;
+  std::function<std::string(int)> TabERR;
+  std::string txt(int n) const { return TabTXT ? TabTXT(n) : std::string(); }
+  std::string err(int n) const { return TabERR ? TabERR(n) : std::string(); }
+};
+
+enum class Icone { Information, Critique, Exclamation };
+
+// The title of the message box: message 3 and the product name, message 37 alone, message 7
+// and the product name, or the box's own default.
+enum class TitreMessage { Erreur, Avertissement, OrdreCotes, Aucun };
+
+struct MorceauMessage {
+  enum class Source { TabERR, TabTXT, Texte };
+  Source source = Source::Texte;
+  int numero = 0;
+  std::string texte;  // the literal text, or the number written into the message
+};
+
+struct MessageTarvelo {
+  int cas = 0;  // load case 1..10 the message belongs to, 0 outside a case
+  Icone icone = Icone::Information;
+  TitreMessage titre = TitreMessage::Erreur;
+  std::vector<MorceauMessage> morceaux;  // joined with nothing between them
+  bool operator==(const MessageTarvelo& o) const;
+};
+
+MorceauMessage morceauErr(int n);
+MorceauMessage morceauTxt(int n);
+MorceauMessage morceauTexte(std::string s);
+
+// The message's text and title as the caller shows them.
+std::string texteMessage(const MessageTarvelo& m, const TextesTarvelo& t);
+std::string titreMessage(const MessageTarvelo& m, const TextesTarvelo& t, const std::string& produit);
+
+// Codes of a refused case (`Erreur_Calcul_Tarvelo`).
+enum CodeCalcul : int {
+  kCalculOk = 0,
+  kProfilVide = 2,          // no profile row
+  kProfilCourt = 4,         // profile ends above the bottom of the ple* zone
+  kProfilHaut = 10,         // profile starts too low under the footing
+  kPressionNonPositive = 11,  // a pl* of the zone, or ple*, is zero or negative
+  kSemelleNulle = 12,       // B' or L' not positive
+  kDroiteImpossible = 13,   // the zone points all lie at one level
+  kTropDePoints = 14,       // discretised profile beyond its capacity
+  kTalusManquant = 22,      // slope chosen without its distance and angle
+};
+
+// Codes of the input checks (`Erreur_Saisie`), besides those of the range checks.
+enum CodeSaisie : int {
+  kSaisieOk = 0,
+  kLigneIncomplete = 2,     // a profile row with an empty level, pl* or EM
+  kTropIncrements = 9,      // more settlement increments than the table holds
+  kSaisieTropDePoints = 12,  // discretised profile beyond 500 points
+};
+
+inline constexpr const char* kTexteTropDePoints =
+    "Le profil discr\xC3\xA9tis\xC3\xA9 d\xC3\xA9passe 500 points : r\xC3\xA9"
+    "duisez le profil ou retirez la discr\xC3\xA9tisation.";
+
+}  // namespace gelva::tarvelo

@@ -1,0 +1,253 @@
+#include "calc/tarvelo/ple_de.h"
+
+#include <cmath>
+
+#include "base/number_forms.h"
+#include "calc/tarvelo/formes_tarvelo.h"
+#include "calc/tarvelo/saisie_tarvelo.h"
+
+namespace gelva::tarvelo {
+namespace {
+
+// Moves `p` onto the line through `a` and `b` at level z; false when a and b share a level.
+bool surLaDroite(const PointProfil& a, const PointProfil& b, double z, PointProfil& p) {
+  if (a.cote == b.cote) return false;
+  const double s = (b.pl - a.pl) / (b.cote - a.cote);
+  const double c = b.pl - s * b.cote;
+  p.cote = z;
+  p.pl = c + s * z;
+  return true;
+}
+
+void refuse(ContexteTarvelo& c, int code, const char* texte) {
+  c.res.Erreur_Calcul_Tarvelo = code;
+  c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(texte)});
+}
+
+const char* const kTextePression =
+    "La pression limite nette pl* de la zone sous la fondation doit être positive : "
+    "ple* ne peut pas être calculée pour ce cas.";
+const char* const kTexteDroite =
+    "Les points de la zone sous la fondation sont tous à la même cote : "
+    "la droite des moindres carrés ne peut pas être calculée.";
+
+// ple* over the zone from Zd down to Zd - 1.5 B'.
+void calculPle(ContexteTarvelo& c) {
+  ResultatsTarvelo& r = c.res;
+  const double zd = c.donnees.Cote_Zd_Tarvelo;
+  const double bp = r.Largeur_Reduite_Tarvelo;
+  const double bas = zd - 1.5 * bp;
+  auto& p = r.Profil_Tarvelo;
+  p.assign(2, PointProfil{});
+  bool dessus = false, basPris = false, interpolerBas = false;
+  for (const PointDiscretise& q : r.Profil_Discretise_Tarvelo) {
+    if (q.cote > zd) {
+      p[1] = {q.cote, q.pl};
+      dessus = true;
+    }
+    if (bas < q.cote && q.cote <= zd) {
+      p.push_back({q.cote, q.pl});
+    } else if (!basPris && q.cote <= bas) {
+      basPris = true;
+      p.push_back({q.cote, q.pl});
+      interpolerBas = true;
+    }
+  }
+  if (p[1].cote == 0 && p[1].pl == 0) {
+    // No point above Zd: the zone starts with its first point.
+    p.erase(p.begin() + 1);
+    dessus = false;
+  }
+  const size_t k = p.size() - 1;
+  if (k == 0) {
+    refuse(c, kPressionNonPositive, kTextePression);
+    return;
+  }
+  if ((dessus && (k < 2 || !surLaDroite(p[1], p[2], zd, p[1]))) ||
+      (interpolerBas && (k < 2 || !surLaDroite(p[k - 1], p[k], bas, p[k])))) {
+    refuse(c, kDroiteImpossible, kTexteDroite);
+    return;
+  }
+  double mini = 99999;
+  float maxi = -99999;
+  for (size_t i = 1; i <= k; ++i) {
+    if (p[i].pl < mini) mini = p[i].pl;
+    if (p[i].pl > maxi) maxi = static_cast<float>(p[i].pl);
+  }
+  r.Valeur_Min_Graphe_Tarvelo = mini;
+  r.Valeur_Max_Graphe_Tarvelo = maxi;
+  for (size_t i = 1; i <= k; ++i) {
+    if (!(p[i].pl > 0)) {
+      refuse(c, kPressionNonPositive, kTextePression);
+      return;
+    }
+  }
+  const TextesTarvelo& t = c.options.textes;
+  if (maxi / mini < 2) {
+    r.Methode_Ple_Tarvelo = 1;
+    r.Texte_Methode_Ple = t.txt(872);
+    r.Texte_Methode_Ple2 = t.txt(873);
+  } else {
+    r.Methode_Ple_Tarvelo = 2;
+    r.Texte_Methode_Ple = t.txt(874);
+    r.Texte_Methode_Ple2.clear();
+  }
+  if (calculDTU(c.donnees)) {
+    r.Methode_Ple_Tarvelo = 2;
+    r.Texte_Methode_Ple = t.txt(875);
+    r.Texte_Methode_Ple2.clear();
+  }
+  r.Ple_Etoile_Tarvelo = 0;
+  r.Encastrement_De_Tarvelo = 0;
+  if (k == 1) {
+    r.Ple_Etoile_Tarvelo = p[1].pl;
+  } else if (r.Methode_Ple_Tarvelo == 1) {
+    const auto droite = Droite_Moindres_Carres(p);
+    if (!droite) {
+      refuse(c, kDroiteImpossible, kTexteDroite);
+      return;
+    }
+    r.Pente_Droite = droite->pente;
+    r.Ordonnee_Droite = droite->ordonnee;
+    r.Ple_Etoile_Tarvelo = droite->pente * (zd - bp * 2 / 3) + droite->ordonnee;
+  } else {
+    if (calculDTU(c.donnees)) {
+      double plus = 100000000;
+      for (size_t i = 1; i <= k; ++i)
+        if (p[i].pl < plus) plus = p[i].pl;
+      for (size_t i = 1; i <= k; ++i)
+        if (p[i].pl > 1.5 * plus) p[i].pl = 1.5 * plus;
+    }
+    r.Ple_Etoile_Tarvelo = moyenneGeometrique(p);
+  }
+  if (!(r.Ple_Etoile_Tarvelo > 0) || !std::isfinite(r.Ple_Etoile_Tarvelo))
+    refuse(c, kPressionNonPositive, kTextePression);
+}
+
+// De: the pl* integral from the final ground level down to Zd, divided by ple*.
+void calculDe(ContexteTarvelo& c) {
+  ResultatsTarvelo& r = c.res;
+  const double zd = c.donnees.Cote_Zd_Tarvelo;
+  const double tnf = c.donnees.Cote_TN_Final_Tarvelo;
+  auto& p = r.Profil_Tarvelo;
+  p.assign(1, PointProfil{});
+  bool atteint = false, interpoler = false;
+  for (const PointDiscretise& q : r.Profil_Discretise_Tarvelo) {
+    if (zd <= q.cote && q.cote <= tnf + 0.01) {
+      p.push_back({q.cote, q.pl});
+      if (q.cote == zd) atteint = true;
+    } else if (!atteint && q.cote < zd) {
+      atteint = true;
+      p.push_back({q.cote, q.pl});
+      interpoler = true;
+    }
+  }
+  const size_t k = p.size() - 1;
+  if (k > 1 && interpoler) surLaDroite(p[k - 1], p[k], zd, p[k]);  // levels differ: p[k] < Zd
+  const double ple = r.Ple_Etoile_Tarvelo;
+  double de;
+  if (k > 1) {
+    de = p[1].pl * (tnf - p[1].cote);
+    for (size_t i = 2; i <= k; ++i) de += p[i].pl * (p[i - 1].cote - p[i].cote);
+    de /= ple;
+  } else {
+    const double p1 = k == 1 ? p[1].pl : 0;
+    de = (p1 / ple) * (tnf - zd);
+  }
+  r.Encastrement_De_Tarvelo = de;
+}
+
+}  // namespace
+
+std::optional<Droite> Droite_Moindres_Carres(const std::vector<PointProfil>& p) {
+  const size_t n = p.empty() ? 0 : p.size() - 1;
+  if (n < 2) return std::nullopt;
+  double sz = 0, sp = 0;
+  for (size_t i = 1; i <= n; ++i) {
+    sz += p[i].cote;
+    sp += p[i].pl;
+  }
+  const double moyenne = sz / static_cast<double>(n);
+  float szz = 0;
+  double szp = 0;
+  for (size_t i = 1; i <= n; ++i) {
+    const float di = static_cast<float>(p[i].cote - moyenne);
+    szz += static_cast<float>(di * di);
+    szp += p[i].pl * di;
+  }
+  if (szz == 0) return std::nullopt;
+  Droite d;
+  d.pente = szp / szz;
+  d.ordonnee = (sp - d.pente * sz) / static_cast<double>(n);
+  return d;
+}
+
+double moyenneGeometrique(const std::vector<PointProfil>& p) {
+  const size_t n = p.size() - 1;
+  double produit = 1;
+  for (size_t i = 1; i <= n; ++i) produit *= p[i].pl;
+  if (std::isfinite(produit) && produit > 0) return std::pow(produit, 1.0 / static_cast<double>(n));
+  // Many points: the product leaves the range of doubles, the logarithms do not.
+  double logs = 0;
+  for (size_t i = 1; i <= n; ++i) logs += std::log(p[i].pl);
+  return std::exp(logs / static_cast<double>(n));
+}
+
+void CalculPleDe(ContexteTarvelo& c) {
+  DonneesTarvelo& d = c.donnees;
+  ResultatsTarvelo& r = c.res;
+  // The window stores its fields back first, with their checks.
+  distanceCalcul(d);
+  c.Erreur_Saisie = 0;
+  Controles_generaux(c);
+  EvalBL(c);
+  r.Erreur_Calcul_Tarvelo = kCalculOk;
+  if (d.Nb_Profil_Tarvelo == 0) {
+    if (c.alertes.Alerte_Profil_Vide) {
+      c.signale(Icone::Information, TitreMessage::Erreur, {morceauErr(149)});
+      c.alertes.Alerte_Profil_Vide = false;
+    }
+    r.Erreur_Calcul_Tarvelo = kProfilVide;
+    return;
+  }
+  const double bp = r.Largeur_Reduite_Tarvelo;
+  if (!(bp > 0) || !(r.Longueur_Reduite_Tarvelo > 0)) {
+    r.Erreur_Calcul_Tarvelo = kSemelleNulle;
+    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTxt(880)});
+    return;
+  }
+  const double zd = d.Cote_Zd_Tarvelo;
+  r.Cote_Bas_Zone_Tarvelo = zd - 1.5 * bp;
+  r.Cote_Bas_Profil_Tarvelo = Val(d.Profil[std::min(d.Nb_Profil_Tarvelo, kMaxLignesProfil)].cote);
+  if (r.Cote_Bas_Profil_Tarvelo > r.Cote_Bas_Zone_Tarvelo) {
+    if (c.alertes.Alerte_Profil_Court) {
+      c.signale(Icone::Information, TitreMessage::Erreur,
+                {morceauErr(150), morceauTexte(texteNombre(r.Cote_Bas_Zone_Tarvelo)), morceauErr(151)});
+      c.alertes.Alerte_Profil_Court = false;
+    }
+    r.Erreur_Calcul_Tarvelo = kProfilCourt;
+  }
+  if (!Controles_Repart(d, r.Profil_Discretise_Tarvelo)) {
+    r.Erreur_Calcul_Tarvelo = kTropDePoints;
+    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
+  } else if (r.Profil_Discretise_Tarvelo.front().cote < zd - bp / 1.5) {
+    if (c.alertes.Alerte_Profil_Haut == 0) {
+      r.Ple_Etoile_Tarvelo = -9999;
+      r.Encastrement_De_Tarvelo = 0;
+      c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(152)});
+      c.alertes.Alerte_Profil_Haut = 1;
+    }
+    r.Erreur_Calcul_Tarvelo = kProfilHaut;
+    c.Erreur_Saisie = kProfilHaut;
+  }
+  if (r.Erreur_Calcul_Tarvelo == kCalculOk) {
+    calculPle(c);
+    if (r.Erreur_Calcul_Tarvelo == kCalculOk) calculDe(c);
+  }
+  const double rapport = r.Encastrement_De_Tarvelo / bp;
+  const TextesTarvelo& t = c.options.textes;
+  r.Texte_Type_Fondation = t.txt(rapport <= 1.5 ? 876 : (rapport <= 5 ? 877 : 878));
+  Command3_Click(c);
+}
+
+}  // namespace gelva::tarvelo

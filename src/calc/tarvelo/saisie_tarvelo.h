@@ -1,0 +1,55 @@
+#pragma once
+// What the TARVELO window does with the data before the calculation reads them: the round
+// trip of the values through its fields, the load case a tab shows, the reduced footing, the
+// discretised profile, the input checks and the soil category proposal.
+#include <string>
+#include <vector>
+
+#include "calc/tarvelo/contexte_tarvelo.h"
+
+namespace gelva::tarvelo {
+
+// Selected soil class 1..5, 0 when the stored value selects none.
+int classeSelectionnee(const DonneesTarvelo& d);
+// Footing kind list index 0..3, -1 when none.
+int typeFondation(const DonneesTarvelo& d);
+// Category list index within the class's list, -1 when none.
+int indexCategorie(const DonneesTarvelo& d);
+bool talusOui(const DonneesTarvelo& d);
+bool calculDTU(const DonneesTarvelo& d);
+// Texts of the footing-kind list, of the category list and of the class option.
+std::string texteTypeFondation(const DonneesTarvelo& d, const TextesTarvelo& t);
+std::string texteCategorie(const DonneesTarvelo& d, const TextesTarvelo& t);
+std::string texteClasse(int classe);
+
+// The module data after the window has shown them and stored them back: numbers through
+// their text form, L of the square, circle and strip, at least 10 increments, the flags as
+// 0 or 1, the title trimmed.
+void relectureFenetre(DonneesTarvelo& d);
+// d' of the slope reduction, from the slope distance and the current case.
+void distanceCalcul(DonneesTarvelo& d);
+
+// The load case that the load-case tab of `slot` shows, read back as numbers: the slot's
+// values, with delta derived again from Qv and Qh as the tab does.
+CasCourant CasAffiche(const DonneesTarvelo& d, int slot);
+// The delta text the window derives from the texts of Qv and Qh.
+std::string deltaDepuisQvQh(const std::string& qv, const std::string& qh);
+// True when one of the slot's eight values is not 0; the case then becomes the current one.
+bool verif_multicalcul(DonneesTarvelo& d, int slot);
+
+// B' and L' of the current case (B' <= L'; L' = B' for the circle).
+void EvalBL(ContexteTarvelo& c);
+// The discretised profile; false (and the profile cut at its capacity) beyond 500 points.
+bool Controles_Repart(const DonneesTarvelo& d, std::vector<PointDiscretise>& points);
+// Profile rows with an empty level, pl* or EM: the input code 2 and message 142.
+int Verifier(ContexteTarvelo& c);
+// Range checks, each failure collected; returns the code of the last failure (0 when none),
+// which it also leaves in `Erreur_Saisie`. Then rebuilds the discretised profile.
+int Controles_generaux(ContexteTarvelo& c);
+
+// Category list index proposed for ple* (qMPa = ple* in MPa), -1 for no class.
+int categorieProposee(int classe, double qMPa);
+// The "Proposition" command: nothing with a manual choice; ple* = 0 gives its message once.
+void Command3_Click(ContexteTarvelo& c);
+
+}  // namespace gelva::tarvelo

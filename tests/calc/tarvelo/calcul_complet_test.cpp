@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/file_io.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "base/windows1252.h"
+#include "calc/tarvelo/formes_tarvelo.h"
+#include "calc/tarvelo/calcul_complet.h"
+#include "calc/tarvelo/rapport_tvq.h"
+#include "calc/tarvelo/tarvelo_essais.h"
+
+using namespace gelva;
+using namespace gelva::tarvelo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CalculComplet_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("gelva_tarvelo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ResultatCalculComplet calcule(EntreeCalculComplet e, bool validation = true) {
+    e.options.Mode_Validation = validation;
+    e.base = (dir_ / "essai").string();
+    return CalculComplet(e);
+  }
+  std::string lit(const std::string& ext) {
+    FileError err;
+    return readFileBytes(dir_ / ("essai" + ext), &err).value_or("<absent>");
+  }
+  static std::string fixture(const std::string& name) {
+    FileError err;
+    return readFileBytes(std::string(GELVA_FIXTURES) + "/calc/tarvelo/" + name, &err).value_or("<absent>");
+  }
+  // Rows of the result table (lines starting with the row mark and a blank).
+  std::vector<std::vector<std::string>> lignesTable() {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& l : TextReader::splitLines(decodeFileText(lit(".G01"))))
+      if (l.rfind("1 ", 0) == 0) out.push_back(Champs::split(Trim(l)).all());
+    return out;
+  }
+
+  fs::path dir_;
+};
+
+int numero(const MessageTarvelo& m) { return m.morceaux.empty() ? -1 : m.morceaux[0].numero; }
+
+}  // namespace
+
+TEST_F(CalculComplet_, LevelZdListingAndTableMatchTheGoldenFiles) {
+  const ResultatCalculComplet r = calcule(essais::calculZd());
+  EXPECT_TRUE(r.resultats);
+  EXPECT_EQ(r.nbCas, 2);
+  EXPECT_EQ(lit(".Gli"), fixture("calcul_zd.Gli"));
+  EXPECT_EQ(lit(".G01"), fixture("calcul_zd.G01"));
+  EXPECT_FALSE(fs::exists(dir_ / "essai.tvq"));  // validation run: no data file
+}
+
+TEST_F(CalculComplet_, DepthProfileListingAndTableMatchTheGoldenFiles) {
+  const ResultatCalculComplet r = calcule(essais::calculProfil());
+  EXPECT_TRUE(r.resultats);
+  EXPECT_EQ(lit(".Gli"), fixture("calcul_profil.Gli"));
+  EXPECT_EQ(lit(".G01"), fixture("calcul_profil.G01"));
+  // The calculation leaves the typed level and its results.
+  EXPECT_EQ(r.contexte.donnees.Cote_Zd_Tarvelo, -1);
+}
+
+TEST_F(CalculComplet_, DetailedDepthProfileNearASlopeMatchesTheGoldenFiles) {
+  const ResultatCalculComplet r = calcule(essais::calculDetaille());
+  EXPECT_TRUE(r.resultats);
+  EXPECT_EQ(lit(".Gli"), fixture("calcul_detaille.Gli"));
+  EXPECT_EQ(lit(".G01"), fixture("calcul_detaille.G01"));
+  EXPECT_EQ(r.contexte.donnees.Distance_Talus_Tarvelo, 3);  // the typed distance again
+}
+
+TEST_F(CalculComplet_, WritesTheDataFileAndSavesTheProjectOutsideValidation) {
+  int sauvegardes = 0;
+  EntreeCalculComplet e = essais::calculZd();
+  e.sauvegardeProjet = [&] { ++sauvegardes; };
+  const ResultatCalculComplet r = calcule(e, false);
+  EXPECT_TRUE(r.resultats);
+  EXPECT_EQ(sauvegardes, 1);
+  EXPECT_NE(lit(".tvq").find("@Gelva1.2@"), std::string::npos);
+}
+
+TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
+  {  // an input error: message 141, nothing written
+    EntreeCalculComplet e = essais::calculZd();
+    e.donnees.Cote_Zd_Tarvelo = 1;  // above the ground
+    const ResultatCalculComplet r = calcule(e);
+    EXPECT_FALSE(r.resultats);
+    EXPECT_EQ(r.Erreur_Saisie, 1);
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(numero(r.messages.back()), 141);
+    EXPECT_EQ(lit(".Gli"), "<absent>");
+  }
+  {  // a project never saved
+    EntreeCalculComplet e = essais::calculZd();
+    e.options.Mode_Validation = false;
+    const ResultatCalculComplet r = CalculComplet(e);
+    EXPECT_FALSE(r.resultats);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(numero(r.messages[0]), 35);
+  }
+  {  // no defined case: text 839, one blank line in each file
+    EntreeCalculComplet e = essais::calculZd();
+    for (auto& cas : e.donnees.Cas_Charges) cas = {"1", "", "", "", "", "", "", "", ""};
+    const ResultatCalculComplet r = calcule(e);
+    EXPECT_FALSE(r.resultats);
+    EXPECT_EQ(r.nbCas, 0);
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back().titre, TitreMessage::Aucun);
+    EXPECT_EQ(numero(r.messages.back()), 839);
+    EXPECT_EQ(lit(".Gli"), " \r\n");
+    EXPECT_EQ(lit(".G01"), " \r\n");
+  }
+}
+
+TEST_F(CalculComplet_, CasesAreTakenFromCaseOneToCaseTen) {
+  EntreeCalculComplet e = essais::calculZd();
+  const CasCharges cas = e.donnees.Cas_Charges[9];
+  for (auto& c : e.donnees.Cas_Charges) c = {};
+  e.donnees.Cas_Charges[0] = cas;  // case 10 only
+  ResultatCalculComplet r = calcule(e);
+  EXPECT_EQ(r.nbCas, 1);
+  EXPECT_EQ(lit(".Gli").rfind("Cas de charge n\xB0" "10 @Arial@12@1@0@1@\r\n\r\nDONNEES", 0), 0u);
+  EXPECT_EQ(lit(".Gli").find("#zembo###"), std::string::npos);
+  EXPECT_EQ(lit(".G01").find("#zembo###"), std::string::npos);
+
+  // A refused case stops the run; the files keep the cases before it.
+  e.donnees.Cas_Charges[9] = cas;
+  e.donnees.Cas_Charges[6] = cas;
+  e.donnees.Cas_Charges[6][kE] = "0.8";  // B' = 1.5 - 1.6
+  r = calcule(e);
+  EXPECT_FALSE(r.resultats);
+  EXPECT_EQ(r.casEnErreur, 4);
+  EXPECT_EQ(r.Erreur_Calcul_Tarvelo, kSemelleNulle);
+  const std::string gli = lit(".Gli");
+  EXPECT_EQ(gli.rfind("Cas de charge n\xB0" "1 ", 0), 0u);
+  EXPECT_EQ(gli.find("#zembo###"), std::string::npos);
+  EXPECT_EQ(lignesTable().size(), 1u);
+  bool messageDuCas4 = false;
+  for (const auto& m : r.messages) messageDuCas4 |= m.cas == 4 && numero(m) == 880;
+  EXPECT_TRUE(messageDuCas4);
+}
+
+TEST_F(CalculComplet_, ProfileLevelsAreCountedFromTheTopLevel) {
+  struct Case {
+    double b;  // B' = b
+    double increments;  // step b / 2 / increments
+    const char* fond;   // last profile level
+    double z0;
+    std::vector<std::string> niveaux;
+  };
+  std::vector<std::string> quarante;
+  for (int k = 0; k <= 40; ++k) quarante.push_back(F2(-0.05 * k));
+  const Case cases[] = {
+      // z0 -1, zEnd -9.55 + 7.5 = -2.05, step 0.25: -2.25 lies below zEnd.
+      {5, 10, "-9.55", -1, {"-1.00", "-1.25", "-1.50", "-1.75", "-2.00"}},
+      // 41 levels of 0.05 (a single-precision step) from 0 down to exactly -2.
+      {2, 20, "-5", 0, quarante},
+  };
+  for (const Case& k : cases) {
+    DonneesTarvelo d = essais::profil(k.b, k.z0 - 0.5, {{"5", "1000"}, {"-1", "1000"}, {k.fond, "1200"}});
+    d.Cote_TN_Tarvelo = d.Cote_TN_Final_Tarvelo = k.z0;
+    d.Cas_Charges[9][kQv] = "10";
+    d.Nb_Increments_Tarvelo = k.increments;
+    d.Option_Calcul_Tarvelo = 1;
+    const ResultatCalculComplet r = calcule(essais::entree(d));
+    ASSERT_TRUE(r.resultats) << k.fond;
+    const auto rows = lignesTable();
+    ASSERT_EQ(rows.size(), k.niveaux.size()) << k.fond;
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i][1], k.niveaux[i]) << k.fond << " " << i;
+  }
+}
+
+TEST_F(CalculComplet_, TableRowsAlwaysSplitIntoTheirColumns) {
+  ResultatsTarvelo r;
+  r.Ple_Etoile_Tarvelo = 12345678.9;  // fills its 10 columns
+  r.Encastrement_De_Tarvelo = 0.5;
+  r.Kp_Tarvelo = 1.2f;
+  r.IDB_Tarvelo = 1;
+  r.Q_ELU_Tarvelo = 123456.789;  // fills its 8 columns
+  r.Q_ELS_Tarvelo = -1;
+  r.Tassement_Sc_Tarvelo = 0.01;
+  EXPECT_EQ(ligneResultat(r, -2.5, true),
+            "1  -2.50 12345678.90  0.50  1.20  1.00 123456.79   -1.00  1.00E-02");
+  EXPECT_EQ(ligneResultat(r, -2.5, false), " -2.5012345678.90  0.50  1.20  1.00123456.79   -1.00  1.00E-02");
+  r.Ple_Etoile_Tarvelo = -9999;
+  EXPECT_EQ(Champs::split(Trim(ligneResultat(r, -2.5, true))).count(), 9u);
+  EXPECT_EQ(ligneResultat(r, -2.5, false), " -2.50************************************  1.00E-02");
+}
+
+TEST_F(CalculComplet_, DetailedLevelZdListingWritesNoTableRow) {
+  EntreeCalculComplet e = essais::calculZd();
+  e.donnees.Type_Impression_Tarvelo = 2;
+  const ResultatCalculComplet r = calcule(e);
+  EXPECT_TRUE(r.resultats);
+  EXPECT_EQ(lit(".G01"),
+            "Semelle S1\r\n10:00:0012/12/2026\r\n1#zembo###\r\nSemelle S1\r\n10:00:0012/12/2026\r\n");
+  EXPECT_NE(lit(".Gli").find("Cote de la base Zd = -1.20 @Arial@10@1@0@1@\r\n" + std::string(30, '_')),
+            std::string::npos);
+}
+
+TEST_F(CalculComplet_, GuardedProfileCases) {
+  {  // a slope of angle 0 leaves the distance alone down the profile
+    EntreeCalculComplet e = essais::calculDetaille();
+    e.donnees.Pente_Talus_Tarvelo = 0;
+    const ResultatCalculComplet r = calcule(e);
+    EXPECT_TRUE(r.resultats);
+    EXPECT_EQ(r.contexte.donnees.Distance_Talus_Tarvelo, 3);
+    for (const auto& row : lignesTable()) EXPECT_EQ(row[5], "1.00") << row[1];  // IDB: no reduction
+  }
+  {  // far too many levels for the step: refused with a message, no row
+    DonneesTarvelo d = essais::profil(0.02, -0.01, {{"0", "1000"}, {"-10", "1000"}});
+    d.Nb_Increments_Tarvelo = 100;
+    d.Option_Calcul_Tarvelo = 1;
+    const ResultatCalculComplet r = calcule(essais::entree(d));
+    EXPECT_TRUE(lignesTable().empty());
+    bool message = false;
+    for (const auto& m : r.messages) message |= m.morceaux[0].texte.find("pas du calcul") != std::string::npos;
+    EXPECT_TRUE(message);
+  }
+  {  // a row of pl* 0 outside the zone has no Em/pl* ratio
+    DonneesTarvelo d = essais::profil(1, -1, {{"0", "0"}, {"-1", "1000"}, {"-2", "1200"}, {"-4", "1400"}});
+    const ResultatCalculComplet r = calcule(essais::entree(d));
+    EXPECT_TRUE(r.resultats);
+    EXPECT_NE(lit(".Gli").find("     0       0   10000 ******Couche ind"), std::string::npos);
+  }
+}
+
+TEST_F(CalculComplet_, ALevelTheProfileCannotGiveIsWrittenWithAsterisks) {
+  // In case 3 the profile starts too low for the first four levels: asterisks, not the
+  // values of the level calculated before.
+  calcule(essais::calculProfil());
+  const auto rows = lignesTable();
+  ASSERT_EQ(rows.size(), 11u + 15u);
+  for (size_t i = 11; i < 15; ++i) EXPECT_EQ(rows[i][2], "******") << rows[i][1];
+  EXPECT_EQ(rows[15][1], "-0.36");
+  EXPECT_NE(rows[15][2], "******");
+}
