@@ -6,12 +6,14 @@
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "app/ui/start_window.h"
+#include "app/ui/toolbar_icons.h"
 
 namespace gelva {
 
 int runApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("GELVA");
+  QApplication::setWindowIcon(toolbarIcon("Programme"));
   Session& s = Session::instance();
   for (int i = 1; i < argc; ++i) s.arguments << QString::fromLocal8Bit(argv[i]);
 

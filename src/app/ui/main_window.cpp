@@ -82,6 +82,7 @@ const ToolCommand kToolCommands[] = {
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MDIForm1");
   setWindowTitle("GELVA");
+  setWindowIcon(toolbarIcon("Programme"));
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("MDIArea");
   mdi_->setBackground(QApplication::palette().color(QPalette::Dark));
@@ -194,8 +195,10 @@ QAction* MDIForm1::action(const QString& name) const { return actions_.value(nam
 QMenu* MDIForm1::menu(const QString& name) const { return menus_.value(name); }
 QLabel* MDIForm1::panel(int number) const { return number == 1 ? panel1_ : panel2_; }
 
-QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position) {
-  QMdiSubWindow* frame = mdi_->addSubWindow(window);
+QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSize) {
+  Qt::WindowFlags flags = Qt::SubWindow;
+  if (fixedSize) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  QMdiSubWindow* frame = mdi_->addSubWindow(window, flags);
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->setWindowTitle(window->windowTitle());
   frame->move(position);
@@ -229,6 +232,9 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   s.Onglet_Haliko = 0;
   s.Onglet_Joraven = 0;
   action("Enregistrer_Projet")->setEnabled(false);
+  setWindowState(windowState() | Qt::WindowMaximized);
+  if (loadSceneWindow) loadSceneWindow();
+  s.Couleurs_Courbes = readCurveColours(s.programFiles().userFiles().readPath("couleurs.dat"));
   timer1_->start();
   const QString commandLine = s.arguments.join(' ').trimmed();
   if (commandLine.isEmpty()) {

@@ -31,7 +31,8 @@ class MDIForm1 : public QMainWindow {
   QLabel* panel(int number) const;
   // Shows `window` as a child window of the main window at `position` (pixels of the client
   // area), registered in the session by its name.
-  QMdiSubWindow* addChild(QWidget* window, QPoint position = {});
+  // A fixed-size window gets no minimise or maximise button.
+  QMdiSubWindow* addChild(QWidget* window, QPoint position = {}, bool fixedSize = true);
   // Sets the caption that tells the project's state.
   void setCaption(const QString& caption) { setWindowTitle(caption); }
   // A project has been created, opened or saved since the start.
@@ -58,6 +59,7 @@ class MDIForm1 : public QMainWindow {
   std::function<bool()> Enregistrer_Projet_Sous;  // save-as: true once saved
   std::function<void(int module)> afficheModule;  // Affiche_Fenetre_* by module number
   std::function<void(bool refit)> actualise3D;
+  std::function<void()> loadSceneWindow;          // the 3D window, loaded with the main window
   std::function<void()> startWithoutProject;      // the title dialog of a new project
   std::function<void(const QString& path)> startWithProject;  // command-line project
 

@@ -18,6 +18,7 @@
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
+#include "charts/curve_colours.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -74,7 +75,7 @@ class Session {
   int Fenetre_Appelante = 0;
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
-  std::array<double, 501> Couleurs_Courbes{};  // 1..500
+  CouleursCourbes Couleurs_Courbes{};  // 1..500
 
   // --- dialogs
   DialogServices& dialogs();

@@ -75,6 +75,8 @@ FrmAcceuil::FrmAcceuil(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
   frame->setGeometry(px(6480), px(2040), px(1695), px(1335));
+  frame->setStyleSheet("#Frame1 { background: rgba(255, 255, 255, 210); border: 1px solid #8a5a14; "
+                       "border-radius: 3px; }");
   auto* group = new QButtonGroup(this);
   for (int k = 0; k < 4; ++k) {
     options_[k] = new QRadioButton(frame);

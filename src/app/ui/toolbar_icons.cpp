@@ -54,6 +54,13 @@ const IconSource kIcons[] = {
         <rect x="10" y="10" width="11" height="12" fill="#fff" stroke="#1f4e79" stroke-width="1.5"/>)"},
     {"Supprimer",
      R"(<path d="M5 5l14 14M19 5L5 19" stroke="#b3261e" stroke-width="3" stroke-linecap="round"/>)"},
+    {"Programme",
+     R"(<rect x="1" y="1" width="22" height="22" rx="3" fill="#1f4e79"/>
+        <rect x="1" y="12" width="22" height="11" rx="2" fill="#c9a26a"/>
+        <rect x="4" y="9" width="7" height="3" fill="#e6e6e6"/>
+        <rect x="15" y="7" width="2.5" height="14" fill="#e6e6e6"/>
+        <rect x="13" y="6" width="6.5" height="2" fill="#e6e6e6"/>
+        <path d="M7.5 3v5M5.8 6.3l1.7 1.7 1.7-1.7" fill="none" stroke="#e9b95a" stroke-width="1.3"/>)"},
     {"Help",
      R"(<circle cx="12" cy="12" r="9.5" fill="#3d6fa8" stroke="#1f4e79" stroke-width="1"/>
         <path d="M9 9.5a3 3 0 1 1 4 2.8c-.9.4-1 1-1 2.2" fill="none" stroke="#fff" stroke-width="2"/>
