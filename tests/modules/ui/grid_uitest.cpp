@@ -15,6 +15,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/ui/form48.h"
+#include "translation/language_tables.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_protocol.h"
@@ -396,10 +397,8 @@ class GridTest : public QObject {
   }
 
   void progressWindowCaptions() {
-    std::vector<std::string> texts(200);
-    texts[146] = "GELVA - Internal processing";
-    texts[147] = "Working... Please wait...";
-    Session::instance().setLanguageTexts(texts, {});
+    Session::instance().setLanguage(translation::LanguageTables::withEntries(
+        {{146, "GELVA - Internal processing"}, {147, "Working... Please wait..."}}));
     Form48 f;
     QCOMPARE(f.windowTitle(), QString("GELVA - Internal processing"));
     QCOMPARE(f.Label1->text(), QString("Working... Please wait..."));
