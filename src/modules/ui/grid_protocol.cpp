@@ -160,4 +160,10 @@ void GridProtocol::selectFromFixedCell(int row, int col) {
   else g.select(row, 1, row, lastCol);
 }
 
+GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols) {
+  if (!grid) return nullptr;
+  GridAdapter::prepare(grid, rows, cols);
+  return GridProtocol::attach(grid);
+}
+
 }  // namespace gelva

@@ -64,4 +64,8 @@ class GridProtocol : public QObject {
   modules::SaisieCellule saisie_;
 };
 
+// A window's data grid in one call: the grid's look and manners (GridAdapter::prepare) and the
+// protocol, which the window then tunes (closed columns, names, read-only).
+GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols);
+
 }  // namespace gelva

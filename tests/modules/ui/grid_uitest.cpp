@@ -47,12 +47,10 @@ struct TestWindow : QWidget {
     layout->addWidget(grid1);
     layout->addWidget(grid2);
     layout->addWidget(other);
-    GridAdapter::prepare(grid1, 7, 4);
-    GridAdapter::prepare(grid2, 4, 5);
+    setupDataGrid(grid1, 7, 4);
+    setupDataGrid(grid2, 4, 5);
     fill(grid1);
     fill(grid2);
-    GridProtocol::attach(grid1);
-    GridProtocol::attach(grid2);
     flottant = new QMenu("Flottant", this);
     flottant->setObjectName("Flottant");
     for (const char* e : kEntries) flottant->addAction(QString::fromUtf8(e))->setObjectName(QString::fromUtf8(e));
