@@ -1,0 +1,62 @@
+#include "modules/cell_typing.h"
+
+namespace gelva::modules {
+
+namespace {
+
+bool isNumberCharacter(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-' || c == U'.' || c == U'E' || c == U'e'; }
+
+// A name is written on a line of the database file: control characters (Enter, Tab, Escape)
+// would break the line, so they are refused even in the name column.
+bool isPrintable(char32_t c) { return c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0); }
+
+}  // namespace
+
+std::string utf8Of(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+void removeLastCharacter(std::string& utf8) {
+  if (utf8.empty()) return;
+  size_t n = utf8.size() - 1;
+  // Step back over continuation bytes so an accented letter goes as a whole.
+  while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+  utf8.erase(n);
+}
+
+void Edite_Cellule(SaisieCellule& s, int currentColumn) {
+  if (s.Cellule_Editable != 1) return;
+  const char32_t key = s.Touche_Cellule;
+  if (key == kBackspace && !s.Texte_Cellule.empty()) {
+    removeLastCharacter(s.Texte_Cellule);
+    s.Texte_Avant_Edition.clear();
+  }
+  const bool nameColumn = s.Saisie_Nom_Base == 1 && currentColumn == 1;
+  const bool accepted = key != kBackspace && (nameColumn ? isPrintable(key) : isNumberCharacter(key));
+  if (accepted) {
+    if (!s.Texte_Avant_Edition.empty()) {
+      s.Texte_Cellule.clear();
+      s.Texte_Avant_Edition.clear();
+    }
+    s.Texte_Cellule += utf8Of(key);
+  }
+  s.Saisie_Nom_Base = 0;
+}
+
+}  // namespace gelva::modules

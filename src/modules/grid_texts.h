@@ -1,0 +1,63 @@
+#pragma once
+// The grid model every grid command works on: a table of texts whose row 0 (headings) and
+// column 0 (row labels) count as cells; data cells are rows 1..Rows-1, columns 1..Cols-1.
+#include <string>
+#include <vector>
+
+namespace gelva::modules {
+
+class GridTexts {
+ public:
+  virtual ~GridTexts() = default;
+  virtual int Rows() const = 0;
+  virtual int Cols() const = 0;
+  // Empty text outside the grid.
+  virtual std::string TextMatrix(int row, int col) const = 0;
+  // Ignored outside the grid.
+  virtual void setTextMatrix(int row, int col, const std::string& text) = 0;
+
+  bool contains(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
+};
+
+// A grid held in memory.
+class TextGrid final : public GridTexts {
+ public:
+  TextGrid(int rows, int cols);
+  // Rows of cells, row 0 first; short rows are padded with empty cells.
+  static TextGrid fromRows(const std::vector<std::vector<std::string>>& rows);
+
+  int Rows() const override { return rows_; }
+  int Cols() const override { return cols_; }
+  std::string TextMatrix(int row, int col) const override;
+  void setTextMatrix(int row, int col, const std::string& text) override;
+  std::vector<std::vector<std::string>> toRows() const;
+
+ private:
+  int rows_, cols_;
+  std::vector<std::string> cells_;
+};
+
+// First and last selected row and column, as the grid reports them.
+struct Selection {
+  int startRow = 1, endRow = 1, startCol = 1, endCol = 1;
+
+  // The commands never touch row 0 or column 0: a bound below 1 is taken as 1, and the
+  // bounds are put in order.
+  Selection dataCells() const;
+};
+
+// Progress of a long command (the progress window's bar).
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  virtual void setRange(int minimum, int maximum) = 0;
+  virtual void setValue(int value) = 0;
+};
+
+class NoProgress final : public ProgressSink {
+ public:
+  void setRange(int, int) override {}
+  void setValue(int) override {}
+};
+
+}  // namespace gelva::modules

@@ -1,0 +1,146 @@
+#include "modules/ui/grid_adapter.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVariantMap>
+#include <algorithm>
+
+namespace gelva {
+
+namespace {
+
+const char* const kHiddenWidths = "gelvaHiddenWidths";
+
+// Fixed cells look like headings and can be neither selected nor reached by the arrow keys.
+void makeFixed(QTableWidget* table, QTableWidgetItem* item) {
+  item->setFlags(Qt::NoItemFlags);
+  item->setBackground(table->palette().button());
+  item->setForeground(table->palette().buttonText());
+}
+
+void ensureFixedItems(QTableWidget* table) {
+  const int rows = table->rowCount(), cols = table->columnCount();
+  auto fix = [table](int r, int c) {
+    QTableWidgetItem* it = table->item(r, c);
+    if (!it) {
+      it = new QTableWidgetItem();
+      table->setItem(r, c, it);
+    }
+    makeFixed(table, it);
+  };
+  for (int c = 0; c < cols && rows > 0; ++c) fix(0, c);
+  for (int r = 1; r < rows && cols > 0; ++r) fix(r, 0);
+}
+
+}  // namespace
+
+void GridAdapter::prepare(QTableWidget* table, int rows, int cols) {
+  table->horizontalHeader()->hide();
+  table->verticalHeader()->hide();
+  // Widths as small as the windows ask (an empty fitted column is 101 twips).
+  table->horizontalHeader()->setMinimumSectionSize(1);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  table->setSelectionBehavior(QAbstractItemView::SelectItems);
+  table->setContextMenuPolicy(Qt::PreventContextMenu);
+  table->setTabKeyNavigation(false);
+  table->setRowCount(std::max(rows, 0));
+  table->setColumnCount(std::max(cols, 0));
+  ensureFixedItems(table);
+}
+
+int GridAdapter::Rows() const { return table_->rowCount(); }
+int GridAdapter::Cols() const { return table_->columnCount(); }
+
+void GridAdapter::setRows(int rows) {
+  table_->setRowCount(std::max(rows, 0));
+  ensureFixedItems(table_);
+}
+
+void GridAdapter::setCols(int cols) {
+  table_->setColumnCount(std::max(cols, 0));
+  ensureFixedItems(table_);
+}
+
+QTableWidgetItem* GridAdapter::item(int row, int col) const {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+  return table_->item(row, col);
+}
+
+QString GridAdapter::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it ? it->text() : QString();
+}
+
+void GridAdapter::setTextMatrix(int row, int col, const QString& text) {
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
+  if (QTableWidgetItem* it = table_->item(row, col)) {
+    if (it->text() != text) it->setText(text);
+    return;
+  }
+  if (text.isEmpty()) return;
+  auto* it = new QTableWidgetItem(text);
+  if (isFixed(row, col)) makeFixed(table_, it);
+  table_->setItem(row, col, it);
+}
+
+int GridAdapter::Row() const { return table_->currentRow(); }
+int GridAdapter::Col() const { return table_->currentColumn(); }
+
+modules::Selection GridAdapter::selection() const {
+  const auto ranges = table_->selectedRanges();
+  if (!ranges.isEmpty()) {
+    const auto& r = ranges.first();
+    return {r.topRow(), r.bottomRow(), r.leftColumn(), r.rightColumn()};
+  }
+  const int row = std::max(Row(), 0), col = std::max(Col(), 0);
+  return {row, row, col, col};
+}
+
+int GridAdapter::RowSel() const {
+  const auto s = selection();
+  return Row() == s.startRow ? s.endRow : s.startRow;
+}
+
+int GridAdapter::ColSel() const {
+  const auto s = selection();
+  return Col() == s.startCol ? s.endCol : s.startCol;
+}
+
+void GridAdapter::select(int row, int col, int rowSel, int colSel) {
+  table_->clearSelection();
+  table_->setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
+  table_->setRangeSelected(QTableWidgetSelectionRange(std::min(row, rowSel), std::min(col, colSel),
+                                                      std::max(row, rowSel), std::max(col, colSel)),
+                           true);
+}
+
+void GridAdapter::setRow(int row) { select(row, std::max(Col(), 0), row, std::max(Col(), 0)); }
+void GridAdapter::setCol(int col) { select(std::max(Row(), 0), col, std::max(Row(), 0), col); }
+void GridAdapter::setRowSel(int row) { select(Row(), Col(), row, ColSel()); }
+void GridAdapter::setColSel(int col) { select(Row(), Col(), RowSel(), col); }
+
+QString GridAdapter::Text() const { return TextMatrix(Row(), Col()); }
+void GridAdapter::setText(const QString& text) { setTextMatrix(Row(), Col(), text); }
+
+int GridAdapter::ColWidth(int col) const {
+  if (col < 0 || col >= Cols()) return 0;
+  if (table_->isColumnHidden(col)) return table_->property(kHiddenWidths).toMap().value(QString::number(col), 0).toInt();
+  return table_->columnWidth(col) * kTwipsPerPixel;
+}
+
+void GridAdapter::setColWidth(int col, int twips) {
+  if (col < 0 || col >= Cols()) return;
+  QVariantMap hidden = table_->property(kHiddenWidths).toMap();
+  if (twips <= 1) {
+    hidden.insert(QString::number(col), twips);
+    table_->setColumnHidden(col, true);
+  } else {
+    hidden.remove(QString::number(col));
+    table_->setColumnHidden(col, false);
+    table_->setColumnWidth(col, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+  }
+  table_->setProperty(kHiddenWidths, hidden);
+}
+
+}  // namespace gelva

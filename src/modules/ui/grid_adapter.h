@@ -1,0 +1,80 @@
+#pragma once
+// The grid model the windows expect, over a QTableWidget: row 0 and column 0 are fixed heading
+// cells that count as cells, cells are read and written with TextMatrix, the selection is
+// Row/Col (its anchor, the current cell) to RowSel/ColSel, and column widths are in twips, a
+// width of 1 twip or less hiding the column.
+#include <QString>
+
+#include "modules/grid_texts.h"
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace gelva {
+
+class GridAdapter {
+ public:
+  static constexpr int kTwipsPerPixel = 15;
+
+  explicit GridAdapter(QTableWidget* table) : table_(table) {}
+  QTableWidget* table() const { return table_; }
+
+  // Gives a table the grid's look and manners: no Qt headers, no editor of its own, one
+  // contiguous selection, fixed row 0 and column 0.
+  static void prepare(QTableWidget* table, int rows, int cols);
+
+  int Rows() const;
+  int Cols() const;
+  void setRows(int rows);
+  void setCols(int cols);
+
+  // Empty text outside the grid; writes outside it are ignored.
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+
+  // The current cell; -1 when there is none.
+  int Row() const;
+  int Col() const;
+  // Making a cell current collapses the selection onto it.
+  void setRow(int row);
+  void setCol(int col);
+  // The far corner of the selection.
+  int RowSel() const;
+  int ColSel() const;
+  void setRowSel(int row);
+  void setColSel(int col);
+  // Text of the current cell.
+  QString Text() const;
+  void setText(const QString& text);
+
+  // First and last selected row and column (the current cell when nothing is selected).
+  modules::Selection selection() const;
+  // Selects the block from (row, col), which becomes current, to (rowSel, colSel).
+  void select(int row, int col, int rowSel, int colSel);
+
+  int ColWidth(int col) const;
+  void setColWidth(int col, int twips);
+
+  static bool isFixed(int row, int col) { return row == 0 || col == 0; }
+
+ private:
+  QTableWidgetItem* item(int row, int col) const;
+  QTableWidget* table_;
+};
+
+// The table seen by the grid commands of the core.
+class GridAdapterTexts final : public modules::GridTexts {
+ public:
+  explicit GridAdapterTexts(GridAdapter grid) : grid_(grid) {}
+  int Rows() const override { return grid_.Rows(); }
+  int Cols() const override { return grid_.Cols(); }
+  std::string TextMatrix(int row, int col) const override { return grid_.TextMatrix(row, col).toStdString(); }
+  void setTextMatrix(int row, int col, const std::string& text) override {
+    grid_.setTextMatrix(row, col, QString::fromStdString(text));
+  }
+
+ private:
+  GridAdapter grid_;
+};
+
+}  // namespace gelva

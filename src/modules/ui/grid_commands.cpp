@@ -1,0 +1,141 @@
+#include "modules/ui/grid_commands.h"
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTableWidget>
+
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "modules/column_fit.h"
+#include "modules/grid_rows_columns.h"
+#include "modules/system_clipboard_text.h"
+#include "modules/ui/form48.h"
+#include "modules/ui/grid_adapter.h"
+
+namespace gelva {
+
+GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
+
+QTableWidget* GridCommands::currentGrid() const { return Session::instance().Grille_Courante.data(); }
+
+// The commands run to their end without returning to the event loop, so the current grid
+// cannot change, nor another command start, while one works.
+
+void GridCommands::Copier() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  modules::Copier(GridAdapterTexts(g), g.selection(), clipboard_, scope.progress());
+}
+
+void GridCommands::Coller() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Coller(texts, g.selection(), clipboard_, scope.progress());
+}
+
+void GridCommands::Copier_PressePapier() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  const std::string text = modules::systemClipboardText(GridAdapterTexts(g), g.selection(), scope.progress());
+  clipboard->setText(QString::fromStdString(text));
+}
+
+void GridCommands::Inserer() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Inserer(texts, g.selection(), scope.progress());
+}
+
+void GridCommands::Supprimer() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Supprimer(texts, g.selection(), scope.progress());
+}
+
+void GridCommands::Initialiser() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Initialiser(texts, scope.progress());
+}
+
+void GridCommands::Ajust_Auto() {
+  QTableWidget* t = currentGrid();
+  if (!t) return;
+  GridAdapter g(t);
+  const GridAdapterTexts texts(g);
+  const QFontMetrics metrics(t->font());
+  auto widthTwips = [&metrics](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text)) * GridAdapter::kTwipsPerPixel;
+  };
+  for (int c = 1; c < g.Cols(); ++c) {
+    // A column the window has hidden stays hidden.
+    if (t->isColumnHidden(c)) continue;
+    g.setColWidth(c, modules::fittedColumnWidth(texts, c, widthTwips));
+  }
+  t->viewport()->update();
+}
+
+void GridCommands::toolbarCopier() {
+  if (Session::instance().Tableau_Actif == 1) Copier();
+}
+
+void GridCommands::toolbarColler() {
+  if (Session::instance().Tableau_Actif == 1) Coller();
+}
+
+void GridCommands::toolbarSupprimer() {
+  if (Session::instance().Tableau_Actif == 1) Supprimer();
+}
+
+namespace {
+using Slot = void (GridCommands::*)();
+const std::pair<const char*, Slot> kFlottantEntries[] = {
+    {"Copier", &GridCommands::Copier},
+    {"Coller", &GridCommands::Coller},
+    {"Copier_PressePapier", &GridCommands::Copier_PressePapier},
+    {"Insérer", &GridCommands::Inserer},
+    {"Supprimer", &GridCommands::Supprimer},
+    {"Initialiser", &GridCommands::Initialiser},
+    {"Ajust_Auto", &GridCommands::Ajust_Auto},
+};
+}  // namespace
+
+void connectFlottant(QMenu* flottant, GridCommands& commands) {
+  if (!flottant) return;
+  for (QAction* action : flottant->actions())
+    for (const auto& [name, slot] : kFlottantEntries)
+      if (action->objectName() == QString::fromUtf8(name))
+        QObject::connect(action, &QAction::triggered, &commands, slot, Qt::UniqueConnection);
+}
+
+void installGridCommands(MDIForm1& mainWindow, GridCommands& commands) {
+  QPointer<GridCommands> target(&commands);
+  for (const auto& [name, slot] : kFlottantEntries) {
+    const Slot s = slot;
+    mainWindow.setCommand(QString::fromUtf8(name), [target, s] {
+      if (target) (target.data()->*s)();
+    });
+  }
+}
+
+}  // namespace gelva

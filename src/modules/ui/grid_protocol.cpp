@@ -1,0 +1,169 @@
+#include "modules/ui/grid_protocol.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "app/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+
+namespace gelva {
+
+namespace {
+const char* const kProtocolName = "gelvaGridProtocol";
+}
+
+GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid) {
+  setObjectName(kProtocolName);
+  grid->installEventFilter(this);
+  grid->viewport()->installEventFilter(this);
+  connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+    saisie_.Texte_Avant_Edition = GridAdapter(grid_).TextMatrix(row, col).toStdString();
+  });
+}
+
+GridProtocol* GridProtocol::attach(QTableWidget* grid) {
+  if (!grid) return nullptr;
+  if (auto* p = of(grid)) return p;
+  return new GridProtocol(grid);
+}
+
+GridProtocol* GridProtocol::of(const QTableWidget* grid) {
+  return grid ? grid->findChild<GridProtocol*>(kProtocolName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool GridProtocol::eventFilter(QObject* watched, QEvent* event) {
+  if (!grid_) return false;
+  if (watched == grid_->viewport()) return viewportEvent(event);
+  if (watched == grid_) return gridEvent(event);
+  return false;
+}
+
+bool GridProtocol::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() == Qt::RightButton) {
+        // The pop-up acts on the selection the user made: the right button must not change it.
+        if (event->type() == QEvent::MouseButtonPress) openFlottant(e->globalPosition().toPoint());
+        return true;
+      }
+      if (e->button() != Qt::LeftButton) return false;
+      const QModelIndex index = grid_->indexAt(e->position().toPoint());
+      if (index.isValid() && GridAdapter::isFixed(index.row(), index.column())) {
+        grid_->setFocus(Qt::MouseFocusReason);
+        selectFromFixedCell(index.row(), index.column());
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() == Qt::RightButton) return true;
+      if (e->button() == Qt::LeftButton) clicked();
+      return false;
+    }
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GridProtocol::gridEvent(QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // A pop-up menu or another application taking the focus does not end the grid's turn.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+      Session::instance().Tableau_Actif = 0;
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* e = static_cast<QKeyEvent*>(event);
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (e->key() == Qt::Key_Delete) {
+    if (!readOnly) blankSelection();
+    return true;
+  }
+  if (e->key() == Qt::Key_Backspace) {
+    if (!readOnly) typeKey(modules::kBackspace);
+    return true;
+  }
+  const QList<uint> codes = e->text().toUcs4();
+  if (codes.isEmpty() || codes.first() < 32 || codes.first() == 127) return false;
+  // Printable keys never reach the table, whose own handling would search for the text.
+  if (!readOnly)
+    for (uint c : codes) typeKey(static_cast<char32_t>(c));
+  return true;
+}
+
+void GridProtocol::clicked() {
+  auto& session = Session::instance();
+  session.Tableau_Actif = 1;
+  session.Grille_Courante = grid_.data();
+  GridAdapter g(grid_);
+  saisie_.Texte_Avant_Edition = g.Text().toStdString();
+}
+
+void GridProtocol::typeKey(char32_t key) {
+  GridAdapter g(grid_);
+  const int row = g.Row(), col = g.Col();
+  if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols()) return;
+  const QString before = g.TextMatrix(row, col);
+  saisie_.Cellule_Editable = !cellEditable || cellEditable(row, col) ? 1 : 0;
+  saisie_.Texte_Cellule = before.toStdString();
+  saisie_.Touche_Cellule = key;
+  saisie_.Saisie_Nom_Base = nameGrid && col == 1 ? 1 : 0;
+  modules::Edite_Cellule(saisie_, col);
+  const QString after = QString::fromStdString(saisie_.Texte_Cellule);
+  if (after != before) {
+    g.setTextMatrix(row, col, after);
+    emit cellsEdited();
+  }
+}
+
+void GridProtocol::blankSelection() {
+  GridAdapter g(grid_);
+  const auto s = g.selection().dataCells();
+  bool changed = false;
+  for (int r = s.startRow; r <= s.endRow && r < g.Rows(); ++r)
+    for (int c = s.startCol; c <= s.endCol && c < g.Cols(); ++c) {
+      if (g.TextMatrix(r, c).isEmpty()) continue;
+      g.setTextMatrix(r, c, {});
+      changed = true;
+    }
+  if (changed) emit cellsEdited();
+}
+
+void GridProtocol::openFlottant(const QPoint& globalPos) {
+  Session::instance().Grille_Courante = grid_.data();
+  QMenu* menu = nullptr;
+  if (flottantMenu) menu = flottantMenu();
+  else if (QWidget* main = Session::instance().mainWindow) menu = main->findChild<QMenu*>("Flottant");
+  if (!menu) return;
+  emit flottantOpening(menu);
+  connect(menu, &QMenu::aboutToHide, this, [this, menu] { emit flottantClosed(menu); }, Qt::SingleShotConnection);
+  menu->popup(globalPos);
+}
+
+void GridProtocol::selectFromFixedCell(int row, int col) {
+  // A heading selects its whole column, a row label its whole row, the corner every data cell.
+  GridAdapter g(grid_);
+  const int lastRow = g.Rows() - 1, lastCol = g.Cols() - 1;
+  if (lastRow < 1 || lastCol < 1) return;
+  if (row == 0 && col == 0) g.select(1, 1, lastRow, lastCol);
+  else if (row == 0) g.select(1, col, lastRow, col);
+  else g.select(row, 1, row, lastCol);
+}
+
+GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols) {
+  if (!grid) return nullptr;
+  GridAdapter::prepare(grid, rows, cols);
+  return GridProtocol::attach(grid);
+}
+
+}  // namespace gelva

@@ -1,0 +1,71 @@
+#pragma once
+// How every data grid answers the user: a click makes it the current grid of the session and
+// marks it active for the tool bar; typed keys go through the cell-typing rules; Delete blanks
+// the selected cells; the right button opens the grid pop-up menu; losing the focus clears the
+// active mark.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "modules/cell_typing.h"
+
+class QMenu;
+class QTableWidget;
+
+namespace gelva {
+
+class GridProtocol : public QObject {
+  Q_OBJECT
+ public:
+  // Attaches the protocol to `grid` (once: a second call returns the same one). It lives as a
+  // child of the grid.
+  static GridProtocol* attach(QTableWidget* grid);
+  static GridProtocol* of(const QTableWidget* grid);
+
+  QTableWidget* grid() const { return grid_; }
+
+  // Whether a data cell takes typing; by default every data cell does. Cells that the window
+  // fills by other means (a layer name from the layer chooser) answer false.
+  std::function<bool(int row, int col)> cellEditable;
+  // The database grid: its column 1 (layer names) takes any character.
+  bool nameGrid = false;
+  // Grids that are only read and copied take no typing and no Delete.
+  bool readOnly = false;
+  // The menu of the right button; by default the "Flottant" menu of the main window.
+  std::function<QMenu*()> flottantMenu;
+
+  // The typing state of this grid (the text the current cell had when it became current...).
+  modules::SaisieCellule& saisie() { return saisie_; }
+
+  // Applies one key to the current cell, as typing does (code 8 for Backspace).
+  void typeKey(char32_t key);
+  // Blanks the selected data cells.
+  void blankSelection();
+
+ signals:
+  // Typing or Delete changed the texts of cells.
+  void cellsEdited();
+  // The pop-up menu is about to open over this grid, and has closed.
+  void flottantOpening(QMenu* menu);
+  void flottantClosed(QMenu* menu);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit GridProtocol(QTableWidget* grid);
+  bool viewportEvent(QEvent* event);
+  bool gridEvent(QEvent* event);
+  void clicked();
+  void openFlottant(const QPoint& globalPos);
+  void selectFromFixedCell(int row, int col);
+
+  QPointer<QTableWidget> grid_;
+  modules::SaisieCellule saisie_;
+};
+
+// A window's data grid in one call: the grid's look and manners (GridAdapter::prepare) and the
+// protocol, which the window then tunes (closed columns, names, read-only).
+GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols);
+
+}  // namespace gelva

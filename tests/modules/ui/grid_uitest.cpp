@@ -1,0 +1,411 @@
+#include <QAction>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "modules/ui/form48.h"
+#include "translation/language_tables.h"
+#include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_commands.h"
+#include "modules/ui/grid_protocol.h"
+
+using namespace gelva;
+
+namespace {
+
+const char* const kEntries[] = {"Copier", "Coller", "Copier_PressePapier", "Insérer", "Supprimer", "Initialiser",
+                                "Ajust_Auto"};
+
+// A window with two data grids, a line edit to take the focus away, and the pop-up menu.
+// Grid1 is a list of rows (7 x 4), Grid2 a list of columns (4 x 5).
+struct TestWindow : QWidget {
+  QTableWidget* grid1;
+  QTableWidget* grid2;
+  QLineEdit* other;
+  QMenu* flottant;
+
+  TestWindow() {
+    setObjectName("TestWindow");
+    auto* layout = new QVBoxLayout(this);
+    grid1 = new QTableWidget(this);
+    grid1->setObjectName("Grid1");
+    grid2 = new QTableWidget(this);
+    grid2->setObjectName("Grid2");
+    other = new QLineEdit(this);
+    other->setObjectName("Other");
+    layout->addWidget(grid1);
+    layout->addWidget(grid2);
+    layout->addWidget(other);
+    setupDataGrid(grid1, 7, 4);
+    setupDataGrid(grid2, 4, 5);
+    fill(grid1);
+    fill(grid2);
+    flottant = new QMenu("Flottant", this);
+    flottant->setObjectName("Flottant");
+    for (const char* e : kEntries) flottant->addAction(QString::fromUtf8(e))->setObjectName(QString::fromUtf8(e));
+    resize(600, 700);
+  }
+
+  // Headings "H1".., labels "1".., data "r.c" except the last row (or column), left free.
+  static void fill(QTableWidget* t) {
+    GridAdapter g(t);
+    const bool rows = g.Rows() > g.Cols();
+    for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(0, c, QString("H%1").arg(c));
+    for (int r = 1; r < g.Rows(); ++r) g.setTextMatrix(r, 0, QString::number(r));
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c = 1; c < g.Cols(); ++c)
+        if ((rows ? r : c) < (rows ? g.Rows() : g.Cols()) - 1) g.setTextMatrix(r, c, QString("%1.%2").arg(r).arg(c));
+  }
+
+  QAction* entry(const char* name) const {
+    for (QAction* a : flottant->actions())
+      if (a->objectName() == QString::fromUtf8(name)) return a;
+    return nullptr;
+  }
+};
+
+QPoint cellCentre(QTableWidget* t, int row, int col) { return t->visualRect(t->model()->index(row, col)).center(); }
+
+void clickCell(QTableWidget* t, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(t->viewport(), button, {}, cellCentre(t, row, col));
+}
+
+// Key presses carrying any character (the test's own key clicks take only Latin-1 letters).
+void typeText(QWidget* target, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(target, &press);
+  }
+}
+
+QStringList column(QTableWidget* t, int col) {
+  QStringList out;
+  for (int r = 0; r < t->rowCount(); ++r) out << GridAdapter(t).TextMatrix(r, col);
+  return out;
+}
+
+}  // namespace
+
+class GridTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TestWindow> w;
+  std::unique_ptr<GridCommands> commands;
+
+ private slots:
+  void initTestCase() { qRegisterMetaType<QMenu*>(); }
+
+  void init() {
+    Session::reset();
+    w = std::make_unique<TestWindow>();
+    commands = std::make_unique<GridCommands>();
+    connectFlottant(w->flottant, *commands);
+    Session::instance().mainWindow = w.get();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  }
+
+  void cleanup() {
+    w.reset();
+    commands.reset();
+  }
+
+  void adapterKeepsTheGridModel() {
+    GridAdapter g(w->grid1);
+    QCOMPARE(g.Rows(), 7);
+    QCOMPARE(g.Cols(), 4);
+    QCOMPARE(g.TextMatrix(0, 2), QString("H2"));
+    QCOMPARE(g.TextMatrix(3, 0), QString("3"));
+    QCOMPARE(g.TextMatrix(9, 9), QString());
+    QVERIFY(w->grid1->horizontalHeader()->isHidden());
+
+    g.setRow(2);
+    g.setCol(1);
+    g.setRowSel(4);
+    g.setColSel(3);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), 1);
+    QCOMPARE(g.RowSel(), 4);
+    QCOMPARE(g.ColSel(), 3);
+    const auto s = g.selection();
+    QCOMPARE(QList<int>({s.startRow, s.endRow, s.startCol, s.endCol}), QList<int>({2, 4, 1, 3}));
+    QCOMPARE(g.Text(), QString("2.1"));
+    g.setRow(5);
+    QCOMPARE(g.RowSel(), 5);
+
+    g.setColWidth(2, 1500);
+    QCOMPARE(w->grid1->columnWidth(2), 100);
+    QCOMPARE(g.ColWidth(2), 1500);
+    g.setColWidth(2, 1);
+    QVERIFY(w->grid1->isColumnHidden(2));
+    QCOMPARE(g.ColWidth(2), 1);
+    g.setColWidth(2, 900);
+    QVERIFY(!w->grid1->isColumnHidden(2));
+    QCOMPARE(g.ColWidth(2), 900);
+
+    // A heading selects its column's data cells; a row label its row's.
+    clickCell(w->grid1, 0, 2);
+    const auto col = g.selection();
+    QCOMPARE(QList<int>({col.startRow, col.endRow, col.startCol, col.endCol}), QList<int>({1, 6, 2, 2}));
+    clickCell(w->grid1, 3, 0);
+    const auto row = g.selection();
+    QCOMPARE(QList<int>({row.startRow, row.endRow, row.startCol, row.endCol}), QList<int>({3, 3, 1, 3}));
+  }
+
+  void clickAndFocusMarkTheCurrentGrid() {
+    auto& s = Session::instance();
+    QCOMPARE(s.Tableau_Actif, 0);
+    clickCell(w->grid1, 2, 2);
+    QCOMPARE(s.Tableau_Actif, 1);
+    QCOMPARE(s.Grille_Courante.data(), w->grid1);
+    w->other->setFocus();
+    QCOMPARE(s.Tableau_Actif, 0);
+    QCOMPARE(s.Grille_Courante.data(), w->grid1);
+    clickCell(w->grid2, 1, 1);
+    QCOMPARE(s.Tableau_Actif, 1);
+    QCOMPARE(s.Grille_Courante.data(), w->grid2);
+    clickCell(w->grid1, 1, 1);
+    QCOMPARE(s.Tableau_Actif, 1);
+    QCOMPARE(s.Grille_Courante.data(), w->grid1);
+  }
+
+  void typedKeysFollowTheTypingRules() {
+    GridAdapter g(w->grid1);
+    g.setTextMatrix(1, 1, "25");
+    clickCell(w->grid1, 1, 1);
+    QTest::keyClicks(w->grid1, "1");
+    QCOMPARE(g.TextMatrix(1, 1), QString("1"));
+    QTest::keyClicks(w->grid1, "2");
+    QCOMPARE(g.TextMatrix(1, 1), QString("12"));
+    QTest::keyClick(w->grid1, Qt::Key_Backspace);
+    QCOMPARE(g.TextMatrix(1, 1), QString("1"));
+    QTest::keyClicks(w->grid1, "a, x");
+    QCOMPARE(g.TextMatrix(1, 1), QString("1"));
+    QCOMPARE(g.Row(), 1);
+
+    // Moving with the arrows makes the next key replace the new cell's text.
+    QTest::keyClick(w->grid1, Qt::Key_Down);
+    QCOMPARE(g.Row(), 2);
+    QTest::keyClicks(w->grid1, "1.5E-3");
+    QCOMPARE(g.TextMatrix(2, 1), QString("1.5E-3"));
+
+    // Clicking the same cell again starts a fresh replacement.
+    clickCell(w->grid1, 2, 1);
+    QTest::keyClicks(w->grid1, "7");
+    QCOMPARE(g.TextMatrix(2, 1), QString("7"));
+  }
+
+  void closedCellsNamesAndReadOnlyGrids() {
+    auto* p1 = GridProtocol::of(w->grid1);
+    p1->cellEditable = [](int, int col) { return col != 1; };
+    p1->nameGrid = true;  // column 1 would take names, but it is closed here
+    GridAdapter g(w->grid1);
+    clickCell(w->grid1, 1, 1);
+    QTest::keyClicks(w->grid1, "9");
+    QCOMPARE(g.TextMatrix(1, 1), QString("1.1"));
+
+    p1->cellEditable = nullptr;
+    clickCell(w->grid1, 1, 1);
+    typeText(w->grid1, QString::fromUtf8("Grès fin"));
+    QCOMPARE(g.TextMatrix(1, 1), QString::fromUtf8("Grès fin"));
+    QTest::keyClick(w->grid1, Qt::Key_Return);
+    QCOMPARE(g.TextMatrix(1, 1), QString::fromUtf8("Grès fin"));
+    clickCell(w->grid1, 1, 2);
+    QTest::keyClicks(w->grid1, "x4");
+    QCOMPARE(g.TextMatrix(1, 2), QString("4"));
+
+    auto* p2 = GridProtocol::of(w->grid2);
+    p2->readOnly = true;
+    clickCell(w->grid2, 1, 1);
+    QTest::keyClicks(w->grid2, "5");
+    QTest::keyClick(w->grid2, Qt::Key_Delete);
+    QCOMPARE(GridAdapter(w->grid2).TextMatrix(1, 1), QString("1.1"));
+    QCOMPARE(Session::instance().Grille_Courante.data(), w->grid2);
+  }
+
+  void deleteBlanksTheSelection() {
+    GridAdapter g(w->grid1);
+    QSignalSpy edited(GridProtocol::of(w->grid1), &GridProtocol::cellsEdited);
+    clickCell(w->grid1, 2, 1);
+    g.select(2, 1, 3, 2);
+    QTest::keyClick(w->grid1, Qt::Key_Delete);
+    QCOMPARE(column(w->grid1, 1), QStringList({"H1", "1.1", "", "", "4.1", "5.1", ""}));
+    QCOMPARE(column(w->grid1, 2), QStringList({"H2", "1.2", "", "", "4.2", "5.2", ""}));
+    QCOMPARE(column(w->grid1, 3), QStringList({"H3", "1.3", "2.3", "3.3", "4.3", "5.3", ""}));
+    QCOMPARE(column(w->grid1, 0), QStringList({"", "1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(edited.count(), 1);
+  }
+
+  void rightButtonOpensFlottantOverTheSelection() {
+    GridAdapter g(w->grid2);
+    QSignalSpy opening(GridProtocol::of(w->grid2), &GridProtocol::flottantOpening);
+    clickCell(w->grid1, 1, 1);
+    g.select(1, 1, 2, 2);
+    clickCell(w->grid2, 3, 3, Qt::RightButton);
+    QVERIFY(w->flottant->isVisible());
+    QCOMPARE(opening.count(), 1);
+    QCOMPARE(Session::instance().Grille_Courante.data(), w->grid2);
+    const auto s = g.selection();
+    QCOMPARE(QList<int>({s.startRow, s.endRow, s.startCol, s.endCol}), QList<int>({1, 2, 1, 2}));
+    w->flottant->hide();
+  }
+
+  void copyAndPasteBetweenGrids() {
+    // Copy a 2 x 2 block of Grid1 and paste it at (2, 3) of Grid2, where it is clipped.
+    GridAdapter(w->grid1).setTextMatrix(2, 2, "");
+    clickCell(w->grid1, 1, 1);
+    GridAdapter(w->grid1).select(1, 1, 2, 2);
+    w->entry("Copier")->trigger();
+    QCOMPARE(QString::fromStdString(commands->Presse_Papiers_Interne().entry(1, 0)), QString("1.2"));
+    clickCell(w->grid2, 2, 3);
+    w->entry("Coller")->trigger();
+    GridAdapter g2(w->grid2);
+    QCOMPARE(g2.TextMatrix(2, 3), QString("1.1"));
+    QCOMPARE(g2.TextMatrix(2, 4), QString("1.2"));
+    QCOMPARE(g2.TextMatrix(3, 3), QString("2.1"));
+    QCOMPARE(g2.TextMatrix(3, 4), QString(""));
+    QCOMPARE(g2.Rows(), 4);
+    QCOMPARE(g2.Cols(), 5);
+    QVERIFY(!Session::instance().isLoaded("Form48"));
+  }
+
+  void commandsRunWithoutYieldingUnderTheProgressWindow() {
+    bool timerFired = false, firedDuringWork = false, progressShown = true, modal = true;
+    QTimer::singleShot(0, this, [&] { timerFired = true; });
+    connect(w->grid1, &QTableWidget::itemChanged, this, [&] {
+      firedDuringWork |= timerFired;
+      auto* f = Session::instance().windowAs<Form48>("Form48");
+      progressShown &= f && f->isVisible();
+      modal &= f && f->isModal();
+    });
+    clickCell(w->grid1, 2, 1);
+    w->entry("Insérer")->trigger();
+    QVERIFY(!firedDuringWork);
+    QVERIFY(progressShown);
+    QVERIFY(modal);
+    QVERIFY(!Session::instance().isLoaded("Form48"));
+    QTRY_VERIFY(timerFired);
+  }
+
+  void rowAndColumnCommands() {
+    // Row mode: open a row at 2, then remove rows 3 and 4.
+    clickCell(w->grid1, 2, 2);
+    w->entry("Insérer")->trigger();
+    QCOMPARE(column(w->grid1, 1), QStringList({"H1", "1.1", "", "2.1", "3.1", "4.1", "5.1"}));
+    QCOMPARE(column(w->grid1, 0), QStringList({"", "1", "2", "3", "4", "5", "6"}));
+    w->entry("Insérer")->trigger();
+    QCOMPARE(column(w->grid1, 1), QStringList({"H1", "1.1", "", "2.1", "3.1", "4.1", "5.1"}));
+    GridAdapter(w->grid1).select(3, 1, 4, 1);
+    w->entry("Supprimer")->trigger();
+    QCOMPARE(column(w->grid1, 1), QStringList({"H1", "1.1", "", "4.1", "5.1", "", ""}));
+
+    // Column mode (4 x 5): removing column 2 moves 3 left.
+    clickCell(w->grid2, 1, 2);
+    w->entry("Supprimer")->trigger();
+    GridAdapter g2(w->grid2);
+    QCOMPARE(g2.TextMatrix(1, 2), QString("1.3"));
+    QCOMPARE(g2.TextMatrix(1, 3), QString(""));
+    QCOMPARE(g2.TextMatrix(0, 2), QString("H2"));
+
+    GridAdapter(w->grid2).select(2, 2, 2, 2);
+    w->entry("Initialiser")->trigger();
+    for (int r = 1; r < 4; ++r)
+      for (int c = 1; c < 5; ++c) QVERIFY(g2.TextMatrix(r, c).isEmpty());
+    QCOMPARE(g2.TextMatrix(0, 4), QString("H4"));
+    QCOMPARE(g2.TextMatrix(3, 0), QString("3"));
+  }
+
+  void copyToTheSystemClipboard() {
+    GridAdapter g(w->grid1);
+    g.setTextMatrix(0, 0, "");
+    clickCell(w->grid1, 3, 2);
+    g.select(3, 2, 4, 2);
+    w->entry("Copier_PressePapier")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("\t\tH1\tH2\tH3\r\t3\t3.1\t3.2\t3.3\r\t4\t4.1\t4.2\t4.3\r"));
+  }
+
+  void fitTheColumnWidths() {
+    GridAdapter g(w->grid1);
+    g.setTextMatrix(0, 1, "A heading much wider than its data");
+    for (int r = 0; r < 7; ++r) g.setTextMatrix(r, 2, "");
+    g.setTextMatrix(4, 3, "-123456.789");
+    g.setColWidth(0, 600);
+    g.setColWidth(3, 1);  // hidden by its window
+    clickCell(w->grid1, 1, 1);
+    w->entry("Ajust_Auto")->trigger();
+
+    const QFontMetrics fm(w->grid1->font());
+    auto expectedPx = [&fm](const QString& widest) {
+      return (fm.horizontalAdvance(widest) * GridAdapter::kTwipsPerPixel + 100 + 7) / GridAdapter::kTwipsPerPixel;
+    };
+    QCOMPARE(w->grid1->columnWidth(1), expectedPx("A heading much wider than its data"));
+    QCOMPARE(w->grid1->columnWidth(2), (101 + 7) / 15);
+    QCOMPARE(g.ColWidth(0), 600);
+    QVERIFY(w->grid1->isColumnHidden(3));
+  }
+
+  void mainWindowToolbarKeysNeedAClickedGrid() {
+    MDIForm1 main;
+    main.MDIForm_Load(1280);
+    GridCommands viaMain;
+    installGridCommands(main, viaMain);
+    Session::instance().mainWindow = w.get();
+
+    // A grid was current, but its focus has gone: the keys do nothing.
+    clickCell(w->grid1, 1, 1);
+    w->other->setFocus();
+    main.Toolbar1_ButtonClick("Copier");
+    QVERIFY(viaMain.Presse_Papiers_Interne().isEmpty());
+    main.Toolbar1_ButtonClick("Supprimer");
+    QCOMPARE(GridAdapter(w->grid1).TextMatrix(1, 1), QString("1.1"));
+
+    clickCell(w->grid1, 1, 1);
+    main.Toolbar1_ButtonClick("Copier");
+    QCOMPARE(QString::fromStdString(viaMain.Presse_Papiers_Interne().entry(0, 0)), QString("1.1"));
+    main.Toolbar1_ButtonClick("Supprimer");
+    QCOMPARE(GridAdapter(w->grid1).TextMatrix(1, 1), QString("2.1"));
+    clickCell(w->grid1, 5, 1);
+    main.Toolbar1_ButtonClick("Coller");
+    QCOMPARE(GridAdapter(w->grid1).TextMatrix(5, 1), QString("1.1"));
+    main.trigger("Initialiser");
+    QCOMPARE(GridAdapter(w->grid1).TextMatrix(5, 1), QString(""));
+  }
+
+  void commandsWithoutACurrentGridDoNothing() {
+    clickCell(w->grid1, 1, 1);
+    w->entry("Copier")->trigger();
+    delete w->grid1;
+    w->grid1 = nullptr;
+    QVERIFY(!Session::instance().Grille_Courante);
+    for (const char* e : kEntries) w->entry(e)->trigger();
+    QCOMPARE(QString::fromStdString(commands->Presse_Papiers_Interne().entry(0, 0)), QString("1.1"));
+    QVERIFY(!Session::instance().isLoaded("Form48"));
+  }
+
+  void progressWindowCaptions() {
+    Session::instance().setLanguage(translation::LanguageTables::withEntries(
+        {{146, "GELVA - Internal processing"}, {147, "Working... Please wait..."}}));
+    Form48 f;
+    QCOMPARE(f.windowTitle(), QString("GELVA - Internal processing"));
+    QCOMPARE(f.Label1->text(), QString("Working... Please wait..."));
+    QCOMPARE(f.size(), QSize(242, 76));
+    f.setRange(3, 3);
+    f.setValue(3);
+    QCOMPARE(f.ProgressBar1->value(), 3);
+  }
+};
+
+QTEST_MAIN(GridTest)
+#include "grid_uitest.moc"
