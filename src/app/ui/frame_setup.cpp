@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/project_commands.h"
 #include "app/ui/working_folder_dialog.h"
+#include "modules/ui/grid_commands.h"
 
 namespace gelva {
 
@@ -10,6 +11,7 @@ MDIForm1* createMainWindow() {
   auto* main = new MDIForm1;
   new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
+  installGridCommands(*main, *new GridCommands(main));
   return main;
 }
 
