@@ -159,6 +159,17 @@ std::string Str(double v) {
   return d[0] == '-' ? d : " " + d;
 }
 
+namespace {
+std::string zeroBeforePoint(std::string d) {
+  if (d[0] == '.') return "0" + d;
+  if (d.rfind("-.", 0) == 0) return "-0" + d.substr(1);
+  return d;
+}
+}  // namespace
+
+std::string CStr(double v) { return zeroBeforePoint(numberDigits(v)); }
+std::string CStrSingle(float v) { return zeroBeforePoint(numberDigitsSingle(v)); }
+
 double Val(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -20,6 +20,10 @@ std::string numberItem(double v);
 std::string numberItemSingle(float v);
 // Str(): sign position and digits, no trailing blank (" 5", "-2.5").
 std::string Str(double v);
+// CStr(): the digits as a number joined into a text shows them, with a zero before a leading
+// point ("0.5", "-0.25", "1E-04").
+std::string CStr(double v);
+std::string CStrSingle(float v);
 
 // The decimal-point conversion: the leading number of a text (leading blanks and tabs
 // skipped, optional sign, digits, ".", optional exponent E/e/D/d); 0 when there is none.

@@ -98,6 +98,12 @@ std::string fromWindows1252(std::string_view bytes) {
   return out;
 }
 
+std::string utf8Of(char32_t c) {
+  std::string out;
+  appendUtf8(out, c);
+  return out;
+}
+
 bool isValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     char32_t cp = 0;

@@ -10,6 +10,8 @@ std::string toWindows1252(std::string_view utf8);
 // Windows-1252 to UTF-8 (the five unassigned codes map to U+FFFD).
 std::string fromWindows1252(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
+// The UTF-8 bytes of one character.
+std::string utf8Of(char32_t c);
 // The reading rule: valid UTF-8 is taken as UTF-8, anything else as Windows-1252.
 std::string decodeFileText(std::string_view bytes);
 

@@ -1,5 +1,7 @@
 #include "modules/cell_typing.h"
 
+#include "base/windows1252.h"
+
 namespace gelva::modules {
 
 namespace {
@@ -11,26 +13,6 @@ bool isNumberCharacter(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-
 bool isPrintable(char32_t c) { return c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0); }
 
 }  // namespace
-
-std::string utf8Of(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 void removeLastCharacter(std::string& utf8) {
   if (utf8.empty()) return;

@@ -22,8 +22,6 @@ inline constexpr char32_t kBackspace = 8;
 // printable character.
 void Edite_Cellule(SaisieCellule& s, int currentColumn);
 
-// UTF-8 helpers for the typed text.
-std::string utf8Of(char32_t c);
 void removeLastCharacter(std::string& utf8);
 
 }  // namespace gelva::modules

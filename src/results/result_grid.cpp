@@ -18,19 +18,6 @@ int firstShownField(int module) {
   }
 }
 
-std::vector<std::string> readHeadingTemplate(const std::filesystem::path& path, FileError* error) {
-  FileError err;
-  auto reader = TextReader::open(path, &err);
-  if (error) *error = err;
-  if (!reader) return {};
-  return reader->lines();
-}
-
-std::filesystem::path headingTemplatePath(const std::filesystem::path& programFolder,
-                                          const std::string& languageFolder, const std::string& fileName) {
-  return programFolder / "modules" / languageFolder / fileName;
-}
-
 ResultGrid Remplit_Grille_Section(const ResultTable& table, size_t k, const std::vector<std::string>& headingLines,
                                   size_t columns, int module) {
   ResultGrid grid;

@@ -31,14 +31,8 @@ struct ResultGrid {
 // 2 for the modules whose first field is a case number (QUENDRA, TARVELO, WINDAXEL).
 int firstShownField(int module);
 
-// The heading template: one heading per line, column 0 first. A template that cannot be read
-// gives no lines and the error.
-std::vector<std::string> readHeadingTemplate(const std::filesystem::path& path, FileError* error);
-// <program folder>/modules/<language folder>/<file name>.
-std::filesystem::path headingTemplatePath(const std::filesystem::path& programFolder,
-                                          const std::string& languageFolder, const std::string& fileName);
-
-// `Remplit_Grille_Section`: section k of the table on `columns` columns. A template shorter
+// `Remplit_Grille_Section`: section k of the table on `columns` columns, headed by the lines of
+// the heading template (translation/heading_template.h). A template shorter
 // than the columns repeats its last heading; no template leaves the headings empty. A section
 // the table does not have gives the heading row alone and no caption.
 ResultGrid Remplit_Grille_Section(const ResultTable& table, size_t k, const std::vector<std::string>& headingLines,

@@ -35,6 +35,10 @@ TEST(NumberForms, SinglePrecisionStaysSingle) {
   EXPECT_EQ(numberItemSingle(1e-4f), " 1E-04 ");
   EXPECT_EQ(numberItem(-3), "-3 ");
   EXPECT_EQ(Str(7), " 7");
+  EXPECT_EQ(CStr(0.5), "0.5");
+  EXPECT_EQ(CStr(-0.25), "-0.25");
+  EXPECT_EQ(CStr(1e-4), "1E-04");
+  EXPECT_EQ(CStrSingle(0.1f), "0.1");
 }
 
 TEST(NumberForms, ValTakesTheLeadingNumber) {

@@ -2,6 +2,7 @@
 
 #include "results/module_numbers.h"
 #include "results/result_grid.h"
+#include "translation/heading_template.h"
 
 using namespace gelva;
 using namespace gelva::results;
@@ -26,9 +27,9 @@ TEST(ResultGrid, ShowsFieldsFromTheModulesFirstShownField) {
 }
 
 TEST(ResultGrid, TakesHeadingsFromTheTemplate) {
-  FileError err;
-  Row lines = readHeadingTemplate(GELVA_FIXTURES "/results/entetes.txt", &err);
-  EXPECT_FALSE(err);
+  translation::Headings read = translation::readHeadingTemplate(GELVA_FIXTURES "/results/entetes.txt");
+  EXPECT_FALSE(read.error);
+  Row lines = read.headings;
   EXPECT_EQ(lines, (Row{"N\xC2\xB0", "z (m)", "Effort (kN)"}));
   const ResultTable t = parseResultTable("T1\nT2\n1 2 3 4 5\n");
 
@@ -42,8 +43,9 @@ TEST(ResultGrid, TakesHeadingsFromTheTemplate) {
   EXPECT_TRUE(ResultGrid::centred(1));
 
   // No template: empty headings, the rows all the same.
-  lines = readHeadingTemplate(GELVA_FIXTURES "/results/absent.txt", &err);
-  EXPECT_EQ(err.number, 53);
+  read = translation::readHeadingTemplate(GELVA_FIXTURES "/results/absent.txt");
+  EXPECT_EQ(read.error.number, 53);
+  lines = read.headings;
   g = Remplit_Grille_Section(t, 0, lines, 2, kCalvorin);
   EXPECT_EQ(g.headings, (Row{"", ""}));
   EXPECT_EQ(g.rows[0], (Row{"1", "2"}));

@@ -16,19 +16,12 @@ std::string texteArrondi(double v, int significant, bool single) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
   const double r = std::strtod(buf, nullptr);
-  std::string d = single ? numberDigitsSingle(static_cast<float>(r)) : numberDigits(r);
-  return d[0] == '.' ? "0" + d : (d.rfind("-.", 0) == 0 ? "-0" + d.substr(1) : d);
-}
-
-std::string zeroDevantPoint(std::string d) {
-  if (d[0] == '.') return "0" + d;
-  if (d.rfind("-.", 0) == 0) return "-0" + d.substr(1);
-  return d;
+  return single ? CStrSingle(static_cast<float>(r)) : CStr(r);
 }
 
 }  // namespace
 
-std::string texteExact(double v) { return zeroDevantPoint(numberDigits(v)); }
+std::string texteExact(double v) { return CStr(v); }
 
 std::string texteNombre(double v) { return texteArrondi(v, 15, false); }
 std::string texteNombreSingle(float v) { return texteArrondi(v, 7, true); }

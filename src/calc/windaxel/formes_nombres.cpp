@@ -3,16 +3,6 @@
 #include "base/number_forms.h"
 
 namespace gelva::windaxel {
-namespace {
-
-std::string avecZeroInitial(std::string s) {
-  if (s.rfind(".", 0) == 0) return "0" + s;
-  if (s.rfind("-.", 0) == 0) return "-0" + s.substr(1);
-  return s;
-}
-
-}  // namespace
-
 std::string formeTable(double v) { return Format(v, "0.00"); }
 
 std::string formeListing(double v) {
@@ -21,7 +11,7 @@ std::string formeListing(double v) {
   return s;
 }
 
-std::string formeCourte(double v) { return avecZeroInitial(numberDigits(v)); }
-std::string formeCourteSingle(float v) { return avecZeroInitial(numberDigitsSingle(v)); }
+std::string formeCourte(double v) { return CStr(v); }
+std::string formeCourteSingle(float v) { return CStrSingle(v); }
 
 }  // namespace gelva::windaxel

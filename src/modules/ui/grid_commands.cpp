@@ -95,18 +95,6 @@ void GridCommands::Ajust_Auto() {
   t->viewport()->update();
 }
 
-void GridCommands::toolbarCopier() {
-  if (Session::instance().Tableau_Actif == 1) Copier();
-}
-
-void GridCommands::toolbarColler() {
-  if (Session::instance().Tableau_Actif == 1) Coller();
-}
-
-void GridCommands::toolbarSupprimer() {
-  if (Session::instance().Tableau_Actif == 1) Supprimer();
-}
-
 namespace {
 using Slot = void (GridCommands::*)();
 const std::pair<const char*, Slot> kFlottantEntries[] = {

@@ -30,12 +30,6 @@ class GridCommands : public QObject {
   void Initialiser();
   void Ajust_Auto();
 
-  // Tool-bar keys "Copier", "Coller" and "Supprimer": they act only while a clicked grid
-  // keeps the focus (Tableau_Actif is 1).
-  void toolbarCopier();
-  void toolbarColler();
-  void toolbarSupprimer();
-
  private:
   QTableWidget* currentGrid() const;
   modules::PressePapiersInterne clipboard_;
