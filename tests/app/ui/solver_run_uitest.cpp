@@ -74,6 +74,11 @@ class SolverRunTest : public QObject {
     const QString folder = projectFolder("stop");
     QElapsedTimer clock;
     clock.start();
+    SolverRunResult second;
+    QTimer::singleShot(200, [&] {
+      // A second run while one is under way is refused at once.
+      second = runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {}});
+    });
     QTimer::singleShot(300, [] {
       auto* w = Session::instance().windowAs<Form40>("Form40");
       QVERIFY(w && w->isVisible());
@@ -82,6 +87,9 @@ class SolverRunTest : public QObject {
     SolverRunResult r = runSolver(main_.get(), {"dorima", folder, "Essai quai.cvr", {}});
     QVERIFY(!r.succeeded);
     QVERIFY(r.stopped);
+    QVERIFY(!second.succeeded);
+    QVERIFY(!second.error.isEmpty());
+    QVERIFY(!QFile::exists(folder + "/Essai quai.Ali"));
     QCOMPARE(Session::instance().Arret_Calcul, int16_t(1));
     QVERIFY(clock.elapsed() < 10000);  // the sleeping solver was ended, not waited for
     QVERIFY(!Session::instance().isLoaded("Form40"));
