@@ -2,12 +2,14 @@
 
 #include <filesystem>
 
+#include "app/installed_sections.h"
 #include "app/module_section_placeholder.h"
 
 namespace gelva {
 
 Projet::Projet() {
   for (const auto& m : kModules) sections_[static_cast<size_t>(moduleIndex(m.id))] = std::make_unique<PlaceholderSection>(m.id);
+  installSections(*this);
 }
 
 void Projet::setPath(const std::string& chemin) {

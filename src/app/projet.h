@@ -14,7 +14,8 @@ namespace gelva {
 
 class Projet {
  public:
-  // An empty project: no path, empty title block, unit 1000, every module a placeholder.
+  // An empty project: no path, empty title block, unit 1000, every module absent; the modules
+  // GELVA cannot read yet are placeholders (see installSections).
   Projet();
   Projet(Projet&&) = default;
   Projet& operator=(Projet&&) = default;

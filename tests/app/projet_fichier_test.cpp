@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fake_section.h"
+#include "app/module_section_placeholder.h"
 #include "app/projet_fichier.h"
 #include "base/text_reader.h"
 #include "soildb/scratch_folder.h"
@@ -19,6 +20,8 @@ Projet projectWithFakes() {
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Calvorin, true));
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Dorima));
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Tarvelo));
+  // A project comes with the real WINDAXEL section; these tests want the last module a placeholder.
+  p.replaceSection(std::make_unique<PlaceholderSection>(ModuleId::Windaxel));
   return p;
 }
 

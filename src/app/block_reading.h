@@ -1,0 +1,24 @@
+#pragma once
+// Running a module's block reader on the lines of its own block. In a project file the reader
+// sees only the lines before the title block, so a short block never takes the title for its
+// own lines, and a block read whole must end where the next later section begins: a block whose
+// counts do not match its lines would otherwise be misread and carry the next sections with it.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/module_section.h"
+#include "base/file_error.h"
+
+namespace gelva {
+
+// `reader` reads one block from the reader it is given and reports its failure. On success `r`
+// stands after the block; on failure anywhere after the block's first line.
+std::optional<BlockReadError> readBlock(TextReader& r, const BlockReadContext& context, ModuleId module,
+                                        const std::function<FileError(TextReader&)>& reader);
+
+// A database layer reference as a block holds it: the nearest whole number, or 0 (the
+// independent layer) when that is no layer of the database's table 0..50.
+int16_t layerReference(double value);
+
+}  // namespace gelva

@@ -1,0 +1,16 @@
+#include "app/installed_sections.h"
+
+#include <memory>
+
+#include "app/projet.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/windaxel/section_windaxel.h"
+
+namespace gelva {
+
+void installSections(Projet& projet) {
+  projet.replaceSection(std::make_unique<tarvelo::SectionTarvelo>());
+  projet.replaceSection(std::make_unique<windaxel::SectionWindaxel>());
+}
+
+}  // namespace gelva

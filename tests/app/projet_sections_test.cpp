@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "app/projet_fichier.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "soildb/scratch_folder.h"
+
+using namespace gelva;
+using gelva::testing::fileBytes;
+using gelva::testing::fixture;
+using gelva::testing::putBytes;
+using gelva::testing::ScratchFolder;
+using tarvelo::kRefSolsTarvelo;
+using tarvelo::SectionTarvelo;
+using windaxel::kRefSolsWindaxel;
+using windaxel::SectionWindaxel;
+
+namespace {
+
+tarvelo::DonneesTarvelo& tarveloOf(Projet& p) { return p.sectionAs<SectionTarvelo>(ModuleId::Tarvelo)->donnees(); }
+windaxel::DonneesWindaxel& windaxelOf(Projet& p) {
+  return p.sectionAs<SectionWindaxel>(ModuleId::Windaxel)->donnees();
+}
+
+// A footing on three profile rows and a pile in three layers over a database of three layers;
+// the rows refer to the database through Ref_Sols.
+void fill(Projet& p) {
+  p.Numero_Affaire = "A-31";
+  p.Titre_Projet = "Entrepôt de Lézat";
+  p.Commentaire1 = "semelle et pieu";
+  for (const char* name : {"Remblai", "Argile limoneuse", "Marne compacte"}) {
+    p.Base.Noms_Sols[static_cast<size_t>(++p.Base.Nb_Sols)] = name;
+    p.Base.Caract_Sols[soildb::kNetLimitPressure][static_cast<size_t>(p.Base.Nb_Sols)] = "1.2";
+  }
+
+  auto& t = tarveloOf(p);
+  t.Titre_Tarvelo = "Semelle S2";
+  t.Largeur_B_Tarvelo = 1.2;
+  t.Longueur_L_Tarvelo = 4;
+  t.Cote_Zd_Tarvelo = -1;
+  t.Poids_Volumique_Tarvelo = 19;
+  t.Nb_Profil_Tarvelo = 3;
+  t.Profil[1] = {"0", "300", "3000", "1"};
+  t.Profil[2] = {"-2", "800", "9000", "2"};
+  t.Profil[3] = {"-5", "1600", "20000", "3"};
+  t.Cas_Charges[9] = {"0", "400", "20", "", "0.1", "0", "", "", ""};
+  p.Base.Ref_Sols[kRefSolsTarvelo][1] = 1;
+  p.Base.Ref_Sols[kRefSolsTarvelo][2] = 2;
+  p.Base.Ref_Sols[kRefSolsTarvelo][3] = 3;
+
+  auto& w = windaxelOf(p);
+  w.Titre_Pieu = "Pieu P4";
+  w.Diametre_Pieu = 0.8;
+  w.Cote_Tete = -0.5;
+  w.Nb_Couches_Pieu = 3;
+  w.Couches[0] = {"-3", "300", "30", "1.1", 1};
+  w.Couches[1] = {"-9", "1600", "", "1.6", 3};
+  w.Couches[2] = {"-15", "2500", "90", "1.8", 0};
+  w.Cas_Pieu[9] = {"1", "2", "1200"};
+  windaxel::appliqueCas(w, 9);  // case 1 is the working case after a read
+  p.Base.Ref_Sols[kRefSolsWindaxel][1] = 1;
+  p.Base.Ref_Sols[kRefSolsWindaxel][2] = 3;
+  p.Base.Ref_Sols[kRefSolsWindaxel][3] = 0;
+}
+
+std::string layerName(const Projet& p, int module, int row) {
+  return p.Base.Noms_Sols[static_cast<size_t>(p.Base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(row)])];
+}
+
+std::vector<std::string> linesOf(const std::string& text) { return TextReader::splitLines(text); }
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  return text;
+}
+
+size_t indexOf(const std::vector<std::string>& lines, const std::string& line, size_t from = 0) {
+  for (size_t i = from; i < lines.size(); ++i)
+    if (lines[i] == line) return i;
+  ADD_FAILURE() << "no line " << line;
+  return lines.size();
+}
+
+}  // namespace
+
+TEST(ProjectSections, ANewProjectHoldsTheRealTarveloAndWindaxelSections) {
+  Projet p;
+  EXPECT_NE(p.sectionAs<SectionTarvelo>(ModuleId::Tarvelo), nullptr);
+  EXPECT_NE(p.sectionAs<SectionWindaxel>(ModuleId::Windaxel), nullptr);
+  EXPECT_FALSE(p.isPresent(ModuleId::Tarvelo));
+  EXPECT_FALSE(p.isPresent(ModuleId::Windaxel));
+  fill(p);
+  EXPECT_EQ(p.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
+  p.resetModules();
+  EXPECT_TRUE(p.modulesToShow().empty());
+}
+
+TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
+  ScratchFolder dir;
+  const std::string path = (dir / "lezat.gvx").string();
+  Projet saved;
+  fill(saved);
+  saved.setPath(path);
+  ASSERT_FALSE(Sauvegarde(saved));
+  const std::string golden = fixture("app/projet_tarvelo_windaxel.gvx");
+  if (fileBytes(path) != golden) {
+    putBytes(std::filesystem::temp_directory_path() / "gelva-projet_tarvelo_windaxel.gvx.actual", fileBytes(path));
+    ADD_FAILURE() << "project file differs from its golden file";
+  }
+
+  Projet opened;
+  const OpeningReport report = iniGenerale(opened, path);
+  EXPECT_FALSE(report.error);
+  EXPECT_FALSE(report.partial);
+  EXPECT_TRUE(report.notes.empty());
+  EXPECT_EQ(opened.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
+  EXPECT_EQ(opened.Titre_Projet, "Entrepôt de Lézat");
+
+  const auto& t = tarveloOf(opened);
+  EXPECT_EQ(t.Titre_Tarvelo, "Semelle S2");
+  EXPECT_EQ(t.Nb_Profil_Tarvelo, 3);
+  EXPECT_EQ(t.Profil[3].pressionLimite, "1600");
+  EXPECT_EQ(Val(t.Cas_Charges[9][tarvelo::kQv]), 400);
+  EXPECT_EQ(windaxelOf(opened), windaxelOf(saved));
+
+  // Each row names the layer it was saved with.
+  const std::vector<std::string> tarveloLayers = {"Remblai", "Argile limoneuse", "Marne compacte"};
+  const std::vector<std::string> windaxelLayers = {"Remblai", "Marne compacte", "Couche indépendante"};
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(layerName(opened, kRefSolsTarvelo, row), tarveloLayers[static_cast<size_t>(row - 1)]) << row;
+    EXPECT_EQ(layerName(opened, kRefSolsWindaxel, row), windaxelLayers[static_cast<size_t>(row - 1)]) << row;
+    const auto r = static_cast<size_t>(row);
+    EXPECT_EQ(Val(t.Profil[r].refSol), opened.Base.Ref_Sols[kRefSolsTarvelo][r]) << row;
+    EXPECT_EQ(windaxelOf(opened).Couches[r - 1].Ref_Sol, opened.Base.Ref_Sols[kRefSolsWindaxel][r]) << row;
+  }
+
+  ASSERT_FALSE(Sauvegarde(opened));
+  EXPECT_EQ(fileBytes(path), golden);
+}
+
+TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
+  Projet source;
+  fill(source);
+  TextWriter w;
+  writeProjectText(source, w);
+  const std::vector<std::string> good = linesOf(w.content());
+  const size_t tarvelo = indexOf(good, "TARVELO") + 2;     // first line of each block
+  const size_t windaxel = indexOf(good, "WINDAXEL") + 2;
+  const size_t title = good.size() - 4;
+
+  auto edit = [&](auto change) {
+    std::vector<std::string> lines = good;
+    change(lines);
+    return lines;
+  };
+  auto erase = [](std::vector<std::string>& l, size_t from, size_t to) {
+    l.erase(l.begin() + static_cast<long>(from), l.begin() + static_cast<long>(to));
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    bool tarveloRead, windaxelRead;
+  };
+  const Case cases[] = {
+      {"TARVELO states more rows than it holds",
+       edit([&](auto& l) { l[tarvelo + 4] = " 4   10   0 "; }), false, true},
+      {"TARVELO states fewer rows than it holds",
+       edit([&](auto& l) { l[tarvelo + 4] = " 2   10   0 "; }), false, true},
+      {"TARVELO count line unreadable", edit([&](auto& l) { l[tarvelo + 4] = "trois"; }), false, true},
+      {"TARVELO cut short: it would run into WINDAXEL",
+       edit([&](auto& l) { erase(l, tarvelo + 12, tarvelo + 30); }), false, true},
+      {"TARVELO titled like the next section", edit([&](auto& l) { l[tarvelo] = "WINDAXEL"; }), true, true},
+      {"WINDAXEL states too many layers", edit([&](auto& l) { l[windaxel + 4] = " 60 "; }), true, false},
+      {"WINDAXEL cut short: it would read the title block",
+       edit([&](auto& l) { erase(l, windaxel + 9, title); }), true, false},
+      {"WINDAXEL states fewer layers than it holds",
+       edit([&](auto& l) { l[windaxel + 4] = " 2             100           0             0 "; }), true, false},
+  };
+  for (const auto& c : cases) {
+    Projet p;
+    p.Base = source.Base;
+    p.Base.Ref_Sols = {};
+    TextReader r(crlf(c.lines));
+    OpeningReport report;
+    readProjectText(p, r, report);
+
+    EXPECT_EQ(p.isPresent(ModuleId::Tarvelo), c.tarveloRead) << c.what;
+    EXPECT_EQ(p.isPresent(ModuleId::Windaxel), c.windaxelRead) << c.what;
+    EXPECT_EQ(p.Numero_Affaire, "A-31") << c.what;
+    EXPECT_EQ(p.Commentaire1, "semelle et pieu") << c.what;
+    EXPECT_EQ(report.partial, !(c.tarveloRead && c.windaxelRead)) << c.what;
+    std::vector<ModuleId> reported;
+    for (const auto& n : report.notes) {
+      EXPECT_EQ(n.kind, ReadNote::Kind::BlockNotRead) << c.what;
+      if (n.module) {
+        EXPECT_NE(n.text.find(moduleInfo(*n.module).name), std::string::npos) << c.what;
+      }
+      reported.push_back(n.module.value_or(ModuleId::Calvorin));
+    }
+    std::vector<ModuleId> expected;
+    if (!c.tarveloRead) expected.push_back(ModuleId::Tarvelo);
+    if (!c.windaxelRead) expected.push_back(ModuleId::Windaxel);
+    EXPECT_EQ(reported, expected) << c.what;
+
+    // What was read came whole, references included; what was not left its rows alone.
+    if (c.windaxelRead) {
+      EXPECT_EQ(windaxelOf(p), windaxelOf(source)) << c.what;
+      EXPECT_EQ(layerName(p, kRefSolsWindaxel, 2), "Marne compacte") << c.what;
+    }
+    if (c.tarveloRead) {
+      EXPECT_EQ(layerName(p, kRefSolsTarvelo, 3), "Marne compacte") << c.what;
+    } else {
+      EXPECT_EQ(p.Base.Ref_Sols[kRefSolsTarvelo][3], 0) << c.what;
+    }
+  }
+}

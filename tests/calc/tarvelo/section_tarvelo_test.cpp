@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "base/file_io.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "base/windows1252.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "soildb/base_sols.h"
+
+using namespace gelva;
+using namespace gelva::tarvelo;
+
+namespace {
+
+std::string fixture(const std::string& name) {
+  FileError err;
+  auto bytes = readFileBytes(std::string(GELVA_FIXTURES) + "/calc/tarvelo/" + name, &err);
+  EXPECT_FALSE(err) << name << ": " << err.description;
+  return bytes.value_or("");
+}
+
+std::string ecrit(const SectionTarvelo& s, const soildb::BaseSols& base) {
+  TextWriter w;
+  s.write(w, BlockWriteContext{base});
+  return w.bytes();
+}
+
+}  // namespace
+
+TEST(SectionTarvelo, PresenceIsTheProfileRowCountAndResetEmptiesIt) {
+  SectionTarvelo s;
+  EXPECT_EQ(s.module(), ModuleId::Tarvelo);
+  EXPECT_EQ(s.headerLine(), "TARVELO");
+  EXPECT_EQ(s.presence(), 0);
+  s.donnees().Nb_Profil_Tarvelo = 4;
+  s.donnees().Cas_Charges[9][kQv] = "500";
+  EXPECT_EQ(s.presence(), 4);
+  s.reset();
+  EXPECT_EQ(s.presence(), 0);
+  EXPECT_EQ(s.donnees().Cas_Charges[9][kQv], "500");  // the load cases outlive a reset
+}
+
+TEST(SectionTarvelo, ReferencesGoThroughTheDatabaseRow) {
+  // The module data file holds references 0, 3 and 2 in its rows.
+  const std::string golden = fixture("bloc_complet.tvq");
+  soildb::BaseSols base;
+  base.Ref_Sols[kRefSolsTarvelo][4] = 9;  // beyond the rows read: left alone
+  base.Ref_Sols[kRefSolsTarvelo + 1][2] = 7;
+  SectionTarvelo s;
+  TextReader r(decodeFileText(golden));
+  ASSERT_FALSE(s.read(r, BlockReadContext{base, 1000, BlockSource::ModuleFile}));
+  EXPECT_TRUE(r.atEnd());
+  EXPECT_EQ(s.presence(), 3);
+  const std::array<int, 5> expected = {0, 0, 3, 2, 9};
+  for (size_t row = 1; row < expected.size(); ++row)
+    EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo][row], expected[row]) << row;
+  EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo + 1][2], 7);  // another module's row
+  EXPECT_EQ(Val(s.donnees().Profil[2].refSol), 3);
+  EXPECT_EQ(ecrit(s, base), golden);
+
+  // The block is written from the database row, whatever the rows hold.
+  base.Ref_Sols[kRefSolsTarvelo][2] = 1;
+  s.donnees().Profil[3].refSol = "40";
+  const std::string after = ecrit(s, base);
+  EXPECT_NE(after.find("-2.5 900 11000  1\r\n-6 1500 21000  2\r\n"), std::string::npos) << after;
+}
+
+TEST(SectionTarvelo, AReferenceToNoLayerOfTheTableBecomesTheIndependentLayer) {
+  const std::string golden = fixture("bloc_complet.tvq");
+  struct Case {
+    const char* field;
+    int16_t ref;
+  };
+  const Case cases[] = {{"3", 3}, {"50", 50}, {"2.5", 2}, {"3.6", 4}, {"51", 0},
+                        {"-1", 0}, {"99999", 0}, {"1E+300", 0}, {"x", 0}};
+  for (const auto& c : cases) {
+    std::string bytes = golden;
+    bytes.replace(bytes.find("11000  3"), 8, std::string("11000 ") + c.field);
+    soildb::BaseSols base;
+    SectionTarvelo s;
+    TextReader r(decodeFileText(bytes));
+    ASSERT_FALSE(s.read(r, BlockReadContext{base, 1000, BlockSource::ModuleFile})) << c.field;
+    EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo][2], c.ref) << c.field;
+    EXPECT_EQ(Val(s.donnees().Profil[2].refSol), c.ref) << c.field;
+  }
+}
+
+TEST(SectionTarvelo, AFailedReadChangesNeitherTheDataNorTheDatabase) {
+  const std::string golden = fixture("bloc_complet.tvq");
+  soildb::BaseSols base;
+  base.Ref_Sols[kRefSolsTarvelo][2] = 5;
+  SectionTarvelo s;
+  s.donnees().Titre_Tarvelo = "avant";
+  for (const auto& source : {BlockSource::ModuleFile, BlockSource::ProjectFile}) {
+    TextReader r(decodeFileText(golden.substr(0, golden.find("@Gelva1.2@"))));
+    const auto error = s.read(r, BlockReadContext{base, 1000, source});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->skipped);
+    EXPECT_EQ(s.donnees().Titre_Tarvelo, "avant");
+    EXPECT_EQ(s.presence(), 0);
+    EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo][2], 5);
+  }
+}
