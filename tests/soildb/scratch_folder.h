@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "fixture_files.h"
+
 namespace gelva::testing {
 
 class ScratchFolder {
@@ -42,8 +44,6 @@ inline void putBytes(const std::filesystem::path& p, const std::string& bytes) {
   out << bytes;
 }
 
-inline std::string fixture(const std::string& relative) {
-  return fileBytes(std::filesystem::path(GELVA_FIXTURES) / relative);
-}
+inline std::string fixture(const std::string& relative) { return fixtureBytes(relative); }
 
 }  // namespace gelva::testing

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include <filesystem>
 
 #include "base/file_io.h"
@@ -36,10 +38,7 @@ class CalculComplet_ : public ::testing::Test {
     FileError err;
     return readFileBytes(dir_ / ("essai" + ext), &err).value_or("<absent>");
   }
-  static std::string fixture(const std::string& name) {
-    FileError err;
-    return readFileBytes(std::string(GELVA_FIXTURES) + "/calc/tarvelo/" + name, &err).value_or("<absent>");
-  }
+  static std::string fixture(const std::string& name) { return gelva::testing::fixtureBytes("calc/tarvelo/" + name); }
   // Rows of the result table (lines starting with the row mark and a blank).
   std::vector<std::vector<std::string>> lignesTable() {
     std::vector<std::vector<std::string>> out;

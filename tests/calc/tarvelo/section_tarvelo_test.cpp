@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "base/file_io.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
@@ -13,12 +15,7 @@ using namespace gelva::tarvelo;
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  FileError err;
-  auto bytes = readFileBytes(std::string(GELVA_FIXTURES) + "/calc/tarvelo/" + name, &err);
-  EXPECT_FALSE(err) << name << ": " << err.description;
-  return bytes.value_or("");
-}
+std::string fixture(const std::string& name) { return gelva::testing::fixtureBytes("calc/tarvelo/" + name); }
 
 std::string ecrit(const SectionTarvelo& s, const soildb::BaseSols& base) {
   TextWriter w;

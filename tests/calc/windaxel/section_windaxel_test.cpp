@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "base/file_io.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
@@ -12,12 +14,7 @@ using namespace gelva::windaxel;
 
 namespace {
 
-std::string fixture(const std::string& name) {
-  FileError err;
-  auto bytes = readFileBytes(std::string(GELVA_FIXTURES) + "/calc/windaxel/" + name, &err);
-  EXPECT_FALSE(err) << name << ": " << err.description;
-  return bytes.value_or("");
-}
+std::string fixture(const std::string& name) { return gelva::testing::fixtureBytes("calc/windaxel/" + name); }
 
 std::string ecrit(const SectionWindaxel& s, const soildb::BaseSols& base) {
   TextWriter w;
