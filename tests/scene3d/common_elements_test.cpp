@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scene3d/scene_fixtures.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -11,18 +13,7 @@ using namespace gelva::scene3d;
 
 namespace {
 
-// One layer with its base 10 m below the reference level 0, block half-width 2.5 with the
-// first plan bound above the second, as a pile module sets it.
-ElementsCommunsEntree uneCouche() {
-  ElementsCommunsEntree e;
-  e.coteSol = "0";
-  e.couches = {{"-10", "Argile"}};
-  e.borneX1 = e.borneY1 = 2.5;
-  e.borneX2 = e.borneY2 = -2.5;
-  e.borneZ1 = 0;
-  e.borneZ2 = 10;
-  return e;
-}
+using essais::uneCouche;
 
 ElementsCommunsEntree troisCouches() {
   ElementsCommunsEntree e = uneCouche();

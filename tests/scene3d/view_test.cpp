@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scene3d/scene_fixtures.h"
+
 #include <string>
 #include <vector>
 
@@ -15,14 +17,8 @@ const TailleImage kImage{800, 400};  // twice as wide as high
 
 // The one-layer block of the worked example: corners at +-3, depth 10.
 Scene3D blocUneCouche() {
-  ElementsCommunsEntree e;
-  e.coteSol = "0";
-  e.couches = {{"-10", "Argile"}};
-  e.borneX1 = e.borneY1 = 2.5;
-  e.borneX2 = e.borneY2 = -2.5;
-  e.borneZ2 = 10;
   Scene3D s;
-  ajouteElementsCommuns(s, e, false);
+  ajouteElementsCommuns(s, essais::uneCouche(), false);
   return s;
 }
 
