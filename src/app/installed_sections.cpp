@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/projet.h"
+#include "project/projet.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/history_file.h"
-#include "app/project_names.h"
-#include "app/projet_fichier.h"
+#include "project/project_names.h"
+#include "project/projet_fichier.h"
 #include "app/ui/error_report.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"

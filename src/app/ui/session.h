@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/curve_styles.h"
-#include "app/projet.h"
+#include "project/projet.h"
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/block_reading.h"
+#include "project/block_reading.h"
 #include "base/number_forms.h"
 #include "calc/tarvelo/bloc_tarvelo.h"
 #include "soildb/base_sols.h"

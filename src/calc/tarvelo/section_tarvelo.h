@@ -1,7 +1,7 @@
 #pragma once
 // The TARVELO section of the project: the module data behind the project file's "TARVELO"
 // section and the TARVELO data file (.tvq), which hold the same block.
-#include "app/module_section.h"
+#include "project/module_section.h"
 #include "calc/tarvelo/donnees_tarvelo.h"
 
 namespace gelva::tarvelo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/block_reading.h"
+#include "project/block_reading.h"
 #include "calc/windaxel/bloc_windaxel.h"
 #include "soildb/base_sols.h"
 

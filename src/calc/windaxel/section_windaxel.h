@@ -1,7 +1,7 @@
 #pragma once
 // The WINDAXEL section of the project: the module data behind the project file's "WINDAXEL"
 // section and the WINDAXEL data file (.wdx), which hold the same block.
-#include "app/module_section.h"
+#include "project/module_section.h"
 #include "calc/windaxel/donnees_windaxel.h"
 
 namespace gelva::windaxel {

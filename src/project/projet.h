@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/module_section.h"
+#include "project/module_section.h"
 #include "soildb/base_sols.h"
 
 namespace gelva {

@@ -1,9 +1,9 @@
-#include "app/projet.h"
+#include "project/projet.h"
 
 #include <filesystem>
 
 #include "app/installed_sections.h"
-#include "app/module_section_placeholder.h"
+#include "project/module_section_placeholder.h"
 
 namespace gelva {
 

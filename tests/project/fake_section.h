@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/module_section.h"
+#include "project/module_section.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"

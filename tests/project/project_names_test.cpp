@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/project_names.h"
+#include "project/project_names.h"
 #include "base/file_io.h"
 
 using namespace gelva;

@@ -1,4 +1,4 @@
-#include "app/project_names.h"
+#include "project/project_names.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/projet_fichier.h"
+#include "project/projet_fichier.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
@@ -106,7 +106,7 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   fill(saved);
   saved.setPath(path);
   ASSERT_FALSE(Sauvegarde(saved));
-  const std::string golden = fixture("app/projet_tarvelo_windaxel.gvx");
+  const std::string golden = fixture("project/projet_tarvelo_windaxel.gvx");
   if (fileBytes(path) != golden) {
     putBytes(std::filesystem::temp_directory_path() / "gelva-projet_tarvelo_windaxel.gvx.actual", fileBytes(path));
     ADD_FAILURE() << "project file differs from its golden file";

@@ -1,4 +1,4 @@
-#include "app/module_section_placeholder.h"
+#include "project/module_section_placeholder.h"
 
 #include "base/text_reader.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/module_section.h"
+#include "project/module_section.h"
 #include "base/file_error.h"
 
 namespace gelva {

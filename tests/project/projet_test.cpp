@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/fake_section.h"
-#include "app/module_section_placeholder.h"
-#include "app/projet.h"
+#include "project/fake_section.h"
+#include "project/module_section_placeholder.h"
+#include "project/projet.h"
 
 using namespace gelva;
 using gelva::testing::FakeSection;

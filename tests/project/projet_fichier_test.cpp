@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/fake_section.h"
-#include "app/module_section_placeholder.h"
-#include "app/projet_fichier.h"
+#include "project/fake_section.h"
+#include "project/module_section_placeholder.h"
+#include "project/projet_fichier.h"
 #include "base/text_reader.h"
 #include "soildb/scratch_folder.h"
 
@@ -45,7 +45,7 @@ TEST(ProjectFile, SavesAnEmptyProjectAsTwentyLines) {
   Projet p;
   p.setPath((dir / "vide.gvx").string());
   ASSERT_FALSE(Sauvegarde(p));
-  EXPECT_EQ(fileBytes(dir / "vide.gvx"), fixture("app/projet_vide.gvx"));
+  EXPECT_EQ(fileBytes(dir / "vide.gvx"), fixture("project/projet_vide.gvx"));
   EXPECT_EQ(fileBytes(dir / "vide.gvb"), fixture("soildb/base_vide.gvb"));
   EXPECT_EQ(p.Fichier_Base, (dir / "vide.gvb").string());
 }
@@ -60,8 +60,8 @@ TEST(ProjectFile, SavesTheTitleBlockAndTheDatabase) {
   addLayer(p.Base, "Limon", {"8000", ".35", "", "", "", ".03", ".21", "1.5", "18.5", "", "", ""});
   addLayer(p.Base, "Marne", {"", "", "12", ".67", "1.2", "", "", "", "", "60", "", ""});
   ASSERT_FALSE(Sauvegarde(p));
-  EXPECT_EQ(fileBytes(dir / "pont.gvx"), fixture("app/projet_titre.gvx"));
-  EXPECT_EQ(fileBytes(dir / "pont.gvb"), fixture("app/projet_titre.gvb"));
+  EXPECT_EQ(fileBytes(dir / "pont.gvx"), fixture("project/projet_titre.gvx"));
+  EXPECT_EQ(fileBytes(dir / "pont.gvb"), fixture("project/projet_titre.gvb"));
 }
 
 TEST(ProjectFile, OpensWhatItSaved) {
@@ -222,7 +222,7 @@ TEST(ProjectFile, AMissingProjectFileChangesNothing) {
 
 TEST(ProjectFile, AMissingDatabaseKeepsTheUnitAt1000) {
   ScratchFolder dir;
-  putBytes(dir / "seul.gvx", fixture("app/projet_titre.gvx"));
+  putBytes(dir / "seul.gvx", fixture("project/projet_titre.gvx"));
   Projet p;
   p.Unites_Projet = 1;
   p.Base.Noms_Sols[1] = "Argile";
@@ -241,7 +241,7 @@ TEST(ProjectFile, AMissingDatabaseKeepsTheUnitAt1000) {
 
 TEST(ProjectFile, ADamagedDatabaseMarksTheProjectPartlyRead) {
   ScratchFolder dir;
-  putBytes(dir / "p.gvx", fixture("app/projet_titre.gvx"));
+  putBytes(dir / "p.gvx", fixture("project/projet_titre.gvx"));
   putBytes(dir / "p.gvb", "BASE DE DONNEES POUR GELVA - KESTOVAN\r\n 1   2 \r\nLimon\r\n# \r\n");
   Projet p;
   const OpeningReport report = iniGenerale(p, (dir / "p.gvx").string());

@@ -1,7 +1,7 @@
 #pragma once
 // The section of a module whose data block GELVA cannot read or write yet: always absent, and
 // a present block found in a file is stepped over and reported rather than misread.
-#include "app/module_section.h"
+#include "project/module_section.h"
 
 namespace gelva {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/module_section_placeholder.h"
+#include "project/module_section_placeholder.h"
 #include "base/text_reader.h"
 #include "soildb/base_sols.h"
 

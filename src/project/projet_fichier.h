@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/projet.h"
+#include "project/projet.h"
 #include "base/file_error.h"
 #include "soildb/fichier_base.h"
 

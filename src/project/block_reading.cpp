@@ -1,4 +1,4 @@
-#include "app/block_reading.h"
+#include "project/block_reading.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/module_section.h"
+#include "project/module_section.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/projet_fichier.h"
+#include "project/projet_fichier.h"
 
 #include <filesystem>
 
