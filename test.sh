@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${GELVA_JOBS:-$(nproc 2>/dev/null || echo 2)}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 
