@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 libgl-dev
   libgtest-dev googletest
+  locales
   xvfb xauth
   fonts-dejavu-core
 )

@@ -42,7 +42,7 @@ struct FileForm {
 TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // The message file holds message 164 as well: the pile-group calculation refuses bad data
   // with it.
-  const FileForm files[] = {{"Francais.txt", 1047}, {"FrancaisERR.txt", 164}};
+  const FileForm files[] = {{"Francais.txt", 1048}, {"FrancaisERR.txt", 164}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;
