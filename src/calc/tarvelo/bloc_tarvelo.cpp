@@ -1,11 +1,13 @@
 #include "calc/tarvelo/bloc_tarvelo.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/formes_tarvelo.h"
+#include "project/block_reading.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -52,15 +54,19 @@ void Ecrit_Tarvelo(const DonneesTarvelo& d, TextWriter& w) {
                    d.Cote_Zd_Tarvelo, d.Longueur_L_Tarvelo});
   ligneNombres(w, {d.Type_Fondation_Tarvelo, d.Poids_Volumique_Tarvelo});
   ligneNombres(w, {d.Talus_Tarvelo});
-  // The reader takes a slope line for any value but 0: write it on the same rule, so that
-  // the block always reads back.
-  if (d.Talus_Tarvelo != 0) ligneNombres(w, {d.Distance_Talus_Tarvelo, d.Pente_Talus_Tarvelo});
+  // The reader takes a slope line for any value but 0: write it on the same rule, applied to
+  // the flag as printed (a value that is no finite number prints as 0), so that the block
+  // always reads back.
+  if (std::isfinite(d.Talus_Tarvelo) && d.Talus_Tarvelo != 0)
+    ligneNombres(w, {d.Distance_Talus_Tarvelo, d.Pente_Talus_Tarvelo});
   const int n = d.Nb_Profil_Tarvelo;
   ligneNombres(w, {static_cast<double>(n), d.Nb_Increments_Tarvelo,
                    static_cast<double>(d.Discretisation_Tarvelo)});
   for (int r = 1; r <= n && r <= kMaxLignesProfil; ++r) {
     const LigneProfil& l = d.Profil[r];
-    w.text(l.cote).text(" ").text(l.pressionLimite).text(" ").text(l.module).text(" ");
+    // An empty cell is written as a mark: the reader splits at blanks.
+    w.text(valeurEcrite(l.cote)).text(" ").text(valeurEcrite(l.pressionLimite)).text(" ");
+    w.text(valeurEcrite(l.module)).text(" ");
     w.text(Str(Val(l.refSol))).endLine();
   }
   ligneNombres(w, {d.Classe_Sol_Tarvelo, d.Categorie_Sol_Tarvelo, d.Choix_Manuel_Tarvelo});
@@ -108,7 +114,7 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   d.Discretisation_Tarvelo = toInt(f.num(3));
   for (int i = 1; i <= n; ++i) {
     f = in.champs();
-    d.Profil[i] = {Trim(f(1)), Trim(f(2)), Trim(f(3)), Trim(f(4))};
+    d.Profil[i] = {valeurLue(f(1)), valeurLue(f(2)), valeurLue(f(3)), Trim(f(4))};
   }
   f = in.champs();
   d.Classe_Sol_Tarvelo = f.num(1);
