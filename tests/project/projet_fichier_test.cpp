@@ -20,8 +20,6 @@ Projet projectWithFakes() {
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Calvorin, true));
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Dorima));
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Tarvelo));
-  // A project comes with the real WINDAXEL section; these tests want the last module a placeholder.
-  p.replaceSection(std::make_unique<PlaceholderSection>(ModuleId::Windaxel));
   return p;
 }
 

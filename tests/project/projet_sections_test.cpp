@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/installed_sections.h"
 #include "project/projet_fichier.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
@@ -89,6 +90,7 @@ size_t indexOf(const std::vector<std::string>& lines, const std::string& line, s
 
 TEST(ProjectSections, ANewProjectHoldsTheRealTarveloAndWindaxelSections) {
   Projet p;
+  installSections(p);
   EXPECT_NE(p.sectionAs<SectionTarvelo>(ModuleId::Tarvelo), nullptr);
   EXPECT_NE(p.sectionAs<SectionWindaxel>(ModuleId::Windaxel), nullptr);
   EXPECT_FALSE(p.isPresent(ModuleId::Tarvelo));
@@ -103,6 +105,7 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   ScratchFolder dir;
   const std::string path = (dir / "lezat.gvx").string();
   Projet saved;
+  installSections(saved);
   fill(saved);
   saved.setPath(path);
   ASSERT_FALSE(Sauvegarde(saved));
@@ -113,6 +116,8 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   }
 
   Projet opened;
+
+  installSections(opened);
   const OpeningReport report = iniGenerale(opened, path);
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.partial);
@@ -144,6 +149,7 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
 
 TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
   Projet source;
+  installSections(source);
   fill(source);
   TextWriter w;
   writeProjectText(source, w);
@@ -182,6 +188,7 @@ TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
   };
   for (const auto& c : cases) {
     Projet p;
+    installSections(p);
     p.Base = source.Base;
     p.Base.Ref_Sols = {};
     TextReader r(crlf(c.lines));
