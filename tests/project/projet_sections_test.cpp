@@ -116,7 +116,6 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   }
 
   Projet opened;
-
   installSections(opened);
   const OpeningReport report = iniGenerale(opened, path);
   EXPECT_FALSE(report.error);
@@ -145,6 +144,40 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
 
   ASSERT_FALSE(Sauvegarde(opened));
   EXPECT_EQ(fileBytes(path), golden);
+}
+
+// CALVORIN cannot be read yet: its block and the sub-layer lines after the title block are
+// stepped over by their counts, and everything else opens as saved.
+TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesLeavesTheOtherSectionsWhole) {
+  ScratchFolder dir;
+  const std::string path = (dir / "lezat.gvx").string();
+  Projet saved;
+  installSections(saved);
+  fill(saved);
+  saved.setPath(path);
+  ASSERT_FALSE(Sauvegarde(saved));  // the companion database
+  putBytes(path, fixture("project/projet_calvorin_tarvelo_windaxel.gvx"));
+
+  Projet opened;
+  installSections(opened);
+  const OpeningReport report = iniGenerale(opened, path);
+  EXPECT_FALSE(report.error);
+  EXPECT_EQ(opened.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
+  const auto& t = tarveloOf(opened);
+  EXPECT_EQ(t.Titre_Tarvelo, "Semelle S2");
+  EXPECT_EQ(t.Nb_Profil_Tarvelo, 3);
+  EXPECT_EQ(t.Profil[3].pressionLimite, "1600");
+  EXPECT_EQ(Val(t.Cas_Charges[9][tarvelo::kQv]), 400);
+  EXPECT_EQ(windaxelOf(opened), windaxelOf(saved));
+  EXPECT_EQ(opened.Numero_Affaire, "A-31");
+  EXPECT_EQ(opened.Titre_Projet, "Entrepôt de Lézat");
+  EXPECT_EQ(opened.Commentaire1, "semelle et pieu");
+  EXPECT_EQ(opened.Commentaire2, "");
+  // The CALVORIN data are not kept: a plain save would lose them, so the opening says so.
+  EXPECT_TRUE(report.partial);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].module, ModuleId::Calvorin);
+  EXPECT_EQ(report.notes[0].line, 3u);
 }
 
 TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
