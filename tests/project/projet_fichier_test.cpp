@@ -4,7 +4,7 @@
 #include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
 #include "base/text_reader.h"
-#include "soildb/scratch_folder.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using gelva::testing::FakeSection;

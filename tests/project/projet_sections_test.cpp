@@ -7,7 +7,7 @@
 #include "base/text_writer.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
-#include "soildb/scratch_folder.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using gelva::testing::fileBytes;
@@ -111,7 +111,7 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   ASSERT_FALSE(Sauvegarde(saved));
   const std::string golden = fixture("project/projet_tarvelo_windaxel.gvx");
   if (fileBytes(path) != golden) {
-    putBytes(std::filesystem::temp_directory_path() / "gelva-projet_tarvelo_windaxel.gvx.actual", fileBytes(path));
+    putBytes(std::filesystem::current_path() / "projet_tarvelo_windaxel.gvx.actual", fileBytes(path));
     ADD_FAILURE() << "project file differs from its golden file";
   }
 
