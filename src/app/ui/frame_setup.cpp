@@ -31,7 +31,7 @@ MDIForm1* createMainWindow() {
   auto* main = new MDIForm1;
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
-  installGridCommands(*main, *new GridCommands(main));
+  for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
   return main;
 }
