@@ -41,8 +41,8 @@ struct FileForm {
 // that would shift the numbering of the following entries.
 TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // The message file holds message 164 as well: the pile-group calculation refuses bad data
-  // with it.
-  const FileForm files[] = {{"Francais.txt", 1047}, {"FrancaisERR.txt", 164}};
+  // with it. Text 1048 and messages 165 and 166 serve the printing.
+  const FileForm files[] = {{"Francais.txt", 1048}, {"FrancaisERR.txt", 166}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

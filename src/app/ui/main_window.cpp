@@ -18,6 +18,7 @@
 #include "app/ui/main_window_captions.h"
 #include "app/ui/session.h"
 #include "app/ui/toolbar_icons.h"
+#include "printing/ui/printer_choice.h"
 
 namespace gelva {
 
@@ -100,7 +101,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCommand("Quitter", [this] { close(); });
   setCommand("Module", [this] { setBandVisible(2, !bandVisible(2)); });
   setCommand("général", [this] { setBandVisible(1, !bandVisible(1)); });
-  setCommand("Configuration_Imp", [this] { Session::instance().dialogs().printerSetup(this); });
+  setCommand("Configuration_Imp", [this] { printing::choosePrinter(this); });
 }
 
 // The area outlives the menus while the window is destroyed: stop following its activations.

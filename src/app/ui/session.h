@@ -19,6 +19,7 @@
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
 #include "charts/curve_colours.h"
+#include "printing/ui/printer_choice.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -76,6 +77,7 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
+  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
 
   // --- dialogs
   DialogServices& dialogs();
