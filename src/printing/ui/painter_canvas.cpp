@@ -29,6 +29,7 @@ QPageLayout::Orientation qtOrientation(Orientation o) {
 }  // namespace
 
 void FilePicture::paint(QPainter& painter, const QRectF& target) const {
+  if (!QFileInfo::exists(path_)) return;
   if (path_.endsWith(".svg", Qt::CaseInsensitive)) {
     QSvgRenderer svg(path_);
     if (svg.isValid()) svg.render(&painter, target);
