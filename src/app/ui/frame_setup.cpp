@@ -6,6 +6,7 @@
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
+#include "printing/ui/frm_impression.h"
 
 namespace gelva {
 
@@ -31,6 +32,7 @@ MDIForm1* createMainWindow() {
   auto* main = new MDIForm1;
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
+  main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
   return main;

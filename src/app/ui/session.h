@@ -20,6 +20,7 @@
 #include "app/ui/dialog_services.h"
 #include "app/ui/module_windows.h"
 #include "charts/curve_colours.h"
+#include "printing/ui/printer_choice.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -77,6 +78,7 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
+  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
 
   // --- dialogs
   DialogServices& dialogs();
