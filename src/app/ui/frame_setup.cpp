@@ -4,6 +4,7 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
+#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva {
 
@@ -12,6 +13,8 @@ MDIForm1* createMainWindow() {
   new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   installGridCommands(*main, *new GridCommands(main));
+  main->loadSceneWindow = [] { actualise_3D(false); };
+  main->actualise3D = [](bool refit) { actualise_3D(refit); };
   return main;
 }
 

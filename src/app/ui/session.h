@@ -19,6 +19,8 @@
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
 #include "charts/curve_colours.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -76,6 +78,10 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
+
+  // --- the 3D scene: the store and each module's builder
+  scene3d::Scene3D scene3D;
+  scene3d::SceneBuilders sceneBuilders;
 
   // --- dialogs
   DialogServices& dialogs();
