@@ -7,6 +7,7 @@
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
 #include "printing/ui/frm_impression.h"
+#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva {
 
@@ -35,6 +36,8 @@ MDIForm1* createMainWindow() {
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
+  main->loadSceneWindow = [] { actualise_3D(false); };
+  main->actualise3D = [](bool refit) { actualise_3D(refit); };
   return main;
 }
 
