@@ -4,6 +4,7 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
+#include "soildb/ui/database_commands.h"
 
 namespace gelva {
 
@@ -12,6 +13,7 @@ MDIForm1* createMainWindow() {
   new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   installGridCommands(*main, *new GridCommands(main));
+  installDatabaseCommands(*main);
   return main;
 }
 

@@ -19,6 +19,7 @@
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
 #include "charts/curve_colours.h"
+#include "soildb/ui/database_links.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -76,6 +77,8 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
+  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  SoilDatabaseLinks soilDatabase;
 
   // --- dialogs
   DialogServices& dialogs();
