@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "base/file_io.h"
+#include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "soildb/fichier_base.h"
@@ -387,6 +389,18 @@ class Form22Test : public QObject {
     QCOMPARE(g.Col(), 6);
     emit w->Grid1->cellDoubleClicked(3, 11);
     QCOMPARE(opened, QStringList({"3:1.8", "3:1.8"}));
+
+    // A name opens the cell editor on its untrimmed text; an empty name cell opens nothing.
+    g.setTextMatrix(1, 1, " Argile ");
+    emit w->Grid1->cellDoubleClicked(2, 1);
+    QVERIFY(!s.isLoaded("Form42"));
+    emit w->Grid1->cellDoubleClicked(1, 1);
+    auto* editor = s.windowAs<Form42>("Form42");
+    QVERIFY(editor);
+    QCOMPARE(editor->Text1->text(), QString(" Argile "));
+    editor->Text1->setText("Argile grise ");
+    editor->Command1_Click();
+    QCOMPARE(g.TextMatrix(1, 1), QString("Argile grise"));
   }
 
   void popUpMenuOffersNoInsertionHere() {
