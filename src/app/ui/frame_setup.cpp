@@ -8,6 +8,7 @@
 #include "modules/ui/grid_commands.h"
 #include "printing/ui/frm_impression.h"
 #include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_commands.h"
 
 namespace gelva {
 
@@ -35,6 +36,7 @@ MDIForm1* createMainWindow() {
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
+  installDatabaseCommands(*main);
   wireModuleWindows(*main, *project);
   main->loadSceneWindow = [] { actualise_3D(false); };
   main->actualise3D = [](bool refit) { actualise_3D(refit); };

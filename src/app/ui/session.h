@@ -23,6 +23,7 @@
 #include "printing/ui/printer_choice.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
+#include "soildb/ui/database_links.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -85,6 +86,9 @@ class Session {
   // --- the 3D scene: the store and each module's builder
   scene3d::Scene3D scene3D;
   scene3d::SceneBuilders sceneBuilders;
+
+  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  SoilDatabaseLinks soilDatabase;
 
   // --- dialogs
   DialogServices& dialogs();
