@@ -294,7 +294,8 @@ std::string Format(double v, std::string_view maskIn) {
   // Split the mask into integer placeholders, fraction placeholders and exponent part.
   size_t ePos = std::string::npos;
   for (size_t i = 0; i + 1 < mask.size(); ++i) {
-    if ((mask[i] == 'E' || mask[i] == 'e') && (mask[i + 1] == '+' || mask[i + 1] == '-')) {
+    // "E+00" and "e-00" as well as the unsigned "e00" and "e#" start the exponent.
+    if ((mask[i] == 'E' || mask[i] == 'e') && std::strchr("+-0#", mask[i + 1]) != nullptr) {
       ePos = i;
       break;
     }
@@ -329,8 +330,9 @@ std::string Format(double v, std::string_view maskIn) {
       }
     }
     const bool alwaysSign = mask[ePos + 1] == '+';
+    const bool signed_ = mask[ePos + 1] == '+' || mask[ePos + 1] == '-';
     size_t minExp = 0;
-    for (size_t i = ePos + 2; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
+    for (size_t i = ePos + (signed_ ? 2 : 1); i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
       if (mask[i] == '0') ++minExp;
     expPart = std::string(1, mask[ePos]) + exponentText(e, alwaysSign, minExp);
     intZeros = lead;
