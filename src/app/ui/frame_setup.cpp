@@ -7,6 +7,8 @@
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
 #include "printing/ui/frm_impression.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_commands.h"
 
 namespace gelva {
 
@@ -33,8 +35,11 @@ MDIForm1* createMainWindow() {
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
-  installGridCommands(*main, *new GridCommands(main));
+  for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
+  installDatabaseCommands(*main);
   wireModuleWindows(*main, *project);
+  main->loadSceneWindow = [] { actualise_3D(false); };
+  main->actualise3D = [](bool refit) { actualise_3D(refit); };
   return main;
 }
 
