@@ -26,6 +26,12 @@ StartState prepareStart(const ProgramFiles& files) {
   return state;
 }
 
+translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files) {
+  Settings settings;
+  readSettingsFile(settingsReadPath(files), settings);
+  return translation::chooseLanguageFiles(files.Repertoire_Application, languageToLoad(preselectedOption(settings)));
+}
+
 StartConfirmation confirmStart(const ProgramFiles& files, Settings& settings, std::optional<int> selected) {
   StartConfirmation done;
   applyChosenOption(settings, selected);

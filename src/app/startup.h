@@ -23,6 +23,10 @@ struct StartState {
 // preselected language, French when there is none.
 StartState prepareStart(const ProgramFiles& files);
 
+// The files of the recorded language, as prepareStart will choose them, known before any
+// window shows; reads the settings file and changes nothing.
+translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files);
+
 // Makes the recorded working folder current; an empty one takes the current folder. A folder
 // that cannot be entered is kept as recorded.
 bool enterWorkingFolder(Settings& settings);

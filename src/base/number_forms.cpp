@@ -1,10 +1,11 @@
 #include "base/number_forms.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 
 namespace gelva {
@@ -17,35 +18,47 @@ struct Decimal {
   int exp10 = 0;
 };
 
-Decimal toDecimal(double absValue, int significant) {
+// The digits and exponent of a scientific text such as "1.2345e+02" (std::to_chars output).
+Decimal fromScientific(const char* b, const char* e) {
   Decimal d;
-  if (absValue == 0) {
-    d.digits = "0";
-    return d;
-  }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, absValue);
-  std::string s(buf);
-  size_t e = s.find('e');
-  d.exp10 = std::atoi(s.c_str() + e + 1);
+  const char* ePos = std::find(b, e, 'e');
   d.digits.clear();
-  for (size_t i = 0; i < e; ++i)
-    if (std::isdigit(static_cast<unsigned char>(s[i]))) d.digits += s[i];
+  for (const char* p = b; p < ePos; ++p)
+    if (*p >= '0' && *p <= '9') d.digits += *p;
+  int exp10 = 0;
+  if (ePos < e) {
+    const char* x = ePos + 1;
+    if (x < e && *x == '+') ++x;
+    std::from_chars(x, e, exp10);
+  }
+  d.exp10 = exp10;
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
 
-// Shortest digits that read back to the same double (or float when single).
+// `significant` digits of a positive number, correctly rounded.
+Decimal toDecimal(double absValue, int significant) {
+  if (absValue == 0) return Decimal{};
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific,
+                               significant - 1);
+  return fromScientific(buf, r.ptr);
+}
+
+// Shortest digits that read back to the same double (or float when single), kept to the
+// 15 (or 7) significant digits that the number forms carry: 0.1 + 0.2 prints as .3.
 Decimal shortestDecimal(double absValue, bool single) {
-  const int maxDigits = single ? 9 : 17;
-  for (int p = 1; p <= maxDigits; ++p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", p - 1, absValue);
-    bool same = single ? (std::strtof(buf, nullptr) == static_cast<float>(absValue))
-                       : (std::strtod(buf, nullptr) == absValue);
-    if (same) return toDecimal(absValue, p);
-  }
-  return toDecimal(absValue, maxDigits);
+  char buf[64];
+  const auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(absValue),
+                                        std::chars_format::scientific)
+                        : std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific);
+  Decimal d = fromScientific(buf, r.ptr);
+  const size_t maxDigits = single ? 7 : 15;
+  if (d.digits.size() <= maxDigits) return d;
+  if (!single) return toDecimal(absValue, static_cast<int>(maxDigits));
+  const auto r7 = std::to_chars(buf, buf + sizeof buf, static_cast<float>(absValue),
+                                std::chars_format::scientific, static_cast<int>(maxDigits) - 1);
+  return fromScientific(buf, r7.ptr);
 }
 
 enum class Halves { AwayFromZero, ToEven };
@@ -171,47 +184,65 @@ std::string CStr(double v) { return zeroBeforePoint(numberDigits(v)); }
 std::string CStrSingle(float v) { return zeroBeforePoint(numberDigitsSingle(v)); }
 
 double Val(std::string_view text) {
+  // Blanks and tabs count for nothing anywhere: "1 000" is 1000.
+  std::string t;
+  t.reserve(text.size());
+  for (char ch : text)
+    if (ch != ' ' && ch != '\t') t += ch;
+  auto isDigit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string num;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') num += '-';
-    ++i;
-  }
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  const size_t start = i;
   bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    num += text[i++];
+  bool nonZero = false;
+  int firstDigit = 0;  // place of the first nonzero digit after the point (-1 for tenths)
+  int intDigits = 0;
+  while (isDigit(i)) {
+    if (t[i] != '0') nonZero = true;
+    if (nonZero) ++intDigits;
+    ++i;
     digits = true;
   }
-  if (i < text.size() && text[i] == '.') {
-    num += text[i++];
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      num += text[i++];
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    int place = 0;
+    while (isDigit(i)) {
+      --place;
+      if (!nonZero && t[i] != '0') {
+        nonZero = true;
+        firstDigit = place;
+      }
+      ++i;
       digits = true;
     }
   }
   if (!digits) return 0;
-  if (i < text.size() && std::strchr("EeDd", text[i]) != nullptr) {
+  std::string num(t, start, i - start);
+  int exponent = 0;
+  if (i < t.size() && std::strchr("EeDd", t[i]) != nullptr) {
     size_t j = i + 1;
-    std::string exp = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exp += text[j++];
-    bool expDigits = false;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      exp += text[j++];
-      expDigits = true;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    if (isDigit(j)) {
+      while (isDigit(j)) ++j;
+      num += 'e';
+      num.append(t, i + 1, j - i - 1);
+      const char* eb = t.data() + i + 1;
+      if (*eb == '+') ++eb;
+      if (std::from_chars(eb, t.data() + j, exponent).ec != std::errc()) exponent = *eb == '-' ? -100000 : 100000;
     }
-    if (expDigits) num += exp;
   }
+  if (!nonZero) return negative ? -0.0 : 0.0;  // all zeros, whatever the exponent
   double value = 0;
-  const char* b = num.data();
-  if (*b == '-') ++b;
-  auto res = std::from_chars(b, num.data() + num.size(), value);
+  const auto res = std::from_chars(num.data(), num.data() + num.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
-    value = std::strtod(b, nullptr);  // gives +-HUGE_VAL or 0
+    // Beyond the doubles: an overflow is infinite, an underflow 0.
+    const long long magnitude = static_cast<long long>(intDigits > 0 ? intDigits : firstDigit + 1) + exponent;
+    value = magnitude > 0 ? HUGE_VAL : 0;
   } else if (res.ec != std::errc()) {
     return 0;
   }
-  return num[0] == '-' ? -value : value;
+  return negative ? -value : value;
 }
 
 bool isNumber(std::string_view text) {
@@ -306,14 +337,30 @@ std::string Format(double v, std::string_view maskIn) {
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
-int64_t CLng(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+int64_t CLng(double v) {
+  if (std::isnan(v)) return 0;
+  // 2^63 is the first double beyond the range; every double below it converts.
+  constexpr double kLimit = 9223372036854775808.0;
+  const double r = std::nearbyint(v);
+  if (r >= kLimit) return std::numeric_limits<int64_t>::max();
+  if (r < -kLimit) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(r);
+}
+
+int toInt(double v) {
+  const int64_t r = CLng(v);
+  if (r > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (r < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(r);
+}
 
 double RoundHalfEven(double v, int decimals) {
   if (!std::isfinite(v) || v == 0) return v;
   Decimal d = roundToPlaces(toDecimal(std::fabs(v), 15), decimals, Halves::ToEven);
   if (d.digits == "0") return 0;
-  std::string text = d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exp10);
-  double r = std::strtod(text.c_str(), nullptr);
+  const std::string text = d.digits + "e" + std::to_string(d.exp10 - static_cast<int>(d.digits.size()) + 1);
+  double r = 0;
+  std::from_chars(text.data(), text.data() + text.size(), r);
   return v < 0 ? -r : r;
 }
 

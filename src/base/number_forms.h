@@ -8,11 +8,11 @@
 namespace gelva {
 
 // Digits of a number as the print operation writes them, without the sign position:
-// shortest text that reads back to the same value, no zero before the decimal point
+// shortest text that reads back to the same value, at most 15 significant digits, no zero before the decimal point
 // (".5", "-.25"), exponent form below 0.001 and from 1E+15 ("1E-04", "1.5E+20").
 std::string numberDigits(double v);
-// The same for a single-precision value, formatted as single precision (from 1E+07 in
-// exponent form), so 1E-4 stays "1E-04".
+// The same for a single-precision value, formatted as single precision with at most 7
+// significant digits (from 1E+07 in exponent form), so 1E-4 stays "1E-04".
 std::string numberDigitsSingle(float v);
 
 // The print item of a number: sign position (blank or "-"), digits, one trailing blank.
@@ -25,8 +25,9 @@ std::string Str(double v);
 std::string CStr(double v);
 std::string CStrSingle(float v);
 
-// The decimal-point conversion: the leading number of a text (leading blanks and tabs
-// skipped, optional sign, digits, ".", optional exponent E/e/D/d); 0 when there is none.
+// The decimal-point conversion: the leading number of a text (blanks and tabs ignored
+// wherever they stand, optional sign, digits, ".", optional exponent E/e/D/d); 0 when there
+// is none. Beyond the doubles it gives an infinity (or 0 below them).
 double Val(std::string_view text);
 // True when the whole trimmed text is one number (IsNumeric for our number forms).
 bool isNumber(std::string_view text);
@@ -41,8 +42,10 @@ std::string Format(double v, std::string_view mask);
 // Int(): whole part toward minus infinity. Fix(): toward zero.
 double Int(double v);
 double Fix(double v);
-// CInt/CLng: to the nearest whole number, halves to even.
+// CInt/CLng: to the nearest whole number, halves to even, saturated at the type's limits;
+// NaN gives 0. Every read number that becomes an integer goes through one of them.
 int64_t CLng(double v);
+int toInt(double v);
 // Round(v, decimals): halves to even on the decimal form, as the conversions do.
 double RoundHalfEven(double v, int decimals = 0);
 

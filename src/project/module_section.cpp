@@ -7,28 +7,6 @@
 
 namespace gelva {
 
-const std::array<ModuleInfo, kModuleCount> kModules = {{
-    {ModuleId::Calvorin, "CALVORIN", "DONNEES CALVORIN"},
-    {ModuleId::Dorima, "DORIMA", "DONNEES DORIMA"},
-    {ModuleId::Haliko, "HALIKO", "DONNEES HALIKO"},
-    {ModuleId::Joraven, "JORAVEN", "DONNEES JORAVEN"},
-    {ModuleId::Quendra, "QUENDRA", "DONNEES QUENDRA"},
-    {ModuleId::Sartovine, "SARTOVINE", "DONNEES SARTOVINE"},
-    // The two modules calculated in the program carry their bare name.
-    {ModuleId::Tarvelo, "TARVELO", "TARVELO"},
-    {ModuleId::Windaxel, "WINDAXEL", "WINDAXEL"},
-}};
-
-const std::array<ModuleId, kModuleCount> kResetOrder = {
-    ModuleId::Calvorin, ModuleId::Joraven,   ModuleId::Haliko,  ModuleId::Quendra,
-    ModuleId::Dorima,   ModuleId::Sartovine, ModuleId::Tarvelo, ModuleId::Windaxel};
-
-const std::array<ModuleId, kModuleCount> kDisplayOrder = {
-    ModuleId::Joraven,  ModuleId::Dorima,  ModuleId::Quendra,  ModuleId::Sartovine,
-    ModuleId::Calvorin, ModuleId::Tarvelo, ModuleId::Windaxel, ModuleId::Haliko};
-
-const ModuleInfo& moduleInfo(ModuleId id) { return kModules[static_cast<size_t>(moduleIndex(id))]; }
-
 std::optional<ModuleId> moduleOfHeader(std::string_view line) {
   const std::string trimmed = Trim(line);
   for (const auto& m : kModules)

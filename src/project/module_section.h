@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "project/module_descriptors.h"
+
 namespace gelva {
 class TextReader;
 class TextWriter;
@@ -17,27 +19,6 @@ namespace soildb {
 struct BaseSols;
 }
 
-// Module numbers; also the order of the sections in the project file.
-enum class ModuleId : int { Calvorin = 1, Dorima, Haliko, Joraven, Quendra, Sartovine, Tarvelo, Windaxel };
-
-inline constexpr int kModuleCount = 8;
-
-struct ModuleInfo {
-  ModuleId id;
-  std::string_view name;    // "CALVORIN"
-  std::string_view header;  // its header line in the project file
-};
-
-// The eight modules in file order.
-extern const std::array<ModuleInfo, kModuleCount> kModules;
-// The order of the module resets at an opening, and the order in which an opening shows the
-// windows of the modules present.
-extern const std::array<ModuleId, kModuleCount> kResetOrder;
-extern const std::array<ModuleId, kModuleCount> kDisplayOrder;
-
-const ModuleInfo& moduleInfo(ModuleId id);
-// 0 for CALVORIN ... 7 for WINDAXEL.
-inline int moduleIndex(ModuleId id) { return static_cast<int>(id) - 1; }
 // The module whose header the line is once trimmed of blanks, if any.
 std::optional<ModuleId> moduleOfHeader(std::string_view line);
 

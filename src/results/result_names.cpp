@@ -19,9 +19,8 @@ std::string stem(const ResultFiles& f, bool table) {
 }  // namespace
 
 char resultLetter(int module) {
-  static constexpr std::string_view kLetters = "AEBDCFGH";  // by module number 1..8
-  if (module < 1 || module > static_cast<int>(kLetters.size())) return '\0';
-  return kLetters[static_cast<size_t>(module - 1)];
+  const auto id = moduleOfNumber(module);
+  return id ? moduleInfo(*id).resultLetter : '\0';
 }
 
 std::filesystem::path ResultFiles::tableName(int number) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "project/module_descriptors.h"
 #include "scene3d/scene_store.h"
 
 namespace gelva::scene3d {
@@ -22,8 +23,8 @@ struct LegendesScene {
 // (a module with nothing to draw appends nothing). An exception ends it; what it stored stays.
 using SceneBuilder = std::function<void(Scene3D&, const LegendesScene&)>;
 
-inline constexpr int kPremierModule = 1;  // CALVORIN
-inline constexpr int kDernierModule = 8;  // WINDAXEL
+inline constexpr int kPremierModule = moduleNumber(ModuleId::Calvorin);
+inline constexpr int kDernierModule = moduleNumber(ModuleId::Windaxel);
 
 // One builder per module number 1..8, owned by whoever owns the scene.
 class SceneBuilders {

@@ -7,10 +7,10 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::array<LanguageFileNames, 4> kLanguages = {{
-    {1, "Francais.txt", "FrancaisERR.txt", "Francais"},
-    {2, "Anglais.txt", "AnglaisERR.txt", "Anglais"},
-    {3, "", "", ""},
-    {4, "", "", ""},
+    {1, "Francais.txt", "FrancaisERR.txt", "Francais", "fr"},
+    {2, "Anglais.txt", "AnglaisERR.txt", "Anglais", "en"},
+    {3, "", "", "", ""},
+    {4, "", "", "", ""},
 }};
 
 bool isFile(const fs::path& p) {
@@ -41,6 +41,8 @@ LanguageFiles chooseLanguageFiles(const fs::path& programFolder, int language) {
     return languages / std::string(frenchName);
   };
   files.interfaceTexts = pick(wanted.interfaceTexts, french.interfaceTexts);
+  const bool ownTexts = files.interfaceTexts.filename() == fs::path(std::string(wanted.interfaceTexts));
+  files.qtLanguage = ownTexts ? wanted.qtLanguage : french.qtLanguage;
   files.messages = pick(wanted.messages, french.messages);
   if (!wanted.folder.empty() && isFolder(programFolder / "modules" / std::string(wanted.folder))) {
     files.Dossier_Langue = wanted.folder;

@@ -17,6 +17,7 @@ struct LanguageFileNames {
   std::string_view interfaceTexts;  // empty: the language has no such file
   std::string_view messages;
   std::string_view folder;          // heading-template folder under modules/
+  std::string_view qtLanguage;      // Qt's own translations: qtbase_<code>.qm
 };
 
 // The names of language 1 to 4; French for any other number.
@@ -26,6 +27,9 @@ struct LanguageFiles {
   std::filesystem::path interfaceTexts;
   std::filesystem::path messages;
   std::string Dossier_Langue;
+  // The language of Qt's own texts (standard buttons, file and print dialogs): the one whose
+  // interface texts are loaded, so a program that fell back to French speaks French throughout.
+  std::string qtLanguage;
   bool fellBackToFrench = false;  // at least one file or the folder is the French one
 };
 

@@ -24,17 +24,23 @@ TEST(StartUp, LoadsTheRecordedLanguage) {
     std::string line2;
     std::optional<int> option;
     std::string text1;
+    std::string qt;  // language of Qt's own texts
   };
   const Case cases[] = {
-      {"index with blanks", " 2 ", 2, "GELVA (English)"},
-      {"empty index", "", 1, "GELVA"},
-      {"unknown index loads French", "7", std::nullopt, "GELVA"},
+      {"index with blanks", " 2 ", 2, "GELVA (English)", "en"},
+      {"empty index", "", 1, "GELVA", "fr"},
+      {"unknown index loads French", "7", std::nullopt, "GELVA", "fr"},
   };
   for (const auto& c : cases) {
     ScratchProgramFolder folder;
     shipLanguages(folder);
     folder.write("langue.dat", "old label\r\n" + c.line2 + "\r\nFrançais\r\n");
+    // Qt's texts are chosen before the start window reads the settings: both must agree.
+    const auto early = recordedLanguageFiles(ProgramFiles(folder.program()));
     StartState state = prepareStart(ProgramFiles(folder.program()));
+    EXPECT_EQ(early.interfaceTexts, state.language.files.interfaceTexts) << c.name;
+    EXPECT_EQ(early.qtLanguage, c.qt) << c.name;
+    EXPECT_EQ(state.language.files.qtLanguage, c.qt) << c.name;
     EXPECT_EQ(state.option, c.option) << c.name;
     EXPECT_EQ(state.language.load.tables.TabTXT(1), c.text1) << c.name;
     EXPECT_EQ(state.language.load.tables.TabERR(3), "Erreur ") << c.name << ": messages never empty";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "base/number_forms.h"
 
@@ -13,7 +16,7 @@ TEST(NumberForms, PrintDigitsAreShortestAndReadBack) {
   } cases[] = {
       {0, "0"},        {5, "5"},           {-5, "-5"},          {2.5, "2.5"},
       {0.5, ".5"},     {-0.25, "-.25"},    {0.001, ".001"},     {1e-4, "1E-04"},
-      {0.1 + 0.2, ".30000000000000004"},    {123456.789, "123456.789"},
+      {123456.789, "123456.789"},
       {1e15, "1E+15"}, {1.5e20, "1.5E+20"}, {-2.5e-7, "-2.5E-07"}, {1e-100, "1E-100"},
       {999999999999999, "999999999999999"},
   };
@@ -23,11 +26,33 @@ TEST(NumberForms, PrintDigitsAreShortestAndReadBack) {
   }
 }
 
+TEST(NumberForms, PrintDigitsStopAtFifteenOrSevenSignificant) {
+  struct Case {
+    double v;
+    const char* digits;
+  } cases[] = {
+      {0.1 + 0.2, ".3"},                 {1.0 / 3, ".333333333333333"},
+      {2.0 / 3, ".666666666666667"},     {-1.0 / 3, "-.333333333333333"},
+      {1e20 / 3, "3.33333333333333E+19"}, {123456789012345678.0, "1.23456789012346E+17"},
+      {0.1 * 3e-5, "3E-06"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberDigits(c.v), c.digits) << c.v;
+    EXPECT_EQ(Str(c.v), (c.v < 0 ? "" : " ") + std::string(c.digits));
+  }
+  struct CaseSingle {
+    float v;
+    const char* digits;
+  } single[] = {{1.0f / 3, ".3333333"}, {0.1f + 0.2f, ".3"}, {2.0f / 3, ".6666667"}, {1e8f / 3, "3.333333E+07"}, {12345678.f, "1.234568E+07"}};
+  for (const auto& c : single) EXPECT_EQ(numberDigitsSingle(c.v), c.digits) << c.v;
+  EXPECT_EQ(CStrSingle(1.0f / 3), "0.3333333");
+}
+
 TEST(NumberForms, SinglePrecisionStaysSingle) {
   struct Case {
     float v;
     const char* digits;
-  } cases[] = {{1e-4f, "1E-04"}, {0.1f, ".1"}, {2.3f, "2.3"}, {12345678.f, "1.2345678E+07"}, {1.1e7f, "1.1E+07"}, {-0.5f, "-.5"}};
+  } cases[] = {{1e-4f, "1E-04"}, {0.1f, ".1"}, {2.3f, "2.3"}, {12345670.f, "1.234567E+07"}, {1.1e7f, "1.1E+07"}, {-0.5f, "-.5"}};
   for (const auto& c : cases) {
     EXPECT_EQ(numberDigitsSingle(c.v), c.digits);
     EXPECT_EQ(static_cast<float>(Val(numberDigitsSingle(c.v))), c.v);
@@ -49,6 +74,9 @@ TEST(NumberForms, ValTakesTheLeadingNumber) {
       {"12", 12},     {"  -3.5xyz", -3.5}, {"1,5", 1},   {"abc", 0},   {"", 0},     {".5", 0.5},
       {"1E3", 1000},  {"2.5e-2", 0.025},   {"1D2", 100}, {"3E", 3},    {"-", 0},    {".", 0},
       {"+4", 4},      {"\t7", 7},          {"1e400", HUGE_VAL},       {"00012.50", 12.5},
+      {"-1e400", -HUGE_VAL},  {"1e-400", 0},   {"0e999", 0},  {"1e99999999999", HUGE_VAL},
+      // Blanks and tabs count for nothing wherever they stand.
+      {"1 000", 1000}, {"1\t000.5", 1000.5}, {"- 2 . 5", -2.5}, {"1 E 3", 1000}, {" 12 ab 3", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.v) << c.text;
 }
@@ -102,9 +130,34 @@ TEST(NumberForms, WholeNumberRules) {
     EXPECT_EQ(Fix(c.v), c.fixPart) << c.v;
     EXPECT_EQ(CLng(c.v), c.rounded) << c.v;
   }
-  EXPECT_EQ(RoundHalfEven(2.675, 2), 2.68);  // 2.675 is a half on its decimal form
+  EXPECT_EQ(RoundHalfEven(2.675, 2), 2.68);
+  EXPECT_EQ(RoundHalfEven(1234.5678, 2), 1234.57);  // 2.675 is a half on its decimal form
   EXPECT_EQ(RoundHalfEven(2.665, 2), 2.66);
   EXPECT_EQ(RoundHalfEven(-0.125, 2), -0.12);
+}
+
+TEST(NumberForms, WholeNumbersSaturateAndNaNIsZero) {
+  struct Case {
+    double v;
+    int64_t asLong;
+    int asInt;
+  } cases[] = {
+      {1e300, INT64_MAX, INT_MAX},
+      {-1e300, INT64_MIN, INT_MIN},
+      {HUGE_VAL, INT64_MAX, INT_MAX},
+      {-HUGE_VAL, INT64_MIN, INT_MIN},
+      {std::nan(""), 0, 0},
+      {9223372036854775808.0, INT64_MAX, INT_MAX},
+      {-9223372036854775808.0, INT64_MIN, INT_MIN},
+      {3e9, 3000000000, INT_MAX},
+      {-3e9, -3000000000, INT_MIN},
+      {2147483646.5, 2147483646, 2147483646},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CLng(c.v), c.asLong) << c.v;
+    EXPECT_EQ(toInt(c.v), c.asInt) << c.v;
+  }
+  EXPECT_EQ(CLng(Val("1e400")), INT64_MAX);
 }
 
 TEST(NumberForms, TrimRemovesBlanksOnly) {

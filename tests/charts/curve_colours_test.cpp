@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/file_io.h"
@@ -30,7 +31,7 @@ TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
   EXPECT_EQ(readCurveColours(dir / "absent.dat")[250], 0);
 
   CouleursCourbes written{};
-  for (int k = 1; k <= kCurveColourCount; ++k) written[k] = k <= 50 ? k * 1000 : 16777215.0 * k / 501;
+  for (int k = 1; k <= kCurveColourCount; ++k) written[k] = k <= 50 ? k * 1000 : std::floor(16777215.0 * k / 501);
   ASSERT_FALSE(writeCurveColours(dir / "couleurs.dat", written));
   EXPECT_EQ(readCurveColours(dir / "couleurs.dat"), written);
   EXPECT_EQ(readFileBytes(dir / "couleurs.dat", nullptr)->substr(0, 7), " 1000 \r");

@@ -21,17 +21,18 @@ TEST(LanguageFiles, MissingFilesFallBackToFrench) {
     int language;
     std::string texts, messages, folder;
     bool fellBack;
+    std::string qt;  // language of Qt's own texts
   };
   const Case cases[] = {
-      {"French", {}, 1, "Francais.txt", "FrancaisERR.txt", "Francais", false},
-      {"English without its files", {}, 2, "Francais.txt", "FrancaisERR.txt", "Francais", true},
-      {"English texts only", {"langues/Anglais.txt"}, 2, "Anglais.txt", "FrancaisERR.txt", "Francais", true},
+      {"French", {}, 1, "Francais.txt", "FrancaisERR.txt", "Francais", false, "fr"},
+      {"English without its files", {}, 2, "Francais.txt", "FrancaisERR.txt", "Francais", true, "fr"},
+      {"English texts only", {"langues/Anglais.txt"}, 2, "Anglais.txt", "FrancaisERR.txt", "Francais", true, "en"},
       {"English complete", {"langues/Anglais.txt", "langues/AnglaisERR.txt", "modules/Anglais/base.txt"}, 2,
-       "Anglais.txt", "AnglaisERR.txt", "Anglais", false},
-      {"language 3 has no files", {}, 3, "Francais.txt", "FrancaisERR.txt", "Francais", true},
-      {"language 4 has no files", {}, 4, "Francais.txt", "FrancaisERR.txt", "Francais", true},
-      {"unknown index 7", {}, 7, "Francais.txt", "FrancaisERR.txt", "Francais", false},
-      {"unknown index 0", {}, 0, "Francais.txt", "FrancaisERR.txt", "Francais", false},
+       "Anglais.txt", "AnglaisERR.txt", "Anglais", false, "en"},
+      {"language 3 has no files", {}, 3, "Francais.txt", "FrancaisERR.txt", "Francais", true, "fr"},
+      {"language 4 has no files", {}, 4, "Francais.txt", "FrancaisERR.txt", "Francais", true, "fr"},
+      {"unknown index 7", {}, 7, "Francais.txt", "FrancaisERR.txt", "Francais", false, "fr"},
+      {"unknown index 0", {}, 0, "Francais.txt", "FrancaisERR.txt", "Francais", false, "fr"},
   };
   for (const auto& c : cases) {
     ScratchProgramFolder folder;
@@ -42,6 +43,7 @@ TEST(LanguageFiles, MissingFilesFallBackToFrench) {
     EXPECT_EQ(files.messages, folder.program() / "langues" / c.messages) << c.name;
     EXPECT_EQ(files.Dossier_Langue, c.folder) << c.name;
     EXPECT_EQ(files.fellBackToFrench, c.fellBack) << c.name;
+    EXPECT_EQ(files.qtLanguage, c.qt) << c.name;
   }
 }
 

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_io.h"
 #include "base/text_reader.h"
 
-// The French language files shipped in data/langues: their form (line count, CR LF, code
-// page) and the entries other code relies on by number.
+// The language files shipped in data/langues: their form (line count, CR LF, code page), the
+// entries other code relies on by number, and English files that keep the French numbering.
 
 namespace {
 
@@ -42,7 +44,8 @@ struct FileForm {
 TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // The message file holds message 164 as well: the pile-group calculation refuses bad data
   // with it.
-  const FileForm files[] = {{"Francais.txt", 1047}, {"FrancaisERR.txt", 164}};
+  const FileForm files[] = {
+      {"Francais.txt", 1048}, {"FrancaisERR.txt", 164}, {"Anglais.txt", 1048}, {"AnglaisERR.txt", 164}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;
@@ -70,6 +73,54 @@ TEST(ShippedLanguageFiles, AreWindows1252) {
   }
   const std::string interfaceBytes = fileBytes("Francais.txt");
   EXPECT_NE(interfaceBytes.find("\r\nCouche ind\xE9pendante\r\n"), std::string::npos);
+  for (const char* name : {"Anglais.txt", "AnglaisERR.txt"}) {
+    const std::string bytes = fileBytes(name);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const unsigned char b = static_cast<unsigned char>(bytes[i]);
+      // C2/C3 lead the UTF-8 forms of "°" and accented letters; the others are unused in 1252.
+      EXPECT_TRUE(b != 0xC2 && b != 0xC3 && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+          << name << ": byte " << int(b) << " at " << i;
+    }
+  }
+  EXPECT_NE(fileBytes("AnglaisERR.txt").find(" 45\xB0."), std::string::npos);
+}
+
+namespace {
+size_t leadingBlanks(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? s.size() : first;
+}
+size_t trailingBlanks(const std::string& s) {
+  const size_t last = s.find_last_not_of(' ');
+  return last == std::string::npos ? s.size() : s.size() - 1 - last;
+}
+size_t count(const std::string& s, char c) { return size_t(std::count(s.begin(), s.end(), c)); }
+}  // namespace
+
+// The program joins entries with numbers and names ("La cote de la base de la couche " + n),
+// takes "&" as an access key and "|" as a separator: a translation keeps all of them, entry by
+// entry, and an entry the French leaves empty stays empty.
+TEST(ShippedLanguageFiles, EnglishKeepsTheFrenchFormEntryByEntry) {
+  const std::pair<const char*, const char*> pairs[] = {{"Francais.txt", "Anglais.txt"},
+                                                       {"FrancaisERR.txt", "AnglaisERR.txt"}};
+  for (const auto& [frenchName, englishName] : pairs) {
+    const auto french = fileLines(frenchName);
+    const auto english = fileLines(englishName);
+    ASSERT_EQ(english.size(), french.size()) << englishName << ": every French entry needs its translation";
+    for (size_t k = 1; k <= french.size(); ++k) {
+      const std::string& f = french[k - 1];
+      const std::string& e = english[k - 1];
+      const std::string where = std::string(englishName) + " entry " + std::to_string(k);
+      EXPECT_EQ(e.empty(), f.empty()) << where;
+      EXPECT_EQ(leadingBlanks(e), leadingBlanks(f)) << where;
+      EXPECT_EQ(trailingBlanks(e), trailingBlanks(f)) << where;
+      for (char marker : {'&', '|', '%', '\t'})
+        EXPECT_EQ(count(e, marker), count(f, marker)) << where << " '" << marker << "'";
+      // French left untranslated shows up as its accented letters (the lines are read as UTF-8).
+      for (const char* accent : {"\u00E9", "\u00E8", "\u00E0", "\u00E7", "\u00EA"})
+        EXPECT_EQ(e.find(accent), std::string::npos) << where << ": " << e;
+    }
+  }
 }
 
 TEST(ShippedLanguageFiles, InterfaceTextsCitedByNumber) {

@@ -2,21 +2,19 @@
 
 #include <QApplication>
 
+#include "app/startup.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "app/ui/start_window.h"
 #include "app/ui/toolbar_icons.h"
+#include "translation/ui/qt_translations.h"
 
 namespace gelva {
 
-int runApplication(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("GELVA");
-  QApplication::setWindowIcon(toolbarIcon("Programme"));
-  Session& s = Session::instance();
-  for (int i = 1; i < argc; ++i) s.arguments << QString::fromLocal8Bit(argv[i]);
-
+FrmAcceuil* startProgram() {
+  // Before the first window, so every standard button and dialog speaks the run's language.
+  installQtTranslations(app::recordedLanguageFiles(Session::instance().programFiles()).qtLanguage);
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
     MDIForm1* main = createMainWindow();
@@ -25,6 +23,16 @@ int runApplication(int argc, char** argv) {
     main->MDIForm_Load();
   };
   start->Form_Load();
+  return start;
+}
+
+int runApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("GELVA");
+  QApplication::setWindowIcon(toolbarIcon("Programme"));
+  Session& s = Session::instance();
+  for (int i = 1; i < argc; ++i) s.arguments << QString::fromLocal8Bit(argv[i]);
+  startProgram();
   return app.exec();
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
 namespace gelva {
+class FrmAcceuil;
+
+// The start of a run, once the application exists: Qt's own texts in the recorded language,
+// then the start window, which opens the main window on OK.
+FrmAcceuil* startProgram();
+
 // Starts the program's windows and runs the event loop.
 int runApplication(int argc, char** argv);
 }  // namespace gelva

@@ -1,20 +1,45 @@
 #include "app/ui/frame_setup.h"
 
 #include "app/ui/main_window.h"
+#include "app/ui/module_window_registrations.h"
 #include "app/ui/project_commands.h"
+#include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
 #include "scene3d/ui/scene_refresh.h"
 
 namespace gelva {
 
+namespace {
+// The display routines serve the main window's show entries and module tool bar, and the
+// windows an opening shows.
+void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
+  ModuleWindows& windows = Session::instance().moduleWindows();
+  registerModuleWindows(windows);
+  QPointer<MDIForm1> frame(&main);
+  windows.loadSceneWindow = [frame] {
+    if (frame && frame->loadSceneWindow) frame->loadSceneWindow();
+  };
+  const auto show = [](int module) { Session::instance().moduleWindows().afficheSurPremierOnglet(module); };
+  main.afficheModule = show;
+  project.afficheModule = show;
+  project.unloadProjectWindows = [](bool) { Session::instance().moduleWindows().unloadAll(); };
+  for (const ModuleDescriptor& m : kModules) main.setCommand(qtext(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
+}
+}  // namespace
+
 MDIForm1* createMainWindow() {
   auto* main = new MDIForm1;
-  new ProjectCommands(*main);
+  auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   installGridCommands(*main, *new GridCommands(main));
-  main->loadSceneWindow = [] { actualise_3D(false); };
+  // The 3D window comes with the main window and with every module window shown; a closed
+  // one comes back fresh, drawn from the scene.
+  main->loadSceneWindow = [] {
+    if (!Session::instance().isLoaded("Form63")) actualise_3D(false);
+  };
   main->actualise3D = [](bool refit) { actualise_3D(refit); };
+  wireModuleWindows(*main, *project);
   return main;
 }
 

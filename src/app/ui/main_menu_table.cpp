@@ -1,16 +1,17 @@
 #include "app/ui/main_menu_table.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "project/module_descriptors.h"
+
 namespace gelva {
 namespace {
 
 using K = MenuItemKind;
 
-// A module menu: the menu and its new, open, save, separator and remove entries.
-#define MODULE_MENU(menu, fresh, open, save, remove, title, freshT, openT, saveT, removeT)           \
-  {K::Menu, menu, title, nullptr, true}, {K::Entry, fresh, freshT, menu}, {K::Entry, open, openT, menu}, \
-      {K::Entry, save, saveT, menu}, {K::Separator, nullptr, "-", menu}, {K::Entry, remove, removeT, menu}
-
-const MenuItem kMenu[] = {
+const MenuItem kFirstMenus[] = {
     {K::Menu, "Fichier", "&Fichier", nullptr},
     {K::Entry, "Nouveau_Projet", "Nouveau projet &complet", "Fichier"},
     {K::Entry, "Ouvrir_Projet", "&Ouvrir un projet...", "Fichier"},
@@ -35,15 +36,10 @@ const MenuItem kMenu[] = {
     {K::Menu, "Modules", "&Modules", nullptr},
     {K::Entry, "Nouveau_Module", "&Nouveau Module", "Modules"},
     {K::Separator, nullptr, "-", "Modules"},
-    {K::Entry, "Afficher_Calvorin", "Afficher &Calvorin", "Modules"},
-    {K::Entry, "Afficher_Dorima", "Afficher Dor&ima", "Modules"},
-    {K::Entry, "Afficher_Haliko", "Afficher Hal&iko", "Modules"},
-    {K::Entry, "Afficher_joraven", "Afficher Jorave&n", "Modules"},
-    {K::Entry, "Afficher_Quendra", "Afficher &Quendra", "Modules"},
-    {K::Entry, "Afficher_Sartovine", "Afficher Sart&ovine", "Modules"},
-    {K::Entry, "Afficher_TarVelo", "Afficher TarV&elo", "Modules"},
-    {K::Entry, "Afficher_WindAxel", "Afficher Win&dAxel", "Modules"},
+};
 
+// The show entries of "Modules" follow, then these.
+const MenuItem kDatabaseMenuItems[] = {
     {K::Menu, "Menu_Base_Données", "Menu &Base de données", nullptr, true},
     {K::Entry, "Importer_Base", "&Importer une Base de données", "Menu_Base_Données"},
     {K::Entry, "Enregistrer_Base", "&Enregistrer la Base de données sous...", "Menu_Base_Données"},
@@ -54,33 +50,10 @@ const MenuItem kMenu[] = {
     {K::Entry, "Assistant_qs", "Assistant pour &qs", "Assistant_Géotechnique"},
     {K::Entry, "CompE", "Compléter E = Em / Alpha", "Assistant_Géotechnique"},
     {K::Entry, "CompEm", "Compléter Em = E x Alpha", "Assistant_Géotechnique"},
+};
 
-    MODULE_MENU("Menu_Calvorin", "Nouveau_Calvorin", "Ouvrir_Calvorin", "Enregistrer_Calvorin", "Supprimer_Calvorin",
-                "Menu &Calvorin", "&Nouveau Calcul Calvorin", "&Ouvrir un fichier Calvorin",
-                "&Enregistrer un fichier Calvorin", "&Supprimer le module Calvorin pour ce projet"),
-    MODULE_MENU("Menu_Dorima", "Nouveau_Dorima", "Ouvrir_Dorima", "Enregistrer_Dorima", "Supprimer_Dorima",
-                "Menu &Dorima", "&Nouveau Calcul Dorima", "&Ouvrir un fichier Dorima",
-                "&Enregistrer un fichier Dorima", "&Supprimer le module Dorima pour ce projet"),
-    MODULE_MENU("Menu_Haliko", "Nouveau_Haliko", "Ouvrir_Haliko", "Enregistrer_Haliko", "Supprimer_Haliko",
-                "Menu &Haliko", "&Nouveau calcul Haliko ", "&Ouvrir un fichier Haliko",
-                "&Enregistrer un fichier Haliko", "&Supprimer le module Haliko pour ce projet"),
-    MODULE_MENU("Menu_Joraven", "Nouveau_Joraven", "Ouvrir_Joraven", "Enregistrer_Joraven", "Supprimer_Joraven",
-                "Menu &Joraven", "&Nouveau calcul Joraven", "&Ouvrir un fichier Joraven",
-                "&Enregistrer un fichier Joraven", "&Supprimer le module Joraven pour ce projet"),
-    MODULE_MENU("Menu_Quendra", "Nouveau_Quendra", "Ouvrir_Quendra", "Enregistrer_Quendra", "Supprimer_Quendra",
-                "Menu &Quendra", "&Nouveau calcul Quendra", "&Ouvrir un fichier Quendra",
-                "&Enregistrer un fichier Quendra", "&Supprimer le module Quendra pour ce projet"),
-    MODULE_MENU("Menu_Sartovine", "Nouveau_Sartovine", "Ouvrir_Sartovine", "Enregistrer_Sartovine",
-                "Supprimer_Sartovine", "Menu &Sartovine", "&Nouveau calcul Sartovine",
-                "&Ouvrir un fichier Sartovine", "&Enregistrer un fichier Sartovine",
-                "&Supprimer le module Sartovine pour ce projet"),
-    MODULE_MENU("Menu_TarVelo", "Nouveau_TarVelo", "Ouvrir_TarVelo", "Enregistrer_TarVelo", "Supprimer_TarVelo",
-                "Menu &TarVelo", "&Nouveau calcul TarVelo", "&Ouvrir un fichier TarVelo",
-                "&Enregistrer un fichier TarVelo", "&Supprimer le module TarVelo pour ce projet"),
-    MODULE_MENU("Menu_WindAxel", "Nouveau_WindAxel", "Ouvrir_WindAxel", "Enregistrer_WindAxel",
-                "Supprimer_WindAxel", "Menu &WindAxel", "&Nouveau calcul WindAxel", "&Ouvrir un fichier WindAxel",
-                "&Enregistrer un fichier WindAxel", "&Supprimer le module WindAxel pour ce projet"),
-
+// The module menus follow, then these.
+const MenuItem kLaterMenus[] = {
     {K::Menu, "Options", "&Données générales", nullptr},
     {K::Entry, "Titre_et_commentaires", "&Titre - Commentaires - Unités", "Options"},
     {K::Entry, "Base_caract", "&Base de données ...", "Options"},
@@ -128,17 +101,28 @@ const MenuItem kMenu[] = {
     {K::Entry, "KESTOVAN", "Web KESTOVAN", "MnuAide"},
 };
 
-#undef MODULE_MENU
+const char* c(std::string_view text) { return text.data(); }  // the table's texts are literals
 
-const ModuleMenu kModuleMenus[] = {
-    {"Form3", "Menu_Calvorin"},  {"Form18", "Menu_Dorima"},     {"Form16", "Menu_Haliko"},
-    {"Form20", "Menu_Joraven"},  {"Form17", "Menu_Quendra"},    {"Form21", "Menu_Sartovine"},
-    {"frmTarvelo", "Menu_TarVelo"}, {"Form49", "Menu_WindAxel"},
-};
+std::vector<MenuItem> buildMenuTable() {
+  std::vector<MenuItem> items(std::begin(kFirstMenus), std::end(kFirstMenus));
+  for (const ModuleDescriptor& m : kModules) items.push_back({K::Entry, c(m.show.name), c(m.show.caption), "Modules"});
+  items.insert(items.end(), std::begin(kDatabaseMenuItems), std::end(kDatabaseMenuItems));
+  for (const ModuleDescriptor& m : kModules) {
+    const char* menu = c(m.menu.name);
+    items.push_back({K::Menu, menu, c(m.menu.caption), nullptr, true});
+    for (const ModuleEntry* e : {&m.fresh, &m.open, &m.save}) items.push_back({K::Entry, c(e->name), c(e->caption), menu});
+    items.push_back({K::Separator, nullptr, "-", menu});
+    items.push_back({K::Entry, c(m.remove.name), c(m.remove.caption), menu});
+  }
+  items.insert(items.end(), std::begin(kLaterMenus), std::end(kLaterMenus));
+  return items;
+}
 
 }  // namespace
 
-std::span<const MenuItem> mainMenuTable() { return kMenu; }
-std::span<const ModuleMenu> moduleMenus() { return kModuleMenus; }
+std::span<const MenuItem> mainMenuTable() {
+  static const std::vector<MenuItem> table = buildMenuTable();
+  return table;
+}
 
 }  // namespace gelva

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's menu tree as data: menus of the menu bar, their entries, submenus and the
-// hidden pop-up menus, with the design captions and start states.
+// hidden pop-up menus, with the design captions and start states. The modules' entries and
+// menus come from the module descriptors.
 #include <span>
 
 namespace gelva {
@@ -20,13 +21,12 @@ struct MenuItem {
 
 std::span<const MenuItem> mainMenuTable();
 
-// The module menus, by module number 1..8, and the window whose activation shows each.
-struct ModuleMenu {
-  const char* window;  // objectName of the module window (Form3 ...)
-  const char* menu;    // objectName of its menu (Menu_Calvorin ...)
+// The database window and the menu its activation shows (the module windows' menus are in
+// the module descriptors).
+struct WindowMenu {
+  const char* window;  // objectName of the window
+  const char* menu;    // objectName of its menu
 };
-std::span<const ModuleMenu> moduleMenus();  // index 0 = module 1
-// The database window and its menu.
-inline constexpr ModuleMenu kDatabaseMenu{"Form22", "Menu_Base_Données"};
+inline constexpr WindowMenu kDatabaseMenu{"Form22", "Menu_Base_Données"};
 
 }  // namespace gelva

@@ -18,6 +18,8 @@
 #include "app/ui/main_window_captions.h"
 #include "app/ui/session.h"
 #include "app/ui/toolbar_icons.h"
+#include "app/ui/module_window.h"
+#include "project/module_descriptors.h"
 
 namespace gelva {
 
@@ -41,23 +43,6 @@ const ToolButton kToolbar1[] = {
     {"Coller", "Coller les données dans un tableau"},
     {"Supprimer", "Supprimer des données dans un tableau"},
     {"Help", "Aide générale de GeLva"},
-};
-
-struct ModuleButton {
-  const char* caption;
-  const char* key;
-  const char* tip;
-};
-
-const ModuleButton kToolbar2[] = {
-    {"CALVORIN      ", "calvorin", "Appel du Module CALVORIN"},
-    {"DORIMA        ", "dorima", "Appel du Module DORIMA"},
-    {"HALIKO         ", "haliko", "Appel du Module HALIKO"},
-    {"JORAVEN       ", "joraven", "Appel du Module JORAVEN"},
-    {"QUENDRA       ", "quendra", "Appel du Module QUENDRA"},
-    {"SARTOVINE    ", "sartovine", "Appel du Module SARTOVINE"},
-    {"TARVELO       ", "tarvelo", "Appel du Module TARVELO"},
-    {"WINDAXEL     ", "windaxel", "Appel du Module WINDAXEL"},
 };
 
 // The general tool bar's keys and the entries they run; the grid keys act only while a
@@ -168,11 +153,11 @@ void MDIForm1::buildToolbars() {
   toolbar2_->setObjectName("Toolbar2");
   toolbar2_->setMovable(false);
   toolbar2_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const auto& b : kToolbar2) {
-    QAction* a = toolbar2_->addAction(QString::fromUtf8(b.caption));
-    a->setObjectName(QString("Toolbar2_") + b.key);
-    a->setToolTip(QString::fromUtf8(b.tip));
-    const QString key = b.key;
+  for (const ModuleDescriptor& m : kModules) {
+    QAction* a = toolbar2_->addAction(qtext(m.toolCaption));
+    const QString key = qtext(m.toolKey);
+    a->setObjectName("Toolbar2_" + key);
+    a->setToolTip(qtext(m.toolTip.caption));
     connect(a, &QAction::triggered, this, [this, key] { Toolbar2_ButtonClick(key); });
   }
   addToolBar(Qt::TopToolBarArea, toolbar2_);
@@ -195,7 +180,7 @@ QAction* MDIForm1::action(const QString& name) const { return actions_.value(nam
 QMenu* MDIForm1::menu(const QString& name) const { return menus_.value(name); }
 QLabel* MDIForm1::panel(int number) const { return number == 1 ? panel1_ : panel2_; }
 
-QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSize) {
+QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSize, bool show) {
   Qt::WindowFlags flags = Qt::SubWindow;
   if (fixedSize) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   QMdiSubWindow* frame = mdi_->addSubWindow(window, flags);
@@ -203,6 +188,7 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSi
   frame->setWindowTitle(window->windowTitle());
   frame->move(position);
   Session::instance().registerWindow(window);
+  if (!show) return frame;
   frame->show();
   mdi_->setActiveSubWindow(frame);
   return frame;
@@ -276,8 +262,9 @@ void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
 }
 
 void MDIForm1::Toolbar2_ButtonClick(const QString& key) {
-  for (int k = 1; k <= 8; ++k) {
-    if (key != QLatin1String(kToolbar2[k - 1].key)) continue;
+  for (const ModuleDescriptor& m : kModules) {
+    if (key != qtext(m.toolKey)) continue;
+    const int k = moduleNumber(m.id);
     if (afficheModule) afficheModule(k);
     Session::instance().Module_Courant = k;
     break;
@@ -293,8 +280,8 @@ void MDIForm1::Timer1_Timer() {
 }
 
 void MDIForm1::showContextMenu(const QString& menuName) {
-  for (const auto& m : moduleMenus()) {
-    const QString name = QString::fromUtf8(m.menu);
+  for (const ModuleDescriptor& m : kModules) {
+    const QString name = qtext(m.menu.name);
     menus_.value(name)->menuAction()->setVisible(name == menuName);
   }
   const QString db = QString::fromUtf8(kDatabaseMenu.menu);
@@ -307,15 +294,15 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
     showContextMenu(QString::fromUtf8(kDatabaseMenu.menu));
     return;
   }
-  const auto modules = moduleMenus();
-  for (size_t k = 0; k < modules.size(); ++k) {
-    if (name != QLatin1String(modules[k].window)) continue;
-    showContextMenu(QString::fromUtf8(modules[k].menu));
+  if (const auto id = moduleOfWindow(name.toStdString())) {
     Session& s = Session::instance();
-    const int module = static_cast<int>(k) + 1;
+    const auto* w = qobject_cast<const ModuleWindow*>(window->widget());
+    const bool hideMenu = w && s.Mode_Validation == 1 && w->hiddenInValidationMode();
+    showContextMenu(hideMenu ? QString() : qtext(moduleInfo(*id).menu.name));
+    const int module = moduleNumber(*id);
     if (s.Module_Courant != module) {
       s.Module_Courant = module;
-      if (actualise3D) actualise3D(true);
+      if (actualise3D) actualise3D(!w || w->refitsOnActivation());
     }
     return;
   }

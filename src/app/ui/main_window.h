@@ -31,8 +31,9 @@ class MDIForm1 : public QMainWindow {
   QLabel* panel(int number) const;
   // Shows `window` as a child window of the main window at `position` (pixels of the client
   // area), registered in the session by its name.
-  // A fixed-size window gets no minimise or maximise button.
-  QMdiSubWindow* addChild(QWidget* window, QPoint position = {}, bool fixedSize = true);
+  // A fixed-size window gets no minimise or maximise button. A window added without being
+  // shown is left hidden for its caller to place.
+  QMdiSubWindow* addChild(QWidget* window, QPoint position = {}, bool fixedSize = true, bool show = true);
   // Sets the caption that tells the project's state.
   void setCaption(const QString& caption) { setWindowTitle(caption); }
   // A project has been created, opened or saved since the start.

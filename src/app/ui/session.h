@@ -18,6 +18,7 @@
 #include "app/program_files.h"
 #include "app/settings_file.h"
 #include "app/ui/dialog_services.h"
+#include "app/ui/module_windows.h"
 #include "charts/curve_colours.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
@@ -103,6 +104,8 @@ class Session {
   // unloaded at once. Nothing when it is not loaded.
   void unload(const QString& name);
   QPointer<QWidget> mainWindow;
+  // The module windows' display routines, by module number.
+  ModuleWindows& moduleWindows() { return moduleWindows_; }
 
  private:
   Session();
@@ -110,6 +113,7 @@ class Session {
   translation::LanguageTables language_;
   std::unique_ptr<DialogServices> dialogs_;
   QHash<QString, QPointer<QWidget>> windows_;
+  ModuleWindows moduleWindows_;
 };
 
 }  // namespace gelva

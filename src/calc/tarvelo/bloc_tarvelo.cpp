@@ -105,7 +105,7 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
     return FileError::badFormat("TARVELO : " + std::to_string(n) + " lignes de profil (50 au plus)");
   d.Nb_Profil_Tarvelo = static_cast<int>(n);
   d.Nb_Increments_Tarvelo = f.num(2);
-  d.Discretisation_Tarvelo = static_cast<int>(CLng(f.num(3)));
+  d.Discretisation_Tarvelo = toInt(f.num(3));
   for (int i = 1; i <= n; ++i) {
     f = in.champs();
     d.Profil[i] = {Trim(f(1)), Trim(f(2)), Trim(f(3)), Trim(f(4))};
@@ -122,14 +122,14 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
     std::string drapeau;
     in.ligne(drapeau);  // eccentricity flag, derived from e and e'
     Champs g = in.champs();
-    c[kE] = texteExact(g.num(1));
-    c[kE2] = texteExact(g.num(2));
-    c[kMB] = texteExact(g.num(3));
-    c[kML] = texteExact(g.num(4));
+    c[kE] = texteNombre(g.num(1));
+    c[kE2] = texteNombre(g.num(2));
+    c[kMB] = texteNombre(g.num(3));
+    c[kML] = texteNombre(g.num(4));
     g = in.champs();
-    c[kQv] = texteExact(g.num(1));
-    c[kQh] = texteExact(g.num(2));
-    c[kQ] = texteExact(g.num(3));
+    c[kQv] = texteNombre(g.num(1));
+    c[kQh] = texteNombre(g.num(2));
+    c[kQ] = texteNombre(g.num(3));
   };
   in.ligne(l);
   if (l == kMarqueVersion) {

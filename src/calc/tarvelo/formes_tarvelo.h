@@ -7,8 +7,6 @@ namespace gelva::tarvelo {
 
 // A number joined into a text: 15 significant digits, a zero before the point ("0.5", "-0.25").
 std::string texteNombre(double v);
-// The shortest text that reads back to the same value, with a zero before the point.
-std::string texteExact(double v);
 // The same for a single-precision value (7 significant digits).
 std::string texteNombreSingle(float v);
 // Two decimals ("-2.50").

@@ -65,6 +65,10 @@ enum CodeSaisie : int {
   kSaisieTropDePoints = 12,  // discretised profile beyond 500 points
 };
 
+// Interface texts of a settlement that cannot be calculated.
+inline constexpr int kTexteProfilCourtTassement = 889;  // E3 missing: the profile ends too high
+inline constexpr int kTexteModuleNulTassement = 1048;   // E1 or E2 zero under the base
+
 inline constexpr const char* kTexteTropDePoints =
     "Le profil discr\xC3\xA9tis\xC3\xA9 d\xC3\xA9passe 500 points : r\xC3\xA9"
     "duisez le profil ou retirez la discr\xC3\xA9tisation.";

@@ -135,7 +135,9 @@ void tassement(ContexteTarvelo& c) {
   r.Pas_Increment_Tarvelo = static_cast<float>((bp / 2) / nb);
   const ModulesTassement m = modulesTassement(d, bp, r.Pas_Increment_Tarvelo);
   if (!m.calcule) {
-    c.signale(Icone::Critique, TitreMessage::Avertissement, {morceauTxt(889)});
+    // E3 missing means a profile too short; E1 or E2 zero a zero modulus under the base.
+    const int texte = m.e3Manquant ? kTexteProfilCourtTassement : kTexteModuleNulTassement;
+    c.signale(Icone::Critique, TitreMessage::Avertissement, {morceauTxt(texte)});
     return;
   }
   const double aire = circulaire ? kPiSemelle * bp * bp / 4 : lp * bp;

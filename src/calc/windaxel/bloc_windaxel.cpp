@@ -9,7 +9,7 @@ namespace gelva::windaxel {
 namespace {
 
 // Clamped first: a huge value in a damaged file must not overflow the conversion.
-int entier(double v) { return static_cast<int>(CLng(std::clamp(v, -2147483647.0, 2147483647.0))); }
+int entier(double v) { return toInt(v); }
 
 // A number held as text in the case table: 0 for anything that is not a number.
 double nombreOuZero(const std::string& s) { return isNumber(s) ? Val(s) : 0; }

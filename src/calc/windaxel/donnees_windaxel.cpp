@@ -26,9 +26,9 @@ bool casDefini(const CasPieu& c) {
 
 void appliqueCas(DonneesWindaxel& d, int slot) {
   const CasPieu& c = d.Cas_Pieu.at(static_cast<size_t>(slot));
-  d.Critere_Arret = isNumber(c.Critere) ? static_cast<int>(CLng(Val(c.Critere))) : 0;
+  d.Critere_Arret = isNumber(c.Critere) ? toInt(Val(c.Critere)) : 0;
   d.Valeur_Critere = isNumber(c.Valeur) ? static_cast<float>(Val(c.Valeur)) : 0.0f;
-  const int m = isNumber(c.Combinaison) ? static_cast<int>(CLng(Val(c.Combinaison))) : 0;
+  const int m = isNumber(c.Combinaison) ? toInt(Val(c.Combinaison)) : 0;
   const bool ofRule = d.Code_Calcul == 0 ? (m >= 1 && m <= 4) : (m == 5 || m == 6);
   d.Combinaison = d.Critere_Arret == 2 || !ofRule ? 0 : m;
 }

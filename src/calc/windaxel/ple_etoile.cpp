@@ -34,7 +34,7 @@ ResultatPle Pletoile(const ProfilPieu& p, double largeur, double cote, int couch
   const double hauteur = z.zh - z.zb;
   if (hauteur <= 0) return r;
   // Whole slices from zb up, counted by index so nothing drifts; the rest is one partial slice.
-  const int entieres = static_cast<int>(std::floor(hauteur / kTranche + 1e-9));
+  const int entieres = toInt(std::floor(hauteur / kTranche + 1e-9));
   double somme = 0;
   for (int i = 0; i < entieres; ++i) somme += kTranche * p.plAuNiveau(z.zb + (i + 0.5) * kTranche);
   const double bas = z.zb + entieres * kTranche;

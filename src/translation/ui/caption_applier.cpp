@@ -18,8 +18,10 @@ void setCaption(QObject* target, const QString& text) {
     menu->setTitle(text);
     menu->menuAction()->setText(text);
   } else if (auto* action = qobject_cast<QAction*>(target)) {
-    action->setSeparator(text == "-");
-    action->setText(text);
+    // A separator keeps no text: some styles draw a separator's text as a heading.
+    const bool separator = text == "-";
+    action->setSeparator(separator);
+    action->setText(separator ? QString() : text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
     button->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(target)) {

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/ui/main_window.h"
+#include "app/ui/module_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "translation/language_tables.h"
@@ -57,11 +58,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.menu("Fichier")->title(), QString("&Fichier"));
     QCOMPARE(w.menu("Options")->title(), QString::fromUtf8("&Données générales"));
     QCOMPARE(w.windowTitle(), Session::instance().TabTXT(901));
+    // Entry 502 is "-": the separator stays a bare line, with no text a style could draw.
     QVERIFY(w.action("rien")->isSeparator());
+    QVERIFY(w.action("rien")->text().isEmpty());
     QVERIFY(!w.action("Enregistrer_Projet")->isEnabled());
     QVERIFY(!w.action("Imprim")->isVisible());
     QCOMPARE(w.toolbar2()->actions().at(0)->toolTip(), QString("Appel du Module CALVORIN"));
     QVERIFY(!w.menu("Menu_Calvorin")->menuAction()->isVisible());
+  }
+
+  // The French texts repeat the design captions, so an entry number that points elsewhere
+  // shows as a changed caption.
+  void moduleEntriesTakeTheirOwnTexts() {
+    MDIForm1 w;
+    w.MDIForm_Load(1280);
+    for (const ModuleDescriptor& m : kModules) {
+      for (const ModuleEntry* e : {&m.show, &m.fresh, &m.open, &m.save, &m.remove}) {
+        QAction* a = w.findChild<QAction*>(qtext(e->name));
+        QVERIFY2(a, e->name.data());
+        QCOMPARE(a->text(), qtext(e->caption));
+      }
+      QCOMPARE(w.menu(qtext(m.menu.name))->title(), qtext(m.menu.caption));
+      QAction* button = w.findChild<QAction*>("Toolbar2_" + qtext(m.toolKey));
+      QVERIFY(button);
+      QCOMPARE(button->toolTip(), qtext(m.toolTip.caption));
+      QCOMPARE(button->text(), qtext(m.toolCaption));
+    }
   }
 
   void moduleMenuShowsOnlyWhileItsWindowIsActive() {

@@ -114,6 +114,8 @@ TEST(BlocTarvelo, RefusesMalformedBlocksAndKeepsTheData) {
   trop.replace(trop.find(" 3   10   0 "), 12, " 51   10   0 ");
   std::string negatif = golden;
   negatif.replace(negatif.find(" 3   10   0 "), 12, "-2   10   0 ");
+  std::string enorme = golden;
+  enorme.replace(enorme.find(" 3   10   0 "), 12, " 1e400   10   0 ");
   std::string court = golden;
   court.replace(court.find(" 2   1   0 "), 11, " 2");  // class line without its other fields
   const Case cases[] = {
@@ -122,6 +124,7 @@ TEST(BlocTarvelo, RefusesMalformedBlocksAndKeepsTheData) {
       {"empty", "", false},
       {"51 rows", trop, false},
       {"negative row count", negatif, false},
+      {"row count beyond the doubles", enorme, false},
       {"missing fields read 0", court, true},
   };
   for (const Case& c : cases) {
@@ -137,6 +140,16 @@ TEST(BlocTarvelo, RefusesMalformedBlocksAndKeepsTheData) {
       EXPECT_EQ(d.Titre_Tarvelo, "avant") << c.what;  // nothing half-read
     }
   }
+}
+
+TEST(BlocTarvelo, AHugeRowCountIsReportedAsRead) {
+  std::string bytes = fixture("bloc_complet.tvq");
+  bytes.replace(bytes.find(" 3   10   0 "), 12, " 1e400   10   0 ");
+  DonneesTarvelo d;
+  TextReader r(decodeFileText(bytes));
+  const FileError e = Lit_Tarvelo(r, d);
+  ASSERT_TRUE(e);
+  EXPECT_NE(e.description.find("9223372036854775807 lignes de profil"), std::string::npos) << e.description;
 }
 
 TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {

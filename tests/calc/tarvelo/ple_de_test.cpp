@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/number_forms.h"
 #include "calc/tarvelo/ple_de.h"
 #include "calc/tarvelo/tarvelo_essais.h"
 
@@ -135,7 +136,7 @@ TEST(PleDe, DataThatCannotGiveAPressureAreRefusedNotDividedBy) {
   };
   for (const Case& k : cases) {
     DonneesTarvelo d = k.d;
-    d.Cas_Charges[9][kE] = std::to_string(k.e);
+    d.Cas_Charges[9][kE] = gelva::CStr(k.e);
     ContexteTarvelo c = essais::contexte(d);
     CalculPleDe(c);
     EXPECT_EQ(c.res.Erreur_Calcul_Tarvelo, k.code) << k.what;

@@ -36,8 +36,8 @@ DonneesReduction dtu(double delta, int classe, double X = 1) {
 
 double sq(double x) { return x * x; }
 
-const double kTan30 = std::tan(30 * std::atan(1.0) / 45);
-const double kIb0 = 1 - 0.9 * kTan30 * (2 - kTan30) * 0.875 * 0.875;  // beta 30, d' = B'
+// beta 30, d' = B': 1 - 0.9 tan 30 (2 - tan 30) 0.875^2, worked by hand.
+const double kIb0 = 0.434026660;
 
 }  // namespace
 
@@ -55,9 +55,10 @@ TEST(Reduction, WorkedExamples) {
       {"slope with beta 0", talus(0, 0, 3), 1},
       {"slope with d 0", talus(0, 30, 0), 1},
       {"slope beyond 8 B'", talus(0, 30, 8), 1},
-      {"inclined near a slope", talus(10, 30, 1), sq(std::max(1 - (45 * (1 - std::sqrt(kIb0)) + 10) / 45, 0.0))},
-      {"negative, near a slope, keeps its own formulas", talus(-10, 30, 1),
-       std::min(sq(1 - 10.0 / 90), sq(1 - std::fabs(-10 + 45 * (1 - std::sqrt(kIb0))) / 45))},
+      // delta' = 45 (1 - sqrt(0.434027)) = 15.35, then (1 - (15.35 + 10) / 45)^2.
+      {"inclined near a slope", talus(10, 30, 1), 0.190606266},
+      // i1 = (1 - 10/90)^2 = 0.7901, i2 = (1 - |-10 + 15.35| / 45)^2 = 0.7762: the smaller.
+      {"negative, near a slope, keeps its own formulas", talus(-10, 30, 1), 0.776212486},
       // A negative inclination reduces as much as a positive one.
       {"clays -30", base(-30), sq(2.0 / 3)},
       {"sands -30, De 0", base(-30, kSables), sq(1 - 30.0 / 45)},
@@ -77,9 +78,8 @@ TEST(Reduction, WorkedExamples) {
   for (const Case& k : cases) {
     const Reduction red = facteurReduction(k.r);
     EXPECT_FALSE(red.horsDomaine) << k.what;
-    EXPECT_NEAR(red.i, k.i, 1e-9) << k.what;
+    EXPECT_NEAR(red.i, k.i, 1e-8) << k.what;
   }
-  EXPECT_NEAR(kIb0, 0.4340, 5e-5);
 }
 
 TEST(Reduction, OutOfRangeAndMissingSlope) {
@@ -101,13 +101,19 @@ TEST(Reduction, CalculZdGivesThePressuresOrRefusesAMissingSlope) {
   EXPECT_EQ(r.IDB_Tarvelo, 1);
   EXPECT_DOUBLE_EQ(r.Q0_Tarvelo, 20 * 0.8);
   EXPECT_DOUBLE_EQ(r.Q_Ref_Tarvelo, 100);
-  EXPECT_DOUBLE_EQ(r.Q_ELU_Tarvelo, r.Kp_Tarvelo * r.Ple_Etoile_Tarvelo / 2 + 16);
-  EXPECT_DOUBLE_EQ(r.Q_ELS_Tarvelo, r.Kp_Tarvelo * r.Ple_Etoile_Tarvelo / 3 + 16);
+  // Worked by hand: the zone -1 .. -2.5 holds (-1, 1000) twice, (-2, 1200) and (-2.5, 1250);
+  // its least-squares line at Zd - 2B'/3 gives ple* = 1119.753; De = 0.8 x 1000 / ple* =
+  // 0.71444; clays of the first category: kp = 0.8 (1 + 0.25 De) = 0.942889.
+  EXPECT_NEAR(r.Ple_Etoile_Tarvelo, 1119.753086, 1e-6);
+  EXPECT_NEAR(r.Encastrement_De_Tarvelo, 0.714443219, 1e-9);
+  EXPECT_NEAR(r.Kp_Tarvelo, 0.9428886, 1e-7);
+  EXPECT_NEAR(r.Q_ELU_Tarvelo, 543.90122, 1e-4);
+  EXPECT_NEAR(r.Q_ELS_Tarvelo, 367.93415, 1e-4);
 
   d.Type_Fondation_Tarvelo = kTypeCirculaire;
   ContexteTarvelo cercle = essais::contexte(d);
   CalculZd(cercle);
-  EXPECT_DOUBLE_EQ(cercle.res.Q_Ref_Tarvelo, 100 / (3.1415927 / 4));
+  EXPECT_NEAR(cercle.res.Q_Ref_Tarvelo, 127.3239526, 1e-7);
 
   d.Talus_Tarvelo = 1;  // slope chosen, distance and angle 0
   ContexteTarvelo sans = essais::contexte(d);

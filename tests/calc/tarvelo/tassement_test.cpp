@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "calc/tarvelo/tassement.h"
 #include "calc/tarvelo/tarvelo_essais.h"
@@ -40,15 +41,14 @@ TEST(Tassement, ModuliUnderTheBase) {
     const ModulesTassement m = moduli("-12");
     ASSERT_TRUE(m.calcule);
     for (int i = 1; i <= 16; ++i) EXPECT_NEAR(m.E[i], E, 1e-6) << i;
-    EXPECT_NEAR(m.Ed / E, 4 / (1 + 1 / 0.85 + 1 + 2 / 2.5), 1e-9);
-    EXPECT_NEAR(m.Ed / E, 1.0059, 5e-5);
+    EXPECT_NEAR(m.Ed / E, 1.00591716, 1e-8);
     EXPECT_NEAR(m.Ec, E, 1e-6);
   }
   {  // deepest row between Zd - 2 B' and Zd - 2.5 B': no layer 6, the 3.2 formula
     const ModulesTassement m = moduli("-3.2");
     ASSERT_TRUE(m.calcule);
     EXPECT_EQ(m.E[6], 0);
-    EXPECT_NEAR(m.Ed / E, 3.2 / (1 + 1 / 0.85 + 1), 1e-9);
+    EXPECT_NEAR(m.Ed / E, 1.00740741, 1e-8);
   }
   {  // deepest row inside layer 10: layers 11 to 16 take layer 10's modulus
     const ModulesTassement m = moduli("-5.8");
@@ -69,11 +69,10 @@ TEST(Tassement, SettlementsOfACase) {
   ContexteTarvelo c = essais::contexte(d);
   tassement(c);
   const ResultatsTarvelo& r = c.res;
-  const double E = 10000, ed = E * 4 / (1 + 1 / 0.85 + 1 + 2 / 2.5);
-  const double q = 300, sigma = 20 * 1;
+  // q - sigma = 300 - 20; Ec = 10000, Ed = 10059.17; lambda c = 1.1, lambda d = 1.12.
   EXPECT_FLOAT_EQ(r.Pas_Increment_Tarvelo, 0.05f);
-  EXPECT_NEAR(r.Tassement_Sc_Tarvelo, 0.5 * 1.1 * 1 * (q - sigma) / (9 * E), 1e-12);
-  EXPECT_NEAR(r.Tassement_Sd_Tarvelo, 2 * 0.6 * (q - sigma) * std::pow(1.12f / 0.6, 0.5) / (9 * ed), 1e-12);
+  EXPECT_NEAR(r.Tassement_Sc_Tarvelo, 0.00171111111111111, 1e-15);
+  EXPECT_NEAR(r.Tassement_Sd_Tarvelo, 0.00507070025, 1e-11);
 }
 
 TEST(Tassement, WithoutVerticalLoadUsesQElsAndKeepsQvZero) {
@@ -83,19 +82,36 @@ TEST(Tassement, WithoutVerticalLoadUsesQElsAndKeepsQvZero) {
   tassement(c);
   const ResultatsTarvelo& r = c.res;
   EXPECT_EQ(c.donnees.courant.Charge_Qv_Tarvelo, 0);
-  const double qels = static_cast<double>(r.Kp_Tarvelo) * r.Ple_Etoile_Tarvelo / 3 + 20;
-  const double qv = std::round(qels * 100) / 100;
-  EXPECT_NEAR(r.Tassement_Sc_Tarvelo, 0.5 * 1.1 * (qv - 20) / (9 * 10000), 1e-9);
+  // Uniform pl* 1000: ple* = 1000, De = 1, kp = 0.8 (1 + 0.25) = 1; q ELS = 1000/3 + 20,
+  // so Qv = 353.33 on the 1 m2 base.
+  EXPECT_NEAR(r.Q_ELS_Tarvelo, 353.333333333, 1e-8);
+  EXPECT_NEAR(r.Tassement_Sc_Tarvelo, 0.00203701666666667, 1e-15);
 }
 
-TEST(Tassement, MissingModulusKeepsThePreviousValuesAndSaysSo) {
-  DonneesTarvelo d = essais::profil(1, -1, {{"0", "1000"}, {"-1", "1000"}, {"-1.9", "1000"}});
-  ContexteTarvelo c = essais::contexte(d);
-  c.res.Tassement_Sc_Tarvelo = 0.123;
-  tassement(c);
-  EXPECT_EQ(c.res.Tassement_Sc_Tarvelo, 0.123);
-  bool message889 = false;
-  for (const auto& m : c.messages)
-    if (m.morceaux[0].source == MorceauMessage::Source::TabTXT && m.morceaux[0].numero == 889) message889 = true;
-  EXPECT_TRUE(message889);
+TEST(Tassement, MissingModulusKeepsThePreviousValuesAndSaysWhy) {
+  struct Case {
+    const char* what;
+    DonneesTarvelo d;
+    int texte;
+  };
+  // EM 0 on the rows right under the base: E1 and E2 are 0.
+  DonneesTarvelo nul = essais::profil(1, -1, {{"0", "1000"}, {"-1", "1000"}, {"-2", "1000"}, {"-12", "1000"}});
+  nul.Profil[2].module = "0";
+  nul.Profil[3].module = "0";
+  const Case cases[] = {
+      {"profile ends above Zd - B'", essais::profil(1, -1, {{"0", "1000"}, {"-1", "1000"}, {"-1.9", "1000"}}), 889},
+      {"zero modulus under the base", nul, kTexteModuleNulTassement},
+  };
+  for (const Case& k : cases) {
+    ContexteTarvelo c = essais::contexte(k.d);
+    c.res.Tassement_Sc_Tarvelo = 0.123;
+    c.res.Tassement_Sd_Tarvelo = 0.456;
+    tassement(c);
+    EXPECT_EQ(c.res.Tassement_Sc_Tarvelo, 0.123) << k.what;
+    EXPECT_EQ(c.res.Tassement_Sd_Tarvelo, 0.456) << k.what;
+    std::vector<int> textes;
+    for (const auto& m : c.messages)
+      if (m.morceaux[0].source == MorceauMessage::Source::TabTXT) textes.push_back(m.morceaux[0].numero);
+    EXPECT_EQ(textes, std::vector<int>{k.texte}) << k.what;
+  }
 }

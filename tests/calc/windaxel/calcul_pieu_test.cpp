@@ -206,12 +206,22 @@ TEST(Calcul, DtuNegativeProductStopsTheCaseWithAMessage) {
 }
 
 TEST(Calcul, DtuPreviousValueStartsAfreshEachCase) {
-  // pl* is 0 from the first level: every ple* of the case is 0, whatever ran before.
-  DonneesWindaxel d;
-  d.Diametre_Pieu = 0.5;
-  d.Code_Calcul = 1;
-  d.Nb_Pas = 10;
-  couche(d, 1, "-10", "0", "30", "1");
-  (void)marche(pieuTroisCouches());
-  for (const auto& v : marche(d).r.niveaux) EXPECT_EQ(v.ple, 0);
+  // pl* 1000 down to -3, then 0: the levels whose three values hold a 0 take the last ple*
+  // of the case, which is not 0.
+  DonneesWindaxel porteur;
+  porteur.Diametre_Pieu = 0.5;
+  porteur.Code_Calcul = 1;
+  porteur.Nb_Pas = 6;
+  couche(porteur, 1, "-3", "1000", "30", "1");
+  couche(porteur, 2, "-6", "0", "30", "1");
+  const Marche avant = marche(porteur);
+  ASSERT_EQ(avant.r.niveaux.size(), 6u);
+  EXPECT_GT(avant.r.niveaux.back().ple, 0);
+
+  // pl* 0 from the head: no valid value in this case, so every ple* is 0 whatever ran before.
+  DonneesWindaxel d = porteur;
+  couche(d, 1, "-3", "0", "30", "1");
+  const Marche apres = marche(d);
+  ASSERT_EQ(apres.r.niveaux.size(), 6u);
+  for (const auto& v : apres.r.niveaux) EXPECT_EQ(v.ple, 0) << v.z;
 }
