@@ -173,6 +173,7 @@ class Form22Test : public QObject {
     w->Command2_Click();
     settle();
     QVERIFY(!Session::instance().isLoaded("Form22"));
+    QVERIFY(!main_->menu("Menu_Base_Données")->menuAction()->isVisible());
     QVERIFY(dialogs_->messages.empty());
     QCOMPARE(projet().Base.Nb_Sols, 2);
     QCOMPARE(projet().Base.Noms_Sols[1], std::string("Argile à silex"));
