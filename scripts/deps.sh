@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   locales
   xvfb xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

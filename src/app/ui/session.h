@@ -20,6 +20,9 @@
 #include "app/ui/dialog_services.h"
 #include "app/ui/module_windows.h"
 #include "charts/curve_colours.h"
+#include "printing/ui/printer_choice.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_tables.h"
 
@@ -80,6 +83,11 @@ class Session {
   CouleursCourbes Couleurs_Courbes{};  // 1..500
   // Module layer grids, the coherence question and the qs assistant, for the soil database.
   SoilDatabaseLinks soilDatabase;
+  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
+
+  // --- the 3D scene: the store and each module's builder
+  scene3d::Scene3D scene3D;
+  scene3d::SceneBuilders sceneBuilders;
 
   // --- dialogs
   DialogServices& dialogs();
