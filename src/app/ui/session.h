@@ -81,13 +81,14 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
-  // Module layer grids, the coherence question and the qs assistant, for the soil database.
-  SoilDatabaseLinks soilDatabase;
   printing::PrinterChoice Choix_Imprimante;  // set by the printer step
 
   // --- the 3D scene: the store and each module's builder
   scene3d::Scene3D scene3D;
   scene3d::SceneBuilders sceneBuilders;
+
+  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  SoilDatabaseLinks soilDatabase;
 
   // --- dialogs
   DialogServices& dialogs();

@@ -21,7 +21,6 @@ const std::string kEtoiles = "******";
 const std::string kTrait68(68, '_');
 const std::string kTrait111(111, '_');
 const std::string kTrait30(30, '_');
-constexpr char kT = '\t';
 constexpr long kMaxNiveaux = 10000;
 
 const char* const kAttentionClasse =
