@@ -471,6 +471,17 @@ class Form22Test : public QObject {
     QCOMPARE(m.TextMatrix(2, 3), QString());
     QCOMPARE(m.TextMatrix(2, 4), QString(".25"));
 
+    // The database changes under the open list: "Valider" writes nothing and shows the new list.
+    chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);
+    chooser->Combo1->setCurrentIndex(1);
+    projet().Base.Noms_Sols[1] = "Argile grise";
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(Form39::loaded(), chooser);
+    QCOMPARE(m.TextMatrix(1, 1), QString());
+    QCOMPARE(chooser->Combo1->itemText(1), QString("Argile grise"));
+    QCOMPARE(chooser->Combo1->currentIndex(), 0);
+
     // The calling window closed meanwhile: nothing is written, nothing breaks.
     chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);
     chooser->Combo1->setCurrentIndex(1);
