@@ -10,7 +10,7 @@ packages=(
   locales
   clang libfuzzer-14-dev
   xvfb xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -112,6 +112,9 @@ TEST(NumberForms, FormatMasks) {
       {12.34, "#####.#", "12.3"},       {-3.05, "#####.#", "-3.1"},
       {1.5, "0", "2"},                  {2.5, "0", "3"},                  {-2.5, "0", "-3"},
       {12.5, "Fixed", "12.50"},         {1234.5, "Standard", "1234.50"},
+      // Unsigned exponents, as the chart label formats write them.
+      {1234.5, "0.00e00", "1.23e03"},   {1234.5, "0e00", "1e03"},         {0.00012345, "0.000e00", "1.235e-04"},
+      {1234.5, "0.0##e#", "1.235e3"},   {-0.5, "0e00", "-5e-01"},         {0, "0.00e00", "0.00e00"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.mask), c.out) << c.v << " " << c.mask;
 }

@@ -5,13 +5,14 @@
 
 #include "base/file_io.h"
 #include "charts/curve_colours.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 namespace fs = std::filesystem;
 
 TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
-  const fs::path dir = fs::temp_directory_path() / "gelva_curve_colours_test";
-  fs::create_directories(dir);
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path& dir = scratch.path();
   struct Case {
     const char* name;
     std::string bytes;
@@ -21,7 +22,7 @@ TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
       {"letters give 0", "abc\r\n", 0, 0, 0},
   };
   for (const auto& c : cases) {
-    writeFileBytes(dir / "couleurs.dat", c.bytes);
+    ASSERT_FALSE(writeFileBytes(dir / "couleurs.dat", c.bytes));
     const CouleursCourbes colours = readCurveColours(dir / "couleurs.dat");
     EXPECT_EQ(colours[1], c.first) << c.name;
     EXPECT_EQ(colours[10], c.tenth) << c.name;
@@ -35,5 +36,4 @@ TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
   ASSERT_FALSE(writeCurveColours(dir / "couleurs.dat", written));
   EXPECT_EQ(readCurveColours(dir / "couleurs.dat"), written);
   EXPECT_EQ(readFileBytes(dir / "couleurs.dat", nullptr)->substr(0, 7), " 1000 \r");
-  fs::remove_all(dir);
 }

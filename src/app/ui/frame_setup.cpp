@@ -6,6 +6,9 @@
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
 #include "modules/ui/grid_commands.h"
+#include "printing/ui/frm_impression.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_commands.h"
 
 namespace gelva {
 
@@ -31,8 +34,16 @@ MDIForm1* createMainWindow() {
   auto* main = new MDIForm1;
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
-  installGridCommands(*main, *new GridCommands(main));
+  main->setCommand("Imprim", [] { printing::frmImpression::load(); });
+  for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
+  installDatabaseCommands(*main);
   wireModuleWindows(*main, *project);
+  // The 3D window comes with the main window and with every module window shown; a closed
+  // one comes back fresh, drawn from the scene.
+  main->loadSceneWindow = [] {
+    if (!Session::instance().isLoaded("Form63")) actualise_3D(false);
+  };
+  main->actualise3D = [](bool refit) { actualise_3D(refit); };
   return main;
 }
 

@@ -3,6 +3,8 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 
+#include "app/command_line.h"
+#include "app/installed_sections.h"
 #include "base/paths.h"
 
 namespace gelva {
@@ -15,6 +17,7 @@ std::unique_ptr<Session>& holder() {
 }  // namespace
 
 Session::Session() : files_(executableFolder()), dialogs_(std::make_unique<QtDialogServices>()) {
+  installSections(projet);
   Repertoire_Application = QString::fromStdString(files_.Repertoire_Application.string()) + "/";
 }
 
@@ -36,6 +39,12 @@ void Session::reset() {
       if (w) delete w.data();
   }
   s.reset(new Session());
+}
+
+QString Session::commandLineProject() const {
+  std::vector<std::string> args;
+  for (const QString& a : arguments) args.push_back(a.toStdString());
+  return QString::fromStdString(app::projectOnCommandLine(args));
 }
 
 void Session::setLanguage(translation::LanguageTables tables) { language_ = std::move(tables); }

@@ -20,6 +20,10 @@
 #include "app/ui/dialog_services.h"
 #include "app/ui/module_windows.h"
 #include "charts/curve_colours.h"
+#include "printing/ui/printer_choice.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
+#include "soildb/ui/database_links.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -38,6 +42,8 @@ class Session {
   QString Libelle_Version = "v2.0.2 du 07/11/2005";
   QString Dossier_Langue;          // heading-template folder under modules/
   QStringList arguments;           // command line, less the program itself
+  // The project path the command line names; empty when none.
+  QString commandLineProject() const;
 
   // --- the project
   Projet projet;
@@ -77,6 +83,14 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
+  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
+
+  // --- the 3D scene: the store and each module's builder
+  scene3d::Scene3D scene3D;
+  scene3d::SceneBuilders sceneBuilders;
+
+  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  SoilDatabaseLinks soilDatabase;
 
   // --- dialogs
   DialogServices& dialogs();

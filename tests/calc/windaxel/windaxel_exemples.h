@@ -61,8 +61,8 @@ inline void compareGolden(const std::string& nom, const std::string& octets) {
   FileError e;
   auto attendu = readFileBytes(chemin, &e);
   if (!attendu || *attendu != octets) {
-    const auto actuel = std::filesystem::temp_directory_path() / ("gelva-" + nom + ".actual");
-    writeFileBytes(actuel, octets);
+    const auto actuel = std::filesystem::current_path() / (nom + ".actual");
+    (void)writeFileBytes(actuel, octets);  // only a help to see the difference
     ADD_FAILURE() << nom << " differs from its golden file; actual bytes in " << actuel;
   }
 }

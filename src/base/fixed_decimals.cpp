@@ -1,0 +1,227 @@
+#include "base/fixed_decimals.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace gelva {
+namespace {
+
+constexpr double kPuissances[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
+
+// A shortest form of 15 digits or fewer is the 15-digit form itself (it lies within half a
+// unit of its last digit), and much cheaper to get.
+FifteenDigits fifteenDigits(double a) {
+  FifteenDigits f;
+  for (char& c : f.d) c = '0';
+  if (!(a > 0) || !std::isfinite(a)) return f;
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+  const char* ePos = buf;
+  while (ePos < r.ptr && *ePos != 'e') ++ePos;
+  if (ePos - buf > 16) {  // more than 15 digits: the rounded form
+    r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    ePos = buf + 16;
+  }
+  f.d[0] = buf[0];
+  for (const char* p = buf + 2; p < ePos; ++p) f.d[p - buf - 1] = *p;
+  const char* x = ePos + 1;
+  const bool negatif = *x == '-';
+  std::from_chars(x + 1, r.ptr, f.e);
+  if (negatif) f.e = -f.e;
+  return f;
+}
+
+void roundFifteen(FifteenDigits& f, int keep, bool halfEven) {
+  if (keep >= 15) return;
+  if (keep < 0) {
+    f = FifteenDigits{};
+    for (char& c : f.d) c = '0';
+    return;
+  }
+  const char next = f.d[keep];
+  bool up = next > '5' || (next == '5' && !halfEven);
+  if (next == '5' && halfEven) {
+    bool reste = false;
+    for (int i = keep + 1; i < 15; ++i) reste = reste || f.d[i] != '0';
+    const int precedent = keep > 0 ? f.d[keep - 1] - '0' : 0;
+    up = reste || precedent % 2 == 1;
+  }
+  for (int i = keep; i < 15; ++i) f.d[i] = '0';
+  if (!up) return;
+  int i = keep - 1;
+  while (i >= 0 && f.d[i] == '9') f.d[i--] = '0';
+  if (i >= 0) {
+    ++f.d[i];
+    return;
+  }
+  for (int k = 14; k > 0; --k) f.d[k] = f.d[k - 1];
+  f.d[0] = '1';
+  ++f.e;
+}
+
+bool FifteenDigits::zero() const {
+  for (int i = 0; i < 15; ++i)
+    if (d[i] != '0') return false;
+  return true;
+}
+
+namespace {
+
+// The slow and exact way: through the 15-digit decimal form.
+size_t parLesQuinzeChiffres(char* texte, double v, int decimals) {
+  FifteenDigits f = fifteenDigits(std::fabs(v));
+  roundFifteen(f, f.e + 1 + decimals, false);
+  const bool zero = f.zero();
+  size_t n = 0;
+  if (!zero && v < 0) texte[n++] = '-';
+  auto digit = [&](int place) { return (!zero && place >= 0 && place < 15) ? f.d[place] : '0'; };
+  if (zero || f.e < 0) {
+    texte[n++] = '0';
+  } else {
+    for (int p = 0; p <= f.e; ++p) texte[n++] = digit(p);
+  }
+  if (decimals > 0) {
+    texte[n++] = '.';
+    for (int k = 1; k <= decimals; ++k) texte[n++] = digit(zero ? -1 : f.e + k);
+  }
+  return n;
+}
+
+constexpr char kPaires[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+}  // namespace
+
+namespace {
+
+// |v| 10^decimals rounded to the nearest whole number, when that is what the 15-digit form
+// would give: not near a half (the 15-digit form moves a value by 5e-15 of itself at most)
+// and below 1e15. False otherwise.
+bool entierProche(double v, int decimals, uint64_t& n) {
+  if (decimals < 0 || decimals > 15) return false;
+  const double x = std::fabs(v) * kPuissances[decimals];
+  if (!(x < 1e15)) return false;
+  const uint64_t bas = static_cast<uint64_t>(x);  // x >= 0: the whole part
+  const double reste = x - static_cast<double>(bas);
+  if (!(std::fabs(reste - 0.5) > 1e-13 * (x + 1))) return false;
+  n = bas + (reste > 0.5 ? 1 : 0);
+  return true;
+}
+
+int nombreDeChiffres(uint64_t n) {
+  int k = 1;
+  for (uint64_t p = 10; k < 20 && n >= p; p *= 10) ++k;
+  return k;
+}
+
+// Writes the digits of n right to left, ending at `fin`, two at a time (32-bit arithmetic once
+// the number fits), with the point before the last `decimals` of them.
+template <typename Entier>
+char* chiffresADroite(char* p, Entier n, int& ecrits, int chiffres, int decimals) {
+  auto chiffre = [&](char c) {
+    if (ecrits == decimals && decimals > 0) *--p = '.';
+    *--p = c;
+    ++ecrits;
+  };
+  while (ecrits < chiffres) {
+    if (n >= 10) {
+      const unsigned paire = static_cast<unsigned>(n % 100) * 2;
+      n /= 100;
+      chiffre(kPaires[paire + 1]);
+      chiffre(kPaires[paire]);
+    } else {
+      chiffre(static_cast<char>('0' + n));
+      n = 0;
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+size_t writeFixedDecimals(char* out, double v, int decimals) {
+  if (!std::isfinite(v)) v = 0;
+  decimals = std::clamp(decimals, 0, 15);
+  uint64_t n = 0;
+  if (!entierProche(v, decimals, n)) return parLesQuinzeChiffres(out, v, decimals);
+  // Written from the right, two digits at a time: the decimals, the point, at least one
+  // whole digit.
+  const int chiffres = std::max(nombreDeChiffres(n), decimals + 1);
+  const size_t signe = v < 0 && n != 0 ? 1 : 0;
+  const size_t longueur = signe + static_cast<size_t>(chiffres) + (decimals > 0 ? 1 : 0);
+  int ecrits = 0;
+  if (n <= 0xFFFFFFFFu)
+    chiffresADroite(out + longueur, static_cast<uint32_t>(n), ecrits, chiffres, decimals);
+  else
+    chiffresADroite(out + longueur, n, ecrits, chiffres, decimals);
+  if (signe) out[0] = '-';
+  return longueur;
+}
+
+double roundedDecimals(double v, int decimals) {
+  if (!std::isfinite(v)) return 0;
+  decimals = std::clamp(decimals, 0, 15);
+  uint64_t n = 0;
+  if (entierProche(v, decimals, n)) {
+    // The text n 10^-decimals read back is the quotient of two exact doubles.
+    if (n == 0) return 0;
+    const double r = static_cast<double>(n) / kPuissances[decimals];
+    return v < 0 ? -r : r;
+  }
+  char texte[kFixedDecimalsMax + 1];
+  const size_t k = parLesQuinzeChiffres(texte, v, decimals);
+  double r = 0;
+  std::from_chars(texte + (texte[0] == '-' ? 1 : 0), texte + k, r);
+  return texte[0] == '-' ? -r : r;
+}
+
+double roundedHalfEven(double v, int decimals, bool& done) {
+  done = false;
+  uint64_t n = 0;
+  if (decimals < 0 || decimals > 15 || !entierProche(v, decimals, n)) return 0;
+  done = true;
+  if (n == 0) return 0;
+  const double r = static_cast<double>(n) / kPuissances[decimals];
+  return v < 0 ? -r : r;
+}
+
+void appendFixedDecimals(std::string& out, double v, int decimals) {
+  char texte[kFixedDecimalsMax];
+  out.append(texte, writeFixedDecimals(texte, v, decimals));
+}
+
+std::string fixedDecimals(double v, int decimals) {
+  std::string out;
+  appendFixedDecimals(out, v, decimals);
+  return out;
+}
+
+std::string scientificDecimals(double v, int decimals) {
+  if (!std::isfinite(v)) v = 0;
+  FifteenDigits f = fifteenDigits(std::fabs(v));
+  roundFifteen(f, decimals + 1, false);
+  const bool zero = f.zero();
+  const int e = zero ? 0 : f.e;
+  std::string out;
+  if (!zero && v < 0) out += '-';
+  out += f.d[0];
+  if (decimals > 0) {
+    out += '.';
+    for (int k = 1; k <= decimals; ++k) out += k < 15 ? f.d[k] : '0';
+  }
+  out += 'E';
+  out += e < 0 ? '-' : '+';
+  const int a = e < 0 ? -e : e;
+  if (a < 10) out += '0';
+  out += std::to_string(a);
+  return out;
+}
+
+}  // namespace gelva

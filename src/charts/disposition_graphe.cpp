@@ -1,0 +1,152 @@
+#include "charts/disposition_graphe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_forms.h"
+#include "charts/echelle_auto.h"
+
+namespace gelva::charts {
+
+namespace {
+
+constexpr double kLargeurCaractere = 6.5;  // average width of a label character, pixels
+constexpr double kTolerancePoint = 5;
+constexpr double kToleranceTrait = 3;
+
+double distanceSegment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double l2 = dx * dx + dy * dy;
+  double t = l2 == 0 ? 0 : ((px - ax) * dx + (py - ay) * dy) / l2;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// Where an axis line stands: at the crossing value when it lies inside the other scale,
+// otherwise on the edge nearest to it.
+double ligneAxe(double croisement, const Echelle& autre, double bord0, double bord1, double versPixel) {
+  if (croisement <= autre.minimum) return bord0;
+  if (croisement >= autre.maximum) return bord1;
+  return versPixel;
+}
+
+}  // namespace
+
+double hauteurTexte(float taille) { return std::max(1.0, static_cast<double>(taille)) * 96.0 / 72.0 * 1.25; }
+
+std::vector<double> graduations(const Echelle& e) {
+  std::vector<double> v;
+  const int n = std::max(1, e.divisionsPrincipales);
+  const double etendue = e.maximum - e.minimum;
+  for (int i = 0; i <= n; ++i) {
+    const double x = e.minimum + etendue * i / n;
+    v.push_back(std::fabs(x) < std::fabs(etendue) * 1e-9 ? 0 : douzeChiffres(x));  // no "-1E-17" at the origin
+  }
+  return v;
+}
+
+std::string etiquetteAxe(const Axe& a, double v) {
+  return a.format.empty() ? CStr(v) : Format(v, a.format);
+}
+
+double Disposition::px(double x) const {
+  const double e = echelleX.maximum - echelleX.minimum;
+  return zone.x + (e == 0 ? 0 : (x - echelleX.minimum) / e * zone.largeur);
+}
+
+double Disposition::py(double y) const {
+  const double e = echelleY.maximum - echelleY.minimum;
+  return zone.y + zone.hauteur - (e == 0 ? 0 : (y - echelleY.minimum) / e * zone.hauteur);
+}
+
+Disposition disposition(const ModeleGraphe& g, double W, double H) {
+  Disposition d;
+  d.graphe = {0, 0, W, H};
+  d.echelleX = g.echelleTracee(kAxeX);
+  d.echelleY = g.echelleTracee(kAxeY);
+  const Axe& ax = g.axes[kAxeX];
+  const Axe& ay = g.axes[kAxeY];
+
+  const double h = std::clamp(static_cast<double>(g.rapportTrace), 0.05, 1.0);
+  d.trace = {0, H - h * H, std::max(0.0, W - g.legende.largeurCadre), h * H};
+  if (!g.titre.texte.empty()) {
+    const double th = std::max(H - h * H, hauteurTexte(g.titre.police.taille));
+    const bool enBas = g.titre.emplacement >= 5 && g.titre.emplacement <= 7;
+    d.titre = {0, enBas ? H - th : 0, W, th};
+    if (enBas) d.trace = {0, 0, d.trace.largeur, std::min(h * H, H - th)};
+  }
+
+  // Legend: one line per curve.
+  for (int s = 1; s <= g.nbSeries(); s += 2)
+    if (s + 1 <= g.nbSeries()) d.seriesLegende.push_back(s);
+  double retraitGauche = 0, retraitDroit = 0;
+  if (g.legende.visible) {
+    size_t texteMax = 4;
+    for (int s : d.seriesLegende) texteMax = std::max(texteMax, g.etiquetteColonne(s).size());
+    const double lw = std::min(W * 0.3, 30 + kLargeurCaractere * static_cast<double>(texteMax));
+    const double lh = std::min(d.trace.hauteur, 8 + d.hauteurLigneLegende * std::max<size_t>(1, d.seriesLegende.size()));
+    const int e = g.legende.emplacement;
+    const Rect& t = d.trace;
+    double lx = t.x + t.largeur - lw - 4, ly = t.y + (t.hauteur - lh) / 2;  // right (4) and free (8)
+    if (e == 0 || e == 3 || e == 5) lx = t.x + 4;
+    if (e == 1 || e == 6) lx = t.x + (t.largeur - lw) / 2;
+    if (e == 0 || e == 1 || e == 2) ly = t.y + 4;
+    if (e == 5 || e == 6 || e == 7) ly = t.y + t.hauteur - lh - 4;
+    d.legende = {lx, ly, lw, lh};
+    if (e == 0 || e == 3 || e == 5) retraitGauche = lw + 8;
+    else if (e != 1 && e != 6) retraitDroit = lw + 8;
+  }
+
+  // Room for the labels and titles of the axes.
+  size_t labelMax = 1;
+  for (double v : graduations(d.echelleY)) labelMax = std::max(labelMax, etiquetteAxe(ay, v).size());
+  const double titreY = ay.titreVisible && !ay.titre.empty() ? hauteurTexte(ay.policeTitre.taille) : 0;
+  const double titreX = ax.titreVisible && !ax.titre.empty() ? hauteurTexte(ax.policeTitre.taille) : 0;
+  const double gauche = retraitGauche + titreY + kLargeurCaractere * static_cast<double>(labelMax) + 8;
+  const double bas = titreX + hauteurTexte(8) + 6;
+  const Rect& t = d.trace;
+  d.zone = {t.x + gauche, t.y + 8, std::max(1.0, t.largeur - gauche - 12 - retraitDroit),
+            std::max(1.0, t.hauteur - 8 - bas)};
+  d.bandeY = {t.x + retraitGauche, d.zone.y, d.zone.x - t.x - retraitGauche, d.zone.hauteur};
+  d.bandeX = {d.zone.x, d.zone.y + d.zone.hauteur, d.zone.largeur, bas};
+
+  d.ligneAxeX = ligneAxe(ax.croisement, d.echelleY, d.zone.y + d.zone.hauteur, d.zone.y, d.py(ax.croisement));
+  d.ligneAxeY = ligneAxe(ay.croisement, d.echelleX, d.zone.x, d.zone.x + d.zone.largeur, d.px(ay.croisement));
+  return d;
+}
+
+ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, double y) {
+  if (d.zone.contient(x, y)) {
+    // Points first, then the lines between them.
+    for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
+      const Serie* serie = g.serie(s);
+      const double rayon = std::max(kTolerancePoint, serie->marquesVisibles ? serie->tailleMarque / 15.0 / 2 : 0);
+      for (int r = 0; r < g.nbLignes(); ++r) {
+        auto vx = g.valeur(r, s - 1), vy = g.valeur(r, s);
+        if (vx && vy && std::hypot(d.px(*vx) - x, d.py(*vy) - y) <= rayon) return {Element::Point, 0, s, r};
+      }
+    }
+    for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
+      if (g.serie(s)->styleTrait == 0) continue;
+      std::optional<std::pair<double, double>> avant;
+      for (int r = 0; r < g.nbLignes(); ++r) {
+        auto vx = g.valeur(r, s - 1), vy = g.valeur(r, s);
+        if (!vx || !vy) continue;
+        const std::pair<double, double> p{d.px(*vx), d.py(*vy)};
+        if (avant && distanceSegment(x, y, avant->first, avant->second, p.first, p.second) <= kToleranceTrait)
+          return {Element::Serie, 0, s, -1};
+        avant = p;
+      }
+    }
+  }
+  if (d.legende.contient(x, y)) return {Element::Legende};
+  if (d.titre.contient(x, y)) return {Element::Titre};
+  if (d.bandeX.contient(x, y) || (d.zone.contient(x, y) && std::fabs(y - d.ligneAxeX) <= kToleranceTrait))
+    return {Element::Axe, kAxeX};
+  if (d.bandeY.contient(x, y) || (d.zone.contient(x, y) && std::fabs(x - d.ligneAxeY) <= kToleranceTrait))
+    return {Element::Axe, kAxeY};
+  if (d.zone.contient(x, y)) return {Element::Trace};
+  return {Element::Graphe};
+}
+
+}  // namespace gelva::charts

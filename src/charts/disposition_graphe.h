@@ -1,0 +1,55 @@
+#pragma once
+// Where each element of a chart lies at a given size (pixels, from the top left corner), and
+// which element a point of the chart falls on. The views draw by this layout and pick by it,
+// so a click always finds what is drawn under it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "charts/modele_graphe.h"
+
+namespace gelva::charts {
+
+struct Disposition {
+  Rect graphe;   // the whole chart
+  Rect titre;    // empty when the title has no text
+  Rect legende;  // empty when hidden
+  Rect trace;    // the plot rectangle of the set-up, axis labels included
+  Rect zone;     // where the data are drawn
+  Rect bandeX, bandeY;  // labels and title of each axis
+  Echelle echelleX, echelleY;
+  // Where each axis line is drawn: the crossing inside the other axis's range, else the edge.
+  double ligneAxeX = 0;  // y of the X axis
+  double ligneAxeY = 0;  // x of the Y axis
+  std::vector<int> seriesLegende;  // the curves' series shown in the legend, in order
+  double hauteurLigneLegende = 16;
+
+  double px(double x) const;  // data to pixels
+  double py(double y) const;
+};
+
+// The values of the major divisions of a scale, from its minimum to its maximum.
+std::vector<double> graduations(const Echelle& e);
+// A label of an axis: its number format, or the general form when it has none.
+std::string etiquetteAxe(const Axe& a, double v);
+
+Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);
+
+// Height in pixels of a line of text in a font of `taille` points.
+double hauteurTexte(float taille);
+
+enum class Element { Graphe, Titre, Legende, Axe, Serie, Point, Trace };
+
+struct ElementTrouve {
+  Element element = Element::Graphe;
+  int axe = 0;     // Axe: kAxeX or kAxeY
+  int serie = 0;   // Serie, Point: the curve's series (odd), from 1
+  int ligne = -1;  // Point: the row of the data table, from 0
+  bool operator==(const ElementTrouve&) const = default;
+};
+
+// The element under (x, y): a point, a curve, the legend, the title, an axis, the plot or the
+// chart itself, in that order of precedence.
+ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, double y);
+
+}  // namespace gelva::charts

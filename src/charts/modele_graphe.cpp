@@ -1,0 +1,77 @@
+#include "charts/modele_graphe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_forms.h"
+#include "charts/echelle_auto.h"
+
+namespace gelva::charts {
+
+double valeurTexte(const std::string& texte) { return Val(texte); }
+
+void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
+  size_t colonnes = 0;
+  for (const auto& ligne : donnees) colonnes = std::max(colonnes, ligne.size());
+  for (auto& ligne : donnees) ligne.resize(colonnes);
+  donnees_ = std::move(donnees);
+  colonnes_ = static_cast<int>(colonnes);
+  series_.resize(colonnes);
+  while (etiquettes_.size() < colonnes) etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));
+}
+
+Serie* ModeleGraphe::serie(int n) {
+  return n >= 1 && n <= nbSeries() ? &series_[static_cast<size_t>(n - 1)] : nullptr;
+}
+const Serie* ModeleGraphe::serie(int n) const {
+  return n >= 1 && n <= nbSeries() ? &series_[static_cast<size_t>(n - 1)] : nullptr;
+}
+
+std::string ModeleGraphe::etiquetteColonne(int colonne) const {
+  if (colonne >= 1 && static_cast<size_t>(colonne) <= etiquettes_.size())
+    return etiquettes_[static_cast<size_t>(colonne - 1)];
+  return "C" + std::to_string(colonne);
+}
+
+void ModeleGraphe::setEtiquetteColonne(int colonne, std::string texte) {
+  if (colonne < 1) return;
+  while (etiquettes_.size() < static_cast<size_t>(colonne))
+    etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));
+  etiquettes_[static_cast<size_t>(colonne - 1)] = std::move(texte);
+}
+
+std::string ModeleGraphe::texte(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= colonnes_) return {};
+  const Cellule& c = donnees_[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
+  if (const double* v = std::get_if<double>(&c)) return CStr(*v);
+  if (const std::string* t = std::get_if<std::string>(&c)) return *t;
+  return {};
+}
+
+std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= colonnes_) return std::nullopt;
+  const Cellule& c = donnees_[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
+  if (const double* v = std::get_if<double>(&c)) return std::isfinite(*v) ? std::optional(*v) : std::nullopt;
+  if (const std::string* t = std::get_if<std::string>(&c)) {
+    if (t->empty()) return std::nullopt;
+    return valeurTexte(*t);
+  }
+  return std::nullopt;
+}
+
+Echelle ModeleGraphe::echelleTracee(int axe) const {
+  const Echelle& e = axes[static_cast<size_t>(axe)].echelle;
+  if (!e.automatique) return e;
+  std::optional<double> bas, haut;
+  for (int c = axe; c < colonnes_; c += 2)
+    for (int r = 0; r < nbLignes(); ++r)
+      if (auto v = valeur(r, c)) {
+        bas = bas ? std::min(*bas, *v) : *v;
+        haut = haut ? std::max(*haut, *v) : *v;
+      }
+  Echelle tracee = echelleAutomatique(bas.value_or(0), haut.value_or(bas ? *bas : 1));
+  tracee.divisionsSecondaires = e.divisionsSecondaires;
+  return tracee;
+}
+
+}  // namespace gelva::charts

@@ -1,0 +1,156 @@
+#pragma once
+// ModeleGraphe: one two-dimensional XY chart, its data table and every setting of its look,
+// all readable back. Views draw exactly what it holds; the chart services, the copy and the
+// formatting dialog read and write it.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gelva::charts {
+
+// A cell of the data table: nothing, a number or a text (read by its leading number).
+using Cellule = std::variant<std::monostate, double, std::string>;
+// Rows of cells; row r, column c from 0. Column 2c holds the X values of curve c + 1 and
+// column 2c + 1 its Y values.
+using DonneesGraphe = std::vector<std::vector<Cellule>>;
+
+// A colour number: red in bits 0-7, green 8-15, blue 16-23.
+using Couleur = uint32_t;
+constexpr Couleur RGB(int r, int g, int b) {
+  return static_cast<Couleur>((r & 255) | ((g & 255) << 8) | ((b & 255) << 16));
+}
+inline constexpr Couleur kBlanc = RGB(255, 255, 255);
+
+inline constexpr int kAxeX = 0;
+inline constexpr int kAxeY = 1;
+
+struct Police {
+  std::string nom = "Arial";
+  float taille = 8;
+  bool gras = false;
+  bool italique = false;
+  bool souligne = false;
+};
+
+struct Titre {
+  std::string texte;
+  Police police{"Arial", 9};
+  int emplacement = 1;  // location type: 0 top left ... 7 bottom right
+  int styleCadre = 0;   // frame style 0 none, 1 single, 2 double, 3 thick inner, 4 thick outer
+  float largeurCadre = 0;
+  bool retourLigne = false;
+};
+
+struct Legende {
+  bool visible = false;
+  int emplacement = 4;  // 0-7 as the title, 8 a place of the user's own
+  int remplissage = 1;  // fill style: 0 none, 1 brush
+  Couleur couleurFond = RGB(200, 200, 200);
+  float largeurCadre = 0;
+};
+
+struct Fond {
+  Couleur couleur = kBlanc;
+  int styleCadre = 0;
+  float largeurCadre = 0;
+};
+
+struct Echelle {
+  bool automatique = true;
+  double minimum = 0;
+  double maximum = 1;
+  int divisionsPrincipales = 5;  // number of major divisions across the axis
+  int divisionsSecondaires = 1;  // minor divisions per major division
+};
+
+struct Axe {
+  std::string titre;
+  bool titreVisible = true;
+  Police policeTitre{"Arial", 8};
+  Echelle echelle;
+  bool croisementAutomatique = true;
+  double croisement = 0;
+  int stylePrincipal = 0;  // grid pens: 0 none, 1 solid, 2 dash, 3 dot, ... 9
+  int styleSecondaire = 0;
+  std::string format;  // number mask of the labels; empty: the general form
+};
+
+// Series-name labels on the points of a series.
+struct EtiquettesPoints {
+  bool actives = false;
+  float taille = 6;
+  int emplacement = 0;
+  int remplissage = 0;
+  int composant = 4;  // 4: the series name
+};
+
+struct Serie {
+  int styleTrait = 1;       // 0 none, 1 solid, 2 dash, 3 dot, ... 9
+  float largeurTrait = 30;  // twips
+  std::optional<Couleur> couleurPoints;  // none: the curve colour of the program
+  bool marquesVisibles = false;
+  bool marquesAuto = false;
+  int styleMarque = 5;  // 0-15, see the marker table of the drawing
+  float tailleMarque = 75;  // twips
+  EtiquettesPoints etiquettes;
+};
+
+// A rectangle in the chart's own units, measured from its top left corner.
+struct Rect {
+  double x = 0, y = 0, largeur = 0, hauteur = 0;
+  bool contient(double px, double py) const {
+    return px >= x && px <= x + largeur && py >= y && py <= y + hauteur;
+  }
+  bool operator==(const Rect&) const = default;
+};
+
+class ModeleGraphe {
+ public:
+  int typeGraphe = 16;
+  Titre titre;
+  Legende legende;
+  Fond fond;
+  std::array<Axe, 2> axes;
+  // The plot rectangle's share of the chart's height, set by the set-up: the plot runs from
+  // the lower-left corner to (width - legend frame width, ratio x height), at every size.
+  float rapportTrace = 0.85f;
+
+  // The data table, whole; series are kept for existing columns, new columns get new series
+  // and the default label "C" + their number.
+  void setDonnees(DonneesGraphe donnees);
+  const DonneesGraphe& donnees() const { return donnees_; }
+  int nbLignes() const { return static_cast<int>(donnees_.size()); }
+  int nbColonnes() const { return colonnes_; }
+  int nbSeries() const { return static_cast<int>(series_.size()); }
+  int nbCourbes() const { return colonnes_ / 2; }
+
+  // Series n from 1; nullptr when the chart has no such series.
+  Serie* serie(int n);
+  const Serie* serie(int n) const;
+
+  // Column labels, columns from 1.
+  std::string etiquetteColonne(int colonne) const;
+  void setEtiquetteColonne(int colonne, std::string texte);
+
+  // A cell as text ("" when empty) and as a value (none when empty); row and column from 0.
+  std::string texte(int ligne, int colonne) const;
+  std::optional<double> valeur(int ligne, int colonne) const;
+
+  // The scale the chart draws: the set scale, or under automatic scaling the one computed
+  // from the data.
+  Echelle echelleTracee(int axe) const;
+
+ private:
+  DonneesGraphe donnees_;
+  int colonnes_ = 0;
+  std::vector<Serie> series_;
+  std::vector<std::string> etiquettes_;
+};
+
+// A value of a cell's text: its leading number with a point; 0 when it has none.
+double valeurTexte(const std::string& texte);
+
+}  // namespace gelva::charts

@@ -1,0 +1,233 @@
+#include "charts/ui/dessin_graphe.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+#include "app/ui/session.h"
+#include "charts/ui/marques.h"
+
+namespace gelva {
+
+using namespace charts;
+
+namespace {
+
+constexpr double kTwipsParPixel = 15;
+
+Qt::PenStyle styleTrait(int style) {
+  static const Qt::PenStyle kStyles[] = {Qt::NoPen,      Qt::SolidLine,   Qt::DashLine,  Qt::DotLine,
+                                         Qt::DashDotLine, Qt::DashDotDotLine, Qt::DotLine, Qt::DashDotLine,
+                                         Qt::DashDotDotLine, Qt::DashLine};
+  return style >= 0 && style <= 9 ? kStyles[style] : Qt::SolidLine;
+}
+
+QFont versQFont(const Police& police) {
+  QFont f(QString::fromStdString(police.nom));
+  f.setPointSizeF(std::max(1.0f, police.taille));
+  f.setBold(police.gras);
+  f.setItalic(police.italique);
+  f.setUnderline(police.souligne);
+  return f;
+}
+
+QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur); }
+
+// The chart's axis on `cote`, kept from one drawing to the next (an axis removed goes only at
+// the next event, and would still be drawn by a drawing made at once).
+QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, const Echelle& e) {
+  QCategoryAxis* a = nullptr;
+  for (QAbstractAxis* existant : chart->axes(cote == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical))
+    if (auto* c = qobject_cast<QCategoryAxis*>(existant)) a = c;
+  if (!a) {
+    a = new QCategoryAxis;
+    chart->addAxis(a, cote);
+  }
+  for (const QString& label : a->categoriesLabels()) a->remove(label);
+  a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  a->setRange(e.minimum, e.maximum);
+  a->setStartValue(e.minimum);
+  // Labels are keys of the axis: a repeated text (rounded by the format) gets a blank more.
+  QStringList vus;
+  for (double v : graduations(e)) {
+    QString texte = QString::fromStdString(etiquetteAxe(axe, v));
+    while (vus.contains(texte)) texte += ' ';
+    vus << texte;
+    a->append(texte, v);
+  }
+  a->setLineVisible(false);
+  a->setTitleVisible(false);
+  a->setLabelsFont(QFont("Arial", 7));
+  a->setGridLineVisible(axe.stylePrincipal != 0);
+  a->setGridLinePen(QPen(QColor(192, 192, 192), 1, styleTrait(axe.stylePrincipal)));
+  a->setMinorGridLineVisible(false);
+  return a;
+}
+
+// A frame of the given style around `r`.
+void cadre(QPainter& p, const QRectF& r, int style, double largeur) {
+  if (style == 0) return;
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  const double w = std::max(1.0, largeur);
+  p.setPen(QPen(Qt::black, style >= 3 ? w + 1 : w));
+  p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+  if (style == 2) p.drawRect(r.adjusted(3, 3, -3, -3));
+  p.restore();
+}
+
+}  // namespace
+
+QColor versQColor(Couleur c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+Couleur depuisQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+QColor couleurSerie(const ModeleGraphe& g, int serie, const CouleursCourbes& couleurs) {
+  const Serie* s = g.serie(serie);
+  if (s && s->couleurPoints) return versQColor(*s->couleurPoints);
+  const int courbe = (serie + 1) / 2;
+  if (courbe < 1 || courbe > kCurveColourCount) return Qt::black;
+  const double v = couleurs[static_cast<size_t>(courbe)];
+  const long n = std::isfinite(v) ? std::lround(std::clamp(v, 0.0, 16777215.0)) : 0;
+  return versQColor(static_cast<Couleur>(n));
+}
+
+void placeChart(QChart* chart, const Disposition& d) {
+  chart->setPlotArea(versQRect(d.zone));
+  // Now, not at the next event: a drawing may follow at once.
+  if (chart->layout()) chart->layout()->activate();
+}
+
+void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
+  chart->removeAllSeries();
+  chart->legend()->hide();
+  chart->setTitle(QString());
+  chart->setMargins(QMargins());
+  chart->setBackgroundRoundness(0);
+  chart->setDropShadowEnabled(false);
+  chart->setBackgroundBrush(versQColor(g.fond.couleur));
+  chart->setBackgroundPen(Qt::NoPen);
+  chart->setPlotAreaBackgroundVisible(false);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
+
+  auto* axeX = axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX);
+  auto* axeY = axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY);
+
+  for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
+    const Serie& serie = *g.serie(s);
+    QList<QPointF> points;
+    points.reserve(g.nbLignes());
+    for (int r = 0; r < g.nbLignes(); ++r) {
+      auto x = g.valeur(r, s - 1), y = g.valeur(r, s);
+      if (x && y) points.append(QPointF(*x, *y));
+    }
+    auto* ligne = new QLineSeries;
+    const QColor couleur = couleurSerie(g, s, couleurs);
+    QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    ligne->setPen(pen);
+    if (serie.marquesVisibles && serie.styleMarque != 15) {
+      const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel)));
+      ligne->setLightMarker(imageMarque(serie.styleMarque, couleur, taille));
+      ligne->setMarkerSize(taille);
+    }
+    ligne->replace(points);
+    chart->addSeries(ligne);
+    ligne->attachAxis(axeX);
+    ligne->attachAxis(axeY);
+  }
+  placeChart(chart, d);
+}
+
+void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  cadre(p, versQRect(d.graphe), g.fond.styleCadre, g.fond.largeurCadre);
+
+  // Axis lines: across the plot at the crossing, else on its edge.
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(QPointF(d.zone.x, d.ligneAxeX), QPointF(d.zone.x + d.zone.largeur, d.ligneAxeX));
+  p.drawLine(QPointF(d.ligneAxeY, d.zone.y), QPointF(d.ligneAxeY, d.zone.y + d.zone.hauteur));
+
+  const Axe& ax = g.axes[kAxeX];
+  if (ax.titreVisible && !ax.titre.empty()) {
+    p.setFont(versQFont(ax.policeTitre));
+    const double h = hauteurTexte(ax.policeTitre.taille);
+    p.drawText(QRectF(d.bandeX.x, d.bandeX.y + d.bandeX.hauteur - h, d.bandeX.largeur, h), Qt::AlignCenter,
+               QString::fromStdString(ax.titre));
+  }
+  const Axe& ay = g.axes[kAxeY];
+  if (ay.titreVisible && !ay.titre.empty()) {
+    p.setFont(versQFont(ay.policeTitre));
+    const double h = hauteurTexte(ay.policeTitre.taille);
+    p.save();
+    p.translate(d.bandeY.x, d.bandeY.y + d.bandeY.hauteur);
+    p.rotate(-90);
+    p.drawText(QRectF(0, 0, d.bandeY.hauteur, h), Qt::AlignCenter, QString::fromStdString(ay.titre));
+    p.restore();
+  }
+
+  if (d.titre.largeur > 0) {
+    p.setFont(versQFont(g.titre.police));
+    const int alignement = Qt::AlignCenter | (g.titre.retourLigne ? Qt::TextWordWrap : 0);
+    QRectF occupe;
+    p.drawText(versQRect(d.titre), alignement, QString::fromStdString(g.titre.texte), &occupe);
+    cadre(p, occupe.adjusted(-4, -2, 4, 2), g.titre.styleCadre, g.titre.largeurCadre);
+  }
+
+  if (d.legende.largeur > 0) {
+    const QRectF r = versQRect(d.legende);
+    p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
+    p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
+    p.drawRect(r);
+    p.setFont(QFont("Arial", 7));
+    double y = r.y() + 4;
+    for (int s : d.seriesLegende) {
+      if (y + d.hauteurLigneLegende > r.bottom()) break;
+      const double milieu = y + d.hauteurLigneLegende / 2;
+      const Serie& serie = *g.serie(s);
+      const QColor couleur = couleurSerie(g, s, couleurs);
+      p.setPen(QPen(couleur, 2, styleTrait(serie.styleTrait)));
+      p.drawLine(QPointF(r.x() + 4, milieu), QPointF(r.x() + 22, milieu));
+      p.setPen(Qt::black);
+      p.drawText(QRectF(r.x() + 26, y, r.width() - 28, d.hauteurLigneLegende), Qt::AlignVCenter | Qt::AlignLeft,
+                 QString::fromStdString(g.etiquetteColonne(s)));
+      y += d.hauteurLigneLegende;
+    }
+  }
+  p.restore();
+}
+
+void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g, const CouleursCourbes& couleurs) {
+  if (cible.width() <= 0 || cible.height() <= 0) return;
+  const double dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
+  const double facteur = dpi > 0 ? 96.0 / dpi : 1.0;
+  const QSizeF logique(cible.width() * facteur, cible.height() * facteur);
+  const Disposition d = disposition(g, logique.width(), logique.height());
+
+  QGraphicsScene scene;
+  auto* chart = new QChart;
+  scene.addItem(chart);
+  chart->setGeometry(QRectF(QPointF(0, 0), logique));
+  construitChart(chart, g, d, couleurs);
+  scene.setSceneRect(QRectF(QPointF(0, 0), logique));
+  painter.fillRect(cible, versQColor(g.fond.couleur));
+  scene.render(&painter, cible, scene.sceneRect(), Qt::IgnoreAspectRatio);
+
+  painter.save();
+  painter.translate(cible.topLeft());
+  painter.scale(cible.width() / logique.width(), cible.height() / logique.height());
+  dessineDecorations(painter, g, d, couleurs);
+  painter.restore();
+}
+
+void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g) {
+  dessineGraphe(painter, cible, g, Session::instance().Couleurs_Courbes);
+}
+
+}  // namespace gelva

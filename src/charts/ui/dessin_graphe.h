@@ -1,0 +1,39 @@
+#pragma once
+// Drawing a ModeleGraphe: the curves, grid and axis labels through a Qt Charts QChart, the
+// title, legend, axis titles and axis lines over it, all placed by the core layout.
+#include <QColor>
+#include <QRectF>
+
+#include "charts/curve_colours.h"
+#include "charts/disposition_graphe.h"
+#include "charts/modele_graphe.h"
+
+class QChart;
+class QPainter;
+
+namespace gelva {
+
+QColor versQColor(charts::Couleur c);
+charts::Couleur depuisQColor(const QColor& c);
+
+// The colour of series n: its points' brush colour, else curve (n + 1) / 2 of the program's
+// curve colours.
+QColor couleurSerie(const charts::ModeleGraphe& g, int serie, const CouleursCourbes& couleurs);
+
+// Rebuilds `chart` from the model, laid out by `d`.
+void construitChart(QChart* chart, const charts::ModeleGraphe& g, const charts::Disposition& d,
+                    const CouleursCourbes& couleurs);
+// Only the plot area, after a change of size.
+void placeChart(QChart* chart, const charts::Disposition& d);
+// Title, legend, axis titles and axis lines, in the chart's pixels.
+void dessineDecorations(QPainter& p, const charts::ModeleGraphe& g, const charts::Disposition& d,
+                        const CouleursCourbes& couleurs);
+
+// Draws the whole chart into `cible` of any painter (screen, image, printer page): the chart
+// is laid out at the size `cible` has at 96 dots per inch and scaled into it.
+void dessineGraphe(QPainter& painter, const QRectF& cible, const charts::ModeleGraphe& g,
+                   const CouleursCourbes& couleurs);
+// The same with the program's curve colours.
+void dessineGraphe(QPainter& painter, const QRectF& cible, const charts::ModeleGraphe& g);
+
+}  // namespace gelva

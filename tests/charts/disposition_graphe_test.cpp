@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "charts/disposition_graphe.h"
+#include "charts/services_graphe.h"
+
+using namespace gelva::charts;
+
+namespace {
+
+// One curve from (-10, 0) to (10, 100) through (0, 50), set up as every caller does.
+ModeleGraphe oneCurve() {
+  ModeleGraphe g;
+  Init_Graphique(g, 16, "Titre du graphique", "x", "y", true, 1);
+  int16_t serie = 0;
+  Affecte_Donnees(g, {{-10.0, 0.0}, {0.0, 50.0}, {10.0, 100.0}}, serie, true);
+  return g;
+}
+
+}  // namespace
+
+TEST(ChartLayout, PlotFollowsTheSetUpAtEverySize) {
+  ModeleGraphe g = oneCurve();
+  g.legende.largeurCadre = 10;
+  for (auto [w, h] : {std::pair{400.0, 300.0}, std::pair{900.0, 200.0}}) {
+    const Disposition d = disposition(g, w, h);
+    EXPECT_DOUBLE_EQ(d.trace.x, 0);
+    EXPECT_DOUBLE_EQ(d.trace.largeur, w - 10);
+    EXPECT_NEAR(d.trace.hauteur, 0.85 * h, 1e-4);
+    EXPECT_NEAR(d.trace.y + d.trace.hauteur, h, 1e-9);
+    // The data area lies inside the plot, the legend too.
+    EXPECT_GE(d.zone.x, d.trace.x);
+    EXPECT_LE(d.zone.x + d.zone.largeur, d.trace.x + d.trace.largeur);
+    EXPECT_GE(d.legende.x, d.zone.x + d.zone.largeur);
+  }
+  g.rapportTrace = 0.92f;
+  EXPECT_NEAR(disposition(g, 400, 300).trace.hauteur, 276, 1e-3);
+}
+
+TEST(ChartLayout, AxesCrossInsideTheRangeElseStandOnTheEdge) {
+  ModeleGraphe g = oneCurve();
+  Disposition d = disposition(g, 400, 300);
+  // Y axis at X = 0, inside -10..10: across the plot.
+  EXPECT_NEAR(d.ligneAxeY, d.px(0), 1e-9);
+  EXPECT_GT(d.ligneAxeY, d.zone.x + 1);
+  // X axis at Y = -1,000,000, below the scale: on the bottom edge.
+  EXPECT_DOUBLE_EQ(d.ligneAxeX, d.zone.y + d.zone.hauteur);
+  g.axes[kAxeX].croisement = 1e9;
+  EXPECT_DOUBLE_EQ(disposition(g, 400, 300).ligneAxeX, d.zone.y);
+  g.axes[kAxeX].croisement = 50;
+  EXPECT_NEAR(disposition(g, 400, 300).ligneAxeX, d.py(50), 1e-9);
+}
+
+TEST(ChartLayout, ElementAtFindsWhatIsDrawn) {
+  const ModeleGraphe g = oneCurve();
+  const Disposition d = disposition(g, 400, 300);
+  auto mid = [](const Rect& r) { return std::pair{r.x + r.largeur / 2, r.y + r.hauteur / 2}; };
+  const auto [tx, ty] = mid(d.titre);
+  const auto [lx, ly] = mid(d.legende);
+  const auto [bx, by] = mid(d.bandeX);
+  const auto [yx, yy] = mid(d.bandeY);
+  struct Case {
+    const char* name;
+    double x, y;
+    ElementTrouve expected;
+  } cases[] = {
+      {"a point", d.px(10), d.py(100), {Element::Point, 0, 1, 2}},
+      {"near a point", d.px(0) + 2, d.py(50) - 2, {Element::Point, 0, 1, 1}},
+      {"the line between points", d.px(5), d.py(75), {Element::Serie, 0, 1, -1}},
+      {"the title", tx, ty, {Element::Titre}},
+      {"the legend", lx, ly, {Element::Legende}},
+      {"X labels", bx, by, {Element::Axe, kAxeX}},
+      {"Y labels", yx, yy, {Element::Axe, kAxeY}},
+      {"the Y axis line across the plot", d.px(0) + 1, d.py(5), {Element::Axe, kAxeY}},
+      {"empty plot", d.px(-8), d.py(90), {Element::Trace}},
+      {"chart edge", d.trace.x + d.trace.largeur - 1, d.trace.y + 1, {Element::Graphe}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(elementAt(g, d, c.x, c.y), c.expected) << c.name;
+}
+
+TEST(ChartLayout, EmptyCellsGiveNoPointAndLabelsTakeTheFormat) {
+  ModeleGraphe g;
+  g.setDonnees({{1.0, 1.0}, {Cellule(), 5.0}, {3.0, 3.0}});
+  const Disposition d = disposition(g, 400, 300);
+  // No point where the X cell is empty; the line joins its neighbours.
+  EXPECT_EQ(elementAt(g, d, d.px(2), d.py(2)).element, Element::Serie);
+
+  Axe a;
+  EXPECT_EQ(etiquetteAxe(a, 0.5), "0.5");
+  a.format = "0.00e00";
+  EXPECT_EQ(etiquetteAxe(a, 1234.5), "1.23e03");
+  a.format = "0.0";
+  EXPECT_EQ(etiquetteAxe(a, 2.25), "2.3");
+  const std::vector<double> ticks = graduations({true, -0.3, 0.3, 3, 1});
+  ASSERT_EQ(ticks.size(), 4u);
+  EXPECT_EQ(etiquetteAxe(Axe{}, ticks[1]), "-0.1");
+  EXPECT_EQ(ticks.back(), 0.3);
+}

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "charts/services_graphe.h"
+
+using namespace gelva::charts;
+
+namespace {
+
+// Rows of (x1, y1, x2, y2, ...) numbers; NaN leaves a cell empty.
+DonneesGraphe table(std::initializer_list<std::initializer_list<double>> rows) {
+  DonneesGraphe d;
+  for (const auto& row : rows) {
+    std::vector<Cellule> cells;
+    for (double v : row) {
+      if (std::isnan(v))
+        cells.emplace_back();
+      else
+        cells.emplace_back(std::in_place_type<double>, v);
+    }
+    d.push_back(cells);
+  }
+  return d;
+}
+
+ModeleGraphe chartWith(DonneesGraphe d) {
+  ModeleGraphe g;
+  g.setDonnees(std::move(d));
+  return g;
+}
+
+}  // namespace
+
+TEST(ChartServices, SetUpReadsBack) {
+  ModeleGraphe g = chartWith(table({{1, 2, 3, 4}}));
+  g.serie(1)->styleTrait = 3;
+  g.serie(4)->styleTrait = 3;
+  g.legende.largeurCadre = 6;
+  Init_Graphique(g, 16, "Titre", "x (m)", "y (m)", true, 1);
+
+  EXPECT_EQ(g.typeGraphe, 16);
+  EXPECT_EQ(g.titre.texte, "Titre");
+  EXPECT_EQ(g.titre.police.nom, "Arial");
+  EXPECT_EQ(g.titre.police.taille, 9);
+  EXPECT_EQ(g.titre.emplacement, 1);
+  EXPECT_EQ(g.titre.styleCadre, 1);
+  EXPECT_EQ(g.titre.largeurCadre, 1);
+  EXPECT_TRUE(g.legende.visible);
+  EXPECT_EQ(g.legende.emplacement, 4);
+  EXPECT_EQ(g.legende.couleurFond, RGB(200, 200, 200));
+  EXPECT_EQ(g.fond.couleur, kBlanc);
+  for (int a : {kAxeX, kAxeY}) {
+    EXPECT_EQ(g.axes[a].policeTitre.nom, "Arial");
+    EXPECT_EQ(g.axes[a].policeTitre.taille, 7);
+    EXPECT_EQ(g.axes[a].stylePrincipal, 1);
+    EXPECT_EQ(g.axes[a].styleSecondaire, 1);
+    EXPECT_FALSE(g.axes[a].croisementAutomatique);
+  }
+  EXPECT_EQ(g.axes[kAxeX].titre, "x (m)");
+  EXPECT_EQ(g.axes[kAxeY].titre, "y (m)");
+  EXPECT_EQ(g.axes[kAxeY].croisement, 0);
+  EXPECT_EQ(g.axes[kAxeX].croisement, -1000000);
+  // Series 1 to count - 1 take the set-up pen; the last keeps its own.
+  EXPECT_EQ(g.serie(1)->styleTrait, 1);
+  EXPECT_EQ(g.serie(1)->largeurTrait, 30);
+  EXPECT_EQ(g.serie(4)->styleTrait, 3);
+  EXPECT_FLOAT_EQ(g.rapportTrace, 0.85f);
+
+  // Any flag but 1 leaves the X crossing as it was.
+  ModeleGraphe h;
+  h.axes[kAxeX].croisement = 7;
+  Init_Graphique(h, 16, "", "", "", false, 0, 0.92f);
+  EXPECT_TRUE(h.axes[kAxeX].croisementAutomatique);
+  EXPECT_EQ(h.axes[kAxeX].croisement, 7);
+  EXPECT_FLOAT_EQ(h.rapportTrace, 0.92f);
+}
+
+TEST(ChartServices, ASingleSeriesKeepsItsFormat) {
+  ModeleGraphe g = chartWith(table({{1}}));
+  g.serie(1)->styleTrait = 6;
+  g.serie(1)->marquesAuto = true;
+  Init_Graphique(g, 16, "", "", "", false, 1);
+  Format_Defaut(g);
+  EXPECT_EQ(g.serie(1)->styleTrait, 6);
+  EXPECT_TRUE(g.serie(1)->marquesAuto);
+  int16_t serieCourante = 0;
+  Affecte_Donnees(g, table({{1}}), serieCourante, true);
+  EXPECT_TRUE(g.serie(1)->marquesVisibles);
+  EXPECT_EQ(serieCourante, 2);
+}
+
+TEST(ChartServices, DataWithMarkersLeaveTheSeriesCounterPastTheLast) {
+  ModeleGraphe g;
+  int16_t serieCourante = 3;
+  Affecte_Donnees(g, table({{1, 2, 3, 4}}), serieCourante);
+  EXPECT_EQ(serieCourante, 3);
+  EXPECT_FALSE(g.serie(1)->marquesVisibles);
+  Affecte_Donnees(g, table({{1, 2, 3, 4}, {5, 6, 7, 8}}), serieCourante, true);
+  EXPECT_EQ(serieCourante, 5);
+  for (int s = 1; s <= 4; ++s) EXPECT_TRUE(g.serie(s)->marquesVisibles) << s;
+  // A smaller table drops the series of the missing columns; new ones take the set-up pen.
+  g.serie(1)->styleTrait = 2;
+  Affecte_Donnees(g, table({{1, 2}}), serieCourante);
+  EXPECT_EQ(g.nbSeries(), 2);
+  EXPECT_EQ(g.serie(3), nullptr);
+  Affecte_Donnees(g, table({{1, 2, 3, 4, 5, 6}}), serieCourante);
+  EXPECT_EQ(g.serie(1)->styleTrait, 2);
+  EXPECT_EQ(g.serie(6)->styleTrait, 1);
+  EXPECT_EQ(g.serie(6)->largeurTrait, 30);
+  EXPECT_EQ(g.etiquetteColonne(6), "C6");
+}
+
+TEST(ChartServices, ExtremesScanTheXColumnsFromZero) {
+  const double vide = std::nan("");
+  struct Case {
+    const char* name;
+    DonneesGraphe data;
+    float max, min;
+    const char* text;
+  } cases[] = {
+      {"no data", {}, 0, 0, "Max = 0 Min = 0"},
+      {"X 1.5 and 3", table({{1.5, 100}, {3, -100}}), 3, 0, "Max = 3 Min = 0"},
+      {"all negative X", table({{-2, 50}, {-7.25, 60}}), 0, -7.25f, "Max = 0 Min = -7.25"},
+      {"Y columns never count", table({{2, 1e9, 4, -1e9}}), 4, 0, "Max = 4 Min = 0"},
+      {"empty cells skipped", table({{vide, 5}, {0.5, vide}}), 0.5f, 0, "Max = 0.5 Min = 0"},
+      {"texts by their leading number", {{std::string("12abc"), 1.0}, {std::string("abc"), 2.0}, {std::string(""), 3.0},
+                                         {std::string("-4"), 4.0}},
+       12, -4, "Max = 12 Min = -4"},
+  };
+  for (const auto& c : cases) {
+    const ModeleGraphe g = chartWith(c.data);
+    EXPECT_EQ(Max_Donnees(g), c.max) << c.name;
+    EXPECT_EQ(Min_Donnees(g), c.min) << c.name;
+    EXPECT_EQ(Texte_Max_Min(g), c.text) << c.name;
+  }
+}
+
+TEST(ChartServices, DefaultFormat) {
+  ModeleGraphe g = chartWith(table({{1, 2, 3, 4}}));
+  g.legende = {false, 7, 0, RGB(1, 2, 3), 2};
+  g.axes[kAxeX].echelle.automatique = false;
+  g.axes[kAxeY].echelle.automatique = false;
+  g.axes[kAxeX].croisement = 5;
+  g.fond.couleur = RGB(10, 20, 30);
+  g.titre.police.taille = 14;
+  for (int s = 1; s <= 4; ++s) g.serie(s)->styleTrait = 0;
+  Format_Defaut(g);
+  EXPECT_TRUE(g.legende.visible);
+  EXPECT_EQ(g.legende.emplacement, 3);
+  EXPECT_EQ(g.legende.couleurFond, RGB(1, 2, 3));
+  EXPECT_TRUE(g.axes[kAxeX].echelle.automatique);
+  EXPECT_TRUE(g.axes[kAxeY].echelle.automatique);
+  EXPECT_EQ(g.axes[kAxeX].croisement, 5);
+  EXPECT_EQ(g.fond.couleur, kBlanc);
+  EXPECT_EQ(g.titre.police.taille, 14);
+  EXPECT_EQ(g.serie(3)->styleTrait, 1);
+  EXPECT_EQ(g.serie(4)->styleTrait, 0);
+}
+
+TEST(ChartServices, ColoursAndMenuCaptions) {
+  EXPECT_EQ(Rouge(0x123456), 0x56);
+  EXPECT_EQ(Vert(0x123456), 0x34);
+  EXPECT_EQ(Bleu(0x7F123456), 0x12);
+
+  ModeleGraphe g = chartWith(table({{1, 2}}));
+  EXPECT_TRUE(Couleur_Courbe(g, 1, RGB(1, 2, 3)));
+  EXPECT_EQ(g.serie(1)->couleurPoints, RGB(1, 2, 3));
+  EXPECT_FALSE(Couleur_Courbe(g, 3, RGB(9, 9, 9)));
+  EXPECT_FALSE(Couleur_Courbe(g, 0, RGB(9, 9, 9)));
+  Couleur_Fond(g, RGB(4, 5, 6));
+  EXPECT_EQ(g.fond.couleur, RGB(4, 5, 6));
+
+  struct Case {
+    int16_t kind;
+    std::optional<int> format;
+    std::optional<EntreeCouleur> colour;
+  } cases[] = {
+      {0, 932, EntreeCouleur{false, 0}}, {1, 933, EntreeCouleur{true, 938}}, {2, 934, EntreeCouleur{false, 0}},
+      {3, std::nullopt, EntreeCouleur{false, 0}}, {4, std::nullopt, std::nullopt},
+      {5, 935, EntreeCouleur{false, 0}}, {6, 936, EntreeCouleur{false, 0}}, {7, 937, EntreeCouleur{true, 939}},
+      {8, std::nullopt, std::nullopt}, {-1, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Libelle_Menu_Format(c.kind), c.format) << c.kind;
+    const auto colour = Libelle_Menu_Couleur(c.kind);
+    ASSERT_EQ(colour.has_value(), c.colour.has_value()) << c.kind;
+    if (colour) {
+      EXPECT_EQ(colour->visible, c.colour->visible) << c.kind;
+      EXPECT_EQ(colour->entree, c.colour->entree) << c.kind;
+    }
+  }
+}
+
+TEST(ChartServices, ListsAndNumberCheck) {
+  const auto tailles = Remplit_Tailles();
+  ASSERT_EQ(tailles.size(), 35u);
+  EXPECT_EQ(tailles.front(), "4");
+  EXPECT_EQ(tailles.back(), "72");
+  const auto polices = taillesPolices();
+  ASSERT_EQ(polices.size(), 12u);
+  EXPECT_EQ(polices.front(), "8");
+  EXPECT_EQ(polices.back(), "30");
+  const std::vector<int> marques{912, 913, 914, 915, 916, 917, 918, 919, 920, 921, 247, 923, 924, 925, 926, 927};
+  EXPECT_EQ(entreesMarques(), marques);
+
+  struct Case {
+    std::string text, trimmed;
+    bool number;
+  } cases[] = {{"  12.5  ", "12.5", true}, {"", "", false}, {"   ", "", false}, {"-1e3", "-1e3", true},
+               {"12abc", "12abc", false}, {"abc", "abc", false}, {".5", ".5", true}};
+  for (auto c : cases) {
+    std::string t = c.text;
+    EXPECT_EQ(Est_Numerique(t), c.number) << c.text;
+    EXPECT_EQ(t, c.trimmed);
+  }
+}
+
+TEST(ChartServices, AutomaticScaleReadsBackWhatIsDrawn) {
+  ModeleGraphe g = chartWith(table({{0, -3}, {9.2, 47}}));
+  const Echelle x = g.echelleTracee(kAxeX);
+  EXPECT_TRUE(x.automatique);
+  EXPECT_EQ(x.minimum, 0);
+  EXPECT_EQ(x.maximum, 10);
+  EXPECT_EQ(x.divisionsPrincipales, 5);
+  const Echelle y = g.echelleTracee(kAxeY);
+  EXPECT_EQ(y.minimum, -10);
+  EXPECT_EQ(y.maximum, 50);
+  EXPECT_EQ(y.divisionsPrincipales, 6);
+  // A fixed scale reads back as set.
+  g.axes[kAxeX].echelle = {false, -1, 1, 4, 2};
+  const Echelle fixe = g.echelleTracee(kAxeX);
+  EXPECT_FALSE(fixe.automatique);
+  EXPECT_EQ(fixe.maximum, 1);
+  EXPECT_EQ(fixe.divisionsPrincipales, 4);
+  // No data and one value still give a usable range.
+  EXPECT_LT(ModeleGraphe().echelleTracee(kAxeY).minimum, ModeleGraphe().echelleTracee(kAxeY).maximum);
+  const Echelle un = chartWith(table({{5, 5}})).echelleTracee(kAxeX);
+  EXPECT_LT(un.minimum, 5);
+  EXPECT_GT(un.maximum, 5);
+}

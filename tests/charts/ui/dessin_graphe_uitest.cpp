@@ -1,0 +1,80 @@
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "app/ui/session.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/dessin_graphe.h"
+#include "charts/ui/vue_graphe.h"
+
+using namespace gelva;
+using namespace gelva::charts;
+
+namespace {
+
+// A thick red diagonal from (0, 0) to (10, 10), fixed scales, no title.
+ModeleGraphe diagonal() {
+  ModeleGraphe g;
+  Init_Graphique(g, 16, "", "", "", false, 1);
+  int16_t serie = 0;
+  Affecte_Donnees(g, {{0.0, 0.0}, {10.0, 10.0}}, serie);
+  g.serie(1)->largeurTrait = 90;
+  Couleur_Courbe(g, 1, RGB(255, 0, 0));
+  for (Axe& a : g.axes) a.echelle = {false, 0, 10, 5, 1};
+  return g;
+}
+
+bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
+
+// The pixel of data value (x, y) when the chart is drawn into `target` at `dpi`.
+QPoint pixelOf(const ModeleGraphe& g, const QRectF& target, double dpi, double x, double y) {
+  const double f = 96.0 / dpi;
+  const Disposition d = disposition(g, target.width() * f, target.height() * f);
+  return QPoint(qRound(target.x() + d.px(x) / f), qRound(target.y() + d.py(y) / f));
+}
+
+}  // namespace
+
+class DessinGrapheTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { Session::reset(); }
+
+  // The print side draws straight into any painter rectangle, at any resolution.
+  void drawsTheModelIntoAnyRectangle() {
+    for (double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      QImage page(qRound(800 * scale), qRound(600 * scale), QImage::Format_RGB32);
+      page.setDotsPerMeterX(qRound(dpi / 0.0254));
+      page.setDotsPerMeterY(qRound(dpi / 0.0254));
+      page.fill(Qt::blue);
+      const QRectF target(200 * scale, 66 * scale, 400 * scale, 372 * scale);
+      const ModeleGraphe g = diagonal();
+      {
+        QPainter p(&page);
+        dessineGraphe(p, target, g);
+      }
+      QCOMPARE(page.pixel(qRound(target.x()) - 2, qRound(target.center().y())), QColor(Qt::blue).rgb());
+      QCOMPARE(page.pixel(qRound(target.right()) + 2, qRound(target.y()) + 5), QColor(Qt::blue).rgb());
+      QCOMPARE(page.pixel(qRound(target.x()) + 3, qRound(target.y()) + 3), QColor(Qt::white).rgb());
+      const QPoint middle = pixelOf(g, target, dpi, 5, 5);
+      QVERIFY2(reddish(page.pixel(middle)), qPrintable(QString("dpi %1").arg(dpi)));
+      // Off the curve, the backdrop.
+      QVERIFY(!reddish(page.pixel(pixelOf(g, target, dpi, 8, 2))));
+    }
+  }
+
+  void viewDrawsTheSameModel() {
+    VueGraphe vue;
+    vue.resize(420, 320);
+    vue.modele() = diagonal();
+    vue.redessine();
+    const QImage shot = vue.grab().toImage();
+    const QPointF middle = vue.positionValeur(5, 5);
+    QVERIFY(reddish(shot.pixel(vue.viewport()->mapTo(&vue, middle.toPoint()))));
+    QCOMPARE(vue.elementAt(middle).element, Element::Serie);
+  }
+};
+
+QTEST_MAIN(DessinGrapheTest)
+#include "dessin_graphe_uitest.moc"
