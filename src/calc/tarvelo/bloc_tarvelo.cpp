@@ -114,7 +114,8 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   f = in.champs();
   // The class is one of the five options only when it is one of their numbers exactly.
   const double classe = f.num(1);
-  d.Classe_Sol_Tarvelo = classe >= kArgiles && classe <= kRoches && classe == Int(classe) ? toInt(classe) : 0;
+  const bool option = classe >= static_cast<int>(kArgiles) && classe <= static_cast<int>(kRoches) && classe == Int(classe);
+  d.Classe_Sol_Tarvelo = option ? toInt(classe) : 0;
   d.Categorie_Sol_Tarvelo = toInt(f.num(2));
   d.Choix_Manuel_Tarvelo = f.num(3) == 1;
 
