@@ -29,9 +29,9 @@ DonneesTarvelo blocComplet() {
   d.Distance_Talus_Tarvelo = 3;
   d.Pente_Talus_Tarvelo = 30;
   d.Nb_Profil_Tarvelo = 3;
-  d.Profil[1] = {"0", "450", "5200", "0"};
-  d.Profil[2] = {"-2.5", "900", "11000", "3"};
-  d.Profil[3] = {"-6", "1500", "21000", "2"};
+  d.Profil[1] = {"0", "450", "5200", 0};
+  d.Profil[2] = {"-2.5", "900", "11000", 3};
+  d.Profil[3] = {"-6", "1500", "21000", 2};
   d.Classe_Sol_Tarvelo = 2;
   d.Categorie_Sol_Tarvelo = 1;
   d.Cas_Charges[9] = {"0", "500", "50", "502.5", "0.5", "0", "6", "25", "0"};
@@ -71,8 +71,7 @@ TEST(BlocTarvelo, WritesTheGoldenBlockAndReadsItBack) {
   EXPECT_EQ(lu.Cote_TN_Final_Tarvelo, -0.5);                 // written "-.5"
   EXPECT_EQ(lu.Distance_Talus_Tarvelo, 3);
   EXPECT_EQ(lu.Profil[2].cote, "-2.5");
-  EXPECT_EQ(lu.Profil[2].refSol, "3");
-  EXPECT_EQ(Val(lu.Profil[2].refSol), 3);
+  EXPECT_EQ(lu.Profil[2].refSol, 3);
   EXPECT_EQ(lu.Cas_Charges[9][kDelta], " 6 ");  // the delta line, whole
   EXPECT_EQ(Val(lu.Cas_Charges[9][kE]), 0.5);
   EXPECT_EQ(Val(lu.Cas_Charges[9][kQ]), 502.5);
@@ -153,17 +152,29 @@ TEST(BlocTarvelo, AHugeRowCountIsReportedAsRead) {
 }
 
 TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {
-  // Any flag but 0 makes the reader take a slope line: the writer writes one too, so the
-  // block reads back in step.
-  DonneesTarvelo d = blocComplet();
-  d.Talus_Tarvelo = 2;
-  const DonneesTarvelo lu = lit(ecrit(d));
-  EXPECT_EQ(lu.Talus_Tarvelo, 2);
-  EXPECT_EQ(lu.Pente_Talus_Tarvelo, 30);
-  EXPECT_EQ(lu.Nb_Profil_Tarvelo, 3);
-  EXPECT_EQ(lu.Profil[3].module, "21000");
+  // Any flag but 0 makes the reader take a slope line, so the block reads in step; only 1 is
+  // the option "Oui", and the block written back says so.
+  const std::string golden = fixture("bloc_complet.tvq");
+  struct Case {
+    const char* flag;
+    bool talus;
+  } cases[] = {{" 1 ", true}, {" 2 ", false}, {"-1 ", false}, {" .5 ", false}};
+  for (const Case& c : cases) {
+    std::string bytes = golden;
+    bytes.replace(bytes.find(" 1 \r\n 3   30 "), 3, c.flag);
+    const DonneesTarvelo lu = lit(bytes);
+    EXPECT_EQ(lu.Talus_Tarvelo, c.talus) << c.flag;
+    EXPECT_EQ(lu.Pente_Talus_Tarvelo, 30) << c.flag;
+    EXPECT_EQ(lu.Nb_Profil_Tarvelo, 3) << c.flag;
+    EXPECT_EQ(lu.Profil[3].module, "21000") << c.flag;
+    const DonneesTarvelo relu = lit(ecrit(lu));
+    EXPECT_EQ(relu.Talus_Tarvelo, c.talus) << c.flag;
+    EXPECT_EQ(relu.Nb_Profil_Tarvelo, 3) << c.flag;
+    EXPECT_EQ(relu.Profil[3].module, "21000") << c.flag;
+  }
 
-  d.Talus_Tarvelo = 0;  // no slope line; distance and angle stay in memory only
+  DonneesTarvelo d = blocComplet();
+  d.Talus_Tarvelo = false;  // no slope line; distance and angle stay in memory only
   const std::string sans = ecrit(d);
   EXPECT_EQ(sans.find(" 3   30 "), std::string::npos);
   const DonneesTarvelo lu2 = lit(sans);
