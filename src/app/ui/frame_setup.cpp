@@ -5,6 +5,7 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
+#include "charts/ui/commandes_graphe.h"
 #include "modules/ui/grid_commands.h"
 
 namespace gelva {
@@ -32,6 +33,7 @@ MDIForm1* createMainWindow() {
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   installGridCommands(*main, *new GridCommands(main));
+  installChartCommands([main](const QString& entry, std::function<void()> command) { main->setCommand(entry, std::move(command)); });
   wireModuleWindows(*main, *project);
   return main;
 }

@@ -92,9 +92,7 @@ QColor couleurSerie(const ModeleGraphe& g, int serie, const CouleursCourbes& cou
   if (s && s->couleurPoints) return versQColor(*s->couleurPoints);
   const int courbe = (serie + 1) / 2;
   if (courbe < 1 || courbe > kCurveColourCount) return Qt::black;
-  const double v = couleurs[static_cast<size_t>(courbe)];
-  const long n = std::isfinite(v) ? std::lround(std::clamp(v, 0.0, 16777215.0)) : 0;
-  return versQColor(static_cast<Couleur>(n));
+  return versQColor(colourOfEntry(couleurs[static_cast<size_t>(courbe)]));
 }
 
 void placeChart(QChart* chart, const Disposition& d) {
