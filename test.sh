@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds GELVA and runs every test: the full build (core + ui) and a second build of the core
-# with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds GELVA and runs every test: the full build (core + ui), a second build of the core
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and the file readers under libFuzzer
+# (label fuzz: each target's seed corpus, then GELVA_FUZZ_SECONDS of fuzzing, 15 by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
@@ -19,6 +20,11 @@ cmake -S . -B build-asan "${generator[@]}" -DGELVA_CORE_ONLY=ON -DCMAKE_BUILD_TY
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" >/dev/null
 cmake --build build-asan -j "$jobs"
 
+echo "== Building the file-reader fuzz targets"
+cmake -S . -B build-fuzz "${generator[@]}" -DGELVA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGELVA_FUZZ_SECONDS="${GELVA_FUZZ_SECONDS:-15}" >/dev/null
+cmake --build build-fuzz -j "$jobs"
+
 status=0
 echo "== Core tests with sanitizers"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -26,4 +32,6 @@ echo "== Core tests with sanitizers"
 
 echo "== All tests"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+echo "== File readers under the fuzzer"
+(cd build-fuzz && ctest -L fuzz --output-on-failure -j "$jobs") || status=1
 exit $status

@@ -8,8 +8,9 @@ packages=(
   qt6-translations-l10n
   libgtest-dev googletest
   locales
+  clang libfuzzer-14-dev
   xvfb xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/text_writer.h"
+#include "base/windows1252.h"
 
 namespace gelva {
 namespace fs = std::filesystem;
@@ -49,20 +50,25 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
   return bytes;
 }
 
-FileError writeFileBytes(const fs::path& path, std::string_view bytes) {
+namespace {
+
+// Writes the file with `write`; errors as the file operations report them.
+template <typename Write>
+FileError writeFileWith(const fs::path& path, Write write) {
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return errorFor(path, errno);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  write(out);
   out.close();
   if (!out) return FileError::accessError(path.string());
   return {};
 }
 
-FileError writeFileAtomic(const fs::path& path, std::string_view bytes) {
+template <typename Write>
+FileError writeFileAtomicWith(const fs::path& path, Write write) {
   fs::path temp = path;
   temp += ".tmp~";
-  if (FileError e = writeFileBytes(temp, bytes)) return e;
+  if (FileError e = writeFileWith(temp, write)) return e;
   std::error_code ec;
   fs::rename(temp, path, ec);
   if (ec) {
@@ -72,8 +78,21 @@ FileError writeFileAtomic(const fs::path& path, std::string_view bytes) {
   return {};
 }
 
+}  // namespace
+
+FileError writeFileBytes(const fs::path& path, std::string_view bytes) {
+  return writeFileWith(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+}
+
+FileError writeFileAtomic(const fs::path& path, std::string_view bytes) {
+  return writeFileAtomicWith(
+      path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+}
+
 FileError saveText(const fs::path& path, const TextWriter& writer, bool atomic) {
-  return atomic ? writeFileAtomic(path, writer.bytes()) : writeFileBytes(path, writer.bytes());
+  // Encoded on the way out: large result files are not copied once more.
+  auto write = [&](std::ostream& out) { writeWindows1252(out, writer.content()); };
+  return atomic ? writeFileAtomicWith(path, write) : writeFileWith(path, write);
 }
 
 }  // namespace gelva

@@ -1,5 +1,7 @@
 #include "base/number_forms.h"
 
+#include "base/fixed_decimals.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -36,12 +38,15 @@ Decimal fromScientific(const char* b, const char* e) {
   return d;
 }
 
-// `significant` digits of a positive number, correctly rounded.
+// `significant` digits of a positive number, correctly rounded. A shortest form that has no
+// more digits is that rounding already (it lies within half a unit of its last digit).
 Decimal toDecimal(double absValue, int significant) {
   if (absValue == 0) return Decimal{};
   char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific,
-                               significant - 1);
+  auto r = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific);
+  const char* ePos = std::find(buf, r.ptr, 'e');
+  if (significant >= 15 && ePos - buf <= significant + 1) return fromScientific(buf, r.ptr);
+  r = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, significant - 1);
   return fromScientific(buf, r.ptr);
 }
 
@@ -184,15 +189,26 @@ std::string CStr(double v) { return zeroBeforePoint(numberDigits(v)); }
 std::string CStrSingle(float v) { return zeroBeforePoint(numberDigitsSingle(v)); }
 
 double Val(std::string_view text) {
-  // Blanks and tabs count for nothing anywhere: "1 000" is 1000.
-  std::string t;
-  t.reserve(text.size());
-  for (char ch : text)
-    if (ch != ' ' && ch != '\t') t += ch;
-  auto isDigit = [&](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+  // Blanks and tabs count for nothing anywhere: "1 000" is 1000. The usual short texts are
+  // copied without them into a buffer on the stack.
+  char small[128];
+  std::string large;
+  size_t size = 0;
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\t') continue;
+    if (size < sizeof small) {
+      small[size] = ch;
+    } else {
+      if (large.empty()) large.assign(small, size);
+      large += ch;
+    }
+    ++size;
+  }
+  char* t = large.empty() ? small : large.data();
+  auto isDigit = [&](size_t k) { return k < size && t[k] >= '0' && t[k] <= '9'; };
   size_t i = 0;
   bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  if (i < size && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
   const size_t start = i;
   bool digits = false;
   bool nonZero = false;
@@ -204,7 +220,7 @@ double Val(std::string_view text) {
     ++i;
     digits = true;
   }
-  if (i < t.size() && t[i] == '.') {
+  if (i < size && t[i] == '.') {
     ++i;
     int place = 0;
     while (isDigit(i)) {
@@ -218,23 +234,23 @@ double Val(std::string_view text) {
     }
   }
   if (!digits) return 0;
-  std::string num(t, start, i - start);
+  size_t end = i;
   int exponent = 0;
-  if (i < t.size() && std::strchr("EeDd", t[i]) != nullptr) {
+  if (i < size && std::strchr("EeDd", t[i]) != nullptr) {
     size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    if (j < size && (t[j] == '+' || t[j] == '-')) ++j;
     if (isDigit(j)) {
       while (isDigit(j)) ++j;
-      num += 'e';
-      num.append(t, i + 1, j - i - 1);
-      const char* eb = t.data() + i + 1;
+      t[i] = 'e';
+      end = j;
+      const char* eb = t + i + 1;
       if (*eb == '+') ++eb;
-      if (std::from_chars(eb, t.data() + j, exponent).ec != std::errc()) exponent = *eb == '-' ? -100000 : 100000;
+      if (std::from_chars(eb, t + j, exponent).ec != std::errc()) exponent = *eb == '-' ? -100000 : 100000;
     }
   }
   if (!nonZero) return negative ? -0.0 : 0.0;  // all zeros, whatever the exponent
   double value = 0;
-  const auto res = std::from_chars(num.data(), num.data() + num.size(), value);
+  const auto res = std::from_chars(t + start, t + end, value);
   if (res.ec == std::errc::result_out_of_range) {
     // Beyond the doubles: an overflow is infinite, an underflow 0.
     const long long magnitude = static_cast<long long>(intDigits > 0 ? intDigits : firstDigit + 1) + exponent;
@@ -358,11 +374,18 @@ int toInt(double v) {
 
 double RoundHalfEven(double v, int decimals) {
   if (!std::isfinite(v) || v == 0) return v;
-  Decimal d = roundToPlaces(toDecimal(std::fabs(v), 15), decimals, Halves::ToEven);
-  if (d.digits == "0") return 0;
-  const std::string text = d.digits + "e" + std::to_string(d.exp10 - static_cast<int>(d.digits.size()) + 1);
+  FifteenDigits f = fifteenDigits(std::fabs(v));
+  roundFifteen(f, f.e + 1 + decimals, true);
+  if (f.zero()) return 0;
+  // "d.dddddddddddddde<exponent>" read back.
+  char text[40];
+  text[0] = f.d[0];
+  text[1] = '.';
+  for (int i = 1; i < 15; ++i) text[i + 1] = f.d[i];
+  text[16] = 'e';
+  const auto end = std::to_chars(text + 17, text + sizeof text, f.e).ptr;
   double r = 0;
-  std::from_chars(text.data(), text.data() + text.size(), r);
+  std::from_chars(text, end, r);
   return v < 0 ? -r : r;
 }
 

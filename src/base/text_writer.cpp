@@ -1,36 +1,89 @@
 #include "base/text_writer.h"
 
+#include "base/fixed_decimals.h"
+
+#include <cstdint>
+#include <cstring>
 #include "base/number_forms.h"
 #include "base/windows1252.h"
 
 namespace gelva {
 namespace {
 int charCount(std::string_view utf8) {
+  // ASCII, eight bytes at a time, is one character a byte.
+  size_t i = 0;
   int n = 0;
-  for (char c : utf8)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  while (i + 8 <= utf8.size()) {
+    uint64_t block;
+    std::memcpy(&block, utf8.data() + i, 8);
+    if (block & 0x8080808080808080ULL) break;
+    i += 8;
+    n += 8;
+  }
+  for (; i < utf8.size(); ++i)
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++n;
   return n;
 }
 }  // namespace
 
 TextWriter& TextWriter::text(std::string_view s) {
-  for (char c : s) {
-    if (c == '\n' || c == '\r') {
-      column_ = -1;  // embedded line breaks restart the column count
-    }
-  }
+  // Embedded line breaks restart the column count.
+  const bool lineBreak = s.find_first_of("\r\n") != std::string_view::npos;
+  const int count = charCount(s);
   content_ += s;
-  if (column_ < 0) {
+  if (lineBreak) {
     size_t lastBreak = content_.find_last_of("\r\n");
     column_ = charCount(std::string_view(content_).substr(lastBreak + 1));
   } else {
-    column_ += charCount(s);
+    column_ += count;
   }
   return *this;
 }
 
 TextWriter& TextWriter::number(double v) { return text(numberItem(v)); }
 TextWriter& TextWriter::numberSingle(float v) { return text(numberItemSingle(v)); }
+TextWriter& TextWriter::fixed(double v, int decimals) {
+  const size_t before = content_.size();
+  appendFixedDecimals(content_, v, decimals);
+  column_ += static_cast<int>(content_.size() - before);
+  return *this;
+}
+
+TextWriter& TextWriter::fixedRow(std::string_view first, std::initializer_list<double> values, int decimals) {
+  text(first);
+  // Built in one piece: the result tables write millions of these fields.
+  char ligne[16 * (kFixedDecimalsMax + kZoneWidth)];
+  if (values.size() > 16) {
+    bool premier = first.empty();
+    for (double v : values) {
+      if (!premier) zone();
+      fixed(v, decimals);
+      premier = false;
+    }
+    return endLine();
+  }
+  size_t n = 0;
+  int colonne = column_;
+  bool premier = first.empty();
+  for (double v : values) {
+    if (!premier) {
+      const int suivante = (colonne / kZoneWidth + 1) * kZoneWidth;
+      std::memset(ligne + n, ' ', static_cast<size_t>(suivante - colonne));
+      n += static_cast<size_t>(suivante - colonne);
+      colonne = suivante;
+    }
+    const size_t chiffres = writeFixedDecimals(ligne + n, v, decimals);
+    n += chiffres;
+    colonne += static_cast<int>(chiffres);
+    premier = false;
+  }
+  ligne[n++] = '\r';
+  ligne[n++] = '\n';
+  content_.append(ligne, n);
+  column_ = 0;
+  return *this;
+}
+
 TextWriter& TextWriter::number(const std::optional<double>& v) {
   return v ? number(*v) : *this;
 }

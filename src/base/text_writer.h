@@ -1,6 +1,7 @@
 #pragma once
 // The print operation of every text file GELVA writes: items on a line, print zones of 14
 // columns, CR LF line ends. Content is kept as UTF-8 and encoded to Windows-1252 on saving.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ class TextWriter {
   // A number item: sign position, digits, one trailing blank.
   TextWriter& number(double v);
   TextWriter& numberSingle(float v);
+  // A number with `decimals` places, as the result files write them ("-2.50"; see
+  // fixedDecimals).
+  TextWriter& fixed(double v, int decimals);
+  // A row of numbers with `decimals` places each, one per print zone, after `first` (a text
+  // item, or nothing); then the end of the line. The rows of the result tables.
+  TextWriter& fixedRow(std::string_view first, std::initializer_list<double> values, int decimals);
   // An optional number: nothing when it was never set.
   TextWriter& number(const std::optional<double>& v);
   // The next item starts at the next print zone (columns 1, 15, 29 ...).
@@ -24,6 +31,9 @@ class TextWriter {
   TextWriter& endLine();
   // A whole line of text: text(s).endLine().
   TextWriter& line(std::string_view s);
+
+  // Room for `bytes` more characters, for a caller that knows about how much it will write.
+  void reserve(size_t bytes) { content_.reserve(content_.size() + bytes); }
 
   const std::string& content() const { return content_; }
   // The file's bytes in Windows-1252.

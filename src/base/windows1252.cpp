@@ -1,7 +1,10 @@
 #include "base/windows1252.h"
 
+#include <ostream>
+
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace gelva {
 namespace {
@@ -53,20 +56,36 @@ size_t decodeOne(std::string_view text, size_t i, char32_t& cp) {
 
 }  // namespace
 
-std::string toWindows1252(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+namespace {
+
+// Calls `ascii` with each run of ASCII and `other` with each code page byte of the rest.
+template <typename Ascii, typename Other>
+void encodeWindows1252(std::string_view utf8, Ascii ascii, Other other) {
   for (size_t i = 0; i < utf8.size();) {
+    size_t run = i;
+    // Eight bytes at a time while none has its high bit.
+    while (run + 8 <= utf8.size()) {
+      uint64_t block;
+      std::memcpy(&block, utf8.data() + run, 8);
+      if (block & 0x8080808080808080ULL) break;
+      run += 8;
+    }
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+    if (run > i) {
+      ascii(utf8.substr(i, run - i));
+      i = run;
+      continue;
+    }
     char32_t cp = 0;
     size_t len = decodeOne(utf8, i, cp);
     if (len == 0) {  // not UTF-8: keep the byte as it is
-      out += utf8[i];
+      other(utf8[i]);
       ++i;
       continue;
     }
     i += len;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-      out += static_cast<char>(cp);
+    if (cp >= 0xA0 && cp <= 0xFF) {
+      other(static_cast<char>(cp));
       continue;
     }
     char mapped = '?';
@@ -76,9 +95,23 @@ std::string toWindows1252(std::string_view utf8) {
         break;
       }
     }
-    out += mapped;
+    other(mapped);
   }
+}
+
+}  // namespace
+
+std::string toWindows1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  encodeWindows1252(utf8, [&](std::string_view run) { out += run; }, [&](char c) { out += c; });
   return out;
+}
+
+void writeWindows1252(std::ostream& out, std::string_view utf8) {
+  encodeWindows1252(
+      utf8, [&](std::string_view run) { out.write(run.data(), static_cast<std::streamsize>(run.size())); },
+      [&](char c) { out.put(c); });
 }
 
 std::string fromWindows1252(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 // Windows-1252, the code page of every file GELVA writes. Text inside the program is UTF-8.
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@ namespace gelva {
 
 // UTF-8 to Windows-1252; a character the code page lacks becomes "?".
 std::string toWindows1252(std::string_view utf8);
+// The same, written to a stream.
+void writeWindows1252(std::ostream& out, std::string_view utf8);
 // Windows-1252 to UTF-8 (the five unassigned codes map to U+FFFD).
 std::string fromWindows1252(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);

@@ -8,6 +8,10 @@ std::optional<BlockReadError> PlaceholderSection::read(TextReader& r, const Bloc
   const size_t first = r.lineNumber();
   const size_t next = nextSectionLine(r, first, id_, context.blocksEnd);
   seekLine(r, next);
+  return skippedNote(first, next);
+}
+
+BlockReadError PlaceholderSection::skippedNote(size_t first, size_t next) const {
   BlockReadError error;
   error.skipped = true;
   error.message = "données " + std::string(name()) + " non lues : " + std::to_string(next > first ? next - first : 0) +

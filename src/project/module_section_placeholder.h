@@ -16,6 +16,10 @@ class PlaceholderSection : public ModuleSection {
   // Skips to the next later module's header, or to the end of the blocks, and says so.
   std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override;
 
+ protected:
+  // The report of lines `first` to `next` - 1 stepped over.
+  BlockReadError skippedNote(size_t first, size_t next) const;
+
  private:
   ModuleId id_;
 };

@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "app/installed_sections.h"
+#include "project/calvorin_placeholder.h"
 #include "project/module_section_placeholder.h"
 
 namespace gelva {
 
 Projet::Projet() {
   for (const auto& m : kModules) sections_[static_cast<size_t>(moduleIndex(m.id))] = std::make_unique<PlaceholderSection>(m.id);
-  installSections(*this);
+  replaceSection(std::make_unique<CalvorinPlaceholder>());
 }
 
 void Projet::setPath(const std::string& chemin) {

@@ -14,8 +14,8 @@ namespace gelva {
 
 class Projet {
  public:
-  // An empty project: no path, empty title block, unit 1000, every module absent; the modules
-  // GELVA cannot read yet are placeholders (see installSections).
+  // An empty project: no path, empty title block, unit 1000, every module absent and a
+  // placeholder until the program puts in the sections it can read (app/installed_sections).
   Projet();
   Projet(Projet&&) = default;
   Projet& operator=(Projet&&) = default;

@@ -57,6 +57,9 @@ FileError Sauvegarde(Projet& projet) {
 
 void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
   size_t tailLines = 0;
+  // Sections whose lines follow the title block: those read, and those stepped over that
+  // know how many lines they left there.
+  std::vector<ModuleSection*> withTail;
   // The title block stands four lines (and the modules' tail lines) before the end.
   auto blocksEnd = [&] {
     const size_t after = 4 + tailLines;
@@ -83,22 +86,28 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
 
     ModuleSection& section = projet.section(m.id);
     const BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ProjectFile, blocksEnd()};
-    if (auto error = section.read(r, context)) {
-      section.reset();
-      seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
+    const auto error = section.read(r, context);
+    if (error) {
       note(report, ReadNote::Kind::BlockNotRead, m.id, at + 2,
            "Module " + std::string(m.name) + " : " + error->message, true);
-      continue;
+      // A block stepped over on purpose leaves the reader after it; a failed one does not.
+      if (!error->skipped) {
+        section.reset();
+        seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
+        continue;
+      }
     }
-    if (section.presence() > 0) tailLines += section.projectTailLineCount();
+    if (section.presence() > 0 || section.projectTailLineCount() > 0) {
+      tailLines += section.projectTailLineCount();
+      withTail.push_back(&section);
+    }
   }
 
   r.readLine(projet.Numero_Affaire);
   r.readLine(projet.Titre_Projet);
   r.readLine(projet.Commentaire1);
   r.readLine(projet.Commentaire2);
-  for (const auto& m : kModules)
-    if (projet.isPresent(m.id)) projet.section(m.id).readProjectTail(r);
+  for (ModuleSection* section : withTail) section->readProjectTail(r);
 }
 
 OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {

@@ -5,19 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "base/file_io.h"
+#include "scratch_folder.h"
 
 namespace gelva::testing {
 
 class ScratchProgramFolder {
  public:
-  ScratchProgramFolder() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("gelva-test-" + std::to_string(rd()) + std::to_string(rd()));
+  ScratchProgramFolder() : root_(folder_.path()) {
     std::filesystem::create_directories(root_ / "program");
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
     ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
@@ -30,7 +28,6 @@ class ScratchProgramFolder {
       ::setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
     else
       ::unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(root_, ec);
   }
   ScratchProgramFolder(const ScratchProgramFolder&) = delete;
   ScratchProgramFolder& operator=(const ScratchProgramFolder&) = delete;
@@ -54,6 +51,7 @@ class ScratchProgramFolder {
   }
 
  private:
+  ScratchFolder folder_;  // first made, last removed
   std::filesystem::path root_;
   std::optional<std::string> oldConfig_;
   std::filesystem::path oldCurrent_;

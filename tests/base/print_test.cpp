@@ -6,6 +6,7 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
+#include "scratch_folder.h"
 
 using gelva::TextWriter;
 
@@ -69,9 +70,8 @@ TEST(Windows1252, RoundTripsFrenchText) {
 
 TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "gelva_file_io_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path& dir = scratch.path();
   fs::path file = dir / "projet.gvx";
   ASSERT_FALSE(gelva::writeFileAtomic(file, "old"));
   ASSERT_FALSE(gelva::writeFileAtomic(file, "new\r\n"));
@@ -82,5 +82,4 @@ TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   EXPECT_EQ(gelva::writeFileAtomic(dir / "missing" / "x.gvx", "x").number, 76);
   EXPECT_FALSE(gelva::readFileBytes(dir / "none.gvx", &err));
   EXPECT_EQ(err.number, 53);
-  fs::remove_all(dir);
 }

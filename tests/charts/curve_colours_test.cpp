@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cmath>
 #include <filesystem>
-#include <random>
-#include <string>
 
 #include "base/file_io.h"
 #include "charts/curve_colours.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 namespace fs = std::filesystem;
 
 TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
-  const fs::path dir = fs::temp_directory_path() / ("gelva-curve-colours-" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path& dir = scratch.path();
   struct Case {
     const char* name;
     std::string bytes;
@@ -38,7 +36,6 @@ TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
   ASSERT_FALSE(writeCurveColours(dir / "couleurs.dat", written));
   EXPECT_EQ(readCurveColours(dir / "couleurs.dat"), written);
   EXPECT_EQ(readFileBytes(dir / "couleurs.dat", nullptr)->substr(0, 7), " 1000 \r");
-  fs::remove_all(dir);
 }
 
 TEST(CurveColours, RandomColoursDrawnFromOneSeed) {

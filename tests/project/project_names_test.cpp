@@ -4,6 +4,7 @@
 
 #include "project/project_names.h"
 #include "base/file_io.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -28,9 +29,8 @@ TEST(ProjectNames, ProjectFileNameAddsTheExtension) {
 }
 
 TEST(ProjectNames, SideFilesAreCopiedToTheNewBaseOnly) {
-  const fs::path dir = fs::temp_directory_path() / "gelva_side_files_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path& dir = scratch.path();
   const std::string oldBase = (dir / "B").string(), newBase = (dir / "N").string();
   writeFileBytes(oldBase + "_1.jrv", "j1");
   writeFileBytes(oldBase + "_10.hlo", "h10");
@@ -44,5 +44,4 @@ TEST(ProjectNames, SideFilesAreCopiedToTheNewBaseOnly) {
   EXPECT_EQ(copySideFiles(oldBase, (dir / "." / "B").string()), 0);
   EXPECT_EQ(*readFileBytes(oldBase + "_1.jrv", nullptr), "j1");
   EXPECT_EQ(copySideFiles("", newBase), 0);
-  fs::remove_all(dir);
 }

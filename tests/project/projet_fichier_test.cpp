@@ -4,7 +4,7 @@
 #include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
 #include "base/text_reader.h"
-#include "soildb/scratch_folder.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using gelva::testing::FakeSection;
@@ -20,8 +20,6 @@ Projet projectWithFakes() {
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Calvorin, true));
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Dorima));
   p.replaceSection(std::make_unique<FakeSection>(ModuleId::Tarvelo));
-  // A project comes with the real WINDAXEL section; these tests want the last module a placeholder.
-  p.replaceSection(std::make_unique<PlaceholderSection>(ModuleId::Windaxel));
   return p;
 }
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/installed_sections.h"
 #include "project/projet_fichier.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
-#include "soildb/scratch_folder.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using gelva::testing::fileBytes;
@@ -89,6 +90,7 @@ size_t indexOf(const std::vector<std::string>& lines, const std::string& line, s
 
 TEST(ProjectSections, ANewProjectHoldsTheRealTarveloAndWindaxelSections) {
   Projet p;
+  installSections(p);
   EXPECT_NE(p.sectionAs<SectionTarvelo>(ModuleId::Tarvelo), nullptr);
   EXPECT_NE(p.sectionAs<SectionWindaxel>(ModuleId::Windaxel), nullptr);
   EXPECT_FALSE(p.isPresent(ModuleId::Tarvelo));
@@ -103,16 +105,18 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   ScratchFolder dir;
   const std::string path = (dir / "lezat.gvx").string();
   Projet saved;
+  installSections(saved);
   fill(saved);
   saved.setPath(path);
   ASSERT_FALSE(Sauvegarde(saved));
   const std::string golden = fixture("project/projet_tarvelo_windaxel.gvx");
   if (fileBytes(path) != golden) {
-    putBytes(std::filesystem::temp_directory_path() / "gelva-projet_tarvelo_windaxel.gvx.actual", fileBytes(path));
+    putBytes(std::filesystem::current_path() / "projet_tarvelo_windaxel.gvx.actual", fileBytes(path));
     ADD_FAILURE() << "project file differs from its golden file";
   }
 
   Projet opened;
+  installSections(opened);
   const OpeningReport report = iniGenerale(opened, path);
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.partial);
@@ -142,8 +146,43 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   EXPECT_EQ(fileBytes(path), golden);
 }
 
+// CALVORIN cannot be read yet: its block and the sub-layer lines after the title block are
+// stepped over by their counts, and everything else opens as saved.
+TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesLeavesTheOtherSectionsWhole) {
+  ScratchFolder dir;
+  const std::string path = (dir / "lezat.gvx").string();
+  Projet saved;
+  installSections(saved);
+  fill(saved);
+  saved.setPath(path);
+  ASSERT_FALSE(Sauvegarde(saved));  // the companion database
+  putBytes(path, fixture("project/projet_calvorin_tarvelo_windaxel.gvx"));
+
+  Projet opened;
+  installSections(opened);
+  const OpeningReport report = iniGenerale(opened, path);
+  EXPECT_FALSE(report.error);
+  EXPECT_EQ(opened.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
+  const auto& t = tarveloOf(opened);
+  EXPECT_EQ(t.Titre_Tarvelo, "Semelle S2");
+  EXPECT_EQ(t.Nb_Profil_Tarvelo, 3);
+  EXPECT_EQ(t.Profil[3].pressionLimite, "1600");
+  EXPECT_EQ(Val(t.Cas_Charges[9][tarvelo::kQv]), 400);
+  EXPECT_EQ(windaxelOf(opened), windaxelOf(saved));
+  EXPECT_EQ(opened.Numero_Affaire, "A-31");
+  EXPECT_EQ(opened.Titre_Projet, "Entrepôt de Lézat");
+  EXPECT_EQ(opened.Commentaire1, "semelle et pieu");
+  EXPECT_EQ(opened.Commentaire2, "");
+  // The CALVORIN data are not kept: a plain save would lose them, so the opening says so.
+  EXPECT_TRUE(report.partial);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].module, ModuleId::Calvorin);
+  EXPECT_EQ(report.notes[0].line, 3u);
+}
+
 TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
   Projet source;
+  installSections(source);
   fill(source);
   TextWriter w;
   writeProjectText(source, w);
@@ -182,6 +221,7 @@ TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
   };
   for (const auto& c : cases) {
     Projet p;
+    installSections(p);
     p.Base = source.Base;
     p.Base.Ref_Sols = {};
     TextReader r(crlf(c.lines));

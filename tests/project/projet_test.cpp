@@ -75,9 +75,7 @@ TEST(Projet, NewProjectResetKeepsPathsAndModules) {
 TEST(Projet, SectionsArePlaceholdersUntilReplaced) {
   Projet p;
   for (const auto& m : kModules) {
-    // TARVELO and WINDAXEL come with their real sections (see ProjectSections).
-    const bool installed = m.id == ModuleId::Tarvelo || m.id == ModuleId::Windaxel;
-    EXPECT_EQ(p.sectionAs<PlaceholderSection>(m.id) == nullptr, installed) << m.name;
+    EXPECT_NE(p.sectionAs<PlaceholderSection>(m.id), nullptr) << m.name;
     EXPECT_EQ(p.section(m.id).module(), m.id);
     EXPECT_FALSE(p.isPresent(m.id));
   }

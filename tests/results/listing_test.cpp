@@ -5,6 +5,7 @@
 
 #include "results/listing.h"
 #include "results/listing_display.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using namespace gelva::results;
@@ -93,7 +94,8 @@ TEST(Listing, StepsBetweenSectionsWithWrapAround) {
 }
 
 TEST(Listing, ReadsThirtySections) {
-  fs::path path = fs::temp_directory_path() / "gelva_long_listing.Hli";
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path path = scratch / "long.Hli";
   {
     std::ofstream out(path, std::ios::binary);
     for (int k = 1; k <= 30; ++k) {
@@ -104,7 +106,6 @@ TEST(Listing, ReadsThirtySections) {
   }
   FileError err;
   Listing l = Charge_Listing(path, &err);
-  fs::remove(path);
   ASSERT_FALSE(err);
   ASSERT_EQ(l.sections.size(), 30u);
   EXPECT_EQ(l.sections[0].lines.size(), 41u);

@@ -5,6 +5,7 @@
 
 #include "results/module_numbers.h"
 #include "results/result_names.h"
+#include "scratch_folder.h"
 
 using namespace gelva::results;
 namespace fs = std::filesystem;
@@ -39,9 +40,8 @@ TEST(ResultNames, FollowModuleLetterPileAndLoadFile) {
 }
 
 TEST(ResultNames, AreFoundWhateverTheirCaseOnDisk) {
-  fs::path dir = fs::temp_directory_path() / "gelva_result_names";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path& dir = scratch.path();
   std::ofstream(dir / "Projet_1.d01") << "x";
   std::ofstream(dir / "projet.ELI") << "x";
 
@@ -49,5 +49,4 @@ TEST(ResultNames, AreFoundWhateverTheirCaseOnDisk) {
   EXPECT_EQ((ResultFiles{dir / "projet", kDorima}.listing()), dir / "projet.ELI");
   // Nothing on disk: the written name, so the read reports the file missing.
   EXPECT_EQ((ResultFiles{dir / "projet", kCalvorin}.table(3)), dir / "projet.A03");
-  fs::remove_all(dir);
 }

@@ -7,6 +7,7 @@
 #include "results/result_curves.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using namespace gelva::results;
@@ -101,7 +102,8 @@ TEST(ResultSections, ReadFilesAndReportUnreadableOnes) {
 }
 
 TEST(ResultSections, ReadTenThousandRows) {
-  fs::path path = fs::temp_directory_path() / "gelva_long_table.A01";
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path path = scratch / "long.A01";
   {
     std::ofstream out(path, std::ios::binary);
     out << "Titre\r\nSous-titre\r\n";
@@ -110,7 +112,6 @@ TEST(ResultSections, ReadTenThousandRows) {
   }
   FileError err;
   ResultTable t = Lit_Sections_Resultats(path, &err);
-  fs::remove(path);
   ASSERT_FALSE(err);
   ASSERT_EQ(t.sections.size(), 2u);
   const ResultSection& s = t.sections[0];

@@ -3,7 +3,7 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "soildb/fichier_base.h"
-#include "soildb/scratch_folder.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using namespace gelva::soildb;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "soildb/importe_base.h"
-#include "soildb/scratch_folder.h"
+#include "scratch_folder.h"
 
 using namespace gelva::soildb;
 using gelva::testing::fixture;

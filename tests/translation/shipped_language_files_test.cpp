@@ -43,9 +43,9 @@ struct FileForm {
 // that would shift the numbering of the following entries.
 TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // The message file holds message 164 as well: the pile-group calculation refuses bad data
-  // with it.
+  // with it. Text 1049 and messages 165 and 166 serve the printing.
   const FileForm files[] = {
-      {"Francais.txt", 1048}, {"FrancaisERR.txt", 164}, {"Anglais.txt", 1048}, {"AnglaisERR.txt", 164}};
+      {"Francais.txt", 1049}, {"FrancaisERR.txt", 166}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 166}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

@@ -75,10 +75,15 @@ std::optional<QColor> QtDialogServices::colour(QWidget* parent, const QColor& in
   return c;
 }
 
-bool QtDialogServices::printerSetup(QWidget* parent) {
+bool QtDialogServices::printerSetup(QWidget* parent, printing::PrinterChoice& choice) {
   QPrinter printer;
+  if (!choice.printerName.isEmpty()) printer.setPrinterName(choice.printerName);
   QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice.printerName = printer.printerName();
+  choice.toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+  if (choice.toPdf) choice.pdfPath = printer.outputFileName();
+  return true;
 }
 
 }  // namespace gelva

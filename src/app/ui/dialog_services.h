@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "printing/ui/printer_choice.h"
+
 class QWidget;
 
 namespace gelva {
@@ -27,8 +29,9 @@ class DialogServices {
                                           const QString& initialPath) = 0;
   virtual std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) = 0;
   virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
-  // Printer set-up; false when cancelled.
-  virtual bool printerSetup(QWidget* parent) = 0;
+  // The printer dialog, opened on `choice` and recording the answer in it; false when
+  // cancelled.
+  virtual bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) = 0;
 };
 
 // The real dialogs, on Qt.
@@ -42,7 +45,7 @@ class QtDialogServices : public DialogServices {
                                   const QString& initialPath) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
-  bool printerSetup(QWidget* parent) override;
+  bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) override;
 };
 
 // "Label (*.a)|*.a|Other (*.b)|*.b" -> Qt's "Label (*.a);;Other (*.b)".

@@ -7,6 +7,9 @@
 #include "app/ui/working_folder_dialog.h"
 #include "charts/ui/commandes_graphe.h"
 #include "modules/ui/grid_commands.h"
+#include "printing/ui/frm_impression.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_commands.h"
 
 namespace gelva {
 
@@ -32,9 +35,13 @@ MDIForm1* createMainWindow() {
   auto* main = new MDIForm1;
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
-  installGridCommands(*main, *new GridCommands(main));
-  installChartCommands([main](const QString& entry, std::function<void()> command) { main->setCommand(entry, std::move(command)); });
+  main->setCommand("Imprim", [] { printing::frmImpression::load(); });
+  for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
+  installDatabaseCommands(*main);
+  for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
+  main->loadSceneWindow = [] { actualise_3D(false); };
+  main->actualise3D = [](bool refit) { actualise_3D(refit); };
   return main;
 }
 

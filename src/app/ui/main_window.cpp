@@ -19,6 +19,7 @@
 #include "app/ui/session.h"
 #include "app/ui/toolbar_icons.h"
 #include "app/ui/module_window.h"
+#include "printing/ui/printer_choice.h"
 #include "project/module_descriptors.h"
 
 namespace gelva {
@@ -85,7 +86,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCommand("Quitter", [this] { close(); });
   setCommand("Module", [this] { setBandVisible(2, !bandVisible(2)); });
   setCommand("général", [this] { setBandVisible(1, !bandVisible(1)); });
-  setCommand("Configuration_Imp", [this] { Session::instance().dialogs().printerSetup(this); });
+  setCommand("Configuration_Imp", [this] { printing::choosePrinter(this); });
 }
 
 // The area outlives the menus while the window is destroyed: stop following its activations.

@@ -43,8 +43,12 @@ std::optional<QColor> ScriptedDialogs::colour(QWidget*, const QColor&) {
   return next(colours, std::optional<QColor>{});
 }
 
-bool ScriptedDialogs::printerSetup(QWidget*) {
+bool ScriptedDialogs::printerSetup(QWidget*, printing::PrinterChoice& choice) {
   ++printerSetups;
+  if (printerAccepted && !printerPdf.isEmpty()) {
+    choice.toPdf = true;
+    choice.pdfPath = printerPdf;
+  }
   return printerAccepted;
 }
 

@@ -21,6 +21,7 @@ class ScriptedDialogs : public DialogServices {
   std::deque<std::optional<QString>> folders;    // default: cancelled
   std::deque<std::optional<QColor>> colours;     // default: cancelled
   bool printerAccepted = false;
+  QString printerPdf;  // an accepted printer dialog chooses this PDF file when given
 
   std::vector<Message> messages;  // every message shown
   QStringList fileTitles;         // every file dialog opened (title), in order
@@ -35,7 +36,7 @@ class ScriptedDialogs : public DialogServices {
                                   const QString& initialPath) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
-  bool printerSetup(QWidget* parent) override;
+  bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) override;
 
   QStringList initialPaths;  // the path each file dialog offered
 };

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 
+#include "app/installed_sections.h"
 #include "base/paths.h"
 
 namespace gelva {
@@ -15,6 +16,7 @@ std::unique_ptr<Session>& holder() {
 }  // namespace
 
 Session::Session() : files_(executableFolder()), dialogs_(std::make_unique<QtDialogServices>()) {
+  installSections(projet);
   Repertoire_Application = QString::fromStdString(files_.Repertoire_Application.string()) + "/";
 }
 

@@ -20,6 +20,10 @@
 #include "app/ui/dialog_services.h"
 #include "app/ui/module_windows.h"
 #include "charts/curve_colours.h"
+#include "printing/ui/printer_choice.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
+#include "soildb/ui/database_links.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -85,6 +89,15 @@ class Session {
   QPointer<VueGraphe> Graphe_Courant;
   int16_t Element_Graphe = 0;
   int16_t Serie_Courante = 0;
+
+  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
+
+  // --- the 3D scene: the store and each module's builder
+  scene3d::Scene3D scene3D;
+  scene3d::SceneBuilders sceneBuilders;
+
+  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  SoilDatabaseLinks soilDatabase;
 
   // --- dialogs
   DialogServices& dialogs();

@@ -77,6 +77,12 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       echecFichier(out, c, saveText(cheminG01, g01, false)))
     return fin();
   if (!validation && e.sauvegardeProjet) e.sauvegardeProjet();
+  // The files hold the cases calculated so far, whatever ends the run: they are written once,
+  // at the end, with what a save after each case would have left.
+  auto finAvecFichiers = [&]() -> ResultatCalculComplet {
+    if (!echecFichier(out, c, saveText(cheminGli, gli, false))) echecFichier(out, c, saveText(cheminG01, g01, false));
+    return fin();
+  };
 
   const std::string horodatage = e.horodatage.empty() ? horodatageMaintenant() : e.horodatage;
   int onglet = e.ongletCas;
@@ -98,7 +104,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     CalculZd(c);
     if (c.res.Erreur_Calcul_Tarvelo != kCalculOk) {
       out.casEnErreur = c.cas;
-      return fin();
+      return finAvecFichiers();
     }
     if (out.nbCas == 1) {
       gli = TextWriter();
@@ -111,17 +117,15 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     gli.line(Fabrique_Balise("Arial", 12, 1, 0, 1));
     gli.line("");
     RapportTVQ(c, horodatage, gli, g01);
-    if (echecFichier(out, c, saveText(cheminGli, gli, false)) ||
-        echecFichier(out, c, saveText(cheminG01, g01, false)))
-      return fin();
   }
   c.cas = 0;
   if (out.nbCas == 0) {
     c.signale(Icone::Information, TitreMessage::Aucun, {morceauTxt(839)});
     return fin();
   }
-  out.resultats = true;
-  return fin();
+  ResultatCalculComplet fait = finAvecFichiers();
+  fait.resultats = !fait.erreurFichier;
+  return fait;
 }
 
 }  // namespace gelva::tarvelo

@@ -17,6 +17,11 @@ void ContexteTarvelo::signale(Icone icone, TitreMessage titre, std::vector<Morce
   if (std::find(messages.begin(), messages.end(), m) == messages.end()) messages.push_back(std::move(m));
 }
 
+const ProfilNumerique& ContexteTarvelo::profil() const {
+  if (!profil_) profil_ = lireProfil(donnees);
+  return *profil_;
+}
+
 const std::string& ContexteTarvelo::nomSol(double index) const {
   static const std::string kVide;
   if (!(index >= 0) || index >= static_cast<double>(options.Noms_Sols.size())) return kVide;

@@ -1,6 +1,7 @@
 #pragma once
 // The working state of a TARVELO calculation: the module data as the window holds them, the
 // once-only message flags, the results left by each step and the messages collected.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ struct ContexteTarvelo {
   int Erreur_Saisie = 0;
   int cas = 0;  // the load case messages belong to
   std::vector<MessageTarvelo> messages;
+
+  // The profile rows as numbers, read from `donnees` at the first use; a change of the rows
+  // calls `profilModifie`.
+  const ProfilNumerique& profil() const;
+  void profilModifie() { profil_.reset(); }
+  mutable std::optional<ProfilNumerique> profil_;
 
   // Collects a message once per case.
   void signale(Icone icone, TitreMessage titre, std::vector<MorceauMessage> morceaux);

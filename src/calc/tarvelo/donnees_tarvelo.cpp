@@ -1,6 +1,20 @@
 #include "calc/tarvelo/donnees_tarvelo.h"
 
+#include <algorithm>
+
+#include "base/number_forms.h"
+
 namespace gelva::tarvelo {
+
+ProfilNumerique lireProfil(const DonneesTarvelo& d) {
+  ProfilNumerique p;
+  p.n = std::clamp(d.Nb_Profil_Tarvelo, 0, kMaxLignesProfil);
+  for (int r = 1; r <= p.n; ++r) {
+    const LigneProfil& l = d.Profil[r];
+    p.lignes[r] = {Val(l.cote), Val(l.pressionLimite), Val(l.module), Val(l.refSol)};
+  }
+  return p;
+}
 
 void Efface_Tarvelo(DonneesTarvelo& d) {
   d.Titre_Tarvelo.clear();

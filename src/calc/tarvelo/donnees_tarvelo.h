@@ -86,6 +86,19 @@ struct DonneesTarvelo {
   double Distance_Calcul_Tarvelo = 0;  // d' of the slope reduction
 };
 
+// The profile rows as numbers, read once from the texts typed (rows 1..n).
+struct LigneNumerique {
+  double cote = 0;
+  double pl = 0;
+  double em = 0;
+  double refSol = 0;
+};
+struct ProfilNumerique {
+  int n = 0;
+  std::array<LigneNumerique, kMaxLignesProfil + 1> lignes{};
+};
+ProfilNumerique lireProfil(const DonneesTarvelo& d);
+
 // Resets the module: it is then absent from the project (no profile row). The load cases,
 // the profile rows and the levels, unit weight, increments, DTU flag and listing kind stay.
 void Efface_Tarvelo(DonneesTarvelo& d);

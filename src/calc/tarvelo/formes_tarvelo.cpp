@@ -1,5 +1,6 @@
 #include "calc/tarvelo/formes_tarvelo.h"
 
+#include "base/fixed_decimals.h"
 #include "base/number_forms.h"
 
 namespace gelva::tarvelo {
@@ -7,12 +8,14 @@ namespace gelva::tarvelo {
 std::string texteNombre(double v) { return CStr(v); }
 std::string texteNombreSingle(float v) { return CStrSingle(v); }
 
-std::string F2(double v) { return Format(v, "0.00"); }
-std::string Sci(double v) { return Format(v, "0.00E+00"); }
+std::string F2(double v) { return fixedDecimals(v, 2); }
+std::string Sci(double v) { return scientificDecimals(v, 2); }
 
 std::string R(std::string_view s, size_t n) {
-  if (s.size() >= n) return std::string(s);
-  return std::string(n - s.size(), ' ') + std::string(s);
+  std::string out;
+  if (s.size() < n) out.assign(n - s.size(), ' ');
+  out += s;
+  return out;
 }
 
 std::string champTable(std::string_view s, size_t n) {

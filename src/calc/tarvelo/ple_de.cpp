@@ -218,7 +218,8 @@ void CalculPleDe(ContexteTarvelo& c) {
   }
   const double zd = d.Cote_Zd_Tarvelo;
   r.Cote_Bas_Zone_Tarvelo = zd - 1.5 * bp;
-  r.Cote_Bas_Profil_Tarvelo = Val(d.Profil[std::min(d.Nb_Profil_Tarvelo, kMaxLignesProfil)].cote);
+  const ProfilNumerique& profil = c.profil();
+  r.Cote_Bas_Profil_Tarvelo = profil.lignes[profil.n].cote;
   if (r.Cote_Bas_Profil_Tarvelo > r.Cote_Bas_Zone_Tarvelo) {
     if (c.alertes.Alerte_Profil_Court) {
       c.signale(Icone::Information, TitreMessage::Erreur,
@@ -227,7 +228,7 @@ void CalculPleDe(ContexteTarvelo& c) {
     }
     r.Erreur_Calcul_Tarvelo = kProfilCourt;
   }
-  if (!Controles_Repart(d, r.Profil_Discretise_Tarvelo)) {
+  if (!Controles_Repart(profil, zd, d.Discretisation_Tarvelo, r.Profil_Discretise_Tarvelo)) {
     r.Erreur_Calcul_Tarvelo = kTropDePoints;
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
   } else if (r.Profil_Discretise_Tarvelo.front().cote < zd - bp / 1.5) {

@@ -21,7 +21,6 @@ const std::string kEtoiles = "******";
 const std::string kTrait68(68, '_');
 const std::string kTrait111(111, '_');
 const std::string kTrait30(30, '_');
-constexpr char kT = '\t';
 constexpr long kMaxNiveaux = 10000;
 
 const char* const kAttentionClasse =
@@ -286,8 +285,8 @@ void Rapport::arretProfil() {
 void Rapport::partieProfil() {
   const double tn = d_.Cote_TN_Tarvelo, tnf = d_.Cote_TN_Final_Tarvelo;
   const double z0 = tn < tnf ? tn : tnf;
-  const int n = std::min(d_.Nb_Profil_Tarvelo, kMaxLignesProfil);
-  const double zFin = Val(d_.Profil[n].cote) + 1.5 * r_.Largeur_Reduite_Tarvelo;
+  const ProfilNumerique& profil = c_.profil();
+  const double zFin = profil.lignes[profil.n].cote + 1.5 * r_.Largeur_Reduite_Tarvelo;
   const float pas = r_.Pas_Increment_Tarvelo;
   l_.text("Calcul automatique entre la cote :").text(texteNombre(z0)).text(" et la cote : ");
   l_.text(Str(zFin)).text(" - Pas du calcul : ").text(texteNombreSingle(pas)).text(" m").line(kA12);

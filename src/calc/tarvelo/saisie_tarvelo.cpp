@@ -161,24 +161,27 @@ void EvalBL(ContexteTarvelo& c) {
 }
 
 bool Controles_Repart(const DonneesTarvelo& d, std::vector<PointDiscretise>& pts) {
+  return Controles_Repart(lireProfil(d), d.Cote_Zd_Tarvelo, d.Discretisation_Tarvelo, pts);
+}
+
+bool Controles_Repart(const ProfilNumerique& p, double zd, int discretisation, std::vector<PointDiscretise>& pts) {
   pts.clear();
-  const int n = std::min(d.Nb_Profil_Tarvelo, kMaxLignesProfil);
+  const int n = p.n;
   if (n <= 0) return true;
-  auto L = [&](int r) { return Val(d.Profil[r].cote); };
+  auto L = [&](int r) { return p.lignes[r].cote; };
   bool plein = false;
   auto ajoute = [&](double z, int r) {
     if (pts.size() >= static_cast<size_t>(kMaxPointsDiscretises)) {
       plein = true;
       return;
     }
-    const LigneProfil& l = d.Profil[r];
-    pts.push_back({z, Val(l.pressionLimite), Val(l.module), Val(l.refSol)});
+    const LigneNumerique& l = p.lignes[r];
+    pts.push_back({z, l.pl, l.em, l.refSol});
   };
   auto derniere = [&] { return pts.back().cote; };
-  if (d.Discretisation_Tarvelo == 0) {
+  if (discretisation == 0) {
     for (int r = 1; r <= n; ++r) ajoute(L(r), r);
   } else {
-    const double zd = d.Cote_Zd_Tarvelo;
     if (L(1) < zd - 1) {
       for (int k = 0; !plein && zd - k >= L(1); ++k) ajoute(zd - k, 1);
     } else {
@@ -224,8 +227,9 @@ int Controles_generaux(ContexteTarvelo& c) {
   if (d.Cote_Zd_Tarvelo > d.Cote_TN_Final_Tarvelo || d.Cote_Zd_Tarvelo > d.Cote_TN_Tarvelo)
     echec(143, Icone::Critique, 1);
   if (c.alertes.Alerte_Ordre_Cotes) {
-    for (int r = 2; r <= d.Nb_Profil_Tarvelo && r <= kMaxLignesProfil; ++r) {
-      if (!(Val(d.Profil[r - 1].cote) > Val(d.Profil[r].cote))) {
+    const ProfilNumerique& p = c.profil();
+    for (int r = 2; r <= p.n; ++r) {
+      if (!(p.lignes[r - 1].cote > p.lignes[r].cote)) {
         c.signale(Icone::Critique, TitreMessage::OrdreCotes,
                   {morceauErr(16), morceauTexte(std::to_string(r) + " "), morceauErr(17)});
         break;
@@ -248,7 +252,7 @@ int Controles_generaux(ContexteTarvelo& c) {
                             "d\xC3\xA9passer 100.")});
     code = kTropIncrements;
   }
-  if (!Controles_Repart(d, c.res.Profil_Discretise_Tarvelo)) {
+  if (!Controles_Repart(c.profil(), d.Cote_Zd_Tarvelo, d.Discretisation_Tarvelo, c.res.Profil_Discretise_Tarvelo)) {
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
     code = kSaisieTropDePoints;
   }

@@ -41,6 +41,7 @@ bool verif_multicalcul(DonneesTarvelo& d, int slot);
 void EvalBL(ContexteTarvelo& c);
 // The discretised profile; false (and the profile cut at its capacity) beyond 500 points.
 bool Controles_Repart(const DonneesTarvelo& d, std::vector<PointDiscretise>& points);
+bool Controles_Repart(const ProfilNumerique& p, double zd, int discretisation, std::vector<PointDiscretise>& points);
 // Profile rows with an empty level, pl* or EM: the input code 2 and message 142.
 int Verifier(ContexteTarvelo& c);
 // Range checks, each failure collected; returns the code of the last failure (0 when none),

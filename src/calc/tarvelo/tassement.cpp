@@ -1,5 +1,6 @@
 #include "calc/tarvelo/tassement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_forms.h"
@@ -61,31 +62,56 @@ FacteursForme CalcLcLd(bool circulaire, double bp, double lp) {
 }
 
 ModulesTassement modulesTassement(const DonneesTarvelo& d, double bp, float pas) {
+  return modulesTassement(d, lireProfil(d), bp, pas);
+}
+
+ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique& p, double bp, float pas) {
   ModulesTassement m;
-  const int n = std::min(d.Nb_Profil_Tarvelo, kMaxLignesProfil);
+  const int n = p.n;
   // Row 0 is the base itself, with the values of row 1.
   std::array<double, kMaxLignesProfil + 1> cote{}, em{};
   cote[0] = d.Cote_Zd_Tarvelo;
-  em[0] = Val(d.Profil[1].module);
+  em[0] = n > 0 ? p.lignes[1].em : Val(d.Profil[1].module);
   for (int r = 1; r <= n; ++r) {
-    cote[r] = Val(d.Profil[r].cote);
-    em[r] = Val(d.Profil[r].module);
+    cote[r] = p.lignes[r].cote;
+    em[r] = p.lignes[r].em;
+  }
+  // The row of a level is the first whose level is below it, which is the first whose
+  // running minimum is below it: that one only moves down while the levels go down.
+  std::array<double, kMaxLignesProfil + 1> minimum{};
+  minimum[0] = cote[0];
+  for (int r = 1; r <= n; ++r) minimum[r] = std::min(minimum[r - 1], cote[r]);
+  // Increment moduli are single precision; their inverses are taken once per row.
+  std::array<float, kMaxLignesProfil + 1> emSimple{};
+  std::array<double, kMaxLignesProfil + 1> inverse{};
+  for (int k = 0; k <= n; ++k) {
+    emSimple[k] = static_cast<float>(em[k]);
+    inverse[k] = emSimple[k] != 0 ? 1 / static_cast<double>(emSimple[k]) : 0;
   }
   const double nb = d.Nb_Increments_Tarvelo;
+  int r = 0;
+  double zPrecedent = -HUGE_VAL;
   for (int i = 1; i <= 16; ++i) {
-    std::array<float, kMaxIncrements + 1> inc{};
     double somme = 0;
     bool unModule = false;
+    // An increment without a modulus takes the one before it.
+    float precedent = 0;
+    double inversePrecedent = 0;
     for (int k = 0; k <= nb - 1 && k <= kMaxIncrements; ++k) {
       const double z = d.Cote_Zd_Tarvelo - (i - 1) * bp / 2 - k * static_cast<double>(pas);
-      float e = 0;
-      int r = 0;
-      while (r <= n && !(cote[r] < z)) ++r;
-      if (r <= n) e = static_cast<float>(em[r]);
-      if (e == 0) e = k > 0 ? inc[k - 1] : 0.0f;
-      inc[k] = e;
+      if (!(z <= zPrecedent)) r = 0;
+      zPrecedent = z;
+      while (r <= n && !(minimum[r] < z)) ++r;
+      float e = r <= n ? emSimple[r] : 0.0f;
+      double inv = r <= n ? inverse[r] : 0;
+      if (e == 0) {
+        e = k > 0 ? precedent : 0.0f;
+        inv = k > 0 ? inversePrecedent : 0;
+      }
+      precedent = e;
+      inversePrecedent = inv;
       if (e != 0) {
-        somme += 1 / static_cast<double>(e);
+        somme += inv;
         unModule = true;
       }
     }
@@ -133,7 +159,7 @@ void tassement(ContexteTarvelo& c) {
   const double nb = d.Nb_Increments_Tarvelo;
   if (!(bp > 0) || !(nb >= 1) || nb > kMaxIncrements) return;  // refused by the checks
   r.Pas_Increment_Tarvelo = static_cast<float>((bp / 2) / nb);
-  const ModulesTassement m = modulesTassement(d, bp, r.Pas_Increment_Tarvelo);
+  const ModulesTassement m = modulesTassement(d, c.profil(), bp, r.Pas_Increment_Tarvelo);
   if (!m.calcule) {
     // E3 missing means a profile too short; E1 or E2 zero a zero modulus under the base.
     const int texte = m.e3Manquant ? kTexteProfilCourtTassement : kTexteModuleNulTassement;

@@ -24,6 +24,7 @@ struct ModulesTassement {
   bool e3Manquant = false;
 };
 ModulesTassement modulesTassement(const DonneesTarvelo& d, double bp, float pas);
+ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique& p, double bp, float pas);
 
 // sc and sd for the case and level of the context (runs Calcul_KP and CalcLcLd first).
 void tassement(ContexteTarvelo& c);

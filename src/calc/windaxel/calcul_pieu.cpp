@@ -73,19 +73,17 @@ void ligne(TextWriter& w, std::initializer_list<std::string> champs) {
   w.endLine();
 }
 
+// (The listing's right alignment in four characters never pads: "0.00" has four.)
 void ecritNiveau(const DonneesWindaxel& d, const NiveauPieu& v, SortiesWindaxelEnCours& s) {
-  const auto T = formeTable;
-  const auto L = formeListing;
   if (d.Code_Calcul == 0) {
-    ligne(s.h01, {"1", T(v.z), T(v.qp), T(v.qs), T(v.ql), T(v.qelscqp), T(v.qelscr), T(v.qelucf), T(v.qeluca)});
-    ligne(s.hli, {L(v.z), L(v.ple), L(v.qp), L(v.qs), L(v.ql), L(v.qelscqp), L(v.qelscr), L(v.qelucf),
-                  L(v.qeluca)});
-    ligne(s.h02, {T(v.z), T(v.minQeluca), T(v.minQelucf), T(v.minQelscr), T(v.minQelscqp), T(v.qelscqp),
-                  T(v.qelscr), T(v.qelucf), T(v.qeluca), T(v.ql)});
+    s.h01.fixedRow("1", {v.z, v.qp, v.qs, v.ql, v.qelscqp, v.qelscr, v.qelucf, v.qeluca}, 2);
+    s.hli.fixedRow("", {v.z, v.ple, v.qp, v.qs, v.ql, v.qelscqp, v.qelscr, v.qelucf, v.qeluca}, 2);
+    s.h02.fixedRow("", {v.z, v.minQeluca, v.minQelucf, v.minQelscr, v.minQelscqp, v.qelscqp, v.qelscr,
+                           v.qelucf, v.qeluca, v.ql}, 2);
   } else {
-    ligne(s.h01, {"1", T(v.z), T(v.qp), T(v.qs), T(v.ql), T(v.qels), T(v.qelu)});
-    ligne(s.hli, {L(v.z), L(v.ple), L(v.qp), L(v.qs), L(v.ql), L(v.qels), L(v.qelu)});
-    ligne(s.h02, {T(v.z), T(v.minQelu), T(v.minQels), T(v.qels), T(v.qelu), T(v.ql)});
+    s.h01.fixedRow("1", {v.z, v.qp, v.qs, v.ql, v.qels, v.qelu}, 2);
+    s.hli.fixedRow("", {v.z, v.ple, v.qp, v.qs, v.ql, v.qels, v.qelu}, 2);
+    s.h02.fixedRow("", {v.z, v.minQelu, v.minQels, v.qels, v.qelu, v.ql}, 2);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "calc/windaxel/calcul_windaxel.h"
 
+#include <algorithm>
+
 #include "base/file_io.h"
 #include "calc/windaxel/listing_windaxel.h"
 
@@ -8,6 +10,12 @@ namespace gelva::windaxel {
 void Calcule_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, SortiesWindaxel& s) {
   DonneesWindaxel cas = d;
   SortiesWindaxelEnCours sorties{s.h01, s.hli, s.h02};
+  // About 130 characters a step in each file, for the cases to come (within reason).
+  size_t pas = 0;
+  for (const CasPieu& c : d.Cas_Pieu)
+    if (casDefini(c)) pas += static_cast<size_t>(std::clamp(d.Nb_Pas, 1.0, 1e5));
+  const size_t place = std::min<size_t>(pas * 130, size_t{1} << 24);
+  for (TextWriter* w : {&s.hli, &s.h01, &s.h02}) w->reserve(place);
   for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
     const int numero = numeroCas(slot);
     if (casDefini(d.Cas_Pieu[static_cast<size_t>(slot)])) {
@@ -38,9 +46,9 @@ FichiersWindaxel FichiersWindaxel::depuisBase(const std::filesystem::path& base)
 }
 
 FileError Ecrit_Resultats_Windaxel(const SortiesWindaxel& s, const FichiersWindaxel& f) {
-  if (FileError e = writeFileBytes(f.hli, s.hli.bytes())) return e;
-  if (FileError e = writeFileBytes(f.h02, s.h02.bytes())) return e;
-  return writeFileBytes(f.h01, s.h01.bytes());
+  if (FileError e = saveText(f.hli, s.hli, false)) return e;
+  if (FileError e = saveText(f.h02, s.h02, false)) return e;
+  return saveText(f.h01, s.h01, false);
 }
 
 RapportWindaxel Lance_Calcul_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o,

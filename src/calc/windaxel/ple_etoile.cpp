@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/fixed_decimals.h"
 #include "base/number_forms.h"
 
 namespace gelva::windaxel {
@@ -11,9 +12,7 @@ constexpr double kTranche = 0.1;
 constexpr double kMargeProfil = 0.01;
 
 // Rounding to n decimals, halves away from zero, on the value's 15-digit form.
-double arrondi(double v, int decimales) {
-  return Val(Format(v, decimales == 2 ? "0.00" : "0.000000"));
-}
+double arrondi(double v, int decimales) { return Val(fixedDecimals(v, decimales)); }
 
 }  // namespace
 

@@ -101,14 +101,16 @@ void Effacer_Points_Click() {
   redessineProfils();
 }
 
-void installChartCommands(const std::function<void(const QString&, std::function<void()>)>& setCommand) {
+std::vector<ChartCommandEntry> chartCommandTable() {
   const std::pair<const char*, void (*)()> kEntrees[] = {
       {"Copier1", Copier1_Click},           {"varie", varie_Click},
       {"varie2", varie2_Click},             {"Quadrillage", Quadrillage_Click},
       {"Courbes_couleurs", Courbes_couleurs_Click}, {"Courbes_Mono", Courbes_Mono_Click},
       {"Couleur_Courbes", Couleur_Courbes_Click},   {"Effacer_Points", Effacer_Points_Click},
   };
-  for (const auto& [nom, commande] : kEntrees) setCommand(QString::fromUtf8(nom), commande);
+  std::vector<ChartCommandEntry> table;
+  for (const auto& [nom, commande] : kEntrees) table.push_back({QString::fromUtf8(nom), commande});
+  return table;
 }
 
 }  // namespace gelva

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -33,7 +34,11 @@ void Courbes_Mono_Click();
 void Couleur_Courbes_Click();
 void Effacer_Points_Click();
 
-// Makes the entries commands of the main window, through its command setter.
-void installChartCommands(const std::function<void(const QString&, std::function<void()>)>& setCommand);
+// The entries by object name, for the main window to run as its commands.
+struct ChartCommandEntry {
+  QString entry;
+  std::function<void()> command;
+};
+std::vector<ChartCommandEntry> chartCommandTable();
 
 }  // namespace gelva

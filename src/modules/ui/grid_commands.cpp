@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/column_fit.h"
 #include "modules/grid_rows_columns.h"
@@ -116,14 +115,16 @@ void connectFlottant(QMenu* flottant, GridCommands& commands) {
         QObject::connect(action, &QAction::triggered, &commands, slot, Qt::UniqueConnection);
 }
 
-void installGridCommands(MDIForm1& mainWindow, GridCommands& commands) {
+std::vector<GridCommandEntry> gridCommandTable(GridCommands& commands) {
   QPointer<GridCommands> target(&commands);
+  std::vector<GridCommandEntry> table;
   for (const auto& [name, slot] : kFlottantEntries) {
     const Slot s = slot;
-    mainWindow.setCommand(QString::fromUtf8(name), [target, s] {
-      if (target) (target.data()->*s)();
-    });
+    table.push_back({QString::fromUtf8(name), [target, s] {
+                       if (target) (target.data()->*s)();
+                     }});
   }
+  return table;
 }
 
 }  // namespace gelva

@@ -2,6 +2,9 @@
 // The commands of the grid pop-up menu "Flottant", acting on the session's current grid, and
 // the program's own clipboard that the copy and paste commands share between grids.
 #include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
 
 #include "modules/internal_clipboard.h"
 
@@ -9,8 +12,6 @@ class QMenu;
 class QTableWidget;
 
 namespace gelva {
-
-class MDIForm1;
 
 class GridCommands : public QObject {
   Q_OBJECT
@@ -40,9 +41,13 @@ class GridCommands : public QObject {
 // commands. Entries the menu lacks are skipped.
 void connectFlottant(QMenu* flottant, GridCommands& commands);
 
-// Makes the same entries commands of the main window, so both the menu and the tool-bar keys
-// "Copier", "Coller" and "Supprimer" (which the main window runs only while Tableau_Actif is 1)
-// reach them. Use this or connectFlottant on the main window's menu, not both.
-void installGridCommands(MDIForm1& mainWindow, GridCommands& commands);
+// The same entries as commands by entry name, for the main window to run from both its menu
+// and its tool-bar keys "Copier", "Coller" and "Supprimer". Use this or connectFlottant on the
+// main window's menu, not both.
+struct GridCommandEntry {
+  QString entry;
+  std::function<void()> command;
+};
+std::vector<GridCommandEntry> gridCommandTable(GridCommands& commands);
 
 }  // namespace gelva

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,7 +39,7 @@ QString withoutMnemonic(QString text) { return text.remove('&'); }
 }  // namespace
 
 // The language recorded in the settings file is the run's language, Qt's own texts included:
-// the real message box of the dialog services, not a scripted one, is checked.
+// the real message box and file dialog of the dialog services, not scripted ones, are checked.
 class ProgramLanguageTest : public QObject {
   Q_OBJECT
  private slots:
@@ -51,12 +52,14 @@ class ProgramLanguageTest : public QObject {
       const char* openProject;
       const char* moduleTip;
       QStringList buttons;  // Yes, No, Cancel
+      const char* fileName;  // the file dialog's label
     } cases[] = {
         {"French", " 1 ", true, "&Fichier", "&Ouvrir un projet...", "Appel du Module CALVORIN",
-         {"Oui", "Non", "Annuler"}},
-        {"English", " 2 ", true, "&File", "&Open a project...", "Open the CALVORIN Module", {"Yes", "No", "Cancel"}},
+         {"Oui", "Non", "Annuler"}, "Nom de fichier :"},
+        {"English", " 2 ", true, "&File", "&Open a project...", "Open the CALVORIN Module", {"Yes", "No", "Cancel"},
+         "File name:"},
         {"English without its files", " 2 ", false, "&Fichier", "&Ouvrir un projet...", "Appel du Module CALVORIN",
-         {"Oui", "Non", "Annuler"}},
+         {"Oui", "Non", "Annuler"}, "Nom de fichier :"},
     };
     for (const auto& c : cases) {
       ScratchProgramFolder folder;
@@ -66,7 +69,8 @@ class ProgramLanguageTest : public QObject {
       for (const char* name : files)
         std::filesystem::copy_file(std::filesystem::path(GELVA_DATA_DIR) / "langues" / name,
                                    folder.program() / "langues" / name);
-      folder.write("langue.dat", std::string("v\r\n") + c.recorded + "\r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n\r\n");
+      folder.write("langue.dat",
+                   std::string("v\r\n") + c.recorded + "\r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n\r\n");
       Session::reset();
       Session::instance().setProgramFolder(folder.program());
 
@@ -94,6 +98,14 @@ class ProgramLanguageTest : public QObject {
           MsgIcon::Question);
       QCOMPARE(answer, MsgAnswer::No);
       QCOMPARE(shown, c.buttons);
+
+      QString fileNameLabel;
+      whenModalShows([&fileNameLabel](QWidget* modal) {
+        if (auto* label = modal->findChild<QLabel*>("fileNameLabel")) fileNameLabel = label->text();
+        modal->close();
+      });
+      QVERIFY(!Session::instance().dialogs().saveFile(main, "t", "Projet GELVA (*.gvx)|*.gvx", folder.root().c_str()));
+      QCOMPARE(withoutMnemonic(fileNameLabel), QString(c.fileName));
       delete main;  // not closed: closing asks whether to save
     }
   }

@@ -12,6 +12,7 @@
 #include "calc/tarvelo/calcul_complet.h"
 #include "calc/tarvelo/rapport_tvq.h"
 #include "calc/tarvelo/tarvelo_essais.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -21,13 +22,6 @@ namespace {
 
 class CalculComplet_ : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("gelva_tarvelo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
 
   ResultatCalculComplet calcule(EntreeCalculComplet e, bool validation = true) {
     e.options.Mode_Validation = validation;
@@ -47,7 +41,8 @@ class CalculComplet_ : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_;
+  gelva::testing::ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path();
 };
 
 int numero(const MessageTarvelo& m) { return m.morceaux.empty() ? -1 : m.morceaux[0].numero; }

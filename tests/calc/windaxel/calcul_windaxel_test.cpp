@@ -5,6 +5,7 @@
 #include "base/text_reader.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "windaxel_exemples.h"
+#include "scratch_folder.h"
 
 using namespace gelva;
 using namespace gelva::windaxel;
@@ -44,12 +45,7 @@ DonneesWindaxel runDtu() {
 
 std::vector<std::string> lignes(const TextWriter& w) { return TextReader::splitLines(w.content()); }
 
-fs::path dossierTemporaire(const std::string& nom) {
-  const fs::path p = fs::temp_directory_path() / ("gelva-windaxel-" + nom);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
+using gelva::testing::ScratchFolder;
 
 std::string contenu(const fs::path& p) {
   FileError e;
@@ -131,7 +127,8 @@ TEST(RunWindaxel, CaseDefinitionAndWorkingCriterion) {
 }
 
 TEST(RunWindaxel, WritesTheFilesUnderTheGivenNames) {
-  const fs::path dossier = dossierTemporaire("noms");
+  const ScratchFolder scratch;
+  const fs::path& dossier = scratch.path();
   const FichiersWindaxel f = FichiersWindaxel::depuisBase(dossier / "Projet essai");
   EXPECT_EQ(f.hli.filename(), "Projet essai.Hli");
   const RapportWindaxel r = Lance_Calcul_Windaxel(runFascicule(), optionsFixes(), f);
@@ -145,7 +142,8 @@ TEST(RunWindaxel, WritesTheFilesUnderTheGivenNames) {
 }
 
 TEST(RunWindaxel, NoDefinedCaseLeavesNoStaleTable) {
-  const fs::path dossier = dossierTemporaire("vide");
+  const ScratchFolder scratch;
+  const fs::path& dossier = scratch.path();
   const FichiersWindaxel f = FichiersWindaxel::depuisBase(dossier / "p");
   ASSERT_FALSE(Lance_Calcul_Windaxel(runFascicule(), optionsFixes(), f).erreur);
   ASSERT_NE(contenu(f.h01), "");
@@ -158,7 +156,8 @@ TEST(RunWindaxel, NoDefinedCaseLeavesNoStaleTable) {
 }
 
 TEST(RunWindaxel, ValidationFormStartsWithOneDataPart) {
-  const fs::path dossier = dossierTemporaire("validation");
+  const ScratchFolder scratch;
+  const fs::path& dossier = scratch.path();
   const FichiersWindaxel f{dossier / "a.lis", dossier / "a.t1", dossier / "a.t2"};
   DonneesWindaxel d = runFascicule();
   appliqueCas(d, 9);

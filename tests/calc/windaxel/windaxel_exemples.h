@@ -61,7 +61,7 @@ inline void compareGolden(const std::string& nom, const std::string& octets) {
   FileError e;
   auto attendu = readFileBytes(chemin, &e);
   if (!attendu || *attendu != octets) {
-    const auto actuel = std::filesystem::temp_directory_path() / ("gelva-" + nom + ".actual");
+    const auto actuel = std::filesystem::current_path() / (nom + ".actual");
     writeFileBytes(actuel, octets);
     ADD_FAILURE() << nom << " differs from its golden file; actual bytes in " << actuel;
   }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/ui/form48.h"
@@ -357,29 +358,30 @@ class GridTest : public QObject {
   }
 
   void mainWindowToolbarKeysNeedAClickedGrid() {
-    MDIForm1 main;
-    main.MDIForm_Load(1280);
-    GridCommands viaMain;
-    installGridCommands(main, viaMain);
+    std::unique_ptr<MDIForm1> main(createMainWindow());
+    main->startWithoutProject = [] {};
+    main->MDIForm_Load(1280);
+    GridCommands& viaMain = *main->findChild<GridCommands*>();
     Session::instance().mainWindow = w.get();
+    const auto press = [&main](const char* key) { main->findChild<QAction*>(QString("Toolbar1_") + key)->trigger(); };
 
     // A grid was current, but its focus has gone: the keys do nothing.
     clickCell(w->grid1, 1, 1);
     w->other->setFocus();
-    main.Toolbar1_ButtonClick("Copier");
+    press("Copier");
     QVERIFY(viaMain.Presse_Papiers_Interne().isEmpty());
-    main.Toolbar1_ButtonClick("Supprimer");
+    press("Supprimer");
     QCOMPARE(GridAdapter(w->grid1).TextMatrix(1, 1), QString("1.1"));
 
     clickCell(w->grid1, 1, 1);
-    main.Toolbar1_ButtonClick("Copier");
+    press("Copier");
     QCOMPARE(QString::fromStdString(viaMain.Presse_Papiers_Interne().entry(0, 0)), QString("1.1"));
-    main.Toolbar1_ButtonClick("Supprimer");
+    press("Supprimer");
     QCOMPARE(GridAdapter(w->grid1).TextMatrix(1, 1), QString("2.1"));
     clickCell(w->grid1, 5, 1);
-    main.Toolbar1_ButtonClick("Coller");
+    press("Coller");
     QCOMPARE(GridAdapter(w->grid1).TextMatrix(5, 1), QString("1.1"));
-    main.trigger("Initialiser");
+    main->findChild<QAction*>("Initialiser")->trigger();
     QCOMPARE(GridAdapter(w->grid1).TextMatrix(5, 1), QString(""));
   }
 

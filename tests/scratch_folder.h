@@ -1,9 +1,11 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its content afterwards.
+// A fresh folder of its own under the system's temporary folder, removed with its content
+// afterwards: several test runs share the machine, so no test uses a fixed name.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -15,10 +17,11 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("gelva-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    static const unsigned salt = std::random_device{}();
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("gelva-test-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(salt) + "-" + std::to_string(counter++));
+    } while (!std::filesystem::create_directories(path_));
   }
   ~ScratchFolder() {
     std::error_code ec;

@@ -1,0 +1,11 @@
+#pragma once
+// The WINDAXEL run the benchmark times: ten cases of 500 steps down a pile.
+#include "calc/windaxel/donnees_windaxel.h"
+#include "calc/windaxel/options_windaxel.h"
+
+namespace gelva::bench {
+
+windaxel::DonneesWindaxel windaxelPile();
+windaxel::OptionsCalculWindaxel windaxelOptions();
+
+}  // namespace gelva::bench

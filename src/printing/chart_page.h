@@ -1,0 +1,16 @@
+#pragma once
+// Landscape pages holding one picture (a chart of the results window or the foundation
+// sketch) above a title block: border, logo, product, maker, authors, study, file and date.
+#include "printing/canvas.h"
+#include "printing/page_context.h"
+
+namespace gelva::printing {
+
+// `impression_graphique`: the chart into (0.07 W, 0.15 H), 0.86 W x 0.55 H; one document,
+// ended here.
+void impression_graphique(Canvas& canvas, const PageContext& context, const Picture& chart);
+// `imprim_fondation`: the sketch stretched into (0.25 W, 0.11 H), 0.5 W x 0.62 H, a blank
+// rectangle when there is none; one document, ended here.
+void imprim_fondation(Canvas& canvas, const PageContext& context, const Picture* sketch);
+
+}  // namespace gelva::printing

@@ -1,0 +1,142 @@
+#include "printing/five_chart_page.h"
+
+#include <algorithm>
+
+#include "base/number_forms.h"
+#include "printing/text_cut.h"
+#include "results/extremes_label.h"
+
+namespace gelva::printing {
+namespace {
+
+void closedBox(Canvas& c, double left, double top, double right, double bottom) {
+  c.Line(left, top, right, top);
+  c.LineTo(right, bottom);
+  c.LineTo(left, bottom);
+  c.LineTo(left, top);
+}
+
+
+}  // namespace
+
+ChartExtremes chartExtremes(const GridTexts& data) {
+  ChartExtremes e;
+  bool seeded = false;
+  double largest = 0, smallest = 0;
+  size_t columns = 0;
+  for (const auto& row : data) columns = std::max(columns, row.size());
+  for (size_t c = 0; c < columns; c += 2) {
+    for (const auto& row : data) {
+      if (c >= row.size() || row[c].empty()) continue;
+      const double v = Val(row[c]);
+      if (!seeded) {
+        e.largest = e.smallest = row[c];
+        largest = smallest = v;
+        seeded = true;
+        continue;
+      }
+      if (v > largest) {
+        largest = v;
+        e.largest = row[c];
+      }
+      if (v < smallest) {
+        smallest = v;
+        e.smallest = row[c];
+      }
+    }
+  }
+  return e;
+}
+
+std::string calculationLine(int module, int pile) {
+  static const char* const lines[] = {"Calcul CALVORIN - ", "Calcul DORIMA - ",    "",
+                                      "",                   "Calcul QUENDRA - ",   "Calcul SARTOVINE - ",
+                                      "Calcul TARVELO - ",  "Calcul WINDAXEL - "};
+  if (module == 3) return "Calcul HALIKO - Pieu " + Str(pile) + " - ";
+  if (module == 4) return "Calcul JORAVEN - Pieu " + Str(pile) + " -  ";
+  if (module < 1 || module > 8) return {};
+  return lines[module - 1];
+}
+
+void fiveChartTitleBlock(Canvas& c, const PageContext& ctx, int pile) {
+  c.setFontName("Arial");
+  c.setFontSize(8);
+  c.setOrientation(Orientation::Landscape);
+  c.setScaleMode(ScaleMode::Centimetres);
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  const double L0 = 0.05 * W, R0 = 0.95 * W;
+  if (ctx.logo) c.PaintPicture(*ctx.logo, L0 + 0.0075 * R0, 0.87 * H, 0.04 * R0, 0.04 * R0);
+  c.setFontSize(14);
+  c.PrintAt(L0 + 0.06 * R0, 0.86 * H, ctx.Nom_Produit);
+  c.setFontSize(10);
+  c.PrintAt(L0 + 0.06 * R0, 0.89 * H, ctx.Libelle_Version);
+  c.setFontSize(12);
+  c.PrintAt(L0 + 0.06 * R0, 0.92 * H, kNomFabricant);
+  c.setFontSize(8);
+  c.PrintAt(L0 + 0.0075 * R0, 0.955 * H, calculationLine(ctx.Module_Courant, pile), false);
+  c.setFontSize(6);
+  c.CurrentY = 0.957 * H;
+  c.Print("Fichier de sauvegarde du Projet : " + Trim(ctx.Chemin_Projet) + " - Date : " + ctx.date +
+          " - Heure : " + ctx.time);
+  c.setFontSize(8);
+  c.DrawWidth = 2;
+  closedBox(c, L0, 0.05 * H, R0, 0.95 * H);
+}
+
+void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in) {
+  fiveChartTitleBlock(c, ctx, in.pile);
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  const double L0 = 0.05 * W, R0 = 0.95 * W, C = 0.9 * W / 5;
+
+  for (size_t k = 0; k < 5; ++k) {
+    const ChartCell& cell = in.cells[k];
+    const double left = L0 + static_cast<double>(k) * C;
+    closedBox(c, left, 0.05 * H, left + C, 0.85 * H);
+    if (cell.visible) {
+      if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * C, 0.05 * H, 0.8 * C, 0.9 * (0.96 * 0.85 * H - 0.05 * H));
+      const ChartExtremes e = chartExtremes(cell.data);
+      std::string largest, smallest;
+      if (!e.largest.empty()) {
+        const auto labels = results::extremesLabels(Val(e.smallest), Val(e.largest), results::kChooserMask);
+        largest = labels.maximum;
+        smallest = labels.minimum;
+      }
+      c.setFontSize(10);
+      const double x = 1.01 * left + 0.5;
+      c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
+      c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
+    }
+    c.setFontSize(8);
+  }
+
+  c.Line(L0 + C, 0.85 * H, L0 + C, 0.95 * H);
+  c.setFontName("Arial");
+  c.setFontSize(Int(0.4 * W));
+  c.PrintAt(L0 + C, 0.86 * H,
+            " Projet : " + firstCharacters(ctx.Titre_Projet, 40) + " - " + Trim(ctx.studyTitle()));
+  std::string authors = ctx.Utilisateur1;
+  if (!Trim(ctx.Utilisateur2).empty()) authors += " - " + ctx.Utilisateur2;
+  c.PrintAt(L0 + C, 0.895 * H, " Calcul effectué par : " + authors);
+  c.Line(L0, 0.1 * H, R0, 0.1 * H);
+  c.Line(L0 + C, 0.925 * H, R0, 0.925 * H);
+
+  std::string comments;
+  if (!Trim(ctx.Commentaire1).empty()) comments += " - " + ctx.Commentaire1;
+  if (!Trim(ctx.Commentaire2).empty()) comments += " - " + ctx.Commentaire2;
+  c.setFontSize(Int(0.3 * W));
+  c.PrintAt(L0 + C + 0.005 * W, 0.93 * H, firstCharacters(comments, 60));
+
+  c.setFontSize(Int(0.35 * W));
+  c.setBold(true);
+  c.setFontName("Arial");
+  for (size_t k = 0; k < 5; ++k) {
+    const std::string caption = Trim(in.cells[k].caption);
+    const double left = L0 + static_cast<double>(k) * C;
+    c.PrintAt(left + (C - c.TextWidth(caption)) / 2, 0.06 * H, caption);
+  }
+  c.setFontName("Arial");
+  c.setBold(false);
+  c.setFontSize(Int(0.25 * W));
+}
+
+}  // namespace gelva::printing

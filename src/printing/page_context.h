@@ -1,0 +1,42 @@
+#pragma once
+// What the page frames and title blocks print of the program and the project, taken once
+// before the first page so nothing changes under a print.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "printing/canvas.h"
+
+namespace gelva::printing {
+
+struct PageContext {
+  std::string Nom_Produit;
+  std::string Libelle_Version;
+  std::string Utilisateur1, Utilisateur2;  // the author lines
+  std::string Chemin_Projet;
+  std::string Numero_Affaire;
+  std::string Titre_Projet;
+  std::string Commentaire1, Commentaire2;
+  // Study titles of modules 1 to 8 (Titre_Calvorin ... Titre_Pieu).
+  std::array<std::string, 8> studyTitles;
+  int Module_Courant = 0;
+  std::int16_t Numero_Figure = 0;
+  std::string date, time;  // when the print was asked for
+  const Picture* logo = nullptr;
+
+  // The study title of the current module; empty for another module number.
+  const std::string& studyTitle() const;
+};
+
+// The maker's name every frame prints.
+inline constexpr const char* kNomFabricant = "KESTOVAN";
+
+// The author lines file: its first two lines (missing file or lines: empty).
+inline constexpr const char* kAuthorsFile = "auteurs.dat";
+std::array<std::string, 2> readAuthorLines(const std::filesystem::path& path);
+
+// The part of a path after its last "/" or "\" (the whole path when it holds neither).
+std::string fileNameOf(const std::string& path);
+
+}  // namespace gelva::printing

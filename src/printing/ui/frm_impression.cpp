@@ -1,0 +1,276 @@
+#include "printing/ui/frm_impression.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCheckBox>
+#include <QFrame>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/ui/error_report.h"
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "app/ui/status_hints.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "printing/chart_page.h"
+#include "printing/five_chart_page.h"
+#include "printing/listing_print.h"
+#include "printing/page_frame.h"
+#include "printing/table_print.h"
+#include "printing/ui/print_texts.h"
+#include "printing/ui/results_source.h"
+#include "printing/ui/session_page_context.h"
+#include "results/listing.h"
+#include "translation/heading_template.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva::printing {
+namespace {
+
+constexpr int kTwips = 15;
+constexpr int kPrinterError = 482;
+const CaptionSetting kCaptions[] = {{206, "frmImpression"}, {108, "CmdValider"}, {34, "CmdAnnuler"}};
+const StatusHint kHints[] = {
+    {"frmImpression", 0, "Fenêtre de sélection des documents à imprimer"},
+    {"Frame1", 0, "Fenêtre de sélection des documents à imprimer"},
+};
+
+// The charts of the five-chart tab, left to right.
+const char* const kFiveCharts[] = {"MSChart4", "MSChart5", "MSChart6", "MSChart7", "MSChart8"};
+
+int codeCalcul() {
+  const Projet& p = Session::instance().projet;
+  if (auto* w = dynamic_cast<const windaxel::SectionWindaxel*>(&p.section(ModuleId::Windaxel)))
+    return w->donnees().Code_Calcul;
+  return 0;
+}
+
+int currentPile(int module) {
+  const Session& s = Session::instance();
+  return module == 3 ? s.Pieu_Courant_Haliko : s.Pieu_Courant_Joraven;
+}
+
+}  // namespace
+
+frmImpression::frmImpression(ResultsSource& source) : source_(source) {
+  setObjectName("frmImpression");
+  setWindowTitle("Choix Impression");
+  setFixedSize(3525 / kTwips, 3720 / kTwips);
+  frame1_ = new QFrame(this);
+  frame1_->setObjectName("Frame1");
+  frame1_->setGeometry(0, 120 / kTwips, 3495 / kTwips, 2775 / kTwips);
+  for (int i = 0; i < kBoxes; ++i) {
+    auto* box = new QCheckBox(frame1_);
+    box->setObjectName(QString("Check1(%1)").arg(i));
+    box->setGeometry(120 / kTwips, 240 / kTwips, 3255 / kTwips, (i == 9 ? 195 : 255) / kTwips);
+    box->hide();
+    check1_[static_cast<size_t>(i)] = box;
+  }
+  prgBarImpr_ = new QProgressBar(this);
+  prgBarImpr_->setObjectName("prgBarImpr");
+  prgBarImpr_->setGeometry(120 / kTwips, 2880 / kTwips, 3375 / kTwips, 255 / kTwips);
+  prgBarImpr_->setRange(0, 100);
+  prgBarImpr_->setValue(0);
+  prgBarImpr_->hide();
+  cmdValider_ = new QPushButton("Valider", this);
+  cmdValider_->setObjectName("CmdValider");
+  cmdValider_->setGeometry(120 / kTwips, 3240 / kTwips, 1335 / kTwips, 375 / kTwips);
+  cmdAnnuler_ = new QPushButton("Annuler", this);
+  cmdAnnuler_->setObjectName("CmdAnnuler");
+  cmdAnnuler_->setGeometry(2040 / kTwips, 3240 / kTwips, 1335 / kTwips, 375 / kTwips);
+  connect(cmdValider_, &QPushButton::clicked, this, &frmImpression::CmdValider_Click);
+  connect(cmdAnnuler_, &QPushButton::clicked, this, &frmImpression::CmdAnnuler_Click);
+}
+
+frmImpression* frmImpression::load() {
+  Session& s = Session::instance();
+  if (auto* open = s.windowAs<frmImpression>("frmImpression"); open && open->printing()) return open;
+  auto* source = dynamic_cast<ResultsSource*>(s.window("Form10"));
+  if (!source) return nullptr;
+  s.unload("frmImpression");
+  auto* w = new frmImpression(*source);
+  w->Form_Load();
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
+    main->addChild(w, QPoint(5940 / kTwips, 3180 / kTwips));
+  } else {
+    s.registerWindow(w);
+    w->show();
+  }
+  return w;
+}
+
+void frmImpression::Form_Load() {
+  Session& s = Session::instance();
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  installStatusHints(this, kHints);
+  const int tabs = std::min(source_.tabCount(), kBoxes);
+  for (int i = 0; i < tabs; ++i) {
+    QCheckBox* box = Check1(i);
+    if (source_.tabVisible(i)) {
+      box->show();
+      box->setText(source_.tabCaption(i).left(30) + "...");
+      if (source_.selectedTab() == i) box->setChecked(true);
+    }
+    // Every box keeps the row of its tab, so hidden tabs leave their rows empty.
+    if (i > 0) box->move(box->x(), Check1(i - 1)->y() + Check1(i - 1)->height());
+  }
+}
+
+void frmImpression::CmdAnnuler_Click() { Session::instance().unload(objectName()); }
+
+bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
+  Session& s = Session::instance();
+  const int module = s.Module_Courant;
+  const std::string title = Remplissage_Cadre(module);
+
+  auto table = [&](int number, Job& out) {
+    const std::string name = lefichier(module, number, codeCalcul());
+    const auto path = translation::headingTemplatePath(s.Repertoire_Application.toStdString(),
+                                                       s.Dossier_Langue.toStdString(), name);
+    if (name.empty()) {  // a table without a print template (QUENDRA)
+      afficheErreur(this, FileError::fileNotFound(path.string()));
+      return false;
+    }
+    auto headings = translation::readHeadingTemplate(path);
+    if (headings.error) {
+      afficheErreur(this, headings.error);
+      return false;
+    }
+    out = [cells = source_.gridTexts(number), h = std::move(headings.headings), number, title, &ctx](Canvas& c) {
+      CadreRecord f;
+      f.Titre_Cadre = title;
+      Imprim_Tableau(c, f, ctx, cells, h, number);
+    };
+    return true;
+  };
+  auto chart = [&](const QString& name) -> Job {
+    PrintableChart* ch = source_.chart(name);
+    if (!ch) return [](Canvas&) {};
+    ch->anchorXAxisAtZero();
+    const PainterPicture* picture = &ch->picture();
+    return [picture, &ctx](Canvas& c) { impression_graphique(c, ctx, *picture); };
+  };
+
+  switch (tab) {
+    case 0:
+      return table(1, job);
+    case 1: {
+      FileError error;
+      const QString path = source_.listingPath();
+      results::Listing listing = results::Charge_Listing(path.toStdString(), &error);
+      if (error) {
+        afficheErreur(this, error);
+        return false;
+      }
+      const auto index = listingSectionIndex(source_.sectionText().toStdString(), listing.sections.size());
+      if (!index) {
+        s.dialogs().message(this, s.TabERR(kMessageSectionAbsente) + source_.sectionText(), s.messageTitle(),
+                            MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+      }
+      job = [section = std::move(listing.sections[*index]), title, &ctx](Canvas& c) {
+        CadreRecord f;
+        f.Titre_Cadre = title;
+        imprim_resultat(c, f, ctx, section);
+      };
+      return true;
+    }
+    case 2: {
+      Job first = [](Canvas&) {};
+      if ((module == 1 || module == 3) && !table(2, first)) return false;
+      Job second = chart("MSChart9");
+      job = [first, second](Canvas& c) {
+        first(c);
+        c.EndDoc();
+        second(c);
+      };
+      return true;
+    }
+    case 3: {
+      const PainterPicture* sketch = source_.sketch();
+      Job second = chart("Graphimprim");
+      job = [sketch, second, &ctx](Canvas& c) {
+        imprim_fondation(c, ctx, sketch);
+        c.EndDoc();
+        second(c);
+      };
+      return true;
+    }
+    case 6: {
+      FiveChartInputs in;
+      in.pile = currentPile(module);
+      for (int k = 0; k < 5; ++k) {
+        ChartCell& cell = in.cells[static_cast<size_t>(k)];
+        cell.caption = source_.quantityText(k).toStdString();
+        if (PrintableChart* ch = source_.chart(kFiveCharts[k]); ch && ch->isShown()) {
+          cell.visible = true;
+          cell.chart = &ch->picture();
+          cell.data = ch->dataCells();
+        }
+      }
+      job = [in, &ctx](Canvas& c) { imprim_graph5(c, ctx, in); };
+      return true;
+    }
+    case 7:
+      job = chart("MSChart10");
+      return true;
+    case 8:
+      job = chart("MSChart1");
+      return true;
+    default:
+      job = [](Canvas&) {};
+      return true;
+  }
+}
+
+void frmImpression::CmdValider_Click() {
+  if (printing_) return;
+  Session& s = Session::instance();
+  if (!choosePrinter(this)) {
+    s.unload(objectName());
+    return;
+  }
+  printing_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  cmdValider_->setEnabled(false);
+  prgBarImpr_->show();
+
+  // Everything is read from the results window before the first page.
+  SessionPageContext page;
+  std::array<Job, kBoxes> jobs;
+  bool ready = true;
+  for (int i = 0; i < kBoxes && ready; ++i)
+    if (Check1(i)->isChecked()) ready = takeInputs(i, page.context(), jobs[static_cast<size_t>(i)]);
+  if (!ready) {
+    finishPrint();
+    return;
+  }
+
+  PainterCanvas canvas(s.Choix_Imprimante);
+  try {
+    for (int i = 0; i < kBoxes; ++i) {
+      if (Check1(i)->isChecked()) {
+        jobs[static_cast<size_t>(i)](canvas);
+        canvas.EndDoc();
+      }
+      if (i > 0) prgBarImpr_->setValue(100 * i / kBoxes);
+    }
+    canvas.finish();
+  } catch (const PrintError& e) {
+    canvas.KillDoc();
+    afficheErreur(this, kPrinterError, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(e.what()));
+    finishPrint();
+    return;
+  }
+  prgBarImpr_->setValue(100);
+  finishPrint();
+}
+
+void frmImpression::finishPrint() {
+  printing_ = false;
+  cmdValider_->setEnabled(true);
+  QApplication::restoreOverrideCursor();
+  Session::instance().unload(objectName());
+}
+
+}  // namespace gelva::printing

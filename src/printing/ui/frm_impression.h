@@ -1,0 +1,52 @@
+#pragma once
+// frmImpression, the print dialog of the results window: one box per tab the results window
+// shows; "Valider" asks for the printer and prints each ticked tab with its routine.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "printing/canvas.h"
+
+class QCheckBox;
+class QFrame;
+class QProgressBar;
+class QPushButton;
+
+namespace gelva::printing {
+
+class ResultsSource;
+struct PageContext;
+
+class frmImpression : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kBoxes = 10;
+
+  // `Imprim` and the results window's "Imprimer": the dialog loaded afresh, shown without
+  // modality. Ignored while a print is under way. Nothing without a loaded results window.
+  static frmImpression* load();
+
+  void CmdValider_Click();
+  void CmdAnnuler_Click();
+  bool printing() const { return printing_; }
+
+  QCheckBox* Check1(int i) const { return check1_[static_cast<size_t>(i)]; }
+
+ private:
+  using Job = std::function<void(Canvas&)>;
+  explicit frmImpression(ResultsSource& source);
+  void Form_Load();
+  // Takes what box i prints before any page; false once an error is reported.
+  bool takeInputs(int tab, const PageContext& context, Job& job);
+  void finishPrint();
+
+  ResultsSource& source_;
+  QFrame* frame1_;
+  std::array<QCheckBox*, kBoxes> check1_{};
+  QProgressBar* prgBarImpr_;
+  QPushButton* cmdValider_;
+  QPushButton* cmdAnnuler_;
+  bool printing_ = false;
+};
+
+}  // namespace gelva::printing

@@ -1,0 +1,26 @@
+#pragma once
+// The printer the session prints on: the one chosen in the printer dialog, or a PDF file when
+// no printer is installed (or the dialog's print-to-file was chosen).
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace gelva::printing {
+
+bool hasInstalledPrinter();
+
+struct PrinterChoice {
+  QString printerName;  // empty: the system's default printer
+  bool toPdf = false;
+  QString pdfPath;
+  // Whether a printer can be chosen; replaced in tests so nothing reaches a real printer.
+  std::function<bool()> printersInstalled = hasInstalledPrinter;
+};
+
+// The printer step: the printer dialog when a printer is installed, else the PDF file to
+// write, both through the session's dialogs; the answer is kept in the session. False when
+// cancelled.
+bool choosePrinter(QWidget* parent);
+
+}  // namespace gelva::printing

@@ -1,0 +1,46 @@
+#pragma once
+// What the print dialog reads of the results window (Form10). The results window implements
+// it; the print dialog finds it as the loaded window "Form10".
+#include <QString>
+
+#include "printing/table_print.h"
+#include "printing/ui/painter_canvas.h"
+
+namespace gelva::printing {
+
+// A chart of the results window as the prints take it.
+class PrintableChart {
+ public:
+  virtual ~PrintableChart() = default;
+  virtual bool isShown() const = 0;
+  // Data cells by row and column from 1, as texts: cells[r - 1][c - 1].
+  virtual GridTexts dataCells() const = 0;
+  // A positive X-axis minimum becomes 0, manual (the chart on screen follows).
+  virtual void anchorXAxisAtZero() = 0;
+  // The chart as shown, drawn straight into the page.
+  virtual const PainterPicture& picture() const = 0;
+};
+
+class ResultsSource {
+ public:
+  virtual ~ResultsSource() = default;
+  // SSTab1.
+  virtual int tabCount() const = 0;
+  virtual bool tabVisible(int tab) const = 0;
+  virtual QString tabCaption(int tab) const = 0;
+  virtual int selectedTab() const = 0;
+  // Grid1 (table 1) or Grid2 (table 2), row 0 its heading row; read without moving its
+  // current cell.
+  virtual GridTexts gridTexts(int table) const = 0;
+  // Fichier_Listing and the section number shown (Text1).
+  virtual QString listingPath() const = 0;
+  virtual QString sectionText() const = 0;
+  // MSChart1, MSChart4 ... MSChart10, Graphimprim; nothing when the window lacks it.
+  virtual PrintableChart* chart(const QString& name) = 0;
+  // The quantity chosen under chart k of the five (Combo9 ... Combo13), k from 0.
+  virtual QString quantityText(int k) const = 0;
+  // The foundation sketch (Picture3); nothing when none is drawn.
+  virtual const PainterPicture* sketch() const = 0;
+};
+
+}  // namespace gelva::printing

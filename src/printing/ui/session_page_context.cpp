@@ -1,0 +1,40 @@
+#include "printing/ui/session_page_context.h"
+
+#include <QDateTime>
+
+#include "app/ui/session.h"
+#include "base/paths.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/windaxel/section_windaxel.h"
+
+namespace gelva::printing {
+
+SessionPageContext::SessionPageContext() {
+  const Session& s = Session::instance();
+  logo_ = std::make_unique<FilePicture>("logo", s.Repertoire_Application + "prive/logo.svg");
+  PageContext& c = context_;
+  c.Nom_Produit = s.Nom_Produit.toStdString();
+  c.Libelle_Version = s.Libelle_Version.toStdString();
+  const auto authors =
+      readAuthorLines(UserFiles(s.Repertoire_Application.toStdString()).readPath(kAuthorsFile));
+  c.Utilisateur1 = authors[0];
+  c.Utilisateur2 = authors[1];
+  const Projet& p = s.projet;
+  c.Chemin_Projet = p.Chemin_Projet;
+  c.Numero_Affaire = p.Numero_Affaire;
+  c.Titre_Projet = p.Titre_Projet;
+  c.Commentaire1 = p.Commentaire1;
+  c.Commentaire2 = p.Commentaire2;
+  if (auto* t = dynamic_cast<const tarvelo::SectionTarvelo*>(&p.section(ModuleId::Tarvelo)))
+    c.studyTitles[6] = t->donnees().Titre_Tarvelo;
+  if (auto* w = dynamic_cast<const windaxel::SectionWindaxel*>(&p.section(ModuleId::Windaxel)))
+    c.studyTitles[7] = w->donnees().Titre_Pieu;
+  c.Module_Courant = s.Module_Courant;
+  c.Numero_Figure = s.Numero_Figure;
+  const QDateTime now = QDateTime::currentDateTime();
+  c.date = now.date().toString("dd/MM/yyyy").toStdString();
+  c.time = now.time().toString("HH:mm:ss").toStdString();
+  c.logo = logo_.get();
+}
+
+}  // namespace gelva::printing

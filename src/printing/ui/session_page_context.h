@@ -1,0 +1,23 @@
+#pragma once
+// The page context of a print, taken from the session when the print is asked for: program,
+// project, study titles, author lines, figure number, date, time and the logo.
+#include <memory>
+
+#include "printing/page_context.h"
+#include "printing/ui/painter_canvas.h"
+
+namespace gelva::printing {
+
+class SessionPageContext {
+ public:
+  SessionPageContext();
+  SessionPageContext(const SessionPageContext&) = delete;
+  SessionPageContext& operator=(const SessionPageContext&) = delete;
+  const PageContext& context() const { return context_; }
+
+ private:
+  std::unique_ptr<FilePicture> logo_;
+  PageContext context_;
+};
+
+}  // namespace gelva::printing

@@ -1,0 +1,55 @@
+#include "scene3d/ui/scene_refresh.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "scene3d/ui/form63.h"
+
+namespace gelva {
+
+namespace {
+
+const QString kNom = QStringLiteral("Form63");
+
+void place(MDIForm1& main, Form63& form) {
+  QMdiSubWindow* avant = main.mdiArea()->activeSubWindow();
+  QMdiSubWindow* cadre = main.addChild(&form, QPoint(0, 0), true);
+  cadre->setFixedSize(main.width() / 2, main.mdiArea()->viewport()->height());
+  if (avant) main.mdiArea()->setActiveSubWindow(avant);
+  // Activated later by the user: the scene is rebuilt, the view kept.
+  QObject::connect(cadre, &QMdiSubWindow::windowStateChanged, &form,
+                   [&form](Qt::WindowStates avant, Qt::WindowStates apres) {
+                     if (!(avant & Qt::WindowActive) && (apres & Qt::WindowActive)) form.Form_GotFocus();
+                   });
+}
+
+}  // namespace
+
+Form63& chargeForm63() {
+  Session& s = Session::instance();
+  if (auto* form = s.windowAs<Form63>(kNom)) return *form;
+  auto* form = new Form63;
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
+    place(*main, *form);
+  } else {
+    s.registerWindow(form);
+    form->show();
+  }
+  return *form;
+}
+
+void actualise_3D(bool MAJ_echelle) {
+  Session& s = Session::instance();
+  Form63& form = chargeForm63();
+  scene3d::actualise_3D(MAJ_echelle, s.scene3D, s.sceneBuilders, s.Module_Courant, form);
+}
+
+QRect rectangleForm63() {
+  Form63& form = chargeForm63();
+  auto* cadre = qobject_cast<QMdiSubWindow*>(form.parentWidget());
+  return cadre ? cadre->geometry() : form.geometry();
+}
+
+}  // namespace gelva

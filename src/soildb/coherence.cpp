@@ -1,0 +1,82 @@
+#include "soildb/coherence.h"
+
+#include <algorithm>
+
+#include "base/number_forms.h"
+#include "soildb/regles_copie.h"
+
+namespace gelva::soildb {
+
+namespace {
+
+constexpr int kColonneKfrHaliko = 6;
+
+// HALIKO's column 6 holds "-" and alpha under the Monnet law; its other codes are not alpha.
+bool alphaHaliko(const modules::GridTexts& grid, int module, int row) {
+  return module == kHaliko && Val(grid.TextMatrix(row, kColonneKfrHaliko)) < 0;
+}
+
+std::string alphaHalikoTexte(const modules::GridTexts& grid, int row) {
+  const std::string cell = Trim(grid.TextMatrix(row, kColonneKfrHaliko));
+  return Trim(std::string_view(cell).substr(cell.empty() ? 0 : 1));
+}
+
+int reference(const BaseSols& base, int module, int row) {
+  const int r = base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(row)];
+  return r >= 0 && r <= std::min(base.Nb_Sols, kMaxSols) ? r : 0;
+}
+
+}  // namespace
+
+bool coucheIncoherente(const modules::GridTexts& grid, int module, int option, int row, const BaseSols& base) {
+  if (!aDesCouches(module) || row < 1 || row > kMaxSols) return false;
+  const int d = reference(base, module, row);
+  if (d == 0) return false;
+  for (const RegleCopie& p : pairesComparees(module, option))
+    if (Trim(grid.TextMatrix(row, p.colonne)) != Trim(base.Caract_Sols[p.caracteristique][d])) return true;
+  return alphaHaliko(grid, module, row) &&
+         alphaHalikoTexte(grid, row) != Trim(base.Caract_Sols[kRheologicalCoefficient][d]);
+}
+
+void appliqueChoixCoherence(int choix, modules::GridTexts& grid, int module, int option, int row, BaseSols& base) {
+  if (!aDesCouches(module) || row < 1 || row > kMaxSols) return;
+  const int d = reference(base, module, row);
+  switch (choix) {
+    case kChoixIndependante:
+      base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(row)] = 0;
+      grid.setTextMatrix(row, 1, base.Noms_Sols[0]);
+      break;
+    case kCorrigerCouche:
+      if (d == 0) break;
+      for (const RegleCopie& r : reglesCopie(module, option))
+        grid.setTextMatrix(row, r.colonne, Trim(base.Caract_Sols[r.caracteristique][d]));
+      if (alphaHaliko(grid, module, row))
+        grid.setTextMatrix(row, kColonneKfrHaliko, "-" + Trim(base.Caract_Sols[kRheologicalCoefficient][d]));
+      break;
+    case kCorrigerBase:
+      if (d == 0) break;
+      for (const RegleCopie& r : reglesCopie(module, option))
+        base.Caract_Sols[r.caracteristique][d] = Trim(grid.TextMatrix(row, r.colonne));
+      if (alphaHaliko(grid, module, row)) base.Caract_Sols[kRheologicalCoefficient][d] = alphaHalikoTexte(grid, row);
+      break;
+    default:
+      break;
+  }
+}
+
+void Controle_Coherence(modules::GridTexts& grid, int module, int option, int count, BaseSols& base,
+                        const QuestionCoherence& question) {
+  if (!aDesCouches(module)) return;
+  const int n = std::clamp(count, 0, kMaxSols);
+  auto& refs = base.Ref_Sols[static_cast<size_t>(module)];
+  for (int i = 1; i <= n; ++i) refs[static_cast<size_t>(i)] = static_cast<int16_t>(base.Cherche_Sol(grid.TextMatrix(i, 1)));
+  for (int i = 1; i <= n; ++i) {
+    if (!coucheIncoherente(grid, module, option, i, base)) continue;
+    const int d = reference(base, module, i);
+    const int choix = question.choisir ? question.choisir(i) : kChoixIndependante;
+    appliqueChoixCoherence(choix, grid, module, option, i, base);
+    if (choix == kCorrigerBase && question.coucheModifiee) question.coucheModifiee(d);
+  }
+}
+
+}  // namespace gelva::soildb

@@ -1,0 +1,49 @@
+#pragma once
+// Which column of a module's layer grid carries which database characteristic, and the
+// writes that follow those rules: the layer chooser's, and the database window's push of its
+// layers into the open module grids. Values cross as trimmed text, never converted.
+#include <vector>
+
+#include "modules/grid_texts.h"
+#include "soildb/base_sols.h"
+
+namespace gelva::soildb {
+
+// Module numbers with soil layers (QUENDRA, 5, has none).
+enum ModuleCouches : int {
+  kCalvorin = 1,
+  kDorima = 2,
+  kHaliko = 3,
+  kJoraven = 4,
+  kSartovine = 6,
+  kTarvelo = 7,
+  kWindaxel = 8,
+};
+
+bool aDesCouches(int module);
+
+struct RegleCopie {
+  int colonne;           // column of the module's layer grid
+  int caracteristique;   // 1..12
+};
+
+// The option that picks a module's rules: DORIMA's soil model (Modele_Dorima: 0 oedometric,
+// 1 linear elastic), CALVORIN's calculation type (Type_Calcul_Calvorin: 1 with the oedometric
+// calculation) and JORAVEN's K mode (Mode_K_Joraven: 0 K given, 1 K from EM and alpha). The
+// copies depend only on DORIMA's; the comparisons of the coherence check on all three.
+std::vector<RegleCopie> reglesCopie(int module, int option);
+std::vector<RegleCopie> pairesComparees(int module, int option);
+
+// The chooser's "Valider": names the calling cell (row, col) after list item `item` (0 the
+// independent layer) and, for a database layer, copies its values into the row; CALVORIN's
+// column 9 becomes "1" when empty, JORAVEN's "0". Modules without layers get nothing.
+void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int row, int col, int item,
+                         const BaseSols& base);
+
+// The database window's push into one module grid: rows 1..count take the name of the layer
+// they refer to (when it differs once trimmed) and its values. A row referring to a layer
+// the database no longer holds becomes the independent layer, reference 0, values kept.
+// TARVELO is not served.
+void metAJourModule(modules::GridTexts& grid, int module, int option, int count, BaseSols& base);
+
+}  // namespace gelva::soildb

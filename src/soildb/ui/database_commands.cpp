@@ -1,0 +1,115 @@
+#include "soildb/ui/database_commands.h"
+
+#include <QTableWidget>
+
+#include "app/ui/error_report.h"
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "modules/ui/grid_adapter.h"
+#include "project/projet.h"
+#include "soildb/fichier_base.h"
+#include "soildb/grille_base.h"
+#include "soildb/importe_base.h"
+#include "soildb/ui/database_print.h"
+#include "soildb/ui/form22.h"
+
+namespace gelva {
+
+namespace {
+
+constexpr int kTexteFiltreBase = 899;
+constexpr int kMessageProjetNonEnregistre = 156;
+
+QString filtreBase() { return Session::instance().TabTXT(kTexteFiltreBase) + " (*.gvb)|*.gvb|"; }
+
+void message(QWidget* parent, const QString& text, MsgIcon icon) {
+  Session& s = Session::instance();
+  s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::Ok, icon);
+}
+
+// The rows read fill the grid; every row after them is emptied, so the grid holds that one
+// database and nothing of the one shown before.
+void remplitGrilleImportee(Form22& w, const soildb::DatabaseRead& read) {
+  GridAdapter g(w.Grid1);
+  const int n = static_cast<int>(read.layers.size());
+  for (int i = 1; i <= soildb::kMaxSols; ++i) {
+    const soildb::SoilLayer* layer = i <= n ? &read.layers[static_cast<size_t>(i - 1)] : nullptr;
+    g.setTextMatrix(i, 1, layer ? QString::fromStdString(layer->nom) : QString());
+    for (int k = 1; k <= soildb::kNbCaract; ++k)
+      g.setTextMatrix(i, k + 1, layer ? QString::fromStdString(layer->caract[static_cast<size_t>(k - 1)]) : QString());
+  }
+}
+
+}  // namespace
+
+void installDatabaseCommands(MDIForm1& main) {
+  main.setCommand("Base_caract", Base_caract_Click);
+  main.setCommand("Importer_Base", Importer_Base_Click);
+  main.setCommand("Enregistrer_Base", Enregistrer_Base_Click);
+  main.setCommand("Imprimer_Base", Imprimer_Base_Click);
+  main.setCommand("Assistant_qs", Assistant_qs_Click);
+  main.setCommand("CompE", CompE_Click);
+  main.setCommand("CompEm", CompEm_Click);
+}
+
+void Base_caract_Click() { Form22::load(); }
+
+void Importer_Base_Click() {
+  Session& s = Session::instance();
+  Form22* w = Form22::load();
+  const auto chosen = s.dialogs().openFile(s.mainWindow, QString(), filtreBase(), QString());
+  if (!chosen) return;
+  const soildb::DatabaseImport imp = soildb::Importe_Base(chosen->toStdString(), s.projet.Unites_Projet);
+  if (imp.read.error) {
+    afficheErreur(w, imp.read.error);
+    return;
+  }
+  if (!imp.read.unitsRead) {
+    afficheErreur(w, FileError::badFormat(imp.read.problem));
+    return;
+  }
+  remplitGrilleImportee(*w, imp.read);
+  if (!imp.read.complete) afficheErreur(w, FileError::badFormat(imp.read.problem));
+  if (imp.unitsDiffer) message(w, QString::fromUtf8(soildb::kAvertissementUnitesImport), MsgIcon::Critical);
+  message(w, QString::fromUtf8(soildb::kInformationImport), MsgIcon::Information);
+}
+
+void Enregistrer_Base_Click() {
+  Session& s = Session::instance();
+  const Projet& p = s.projet;
+  if (Trim(p.Chemin_Projet).empty()) {
+    message(s.mainWindow, s.TabERR(kMessageProjetNonEnregistre), MsgIcon::Critical);
+    return;
+  }
+  const QString proposed = QString::fromStdString(Trim(baseName(p.Chemin_Projet) + ".gvb"));
+  const auto chosen = s.dialogs().saveFile(s.mainWindow, QString(), filtreBase(), proposed);
+  if (!chosen) return;
+  // A refused grid has shown its message: the file is not written from a grid the user
+  // still has to correct.
+  if (!Form22::load()->Valider()) return;
+  if (const FileError e = soildb::Ecrit_Base(chosen->toStdString(), s.projet.Base, s.projet.Unites_Projet))
+    afficheErreur(s.mainWindow, e);
+}
+
+void Imprimer_Base_Click() {
+  Form22* w = Form22::load();
+  if (w->Valider()) Imprime_Base_Sols(w);
+}
+
+void Assistant_qs_Click() {
+  Form22* w = Form22::load();
+  ouvreAssistantQs(w->Grid1, std::max(GridAdapter(w->Grid1).Row(), 1));
+}
+
+void CompE_Click() {
+  GridAdapterTexts texts{GridAdapter(Form22::load()->Grid1)};
+  soildb::CompE(texts);
+}
+
+void CompEm_Click() {
+  GridAdapterTexts texts{GridAdapter(Form22::load()->Grid1)};
+  soildb::CompEm(texts);
+}
+
+}  // namespace gelva

@@ -1,0 +1,322 @@
+#include "soildb/ui/form22.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/ui/error_report.h"
+#include "base/number_forms.h"
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "app/ui/status_hints.h"
+#include "modules/ui/form42.h"
+#include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_protocol.h"
+#include "soildb/regles_copie.h"
+#include "soildb/ui/database_links.h"
+#include "soildb/ui/database_print.h"
+#include "translation/heading_template.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+
+constexpr int kLargeurFenetre = 11220, kHauteurFenetre = 6375;
+constexpr int kHauteurEntetes = 800;
+constexpr int kLargeurNumeros = 300, kLargeurNom = 3000, kLargeurValeur = 1500, kLargeurCachee = 1;
+constexpr int kColonneQs = 11, kColonnePl = 6;
+
+struct FilterOption {
+  const char* name;
+  const char* caption;
+};
+
+// In Filtre_Module order.
+const FilterOption kFilterOptions[soildb::kNbFiltres] = {
+    {"Option1", "Tous"},
+    {"Option2", "Calvorin sans calcul oedométrique"},
+    {"Option3", "Calvorin avec calcul oedométrique"},
+    {"Option4", "Dorima"},
+    {"Option5", "Haliko"},
+    {"Option6", "Joraven"},
+    {"Option7", "Sartovine"},
+    {"Option8", "TarVelo"},
+    {"Option11", "WindAxel"},
+};
+
+const CaptionSetting kCaptions[] = {
+    {21, "Frame1"},  {22, "Option1"},  {23, "Option2"},  {24, "Option3"}, {25, "Option4"},
+    {26, "Option5"}, {27, "Option6"},  {28, "Option7"},  {29, "Option8"}, {30, "Option11"},
+    {31, "Form22"},  {32, "Command1"}, {33, "Command2"}, {34, "Command4"}, {106, "Frame2"},
+};
+
+const StatusHint kHints[] = {{"Grid1", 622}};
+
+// Messages of the check codes 1, 2 and 3.
+constexpr int kMessagesControle[] = {0, 97, 98, 99};
+constexpr int kMessageMiseAJourRefusee = 96;
+
+// Modules whose open windows the update serves, in its order.
+constexpr int kModulesMisAJour[] = {soildb::kCalvorin, soildb::kDorima,    soildb::kHaliko,
+                                    soildb::kJoraven,  soildb::kSartovine, soildb::kWindaxel};
+
+const QString kCouleurFiltreChoisi = "color: rgb(192, 0, 0);";
+
+// Characteristic columns are centred, whatever wrote their cells.
+class CentredValues : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() >= 2) option->displayAlignment = Qt::AlignCenter;
+  }
+};
+
+void setFlottantEntries(QMenu* menu, bool enabled) {
+  for (const char* name : {"Insérer", "Supprimer", "Initialiser"})
+    if (auto* a = menu->findChild<QAction*>(QString::fromUtf8(name))) a->setEnabled(enabled);
+}
+
+}  // namespace
+
+Form22::Form22() {
+  setObjectName("Form22");
+  setWindowTitle(QString::fromUtf8("Base de données générales des caractéristiques des couches de sol"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  Frame1 = new QGroupBox(QString::fromUtf8("Nom du (ou des) module(s) concerné(s) "), this);
+  Frame1->setObjectName("Frame1");
+  auto* filters = new QGridLayout(Frame1);
+  for (int f = 0; f < soildb::kNbFiltres; ++f) {
+    auto* option = new QRadioButton(QString::fromUtf8(kFilterOptions[f].caption), Frame1);
+    option->setObjectName(kFilterOptions[f].name);
+    filters->addWidget(option, f / 5, f % 5);
+    connect(option, &QRadioButton::clicked, this, [this, f] { choisitFiltre(f); });
+    filterOptions[static_cast<size_t>(f)] = option;
+  }
+  Frame2 = new QGroupBox(QString::fromUtf8("Unités"), this);
+  Frame2->setObjectName("Frame2");
+  auto* units = new QVBoxLayout(Frame2);
+  Option9 = new QRadioButton("m/s/MN/MPa", Frame2);
+  Option9->setObjectName("Option9");
+  Option10 = new QRadioButton("m/s/kN/kPa", Frame2);
+  Option10->setObjectName("Option10");
+  Option9->setEnabled(false);
+  Option10->setEnabled(false);
+  units->addWidget(Option9);
+  units->addWidget(Option10);
+
+  Grid1 = new QTableWidget(this);
+  Grid1->setObjectName("Grid1");
+  GridProtocol* protocol = setupDataGrid(Grid1, soildb::kLignesGrilleBase, soildb::kColonnesGrilleBase);
+  protocol->nameGrid = true;
+  // The pop-up menu offers no insertion, deletion or initialisation here: layers are positions.
+  connect(protocol, &GridProtocol::flottantOpening, this, [](QMenu* m) { setFlottantEntries(m, false); });
+  connect(protocol, &GridProtocol::flottantClosed, this, [](QMenu* m) { setFlottantEntries(m, true); });
+  Grid1->setItemDelegate(new CentredValues(Grid1));
+  connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form22::Grid1_DblClick);
+
+  Command2 = new QPushButton(QString::fromUtf8("Valider et Mettre à jour les données dans les modules de calcul actifs"), this);
+  Command2->setObjectName("Command2");
+  Command3 = new QPushButton(this);
+  Command3->setObjectName("Command3");
+  Command3->setIcon(QIcon::fromTheme("document-print"));
+  Command3->setToolTip(QString::fromUtf8("Imprimer la base de données"));
+  Command4 = new QPushButton("Annuler", this);
+  Command4->setObjectName("Command4");
+  Command1 = new QPushButton("Quitter SANS Valider", this);
+  Command1->setObjectName("Command1");
+  connect(Command1, &QPushButton::clicked, this, &Form22::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Form22::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &Form22::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &Form22::Command4_Click);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Frame1, 1);
+  top->addWidget(Frame2);
+  layout->addLayout(top);
+  layout->addWidget(Grid1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command2, 1);
+  buttons->addWidget(Command3);
+  buttons->addWidget(Command4);
+  buttons->addWidget(Command1);
+  layout->addLayout(buttons);
+  setFixedSize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
+}
+
+Form22::~Form22() = default;
+
+Form22* Form22::loaded() { return Session::instance().windowAs<Form22>("Form22"); }
+
+Form22* Form22::load() {
+  Session& s = Session::instance();
+  if (Form22* w = loaded()) {
+    if (QWidget* frame = w->parentWidget()) frame->raise();
+    w->setFocus();
+    return w;
+  }
+  auto* w = new Form22();
+  w->Form_Load();
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
+    main->addChild(w, QPoint(0, 0));
+  } else {
+    s.registerWindow(w);
+    w->show();
+  }
+  return w;
+}
+
+void Form22::Form_Load() {
+  Session& s = Session::instance();
+  GridAdapter g(Grid1);
+  Grid1->verticalHeader()->resizeSection(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  g.setColWidth(0, kLargeurNumeros);
+  g.setColWidth(1, kLargeurNom);
+  for (int c = 2; c < soildb::kColonnesGrilleBase; ++c) g.setColWidth(c, kLargeurValeur);
+
+  const bool mega = s.projet.Unites_Projet == 1;
+  Option9->setEnabled(mega);
+  Option10->setEnabled(!mega);
+  (mega ? Option9 : Option10)->setChecked(true);
+
+  loadHeadings();
+  for (int r = 1; r < soildb::kLignesGrilleBase; ++r) g.setTextMatrix(r, 0, QString::number(r));
+  RempliComplet();
+  filterOptions[0]->setChecked(true);
+  choisitFiltre(0);
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  installStatusHints(this, kHints);
+}
+
+void Form22::loadHeadings() {
+  Session& s = Session::instance();
+  const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
+                                                     s.Dossier_Langue.toStdString(), translation::kBaseTemplate);
+  const translation::Headings h = translation::readHeadingTemplate(path, soildb::kColonnesGrilleBase);
+  GridAdapter g(Grid1);
+  for (size_t c = 0; c < h.headings.size(); ++c)
+    g.setTextMatrix(0, static_cast<int>(c), QString::fromStdString(h.headings[c]));
+  // The grid works without its headings; the user learns the file is missing or short.
+  if (h.error) afficheErreur(this, h.error);
+}
+
+void Form22::choisitFiltre(int filtre) {
+  if (filtre < 0 || filtre >= soildb::kNbFiltres) return;
+  Filtre_Module = filtre;
+  for (int f = 0; f < soildb::kNbFiltres; ++f)
+    filterOptions[static_cast<size_t>(f)]->setStyleSheet(f == filtre ? kCouleurFiltreChoisi : QString());
+  Occulte();
+}
+
+void Form22::Occulte() {
+  GridAdapter g(Grid1);
+  for (int c = 2; c < soildb::kColonnesGrilleBase; ++c)
+    g.setColWidth(c, soildb::colonneAffichee(Filtre_Module, c) ? kLargeurValeur : kLargeurCachee);
+}
+
+void Form22::RempliComplet() {
+  GridAdapterTexts texts{GridAdapter(Grid1)};
+  soildb::RempliComplet(texts, Session::instance().projet.Base);
+}
+
+void Form22::RempliCouche(int layer) {
+  const soildb::BaseSols& base = Session::instance().projet.Base;
+  if (layer < 1 || layer > soildb::kMaxSols) return;
+  GridAdapter g(Grid1);
+  const bool stored = layer <= base.Nb_Sols;
+  g.setTextMatrix(layer, 1, stored ? QString::fromStdString(Trim(base.Noms_Sols[layer])) : QString());
+  for (int k = 1; k <= soildb::kNbCaract; ++k)
+    g.setTextMatrix(layer, k + 1, stored ? QString::fromStdString(Trim(base.Caract_Sols[k][layer])) : QString());
+}
+
+void Form22::Verifier() {
+  Session& s = Session::instance();
+  s.Grille_Courante = Grid1;
+  const GridAdapterTexts texts{GridAdapter(Grid1)};
+  const GridAdapter g(Grid1);
+  const soildb::ControleBase r = soildb::Verifier(texts, [&g](int col) { return g.ColWidth(col) > kLargeurCachee; });
+  Erreur_Saisie = r.Erreur_Saisie;
+  s.projet.Base.Nb_Sols_Saisis = r.Nb_Sols_Saisis;
+}
+
+bool Form22::Valider() {
+  Session& s = Session::instance();
+  Erreur_Saisie = 0;
+  Verifier();
+  if (Erreur_Saisie != 0) {
+    s.dialogs().message(this, s.TabERR(kMessagesControle[Erreur_Saisie]), s.messageTitle(), MsgButtons::Ok,
+                        MsgIcon::Critical);
+    return false;
+  }
+  s.projet.Unites_Projet = Option9->isChecked() ? 1 : 1000;
+  const GridAdapterTexts texts{GridAdapter(Grid1)};
+  soildb::stockeGrille(texts, s.projet.Base.Nb_Sols_Saisis, s.projet.Base);
+  return true;
+}
+
+void Form22::Command1_Click() { Session::instance().unload(objectName()); }
+
+void Form22::Command2_Click() {
+  Session& s = Session::instance();
+  if (!Valider()) {
+    s.dialogs().message(this, s.TabERR(kMessageMiseAJourRefusee), s.messageTitle(), MsgButtons::Ok,
+                        MsgIcon::Information);
+    return;
+  }
+  const SoilDatabaseLinks& links = s.soilDatabase;
+  for (int m : kModulesMisAJour) {
+    const ModuleLayerGrid* entry = links.layerGrid(m);
+    if (!entry) continue;
+    GridAdapterTexts texts{GridAdapter(entry->grid)};
+    const int count = entry->layerCount ? entry->layerCount() : 0;
+    soildb::metAJourModule(texts, m, links.option(m), count, s.projet.Base);
+    entry->grid->viewport()->update();
+  }
+  s.unload(objectName());
+}
+
+void Form22::Command3_Click() {
+  // Only a database the check accepted is printed: a refused grid is not what the user sees.
+  if (Valider()) Imprime_Base_Sols(this);
+}
+
+void Form22::Command4_Click() {
+  RempliComplet();
+  Occulte();
+}
+
+void Form22::Grid1_DblClick(int row, int col) {
+  Session& s = Session::instance();
+  s.Grille_Courante = Grid1;
+  if (col == 1) {
+    openNameEditor(Grid1, row, col);
+  } else if (col == kColonneQs) {
+    ouvreAssistantQs(Grid1, row);
+  }
+}
+
+void ouvreAssistantQs(QTableWidget* grid, int row) {
+  Session& s = Session::instance();
+  if (!grid || row < 1) return;
+  s.Fenetre_Appelante = 0;
+  s.Colonne_Appelante = kColonneQs;
+  s.Ligne_Appelante = row;
+  GridAdapter g(grid);
+  g.setCol(kColonnePl);
+  if (s.soilDatabase.assistantQs) s.soilDatabase.assistantQs(grid, row, g.TextMatrix(row, kColonnePl).trimmed());
+}
+
+}  // namespace gelva

@@ -1,0 +1,70 @@
+#pragma once
+// The soil-layer database window: a grid of 50 layers (name and twelve characteristics), the
+// module filters that hide the columns a module does not use, the project's unit, and the
+// buttons that store the grid, push it into the open module windows, reload it or print it.
+#include <QWidget>
+#include <array>
+
+#include "soildb/grille_base.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace gelva {
+
+class Form22 : public QWidget {
+  Q_OBJECT
+ public:
+  Form22();
+  ~Form22() override;
+
+  // Loads the window (or brings the loaded one forward) as a child of the main window.
+  static Form22* load();
+  // The loaded window, or nothing.
+  static Form22* loaded();
+
+  void Form_Load();
+  // Checks the grid; on success stores it into the project's database and returns true, else
+  // shows the check's message and returns false (the database is left as it was).
+  bool Valider();
+  // The check alone: leaves its code in Erreur_Saisie and the named rows in Nb_Sols_Saisis.
+  void Verifier();
+  void Occulte();
+  void RempliComplet();
+  // Shows database layer `layer` again in its row, the other rows untouched.
+  void RempliCouche(int layer);
+  // Chooses a module filter (0..8), as a click on its option does.
+  void choisitFiltre(int filtre);
+
+  int Filtre_Module = 0;
+  int Erreur_Saisie = 0;
+
+  QTableWidget* Grid1;
+  QGroupBox* Frame1;
+  QGroupBox* Frame2;
+  std::array<QRadioButton*, soildb::kNbFiltres> filterOptions{};  // Option1..Option8, Option11
+  QRadioButton* Option9;   // m/s/MN/MPa
+  QRadioButton* Option10;  // m/s/kN/kPa
+  QPushButton* Command1;   // "Quitter SANS Valider"
+  QPushButton* Command2;   // store and update the module windows
+  QPushButton* Command3;   // print
+  QPushButton* Command4;   // "Annuler"
+
+ public slots:
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+
+ private:
+  void Grid1_DblClick(int row, int col);
+  void loadHeadings();
+};
+
+// Opens the qs assistant on `row` of the database grid: calling context (0, row, 11), the
+// current column becomes pl*'s, whose text the assistant receives.
+void ouvreAssistantQs(QTableWidget* grid, int row);
+
+}  // namespace gelva

@@ -1,0 +1,95 @@
+#include "soildb/ui/form39.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "soildb/regles_copie.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+const CaptionSetting kCaptions[] = {{104, "Label1"}, {105, "Form39"}, {108, "Command1"}};
+}
+
+Form39::Form39() {
+  setObjectName("Form39");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Famille des couches de sols");
+  Label1 = new QLabel(QString::fromUtf8("Choisissez la couche dans la liste des couches définies :"), this);
+  Label1->setObjectName("Label1");
+  Label1->setStyleSheet("color: blue;");
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName("Combo1");
+  Combo1->setEditable(false);
+  Command1 = new QPushButton("Valider", this);
+  Command1->setObjectName("Command1");
+  connect(Command1, &QPushButton::clicked, this, &Form39::Command1_Click);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(Combo1);
+  layout->addWidget(Command1, 0, Qt::AlignHCenter);
+  const Session& s = Session::instance();
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  setFixedSize(4560 / GridAdapter::kTwipsPerPixel, 1905 / GridAdapter::kTwipsPerPixel);
+}
+
+Form39* Form39::loaded() { return Session::instance().windowAs<Form39>("Form39"); }
+
+Form39* Form39::load(bool fresh) {
+  Session& s = Session::instance();
+  if (fresh) s.unload("Form39");
+  if (Form39* w = loaded()) {
+    w->remplitListe();  // the database may have changed since it opened
+    if (QWidget* frame = w->parentWidget()) frame->raise();
+    w->setFocus();
+    return w;
+  }
+  auto* w = new Form39();
+  w->remplitListe();
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
+    main->addChild(w);
+  } else {
+    s.registerWindow(w);
+    w->show();
+  }
+  return w;
+}
+
+void Form39::remplitListe() {
+  const soildb::BaseSols& base = Session::instance().projet.Base;
+  Combo1->clear();
+  for (int i = 0; i <= std::min(base.Nb_Sols, soildb::kMaxSols); ++i)
+    Combo1->addItem(QString::fromStdString(base.Noms_Sols[static_cast<size_t>(i)]));
+  Combo1->setCurrentIndex(0);
+}
+
+void Form39::Command1_Click() {
+  Session& s = Session::instance();
+  const int module = s.Fenetre_Appelante;
+  // A calling window closed meanwhile has no grid left: nothing is written.
+  if (const ModuleLayerGrid* entry = s.soilDatabase.layerGrid(module)) {
+    GridAdapterTexts texts{GridAdapter(entry->grid)};
+    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase.option(module), s.Ligne_Appelante,
+                                s.Colonne_Appelante, Combo1->currentIndex(), s.projet.Base);
+    entry->grid->viewport()->update();
+  }
+  s.unload(objectName());
+}
+
+Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col) {
+  Session& s = Session::instance();
+  s.Grille_Courante = grid;
+  s.Fenetre_Appelante = module;
+  s.Ligne_Appelante = row;
+  s.Colonne_Appelante = col;
+  return Form39::load(module == soildb::kJoraven);
+}
+
+}  // namespace gelva

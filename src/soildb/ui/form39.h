@@ -1,0 +1,38 @@
+#pragma once
+// The layer chooser: lists the independent layer and the database layers; "Valider" writes the
+// chosen name into the calling module cell and the layer's values into its row.
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace gelva {
+
+class Form39 : public QWidget {
+  Q_OBJECT
+ public:
+  Form39();
+
+  // Shows the chooser with its list built from the database as it stands. `fresh` closes an
+  // open one first (JORAVEN's way); otherwise an open one is brought forward.
+  static Form39* load(bool fresh = false);
+  static Form39* loaded();
+
+  // Item 0 the independent layer, then the database layers; item 0 selected.
+  void remplitListe();
+
+  QLabel* Label1;
+  QComboBox* Combo1;
+  QPushButton* Command1;
+
+ public slots:
+  void Command1_Click();
+};
+
+// A module window's double-click on a layer name: records the calling context (module, row,
+// column) and the current grid, then shows the chooser.
+Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col);
+
+}  // namespace gelva

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "base/fixed_decimals.h"
+#include "base/number_forms.h"
+
+using namespace gelva;
+
+TEST(FixedDecimals, WorkedValues) {
+  struct Case {
+    double v;
+    int decimals;
+    const char* out;
+  } cases[] = {
+      {2.675, 2, "2.68"},   {-2.675, 2, "-2.68"},  {2.665, 2, "2.67"},     {0.004, 2, "0.00"},
+      {0.005, 2, "0.01"},   {-0.001, 2, "0.00"},   {9.996, 2, "10.00"},    {-9.995, 2, "-10.00"},
+      {0, 2, "0.00"},       {1234567.891, 2, "1234567.89"},                {1e20, 2, "100000000000000000000.00"},
+      {0.5, 0, "1"},        {2.5, 0, "3"},         {0.49, 0, "0"},         {1.0 / 3, 4, "0.3333"},
+      {NAN, 2, "0.00"},     {-0.0, 2, "0.00"},     {5e-15, 2, "0.00"},     {123.456, 0, "123"},     {1e-300, 2, "0.00"},   {0.0049999999999999, 2, "0.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fixedDecimals(c.v, c.decimals), c.out) << c.v;
+}
+
+// The result files use it in place of the mask: both must always agree.
+TEST(FixedDecimals, AgreesWithTheFormatMask) {
+  std::mt19937_64 random(12);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-6, 9);
+  const char* const masks[] = {"0", "0.0", "0.00", "0.000"};
+  for (int i = 0; i < 20000; ++i) {
+    // Values with few decimals land on halves, the cases that matter.
+    double v = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 2 == 0) v = std::round(v * 1000) / 1000 + (i % 4 == 0 ? 0.005 : 0);
+    for (int decimals = 0; decimals <= 3; ++decimals)
+      ASSERT_EQ(fixedDecimals(v, decimals), Format(v, masks[decimals])) << v << " " << decimals;
+    ASSERT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
+  }
+  for (double v : {0.0, -0.0, 9.995, 9.996, -0.000999999, 1e-300, 1.5e120, 0.0049999999999999, 5e-15})
+    EXPECT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
+}

@@ -1,0 +1,34 @@
+// A calculation listing as the results window shows it: sections, each line's font tag and
+// display font, the keyword value of each section.
+#include <cmath>
+
+#include "fuzz_support.h"
+#include "results/listing.h"
+#include "results/listing_display.h"
+
+using namespace gelva;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto path = fuzz::putFile("calcul.Gli", fuzz::asText(data, size));
+  FileError error;
+  const results::Listing listing = results::Charge_Listing(path, &error);
+  if (error) fuzz::require(listing.empty(), "a failed read gave sections");
+
+  for (const auto& section : listing.sections) {
+    for (const auto& line : section.lines) {
+      const FontSpec font = results::listingDisplayFont(line);
+      fuzz::require(std::isfinite(font.size) && font.size >= results::kListingMinimumSize,
+                    "display font smaller than the listing's base");
+      (void)Balise_Ligne(line.text);
+      (void)Texte_Ligne(line.text);
+    }
+    (void)results::keywordValue(section, "Cote");
+    (void)section.text();
+  }
+  if (!listing.empty()) {
+    const size_t n = listing.sections.size();
+    for (long long requested : {-1LL, 0LL, static_cast<long long>(n)})
+      fuzz::require(results::wrapSection(requested, n) < n, "stepped to a section that does not exist");
+  }
+  return 0;
+}

@@ -1,0 +1,21 @@
+# Fails when a source outside a ui/ folder includes a ui/ header or a Qt header: the core is
+# built without Qt and never calls the windows. Run with -DSOURCE_DIR=<src folder>.
+# main.cpp is the program's entry and starts the windows.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults "")
+foreach(path ${sources})
+  if(path MATCHES "/ui/" OR path MATCHES "/main\\.cpp$")
+    continue()
+  endif()
+  file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(line MATCHES "[<\"][^>\"]*/ui/" OR line MATCHES "<Q[A-Za-z]" OR line MATCHES "<qt")
+      file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
+      string(APPEND faults "  ${rel}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "core files that include ui or Qt headers:\n${faults}")
+endif()
+message(STATUS "layers: clean")

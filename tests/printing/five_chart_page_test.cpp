@@ -1,0 +1,98 @@
+#include "printing/five_chart_page.h"
+
+#include <gtest/gtest.h>
+
+#include "printing/display_list.h"
+#include "printing/page_context_fixture.h"
+#include "printing/recording_canvas.h"
+
+namespace gelva::printing {
+namespace {
+
+using testing::expectDisplayList;
+using testing::NamedPicture;
+using testing::operationsStarting;
+using testing::samplePageContext;
+
+TEST(FiveChartPage, ExtremesOverOddColumnsSeededByTheFirstFilledCell) {
+  struct Case {
+    const char* what;
+    GridTexts data;
+    const char* largest;
+    const char* smallest;
+  };
+  const Case cases[] = {
+      {"odd columns only", {{"2", "9999"}, {"1500", "-9999"}, {"700", "0"}}, "1500", "2"},
+      {"third column counts", {{"5", "x", "-3"}, {"6", "x", "12.5"}}, "12.5", "-3"},
+      {"empty first cell", {{"", "1"}, {"4", "2"}, {"3", "3"}}, "4", "3"},
+      {"first of equal extremes stays", {{"2.0"}, {"2"}, {"1"}}, "2.0", "1"},
+      {"nothing", {{"", "5"}, {""}}, "", ""},
+  };
+  for (const auto& k : cases) {
+    const auto e = chartExtremes(k.data);
+    EXPECT_EQ(e.largest, k.largest) << k.what;
+    EXPECT_EQ(e.smallest, k.smallest) << k.what;
+  }
+}
+
+TEST(FiveChartPage, CalculationLineByModule) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "Calcul CALVORIN - "}, {2, "Calcul DORIMA - "}, {3, "Calcul HALIKO - Pieu  3 - "},
+      {4, "Calcul JORAVEN - Pieu  10 -  "}, {7, "Calcul TARVELO - "}, {8, "Calcul WINDAXEL - "}, {0, ""}};
+  for (const auto& [module, line] : cases) EXPECT_EQ(calculationLine(module, module == 3 ? 3 : 10), line) << module;
+}
+
+TEST(FiveChartPage, NumberFormOfTheMaxAndMinLines) {
+  struct Case {
+    GridTexts data;
+    const char* max;
+    const char* min;
+  };
+  const Case cases[] = {
+      {{{"1500"}, {"2"}}, "Max = 1.50E+03", "Min = 2.00E+00"},
+      {{{"12.5"}, {"3"}}, "Max = 12.5", "Min = 3.0"},
+      {{{"0.005"}, {"0.001"}}, "Max = 5.00E-03", "Min = 1.00E-03"},
+      {{{"2"}, {"-0.005"}}, "Max = 2.00E+00", "Min = -5.00E-03"},
+      {{{"20"}, {"-500"}}, "Max = 20.0", "Min = -500.0"},
+      {{{""}, {""}}, "Max = ", "Min = "},
+  };
+  for (const auto& k : cases) {
+    FiveChartInputs in;
+    in.cells[0].visible = true;
+    in.cells[0].data = k.data;
+    RecordingCanvas c;
+    imprim_graph5(c, samplePageContext(1), in);
+    const std::string t = c.text();
+    EXPECT_NE(t.find(std::string("|") + k.max + "|"), std::string::npos) << k.max;
+    EXPECT_NE(t.find(std::string("|") + k.min + "|"), std::string::npos) << k.min;
+  }
+}
+
+TEST(FiveChartPage, TwoVisibleChartsHalikoPileThreeAndComments) {
+  NamedPicture chart4("MSChart4"), chart5("MSChart5");
+  FiveChartInputs in;
+  in.pile = 3;
+  const char* captions[] = {"Tassement (mm)", "Effort normal", "Frottement négatif", "  Contrainte  ", "q"};
+  for (size_t k = 0; k < 5; ++k) in.cells[k].caption = captions[k];
+  in.cells[0] = {captions[0], true, &chart4, {{"0", "1"}, {"12.5", "2"}, {"3", "3"}}};
+  in.cells[1] = {captions[1], true, &chart5, {{"1500", "1"}, {"2", "2"}}};
+  auto ctx = samplePageContext(3);
+  ctx.Titre_Projet = std::string(38, 'p') + "éàxyz";
+  ctx.Commentaire1 = "  ";
+  ctx.Commentaire2 = "Phase projet";
+  ctx.Utilisateur2 = "Contrôle";
+  RecordingCanvas c;
+  imprim_graph5(c, ctx, in);
+  expectDisplayList("five_chart_page.txt", c.text());
+  const std::string t = c.text();
+  EXPECT_EQ(operationsStarting(c, "picture MSChart").size(), 2u);
+  EXPECT_NE(t.find("|Calcul HALIKO - Pieu  3 - |"), std::string::npos);
+  EXPECT_NE(t.find("| Projet : " + std::string(38, 'p') + "éà - Étude 3|"), std::string::npos);
+  EXPECT_NE(t.find("| - Phase projet|"), std::string::npos);
+  EXPECT_NE(t.find("| Calcul effectué par : Bureau Études Sud - Contrôle|"), std::string::npos);
+  EXPECT_NE(t.find(" Arial 10 b |Contrainte|"), std::string::npos);  // every caption, hidden charts too
+  EXPECT_EQ(c.documents(), 0);  // the caller ends the document
+}
+
+}  // namespace
+}  // namespace gelva::printing

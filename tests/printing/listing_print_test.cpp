@@ -1,0 +1,87 @@
+#include "printing/listing_print.h"
+
+#include <gtest/gtest.h>
+
+#include "printing/display_list.h"
+#include "printing/page_context_fixture.h"
+#include "printing/recording_canvas.h"
+
+namespace gelva::printing {
+namespace {
+
+using testing::expectDisplayList;
+using testing::operationsStarting;
+using testing::samplePageContext;
+
+TEST(ListingPrint, SectionFromTheShownNumber) {
+  struct Case {
+    const char* Text1;
+    std::optional<size_t> index;
+  };
+  const Case cases[] = {
+      {"1", 0}, {"3", 2}, {" 2abc", 1}, {"1.4", 0}, {"2.5", 2}, {"3.5", 2},  // halves to even
+      {"4", std::nullopt}, {"0", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt},
+  };
+  for (const auto& k : cases) EXPECT_EQ(listingSectionIndex(k.Text1, 3), k.index) << k.Text1;
+}
+
+results::Listing sampleListing() {
+  std::string text = "avant\r\n#zembo###\r\n";
+  text += "Résultats @Arial@12@1@0@1@\r\n";
+  text += " @Arial@10@0@0@0@\r\n";
+  text += "  1.50   2.25   3.00\r\n";
+  text += "adresse a@b sans balise\r\n";
+  text += "tronquée @Arial@8@0@0@0\r\n";
+  for (int i = 1; i <= 50; ++i) text += "ligne " + std::to_string(i) + " @Arial@10@0@0@0@\r\n";
+  text += "#zembo###\r\naprès\r\n";
+  return results::parseListing(text);
+}
+
+TEST(ListingPrint, SectionOverTwoPagesInTheFontsOfItsTags) {
+  const auto listing = sampleListing();
+  const auto index = listingSectionIndex("2", listing.sections.size());
+  ASSERT_EQ(index, 1u);
+  RecordingCanvas c;
+  CadreRecord f;
+  f.Titre_Cadre = Remplissage_Cadre(7);
+  imprim_resultat(c, f, samplePageContext(7), listing.sections[*index]);
+  expectDisplayList("listing_section_two_pages.txt", c.text());
+
+  const std::string t = c.text();
+  EXPECT_NE(t.find(" Arial 12 bu |Résultats|"), std::string::npos);
+  EXPECT_NE(t.find(" Lucida Console 6 - |  1.50   2.25   3.00|"), std::string::npos);
+  // Lines whose "@" does not start a tag print whole, in the default font.
+  EXPECT_NE(t.find(" Lucida Console 6 - |adresse a@b sans balise|"), std::string::npos);
+  EXPECT_NE(t.find(" Lucida Console 6 - |tronquée @Arial@8@0@0@0|"), std::string::npos);
+  EXPECT_EQ(operationsStarting(c, "page").size(), 1u);
+  EXPECT_NE(t.find("|Page :2|"), std::string::npos);
+  EXPECT_EQ(c.operations().back(), "enddoc");
+  EXPECT_EQ(t.find("avant"), std::string::npos);
+  EXPECT_EQ(t.find("après"), std::string::npos);
+}
+
+TEST(ListingPrint, TagOnlyLineAdvancesOneLineOfItsFont) {
+  results::ListingSection s;
+  s.lines = {{"", "@Arial@10@0@0@0@"}, {"x", "@Arial@10@0@0@0@"}};
+  RecordingCanvas c;
+  CadreRecord f;
+  imprim_resultat(c, f, samplePageContext(1), s);
+  const auto texts = operationsStarting(c, "text ");
+  const std::string last = texts.back();
+  const double y = f.Cadre_Entete + 1.1 * 240;  // one Arial 10 line below the top
+  EXPECT_NE(last.find(" " + recordedNumber(y) + " Arial 10 - |x|"), std::string::npos) << last;
+}
+
+TEST(ListingPrint, FullLastPageLeavesNoBlankPage) {
+  // Lines of Arial 10 advance 264 twips; the 49th passes 0.85 of the footer rule.
+  results::ListingSection s;
+  for (int i = 0; i < 48; ++i) s.lines.push_back({"l", "@Arial@10@0@0@0@"});
+  RecordingCanvas c;
+  CadreRecord f;
+  imprim_resultat(c, f, samplePageContext(1), s);  // 48 lines and the closing empty one
+  EXPECT_EQ(operationsStarting(c, "page").size(), 0u);
+  EXPECT_EQ(c.documents(), 1);
+}
+
+}  // namespace
+}  // namespace gelva::printing

@@ -1,0 +1,508 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
+#include "app/ui/project_commands.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "base/file_io.h"
+#include "modules/ui/form42.h"
+#include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_protocol.h"
+#include "soildb/fichier_base.h"
+#include "soildb/importe_base.h"
+#include "soildb/regles_copie.h"
+#include "soildb/ui/coherence_check.h"
+#include "soildb/ui/form22.h"
+#include "soildb/ui/form39.h"
+#include "soildb/ui/form52.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Key presses carrying any character (the test's own key clicks take only Latin-1 letters).
+void typeText(QWidget* target, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(target, &press);
+  }
+}
+
+// Makes (row, col) current and types `text` into it, as a user arriving on the cell does.
+void typeInto(QTableWidget* grid, int row, int col, const QString& text) {
+  GridAdapter g(grid);
+  g.setRow(row);
+  g.setCol(col);
+  GridProtocol::of(grid)->saisie().Texte_Avant_Edition = g.TextMatrix(row, col).toStdString();
+  typeText(grid, text);
+}
+
+QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
+
+// Answers the coherence question from a script and records the rows asked.
+struct ScriptedCoherence : CoherenceQuestion {
+  std::vector<int> answers;
+  std::vector<std::pair<int, int>> asked;  // (row, preselected)
+  int choose(QWidget*, int, int row, int preselected) override {
+    asked.emplace_back(row, preselected);
+    const int a = answers.empty() ? 1 : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    return a;
+  }
+};
+
+// A bare module layer grid, as a module window registers it.
+std::unique_ptr<QTableWidget> registerGrid(int module, int count, int option = 0) {
+  auto grid = std::make_unique<QTableWidget>();
+  GridAdapter::prepare(grid.get(), 51, 12);
+  ModuleLayerGrid entry;
+  entry.grid = grid.get();
+  entry.option = [option] { return option; };
+  entry.layerCount = [count] { return count; };
+  Session::instance().soilDatabase.setLayerGrid(module, entry);
+  return grid;
+}
+
+void addLayer(soildb::BaseSols& b, const std::string& name, std::initializer_list<const char*> values) {
+  const int i = ++b.Nb_Sols;
+  b.Noms_Sols[static_cast<size_t>(i)] = name;
+  int k = 1;
+  for (const char* v : values) b.Caract_Sols[static_cast<size_t>(k++)][static_cast<size_t>(i)] = v;
+}
+
+}  // namespace
+
+class Form22Test : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  Projet& projet() { return Session::instance().projet; }
+  Form22* form() { return Form22::loaded(); }
+  QString path(const QString& name) const { return QString::fromStdString((folder_->root() / "p").string()) + "/" + name; }
+  QStringList messages() const {
+    QStringList out;
+    for (const auto& m : dialogs_->messages) out << m.text;
+    return out;
+  }
+  QString err(int n) const { return Session::instance().TabERR(n); }
+  void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  void start(bool withTemplate = true) {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "p");
+    Session::reset();
+    Session& s = Session::instance();
+    s.setProgramFolder(folder_->program());
+    s.Dossier_Langue = "Francais";
+    const std::string data = GELVA_DATA_DIR;
+    if (withTemplate)
+      folder_->write("modules/Francais/base.txt", *readFileBytes(data + "/modules/Francais/base.txt", nullptr));
+    s.setLanguage(translation::Charge_Langue(data + "/langues/Francais.txt", data + "/langues/FrancaisERR.txt").tables);
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    s.setDialogs(std::move(dialogs));
+    main_ = createMainWindow();
+    main_->startWithoutProject = nullptr;
+    main_->show();
+    main_->MDIForm_Load(1280);
+  }
+
+ private slots:
+  void init() { start(); }
+
+  void cleanup() {
+    delete main_;
+    main_ = nullptr;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void typedLayersSurviveSaveAndReopen() {
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    QVERIFY(w);
+    QVERIFY(Session::instance().isLoaded("Form22"));
+    QCOMPARE(w->windowTitle(), Session::instance().TabTXT(31));
+    QCOMPARE(cell(w->Grid1, 0, 1), QString("Nom de la couche"));
+    QCOMPARE(cell(w->Grid1, 50, 0), QString("50"));
+    QVERIFY(w->Option10->isChecked() && w->Option10->isEnabled() && !w->Option9->isEnabled());
+    QVERIFY(main_->menu("Menu_Base_Données")->menuAction()->isVisible());
+
+    // Names take any character, values only the number keys.
+    typeInto(w->Grid1, 1, 1, "Argile à silex");
+    typeInto(w->Grid1, 2, 1, "Sable");
+    typeInto(w->Grid1, 1, 4, "x4.5e3");
+    QCOMPARE(cell(w->Grid1, 1, 1), QString("Argile à silex"));
+    QCOMPARE(cell(w->Grid1, 1, 4), QString("4.5e3"));
+
+    // HALIKO: the name, EM, alpha and qs; the arrows step over the hidden columns.
+    QTest::mouseClick(w->filterOptions[4], Qt::LeftButton);
+    QCOMPARE(w->Filtre_Module, 4);
+    QVERIFY(w->filterOptions[4]->styleSheet().contains("192"));
+    QVERIFY(w->filterOptions[0]->styleSheet().isEmpty());
+    GridAdapter g(w->Grid1);
+    g.setRow(1);
+    g.setCol(1);
+    QTest::keyClick(w->Grid1, Qt::Key_Right);
+    QCOMPARE(g.Col(), 4);
+    QTest::keyClick(w->Grid1, Qt::Key_Right);
+    QTest::keyClick(w->Grid1, Qt::Key_Right);
+    QCOMPARE(g.Col(), 11);
+    QTest::keyClick(w->Grid1, Qt::Key_Left);
+    QCOMPARE(g.Col(), 5);
+    for (int row : {1, 2}) {
+      typeInto(w->Grid1, row, 5, ".5");
+      typeInto(w->Grid1, row, 11, "40");
+    }
+    typeInto(w->Grid1, 2, 4, "12");
+    w->Command2_Click();
+    settle();
+    QVERIFY(!Session::instance().isLoaded("Form22"));
+    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(projet().Base.Nb_Sols, 2);
+    QCOMPARE(projet().Base.Noms_Sols[1], std::string("Argile à silex"));
+    QCOMPARE(projet().Base.Caract_Sols[soildb::kPressuremeterModulus][1], std::string("4.5e3"));
+    QCOMPARE(projet().Base.Caract_Sols[soildb::kSkinFriction][2], std::string("40"));
+
+    // Saved with the project, read back by the opening.
+    auto* commands = main_->findChild<ProjectCommands*>();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands->Enregistrer_Projet_Sous());
+    projet().Base.efface();
+    QVERIFY(commands->openProject(path("Quai.gvx"), path("")));
+    QCOMPARE(projet().Base.Nb_Sols, 2);
+    QCOMPARE(projet().Base.Noms_Sols[1], std::string("Argile à silex"));
+    QCOMPARE(projet().Base.Caract_Sols[soildb::kRheologicalCoefficient][2], std::string(".5"));
+    main_->trigger("Base_caract");
+    QCOMPARE(cell(form()->Grid1, 2, 11), QString("40"));
+  }
+
+  void refusedGridsKeepTheDatabase() {
+    struct Case {
+      const char* what;
+      QList<QPair<QPoint, QString>> cells;  // (row, col) -> text
+      int filter;
+      int message;
+    };
+    const QList<Case> cases = {
+        {"a name after an empty row", {{{1, 1}, "A"}, {{3, 1}, "B"}}, 4, 97},
+        {"Tous wants every value", {{{1, 1}, "A"}, {{1, 4}, "1"}}, 0, 98},
+        {"names differing by blanks",
+         {{{1, 1}, "A"}, {{2, 1}, " A "}, {{1, 2}, "1"}, {{1, 3}, ".3"}, {{2, 2}, "1"}, {{2, 3}, ".3"}},
+         1,
+         99},
+    };
+    addLayer(projet().Base, "Stored", {"1"});
+    for (const Case& c : cases) {
+      main_->trigger("Base_caract");
+      Form22* w = form();
+      for (int r = 1; r <= 3; ++r) GridAdapter(w->Grid1).setTextMatrix(r, 1, {});
+      for (const auto& [at, text] : c.cells) GridAdapter(w->Grid1).setTextMatrix(at.x(), at.y(), text);
+      w->choisitFiltre(c.filter);
+      dialogs_->messages.clear();
+      w->Command2_Click();
+      settle();
+      QCOMPARE(messages(), QStringList({err(c.message), err(96)}));
+      QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
+      QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);
+      QVERIFY2(form() == w, c.what);  // the window stays open with the user's edits
+      QCOMPARE(projet().Base.Nb_Sols, 1);
+      QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));
+      w->Command1_Click();  // "Quitter SANS Valider"
+      settle();
+      QVERIFY(!form());
+    }
+  }
+
+  void missingTemplateIsReportedOnceAndTheGridStillValidates() {
+    cleanup();
+    start(false);
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    QCOMPARE(dialogs_->messages.size(), size_t{1});
+    QVERIFY(dialogs_->messages.front().text.contains("base.txt"));
+    QCOMPARE(cell(w->Grid1, 0, 1), QString());
+    w->choisitFiltre(7);
+    typeInto(w->Grid1, 1, 1, "Marne");
+    typeInto(w->Grid1, 1, 4, "8");
+    typeInto(w->Grid1, 1, 6, "1.2");
+    QVERIFY(w->Valider());
+    QCOMPARE(dialogs_->messages.size(), size_t{1});
+    QCOMPARE(projet().Base.Nb_Sols, 1);
+  }
+
+  void importReplacesTheGridWholeAndCancelRestores() {
+    addLayer(projet().Base, "Stored", {"1"});
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    for (int r = 1; r <= 5; ++r) GridAdapter(w->Grid1).setTextMatrix(r, 1, QString("typed %1").arg(r));
+    GridAdapter(w->Grid1).setTextMatrix(5, 2, "9");
+
+    // A cancelled dialog: nothing changes, nothing is said.
+    main_->trigger("Importer_Base");
+    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(cell(w->Grid1, 5, 1), QString("typed 5"));
+    QVERIFY(dialogs_->fileFilters.back().endsWith(" (*.gvb)|*.gvb|"));
+
+    const QString file = path("trois.gvb");
+    writeFileBytes(file.toStdString(), *readFileBytes(std::string(GELVA_FIXTURES) + "/soildb/base_trois_couches.gvb", nullptr));
+    dialogs_->files.push_back(file);
+    main_->trigger("Importer_Base");
+    QCOMPARE(messages(), QStringList({QString::fromUtf8(soildb::kAvertissementUnitesImport),
+                                      QString::fromUtf8(soildb::kInformationImport)}));
+    QCOMPARE(cell(w->Grid1, 2, 1), QString("Sable compacté"));
+    QCOMPARE(cell(w->Grid1, 2, 2), QString("3E+04"));
+    QCOMPARE(cell(w->Grid1, 3, 2), QString());
+    // The rows after the file's layers hold nothing of the grid shown before.
+    QCOMPARE(cell(w->Grid1, 4, 1), QString());
+    QCOMPARE(cell(w->Grid1, 5, 1), QString());
+    QCOMPARE(cell(w->Grid1, 5, 2), QString());
+    QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));
+    QCOMPARE(projet().Unites_Projet, 1000);
+
+    QTest::mouseClick(w->Command4, Qt::LeftButton);  // "Annuler"
+    QCOMPARE(cell(w->Grid1, 1, 1), QString("Stored"));
+    QCOMPARE(cell(w->Grid1, 2, 1), QString());
+  }
+
+  void importOfADamagedFileChangesNothing() {
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    GridAdapter(w->Grid1).setTextMatrix(1, 1, "typed");
+    const QString file = path("bad.gvb");
+    writeFileBytes(file.toStdString(), "BASE\r\nnot a count\r\n");
+    dialogs_->files.push_back(file);
+    main_->trigger("Importer_Base");
+    QCOMPARE(dialogs_->messages.size(), size_t{1});
+    QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
+    QCOMPARE(cell(w->Grid1, 1, 1), QString("typed"));
+  }
+
+  void exportWritesTheStoredDatabase() {
+    addLayer(projet().Base, "Stored", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    main_->trigger("Base_caract");
+    Form22* w = form();
+
+    // Never saved: message 156 and no dialog.
+    main_->trigger("Enregistrer_Base");
+    QCOMPARE(messages(), QStringList({err(156)}));
+    QVERIFY(dialogs_->initialPaths.isEmpty());
+
+    projet().setPath(path("Quai.gvx").toStdString());
+    dialogs_->messages.clear();
+    main_->trigger("Enregistrer_Base");  // cancelled
+    QCOMPARE(dialogs_->initialPaths.back(), path("Quai.gvb"));
+    QVERIFY(!fs::exists(path("Quai.gvb").toStdString()));
+    QVERIFY(dialogs_->messages.empty());
+
+    // A refused grid writes no file.
+    GridAdapter(w->Grid1).setTextMatrix(3, 1, "gap");
+    dialogs_->files.push_back(path("Export.gvb"));
+    main_->trigger("Enregistrer_Base");
+    QCOMPARE(messages(), QStringList({err(97)}));
+    QVERIFY(!fs::exists(path("Export.gvb").toStdString()));
+
+    GridAdapter(w->Grid1).setTextMatrix(3, 1, {});
+    GridAdapter(w->Grid1).setTextMatrix(1, 13, "99");
+    dialogs_->files.push_back(path("Export.gvb"));
+    main_->trigger("Enregistrer_Base");
+    soildb::BaseSols read;
+    int unites = 0;
+    QVERIFY(soildb::Lit_Base(path("Export.gvb").toStdString(), read, unites).complete);
+    QCOMPARE(read.Nb_Sols, 1);
+    QCOMPARE(read.Caract_Sols[12][1], std::string("99"));
+    QCOMPARE(unites, 1000);
+  }
+
+  void updatePushesTheLayersIntoTheOpenModuleGrids() {
+    addLayer(projet().Base, "Argile", {"1", "2", "5000", "4", "5", "6", "7", "8", "9", "40", "11", "12"});
+    addLayer(projet().Base, "Sable", {"1", "2", "8000", "4", "5", "6", "7", "8", "9", "80", "11", "12"});
+    auto haliko = registerGrid(soildb::kHaliko, 3);
+    GridAdapter h(haliko.get());
+    for (int r = 1; r <= 3; ++r) {
+      h.setTextMatrix(r, 1, "old");
+      h.setTextMatrix(r, 4, "old");
+    }
+    auto& refs = projet().Base.Ref_Sols[soildb::kHaliko];
+    refs[1] = 2;
+    refs[2] = 0;
+    refs[3] = 2;
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    GridAdapter(w->Grid1).setTextMatrix(2, 1, {});  // Sable goes: the third row keeps its values
+    w->Command2_Click();
+    settle();
+    QVERIFY(!form());
+    QCOMPARE(h.TextMatrix(1, 1), QString("Couche indépendante"));
+    QCOMPARE(h.TextMatrix(1, 4), QString("old"));
+    QCOMPARE(refs[1], int16_t{0});
+    QCOMPARE(h.TextMatrix(2, 1), QString("Couche indépendante"));
+
+    refs[3] = 1;
+    main_->trigger("Base_caract");
+    form()->Command2_Click();
+    QCOMPARE(h.TextMatrix(3, 1), QString("Argile"));
+    QCOMPARE(h.TextMatrix(3, 4), QString("5000"));
+    QCOMPARE(h.TextMatrix(3, 5), QString("40"));
+  }
+
+  void completionsAndQsAssistantWorkOnTheGrid() {
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    GridAdapter g(w->Grid1);
+    g.setTextMatrix(3, 4, "30000");
+    g.setTextMatrix(3, 5, "0.5");
+    g.setTextMatrix(4, 2, "1E+04");
+    g.setTextMatrix(4, 5, "0.5");
+    main_->trigger("CompE");
+    main_->trigger("CompEm");
+    QCOMPARE(g.TextMatrix(3, 2), QString("6.00E+04"));
+    QCOMPARE(g.TextMatrix(4, 4), QString("5.00E+03"));
+
+    QStringList opened;  // "row:pl" of each opening
+    Session& s = Session::instance();
+    s.soilDatabase.assistantQs = [&](QTableWidget*, int row, const QString& pl) {
+      opened.append(QString("%1:%2").arg(row).arg(pl));
+    };
+    g.setTextMatrix(3, 6, " 1.8 ");
+    g.setRow(3);
+    g.setCol(2);
+    main_->trigger("Assistant_qs");
+    QCOMPARE(s.Fenetre_Appelante, 0);
+    QCOMPARE(s.Ligne_Appelante, 3);
+    QCOMPARE(s.Colonne_Appelante, 11);
+    QCOMPARE(g.Col(), 6);
+    emit w->Grid1->cellDoubleClicked(3, 11);
+    QCOMPARE(opened, QStringList({"3:1.8", "3:1.8"}));
+
+    // A name opens the cell editor on its untrimmed text; an empty name cell opens nothing.
+    g.setTextMatrix(1, 1, " Argile ");
+    emit w->Grid1->cellDoubleClicked(2, 1);
+    QVERIFY(!s.isLoaded("Form42"));
+    emit w->Grid1->cellDoubleClicked(1, 1);
+    auto* editor = s.windowAs<Form42>("Form42");
+    QVERIFY(editor);
+    QCOMPARE(editor->Text1->text(), QString(" Argile "));
+    editor->Text1->setText("Argile grise ");
+    editor->Command1_Click();
+    QCOMPARE(g.TextMatrix(1, 1), QString("Argile grise"));
+  }
+
+  void popUpMenuOffersNoInsertionHere() {
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    QMenu* flottant = main_->findChild<QMenu*>("Flottant");
+    QVERIFY(flottant);
+    const QRect r = w->Grid1->visualRect(w->Grid1->model()->index(2, 2));
+    QTest::mouseClick(w->Grid1->viewport(), Qt::RightButton, {}, r.center());
+    QTRY_VERIFY(flottant->isVisible());
+    QVERIFY(!flottant->findChild<QAction*>("Insérer")->isEnabled());
+    QVERIFY(flottant->findChild<QAction*>("Copier")->isEnabled());
+    flottant->hide();
+    QVERIFY(flottant->findChild<QAction*>("Insérer")->isEnabled());
+  }
+
+  void chooserWritesTheChosenLayerIntoTheCallingRow() {
+    addLayer(projet().Base, "Argile", {"2", ".3"});
+    auto sartovine = registerGrid(soildb::kSartovine, 2);
+    GridAdapter m(sartovine.get());
+    m.setTextMatrix(2, 3, "old");
+    m.setTextMatrix(2, 4, "old");
+    Form39* chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 2, 1);
+    QCOMPARE(chooser->windowTitle(), Session::instance().TabTXT(105));
+    QCOMPARE(chooser->Combo1->count(), 2);
+    QCOMPARE(chooser->Combo1->currentIndex(), 0);
+    QCOMPARE(chooser->Combo1->itemText(0), QString("Couche indépendante"));
+
+    // The database grows while the chooser is open: bringing it forward shows the new list.
+    addLayer(projet().Base, "Sable", {"", ".25"});
+    chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 2, 1);
+    QCOMPARE(chooser->Combo1->count(), 3);
+    chooser->Combo1->setCurrentIndex(2);
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(!Form39::loaded());
+    QCOMPARE(m.TextMatrix(2, 1), QString("Sable"));
+    QCOMPARE(m.TextMatrix(2, 3), QString());
+    QCOMPARE(m.TextMatrix(2, 4), QString(".25"));
+
+    // The calling window closed meanwhile: nothing is written, nothing breaks.
+    chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);
+    chooser->Combo1->setCurrentIndex(1);
+    sartovine.reset();
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(!Form39::loaded());
+
+    // JORAVEN opens a fresh chooser, whatever was selected in the open one.
+    auto joraven = registerGrid(soildb::kJoraven, 1);
+    chooser = ouvreChoixCouche(soildb::kJoraven, joraven.get(), 1, 1);
+    chooser->Combo1->setCurrentIndex(1);
+    Form39* again = ouvreChoixCouche(soildb::kJoraven, joraven.get(), 1, 1);
+    settle();
+    QCOMPARE(again->Combo1->currentIndex(), 0);
+    QTest::mouseClick(again->Command1, Qt::LeftButton);
+    QCOMPARE(GridAdapter(joraven.get()).TextMatrix(1, 9), QString("0"));
+  }
+
+  void coherenceDialogAsksAndRemembers() {
+    // The dialog: row number, preselected option, no way out but its button.
+    Session::instance().Choix_Coherence = 2;
+    Form52 dialog(7, 2, nullptr);
+    QCOMPARE(dialog.windowTitle(), Session::instance().TabTXT(157));
+    QCOMPARE(dialog.Label3->text(), QString("7"));
+    QCOMPARE(dialog.choice(), 2);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    dialog.Option[2]->setChecked(true);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.choice(), 3);
+
+    // The shared check: two rows on one layer, choice 3 for the first makes the second differ;
+    // the open database window shows the changed layer and keeps what was typed elsewhere.
+    Session& s = Session::instance();
+    s.Choix_Coherence = 1;
+    addLayer(projet().Base, "Argile", {"2", ".3"});
+    addLayer(projet().Base, "Sable", {"4", ".3"});
+    auto sartovine = registerGrid(soildb::kSartovine, 2);
+    GridAdapter m(sartovine.get());
+    const char* rows[][3] = {{"Argile", "7", ".3"}, {"Argile", "2", ".3"}};
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 0; c < 3; ++c) m.setTextMatrix(r, c == 0 ? 1 : c + 2, rows[r - 1][c]);
+    main_->trigger("Base_caract");
+    GridAdapter(form()->Grid1).setTextMatrix(2, 2, "typed");
+    auto question = std::make_unique<ScriptedCoherence>();
+    ScriptedCoherence* scripted = question.get();
+    scripted->answers = {3, 2};
+    s.soilDatabase.setCoherenceQuestion(std::move(question));
+    Controle_Coherence(soildb::kSartovine, 2);
+    QCOMPARE(scripted->asked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}}));
+    QCOMPARE(s.Choix_Coherence, int16_t{2});
+    QCOMPARE(s.Module_Courant, int{soildb::kSartovine});
+    QCOMPARE(projet().Base.Caract_Sols[soildb::kYoungModulus][1], std::string("7"));
+    QCOMPARE(m.TextMatrix(2, 3), QString("7"));
+    QCOMPARE(cell(form()->Grid1, 1, 2), QString("7"));
+    QCOMPARE(cell(form()->Grid1, 2, 2), QString("typed"));
+  }
+};
+
+QTEST_MAIN(Form22Test)
+#include "form22_uitest.moc"
