@@ -118,7 +118,7 @@ void frmImpression::Form_Load() {
 
 void frmImpression::CmdAnnuler_Click() { Session::instance().unload(objectName()); }
 
-bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
+bool frmImpression::impres_General(int tab, const PageContext& ctx, Job& job) {
   Session& s = Session::instance();
   const int module = s.Module_Courant;
   const std::string title = Remplissage_Cadre(module);
@@ -240,7 +240,7 @@ void frmImpression::CmdValider_Click() {
   std::array<Job, kBoxes> jobs;
   bool ready = true;
   for (int i = 0; i < kBoxes && ready; ++i)
-    if (Check1(i)->isChecked()) ready = takeInputs(i, page.context(), jobs[static_cast<size_t>(i)]);
+    if (Check1(i)->isChecked()) ready = impres_General(i, page.context(), jobs[static_cast<size_t>(i)]);
   if (!ready) {
     finishPrint();
     return;

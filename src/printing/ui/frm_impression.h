@@ -36,8 +36,9 @@ class frmImpression : public QWidget {
   using Job = std::function<void(Canvas&)>;
   explicit frmImpression(ResultsSource& source);
   void Form_Load();
-  // Takes what box i prints before any page; false once an error is reported.
-  bool takeInputs(int tab, const PageContext& context, Job& job);
+  // The dispatch of a tab to its print routine: takes what tab i prints, before any page is
+  // started, into `job`; false once an error is reported.
+  bool impres_General(int tab, const PageContext& context, Job& job);
   void finishPrint();
 
   ResultsSource& source_;
