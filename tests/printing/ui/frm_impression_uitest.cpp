@@ -279,6 +279,17 @@ class FrmImpressionTest : public QObject {
     QCOMPARE(b.printed(), QString("P"));
   }
 
+  void closedResultsWindowLeavesNothingToPrint() {
+    Bench b(1);
+    QPointer<frmImpression> w = b.open({0});
+    delete b.form10;
+    b.form10 = nullptr;
+    b.press(w);
+    QVERIFY(!fs::exists(b.pdf));
+    QCOMPARE(b.dialogs->fileTitles.size(), 0);
+    QVERIFY(!Session::instance().isLoaded("frmImpression"));
+  }
+
   void mainWindowEntriesOpenTheDialogAndChooseThePrinter() {
     Bench b(1);
     std::unique_ptr<MDIForm1> main(createMainWindow());
