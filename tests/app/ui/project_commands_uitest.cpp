@@ -119,8 +119,8 @@ class ProjectCommandsTest : public QObject {
     fillTitle({"1", "Pieux", "", ""});
     dialogs_->files.push_back(projects("B.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
-    writeFileBytes(projects("B_3.jrv").toStdString(), "jrv");
-    writeFileBytes(projects("B_10.hlo").toStdString(), "hlo");
+    QVERIFY(!writeFileBytes(projects("B_3.jrv").toStdString(), "jrv"));
+    QVERIFY(!writeFileBytes(projects("B_10.hlo").toStdString(), "hlo"));
     dialogs_->files.push_back(projects("N.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     QVERIFY(fs::exists(projects("N_3.jrv").toStdString()));
