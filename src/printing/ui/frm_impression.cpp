@@ -28,7 +28,6 @@ namespace gelva::printing {
 namespace {
 
 constexpr int kTwips = 15;
-constexpr int kPrinterError = 482;
 const CaptionSetting kCaptions[] = {{206, "frmImpression"}, {108, "CmdValider"}, {34, "CmdAnnuler"}};
 const StatusHint kHints[] = {
     {"frmImpression", 0, "Fenêtre de sélection des documents à imprimer"},
@@ -262,7 +261,7 @@ void frmImpression::CmdValider_Click() {
     canvas.finish();
   } catch (const PrintError& e) {
     canvas.KillDoc();
-    afficheErreur(this, kPrinterError, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(e.what()));
+    afficheErreur(this, kErreurImprimante, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(e.what()));
     finishPrint();
     return;
   }
