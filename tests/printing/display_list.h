@@ -17,7 +17,7 @@ namespace gelva::testing {
 inline void expectDisplayList(const std::string& name, const std::string& actual) {
   const std::string relative = "printing/" + name;
   if (std::getenv("GELVA_WRITE_GOLDEN")) {
-    writeFileBytes(std::filesystem::path(GELVA_FIXTURES) / relative, actual);
+    EXPECT_FALSE(writeFileBytes(std::filesystem::path(GELVA_FIXTURES) / relative, actual)) << relative;
     return;
   }
   EXPECT_EQ(fixtureBytes(relative), actual) << relative;
