@@ -110,7 +110,8 @@ std::string projectSnapshot(const Projet& p) {
   w.number(p.Base.Nb_Sols).number(p.Base.Nb_Sols_Saisis).number(p.Base.Sol_Trouve).endLine();
   for (const auto& m : kModules)
     if (const auto* t = dynamic_cast<const tarvelo::SectionTarvelo*>(&p.section(m.id))) w.line(tarveloSnapshot(t->donnees()));
-  return w.content();
+  // In the files' code page: a character Windows-1252 lacks is saved as "?" by design.
+  return w.bytes();
 }
 
 }  // namespace gelva::fuzz

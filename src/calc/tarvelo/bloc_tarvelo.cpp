@@ -1,11 +1,13 @@
 #include "calc/tarvelo/bloc_tarvelo.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/formes_tarvelo.h"
+#include "project/block_reading.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -58,7 +60,9 @@ void Ecrit_Tarvelo(const DonneesTarvelo& d, TextWriter& w) {
                    static_cast<double>(d.Discretisation_Tarvelo)});
   for (int r = 1; r <= n && r <= kMaxLignesProfil; ++r) {
     const LigneProfil& l = d.Profil[r];
-    w.text(l.cote).text(" ").text(l.pressionLimite).text(" ").text(l.module).text(" ");
+    // An empty cell is written as a mark: the reader splits at blanks.
+    w.text(valeurEcrite(l.cote)).text(" ").text(valeurEcrite(l.pressionLimite)).text(" ");
+    w.text(valeurEcrite(l.module)).text(" ");
     w.text(Str(l.refSol)).endLine();
   }
   ligneNombres(w, {static_cast<double>(d.Classe_Sol_Tarvelo), static_cast<double>(d.Categorie_Sol_Tarvelo),
@@ -109,7 +113,7 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   d.Discretisation_Tarvelo = toInt(f.num(3));
   for (int i = 1; i <= n; ++i) {
     f = in.champs();
-    d.Profil[i] = {Trim(f(1)), Trim(f(2)), Trim(f(3)), toInt(f.num(4))};
+    d.Profil[i] = {valeurLue(f(1)), valeurLue(f(2)), valeurLue(f(3)), toInt(f.num(4))};
   }
   f = in.champs();
   // The class is one of the five options only when it is one of their numbers exactly.
