@@ -2,9 +2,12 @@
 // stream, in the same run, and prints each ratio with its target.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/number_forms.h"
 #include "calc/tarvelo/calcul_complet.h"
@@ -20,7 +23,7 @@ using namespace gelva::bench;
 
 namespace {
 
-constexpr int kRepetitions = 15;
+constexpr int kRepetitions = 31;
 
 struct Mesure {
   const char* what;
@@ -30,39 +33,44 @@ struct Mesure {
   double cible = 0;
 };
 
+// The calculation once, to have its files, then calculation and plain write in turn.
+Mesure mesure(const char* what, double cible, const std::function<void()>& calcul,
+              const std::vector<fs::path>& fichiers, const fs::path& folder) {
+  calcul();
+  const FileBytes files = readFiles(fichiers);
+  Mesure m{what, 0, 0, 0, cible};
+  for (const auto& f : files) m.octets += f.second.size();
+  std::tie(m.calcul, m.ecriture) =
+      medianCpuSeconds(kRepetitions, calcul, [&] { writePlain(files, folder / "plain"); });
+  return m;
+}
+
 Mesure mesureTarvelo(const fs::path& folder) {
   const std::string base = (folder / "semelle").string();
   const tarvelo::EntreeCalculComplet entree = tarveloRun(base);
-  Mesure m{"TARVELO, 10 cases down a depth profile", 0, 0, 0, 10};
-  m.calcul = medianCpuSeconds(kRepetitions, [&] {
+  auto calcul = [&] {
     const tarvelo::ResultatCalculComplet r = tarvelo::CalculComplet(entree);
     if (!r.resultats) {
       std::cerr << "TARVELO calculation failed\n";
       std::exit(1);
     }
-  });
-  const FileBytes files = readFiles({base + ".tvq", base + ".Gli", base + ".G01"});
-  for (const auto& f : files) m.octets += f.second.size();
-  m.ecriture = medianCpuSeconds(kRepetitions, [&] { writePlain(files, folder / "plain"); });
-  return m;
+  };
+  return mesure("TARVELO, 10 cases down a depth profile", 10, calcul, {base + ".tvq", base + ".Gli", base + ".G01"},
+                folder);
 }
 
 Mesure mesureWindaxel(const fs::path& folder) {
   const windaxel::DonneesWindaxel pieu = windaxelPile();
   const windaxel::OptionsCalculWindaxel options = windaxelOptions();
   const windaxel::FichiersWindaxel fichiers = windaxel::FichiersWindaxel::depuisBase(folder / "pieu");
-  Mesure m{"WINDAXEL, 10 cases of 500 steps", 0, 0, 0, 5};
-  m.calcul = medianCpuSeconds(kRepetitions, [&] {
+  auto calcul = [&] {
     const windaxel::RapportWindaxel r = windaxel::Lance_Calcul_Windaxel(pieu, options, fichiers);
     if (r.erreur || r.nbCas != windaxel::kNbCasPieu) {
       std::cerr << "WINDAXEL calculation failed\n";
       std::exit(1);
     }
-  });
-  const FileBytes files = readFiles({fichiers.hli, fichiers.h01, fichiers.h02});
-  for (const auto& f : files) m.octets += f.second.size();
-  m.ecriture = medianCpuSeconds(kRepetitions, [&] { writePlain(files, folder / "plain"); });
-  return m;
+  };
+  return mesure("WINDAXEL, 10 cases of 500 steps", 5, calcul, {fichiers.hli, fichiers.h01, fichiers.h02}, folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace gelva::bench {
@@ -13,16 +14,22 @@ inline double cpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Median CPU time of `repetitions` runs of `f`.
-inline double medianCpuSeconds(int repetitions, const std::function<void()>& f) {
-  std::vector<double> times;
+// Median CPU times of `repetitions` runs of `a` and of `b`, taken in turn so that both see the
+// same load of the machine.
+inline std::pair<double, double> medianCpuSeconds(int repetitions, const std::function<void()>& a,
+                                                  const std::function<void()>& b) {
+  std::vector<double> ta, tb;
   for (int i = 0; i < repetitions; ++i) {
-    const double start = cpuSeconds();
-    f();
-    times.push_back(cpuSeconds() - start);
+    double start = cpuSeconds();
+    a();
+    ta.push_back(cpuSeconds() - start);
+    start = cpuSeconds();
+    b();
+    tb.push_back(cpuSeconds() - start);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  std::sort(ta.begin(), ta.end());
+  std::sort(tb.begin(), tb.end());
+  return {ta[ta.size() / 2], tb[tb.size() / 2]};
 }
 
 }  // namespace gelva::bench

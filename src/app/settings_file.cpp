@@ -48,7 +48,7 @@ fs::path settingsWritePath(const ProgramFiles& files) {
 
 FileError recordWorkingFolder(const ProgramFiles& files, Settings& settings, const std::string& folder) {
   // A missing or short file keeps the values in memory for its missing lines.
-  readSettingsFile(settingsReadPath(files), settings);
+  (void)readSettingsFile(settingsReadPath(files), settings);
   settings.Repertoire_Travail = folder;
   std::error_code ec;
   fs::current_path(folder, ec);  // a folder picked from the list; a failure changes nothing else

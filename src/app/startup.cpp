@@ -17,7 +17,7 @@ bool enterWorkingFolder(Settings& settings) {
 
 StartState prepareStart(const ProgramFiles& files) {
   StartState state;
-  readSettingsFile(settingsReadPath(files), state.settings);
+  (void)readSettingsFile(settingsReadPath(files), state.settings);  // a missing file keeps the defaults
   state.workingFolderEntered = enterWorkingFolder(state.settings);
   state.option = preselectedOption(state.settings);
   // The file's first line never overrides the program's own label.
@@ -28,7 +28,7 @@ StartState prepareStart(const ProgramFiles& files) {
 
 translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files) {
   Settings settings;
-  readSettingsFile(settingsReadPath(files), settings);
+  (void)readSettingsFile(settingsReadPath(files), settings);  // a missing file keeps the defaults
   return translation::chooseLanguageFiles(files.Repertoire_Application, languageToLoad(preselectedOption(settings)));
 }
 

@@ -31,7 +31,7 @@ translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files);
 // that cannot be entered is kept as recorded.
 bool enterWorkingFolder(Settings& settings);
 
-struct StartConfirmation {
+struct [[nodiscard]] StartConfirmation {
   FileError settingsError;  // the settings file could not be written
   DecimalTest decimal;
 };

@@ -5,7 +5,7 @@
 
 namespace gelva {
 
-struct FileError {
+struct [[nodiscard]] FileError {
   int number = 0;  // 0: no error
   std::string description;
 

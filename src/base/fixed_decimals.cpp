@@ -1,5 +1,6 @@
 #include "base/fixed_decimals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -98,49 +99,97 @@ constexpr char kPaires[] =
 
 }  // namespace
 
-size_t writeFixedDecimals(char* out, double v, int decimals) {
-  if (!std::isfinite(v)) v = 0;
-  // Away from a half the plain scaled rounding gives the same digits; near one (where the
-  // 15-digit form decides) and for large values take the exact way.
+namespace {
+
+// |v| 10^decimals rounded to the nearest whole number, when that is what the 15-digit form
+// would give: not near a half (the 15-digit form moves a value by 5e-15 of itself at most)
+// and below 1e15. False otherwise.
+bool entierProche(double v, int decimals, uint64_t& n) {
+  if (decimals < 0 || decimals > 15) return false;
   const double x = std::fabs(v) * kPuissances[decimals];
-  if (x < 1e15) {
-    const uint64_t bas = static_cast<uint64_t>(x);  // x >= 0: the whole part
-    const double reste = x - static_cast<double>(bas);
-    if (std::fabs(reste - 0.5) > 1e-9 * (x + 1)) {
-      uint64_t n = bas + (reste > 0.5 ? 1 : 0);
-      // The digits from the right, two at a time, then the point after `decimals` of them
-      // and at least one whole digit.
-      char chiffres[24];
-      char* fin = chiffres + sizeof chiffres;
-      char* p = fin;
-      while (n >= 100) {
-        const unsigned paire = static_cast<unsigned>(n % 100) * 2;
-        n /= 100;
-        *--p = kPaires[paire + 1];
-        *--p = kPaires[paire];
-      }
-      if (n >= 10) {
-        *--p = kPaires[n * 2 + 1];
-        *--p = kPaires[n * 2];
-      } else {
-        *--p = static_cast<char>('0' + n);
-      }
-      while (fin - p <= decimals) *--p = '0';
-      const size_t nb = static_cast<size_t>(fin - p);
-      const size_t entiers = nb - static_cast<size_t>(decimals);
-      size_t k = 0;
-      if (v < 0 && !(bas == 0 && reste <= 0.5)) out[k++] = '-';
-      std::memcpy(out + k, p, entiers);
-      k += entiers;
-      if (decimals > 0) {
-        out[k++] = '.';
-        std::memcpy(out + k, p + entiers, static_cast<size_t>(decimals));
-        k += static_cast<size_t>(decimals);
-      }
-      return k;
+  if (!(x < 1e15)) return false;
+  const uint64_t bas = static_cast<uint64_t>(x);  // x >= 0: the whole part
+  const double reste = x - static_cast<double>(bas);
+  if (!(std::fabs(reste - 0.5) > 1e-13 * (x + 1))) return false;
+  n = bas + (reste > 0.5 ? 1 : 0);
+  return true;
+}
+
+int nombreDeChiffres(uint64_t n) {
+  int k = 1;
+  for (uint64_t p = 10; k < 20 && n >= p; p *= 10) ++k;
+  return k;
+}
+
+// Writes the digits of n right to left, ending at `fin`, two at a time (32-bit arithmetic once
+// the number fits), with the point before the last `decimals` of them.
+template <typename Entier>
+char* chiffresADroite(char* p, Entier n, int& ecrits, int chiffres, int decimals) {
+  auto chiffre = [&](char c) {
+    if (ecrits == decimals && decimals > 0) *--p = '.';
+    *--p = c;
+    ++ecrits;
+  };
+  while (ecrits < chiffres) {
+    if (n >= 10) {
+      const unsigned paire = static_cast<unsigned>(n % 100) * 2;
+      n /= 100;
+      chiffre(kPaires[paire + 1]);
+      chiffre(kPaires[paire]);
+    } else {
+      chiffre(static_cast<char>('0' + n));
+      n = 0;
     }
   }
-  return parLesQuinzeChiffres(out, v, decimals);
+  return p;
+}
+
+}  // namespace
+
+size_t writeFixedDecimals(char* out, double v, int decimals) {
+  if (!std::isfinite(v)) v = 0;
+  decimals = std::clamp(decimals, 0, 15);
+  uint64_t n = 0;
+  if (!entierProche(v, decimals, n)) return parLesQuinzeChiffres(out, v, decimals);
+  // Written from the right, two digits at a time: the decimals, the point, at least one
+  // whole digit.
+  const int chiffres = std::max(nombreDeChiffres(n), decimals + 1);
+  const size_t signe = v < 0 && n != 0 ? 1 : 0;
+  const size_t longueur = signe + static_cast<size_t>(chiffres) + (decimals > 0 ? 1 : 0);
+  int ecrits = 0;
+  if (n <= 0xFFFFFFFFu)
+    chiffresADroite(out + longueur, static_cast<uint32_t>(n), ecrits, chiffres, decimals);
+  else
+    chiffresADroite(out + longueur, n, ecrits, chiffres, decimals);
+  if (signe) out[0] = '-';
+  return longueur;
+}
+
+double roundedDecimals(double v, int decimals) {
+  if (!std::isfinite(v)) return 0;
+  decimals = std::clamp(decimals, 0, 15);
+  uint64_t n = 0;
+  if (entierProche(v, decimals, n)) {
+    // The text n 10^-decimals read back is the quotient of two exact doubles.
+    if (n == 0) return 0;
+    const double r = static_cast<double>(n) / kPuissances[decimals];
+    return v < 0 ? -r : r;
+  }
+  char texte[kFixedDecimalsMax + 1];
+  const size_t k = parLesQuinzeChiffres(texte, v, decimals);
+  double r = 0;
+  std::from_chars(texte + (texte[0] == '-' ? 1 : 0), texte + k, r);
+  return texte[0] == '-' ? -r : r;
+}
+
+double roundedHalfEven(double v, int decimals, bool& done) {
+  done = false;
+  uint64_t n = 0;
+  if (decimals < 0 || decimals > 15 || !entierProche(v, decimals, n)) return 0;
+  done = true;
+  if (n == 0) return 0;
+  const double r = static_cast<double>(n) / kPuissances[decimals];
+  return v < 0 ? -r : r;
 }
 
 void appendFixedDecimals(std::string& out, double v, int decimals) {

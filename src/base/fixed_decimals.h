@@ -26,6 +26,11 @@ std::string fixedDecimals(double v, int decimals);
 void appendFixedDecimals(std::string& out, double v, int decimals);
 inline constexpr size_t kFixedDecimalsMax = 340;
 size_t writeFixedDecimals(char* out, double v, int decimals);
+// The number fixedDecimals(v, decimals) writes, read back.
+double roundedDecimals(double v, int decimals);
+// RoundHalfEven(v, decimals) where it is plain to see (not near a half, below 1e15 once
+// scaled): `done` then true. Away from halves both rules agree.
+double roundedHalfEven(double v, int decimals, bool& done);
 // What Format(v, "0.00E+00") gives for decimals = 2: one digit, `decimals` (0 to 13)
 // decimals, "E", the exponent's sign and at least two of its digits ("1.23E-02").
 std::string scientificDecimals(double v, int decimals);

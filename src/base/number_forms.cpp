@@ -374,6 +374,9 @@ int toInt(double v) {
 
 double RoundHalfEven(double v, int decimals) {
   if (!std::isfinite(v) || v == 0) return v;
+  bool done = false;
+  const double plain = roundedHalfEven(v, decimals, done);
+  if (done) return plain;
   FifteenDigits f = fifteenDigits(std::fabs(v));
   roundFifteen(f, f.e + 1 + decimals, true);
   if (f.zero()) return 0;

@@ -28,7 +28,8 @@ int charCount(std::string_view utf8) {
 
 TextWriter& TextWriter::text(std::string_view s) {
   // Embedded line breaks restart the column count.
-  const bool lineBreak = s.find_first_of("\r\n") != std::string_view::npos;
+  const bool lineBreak = !s.empty() && (std::memchr(s.data(), '\n', s.size()) != nullptr ||
+                                       std::memchr(s.data(), '\r', s.size()) != nullptr);
   const int count = charCount(s);
   content_ += s;
   if (lineBreak) {

@@ -29,7 +29,7 @@ struct ReadNote {
   std::string text;  // ready to show
 };
 
-struct OpeningReport {
+struct [[nodiscard]] OpeningReport {
   FileError error;       // the project file could not be read: nothing was changed
   bool notAProject = false;  // with the error: the file has not the form of a project file
   bool partial = false;  // something was left out: a plain save would lose it

@@ -25,7 +25,7 @@ struct SoilLayer {
 };
 
 // What reading a database file found.
-struct DatabaseRead {
+struct [[nodiscard]] DatabaseRead {
   FileError error;          // the file could not be read: nothing was taken from it
   bool unitsRead = false;   // the factor and count line was sound
   bool complete = false;    // every stated layer was read

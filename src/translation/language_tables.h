@@ -38,7 +38,7 @@ class LanguageTables {
   std::vector<std::string> messages_;
 };
 
-struct LanguageLoad {
+struct [[nodiscard]] LanguageLoad {
   LanguageTables tables;
   // The first file that could not be read, and its error; the tables keep what was read
   // before it (a missing interface-text file leaves both tables empty).

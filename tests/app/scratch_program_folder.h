@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,7 @@ class ScratchProgramFolder {
   }
   static std::filesystem::path writeAt(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
-    gelva::writeFileBytes(path, bytes);
+    if (gelva::FileError e = gelva::writeFileBytes(path, bytes)) throw std::runtime_error(e.description);
     return path;
   }
   static std::string read(const std::filesystem::path& path) {

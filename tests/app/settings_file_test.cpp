@@ -109,7 +109,7 @@ TEST(SettingsFile, OkWritesTheChosenLanguageOrTheValueRead) {
     ProgramFiles files(folder.program());
     folder.write("langue.dat", "v\r\n" + c.line2 + "\r\nA\r\nB\r\n");  // a five-line file
     Settings s;
-    readSettingsFile(settingsReadPath(files), s);
+    ASSERT_FALSE(readSettingsFile(settingsReadPath(files), s));
     s.Repertoire_Travail = "/work";
     StartConfirmation done = confirmStart(files, s, c.selected);
     EXPECT_FALSE(done.settingsError) << c.name;
@@ -167,7 +167,7 @@ TEST(SettingsFile, PathsOutsideWindows1252AreKeptWhole) {
     ASSERT_FALSE(writeSettingsFile(path, s));
     EXPECT_EQ(lineOf(ScratchProgramFolder::read(path), 8), c.line8);
     Settings back;
-    readSettingsFile(path, back);
+    ASSERT_FALSE(readSettingsFile(path, back));
     EXPECT_EQ(back.Repertoire_Travail, c.folder);
     EXPECT_EQ(back.Noms_Langues[1], "Français");
   }
@@ -189,7 +189,7 @@ TEST(SettingsFile, ConfigurationCopyIsReadFirst) {
   ScratchProgramFolder::writeAt(folder.config() / "langue.dat", "v\r\n 2 \r\n");
   ProgramFiles files(folder.program());
   Settings s;
-  readSettingsFile(settingsReadPath(files), s);
+  ASSERT_FALSE(readSettingsFile(settingsReadPath(files), s));
   EXPECT_EQ(preselectedOption(s), 2);
   EXPECT_EQ(settingsWritePath(files), folder.config() / "langue.dat") << "the copy that is read stays in step";
 }

@@ -84,7 +84,7 @@ TEST(StartUp, NoSettingsFileStartsInFrenchAndOkCreatesIt) {
   EXPECT_EQ(state.option, 1);
   EXPECT_EQ(state.settings.Noms_Langues[1], "");
   EXPECT_FALSE(state.settings.Repertoire_Travail.empty());
-  confirmStart(files, state.settings, state.option);
+  EXPECT_FALSE(confirmStart(files, state.settings, state.option).settingsError);
   EXPECT_EQ(ScratchProgramFolder::read(folder.program() / "langue.dat"),
             "v2.0.2 du 07/11/2005\r\n 1 \r\n\r\n\r\n\r\n\r\n\r\n" + state.settings.Repertoire_Travail + "\r\n");
 }

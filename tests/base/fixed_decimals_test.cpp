@@ -40,3 +40,25 @@ TEST(FixedDecimals, AgreesWithTheFormatMask) {
   for (double v : {0.0, -0.0, 9.995, 9.996, -0.000999999, 1e-300, 1.5e120, 0.0049999999999999, 5e-15})
     EXPECT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
 }
+
+// Read back, the fixed form is the rounded number; away from halves the half-to-even rounding
+// agrees with it.
+TEST(FixedDecimals, ReadBackAndRoundingAgree) {
+  std::mt19937_64 random(34);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-8, 12);
+  for (int i = 0; i < 20000; ++i) {
+    double v = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 3 == 0) v = std::round(v * 1e6) / 1e6;
+    for (int decimals : {0, 2, 6, 9}) {
+      ASSERT_EQ(roundedDecimals(v, decimals), Val(fixedDecimals(v, decimals))) << v << " " << decimals;
+      const double x = std::fabs(v) * std::pow(10.0, decimals);
+      if (std::fabs(x - std::floor(x) - 0.5) > 1e-6 * (x + 1)) {
+        ASSERT_EQ(RoundHalfEven(v, decimals), Val(fixedDecimals(v, decimals))) << v << " " << decimals;
+      }
+    }
+  }
+  EXPECT_EQ(RoundHalfEven(0.1 + 0.2, 9), 0.3);
+  EXPECT_EQ(RoundHalfEven(-2.5, 0), -2);
+  EXPECT_EQ(RoundHalfEven(12.3456789012345678, 9), 12.345678901);
+}

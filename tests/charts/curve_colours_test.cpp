@@ -22,7 +22,7 @@ TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
       {"letters give 0", "abc\r\n", 0, 0, 0},
   };
   for (const auto& c : cases) {
-    writeFileBytes(dir / "couleurs.dat", c.bytes);
+    ASSERT_FALSE(writeFileBytes(dir / "couleurs.dat", c.bytes));
     const CouleursCourbes colours = readCurveColours(dir / "couleurs.dat");
     EXPECT_EQ(colours[1], c.first) << c.name;
     EXPECT_EQ(colours[10], c.tenth) << c.name;

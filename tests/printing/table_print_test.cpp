@@ -5,6 +5,7 @@
 #include "printing/display_list.h"
 #include "printing/page_context_fixture.h"
 #include "printing/recording_canvas.h"
+#include "translation/heading_template.h"
 
 namespace gelva::printing {
 namespace {
@@ -85,6 +86,24 @@ TEST(TablePrint, CellsCentreOnTheirWidthAsStoredAndPrintTrimmed) {
   EXPECT_EQ(cells[cells.size() - 2].substr(0, cells[cells.size() - 2].find(" |")),
             "text " + recordedNumber(x) + " " + recordedNumber(f.Cadre_Ligne + f.Pas_Lignes) + " Arial 10 -");
   EXPECT_NE(cells[cells.size() - 2].find("|12|"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gelva::printing
+
+namespace gelva::printing {
+namespace {
+
+// The print templates GELVA ships for the tables no module ships one for: one heading a
+// printed column.
+TEST(TablePrint, ShippedTemplatesHeadEveryPrintedColumn) {
+  const std::pair<const char*, size_t> cases[] = {
+      {"drmres2.txt", 8}, {"hlkres3.txt", 3}, {"szores2.txt", 8}, {"tvqres1.txt", 8}};
+  for (const auto& [name, columns] : cases) {
+    const auto h = translation::readHeadingTemplate(std::filesystem::path(GELVA_DATA_DIR) / "modules" / "Francais" / name);
+    EXPECT_FALSE(h.error) << name;
+    EXPECT_EQ(h.headings.size(), columns) << name;
+  }
 }
 
 }  // namespace

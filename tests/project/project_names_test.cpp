@@ -32,9 +32,9 @@ TEST(ProjectNames, SideFilesAreCopiedToTheNewBaseOnly) {
   const gelva::testing::ScratchFolder scratch;
   const fs::path& dir = scratch.path();
   const std::string oldBase = (dir / "B").string(), newBase = (dir / "N").string();
-  writeFileBytes(oldBase + "_1.jrv", "j1");
-  writeFileBytes(oldBase + "_10.hlo", "h10");
-  writeFileBytes(newBase + "_1.jrv", "stale");
+  ASSERT_FALSE(writeFileBytes(oldBase + "_1.jrv", "j1"));
+  ASSERT_FALSE(writeFileBytes(oldBase + "_10.hlo", "h10"));
+  ASSERT_FALSE(writeFileBytes(newBase + "_1.jrv", "stale"));
   EXPECT_EQ(copySideFiles(oldBase, newBase), 2);
   EXPECT_EQ(*readFileBytes(newBase + "_1.jrv", nullptr), "j1");
   EXPECT_EQ(*readFileBytes(newBase + "_10.hlo", nullptr), "h10");

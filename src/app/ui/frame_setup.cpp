@@ -38,7 +38,11 @@ MDIForm1* createMainWindow() {
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
   wireModuleWindows(*main, *project);
-  main->loadSceneWindow = [] { actualise_3D(false); };
+  // The 3D window comes with the main window and with every module window shown; a closed
+  // one comes back fresh, drawn from the scene.
+  main->loadSceneWindow = [] {
+    if (!Session::instance().isLoaded("Form63")) actualise_3D(false);
+  };
   main->actualise3D = [](bool refit) { actualise_3D(refit); };
   return main;
 }

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -209,7 +210,10 @@ void MDIForm1::trigger(const QString& entry) {
 void MDIForm1::MDIForm_Load(int screenWidthPx) {
   Session& s = Session::instance();
   s.mainWindow = this;
-  s.statusHelpSink = [this](const QString& text) { panel2_->setText(text); };
+  // The session outlives this window: the sink must not reach a destroyed panel.
+  s.statusHelpSink = [panel = QPointer<QLabel>(panel2_)](const QString& text) {
+    if (panel) panel->setText(text);
+  };
   const auto text = [&s](int entry) { return s.TabTXT(entry); };
   applyCaptions(this, captionsMDIForm1(), text);
   applyCaptions(this, captionsMDIForm1(), text);
@@ -223,7 +227,7 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   if (loadSceneWindow) loadSceneWindow();
   s.Couleurs_Courbes = readCurveColours(s.programFiles().userFiles().readPath("couleurs.dat"));
   timer1_->start();
-  const QString commandLine = s.arguments.join(' ').trimmed();
+  const QString commandLine = s.commandLineProject();
   if (commandLine.isEmpty()) {
     if (startWithoutProject) startWithoutProject();
   } else if (startWithProject) {

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 
+#include "app/command_line.h"
 #include "app/installed_sections.h"
 #include "base/paths.h"
 
@@ -38,6 +39,12 @@ void Session::reset() {
       if (w) delete w.data();
   }
   s.reset(new Session());
+}
+
+QString Session::commandLineProject() const {
+  std::vector<std::string> args;
+  for (const QString& a : arguments) args.push_back(a.toStdString());
+  return QString::fromStdString(app::projectOnCommandLine(args));
 }
 
 void Session::setLanguage(translation::LanguageTables tables) { language_ = std::move(tables); }

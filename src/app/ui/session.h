@@ -42,6 +42,8 @@ class Session {
   QString Libelle_Version = "v2.0.2 du 07/11/2005";
   QString Dossier_Langue;          // heading-template folder under modules/
   QStringList arguments;           // command line, less the program itself
+  // The project path the command line names; empty when none.
+  QString commandLineProject() const;
 
   // --- the project
   Projet projet;

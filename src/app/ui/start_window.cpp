@@ -14,6 +14,7 @@
 #include "app/curve_styles.h"
 #include "app/startup.h"
 #include "app/ui/default_button.h"
+#include "app/ui/error_report.h"
 #include "app/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
@@ -128,8 +129,10 @@ void FrmAcceuil::Form_Load() {
   s.Libelle_Version = QString::fromUtf8(app::Libelle_Version.data(), int(app::Libelle_Version.size()));
   s.Dossier_Langue = QString::fromStdString(start.language.files.Dossier_Langue);
   s.setLanguage(std::move(start.language.load.tables));
+  // Without its language files the program has no captions or messages: say which file failed.
+  if (start.language.load.error) afficheErreur(this, start.language.load.error);
 
-  if (!s.arguments.join(' ').trimmed().isEmpty()) {
+  if (!s.commandLineProject().isEmpty()) {
     Command1_Click();
     return;
   }
@@ -139,6 +142,8 @@ void FrmAcceuil::Form_Load() {
 void FrmAcceuil::Command1_Click() {
   Session& s = Session::instance();
   app::StartConfirmation done = app::confirmStart(s.programFiles(), s.settings, selectedOption());
+  // The choice is lost for the next start; the program still opens.
+  if (done.settingsError) afficheErreur(this, done.settingsError);
   if (done.decimal.warn) {
     s.dialogs().message(this, s.TabERR(139), s.TabERR(37), MsgButtons::Ok, MsgIcon::Critical);
   }

@@ -44,6 +44,7 @@ struct ResultatsTarvelo {
   double Largeur_Reduite_Tarvelo = 0;   // B'
   double Longueur_Reduite_Tarvelo = 0;  // L'
   std::vector<PointDiscretise> Profil_Discretise_Tarvelo;
+  bool Profil_Discretise_Complet = true;  // within its capacity, as the checks last built it
   double Ple_Etoile_Tarvelo = 0;  // -9999 when the profile starts too low
   double Encastrement_De_Tarvelo = 0;
   int Methode_Ple_Tarvelo = 0;  // 1 least-squares line, 2 geometric mean

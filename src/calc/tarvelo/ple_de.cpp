@@ -228,7 +228,8 @@ void CalculPleDe(ContexteTarvelo& c) {
     }
     r.Erreur_Calcul_Tarvelo = kProfilCourt;
   }
-  if (!Controles_Repart(profil, zd, d.Discretisation_Tarvelo, r.Profil_Discretise_Tarvelo)) {
+  // The checks above have just built the discretised profile of these data.
+  if (!r.Profil_Discretise_Complet) {
     r.Erreur_Calcul_Tarvelo = kTropDePoints;
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
   } else if (r.Profil_Discretise_Tarvelo.front().cote < zd - bp / 1.5) {

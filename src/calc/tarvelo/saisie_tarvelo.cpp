@@ -252,7 +252,9 @@ int Controles_generaux(ContexteTarvelo& c) {
                             "d\xC3\xA9passer 100.")});
     code = kTropIncrements;
   }
-  if (!Controles_Repart(c.profil(), d.Cote_Zd_Tarvelo, d.Discretisation_Tarvelo, c.res.Profil_Discretise_Tarvelo)) {
+  c.res.Profil_Discretise_Complet =
+      Controles_Repart(c.profil(), d.Cote_Zd_Tarvelo, d.Discretisation_Tarvelo, c.res.Profil_Discretise_Tarvelo);
+  if (!c.res.Profil_Discretise_Complet) {
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
     code = kSaisieTropDePoints;
   }

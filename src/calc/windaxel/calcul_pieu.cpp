@@ -116,6 +116,7 @@ ResultatCas calcul(const DonneesWindaxel& d, int rangCas, int numeroCas, const O
     ligne(s.h01, {"1", formeTable(z0), formeTable(qp0), zero, formeTable(qp0), zero, zero});
   s.hli.line(formeListing(z0));
 
+  res.niveaux.reserve(static_cast<size_t>(nbPas));
   std::array<bool, 7> arret{};
   bool alerteProfil = true;
   float pleDtuPrecedente = 0;

@@ -10,11 +10,12 @@ namespace gelva::windaxel {
 void Calcule_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, SortiesWindaxel& s) {
   DonneesWindaxel cas = d;
   SortiesWindaxelEnCours sorties{s.h01, s.hli, s.h02};
-  // About 130 characters a step in each file, for the cases to come (within reason).
-  size_t pas = 0;
+  // At most about 140 characters a step in each file and a few thousand a case, for the
+  // cases to come (within reason).
+  size_t place = 0;
   for (const CasPieu& c : d.Cas_Pieu)
-    if (casDefini(c)) pas += static_cast<size_t>(std::clamp(d.Nb_Pas, 1.0, 1e5));
-  const size_t place = std::min<size_t>(pas * 130, size_t{1} << 24);
+    if (casDefini(c)) place += 140 * static_cast<size_t>(std::clamp(d.Nb_Pas, 1.0, 1e5)) + 8192;
+  place = std::min<size_t>(place, size_t{1} << 24);
   for (TextWriter* w : {&s.hli, &s.h01, &s.h02}) w->reserve(place);
   for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
     const int numero = numeroCas(slot);

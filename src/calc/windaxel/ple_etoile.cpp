@@ -12,7 +12,7 @@ constexpr double kTranche = 0.1;
 constexpr double kMargeProfil = 0.01;
 
 // Rounding to n decimals, halves away from zero, on the value's 15-digit form.
-double arrondi(double v, int decimales) { return Val(fixedDecimals(v, decimales)); }
+double arrondi(double v, int decimales) { return roundedDecimals(v, decimales); }
 
 }  // namespace
 

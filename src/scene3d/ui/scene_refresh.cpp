@@ -15,9 +15,10 @@ const QString kNom = QStringLiteral("Form63");
 
 void place(MDIForm1& main, Form63& form) {
   QMdiSubWindow* avant = main.mdiArea()->activeSubWindow();
-  QMdiSubWindow* cadre = main.addChild(&form, QPoint(0, 0), true);
+  QMdiSubWindow* cadre = main.addChild(&form, QPoint(0, 0), true, false);
   cadre->setFixedSize(main.width() / 2, main.mdiArea()->viewport()->height());
-  if (avant) main.mdiArea()->setActiveSubWindow(avant);
+  cadre->show();
+  main.mdiArea()->setActiveSubWindow(avant ? avant : cadre);
   // Activated later by the user: the scene is rebuilt, the view kept.
   QObject::connect(cadre, &QMdiSubWindow::windowStateChanged, &form,
                    [&form](Qt::WindowStates avant, Qt::WindowStates apres) {

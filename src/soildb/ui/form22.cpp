@@ -17,6 +17,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "app/ui/status_hints.h"
+#include "app/ui/toolbar_icons.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
@@ -131,7 +132,7 @@ Form22::Form22() {
   Command2->setObjectName("Command2");
   Command3 = new QPushButton(this);
   Command3->setObjectName("Command3");
-  Command3->setIcon(QIcon::fromTheme("document-print"));
+  Command3->setIcon(toolbarIcon("Imprimer"));
   Command3->setToolTip(QString::fromUtf8("Imprimer la base de données"));
   Command4 = new QPushButton("Annuler", this);
   Command4->setObjectName("Command4");

@@ -70,7 +70,22 @@ void Form39::remplitListe() {
   Combo1->setCurrentIndex(0);
 }
 
+bool Form39::listeAJour() const {
+  const soildb::BaseSols& base = Session::instance().projet.Base;
+  const int n = std::min(base.Nb_Sols, soildb::kMaxSols);
+  if (Combo1->count() != n + 1) return false;
+  for (int i = 0; i <= n; ++i)
+    if (Combo1->itemText(i) != QString::fromStdString(base.Noms_Sols[static_cast<size_t>(i)])) return false;
+  return true;
+}
+
 void Form39::Command1_Click() {
+  // The database changed under the open list: its positions may name other layers now, so
+  // the list is shown again and the user chooses anew.
+  if (!listeAJour()) {
+    remplitListe();
+    return;
+  }
   Session& s = Session::instance();
   const int module = s.Fenetre_Appelante;
   // A calling window closed meanwhile has no grid left: nothing is written.

@@ -22,6 +22,8 @@ class Form39 : public QWidget {
 
   // Item 0 the independent layer, then the database layers; item 0 selected.
   void remplitListe();
+  // Whether the list still shows the database's layers, in their order.
+  bool listeAJour() const;
 
   QLabel* Label1;
   QComboBox* Combo1;

@@ -86,6 +86,27 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void statusHelpOutlivesTheMainWindow() {
+    auto* w = new MDIForm1;
+    w->MDIForm_Load(1280);
+    Session::instance().Aide_Barre_Etat("  Aide  ");
+    QCOMPARE(w->panel(2)->text(), QString("Aide"));
+    delete w;
+    Session::instance().Aide_Barre_Etat("after");  // reaches no destroyed panel
+  }
+
+  void commandLineOpensTheProjectItNames() {
+    Session::instance().arguments = {"\"/p/Mon projet.gvx\"", "--autre"};
+    MDIForm1 w;
+    QStringList opened;
+    int newProjects = 0;
+    w.startWithProject = [&opened](const QString& path) { opened << path; };
+    w.startWithoutProject = [&newProjects] { ++newProjects; };
+    w.MDIForm_Load(1280);
+    QCOMPARE(opened, QStringList{"/p/Mon projet.gvx"});
+    QCOMPARE(newProjects, 0);
+  }
+
   void moduleMenuShowsOnlyWhileItsWindowIsActive() {
     MDIForm1 w;
     w.MDIForm_Load(1280);

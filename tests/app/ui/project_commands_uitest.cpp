@@ -120,8 +120,8 @@ class ProjectCommandsTest : public QObject {
     fillTitle({"1", "Pieux", "", ""});
     dialogs_->files.push_back(projects("B.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
-    writeFileBytes(projects("B_3.jrv").toStdString(), "jrv");
-    writeFileBytes(projects("B_10.hlo").toStdString(), "hlo");
+    QVERIFY(!writeFileBytes(projects("B_3.jrv").toStdString(), "jrv"));
+    QVERIFY(!writeFileBytes(projects("B_10.hlo").toStdString(), "hlo"));
     dialogs_->files.push_back(projects("N.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     QVERIFY(fs::exists(projects("N_3.jrv").toStdString()));
@@ -198,7 +198,8 @@ class ProjectCommandsTest : public QObject {
     fillTitle({"1", "Nouveau", "", ""});
     for (const auto& c : cases) {
       const QString existing = projects(c.existing);
-      writeFileBytes(existing.toStdString(), "autre projet");
+      const FileError written = writeFileBytes(existing.toStdString(), "autre projet");
+      QVERIFY(!written);
       for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         dialogs_->messages.clear();
         dialogs_->answers.push_back(answer);
@@ -248,7 +249,8 @@ class ProjectCommandsTest : public QObject {
     };
     for (const auto& f : fixtures) {
       const QString path = projects(f.name);
-      writeFileBytes(path.toStdString(), f.bytes);
+      const FileError written = writeFileBytes(path.toStdString(), f.bytes);
+      QVERIFY(!written);
       dialogs_->messages.clear();
       dialogs_->answers.push_back(MsgAnswer::No);
       dialogs_->files.push_back(path);

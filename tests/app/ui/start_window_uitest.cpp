@@ -98,6 +98,25 @@ class StartWindowTest : public QObject {
     QCOMPARE(opened, 1);
   }
 
+  void unreadableLanguageAndUnwritableSettingsAreReported() {
+    ScratchProgramFolder folder;
+    prepare(folder, "v\r\n 1 \r\n");
+    std::filesystem::remove_all(folder.program() / "langues");
+    std::filesystem::remove(folder.program() / "langue.dat");
+    std::filesystem::create_directory(folder.program() / "langue.dat");  // cannot be written over
+    auto* dialogs = static_cast<ScriptedDialogs*>(&Session::instance().dialogs());
+    FrmAcceuil* w = new FrmAcceuil;
+    int opened = 0;
+    w->openMainWindow = [&opened] { ++opened; };
+    w->Form_Load();
+    QCOMPARE(dialogs->messages.size(), size_t(1));
+    QVERIFY(dialogs->messages[0].text.contains("Francais.txt"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(dialogs->messages.size(), size_t(2));
+    QVERIFY(dialogs->messages[1].text.contains("langue.dat"));
+    QCOMPARE(opened, 1);  // the program opens all the same
+  }
+
   void commandLinePressesOkItself() {
     struct Case {
       QStringList arguments;

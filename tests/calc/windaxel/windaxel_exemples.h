@@ -62,7 +62,7 @@ inline void compareGolden(const std::string& nom, const std::string& octets) {
   auto attendu = readFileBytes(chemin, &e);
   if (!attendu || *attendu != octets) {
     const auto actuel = std::filesystem::current_path() / (nom + ".actual");
-    writeFileBytes(actuel, octets);
+    (void)writeFileBytes(actuel, octets);  // only a help to see the difference
     ADD_FAILURE() << nom << " differs from its golden file; actual bytes in " << actuel;
   }
 }

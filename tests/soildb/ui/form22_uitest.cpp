@@ -173,6 +173,7 @@ class Form22Test : public QObject {
     w->Command2_Click();
     settle();
     QVERIFY(!Session::instance().isLoaded("Form22"));
+    QVERIFY(!main_->menu("Menu_Base_Données")->menuAction()->isVisible());
     QVERIFY(dialogs_->messages.empty());
     QCOMPARE(projet().Base.Nb_Sols, 2);
     QCOMPARE(projet().Base.Noms_Sols[1], std::string("Argile à silex"));
@@ -361,6 +362,35 @@ class Form22Test : public QObject {
     QCOMPARE(h.TextMatrix(3, 5), QString("40"));
   }
 
+  void printsTheCheckedDatabaseAndReportsPrinterFailures() {
+    Session& s = Session::instance();
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante.toPdf = true;
+    s.Choix_Imprimante.pdfPath = path("base.pdf");
+    addLayer(projet().Base, "Stored", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    main_->trigger("Base_caract");
+    Form22* w = form();
+
+    // A refused grid prints nothing.
+    GridAdapter(w->Grid1).setTextMatrix(3, 1, "gap");
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QCOMPARE(messages(), QStringList({err(97)}));
+    QVERIFY(!fs::exists(path("base.pdf").toStdString()));
+
+    GridAdapter(w->Grid1).setTextMatrix(3, 1, {});
+    dialogs_->messages.clear();
+    main_->trigger("Imprimer_Base");
+    QVERIFY(dialogs_->messages.empty());
+    QVERIFY(fs::file_size(path("base.pdf").toStdString()) > 0);
+
+    // A PDF file that cannot be written is reported, not passed over.
+    s.Choix_Imprimante.pdfPath = path("absent/base.pdf");
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QCOMPARE(dialogs_->messages.size(), size_t{1});
+    QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
+    QVERIFY(dialogs_->messages.front().text.contains(err(166)));
+  }
+
   void completionsAndQsAssistantWorkOnTheGrid() {
     main_->trigger("Base_caract");
     Form22* w = form();
@@ -440,6 +470,17 @@ class Form22Test : public QObject {
     QCOMPARE(m.TextMatrix(2, 1), QString("Sable"));
     QCOMPARE(m.TextMatrix(2, 3), QString());
     QCOMPARE(m.TextMatrix(2, 4), QString(".25"));
+
+    // The database changes under the open list: "Valider" writes nothing and shows the new list.
+    chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);
+    chooser->Combo1->setCurrentIndex(1);
+    projet().Base.Noms_Sols[1] = "Argile grise";
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(Form39::loaded(), chooser);
+    QCOMPARE(m.TextMatrix(1, 1), QString());
+    QCOMPARE(chooser->Combo1->itemText(1), QString("Argile grise"));
+    QCOMPARE(chooser->Combo1->currentIndex(), 0);
 
     // The calling window closed meanwhile: nothing is written, nothing breaks.
     chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);

@@ -1,0 +1,37 @@
+#pragma once
+// A chart view of the results window as the prints take it: drawn straight into the page from
+// its model, never through the clipboard.
+#include "printing/ui/results_source.h"
+
+namespace gelva {
+class VueGraphe;
+}
+
+namespace gelva::printing {
+
+// The model of a chart drawn into the picture's rectangle.
+class ChartPicture : public PainterPicture {
+ public:
+  ChartPicture(std::string name, const VueGraphe& view) : name_(std::move(name)), view_(view) {}
+  std::string name() const override { return name_; }
+  void paint(QPainter& painter, const QRectF& target) const override;
+
+ private:
+  std::string name_;
+  const VueGraphe& view_;
+};
+
+class PrintableChartView : public PrintableChart {
+ public:
+  PrintableChartView(std::string name, VueGraphe& view) : view_(view), picture_(std::move(name), view) {}
+  bool isShown() const override;
+  GridTexts dataCells() const override;
+  void anchorXAxisAtZero() override;
+  const PainterPicture& picture() const override { return picture_; }
+
+ private:
+  VueGraphe& view_;
+  ChartPicture picture_;
+};
+
+}  // namespace gelva::printing

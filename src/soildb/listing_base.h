@@ -1,0 +1,14 @@
+#pragma once
+// The printed listing of the soil-layer database: one landscape page in centimetres with a
+// title, the table of the layers, a frame and a title block, then the end of the document.
+#include "printing/canvas.h"
+#include "printing/page_context.h"
+#include "soildb/base_sols.h"
+
+namespace gelva::soildb {
+
+// Draws the page of `base` and ends the document. Leaves the canvas in landscape,
+// centimetres, Arial 6 not bold.
+void Imprime_Base_Sols(printing::Canvas& canvas, const BaseSols& base, const printing::PageContext& context);
+
+}  // namespace gelva::soildb

@@ -1,0 +1,43 @@
+#include "tools/ostrival/point_store.h"
+
+#include <algorithm>
+
+namespace gelva::ostrival {
+
+PointStore::PointStore() { clear(); }
+
+void PointStore::clear() {
+  values_.assign(static_cast<size_t>(kCurves) * kColumns * kPoints, Marque_Sans_Valeur);
+}
+
+size_t PointStore::slot(int curve, int column, int point) {
+  return (static_cast<size_t>(curve - 1) * kColumns + static_cast<size_t>(column - 1)) * kPoints +
+         static_cast<size_t>(point - 1);
+}
+
+float PointStore::at(int curve, int column, int point) const {
+  return inRange(curve, column, point) ? values_[slot(curve, column, point)] : Marque_Sans_Valeur;
+}
+
+bool PointStore::set(int curve, int column, int point, float value) {
+  if (!inRange(curve, column, point)) return false;
+  values_[slot(curve, column, point)] = value;
+  return true;
+}
+
+void PointStore::computeBounds(int lastCurve) {
+  bool seeded = false;
+  for (int c = 1; c <= std::min(lastCurve, kCurves); ++c) {
+    for (int p = 1; p <= kPoints; ++p) {
+      const float d = at(c, 2, p);
+      if (d == Marque_Sans_Valeur) break;
+      if (!seeded || d > Trace_X_Max) Trace_X_Max = d;
+      if (!seeded || d < Trace_X_Min) Trace_X_Min = d;
+      seeded = true;
+    }
+  }
+  if (!seeded) Trace_X_Min = Trace_X_Max = 0;
+  Trace_Etendue_X = Trace_X_Max - Trace_X_Min;
+}
+
+}  // namespace gelva::ostrival

@@ -1,0 +1,80 @@
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "app/ui/session.h"
+#include "charts/ui/vue_graphe.h"
+#include "printing/recording_canvas.h"
+#include "printing/ui/chart_printing.h"
+
+using namespace gelva;
+using namespace gelva::printing;
+
+namespace {
+
+void fill(VueGraphe& view, double x0) {
+  charts::DonneesGraphe data;
+  for (int i = 0; i < 5; ++i)
+    data.push_back({charts::Cellule(x0 + 2.0 * i), charts::Cellule(-1.0 * i), charts::Cellule(), charts::Cellule(std::string("7"))});
+  view.modele().setDonnees(data);
+  view.redessine();
+}
+
+}  // namespace
+
+class ChartPrintingTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { Session::reset(); }
+
+  void positiveXMinimumComesToZeroOnScreenToo() {
+    const struct {
+      double x0;
+      bool anchored;
+    } cases[] = {{2, true}, {0, false}, {-4, false}};
+    for (const auto& k : cases) {
+      VueGraphe view;
+      fill(view, k.x0);
+      const charts::Echelle before = view.modele().echelleTracee(charts::kAxeX);
+      PrintableChartView chart("MSChart9", view);
+      chart.anchorXAxisAtZero();
+      const charts::Echelle after = view.modele().echelleTracee(charts::kAxeX);
+      QCOMPARE(view.modele().axes[charts::kAxeX].echelle.automatique, !k.anchored);
+      QCOMPARE(after.minimum, k.anchored ? 0.0 : before.minimum);
+      QCOMPARE(after.maximum, before.maximum);
+    }
+  }
+
+  void cellsAsTextsAndTheChartDrawnIntoThePage() {
+    QWidget form10;  // a chart on a tab not shown still counts as shown
+    VueGraphe& view = *new VueGraphe(&form10);
+    fill(view, 2);
+    PrintableChartView chart("MSChart10", view);
+    const GridTexts cells = chart.dataCells();
+    QCOMPARE(cells.size(), size_t(5));
+    QCOMPARE(cells[1][0], std::string("4"));
+    QCOMPARE(cells[1][2], std::string(""));
+    QCOMPARE(cells[1][3], std::string("7"));
+    QVERIFY(chart.isShown());
+    view.hide();
+    QVERIFY(!chart.isShown());
+
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter p(&page);
+      chart.picture().paint(p, QRectF(50, 50, 300, 200));
+    }
+    int drawn = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) drawn += page.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(drawn > 100);
+    QCOMPARE(page.pixel(10, 10), qRgb(255, 255, 255));  // nothing outside its rectangle
+    RecordingCanvas canvas;
+    canvas.PaintPicture(chart.picture(), 1, 2, 3, 4);
+    QCOMPARE(QString::fromStdString(canvas.text()), QString("picture MSChart10 1 2 3 4\n"));
+  }
+};
+
+QTEST_MAIN(ChartPrintingTest)
+#include "chart_printing_uitest.moc"
