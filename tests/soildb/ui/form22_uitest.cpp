@@ -261,8 +261,7 @@ class Form22Test : public QObject {
     QVERIFY(dialogs_->fileFilters.back().endsWith(" (*.gvb)|*.gvb|"));
 
     const QString file = path("trois.gvb");
-    QVERIFY(!writeFileBytes(file.toStdString(),
-                            *readFileBytes(std::string(GELVA_FIXTURES) + "/soildb/base_trois_couches.gvb", nullptr)));
+    QVERIFY(!writeFileBytes(file.toStdString(), *readFileBytes(std::string(GELVA_FIXTURES) + "/soildb/base_trois_couches.gvb", nullptr)));
     dialogs_->files.push_back(file);
     main_->trigger("Importer_Base");
     QCOMPARE(messages(), QStringList({QString::fromUtf8(soildb::kAvertissementUnitesImport),
