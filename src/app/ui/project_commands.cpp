@@ -91,6 +91,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
   p.setPath(path.toStdString());
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
+  s.moduleWindows().storeOnScreen();
   if (FileError error = Sauvegarde(p)) {
     before.restore(p);  // the new name is taken only once the project is written
     afficheErreur(&main_, error);
@@ -117,6 +118,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
       s.dialogs().message(&main_, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
                           MsgIcon::Exclamation) != MsgAnswer::Yes)
     return false;
+  s.moduleWindows().storeOnScreen();
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);
     return false;
