@@ -52,23 +52,33 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
 
 namespace {
 
-// Writes the file with `write`; errors as the file operations report them.
+// Writes the file with `write`; errors as the file operations report them, naming `shown`:
+// the user chose that file, not the temporary one written on its way.
 template <typename Write>
-FileError writeFileWith(const fs::path& path, Write write) {
+FileError writeFileWith(const fs::path& path, Write write, const fs::path& shown) {
   errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return errorFor(path, errno);
+  if (!out) return errorFor(shown, errno);
   write(out);
   out.close();
-  if (!out) return FileError::accessError(path.string());
+  if (!out) return FileError::accessError(shown.string());
   return {};
+}
+
+template <typename Write>
+FileError writeFileWith(const fs::path& path, Write write) {
+  return writeFileWith(path, write, path);
 }
 
 template <typename Write>
 FileError writeFileAtomicWith(const fs::path& path, Write write) {
   fs::path temp = path;
   temp += ".tmp~";
-  if (FileError e = writeFileWith(temp, write)) return e;
+  if (FileError e = writeFileWith(temp, write, path)) {
+    std::error_code ec;
+    if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);  // a half-written copy
+    return e;
+  }
   std::error_code ec;
   fs::rename(temp, path, ec);
   if (ec) {

@@ -114,6 +114,25 @@ void writeWindows1252(std::ostream& out, std::string_view utf8) {
       [&](char c) { out.put(c); });
 }
 
+std::string charactersOutsideWindows1252(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    const size_t len = decodeOne(utf8, i, cp);
+    if (len == 0) {  // not UTF-8: written as it is
+      ++i;
+      continue;
+    }
+    i += len;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) continue;
+    bool mapped = false;
+    for (char32_t high : kHigh) mapped = mapped || (high != 0 && high == cp);
+    const std::string c = utf8Of(cp);
+    if (!mapped && out.find(c) == std::string::npos) out += c;
+  }
+  return out;
+}
+
 std::string fromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);

@@ -8,6 +8,9 @@ namespace gelva {
 
 // UTF-8 to Windows-1252; a character the code page lacks becomes "?".
 std::string toWindows1252(std::string_view utf8);
+// The characters of a UTF-8 text that the code page lacks, each once, in order of first use:
+// those that toWindows1252 turns into "?".
+std::string charactersOutsideWindows1252(std::string_view utf8);
 // The same, written to a stream.
 void writeWindows1252(std::ostream& out, std::string_view utf8);
 // Windows-1252 to UTF-8 (the five unassigned codes map to U+FFFD).

@@ -6,16 +6,11 @@
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "project/project_form.h"
 
 namespace gelva {
 
 namespace {
-std::string currentFolder() {
-  std::error_code ec;
-  auto folder = std::filesystem::current_path(ec);
-  return ec ? std::string() : folder.string();
-}
-
 void note(OpeningReport& report, ReadNote::Kind kind, std::optional<ModuleId> module, size_t line,
           std::string text, bool losesData) {
   report.notes.push_back({kind, module, line, std::move(text)});
@@ -50,7 +45,9 @@ FileError Sauvegarde(Projet& projet) {
   if (FileError e = saveText(projet.Chemin_Projet, w)) return e;
   projet.Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
   if (FileError e = soildb::Ecrit_Base(projet.Fichier_Base, projet.Base, projet.Unites_Projet)) return e;
-  projet.Repertoire_Courant = currentFolder();
+  // The project's own folder: the history records it and makes it current on reopening, and
+  // module files and solver runs land there.
+  projet.Repertoire_Courant = projet.Repertoire_Projet;
   projet.partlyRead = false;
   return {};
 }
@@ -128,16 +125,17 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
 OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string_view nomIndependante) {
   FileError error;
   auto reader = TextReader::open(chemin, &error);
-  if (!reader) {
+  if (!reader || !hasProjectForm(reader->lines())) {
     OpeningReport report;
-    report.error = error;
+    report.error = reader ? FileError::badFormat(chemin) : error;
+    report.notAProject = reader.has_value();
     return report;
   }
   projet.Efface_Projet(nomIndependante);
   projet.resetModules();
   projet.setPath(chemin);
   OpeningReport report = Ouverture(projet, *reader);
-  projet.Repertoire_Courant = currentFolder();
+  projet.Repertoire_Courant = projet.Repertoire_Projet;
   projet.partlyRead = report.partial;
   return report;
 }

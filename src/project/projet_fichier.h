@@ -31,6 +31,7 @@ struct ReadNote {
 
 struct [[nodiscard]] OpeningReport {
   FileError error;       // the project file could not be read: nothing was changed
+  bool notAProject = false;  // with the error: the file has not the form of a project file
   bool partial = false;  // something was left out: a plain save would lose it
   std::vector<ReadNote> notes;
   soildb::DatabaseRead database;
@@ -52,9 +53,11 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report);
 // Reads the companion database named after Chemin_Projet, then the project file's lines.
 OpeningReport Ouverture(Projet& projet, TextReader& projectFile);
 
-// Opens the project file `chemin`: when it can be read, resets the database (layer 0 named
+// Opens the project file `chemin`: when it can be read and has the form of a project file
+// (hasProjectForm), resets the database (layer 0 named
 // `nomIndependante`), the title block, the unit and every module, points the paths at it and
 // runs Ouverture; when it cannot, reports the error and changes nothing.
+// Repertoire_Courant becomes the project's folder.
 OpeningReport iniGenerale(Projet& projet, const std::string& chemin,
                           std::string_view nomIndependante = soildb::kCoucheIndependante);
 

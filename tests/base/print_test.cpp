@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/file_io.h"
@@ -68,6 +69,27 @@ TEST(Windows1252, RoundTripsFrenchText) {
   EXPECT_EQ(gelva::toWindows1252("日"), "?");
 }
 
+TEST(Windows1252, NamesTheCharactersItWouldLose) {
+  const struct {
+    const char* text;
+    const char* lost;
+  } cases[] = {
+      {"Pont sur l'Ardèche € œ « »", ""},
+      {"q ≤ 2 ω, ω ≤ 3", "≤ω"},
+      {"日本 ?", "日本"},
+      {"\xE9t\xE9", ""},  // already code-page bytes: written as they are
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(gelva::charactersOutsideWindows1252(c.text), c.lost) << c.text;
+    // Exactly these become "?".
+    const std::string text = c.text, encoded = gelva::toWindows1252(text);
+    EXPECT_EQ(std::count(encoded.begin(), encoded.end(), '?') > std::count(text.begin(), text.end(), '?'),
+              *c.lost != 0)
+        << c.text;
+  }
+}
+
 TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   namespace fs = std::filesystem;
   const gelva::testing::ScratchFolder scratch;
@@ -79,7 +101,14 @@ TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   EXPECT_EQ(*gelva::readFileBytes(file, &err), "new\r\n");
   EXPECT_FALSE(fs::exists(dir / "projet.gvx.tmp~"));
 
-  EXPECT_EQ(gelva::writeFileAtomic(dir / "missing" / "x.gvx", "x").number, 76);
+  // The error names the file the user chose, never the temporary file written on its way.
+  const gelva::FileError missing = gelva::writeFileAtomic(dir / "missing" / "x.gvx", "x");
+  EXPECT_EQ(missing.number, 76);
+  EXPECT_EQ(missing.description.substr(missing.description.size() - 5), "x.gvx") << missing.description;
+  gelva::TextWriter w;
+  w.line("x");
+  const gelva::FileError text = gelva::saveText(dir / "missing" / "y.gvx", w);
+  EXPECT_EQ(text.description.find(".tmp~"), std::string::npos) << text.description;
   EXPECT_FALSE(gelva::readFileBytes(dir / "none.gvx", &err));
   EXPECT_EQ(err.number, 53);
 }

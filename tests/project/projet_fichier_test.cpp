@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "project/fake_section.h"
 #include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
@@ -281,4 +283,64 @@ TEST(ProjectFile, AFailedSaveLeavesTheFilesOnDiskWhole) {
   EXPECT_TRUE(Sauvegarde(p));
   EXPECT_NE(fileBytes(dir / "p.gvx").find("nouveau"), std::string::npos);
   EXPECT_EQ(fileBytes(dir / "p.gvb"), "old database");
+}
+
+TEST(ProjectFile, SavingRecordsTheProjectsOwnFolder) {
+  ScratchFolder dir;
+  std::filesystem::create_directory(dir / "ailleurs");
+  Projet p;
+  p.setPath((dir / "ailleurs" / "p.gvx").string());
+  p.Repertoire_Courant = dir.path().string();  // the folder current before the save
+  ASSERT_FALSE(Sauvegarde(p));
+  EXPECT_EQ(p.Repertoire_Courant, (dir / "ailleurs").string());
+
+  Projet opened;
+  ASSERT_FALSE(iniGenerale(opened, (dir / "ailleurs" / "p.gvx").string()).error);
+  EXPECT_EQ(opened.Repertoire_Courant, (dir / "ailleurs").string());
+}
+
+// Files that are not projects are refused before anything changes: taken for an empty project,
+// they would enter the history and the next save would write over them.
+TEST(ProjectFile, AFileThatIsNotAProjectIsRefusedAndChangesNothing) {
+  const std::string empty = fixture("project/projet_vide.gvx");
+  const std::string full = fixture("project/projet_calvorin_tarvelo_windaxel.gvx");
+  std::string noise;
+  std::mt19937 random(7);
+  for (int i = 0; i < 600; ++i) noise += static_cast<char>(random() & 0xFF);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool project;
+  };
+  const Case cases[] = {
+      {"empty project", empty, true},
+      {"project with modules", full, true},
+      {"0 bytes", "", false},
+      {"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24) + std::string(40, '\0'), false},
+      {"random bytes", noise, false},
+      {"text without any header", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9\r\nl10\r\nl11\r\nl12\r\n"
+                                  "l13\r\nl14\r\nl15\r\nl16\r\nl17\r\nl18\r\nl19\r\nl20\r\n", false},
+      {"cut inside a header", empty.substr(0, empty.find("DONNEES QUENDRA") + 11), false},
+      {"cut after a flag", empty.substr(0, empty.find("TARVELO")), false},
+      {"cut inside the title block", empty.substr(0, empty.find("WINDAXEL") + 13), false},
+      {"cut after a present block's header", full.substr(0, full.find("DONNEES DORIMA")), false},
+      {"a module's section left out", empty.substr(empty.find("DONNEES DORIMA")), true},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder dir;
+    const auto path = dir / "fichier.gvx";
+    putBytes(path, c.bytes);
+    Projet p = projectWithFakes();
+    p.setPath((dir / "avant.gvx").string());
+    p.Titre_Projet = "avant";
+    fake(p, ModuleId::Dorima).lines = {"d"};
+    const OpeningReport report = iniGenerale(p, path.string());
+    EXPECT_EQ(!report.error, c.project) << c.what;
+    EXPECT_EQ(report.notAProject, !c.project) << c.what;
+    EXPECT_EQ(fileBytes(path), c.bytes) << c.what;
+    if (c.project) continue;
+    EXPECT_EQ(p.Chemin_Projet, (dir / "avant.gvx").string()) << c.what;
+    EXPECT_EQ(p.Titre_Projet, "avant") << c.what;
+    EXPECT_TRUE(p.isPresent(ModuleId::Dorima)) << c.what;
+  }
 }

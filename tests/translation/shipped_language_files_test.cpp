@@ -43,9 +43,10 @@ struct FileForm {
 // that would shift the numbering of the following entries.
 TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // The message file holds message 164 as well: the pile-group calculation refuses bad data
-  // with it. Text 1049 and messages 165 and 166 serve the printing.
+  // with it. Text 1049 and messages 165 and 166 serve the printing; 167 to 169 the project saves
+  // and openings.
   const FileForm files[] = {
-      {"Francais.txt", 1049}, {"FrancaisERR.txt", 166}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 166}};
+      {"Francais.txt", 1049}, {"FrancaisERR.txt", 169}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 169}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

@@ -26,12 +26,17 @@ FrmAcceuil* startProgram() {
   return start;
 }
 
-int runApplication(int argc, char** argv) {
-  QApplication app(argc, argv);
+void prepareApplication(const QStringList& arguments) {
   QApplication::setApplicationName("GELVA");
   QApplication::setWindowIcon(toolbarIcon("Programme"));
-  Session& s = Session::instance();
-  for (int i = 1; i < argc; ++i) s.arguments << QString::fromLocal8Bit(argv[i]);
+  Session::instance().arguments = arguments;
+}
+
+int runApplication(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  prepareApplication(arguments);
   startProgram();
   return app.exec();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 
 namespace gelva {
 class FrmAcceuil;
@@ -6,6 +7,9 @@ class FrmAcceuil;
 // The start of a run, once the application exists: Qt's own texts in the recorded language,
 // then the start window, which opens the main window on OK.
 FrmAcceuil* startProgram();
+
+// Once the application exists: its name and icon, and the command line (less the program).
+void prepareApplication(const QStringList& arguments);
 
 // Starts the program's windows and runs the event loop.
 int runApplication(int argc, char** argv);

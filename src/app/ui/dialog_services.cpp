@@ -2,10 +2,13 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+
+#include <utility>
 
 namespace gelva {
 
@@ -23,7 +26,7 @@ QString qtFileFilter(const QString& filter) {
 }
 
 MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                                    MsgIcon icon) {
+                                    MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
   struct ButtonSet {
     MsgButtons kind;
     QMessageBox::StandardButtons buttons;
@@ -40,6 +43,12 @@ MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const 
   QMessageBox box(kIcons[static_cast<int>(icon)], title, text, QMessageBox::NoButton, parent);
   for (const auto& s : kSets)
     if (s.kind == buttons) box.setStandardButtons(s.buttons);
+  static const std::pair<MsgAnswer, QMessageBox::StandardButton> kDefaults[] = {
+      {MsgAnswer::Ok, QMessageBox::Ok},   {MsgAnswer::Cancel, QMessageBox::Cancel}, {MsgAnswer::Retry, QMessageBox::Retry},
+      {MsgAnswer::Yes, QMessageBox::Yes}, {MsgAnswer::No, QMessageBox::No},
+  };
+  for (const auto& [answer, button] : kDefaults)
+    if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
   switch (box.exec()) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -49,18 +58,39 @@ MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const 
   }
 }
 
-std::optional<QString> QtDialogServices::openFile(QWidget* parent, const QString& title, const QString& filter,
-                                                  const QString& initialPath) {
-  QString path = QFileDialog::getOpenFileName(parent, title, initialPath, qtFileFilter(filter));
+std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                                                       const QString& initialPath, bool save, ExistingFile existing) {
+  QFileDialog dialog(parent, title, QString(), qtFileFilter(filter));
+  dialog.setObjectName("FileDialog");
+  const QFileInfo initial(initialPath);
+  if (!initialPath.isEmpty() && initial.isDir()) {
+    dialog.setDirectory(initialPath);
+  } else if (!initialPath.isEmpty()) {
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (existing == ExistingFile::LeaveToCaller) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.resize(fileDialogSize_);
+  const int result = dialog.exec();
+  fileDialogSize_ = dialog.size();
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().constFirst();
   if (path.isEmpty()) return std::nullopt;
   return path;
 }
 
-std::optional<QString> QtDialogServices::saveFile(QWidget* parent, const QString& title, const QString& filter,
+std::optional<QString> QtDialogServices::openFile(QWidget* parent, const QString& title, const QString& filter,
                                                   const QString& initialPath) {
-  QString path = QFileDialog::getSaveFileName(parent, title, initialPath, qtFileFilter(filter));
-  if (path.isEmpty()) return std::nullopt;
-  return path;
+  return runFileDialog(parent, title, filter, initialPath, false, ExistingFile::Ask);
+}
+
+std::optional<QString> QtDialogServices::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                                  const QString& initialPath, ExistingFile existing) {
+  return runFileDialog(parent, title, filter, initialPath, true, existing);
 }
 
 std::optional<QString> QtDialogServices::folder(QWidget* parent, const QString& title, const QString& initial) {

@@ -2,6 +2,7 @@
 // Every dialog the program asks the user through: message boxes, file, folder, colour and
 // printer dialogs. Windows call them through Session::dialogs(), so tests can script them.
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -16,17 +17,23 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 // The answers keep the program's own numbering (1 OK ... 7 No).
 enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
+// What a save dialog does when the name chosen is that of an existing file.
+enum class ExistingFile { Ask, LeaveToCaller };
+
 class DialogServices {
  public:
   virtual ~DialogServices() = default;
+  // `defaultButton`: the button Enter presses; nothing leaves the box's own choice.
   virtual MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                            MsgIcon icon) = 0;
+                            MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt) = 0;
   // File dialogs: the chosen path, nothing when cancelled. `filter` in the program's form
-  // "Projet GELVA (*.gvx)|*.gvx|Tous (*.*)|*.*".
+  // "Projet GELVA (*.gvx)|*.gvx|Tous (*.*)|*.*". A caller that changes the chosen name before
+  // writing asks about the file it really writes itself (ExistingFile::LeaveToCaller).
   virtual std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
                                           const QString& initialPath) = 0;
   virtual std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                          const QString& initialPath) = 0;
+                                          const QString& initialPath,
+                                          ExistingFile existing = ExistingFile::Ask) = 0;
   virtual std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) = 0;
   virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
   // The printer dialog, opened on `choice` and recording the answer in it; false when
@@ -34,18 +41,26 @@ class DialogServices {
   virtual bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) = 0;
 };
 
-// The real dialogs, on Qt.
+// The real dialogs, on Qt. The file dialogs open large enough to show every column whole, and
+// keep the size the user gives them for the rest of the run.
 class QtDialogServices : public DialogServices {
  public:
   MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                    MsgIcon icon) override;
+                    MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt) override;
   std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                  const QString& initialPath) override;
+                                  const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
   bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) override;
+
+  static constexpr QSize kFileDialogSize{900, 560};
+
+ private:
+  std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& initialPath, bool save, ExistingFile existing);
+  QSize fileDialogSize_ = kFileDialogSize;
 };
 
 // "Label (*.a)|*.a|Other (*.b)|*.b" -> Qt's "Label (*.a);;Other (*.b)".

@@ -10,6 +10,8 @@
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "app/ui/error_report.h"
+#include "app/ui/frame_texts.h"
+#include "app/ui/save_questions.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "app/ui/title_dialog.h"
@@ -65,7 +67,9 @@ ProjectCommands::ProjectCommands(MDIForm1& main) : QObject(&main), main_(main) {
 void ProjectCommands::refreshHistory() {
   const app::History history = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
   const auto captions = history.captions();
-  for (int k = 1; k <= 4; ++k) main_.action(QString("hist%1").arg(k))->setText(q(captions[k - 1]));
+  // A path's "&" is a character of its name, not a mnemonic.
+  for (int k = 1; k <= 4; ++k)
+    main_.action(QString("hist%1").arg(k))->setText(q(captions[k - 1]).replace('&', QLatin1String("&&")));
 }
 
 void ProjectCommands::recordInHistory() {
@@ -77,17 +81,20 @@ void ProjectCommands::recordInHistory() {
 std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
   const QString initial = q(s.projet.Chemin_Projet).trimmed();
+  // The dialog checks the name as typed; the question is asked here about the file written.
   auto chosen = s.dialogs().saveFile(&main_, main_.action("Enregistrer_sous")->text().remove('&'),
-                                     kProjectFilter, initial);
+                                     kProjectFilter, initial, ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
-  if (!underline) return chosen;
-  return q(projectFileName(chosen->toStdString()));
+  const QString path = underline ? q(projectFileName(chosen->toStdString())) : *chosen;
+  if (!mayReplace(&main_, path)) return std::nullopt;
+  return path;
 }
 
 bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCurrentFolder) {
   Session& s = Session::instance();
   Projet& p = s.projet;
   const ProjectPaths before(p);
+  if (!maySaveTexts(&main_, p)) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
   p.setPath(path.toStdString());
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
@@ -115,8 +122,9 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
   if (p.partlyRead &&
       s.dialogs().message(&main_, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
-                          MsgIcon::Exclamation) != MsgAnswer::Yes)
+                          MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
     return false;
+  if (!maySaveTexts(&main_, p)) return false;
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);
     return false;
@@ -128,8 +136,8 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
 bool ProjectCommands::offerToSave(bool cancelStops) {
   Session& s = Session::instance();
   if (!main_.projectOpen()) return true;
-  if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Critical) !=
-      MsgAnswer::Yes)
+  if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Critical,
+                          MsgAnswer::No) != MsgAnswer::Yes)
     return true;
   auto path = askSavePath(false);
   if (!path) return !cancelStops;
@@ -152,7 +160,8 @@ void ProjectCommands::hist_Click(int k) {
   const app::HistoryEntry entry = history.entry(k);
   offerToSave(false);
   if (Trim(entry.path).empty()) return;
-  openProject(q(entry.path), q(entry.folder), false);
+  // The project's own folder, whatever folder the entry recorded.
+  openProject(q(Trim(entry.path)), q(folderOf(Trim(entry.path))), false);
 }
 
 bool ProjectCommands::openProject(const QString& path, const QString& folder, bool record) {
@@ -163,7 +172,11 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   OpeningReport report = iniGenerale(p, path.toStdString(), s.TabTXT(904).toStdString());
   if (report.error) {
     s.Ouverture_Projet_En_Cours = 0;
-    afficheErreur(&main_, report.error);
+    if (report.notAProject)
+      s.dialogs().message(&main_, path + "\n\n" + s.TabERR(kMessagePasUnProjet), s.messageTitle(), MsgButtons::Ok,
+                          MsgIcon::Critical);
+    else
+      afficheErreur(&main_, report.error);
     return false;
   }
   for (const char* name : {"Form22", "Form30"}) s.unload(name);

@@ -12,8 +12,8 @@ T next(std::deque<T>& queue, const T& fallback) {
 }  // namespace
 
 MsgAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, MsgButtons buttons,
-                                   MsgIcon icon) {
-  messages.push_back({text, title, buttons, icon});
+                                   MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+  messages.push_back({text, title, buttons, icon, defaultButton});
   const MsgAnswer fallback =
       (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgAnswer::Yes : MsgAnswer::Ok;
   return next(answers, fallback);
@@ -28,7 +28,8 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString& title,
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString& filter,
-                                                 const QString& initialPath) {
+                                                 const QString& initialPath, ExistingFile existing) {
+  saveExisting.push_back(existing);
   fileTitles << title;
   fileFilters << filter;
   initialPaths << initialPath;

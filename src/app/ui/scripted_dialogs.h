@@ -14,6 +14,7 @@ class ScriptedDialogs : public DialogServices {
     QString text, title;
     MsgButtons buttons;
     MsgIcon icon;
+    std::optional<MsgAnswer> defaultButton;
   };
 
   std::deque<MsgAnswer> answers;                 // default: Ok / Yes
@@ -29,16 +30,17 @@ class ScriptedDialogs : public DialogServices {
   int printerSetups = 0;
 
   MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                    MsgIcon icon) override;
+                    MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt) override;
   std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
-                                  const QString& initialPath) override;
+                                  const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
   bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) override;
 
   QStringList initialPaths;  // the path each file dialog offered
+  std::vector<ExistingFile> saveExisting;  // what each save dialog was to do with an existing file
 };
 
 }  // namespace gelva

@@ -13,6 +13,7 @@
 
 #include "app/curve_styles.h"
 #include "app/startup.h"
+#include "app/ui/default_button.h"
 #include "app/ui/error_report.h"
 #include "app/ui/session.h"
 #include "translation/ui/caption_applier.h"
@@ -88,6 +89,7 @@ FrmAcceuil::FrmAcceuil(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
   command1_ = new QPushButton("OK", this);
   command1_->setObjectName("Command1");
   command1_->setGeometry(px(6960), px(4800), px(1215), px(375));
+  useDefaultButton(this, command1_, command1_);
   connect(command1_, &QPushButton::clicked, this, &FrmAcceuil::Command1_Click);
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/default_button.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "app/ui/status_hints.h"
@@ -85,7 +86,6 @@ Form30::Form30() {
   auto* buttons = new QHBoxLayout;
   command1_ = new QPushButton("Valider", this);
   command1_->setObjectName("Command1");
-  command1_->setDefault(true);
   command2_ = new QPushButton("Annuler et Quitter", this);
   command2_->setObjectName("Command2");
   buttons->addStretch();
@@ -94,6 +94,7 @@ Form30::Form30() {
   buttons->addWidget(command2_);
   buttons->addStretch();
   layout->addLayout(buttons);
+  useDefaultButton(this, command1_, text_[0]);
   connect(command1_, &QPushButton::clicked, this, &Form30::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &Form30::Command2_Click);
   setFixedSize(6705 / 15, 3210 / 15);

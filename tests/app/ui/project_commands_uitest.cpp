@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QtTest>
 
 #include "app/history_file.h"
@@ -180,6 +181,159 @@ class ProjectCommandsTest : public QObject {
     main_->trigger("hist2");
     QCOMPARE(projet().Titre_Projet, std::string("P3"));
     for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
+  }
+
+  // The save dialog checks the name as typed; the file really written is asked about.
+  void saveAsAsksBeforeReplacingTheFileWritten() {
+    struct Case {
+      const char* typed;
+      const char* existing;  // the file that would be replaced
+    } cases[] = {
+        {"Essai 1.gvx", "Essai_1.gvx"},
+        {"Essai 1", "Essai_1.gvx"},
+        {"Essai_1.gvx", "Essai_1.gvx"},
+        {"Étude à Lyon", "Étude_à_Lyon.gvx"},
+        {"sans extension", "sans_extension.gvx"},
+    };
+    fillTitle({"1", "Nouveau", "", ""});
+    for (const auto& c : cases) {
+      const QString existing = projects(c.existing);
+      const FileError written = writeFileBytes(existing.toStdString(), "autre projet");
+      QVERIFY(!written);
+      for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        dialogs_->messages.clear();
+        dialogs_->answers.push_back(answer);
+        dialogs_->files.push_back(projects(c.typed));
+        QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
+        QVERIFY2(dialogs_->saveExisting.back() == ExistingFile::LeaveToCaller, c.typed);
+        QCOMPARE(dialogs_->messages.size(), size_t(1));
+        QVERIFY2(dialogs_->messages[0].text.startsWith(existing + "\n"), qPrintable(dialogs_->messages[0].text));
+        QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+        const std::string bytes = *readFileBytes(existing.toStdString(), nullptr);
+        if (answer == MsgAnswer::No) {
+          QCOMPARE(bytes, std::string("autre projet"));
+          QVERIFY(projet().Chemin_Projet.empty());
+        } else {
+          QVERIFY(bytes.find("Nouveau") != std::string::npos);
+          QCOMPARE(QString::fromStdString(projet().Chemin_Projet), existing);
+        }
+      }
+      projet().setPath(std::string());
+    }
+    // A new name asks nothing.
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(projects("Neuf"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(dialogs_->messages.empty());
+  }
+
+  // Fixtures that are not projects: refused with their own message, nothing changed, nothing
+  // recorded, and the next save writes the project that stayed open, not them.
+  void aFileThatIsNotAProjectIsRefused() {
+    fillTitle({"7", "Gardé", "", ""});
+    dialogs_->files.push_back(projects("Garde.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const app::History history = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
+    const QString keptCaption = caption();
+    std::string noise;
+    for (int i = 0; i < 300; ++i) noise += static_cast<char>((i * 7919 + 13) & 0xFF);
+    const std::string project = *readFileBytes(projects("Garde.gvx").toStdString(), nullptr);
+    const struct {
+      const char* name;
+      std::string bytes;
+    } fixtures[] = {
+        {"vide.gvx", ""},
+        {"image.gvx", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"bruit.gvx", noise},
+        {"coupe.gvx", project.substr(0, project.find("DONNEES JORAVEN") + 9)},
+    };
+    for (const auto& f : fixtures) {
+      const QString path = projects(f.name);
+      const FileError written = writeFileBytes(path.toStdString(), f.bytes);
+      QVERIFY(!written);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::No);
+      dialogs_->files.push_back(path);
+      main_->trigger("Ouvrir_Projet");
+      QCOMPARE(dialogs_->messages.size(), size_t(2));  // the save question, then the refusal
+      QCOMPARE(dialogs_->messages[1].text, path + "\n\n" + Session::instance().TabERR(168));
+      QVERIFY(dialogs_->messages[1].icon == MsgIcon::Critical);
+      QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
+      QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
+      QCOMPARE(caption(), keptCaption);
+      QCOMPARE(app::readHistory(app::historyReadPath(Session::instance().programFiles())), history);
+      QVERIFY(commands()->Enregistrer_Projet_Click());
+      QCOMPARE(*readFileBytes(path.toStdString(), nullptr), f.bytes);
+    }
+  }
+
+  void saveAsIntoAnotherFolderRecordsThatFolder() {
+    fillTitle({"1", "Ailleurs", "", ""});
+    const QString other = QString::fromStdString((folder_->root() / "Autre dossier").string());
+    fs::create_directories(other.toStdString());
+    dialogs_->files.push_back(other + "/R&D essai");
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const app::History history = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
+    QCOMPARE(QString::fromStdString(history.entry(1).folder), other);
+    QCOMPARE(QString::fromStdString(history.entry(1).path), other + "/R&D_essai.gvx");
+    // The menu shows the "&" of the name, not a mnemonic.
+    QCOMPARE(main_->action("hist1")->text(), other + "/R&&D_essai.gvx");
+
+    // Reopening it from elsewhere makes its folder current.
+    fs::current_path(folder_->root());
+    dialogs_->answers.push_back(MsgAnswer::No);
+    main_->trigger("hist1");
+    QCOMPARE(QString::fromStdString(fs::current_path().string()), other);
+    QCOMPARE(QString::fromStdString(projet().Repertoire_Courant), other);
+    QCOMPARE(projet().Titre_Projet, std::string("Ailleurs"));
+  }
+
+  void questionsTakeTheirDefaultButton() {
+    fillTitle({"1", "T", "", ""});
+    dialogs_->files.push_back(projects("D.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    main_->trigger("Ouvrir_Projet");  // the open dialog is cancelled
+    QCOMPARE(dialogs_->messages.at(0).text, Session::instance().TabTXT(902));
+    QVERIFY(dialogs_->messages.at(0).defaultButton == MsgAnswer::No);
+  }
+
+  // Characters outside the file's code page are named, field by field, before they are lost.
+  void savingWarnsOfCharactersTheFileCannotHold() {
+    fillTitle({"1", "q ≤ qa", "", "ω = 2"});
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(answer);
+      dialogs_->files.push_back(projects("Grec.gvx"));
+      QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      const QString text = dialogs_->messages[0].text;
+      QVERIFY2(text.startsWith(Session::instance().TabERR(169)), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("Titre général du projet : ≤")), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("Commentaire 2 : ω")), qPrintable(text));
+      QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+      QCOMPARE(fs::exists(projects("Grec.gvx").toStdString()), answer == MsgAnswer::Yes);
+    }
+    QVERIFY(readFileBytes(projects("Grec.gvx").toStdString(), nullptr)->find("q ? qa") != std::string::npos);
+  }
+
+  // Enter in any box stores the title as OK does; the first box has the focus and its frame.
+  void enterInTheTitleDialogPressesOk() {
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    Form30* dialog = titleDialog();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->Text(1)));
+    QStyleOption frame;
+    frame.initFrom(dialog->Text(1));
+    QVERIFY(frame.state & QStyle::State_HasFocus);
+    QVERIFY(frame.state & QStyle::State_KeyboardFocusChange);
+    dialog->Text(3)->setText("Sondages");
+    QTest::keyClick(dialog->Text(3), Qt::Key_Enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(projet().Commentaire1, std::string("Sondages"));
+    QCOMPARE(databaseOpenings_, 1);
+    QVERIFY(!titleDialog());
   }
 
   void titleDialogLimitsAndUnit() {

@@ -1,5 +1,6 @@
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
@@ -72,6 +73,29 @@ class StartWindowTest : public QObject {
     auto* dialogs = static_cast<ScriptedDialogs*>(&Session::instance().dialogs());
     QVERIFY(dialogs->messages.empty());  // the decimal test passes with our number forms
     QCOMPARE(Session::instance().TabTXT(6), QString("Quitter"));  // this run keeps its texts
+  }
+
+  // Enter presses OK wherever the focus stands, and the focused control shows its frame.
+  void enterPressesOk() {
+    ScratchProgramFolder folder;
+    prepare(folder, "v\r\n 1 \r\nFran\xE7" "ais\r\nEnglish\r\n");
+    FrmAcceuil* w = new FrmAcceuil;
+    int opened = 0;
+    w->openMainWindow = [&opened] { ++opened; };
+    w->Form_Load();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* ok = w->findChild<QPushButton*>("Command1");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ok));
+    QStyleOptionButton shown;
+    shown.initFrom(ok);
+    QVERIFY(shown.state & QStyle::State_HasFocus);
+    QVERIFY(shown.state & QStyle::State_KeyboardFocusChange);
+
+    w->option(2)->setFocus();
+    QTest::keyClick(w->option(2), Qt::Key_Right);  // arrows move within the options
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(opened, 1);
   }
 
   void unreadableLanguageAndUnwritableSettingsAreReported() {
