@@ -183,13 +183,13 @@ TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {
   EXPECT_EQ(lu2.Distance_Talus_Tarvelo, 0);
   EXPECT_EQ(lu2.Nb_Profil_Tarvelo, 3);
 
-  // A flag that is no finite number (an exponent too large in a damaged file) prints as 0:
-  // no slope line may follow it, or every later line is read one line off.
+  // A flag set from a value that is no finite number (an exponent too large in a damaged
+  // file) stays in step with its slope line, or every later line is read one line off.
   for (double flag : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                       std::numeric_limits<double>::quiet_NaN()}) {
     d.Talus_Tarvelo = flag;
     const DonneesTarvelo lu3 = lit(ecrit(d));
-    EXPECT_EQ(lu3.Talus_Tarvelo, 0) << flag;
+    EXPECT_EQ(lu3.Talus_Tarvelo, d.Talus_Tarvelo) << flag;
     EXPECT_EQ(lu3.Nb_Profil_Tarvelo, 3) << flag;
     EXPECT_EQ(lu3.Profil[3].module, "21000") << flag;
   }
@@ -221,10 +221,10 @@ TEST(BlocTarvelo, EmptyProfileCellsKeepTheirPlaceThroughASave) {
     LigneProfil row;
   };
   const Case cases[] = {
-      {{"-1", "", "", "2"}},
-      {{"", "900", "", "3"}},
-      {{"-4", "", "12000", "0"}},
-      {{"", "", "", "1"}},
+      {{"-1", "", "", 2}},
+      {{"", "900", "", 3}},
+      {{"-4", "", "12000", 0}},
+      {{"", "", "", 1}},
   };
   for (const auto& c : cases) {
     DonneesTarvelo d = blocComplet();
@@ -233,7 +233,7 @@ TEST(BlocTarvelo, EmptyProfileCellsKeepTheirPlaceThroughASave) {
     EXPECT_EQ(lu.Profil[2].cote, c.row.cote) << c.row.refSol;
     EXPECT_EQ(lu.Profil[2].pressionLimite, c.row.pressionLimite) << c.row.refSol;
     EXPECT_EQ(lu.Profil[2].module, c.row.module) << c.row.refSol;
-    EXPECT_EQ(Val(lu.Profil[2].refSol), Val(c.row.refSol)) << c.row.refSol;
+    EXPECT_EQ(lu.Profil[2].refSol, c.row.refSol);
     EXPECT_EQ(lu.Profil[3].module, "21000");
   }
 }
