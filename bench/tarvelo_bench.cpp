@@ -20,7 +20,7 @@ EntreeCalculComplet tarveloRun(const std::string& base) {
   for (int r = 1; r <= d.Nb_Profil_Tarvelo; ++r) {
     const double z = -0.5 * (r - 1);
     const double pl = std::round(300 * std::exp(-0.4 * z));
-    d.Profil[r] = {CStr(z), CStr(pl), CStr(10 * pl), "1"};
+    d.Profil[r] = {CStr(z), CStr(pl), CStr(10 * pl), 1};
   }
   d.Classe_Sol_Tarvelo = kSables;
   d.Categorie_Sol_Tarvelo = 1;

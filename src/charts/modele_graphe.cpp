@@ -1,6 +1,7 @@
 #include "charts/modele_graphe.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "base/number_forms.h"
@@ -15,6 +16,8 @@ void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
   for (const auto& ligne : donnees) colonnes = std::max(colonnes, ligne.size());
   for (auto& ligne : donnees) ligne.resize(colonnes);
   donnees_ = std::move(donnees);
+  static std::atomic<uint64_t> versions{0};
+  version_ = ++versions;
   colonnes_ = static_cast<int>(colonnes);
   series_.resize(colonnes);
   while (etiquettes_.size() < colonnes) etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));

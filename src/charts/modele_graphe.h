@@ -122,6 +122,9 @@ class ModeleGraphe {
   // and the default label "C" + their number.
   void setDonnees(DonneesGraphe donnees);
   const DonneesGraphe& donnees() const { return donnees_; }
+  // Changes with every setDonnees, unique across models: a view refills its curves only when
+  // the data it drew are not these.
+  uint64_t versionDonnees() const { return version_; }
   int nbLignes() const { return static_cast<int>(donnees_.size()); }
   int nbColonnes() const { return colonnes_; }
   int nbSeries() const { return static_cast<int>(series_.size()); }
@@ -145,6 +148,7 @@ class ModeleGraphe {
 
  private:
   DonneesGraphe donnees_;
+  uint64_t version_ = 0;
   int colonnes_ = 0;
   std::vector<Serie> series_;
   std::vector<std::string> etiquettes_;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "project/module_section.h"
 #include "base/file_error.h"
@@ -16,6 +18,12 @@ namespace gelva {
 // stands after the block; on failure anywhere after the block's first line.
 std::optional<BlockReadError> readBlock(TextReader& r, const BlockReadContext& context, ModuleId module,
                                         const std::function<FileError(TextReader&)>& reader);
+
+// Stands for an empty value among the blank-separated values of a block line, so the values
+// after it keep their place when the line is read back.
+inline constexpr std::string_view kValeurVide = "/";
+inline std::string valeurEcrite(const std::string& v) { return v.empty() ? std::string(kValeurVide) : v; }
+inline std::string valeurLue(const std::string& v) { return v == kValeurVide ? std::string() : v; }
 
 // A database layer reference as a block holds it: the nearest whole number, or 0 (the
 // independent layer) when that is no layer of the database's table 0..50.

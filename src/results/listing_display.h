@@ -10,8 +10,7 @@
 
 namespace gelva::results {
 
-// The box's base font; a line's font never gets smaller than it.
-inline constexpr std::string_view kListingBaseFont = "Lucida Console";
+// A line's font never gets smaller than the box's base size.
 inline constexpr double kListingMinimumSize = 8;
 
 // The font a line is shown in: its tag's font, the size taken to a whole number and raised

@@ -8,10 +8,11 @@
 
 #include "base/champs.h"
 #include "base/file_error.h"
+#include "base/section_marker.h"
 
 namespace gelva::results {
 
-inline constexpr std::string_view Marqueur_Section = "#zembo###";
+using gelva::Marqueur_Section;
 
 struct ResultSection {
   std::vector<std::string> lines;  // titles first

@@ -1,7 +1,5 @@
 #include "scene3d/scene_builders.h"
 
-#include <exception>
-
 namespace gelva::scene3d {
 
 namespace {
@@ -24,12 +22,7 @@ void construit_scene(Scene3D& scene, const SceneBuilders& builders, int moduleCo
                      const LegendesScene& legendes) {
   scene.vide();
   const SceneBuilder* b = builders.builder(moduleCourant);
-  if (!b) return;
-  try {
-    (*b)(scene, legendes);
-  } catch (const std::exception&) {
-    // A failing builder ends there: the part of the scene it stored is still drawn.
-  }
+  if (b) (*b)(scene, legendes);
 }
 
 void actualise_3D(bool MAJ_echelle, Scene3D& scene, const SceneBuilders& builders,

@@ -20,7 +20,8 @@ struct LegendesScene {
 };
 
 // A builder appends its module's scene to the emptied store. It tests its own module data
-// (a module with nothing to draw appends nothing). An exception ends it; what it stored stays.
+// (a module with nothing to draw appends nothing) and handles its own failures: it stops
+// where it failed and what it stored stays. The rebuild hides nothing it throws.
 using SceneBuilder = std::function<void(Scene3D&, const LegendesScene&)>;
 
 inline constexpr int kPremierModule = moduleNumber(ModuleId::Calvorin);

@@ -37,3 +37,34 @@ TEST(CurveColours, ReadsLeadingNumbersAndRepeatsTheLastLine) {
   EXPECT_EQ(readCurveColours(dir / "couleurs.dat"), written);
   EXPECT_EQ(readFileBytes(dir / "couleurs.dat", nullptr)->substr(0, 7), " 1000 \r");
 }
+
+TEST(CurveColours, RandomColoursDrawnFromOneSeed) {
+  CurveColourBoxes boxes{};
+  CouleursCourbes colours{};
+  randomCurveColours(boxes, colours, 12345);
+  CurveColourBoxes again{};
+  CouleursCourbes againColours{};
+  randomCurveColours(again, againColours, 12345);
+  EXPECT_EQ(boxes, again);
+  EXPECT_EQ(colours, againColours);
+  // One generator for the whole press: no two neighbours repeat, every entry is a colour,
+  // and entries 51 to 500 keep their fraction.
+  int fractions = 0;
+  for (int i = 2; i <= 50; ++i) EXPECT_NE(boxes[i], boxes[i - 1]) << i;
+  for (int n = 51; n <= kCurveColourCount; ++n) {
+    EXPECT_GE(colours[n], 0);
+    EXPECT_LT(colours[n], 16777215.0);
+    if (colours[n] != std::floor(colours[n])) ++fractions;
+    if (n > 51) {
+      EXPECT_NE(colours[n], colours[n - 1]) << n;
+    }
+  }
+  EXPECT_GT(fractions, 400);
+  EXPECT_EQ(colours[1], 0);
+
+  struct Case {
+    double entry;
+    uint32_t colour;
+  } cases[] = {{0, 0}, {255.5, 256}, {16777215, 16777215}, {-3, 0}, {1e12, 16777215}, {std::nan(""), 0}};
+  for (const auto& c : cases) EXPECT_EQ(colourOfEntry(c.entry), c.colour) << c.entry;
+}

@@ -54,6 +54,30 @@ fs::path putPart(const std::vector<std::string_view>& parts, size_t i, const std
   return path;
 }
 
+void requireSame(const std::string& expected, const std::string& actual, const char* what) {
+  if (expected == actual) return;
+  size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  const size_t start = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  const size_t from = start == std::string::npos ? 0 : start + 1;
+  // The line holding the first difference, control bytes shown as \xNN.
+  auto lineAt = [from](const std::string& s) {
+    std::string shown;
+    for (size_t i = from; i < s.size() && s[i] != '\n'; ++i) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x20) {
+        shown += static_cast<char>(c);
+      } else {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        shown += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+      }
+    }
+    return shown;
+  };
+  std::fputs(("expected: " + lineAt(expected) + "\nactual:   " + lineAt(actual) + "\n").c_str(), stderr);
+  finding(what);
+}
+
 void finding(const char* what) {
   std::fputs(("FINDING: " + std::string(what) + "\n").c_str(), stderr);
   std::abort();

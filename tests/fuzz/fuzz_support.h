@@ -35,6 +35,9 @@ inline void require(bool holds, const char* what) {
   if (!holds) finding(what);
 }
 
+// Two texts that must be equal; on a difference prints the first differing line of each.
+void requireSame(const std::string& expected, const std::string& actual, const char* what);
+
 inline std::string_view asText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }

@@ -38,8 +38,8 @@ tarvelo::DonneesTarvelo knownTarvelo() {
   d.Largeur_B_Tarvelo = 2.5;
   d.Cote_Zd_Tarvelo = -1.25;
   d.Nb_Profil_Tarvelo = 2;
-  d.Profil[1] = {"-1", "800", "9000", "1"};
-  d.Profil[2] = {"-6", "1500", "16000", "2"};
+  d.Profil[1] = {"-1", "800", "9000", 1};
+  d.Profil[2] = {"-6", "1500", "16000", 2};
   d.Cas_Charges[9] = {"0", "500", "20", "", "0.1", "0", "", "", ""};
   d.Option_Calcul_Tarvelo = 1;
   d.courant.Charge_Qv_Tarvelo = 500;
@@ -57,7 +57,7 @@ std::string tarveloSnapshot(const tarvelo::DonneesTarvelo& d) {
                    c.Excentrement_e2_Tarvelo, c.Delta_Tarvelo, c.Moment_MB_Tarvelo, c.Moment_ML_Tarvelo})
     w.number(v);
   w.endLine();
-  for (const auto& row : d.Profil) w.line(row.cote + "|" + row.pressionLimite + "|" + row.module + "|" + row.refSol);
+  for (const auto& row : d.Profil) w.line(row.cote + "|" + row.pressionLimite + "|" + row.module + "|" + std::to_string(row.refSol));
   for (const auto& cas : d.Cas_Charges) {
     for (const auto& v : cas) w.text(v + "|");
     w.endLine();
@@ -110,7 +110,8 @@ std::string projectSnapshot(const Projet& p) {
   w.number(p.Base.Nb_Sols).number(p.Base.Nb_Sols_Saisis).number(p.Base.Sol_Trouve).endLine();
   for (const auto& m : kModules)
     if (const auto* t = dynamic_cast<const tarvelo::SectionTarvelo*>(&p.section(m.id))) w.line(tarveloSnapshot(t->donnees()));
-  return w.content();
+  // In the files' code page: a character Windows-1252 lacks is saved as "?" by design.
+  return w.bytes();
 }
 
 }  // namespace gelva::fuzz

@@ -21,7 +21,8 @@ windaxel::DonneesWindaxel knownWindaxel();
 
 // A project with the real sections installed, a database, a title block and module data.
 Projet knownProject();
-// Paths, title block, unit, database (with references) and every module's block, as text.
+// Paths, title block, unit, database (with references) and every module's block, as the
+// bytes of a Windows-1252 file.
 std::string projectSnapshot(const Projet& p);
 
 }  // namespace gelva::fuzz

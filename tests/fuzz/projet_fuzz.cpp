@@ -1,5 +1,10 @@
 // The project file as an opening reads it: the input is the .gvx file, then optionally its
 // companion database after the file separator.
+#include <algorithm>
+#include <utility>
+
+#include "base/file_io.h"
+#include "base/windows1252.h"
 #include "fuzz_support.h"
 #include "known_records.h"
 #include "project/projet_fichier.h"
@@ -21,5 +26,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& note : report.notes)
     if (note.kind == ReadNote::Kind::BlockNotRead && note.module)
       fuzz::require(!p.isPresent(*note.module), "a module whose block failed is present");
+
+  // What was opened is saved, and opened and saved again to the same files.
+  auto saved = [&](Projet& project) {
+    fuzz::require(!Sauvegarde(project), "the opened project could not be saved");
+    FileError e;
+    return std::pair{readFileBytes(project.Chemin_Projet, &e).value_or(""),
+                     readFileBytes(project.Fichier_Base, &e).value_or("")};
+  };
+  auto reopen = [&] {
+    Projet reopened = fuzz::knownProject();
+    const OpeningReport again = iniGenerale(reopened, path.string());
+    fuzz::require(!again.error && !again.partial, "a saved project does not open whole");
+    return reopened;
+  };
+  // Windows-1252 bytes that happen to be valid UTF-8 are read back as UTF-8 (the reading
+  // rule); such a save is compared from its second generation on.
+  auto ambiguous = [](const std::string& bytes) {
+    return isValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+  };
+  auto first = saved(p);
+  Projet second = reopen();
+  auto next = saved(second);
+  if (ambiguous(first.first) || ambiguous(first.second)) {
+    first = next;
+    Projet third = reopen();
+    next = saved(third);
+  }
+  fuzz::requireSame(first.first, next.first, "a saved project file opens changed");
+  fuzz::requireSame(first.second, next.second, "a saved database opens changed");
   return 0;
 }

@@ -1,5 +1,7 @@
 // A TARVELO data file (.tvq): the module's block alone, read by its section.
 #include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "calc/tarvelo/bloc_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "fuzz_support.h"
 #include "known_records.h"
@@ -23,5 +25,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const int rows = section.donnees().Nb_Profil_Tarvelo;
   fuzz::require(rows >= 0 && rows <= tarvelo::kMaxLignesProfil, "profile row count out of the table");
+
+  // What was read is saved and opened again unchanged.
+  TextWriter first;
+  tarvelo::Ecrit_Tarvelo(section.donnees(), first);
+  TextReader again(first.content());
+  tarvelo::DonneesTarvelo reread = section.donnees();
+  fuzz::require(!tarvelo::Lit_Tarvelo(again, reread), "a saved block does not read back");
+  fuzz::require(again.atEnd(), "a saved block reads back shorter than written");
+  TextWriter second;
+  tarvelo::Ecrit_Tarvelo(reread, second);
+  fuzz::requireSame(first.content(), second.content(), "a saved block reads back changed");
+
+  // A saved block cut short is an error, never a shorter block.
+  const std::string& text = first.content();
+  const size_t lastLine = text.rfind('\n', text.size() - 2);
+  TextReader cut(text.substr(0, lastLine == std::string::npos ? 0 : lastLine + 1));
+  tarvelo::DonneesTarvelo partial = section.donnees();
+  fuzz::require(static_cast<bool>(tarvelo::Lit_Tarvelo(cut, partial)), "a block cut short reads without error");
   return 0;
 }

@@ -17,7 +17,8 @@ namespace gelva::testing {
 inline void expectDisplayList(const std::string& name, const std::string& actual) {
   const std::string relative = "printing/" + name;
   if (std::getenv("GELVA_WRITE_GOLDEN")) {
-    writeFileBytes(std::filesystem::path(GELVA_FIXTURES) / relative, actual);
+    const FileError error = writeFileBytes(std::filesystem::path(GELVA_FIXTURES) / relative, actual);
+    EXPECT_FALSE(error) << relative << ": " << error.description;
     return;
   }
   EXPECT_EQ(fixtureBytes(relative), actual) << relative;

@@ -44,9 +44,9 @@ void fill(Projet& p) {
   t.Cote_Zd_Tarvelo = -1;
   t.Poids_Volumique_Tarvelo = 19;
   t.Nb_Profil_Tarvelo = 3;
-  t.Profil[1] = {"0", "300", "3000", "1"};
-  t.Profil[2] = {"-2", "800", "9000", "2"};
-  t.Profil[3] = {"-5", "1600", "20000", "3"};
+  t.Profil[1] = {"0", "300", "3000", 1};
+  t.Profil[2] = {"-2", "800", "9000", 2};
+  t.Profil[3] = {"-5", "1600", "20000", 3};
   t.Cas_Charges[9] = {"0", "400", "20", "", "0.1", "0", "", "", ""};
   p.Base.Ref_Sols[kRefSolsTarvelo][1] = 1;
   p.Base.Ref_Sols[kRefSolsTarvelo][2] = 2;
@@ -138,7 +138,7 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
     EXPECT_EQ(layerName(opened, kRefSolsTarvelo, row), tarveloLayers[static_cast<size_t>(row - 1)]) << row;
     EXPECT_EQ(layerName(opened, kRefSolsWindaxel, row), windaxelLayers[static_cast<size_t>(row - 1)]) << row;
     const auto r = static_cast<size_t>(row);
-    EXPECT_EQ(Val(t.Profil[r].refSol), opened.Base.Ref_Sols[kRefSolsTarvelo][r]) << row;
+    EXPECT_EQ(t.Profil[r].refSol, opened.Base.Ref_Sols[kRefSolsTarvelo][r]) << row;
     EXPECT_EQ(windaxelOf(opened).Couches[r - 1].Ref_Sol, opened.Base.Ref_Sols[kRefSolsWindaxel][r]) << row;
   }
 

@@ -72,6 +72,7 @@ TEST(SceneRebuild, SmallSceneAfterLargeKeepsNothingOfTheOld) {
   EXPECT_EQ(s.Scene_Libelle(3), "");
 }
 
+// A fault in a builder is not hidden by the rebuild; what the builder stored stays.
 TEST(SceneRebuild, AFailingBuilderKeepsWhatItStored) {
   SceneBuilders b;
   b.enregistre(7, [](Scene3D& s, const LegendesScene&) {
@@ -79,7 +80,7 @@ TEST(SceneRebuild, AFailingBuilderKeepsWhatItStored) {
     throw std::invalid_argument("not a number");
   });
   Scene3D s;
-  EXPECT_NO_THROW(construit_scene(s, b, 7, {}));
+  EXPECT_THROW(construit_scene(s, b, 7, {}), std::invalid_argument);
   EXPECT_EQ(s.Scene_Nb_Polylignes(), 1);
   EXPECT_EQ(s.Scene_Dernier_Point(), 2);
 }

@@ -5,6 +5,7 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
+#include "charts/ui/commandes_graphe.h"
 #include "modules/ui/grid_commands.h"
 #include "printing/ui/frm_impression.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -37,6 +38,7 @@ MDIForm1* createMainWindow() {
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
+  for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.

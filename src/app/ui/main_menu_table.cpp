@@ -84,10 +84,14 @@ const MenuItem kLaterMenus[] = {
 
     {K::Menu, "Flottant_Graphique", "Flot_Graph", nullptr, false, false, false, true},
     {K::Entry, "Légende", "Légende", "Flottant_Graphique"},
-    {K::Entry, "Quadrillage", "Quadrillage des graphiques", "Flottant_Graphique"},
-    {K::Entry, "Courbes_couleurs", "Courbes en couleurs", "Flottant_Graphique"},
-    {K::Entry, "Courbes_Mono", "Courbes en Noir et Blanc", "Flottant_Graphique"},
+    {K::Separator, nullptr, "-", "Flottant_Graphique"},
+    {K::Entry, "Quadrillage", "Quadrillage des graphiques", "Flottant_Graphique", false, true},
+    {K::Separator, nullptr, "-", "Flottant_Graphique"},
+    {K::Entry, "Courbes_couleurs", "Courbes en couleurs", "Flottant_Graphique", false, true},
+    {K::Entry, "Courbes_Mono", "Courbes en Noir et Blanc", "Flottant_Graphique", false, true},
+    {K::Separator, nullptr, "-", "Flottant_Graphique"},
     {K::Entry, "Couleur_Courbes", "Couleurs des courbes", "Flottant_Graphique"},
+    {K::Separator, nullptr, "-", "Flottant_Graphique"},
     {K::Entry, "Effacer_Points", "Effacer tous les points", "Flottant_Graphique"},
 
     {K::Menu, "FlottantGraph", "FlottantGraph", nullptr, false, false, false, true},

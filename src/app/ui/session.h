@@ -30,6 +30,8 @@ class QTableWidget;
 
 namespace gelva {
 
+class VueGraphe;
+
 class Session {
  public:
   static Session& instance();
@@ -83,6 +85,13 @@ class Session {
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
   CouleursCourbes Couleurs_Courbes{};  // 1..500
+  // Chart selection, kept by the chart protocol: the chart last pressed or picked, the kind of
+  // element picked last (0 the plot, 1 chart, 2 title, 5 legend, 6 axis, 7 series) and the
+  // series picked last.
+  QPointer<VueGraphe> Graphe_Courant;
+  int16_t Element_Graphe = 0;
+  int16_t Serie_Courante = 0;
+
   printing::PrinterChoice Choix_Imprimante;  // set by the printer step
 
   // --- the 3D scene: the store and each module's builder

@@ -1,11 +1,13 @@
 #include "calc/tarvelo/bloc_tarvelo.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/formes_tarvelo.h"
+#include "project/block_reading.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -50,20 +52,21 @@ void Ecrit_Tarvelo(const DonneesTarvelo& d, TextWriter& w) {
   w.line(d.Titre_Tarvelo);
   ligneNombres(w, {d.Largeur_B_Tarvelo, d.Cote_TN_Tarvelo, d.Cote_TN_Final_Tarvelo,
                    d.Cote_Zd_Tarvelo, d.Longueur_L_Tarvelo});
-  ligneNombres(w, {d.Type_Fondation_Tarvelo, d.Poids_Volumique_Tarvelo});
-  ligneNombres(w, {d.Talus_Tarvelo});
-  // The reader takes a slope line for any value but 0: write it on the same rule, so that
-  // the block always reads back.
-  if (d.Talus_Tarvelo != 0) ligneNombres(w, {d.Distance_Talus_Tarvelo, d.Pente_Talus_Tarvelo});
+  ligneNombres(w, {static_cast<double>(d.Type_Fondation_Tarvelo), d.Poids_Volumique_Tarvelo});
+  ligneNombres(w, {d.Talus_Tarvelo ? 1.0 : 0.0});
+  if (d.Talus_Tarvelo) ligneNombres(w, {d.Distance_Talus_Tarvelo, d.Pente_Talus_Tarvelo});
   const int n = d.Nb_Profil_Tarvelo;
   ligneNombres(w, {static_cast<double>(n), d.Nb_Increments_Tarvelo,
                    static_cast<double>(d.Discretisation_Tarvelo)});
   for (int r = 1; r <= n && r <= kMaxLignesProfil; ++r) {
     const LigneProfil& l = d.Profil[r];
-    w.text(l.cote).text(" ").text(l.pressionLimite).text(" ").text(l.module).text(" ");
-    w.text(Str(Val(l.refSol))).endLine();
+    // An empty cell is written as a mark: the reader splits at blanks.
+    w.text(valeurEcrite(l.cote)).text(" ").text(valeurEcrite(l.pressionLimite)).text(" ");
+    w.text(valeurEcrite(l.module)).text(" ");
+    w.text(Str(l.refSol)).endLine();
   }
-  ligneNombres(w, {d.Classe_Sol_Tarvelo, d.Categorie_Sol_Tarvelo, d.Choix_Manuel_Tarvelo});
+  ligneNombres(w, {static_cast<double>(d.Classe_Sol_Tarvelo), static_cast<double>(d.Categorie_Sol_Tarvelo),
+                   d.Choix_Manuel_Tarvelo ? 1.0 : 0.0});
   w.line(kMarqueVersion);
   for (int s = kNbCas - 1; s >= 0; --s) {
     const CasCharges& c = d.Cas_Charges[s];
@@ -72,7 +75,7 @@ void Ecrit_Tarvelo(const DonneesTarvelo& d, TextWriter& w) {
     ligneNombres(w, {Val(c[kE]), Val(c[kE2]), Val(c[kMB]), Val(c[kML])});
     ligneNombres(w, {Val(c[kQv]), Val(c[kQh]), Val(c[kQ])});
   }
-  ligneNombres(w, {d.Alpha_Tarvelo, d.Calcul_DTU_Tarvelo, d.Type_Impression_Tarvelo});
+  ligneNombres(w, {d.Alpha_Tarvelo, d.Calcul_DTU_Tarvelo ? 1.0 : 0.0, static_cast<double>(d.Type_Impression_Tarvelo)});
 }
 
 FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
@@ -88,12 +91,14 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   d.Cote_Zd_Tarvelo = f.num(4);
   d.Longueur_L_Tarvelo = f.num(5);
   f = in.champs();
-  d.Type_Fondation_Tarvelo = f.num(1);
+  d.Type_Fondation_Tarvelo = toInt(f.num(1));
   d.Poids_Volumique_Tarvelo = f.num(2);
   std::string l;
   in.ligne(l);
-  d.Talus_Tarvelo = Val(l);
-  if (d.Talus_Tarvelo != 0) {
+  // Any value but 0 is followed by a slope line; only 1 is the option "Oui".
+  const double talus = Val(l);
+  d.Talus_Tarvelo = talus == 1;
+  if (talus != 0) {
     f = in.champs();
     d.Distance_Talus_Tarvelo = f.num(1);
     d.Pente_Talus_Tarvelo = f.num(2);
@@ -108,12 +113,15 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   d.Discretisation_Tarvelo = toInt(f.num(3));
   for (int i = 1; i <= n; ++i) {
     f = in.champs();
-    d.Profil[i] = {Trim(f(1)), Trim(f(2)), Trim(f(3)), Trim(f(4))};
+    d.Profil[i] = {valeurLue(f(1)), valeurLue(f(2)), valeurLue(f(3)), toInt(f.num(4))};
   }
   f = in.champs();
-  d.Classe_Sol_Tarvelo = f.num(1);
-  d.Categorie_Sol_Tarvelo = f.num(2);
-  d.Choix_Manuel_Tarvelo = f.num(3);
+  // The class is one of the five options only when it is one of their numbers exactly.
+  const double classe = f.num(1);
+  const bool option = classe >= static_cast<int>(kArgiles) && classe <= static_cast<int>(kRoches) && classe == Int(classe);
+  d.Classe_Sol_Tarvelo = option ? toInt(classe) : 0;
+  d.Categorie_Sol_Tarvelo = toInt(f.num(2));
+  d.Choix_Manuel_Tarvelo = f.num(3) == 1;
 
   // Read one case; the delta keeps the whole text of its line.
   auto litCas = [&](int s, const std::string& ligneDelta) {
@@ -145,8 +153,8 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   f = in.champs();
   if (in.failed()) return fin;
   d.Alpha_Tarvelo = f.num(1);
-  d.Calcul_DTU_Tarvelo = f.num(2);
-  d.Type_Impression_Tarvelo = f.num(3);
+  d.Calcul_DTU_Tarvelo = f.num(2) == 1;
+  d.Type_Impression_Tarvelo = toInt(f.num(3));
   cible = std::move(d);
   return {};
 }

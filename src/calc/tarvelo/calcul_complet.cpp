@@ -5,6 +5,7 @@
 
 #include "base/file_io.h"
 #include "base/number_forms.h"
+#include "base/section_marker.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/bloc_tarvelo.h"
 #include "calc/tarvelo/kp.h"
@@ -110,8 +111,8 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       gli = TextWriter();
       g01 = TextWriter();
     } else {
-      gli.line("#zembo###");
-      g01.line("1#zembo###");
+      gli.line(Marqueur_Section);
+      g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark
     }
     gli.text(c.options.textes.txt(769)).text(std::to_string(c.cas));
     gli.line(Fabrique_Balise("Arial", 12, 1, 0, 1));

@@ -11,7 +11,7 @@ ProfilNumerique lireProfil(const DonneesTarvelo& d) {
   p.n = std::clamp(d.Nb_Profil_Tarvelo, 0, kMaxLignesProfil);
   for (int r = 1; r <= p.n; ++r) {
     const LigneProfil& l = d.Profil[r];
-    p.lignes[r] = {Val(l.cote), Val(l.pressionLimite), Val(l.module), Val(l.refSol)};
+    p.lignes[r] = {Val(l.cote), Val(l.pressionLimite), Val(l.module), static_cast<double>(l.refSol)};
   }
   return p;
 }
@@ -22,14 +22,14 @@ void Efface_Tarvelo(DonneesTarvelo& d) {
   d.Longueur_L_Tarvelo = 5;
   d.Cote_Zd_Tarvelo = 0;
   d.Type_Fondation_Tarvelo = 0;
-  d.Talus_Tarvelo = 0;
+  d.Talus_Tarvelo = false;
   d.Distance_Talus_Tarvelo = 0;
   d.Pente_Talus_Tarvelo = 0;
   d.Nb_Profil_Tarvelo = 0;
   d.Discretisation_Tarvelo = 0;
   d.Classe_Sol_Tarvelo = 1;
   d.Categorie_Sol_Tarvelo = 1;
-  d.Choix_Manuel_Tarvelo = 0;
+  d.Choix_Manuel_Tarvelo = false;
   d.Alpha_Tarvelo = 0;
   d.courant.Delta_Tarvelo = 0;
   d.courant.Excentrement_e_Tarvelo = 0;

@@ -39,7 +39,7 @@ struct LigneProfil {
   std::string cote;
   std::string pressionLimite;
   std::string module;
-  std::string refSol;  // a number, kept as the text read
+  int refSol = 0;
 };
 
 using CasCharges = std::array<std::string, kNbValeursCas>;
@@ -64,8 +64,8 @@ struct DonneesTarvelo {
   double Cote_TN_Tarvelo = 0;
   double Cote_TN_Final_Tarvelo = 0;
   double Poids_Volumique_Tarvelo = 0;
-  double Type_Fondation_Tarvelo = 0;
-  double Talus_Tarvelo = 0;
+  int Type_Fondation_Tarvelo = 0;  // list index: rectangle, square, strip, circle; -1 none
+  bool Talus_Tarvelo = false;      // slope option "Oui"
   double Distance_Talus_Tarvelo = 0;
   double Pente_Talus_Tarvelo = 0;
   int Nb_Profil_Tarvelo = 0;
@@ -73,12 +73,12 @@ struct DonneesTarvelo {
   std::array<LigneProfil, kMaxLignesProfil + 1> Profil{};
   int Discretisation_Tarvelo = 0;
   double Nb_Increments_Tarvelo = 10;
-  double Classe_Sol_Tarvelo = 1;
-  double Categorie_Sol_Tarvelo = 1;
-  double Choix_Manuel_Tarvelo = 0;
+  int Classe_Sol_Tarvelo = 1;      // kArgiles .. kRoches, 0 none
+  int Categorie_Sol_Tarvelo = 1;   // list index within the class, -1 none
+  bool Choix_Manuel_Tarvelo = false;
   double Alpha_Tarvelo = 0;
-  double Calcul_DTU_Tarvelo = 0;
-  double Type_Impression_Tarvelo = 1;
+  bool Calcul_DTU_Tarvelo = false;
+  int Type_Impression_Tarvelo = 1;  // 1 "Normale", 2 "Détaillée"
   // Slots 0..9 used, slot 10 never.
   std::array<CasCharges, kNbCas + 1> Cas_Charges{};
   int Option_Calcul_Tarvelo = 0;  // 0 at level Zd, 1 down the depth profile; not stored

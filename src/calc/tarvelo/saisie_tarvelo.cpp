@@ -14,12 +14,8 @@ constexpr std::array<int, 5> kNbCategories = {3, 3, 3, 2, 2};
 constexpr std::array<int, 5> kPremiereCategorie = {850, 853, 856, 859, 861};
 constexpr std::array<int, 4> kTextesTypes = {865, 866, 867, 350};
 
-// A list index as the list takes it: the nearest integer, when within the list.
-int indexListe(double v, int taille) {
-  if (!std::isfinite(v)) return -1;
-  const int64_t i = CLng(v);
-  return (i >= 0 && i < taille) ? static_cast<int>(i) : -1;
-}
+// A list index as the list takes it, when within the list.
+int indexListe(int i, int taille) { return (i >= 0 && i < taille) ? i : -1; }
 
 void parTexte(double& v) { v = Val(texteNombre(v)); }
 
@@ -31,10 +27,8 @@ std::string entier(double v) {
 }  // namespace
 
 int classeSelectionnee(const DonneesTarvelo& d) {
-  const double v = d.Classe_Sol_Tarvelo;
-  for (int k = kArgiles; k <= kRoches; ++k)
-    if (v == k) return k;
-  return 0;
+  const int v = d.Classe_Sol_Tarvelo;
+  return v >= kArgiles && v <= kRoches ? v : 0;
 }
 
 int typeFondation(const DonneesTarvelo& d) { return indexListe(d.Type_Fondation_Tarvelo, 4); }
@@ -45,8 +39,8 @@ int indexCategorie(const DonneesTarvelo& d) {
   return indexListe(d.Categorie_Sol_Tarvelo, kNbCategories[classe - 1]);
 }
 
-bool talusOui(const DonneesTarvelo& d) { return d.Talus_Tarvelo == 1; }
-bool calculDTU(const DonneesTarvelo& d) { return d.Calcul_DTU_Tarvelo == 1; }
+bool talusOui(const DonneesTarvelo& d) { return d.Talus_Tarvelo; }
+bool calculDTU(const DonneesTarvelo& d) { return d.Calcul_DTU_Tarvelo; }
 
 std::string texteTypeFondation(const DonneesTarvelo& d, const TextesTarvelo& t) {
   const int k = typeFondation(d);
@@ -83,11 +77,9 @@ void relectureFenetre(DonneesTarvelo& d) {
     parTexte(d.Distance_Talus_Tarvelo);
     parTexte(d.Pente_Talus_Tarvelo);
   } else {
-    d.Talus_Tarvelo = 0;
+    d.Talus_Tarvelo = false;
   }
   d.Discretisation_Tarvelo = d.Discretisation_Tarvelo != 0 ? 1 : 0;
-  d.Choix_Manuel_Tarvelo = d.Choix_Manuel_Tarvelo == 1 ? 1 : 0;
-  d.Calcul_DTU_Tarvelo = d.Calcul_DTU_Tarvelo == 1 ? 1 : 0;
   d.Categorie_Sol_Tarvelo = indexCategorie(d);
   for (int r = 1; r <= d.Nb_Profil_Tarvelo && r <= kMaxLignesProfil; ++r) {
     LigneProfil& l = d.Profil[r];
@@ -281,7 +273,7 @@ int categorieProposee(int classe, double q) {
 
 void Command3_Click(ContexteTarvelo& c) {
   DonneesTarvelo& d = c.donnees;
-  if (d.Choix_Manuel_Tarvelo == 1) return;
+  if (d.Choix_Manuel_Tarvelo) return;
   const double ple = c.res.Ple_Etoile_Tarvelo;
   if (ple == 0) {
     if (c.alertes.Ple_Nulle == 0) {

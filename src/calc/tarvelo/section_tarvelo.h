@@ -1,33 +1,26 @@
 #pragma once
 // The TARVELO section of the project: the module data behind the project file's "TARVELO"
 // section and the TARVELO data file (.tvq), which hold the same block.
-#include "project/module_section.h"
+#include "calc/tarvelo/bloc_tarvelo.h"
 #include "calc/tarvelo/donnees_tarvelo.h"
+#include "project/record_section.h"
 
 namespace gelva::tarvelo {
 
-// Row r of the profile refers to database layer Ref_Sols[kRefSolsTarvelo][r].
-inline constexpr int kRefSolsTarvelo = static_cast<int>(ModuleId::Tarvelo);
-
-class SectionTarvelo : public ModuleSection {
- public:
-  SectionTarvelo() { Efface_Tarvelo(d_); }
-
-  DonneesTarvelo& donnees() { return d_; }
-  const DonneesTarvelo& donnees() const { return d_; }
-
-  ModuleId module() const override { return ModuleId::Tarvelo; }
+struct ModuleTarvelo {
+  using Donnees = DonneesTarvelo;
+  static constexpr ModuleId kModule = ModuleId::Tarvelo;
   // Rows of the pressuremeter profile.
-  int presence() const override { return d_.Nb_Profil_Tarvelo; }
-  void reset() override { Efface_Tarvelo(d_); }
-  // The rows' layer references are written from the database's Ref_Sols row.
-  void write(TextWriter& w, const BlockWriteContext& context) const override;
-  // Fills the database's Ref_Sols row and the rows' own references; a failed read changes
-  // neither the data nor the database.
-  std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override;
-
- private:
-  DonneesTarvelo d_;
+  static int presence(const Donnees& d) { return d.Nb_Profil_Tarvelo; }
+  static void efface(Donnees& d) { Efface_Tarvelo(d); }
+  static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Tarvelo(d, w); }
+  static FileError lit(TextReader& r, Donnees& d) { return Lit_Tarvelo(r, d); }
+  static int& refSol(Donnees& d, int row) { return d.Profil[static_cast<size_t>(row)].refSol; }
 };
+
+using SectionTarvelo = RecordSection<ModuleTarvelo>;
+
+// Row r of the profile refers to database layer Ref_Sols[kRefSolsTarvelo][r].
+inline constexpr int kRefSolsTarvelo = SectionTarvelo::kRefSols;
 
 }  // namespace gelva::tarvelo

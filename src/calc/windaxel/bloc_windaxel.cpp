@@ -14,9 +14,6 @@ int entier(double v) { return toInt(v); }
 // A number held as text in the case table: 0 for anything that is not a number.
 double nombreOuZero(const std::string& s) { return isNumber(s) ? Val(s) : 0; }
 
-std::string valeurEcrite(const std::string& v) { return v.empty() ? std::string(kValeurVide) : v; }
-std::string valeurLue(const std::string& v) { return v == kValeurVide ? std::string() : v; }
-
 FileError finDeBloc() { return FileError::readPastEnd("bloc WINDAXEL"); }
 
 }  // namespace

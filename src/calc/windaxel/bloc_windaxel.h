@@ -5,12 +5,12 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "calc/windaxel/donnees_windaxel.h"
+#include "project/block_reading.h"
 
 namespace gelva::windaxel {
 
 inline constexpr std::string_view kMarqueurVersion = "@Gelva1.2@";
-// Stands for an empty layer value in a layer line, so the fields after it keep their place.
-inline constexpr std::string_view kValeurVide = "/";
+using gelva::kValeurVide;
 
 void Ecrit_Windaxel(const DonneesWindaxel& d, TextWriter& w);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/number_forms.h"
+#include "base/section_marker.h"
 #include "calc/windaxel/formes_nombres.h"
 #include "calc/windaxel/ple_etoile.h"
 #include "calc/windaxel/profil_pieu.h"
@@ -103,7 +104,7 @@ ResultatCas calcul(const DonneesWindaxel& d, int rangCas, int numeroCas, const O
   const bool micro = d.Type_Pieu == 1;
 
   // Section head of the table.
-  if (rangCas > 1) s.h01.line(kSeparateurSections);
+  if (rangCas > 1) s.h01.line(Marqueur_Section);
   s.h01.line(d.Titre_Pieu);
   s.h01.text(o.date).zone().text(o.heure).endLine();
 

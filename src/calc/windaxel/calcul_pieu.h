@@ -41,6 +41,4 @@ struct ResultatCas {
 ResultatCas calcul(const DonneesWindaxel& d, int rangCas, int numeroCas, const OptionsCalculWindaxel& o,
                    SortiesWindaxelEnCours& s);
 
-inline constexpr std::string_view kSeparateurSections = "#zembo###";
-
 }  // namespace gelva::windaxel

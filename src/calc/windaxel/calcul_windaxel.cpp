@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/file_io.h"
+#include "base/section_marker.h"
 #include "calc/windaxel/listing_windaxel.h"
 
 namespace gelva::windaxel {
@@ -23,8 +24,8 @@ void Calcule_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, 
       appliqueCas(cas, slot);
       const int rang = static_cast<int>(s.casCalcules.size()) + 1;
       if (rang > 1) {
-        s.hli.line(kSeparateurSections);
-        s.h02.line(kSeparateurSections);
+        s.hli.line(Marqueur_Section);
+        s.h02.line(Marqueur_Section);
       }
       EnTeteCas(numero, o, s.hli);
       FichierHli(cas, o, s.hli);

@@ -1,33 +1,26 @@
 #pragma once
 // The WINDAXEL section of the project: the module data behind the project file's "WINDAXEL"
 // section and the WINDAXEL data file (.wdx), which hold the same block.
-#include "project/module_section.h"
+#include "calc/windaxel/bloc_windaxel.h"
 #include "calc/windaxel/donnees_windaxel.h"
+#include "project/record_section.h"
 
 namespace gelva::windaxel {
 
-// Layer row r (Couches[r - 1]) refers to database layer Ref_Sols[kRefSolsWindaxel][r].
-inline constexpr int kRefSolsWindaxel = static_cast<int>(ModuleId::Windaxel);
-
-class SectionWindaxel : public ModuleSection {
- public:
-  SectionWindaxel() { Efface_Windaxel(d_); }
-
-  DonneesWindaxel& donnees() { return d_; }
-  const DonneesWindaxel& donnees() const { return d_; }
-
-  ModuleId module() const override { return ModuleId::Windaxel; }
+struct ModuleWindaxel {
+  using Donnees = DonneesWindaxel;
+  static constexpr ModuleId kModule = ModuleId::Windaxel;
   // Layers of the pile.
-  int presence() const override { return d_.Nb_Couches_Pieu; }
-  void reset() override { Efface_Windaxel(d_); }
-  // The layers' references are written from the database's Ref_Sols row.
-  void write(TextWriter& w, const BlockWriteContext& context) const override;
-  // Fills the database's Ref_Sols row and the layers' own references; a failed read changes
-  // neither the data nor the database.
-  std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override;
-
- private:
-  DonneesWindaxel d_;
+  static int presence(const Donnees& d) { return d.Nb_Couches_Pieu; }
+  static void efface(Donnees& d) { Efface_Windaxel(d); }
+  static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Windaxel(d, w); }
+  static FileError lit(TextReader& r, Donnees& d) { return Lit_Windaxel(r, d); }
+  static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row - 1)].Ref_Sol; }
 };
+
+using SectionWindaxel = RecordSection<ModuleWindaxel>;
+
+// Layer row r (Couches[r - 1]) refers to database layer Ref_Sols[kRefSolsWindaxel][r].
+inline constexpr int kRefSolsWindaxel = SectionWindaxel::kRefSols;
 
 }  // namespace gelva::windaxel

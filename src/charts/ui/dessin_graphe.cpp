@@ -49,17 +49,23 @@ QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, co
     a = new QCategoryAxis;
     chart->addAxis(a, cote);
   }
-  for (const QString& label : a->categoriesLabels()) a->remove(label);
-  a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  a->setRange(e.minimum, e.maximum);
-  a->setStartValue(e.minimum);
   // Labels are keys of the axis: a repeated text (rounded by the format) gets a blank more.
-  QStringList vus;
-  for (double v : graduations(e)) {
+  QStringList textes;
+  const std::vector<double> valeurs = graduations(e);
+  for (double v : valeurs) {
     QString texte = QString::fromStdString(etiquetteAxe(axe, v));
-    while (vus.contains(texte)) texte += ' ';
-    vus << texte;
-    a->append(texte, v);
+    while (textes.contains(texte)) texte += ' ';
+    textes << texte;
+  }
+  // An axis that does not change is left alone: each change lays every curve out again.
+  bool memes = a->categoriesLabels() == textes && a->min() == e.minimum && a->max() == e.maximum;
+  for (int i = 0; memes && i < textes.size(); ++i) memes = a->endValue(textes[i]) == valeurs[static_cast<size_t>(i)];
+  if (!memes) {
+    for (const QString& label : a->categoriesLabels()) a->remove(label);
+    a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    a->setRange(e.minimum, e.maximum);
+    a->setStartValue(e.minimum);
+    for (int i = 0; i < textes.size(); ++i) a->append(textes[i], valeurs[static_cast<size_t>(i)]);
   }
   a->setLineVisible(false);
   a->setTitleVisible(false);
@@ -92,19 +98,17 @@ QColor couleurSerie(const ModeleGraphe& g, int serie, const CouleursCourbes& cou
   if (s && s->couleurPoints) return versQColor(*s->couleurPoints);
   const int courbe = (serie + 1) / 2;
   if (courbe < 1 || courbe > kCurveColourCount) return Qt::black;
-  const double v = couleurs[static_cast<size_t>(courbe)];
-  const long n = std::isfinite(v) ? std::lround(std::clamp(v, 0.0, 16777215.0)) : 0;
-  return versQColor(static_cast<Couleur>(n));
+  return versQColor(colourOfEntry(couleurs[static_cast<size_t>(courbe)]));
 }
 
 void placeChart(QChart* chart, const Disposition& d) {
+  if (chart->plotArea() == versQRect(d.zone)) return;
   chart->setPlotArea(versQRect(d.zone));
   // Now, not at the next event: a drawing may follow at once.
   if (chart->layout()) chart->layout()->activate();
 }
 
 void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
-  chart->removeAllSeries();
   chart->legend()->hide();
   chart->setTitle(QString());
   chart->setMargins(QMargins());
@@ -119,27 +123,47 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
   auto* axeX = axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX);
   auto* axeY = axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY);
 
-  for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
+  // The curves' series are kept from one drawing to the next and refilled by one replace():
+  // creating and attaching series is what costs on large tables.
+  QList<QLineSeries*> lignes;
+  for (QAbstractSeries* a : chart->series())
+    if (auto* l = qobject_cast<QLineSeries*>(a)) lignes << l;
+  const int nbCourbes = g.nbSeries() / 2;
+  while (lignes.size() > nbCourbes) chart->removeSeries(lignes.takeLast());
+  while (lignes.size() < nbCourbes) {
+    auto* ligne = new QLineSeries;
+    chart->addSeries(ligne);
+    ligne->attachAxis(axeX);
+    ligne->attachAxis(axeY);
+    lignes << ligne;
+  }
+  for (int c = 0; c < nbCourbes; ++c) {
+    const int s = 2 * c + 1;
     const Serie& serie = *g.serie(s);
+    QLineSeries* ligne = lignes[c];
+    const QColor couleur = couleurSerie(g, s, couleurs);
+    const QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    if (ligne->pen() != pen) ligne->setPen(pen);
+    // The marker picture is made again only when its look changes.
+    const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
+    const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel)));
+    const QString cle = marques ? QString("%1/%2/%3").arg(serie.styleMarque).arg(couleur.rgb()).arg(taille) : QString();
+    if (ligne->property("marque").toString() != cle || (marques && ligne->lightMarker().isNull())) {
+      ligne->setProperty("marque", cle);
+      ligne->setLightMarker(marques ? imageMarque(serie.styleMarque, couleur, taille) : QImage());
+      if (marques) ligne->setMarkerSize(taille);
+    }
+    // The points, when the data are not those drawn already.
+    const QString donnees = QString("%1/%2").arg(g.versionDonnees()).arg(s);
+    if (ligne->property("donnees").toString() == donnees) continue;
+    ligne->setProperty("donnees", donnees);
     QList<QPointF> points;
     points.reserve(g.nbLignes());
     for (int r = 0; r < g.nbLignes(); ++r) {
       auto x = g.valeur(r, s - 1), y = g.valeur(r, s);
       if (x && y) points.append(QPointF(*x, *y));
     }
-    auto* ligne = new QLineSeries;
-    const QColor couleur = couleurSerie(g, s, couleurs);
-    QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
-    ligne->setPen(pen);
-    if (serie.marquesVisibles && serie.styleMarque != 15) {
-      const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel)));
-      ligne->setLightMarker(imageMarque(serie.styleMarque, couleur, taille));
-      ligne->setMarkerSize(taille);
-    }
     ligne->replace(points);
-    chart->addSeries(ligne);
-    ligne->attachAxis(axeX);
-    ligne->attachAxis(axeY);
   }
   placeChart(chart, d);
 }

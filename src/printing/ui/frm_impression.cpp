@@ -28,7 +28,6 @@ namespace gelva::printing {
 namespace {
 
 constexpr int kTwips = 15;
-constexpr int kPrinterError = 482;
 const CaptionSetting kCaptions[] = {{206, "frmImpression"}, {108, "CmdValider"}, {34, "CmdAnnuler"}};
 const StatusHint kHints[] = {
     {"frmImpression", 0, "Fenêtre de sélection des documents à imprimer"},
@@ -52,7 +51,7 @@ int currentPile(int module) {
 
 }  // namespace
 
-frmImpression::frmImpression(ResultsSource& source) : source_(source) {
+frmImpression::frmImpression(QWidget* form10) : form10_(form10) {
   setObjectName("frmImpression");
   setWindowTitle("Choix Impression");
   setFixedSize(3525 / kTwips, 3720 / kTwips);
@@ -85,10 +84,10 @@ frmImpression::frmImpression(ResultsSource& source) : source_(source) {
 frmImpression* frmImpression::load() {
   Session& s = Session::instance();
   if (auto* open = s.windowAs<frmImpression>("frmImpression"); open && open->printing()) return open;
-  auto* source = dynamic_cast<ResultsSource*>(s.window("Form10"));
-  if (!source) return nullptr;
+  QWidget* form10 = s.window("Form10");
+  if (!dynamic_cast<ResultsSource*>(form10)) return nullptr;
   s.unload("frmImpression");
-  auto* w = new frmImpression(*source);
+  auto* w = new frmImpression(form10);
   w->Form_Load();
   if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
     main->addChild(w, QPoint(5940 / kTwips, 3180 / kTwips));
@@ -99,17 +98,20 @@ frmImpression* frmImpression::load() {
   return w;
 }
 
+ResultsSource* frmImpression::source() const { return dynamic_cast<ResultsSource*>(form10_.data()); }
+
 void frmImpression::Form_Load() {
   Session& s = Session::instance();
+  ResultsSource& results = *source();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, kHints);
-  const int tabs = std::min(source_.tabCount(), kBoxes);
+  const int tabs = std::min(results.tabCount(), kBoxes);
   for (int i = 0; i < tabs; ++i) {
     QCheckBox* box = Check1(i);
-    if (source_.tabVisible(i)) {
+    if (results.tabVisible(i)) {
       box->show();
-      box->setText(source_.tabCaption(i).left(30) + "...");
-      if (source_.selectedTab() == i) box->setChecked(true);
+      box->setText(results.tabCaption(i).left(30) + "...");
+      if (results.selectedTab() == i) box->setChecked(true);
     }
     // Every box keeps the row of its tab, so hidden tabs leave their rows empty.
     if (i > 0) box->move(box->x(), Check1(i - 1)->y() + Check1(i - 1)->height());
@@ -118,7 +120,7 @@ void frmImpression::Form_Load() {
 
 void frmImpression::CmdAnnuler_Click() { Session::instance().unload(objectName()); }
 
-bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
+bool frmImpression::impres_General(ResultsSource& results, int tab, const PageContext& ctx, Job& job) {
   Session& s = Session::instance();
   const int module = s.Module_Courant;
   const std::string title = Remplissage_Cadre(module);
@@ -136,7 +138,7 @@ bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
       afficheErreur(this, headings.error);
       return false;
     }
-    out = [cells = source_.gridTexts(number), h = std::move(headings.headings), number, title, &ctx](Canvas& c) {
+    out = [cells = results.gridTexts(number), h = std::move(headings.headings), number, title, &ctx](Canvas& c) {
       CadreRecord f;
       f.Titre_Cadre = title;
       Imprim_Tableau(c, f, ctx, cells, h, number);
@@ -144,7 +146,7 @@ bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
     return true;
   };
   auto chart = [&](const QString& name) -> Job {
-    PrintableChart* ch = source_.chart(name);
+    PrintableChart* ch = results.chart(name);
     if (!ch) return [](Canvas&) {};
     ch->anchorXAxisAtZero();
     const PainterPicture* picture = &ch->picture();
@@ -156,15 +158,15 @@ bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
       return table(1, job);
     case 1: {
       FileError error;
-      const QString path = source_.listingPath();
+      const QString path = results.listingPath();
       results::Listing listing = results::Charge_Listing(path.toStdString(), &error);
       if (error) {
         afficheErreur(this, error);
         return false;
       }
-      const auto index = listingSectionIndex(source_.sectionText().toStdString(), listing.sections.size());
+      const auto index = listingSectionIndex(results.sectionText().toStdString(), listing.sections.size());
       if (!index) {
-        s.dialogs().message(this, s.TabERR(kMessageSectionAbsente) + source_.sectionText(), s.messageTitle(),
+        s.dialogs().message(this, s.TabERR(kMessageSectionAbsente) + results.sectionText(), s.messageTitle(),
                             MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
       }
@@ -187,7 +189,7 @@ bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
       return true;
     }
     case 3: {
-      const PainterPicture* sketch = source_.sketch();
+      const PainterPicture* sketch = results.sketch();
       Job second = chart("Graphimprim");
       job = [sketch, second, &ctx](Canvas& c) {
         imprim_fondation(c, ctx, sketch);
@@ -201,8 +203,8 @@ bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
       in.pile = currentPile(module);
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
-        cell.caption = source_.quantityText(k).toStdString();
-        if (PrintableChart* ch = source_.chart(kFiveCharts[k]); ch && ch->isShown()) {
+        cell.caption = results.quantityText(k).toStdString();
+        if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
           cell.chart = &ch->picture();
           cell.data = ch->dataCells();
@@ -226,7 +228,8 @@ bool frmImpression::takeInputs(int tab, const PageContext& ctx, Job& job) {
 void frmImpression::CmdValider_Click() {
   if (printing_) return;
   Session& s = Session::instance();
-  if (!choosePrinter(this)) {
+  ResultsSource* results = source();
+  if (!results || !choosePrinter(this)) {  // nothing to print once the results window is closed
     s.unload(objectName());
     return;
   }
@@ -240,7 +243,7 @@ void frmImpression::CmdValider_Click() {
   std::array<Job, kBoxes> jobs;
   bool ready = true;
   for (int i = 0; i < kBoxes && ready; ++i)
-    if (Check1(i)->isChecked()) ready = takeInputs(i, page.context(), jobs[static_cast<size_t>(i)]);
+    if (Check1(i)->isChecked()) ready = impres_General(*results, i, page.context(), jobs[static_cast<size_t>(i)]);
   if (!ready) {
     finishPrint();
     return;
@@ -258,7 +261,7 @@ void frmImpression::CmdValider_Click() {
     canvas.finish();
   } catch (const PrintError& e) {
     canvas.KillDoc();
-    afficheErreur(this, kPrinterError, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(e.what()));
+    afficheErreur(this, kErreurImprimante, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(e.what()));
     finishPrint();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // frmImpression, the print dialog of the results window: one box per tab the results window
 // shows; "Valider" asks for the printer and prints each ticked tab with its routine.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -34,13 +35,16 @@ class frmImpression : public QWidget {
 
  private:
   using Job = std::function<void(Canvas&)>;
-  explicit frmImpression(ResultsSource& source);
+  explicit frmImpression(QWidget* form10);
   void Form_Load();
-  // Takes what box i prints before any page; false once an error is reported.
-  bool takeInputs(int tab, const PageContext& context, Job& job);
+  // The dispatch of a tab to its print routine: takes what tab i prints, before any page is
+  // started, into `job`; false once an error is reported.
+  bool impres_General(ResultsSource& source, int tab, const PageContext& context, Job& job);
   void finishPrint();
 
-  ResultsSource& source_;
+  // The results window; it may be closed while the dialog is open.
+  QPointer<QWidget> form10_;
+  ResultsSource* source() const;
   QFrame* frame1_;
   std::array<QCheckBox*, kBoxes> check1_{};
   QProgressBar* prgBarImpr_;

@@ -22,5 +22,8 @@ struct PrinterChoice {
 // write, both through the session's dialogs; the answer is kept in the session. False when
 // cancelled.
 bool choosePrinter(QWidget* parent);
+// The PDF file step alone: the file to write asked through the session's dialogs and kept in
+// the session's choice. False when cancelled.
+bool choosePdfFile(QWidget* parent);
 
 }  // namespace gelva::printing

@@ -12,7 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/error_report.h"
 #include "app/ui/session.h"
+#include "printing/graphic_page.h"
+#include "printing/ui/painter_canvas.h"
+#include "printing/ui/print_texts.h"
+#include "printing/ui/session_page_context.h"
 #include "scene3d/ui/form63_pictures.h"
 #include "scene3d/ui/form63_tables.h"
 #include "scene3d/ui/scene_picture.h"
@@ -87,6 +92,17 @@ scene3d::BoutonSouris boutonSouris(Qt::MouseButton b) {
 }
 
 const scene3d::Scene3D& scene() { return Session::instance().scene3D; }
+
+// The picture as the printer paints it.
+class ImageVue : public printing::PainterPicture {
+ public:
+  explicit ImageVue(const QImage& image) : image_(image) {}
+  std::string name() const override { return "vue 3D"; }
+  void paint(QPainter& painter, const QRectF& target) const override { painter.drawImage(target, image_); }
+
+ private:
+  const QImage& image_;
+};
 
 }  // namespace
 
@@ -203,6 +219,7 @@ void Form63::connecteCommandes() {
     connect(findChild<QCheckBox*>(c.nom), &QCheckBox::clicked, this, [] { actualise_3D(false); });
   }
   connect(findChild<QPushButton*>("Command19"), &QPushButton::clicked, this, &Form63::Command19_Click);
+  connect(findChild<QPushButton*>("Command18"), &QPushButton::clicked, this, &Form63::Command18_Click);
   connect(timer_, &QTimer::timeout, this, &Form63::Timer1_Timer);
   picture_->pressed = [this](Qt::MouseButton b, QPointF p) { Picture1_MouseDown(b, p); };
   picture_->moved = [this](QPointF p) { Picture1_MouseMove(p); };
@@ -320,6 +337,26 @@ void Form63::Command19_Click() {
   QApplication::clipboard()->setImage(picture_->image());
   dessin_.fond = kFondJaune;
   redessine();
+}
+
+// Straight to the session's printer, no dialog; a machine without a printer asks for the PDF
+// file to write instead. A printer that cannot take the page is reported.
+void Form63::Command18_Click() {
+  Session& s = Session::instance();
+  printing::PrinterChoice& choix = s.Choix_Imprimante;
+  if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
+  const printing::SessionPageContext page;
+  const QImage& image = picture_->image();
+  const ImageVue vue(image);
+  printing::PainterCanvas canvas(choix);
+  try {
+    printing::printGraphicPage(canvas, page.context(), vue, image.width(), image.height());
+    canvas.finish();
+  } catch (const printing::PrintError& e) {
+    canvas.KillDoc();
+    afficheErreur(this, printing::kErreurImprimante,
+                  s.TabERR(printing::kMessageImpressionImpossible) + QString::fromStdString(e.what()));
+  }
 }
 
 }  // namespace gelva

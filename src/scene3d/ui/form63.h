@@ -57,6 +57,7 @@ class Form63 : public QWidget, public scene3d::SceneWindow {
   void Picture1_MouseUp(Qt::MouseButton bouton, QPointF pixel);
   void Timer1_Timer();
   void Command19_Click();
+  void Command18_Click();
 
   scene3d::VueScene vue_;
   DessinScene dessin_;

@@ -14,7 +14,7 @@
 using namespace gelva;
 
 // A program folder whose solvers are stand-ins: calvorin writes results, dorima sleeps,
-// haliko fails.
+// haliko fails, rumbex crashes.
 class SolverRunTest : public QObject {
   Q_OBJECT
   QTemporaryDir programFolder_;
@@ -40,6 +40,7 @@ class SolverRunTest : public QObject {
     link("standin_results", "calvorin");
     link("standin_sleep", "dorima");
     link("standin_fail", "haliko");
+    link("standin_crash", "rumbex");
   }
 
   void init() {
@@ -99,7 +100,7 @@ class SolverRunTest : public QObject {
     struct Case {
       const char* solver;
       const char* expected;
-    } cases[] = {{"haliko", "code 3"}, {"quendra", "introuvable"}};
+    } cases[] = {{"haliko", "code 3"}, {"rumbex", "anormalement"}, {"quendra", "introuvable"}};
     for (const auto& c : cases) {
       dialogs_->messages.clear();
       SolverRunResult r = runSolver(main_.get(), {c.solver, projectFolder("fail"), "Essai quai.cvr", {}});
@@ -117,23 +118,21 @@ class SolverRunTest : public QObject {
     QVERIFY(r.error.contains("A04"));
   }
 
+  // In validation mode the calculation window is loaded for the whole run but never shown.
   void validationModeKeepsTheWindowHidden() {
     Session::instance().Mode_Validation = 1;
-    bool sawHidden = false;
-    QTimer::singleShot(100, [&] {
+    bool looked = false, hidden = false;
+    QTimer::singleShot(300, [&] {
       auto* w = Session::instance().windowAs<Form40>("Form40");
-      sawHidden = w && !w->isVisible();
-      QTest::qWait(0);
+      looked = w != nullptr;
+      hidden = w && !w->isVisible();
+      if (w) w->Label2_Click();  // ends the sleeping solver
     });
-    const QString folder = projectFolder("validation");
-    // A short run: the sleeping stand-in would take a minute, so run the writer and look at
-    // the window while it is loaded.
-    Form40* w = Form40::load();
-    QVERIFY(!w->isVisible());
-    Form40::unload();
-    SolverRunResult r = runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {"Essai quai.Ali"}});
-    QVERIFY(r.succeeded);
-    Q_UNUSED(sawHidden);
+    SolverRunResult r = runSolver(main_.get(), {"dorima", projectFolder("validation"), "Essai quai.cvr", {}});
+    QVERIFY(looked);
+    QVERIFY(hidden);
+    QVERIFY(r.stopped);
+    QVERIFY(!Session::instance().isLoaded("Form40"));
   }
 };
 

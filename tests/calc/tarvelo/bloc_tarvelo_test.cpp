@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fixture_files.h"
 
 #include "base/file_io.h"
@@ -29,9 +31,9 @@ DonneesTarvelo blocComplet() {
   d.Distance_Talus_Tarvelo = 3;
   d.Pente_Talus_Tarvelo = 30;
   d.Nb_Profil_Tarvelo = 3;
-  d.Profil[1] = {"0", "450", "5200", "0"};
-  d.Profil[2] = {"-2.5", "900", "11000", "3"};
-  d.Profil[3] = {"-6", "1500", "21000", "2"};
+  d.Profil[1] = {"0", "450", "5200", 0};
+  d.Profil[2] = {"-2.5", "900", "11000", 3};
+  d.Profil[3] = {"-6", "1500", "21000", 2};
   d.Classe_Sol_Tarvelo = 2;
   d.Categorie_Sol_Tarvelo = 1;
   d.Cas_Charges[9] = {"0", "500", "50", "502.5", "0.5", "0", "6", "25", "0"};
@@ -71,8 +73,7 @@ TEST(BlocTarvelo, WritesTheGoldenBlockAndReadsItBack) {
   EXPECT_EQ(lu.Cote_TN_Final_Tarvelo, -0.5);                 // written "-.5"
   EXPECT_EQ(lu.Distance_Talus_Tarvelo, 3);
   EXPECT_EQ(lu.Profil[2].cote, "-2.5");
-  EXPECT_EQ(lu.Profil[2].refSol, "3");
-  EXPECT_EQ(Val(lu.Profil[2].refSol), 3);
+  EXPECT_EQ(lu.Profil[2].refSol, 3);
   EXPECT_EQ(lu.Cas_Charges[9][kDelta], " 6 ");  // the delta line, whole
   EXPECT_EQ(Val(lu.Cas_Charges[9][kE]), 0.5);
   EXPECT_EQ(Val(lu.Cas_Charges[9][kQ]), 502.5);
@@ -153,22 +154,45 @@ TEST(BlocTarvelo, AHugeRowCountIsReportedAsRead) {
 }
 
 TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {
-  // Any flag but 0 makes the reader take a slope line: the writer writes one too, so the
-  // block reads back in step.
-  DonneesTarvelo d = blocComplet();
-  d.Talus_Tarvelo = 2;
-  const DonneesTarvelo lu = lit(ecrit(d));
-  EXPECT_EQ(lu.Talus_Tarvelo, 2);
-  EXPECT_EQ(lu.Pente_Talus_Tarvelo, 30);
-  EXPECT_EQ(lu.Nb_Profil_Tarvelo, 3);
-  EXPECT_EQ(lu.Profil[3].module, "21000");
+  // Any flag but 0 makes the reader take a slope line, so the block reads in step; only 1 is
+  // the option "Oui", and the block written back says so.
+  const std::string golden = fixture("bloc_complet.tvq");
+  struct Case {
+    const char* flag;
+    bool talus;
+  } cases[] = {{" 1 ", true}, {" 2 ", false}, {"-1 ", false}, {" .5 ", false}};
+  for (const Case& c : cases) {
+    std::string bytes = golden;
+    bytes.replace(bytes.find(" 1 \r\n 3   30 "), 3, c.flag);
+    const DonneesTarvelo lu = lit(bytes);
+    EXPECT_EQ(lu.Talus_Tarvelo, c.talus) << c.flag;
+    EXPECT_EQ(lu.Pente_Talus_Tarvelo, 30) << c.flag;
+    EXPECT_EQ(lu.Nb_Profil_Tarvelo, 3) << c.flag;
+    EXPECT_EQ(lu.Profil[3].module, "21000") << c.flag;
+    const DonneesTarvelo relu = lit(ecrit(lu));
+    EXPECT_EQ(relu.Talus_Tarvelo, c.talus) << c.flag;
+    EXPECT_EQ(relu.Nb_Profil_Tarvelo, 3) << c.flag;
+    EXPECT_EQ(relu.Profil[3].module, "21000") << c.flag;
+  }
 
-  d.Talus_Tarvelo = 0;  // no slope line; distance and angle stay in memory only
+  DonneesTarvelo d = blocComplet();
+  d.Talus_Tarvelo = false;  // no slope line; distance and angle stay in memory only
   const std::string sans = ecrit(d);
   EXPECT_EQ(sans.find(" 3   30 "), std::string::npos);
   const DonneesTarvelo lu2 = lit(sans);
   EXPECT_EQ(lu2.Distance_Talus_Tarvelo, 0);
   EXPECT_EQ(lu2.Nb_Profil_Tarvelo, 3);
+
+  // A flag that is no finite number (an exponent too large in a damaged file) prints as 0:
+  // no slope line may follow it, or every later line is read one line off.
+  for (double flag : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::quiet_NaN()}) {
+    d.Talus_Tarvelo = flag;
+    const DonneesTarvelo lu3 = lit(ecrit(d));
+    EXPECT_EQ(lu3.Talus_Tarvelo, 0) << flag;
+    EXPECT_EQ(lu3.Nb_Profil_Tarvelo, 3) << flag;
+    EXPECT_EQ(lu3.Profil[3].module, "21000") << flag;
+  }
 }
 
 TEST(BlocTarvelo, EmptyCaseWritesZerosAndResetKeepsTheCases) {
@@ -188,4 +212,28 @@ TEST(BlocTarvelo, EmptyCaseWritesZerosAndResetKeepsTheCases) {
   EXPECT_EQ(d.Cote_TN_Final_Tarvelo, -0.5);      // kept
   EXPECT_EQ(d.Cas_Charges[9][kQv], "500");       // kept
   EXPECT_EQ(d.Profil[2].cote, "-2.5");           // kept
+}
+
+TEST(BlocTarvelo, EmptyProfileCellsKeepTheirPlaceThroughASave) {
+  // A row saved with cells not yet typed: the values after an empty cell must not move into
+  // it when the block is read back.
+  struct Case {
+    LigneProfil row;
+  };
+  const Case cases[] = {
+      {{"-1", "", "", "2"}},
+      {{"", "900", "", "3"}},
+      {{"-4", "", "12000", "0"}},
+      {{"", "", "", "1"}},
+  };
+  for (const auto& c : cases) {
+    DonneesTarvelo d = blocComplet();
+    d.Profil[2] = c.row;
+    const DonneesTarvelo lu = lit(ecrit(d));
+    EXPECT_EQ(lu.Profil[2].cote, c.row.cote) << c.row.refSol;
+    EXPECT_EQ(lu.Profil[2].pressionLimite, c.row.pressionLimite) << c.row.refSol;
+    EXPECT_EQ(lu.Profil[2].module, c.row.module) << c.row.refSol;
+    EXPECT_EQ(Val(lu.Profil[2].refSol), Val(c.row.refSol)) << c.row.refSol;
+    EXPECT_EQ(lu.Profil[3].module, "21000");
+  }
 }

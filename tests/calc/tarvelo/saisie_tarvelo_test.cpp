@@ -32,7 +32,7 @@ TEST(SaisieTarvelo, DiscretisedProfile) {
     d.Discretisation_Tarvelo = k.discretisation;
     d.Nb_Profil_Tarvelo = static_cast<int>(k.cotes.size());
     for (size_t r = 0; r < k.cotes.size(); ++r)
-      d.Profil[r + 1] = {k.cotes[r], std::to_string(100 * (r + 1)), "5000", std::to_string(r + 1)};
+      d.Profil[r + 1] = {k.cotes[r], std::to_string(100 * (r + 1)), "5000", static_cast<int>(r + 1)};
     std::vector<PointDiscretise> pts;
     ASSERT_TRUE(Controles_Repart(d, pts)) << k.what;
     ASSERT_EQ(pts.size(), k.attendu.size()) << k.what;
@@ -176,8 +176,8 @@ TEST(SaisieTarvelo, WindowRoundTripAndReducedFooting) {
   d.Longueur_L_Tarvelo = 3;
   d.Type_Fondation_Tarvelo = kTypeFilante;
   d.Nb_Increments_Tarvelo = 4;
-  d.Talus_Tarvelo = 2;
-  d.Calcul_DTU_Tarvelo = 3;
+  d.Talus_Tarvelo = false;
+  d.Calcul_DTU_Tarvelo = false;
   d.Cote_Zd_Tarvelo = 0.1 + 0.2;  // read back from its text
   relectureFenetre(d);
   EXPECT_EQ(d.Longueur_L_Tarvelo, 25);

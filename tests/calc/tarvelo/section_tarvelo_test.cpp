@@ -53,12 +53,12 @@ TEST(SectionTarvelo, ReferencesGoThroughTheDatabaseRow) {
   for (size_t row = 1; row < expected.size(); ++row)
     EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo][row], expected[row]) << row;
   EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo + 1][2], 7);  // another module's row
-  EXPECT_EQ(Val(s.donnees().Profil[2].refSol), 3);
+  EXPECT_EQ(s.donnees().Profil[2].refSol, 3);
   EXPECT_EQ(ecrit(s, base), golden);
 
   // The block is written from the database row, whatever the rows hold.
   base.Ref_Sols[kRefSolsTarvelo][2] = 1;
-  s.donnees().Profil[3].refSol = "40";
+  s.donnees().Profil[3].refSol = 40;
   const std::string after = ecrit(s, base);
   EXPECT_NE(after.find("-2.5 900 11000  1\r\n-6 1500 21000  2\r\n"), std::string::npos) << after;
 }
@@ -79,7 +79,7 @@ TEST(SectionTarvelo, AReferenceToNoLayerOfTheTableBecomesTheIndependentLayer) {
     TextReader r(decodeFileText(bytes));
     ASSERT_FALSE(s.read(r, BlockReadContext{base, 1000, BlockSource::ModuleFile})) << c.field;
     EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo][2], c.ref) << c.field;
-    EXPECT_EQ(Val(s.donnees().Profil[2].refSol), c.ref) << c.field;
+    EXPECT_EQ(s.donnees().Profil[2].refSol, c.ref) << c.field;
   }
 }
 

@@ -64,10 +64,10 @@ inline DonneesTarvelo semelle() {
   d.Cote_TN_Final_Tarvelo = -0.2;
   d.Poids_Volumique_Tarvelo = 20;
   d.Nb_Profil_Tarvelo = 4;
-  d.Profil[1] = {"0", "600", "6000", "1"};
-  d.Profil[2] = {"-1", "800", "8000", "2"};
-  d.Profil[3] = {"-3", "1100", "12000", "2"};
-  d.Profil[4] = {"-8", "1400", "15000", "3"};
+  d.Profil[1] = {"0", "600", "6000", 1};
+  d.Profil[2] = {"-1", "800", "8000", 2};
+  d.Profil[3] = {"-3", "1100", "12000", 2};
+  d.Profil[4] = {"-8", "1400", "15000", 3};
   d.Classe_Sol_Tarvelo = kSables;
   d.Categorie_Sol_Tarvelo = 1;
   d.Alpha_Tarvelo = 0.5;
@@ -108,7 +108,7 @@ inline DonneesTarvelo profil(double b, double zd, std::initializer_list<std::pai
   d.Choix_Manuel_Tarvelo = 1;
   d.Alpha_Tarvelo = 0.5;
   int r = 0;
-  for (const auto& [cote, pl] : rows) d.Profil[++r] = {cote, pl, "10000", "0"};
+  for (const auto& [cote, pl] : rows) d.Profil[++r] = {cote, pl, "10000", 0};
   d.Nb_Profil_Tarvelo = r;
   d.Cas_Charges[9] = {"0", "100", "0", "100", "0", "0", "0", "0", "0"};
   return d;
@@ -147,9 +147,9 @@ inline EntreeCalculComplet calculProfil() {
   d.Cote_Zd_Tarvelo = -1;
   d.Poids_Volumique_Tarvelo = 19;
   d.Nb_Profil_Tarvelo = 3;
-  d.Profil[1] = {"-1.5", "700", "7000", "1"};
-  d.Profil[2] = {"-2.5", "900", "9500", "2"};
-  d.Profil[3] = {"-4", "1200", "14000", "3"};
+  d.Profil[1] = {"-1.5", "700", "7000", 1};
+  d.Profil[2] = {"-2.5", "900", "9500", 2};
+  d.Profil[3] = {"-4", "1200", "14000", 3};
   d.Classe_Sol_Tarvelo = kArgiles;
   d.Alpha_Tarvelo = 0.67;
   d.Cas_Charges[9] = {"0", "600", "0", "600", "0", "0", "0", "0", "0"};
@@ -165,7 +165,7 @@ inline EntreeCalculComplet calculDetaille() {
   d.Titre_Tarvelo = "Massif circulaire M3";
   d.Type_Fondation_Tarvelo = kTypeCirculaire;
   d.Cote_Zd_Tarvelo = -0.5;
-  d.Profil[3] = {"-3.5", "1200", "14000", "3"};
+  d.Profil[3] = {"-3.5", "1200", "14000", 3};
   d.Talus_Tarvelo = 1;
   d.Distance_Talus_Tarvelo = 3;
   d.Pente_Talus_Tarvelo = 20;

@@ -73,6 +73,15 @@ class DessinGrapheTest : public QObject {
     const QPointF middle = vue.positionValeur(5, 5);
     QVERIFY(reddish(shot.pixel(vue.viewport()->mapTo(&vue, middle.toPoint()))));
     QCOMPARE(vue.elementAt(middle).element, Element::Serie);
+
+    // New data of the same shape are drawn, not the curves kept from before.
+    int16_t serie = 0;
+    Affecte_Donnees(vue.modele(), {{0.0, 10.0}, {10.0, 0.0}}, serie);
+    vue.redessine();
+    const QImage after = vue.grab().toImage();
+    auto at = [&](double x, double y) { return after.pixel(vue.viewport()->mapTo(&vue, vue.positionValeur(x, y).toPoint())); };
+    QVERIFY(reddish(at(2, 8)));
+    QVERIFY(!reddish(at(8, 8)));
   }
 };
 

@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QCheckBox>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -7,10 +10,13 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "printing/ui/frm_impression.h"
+#include "printing/ui/print_texts.h"
 #include "printing/ui/results_source.h"
 #include "translation/language_files.h"
 
@@ -151,7 +157,10 @@ struct Bench {
     return w;
   }
   void press(frmImpression* w) { QTest::mouseClick(w->findChild<QPushButton*>("CmdValider"), Qt::LeftButton); }
-  QString printed() const { return orientations(pdfPages(ScratchProgramFolder::read(pdf))); }
+  QString printed() const {
+    const std::string bytes = ScratchProgramFolder::read(pdf);
+    return bytes.rfind("%PDF-", 0) == 0 ? orientations(pdfPages(bytes)) : QString("no PDF");
+  }
 };
 
 }  // namespace
@@ -177,6 +186,11 @@ class FrmImpressionTest : public QObject {
       QCOMPARE(w->Check1(i)->y(), w->Check1(0)->y() + i * w->Check1(0)->height());
     }
     QVERIFY(!w->Check1(9)->isVisibleTo(w));
+    QString hint;
+    Session::instance().statusHelpSink = [&hint](const QString& text) { hint = text; };
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->findChild<QFrame*>("Frame1"), &move);
+    QCOMPARE(hint, QString::fromUtf8("Fenêtre de sélection des documents à imprimer"));
     QVERIFY(!w->findChild<QProgressBar*>("prgBarImpr")->isVisibleTo(w));
   }
 
@@ -263,6 +277,39 @@ class FrmImpressionTest : public QObject {
     b.press(w);
     QCOMPARE(reopened, w.data());
     QCOMPARE(b.printed(), QString("P"));
+  }
+
+  void closedResultsWindowLeavesNothingToPrint() {
+    Bench b(1);
+    QPointer<frmImpression> w = b.open({0});
+    delete b.form10;
+    b.form10 = nullptr;
+    b.press(w);
+    QVERIFY(!fs::exists(b.pdf));
+    QCOMPARE(b.dialogs->fileTitles.size(), 0);
+    QVERIFY(!Session::instance().isLoaded("frmImpression"));
+  }
+
+  void mainWindowEntriesOpenTheDialogAndChooseThePrinter() {
+    Bench b(1);
+    std::unique_ptr<MDIForm1> main(createMainWindow());
+    Session& s = Session::instance();
+    s.mainWindow = main.get();
+    main->findChild<QAction*>("Imprim")->trigger();
+    QPointer<frmImpression> first = s.windowAs<frmImpression>("frmImpression");
+    QVERIFY(first);
+    main->findChild<QAction*>("Imprim")->trigger();  // loaded afresh
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(s.windowAs<frmImpression>("frmImpression"));
+
+    b.dialogs->files.push_back(QString::fromStdString(b.pdf.string()));
+    main->findChild<QAction*>("Configuration_Imp")->trigger();
+    QVERIFY(s.Choix_Imprimante.toPdf);
+    QCOMPARE(s.Choix_Imprimante.pdfPath, QString::fromStdString(b.pdf.string()));
+    QCOMPARE(b.dialogs->fileTitles.last(), s.TabTXT(kTexteImprimerPdf));
+    s.unload("frmImpression");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void unwritablePdfIsReportedAndLeavesNoFile() {

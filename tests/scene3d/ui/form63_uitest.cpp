@@ -14,6 +14,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
+#include "base/file_io.h"
 #include "scene3d/scene_fixtures.h"
 #include "scene3d/ui/form63.h"
 #include "scene3d/ui/scene_picture.h"
@@ -358,6 +359,42 @@ class Form63Test : public QObject {
       for (int x = 0; x < ecran.width(); ++x)
         if (ecran.pixel(x, y) != kJaune) QCOMPARE(copie.pixel(x, y), ecran.pixel(x, y));
     QCOMPARE(form()->image(), ecran);
+  }
+
+  // No printer on the machine: the page goes to the PDF file asked for.
+  void printWithoutAPrinterWritesTheChosenPdf() {
+    actualise_3D(true);
+    Session& s = Session::instance();
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    const std::string dossier = folder_->root().string();
+    struct Cas {
+      std::optional<QString> fichier;  // the dialog's answer
+      bool ecrit;
+      bool erreur;
+    } cas[] = {
+        {QString::fromStdString(dossier + "/vue"), true, false},
+        {std::nullopt, false, false},                                          // cancelled
+        {QString::fromStdString(dossier + "/absent/vue"), false, true},       // cannot be written
+    };
+    for (const auto& c : cas) {
+      std::filesystem::remove(dossier + "/vue.pdf");
+      dialogs_->messages.clear();
+      dialogs_->fileTitles.clear();
+      dialogs_->files.push_back(c.fichier);
+      clique("Command18");
+      QCOMPARE(dialogs_->fileTitles, QStringList{s.TabTXT(1049)});
+      const auto octets = readFileBytes(dossier + "/vue.pdf", nullptr);
+      QCOMPARE(octets.has_value(), c.ecrit);
+      if (c.ecrit) QVERIFY(octets->rfind("%PDF-", 0) == 0);
+      QCOMPARE(dialogs_->messages.size(), size_t(c.erreur ? 1 : 0));
+      if (c.erreur) {
+        QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(dialogs_->messages[0].title, s.messageTitle());
+        QVERIFY(dialogs_->messages[0].text.startsWith(" 482 : " + s.TabERR(166)));
+      }
+    }
+    // The window is left as it was.
+    QVERIFY(compte(form()->image(), kJaune) > 0);
   }
 
   void aPictureWithoutSizeDrawsNothingUntilItHasOne() {

@@ -261,7 +261,7 @@ class Form22Test : public QObject {
     QVERIFY(dialogs_->fileFilters.back().endsWith(" (*.gvb)|*.gvb|"));
 
     const QString file = path("trois.gvb");
-    writeFileBytes(file.toStdString(), *readFileBytes(std::string(GELVA_FIXTURES) + "/soildb/base_trois_couches.gvb", nullptr));
+    QVERIFY(!writeFileBytes(file.toStdString(), *readFileBytes(std::string(GELVA_FIXTURES) + "/soildb/base_trois_couches.gvb", nullptr)));
     dialogs_->files.push_back(file);
     main_->trigger("Importer_Base");
     QCOMPARE(messages(), QStringList({QString::fromUtf8(soildb::kAvertissementUnitesImport),
@@ -286,7 +286,7 @@ class Form22Test : public QObject {
     Form22* w = form();
     GridAdapter(w->Grid1).setTextMatrix(1, 1, "typed");
     const QString file = path("bad.gvb");
-    writeFileBytes(file.toStdString(), "BASE\r\nnot a count\r\n");
+    QVERIFY(!writeFileBytes(file.toStdString(), "BASE\r\nnot a count\r\n"));
     dialogs_->files.push_back(file);
     main_->trigger("Importer_Base");
     QCOMPARE(dialogs_->messages.size(), size_t{1});

@@ -1,0 +1,70 @@
+#pragma once
+// The project section of a module whose data are one record: the record behind the module's
+// block in the project file and in the module's own data file (which hold the same block), its
+// presence count and reset, and the database layer of each layer row, which the project keeps
+// in the database's Ref_Sols row of the module.
+//
+// `Module` describes the record:
+//   using Donnees = ...;                                   the record
+//   static constexpr ModuleId kModule;
+//   static int presence(const Donnees&);                   rows, layers or piles held
+//   static void efface(Donnees&);                          the module's reset
+//   static void ecrit(const Donnees&, TextWriter&);        the block writer
+//   static FileError lit(TextReader&, Donnees&);           the block reader
+//   static int& refSol(Donnees&, int row);                 layer reference of row 1..presence
+#include <algorithm>
+#include <optional>
+
+#include "project/block_reading.h"
+#include "project/module_section.h"
+#include "soildb/base_sols.h"
+
+namespace gelva {
+
+template <typename Module>
+class RecordSection : public ModuleSection {
+ public:
+  using Donnees = typename Module::Donnees;
+  // Row r of the record refers to database layer Ref_Sols[kRefSols][r].
+  static constexpr int kRefSols = static_cast<int>(Module::kModule);
+
+  RecordSection() { Module::efface(d_); }
+
+  Donnees& donnees() { return d_; }
+  const Donnees& donnees() const { return d_; }
+
+  ModuleId module() const override { return Module::kModule; }
+  int presence() const override { return Module::presence(d_); }
+  void reset() override { Module::efface(d_); }
+
+  // The rows' layer references are written from the database's Ref_Sols row.
+  void write(TextWriter& w, const BlockWriteContext& context) const override {
+    Donnees d = d_;
+    const auto& refs = context.base.Ref_Sols[kRefSols];
+    for (int r = 1; r <= rows(d); ++r) Module::refSol(d, r) = refs[static_cast<size_t>(r)];
+    Module::ecrit(d, w);
+  }
+
+  // Fills the database's Ref_Sols row and the rows' own references; a failed read changes
+  // neither the record nor the database.
+  std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override {
+    Donnees d = d_;
+    if (auto error = readBlock(r, context, module(), [&](TextReader& block) { return Module::lit(block, d); }))
+      return error;
+    auto& refs = context.base.Ref_Sols[kRefSols];
+    for (int row = 1; row <= rows(d); ++row) {
+      int& ref = Module::refSol(d, row);
+      ref = layerReference(ref);
+      refs[static_cast<size_t>(row)] = static_cast<int16_t>(ref);
+    }
+    d_ = std::move(d);
+    return std::nullopt;
+  }
+
+ private:
+  static int rows(const Donnees& d) { return std::clamp(Module::presence(d), 0, soildb::kMaxSols); }
+
+  Donnees d_;
+};
+
+}  // namespace gelva

@@ -1,0 +1,92 @@
+#include "tools/ostrival/curve_files.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+
+namespace gelva::ostrival {
+namespace {
+
+enum class Kind { First, Second, Combined };
+
+std::string label(Kind kind, const CurveLabelTexts& t, int k, int i) {
+  const std::string n = std::to_string(k), tail = " - " + std::to_string(i);
+  switch (kind) {
+    case Kind::First:
+      return t.first + n + tail;
+    case Kind::Second:
+      return t.second + n + tail;
+    case Kind::Combined:
+      return t.combined + n + "B" + n + tail;
+  }
+  return {};
+}
+
+// Reads one file with offset o; `c` is the current curve, carried from file to file.
+bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int& c, StoreReading& out,
+              const CurveLabelTexts& texts) {
+  auto reader = TextReader::open(path, &out.error);
+  if (!reader) return false;
+  if (reader->lineCount() < 2) {
+    out.error = FileError::readPastEnd(path);
+    return false;
+  }
+  reader->readLine();
+  reader->readLine();
+  int p = 0;
+  const int firstColumn = kind == Kind::First ? 1 : 2;
+  while (!reader->atEnd()) {
+    const Champs f = Champs::split(reader->readLine());
+    const double v = f.num(1);
+    if (v == 0) continue;
+    const long long curve = o + CLng(v);
+    if (curve < 1 || curve > PointStore::kCurves) continue;
+    p = curve == c ? p + 1 : 1;
+    c = static_cast<int>(curve);
+    if (p > PointStore::kPoints) continue;
+    for (int j = firstColumn; j <= PointStore::kColumns; ++j) {
+      if (Trim(f(static_cast<size_t>(j))).empty()) continue;
+      const double value = f.num(static_cast<size_t>(j));
+      if (std::fabs(value) > std::numeric_limits<float>::max()) {
+        out.error = FileError::badFormat(path + " : " + f(static_cast<size_t>(j)));
+        return false;
+      }
+      store.set(c, j, p, static_cast<float>(value));
+    }
+    if (kind != Kind::First) store.set(c, 1, p, static_cast<float>(c));
+  }
+  for (int i = o + 1; i <= c; ++i) out.labels.push_back(label(kind, texts, i - o, i));
+  return true;
+}
+
+}  // namespace
+
+std::string combinedFileName(const std::string& first) {
+  const std::string base = first.size() > 7 ? first.substr(0, first.size() - 7) : std::string();
+  return Trim(base) + ".xy.D01";
+}
+
+StoreReading readCombination(PointStore& store, const std::string& first, const std::string& second,
+                             const CurveLabelTexts& texts, bool combinationCharts, double referenceLevel) {
+  StoreReading out;
+  if (combinationCharts) store.Trace_Origine = referenceLevel;
+  store.Trace_Nb_Courbes = PointStore::kPoints;
+  store.clear();
+  int c = 0;
+  if (!Trim(first).empty() && !readFile(store, first, Kind::First, 0, c, out, texts)) return out;
+  const int secondOffset = c;
+  if (!Trim(second).empty() && !readFile(store, second, Kind::Second, secondOffset, c, out, texts)) return out;
+  const int thirdOffset = c;
+  if (!readFile(store, combinedFileName(first), Kind::Combined, thirdOffset, c, out, texts)) return out;
+  out.lastCurve = c;
+  if (combinationCharts) {
+    store.computeBounds(c);
+  } else {
+    store.Trace_Etendue_X = store.Trace_X_Max - store.Trace_X_Min;
+  }
+  return out;
+}
+
+}  // namespace gelva::ostrival

@@ -1,0 +1,92 @@
+#include "tools/ostrival/curve_files.h"
+
+#include <gtest/gtest.h>
+
+#include "app/scratch_program_folder.h"
+
+namespace gelva::ostrival {
+namespace {
+
+using testing::ScratchProgramFolder;
+
+const CurveLabelTexts kTexts{"Fichier 1 : ", "Fichier 2 : ", "Combinaison : "};
+
+// A result table: two title lines, then the given rows.
+std::string table(const std::vector<std::string>& rows) {
+  std::string s = "Titre\r\nColonnes\r\n";
+  for (const auto& r : rows) s += r + "\r\n";
+  return s;
+}
+
+struct Files {
+  ScratchProgramFolder folder;
+  std::string first, second;
+  Files(const std::vector<std::string>& a, const std::vector<std::string>& b, const std::vector<std::string>& ab) {
+    first = ScratchProgramFolder::writeAt(folder.root() / "pieu_01.D01", table(a)).string();
+    second = b.empty() ? "" : ScratchProgramFolder::writeAt(folder.root() / "pieu_02.D01", table(b)).string();
+    ScratchProgramFolder::writeAt(folder.root() / "pieu.xy.D01", table(ab));
+  }
+};
+
+TEST(CurveFiles, CombinedNameFollowsTheFirstFile) {
+  EXPECT_EQ(combinedFileName("/etudes/pieu_01.D01"), "/etudes/pieu.xy.D01");
+  EXPECT_EQ(combinedFileName(" /a/b_xx.D01"), "/a/b.xy.D01");
+  EXPECT_EQ(combinedFileName("x.D01"), ".xy.D01");
+}
+
+TEST(CurveFiles, CurvesNumberOnFromFileToFileWithTheirLabels) {
+  Files f({"1 0 1.5", "1 1 2.5", "2 0 3", "#zembo###", "3 0 4"}, {"1 0 5", "2 0 6"}, {"1 0 7", "2 0 8"});
+  PointStore store;
+  const auto r = readCombination(store, f.first, f.second, kTexts, true, 12.5);
+  ASSERT_FALSE(r.error) << r.error.description;
+  EXPECT_EQ(r.lastCurve, 7);
+  EXPECT_EQ(r.labels, (std::vector<std::string>{"Fichier 1 : 1 - 1", "Fichier 1 : 2 - 2", "Fichier 1 : 3 - 3",
+                                                "Fichier 2 : 1 - 4", "Fichier 2 : 2 - 5", "Combinaison : 1B1 - 6",
+                                                "Combinaison : 2B2 - 7"}));
+  EXPECT_EQ(store.at(1, 3, 2), 2.5f);
+  EXPECT_EQ(store.at(5, 1, 1), 5.0f);  // the store number, not the file's
+  EXPECT_EQ(store.at(7, 3, 1), 8.0f);
+  EXPECT_EQ(store.Trace_Origine, 12.5);
+  EXPECT_EQ(store.Trace_X_Min, 0);
+  EXPECT_EQ(store.Trace_X_Max, 1);
+}
+
+TEST(CurveFiles, ShortLinesLongCurvesAndReturningNumbers) {
+  std::vector<std::string> rows = {"1 2 3 4"};
+  for (int i = 0; i < 520; ++i) rows.push_back("2 " + std::to_string(i) + " 1");
+  rows.push_back("3 9 9");
+  rows.push_back("2 7 7");  // curve 2 again: from point 1
+  Files f(rows, {}, {"1 0 0"});
+  PointStore store;
+  const auto r = readCombination(store, f.first, "", kTexts, false, 0);
+  ASSERT_FALSE(r.error);
+  EXPECT_EQ(store.at(1, 4, 1), 4.0f);
+  EXPECT_EQ(store.at(1, 5, 1), Marque_Sans_Valeur);
+  EXPECT_EQ(store.at(2, 2, 500), 499.0f);
+  EXPECT_EQ(store.at(2, 2, 1), 7.0f);
+  // The first file's labels end at the curve of its last line.
+  EXPECT_EQ(r.labels.front(), "Fichier 1 : 1 - 1");
+  EXPECT_EQ(r.labels[1], "Fichier 1 : 2 - 2");
+  EXPECT_EQ(r.labels[2], "Combinaison : 1B1 - 3");
+}
+
+TEST(CurveFiles, MissingCombinedFileStopsTheReading) {
+  ScratchProgramFolder folder;
+  const auto first = ScratchProgramFolder::writeAt(folder.root() / "p_01.D01", table({"1 0 1"}));
+  PointStore store;
+  const auto r = readCombination(store, first.string(), "", kTexts, true, 0);
+  EXPECT_TRUE(r.error);
+  EXPECT_NE(r.error.description.find("p.xy.D01"), std::string::npos);
+}
+
+TEST(CurveFiles, CurveNumbersOutsideTheStoreAreSkipped) {
+  Files f({"-2 0 1", "1001 0 1", "1 5 6"}, {}, {"1 0 0"});
+  PointStore store;
+  const auto r = readCombination(store, f.first, "", kTexts, true, 0);
+  ASSERT_FALSE(r.error);
+  EXPECT_EQ(store.at(1, 2, 1), 5.0f);
+  EXPECT_EQ(r.labels.size(), 2u);
+}
+
+}  // namespace
+}  // namespace gelva::ostrival
