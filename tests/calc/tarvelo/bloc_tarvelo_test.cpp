@@ -221,10 +221,10 @@ TEST(BlocTarvelo, EmptyProfileCellsKeepTheirPlaceThroughASave) {
     LigneProfil row;
   };
   const Case cases[] = {
-      {{"-1", "", "", "2"}},
-      {{"", "900", "", "3"}},
-      {{"-4", "", "12000", "0"}},
-      {{"", "", "", "1"}},
+      {{"-1", "", "", 2}},
+      {{"", "900", "", 3}},
+      {{"-4", "", "12000", 0}},
+      {{"", "", "", 1}},
   };
   for (const auto& c : cases) {
     DonneesTarvelo d = blocComplet();
@@ -233,7 +233,7 @@ TEST(BlocTarvelo, EmptyProfileCellsKeepTheirPlaceThroughASave) {
     EXPECT_EQ(lu.Profil[2].cote, c.row.cote) << c.row.refSol;
     EXPECT_EQ(lu.Profil[2].pressionLimite, c.row.pressionLimite) << c.row.refSol;
     EXPECT_EQ(lu.Profil[2].module, c.row.module) << c.row.refSol;
-    EXPECT_EQ(Val(lu.Profil[2].refSol), Val(c.row.refSol)) << c.row.refSol;
+    EXPECT_EQ(lu.Profil[2].refSol, c.row.refSol);
     EXPECT_EQ(lu.Profil[3].module, "21000");
   }
 }
