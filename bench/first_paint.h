@@ -1,10 +1,15 @@
 #pragma once
-// Ends the process once the first window has been painted whole: the paint events of one frame
-// run together, so the end waits for the event loop to come back after the first of them.
+// Ends the process once its first window has been painted whole, and writes on stdout when that
+// was: the process's CPU time and the monotonic clock, in nanoseconds. The paint events of one
+// frame run together, so the figures are taken when the event loop comes back after the first.
+// Taken here, not at the process's end, they leave out the tearing down of its libraries.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace gelva::bench {
 
@@ -13,7 +18,20 @@ class ExitAtFirstPaint : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
-      QTimer::singleShot(0, [] { std::_Exit(0); });
+      QTimer::singleShot(0, [] {
+        char line[64];
+        char* end = line;
+        for (clockid_t clock : {CLOCK_PROCESS_CPUTIME_ID, CLOCK_MONOTONIC}) {
+          timespec t{};
+          clock_gettime(clock, &t);
+          end = std::to_chars(end, line + sizeof line - 2, static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec).ptr;
+          *end++ = ' ';
+        }
+        end[-1] = '\n';
+        std::fwrite(line, 1, static_cast<size_t>(end - line), stdout);
+        std::fflush(stdout);
+        std::_Exit(0);
+      });
     }
     return false;
   }

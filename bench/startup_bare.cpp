@@ -1,8 +1,11 @@
 // The baseline of the start-up benchmark: a bare maximised main window with an MDI area, Qt
-// Widgets alone, ended at its first paint.
+// Widgets alone, ended at its first paint. With the argument "text" its status bar shows a line
+// of text, so the window also pays for the fonts, as any window with a caption does.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QStatusBar>
+#include <cstring>
 
 #include "first_paint.h"
 
@@ -12,6 +15,7 @@ int main(int argc, char** argv) {
   app.installEventFilter(&firstPaint);
   QMainWindow window;
   window.setCentralWidget(new QMdiArea);
+  if (argc > 1 && std::strcmp(argv[1], "text") == 0) window.statusBar()->showMessage("GELVA");
   window.showMaximized();
   return app.exec();
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const OpeningReport report = iniGenerale(p, path.string());
   if (report.error) {
     fuzz::require(fuzz::projectSnapshot(p) == before, "a failed opening changed the project");
-    return 0;
+    return 0;  // a file refused whole opened nothing: there is nothing to save
   }
 
   fuzz::require(p.Base.Nb_Sols >= 0 && p.Base.Nb_Sols <= soildb::kMaxSols, "layer count out of the table");

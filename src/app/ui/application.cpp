@@ -17,6 +17,8 @@ FrmAcceuil* startProgram() {
   installQtTranslations(app::recordedLanguageFiles(Session::instance().programFiles()).qtLanguage);
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
+    // Drawn once the start window is on screen: dialogs and the frame take it from here.
+    QApplication::setWindowIcon(toolbarIcon("Programme"));
     MDIForm1* main = createMainWindow();
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->showMaximized();
@@ -28,7 +30,6 @@ FrmAcceuil* startProgram() {
 
 void prepareApplication(const QStringList& arguments) {
   QApplication::setApplicationName("GELVA");
-  QApplication::setWindowIcon(toolbarIcon("Programme"));
   Session::instance().arguments = arguments;
 }
 

@@ -8,7 +8,7 @@ class FrmAcceuil;
 // then the start window, which opens the main window on OK.
 FrmAcceuil* startProgram();
 
-// Once the application exists: its name and icon, and the command line (less the program).
+// Once the application exists: its name and the command line (less the program).
 void prepareApplication(const QStringList& arguments);
 
 // Starts the program's windows and runs the event loop.

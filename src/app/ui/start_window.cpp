@@ -56,11 +56,15 @@ QPixmap startPicture(const QString& file, const QSize& size) {
     p.drawLine(QPointF(x, h * 0.37), QPointF(x - 6, h * 0.33));
     p.drawLine(QPointF(x, h * 0.37), QPointF(x + 6, h * 0.33));
   }
-  QFont title("DejaVu Sans", 44, QFont::Bold);
+  // The application's own font, larger: a second family would cost its own lookup at start-up.
+  QFont title = QApplication::font();
+  title.setPointSize(44);
+  title.setBold(true);
   p.setFont(title);
   p.setPen(Qt::white);
   p.drawText(QRectF(w * 0.55, h * 0.05, w * 0.42, h * 0.2), Qt::AlignRight | Qt::AlignVCenter, "GELVA");
-  QFont sub("DejaVu Sans", 11);
+  QFont sub = QApplication::font();
+  sub.setPointSize(11);
   p.setFont(sub);
   p.drawText(QRectF(w * 0.35, h * 0.22, w * 0.62, h * 0.08), Qt::AlignRight | Qt::AlignVCenter,
              QString::fromUtf8("Fondations superficielles et profondes"));
@@ -72,8 +76,7 @@ FrmAcceuil::FrmAcceuil(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHin
   setFixedSize(px(8310), px(5325));
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
-  image1_->setGeometry(0, 0, px(8295), px(5295));
-  image1_->setPixmap(startPicture(QString(), image1_->size()));
+  image1_->setGeometry(0, 0, px(8295), px(5295));  // its picture comes with the load
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
   frame->setGeometry(px(6480), px(2040), px(1695), px(1335));

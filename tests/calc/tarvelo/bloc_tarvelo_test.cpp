@@ -161,8 +161,8 @@ TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {
     const char* flag;
     bool talus;
   } cases[] = {{" 1 ", true}, {" 2 ", false}, {"-1 ", false}, {" .5 ", false},
-               // no finite number: an exponent too large in a damaged file
-               {"1D999", false}, {"-1E999", false}};
+               // A damaged flag beyond the doubles reads as an infinity: still in step.
+               {" 1e400 ", false}, {"-1e400 ", false}};
   for (const Case& c : cases) {
     std::string bytes = golden;
     bytes.replace(bytes.find(" 1 \r\n 3   30 "), 3, c.flag);
