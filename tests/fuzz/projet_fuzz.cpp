@@ -19,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Projet p = fuzz::knownProject();
   const std::string before = fuzz::projectSnapshot(p);
   const OpeningReport report = iniGenerale(p, path.string());
-  if (report.error) fuzz::require(fuzz::projectSnapshot(p) == before, "a failed opening changed the project");
+  // A refused file (not a project, or unreadable) leaves the known project, which has no file.
+  if (report.error) {
+    fuzz::require(fuzz::projectSnapshot(p) == before, "a failed opening changed the project");
+    return 0;
+  }
 
   fuzz::require(p.Base.Nb_Sols >= 0 && p.Base.Nb_Sols <= soildb::kMaxSols, "layer count out of the table");
   fuzz::require(report.partial == p.partlyRead, "partial opening not recorded");

@@ -316,7 +316,7 @@ TEST(ProjectFile, AFileThatIsNotAProjectIsRefusedAndChangesNothing) {
       {"empty project", empty, true},
       {"project with modules", full, true},
       {"0 bytes", "", false},
-      {"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24) + std::string(40, '\0'), false},
+      {"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20) + std::string(40, '\0'), false},
       {"random bytes", noise, false},
       {"text without any header", "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9\r\nl10\r\nl11\r\nl12\r\n"
                                   "l13\r\nl14\r\nl15\r\nl16\r\nl17\r\nl18\r\nl19\r\nl20\r\n", false},
