@@ -16,7 +16,7 @@ namespace gelva {
 
 // `reader` reads one block from the reader it is given and reports its failure. On success `r`
 // stands after the block; on failure anywhere after the block's first line.
-std::optional<BlockReadError> readBlock(TextReader& r, const BlockReadContext& context, ModuleId module,
+[[nodiscard]] std::optional<BlockReadError> readBlock(TextReader& r, const BlockReadContext& context, ModuleId module,
                                         const std::function<FileError(TextReader&)>& reader);
 
 // Stands for an empty value among the blank-separated values of a block line, so the values

@@ -63,7 +63,7 @@ class ModuleSection {
   virtual void write(TextWriter& w, const BlockWriteContext& context) const = 0;
   // Reads one data block from the reader's current line. On an error the reader stands
   // anywhere after the block's first line; the caller finds the next section itself.
-  virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
+  [[nodiscard]] virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
 
   // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
   virtual void writeProjectTail(TextWriter&) const {}

@@ -19,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Projet p = fuzz::knownProject();
   const std::string before = fuzz::projectSnapshot(p);
   const OpeningReport report = iniGenerale(p, path.string());
-  // A refused file (not a project, or unreadable) leaves the known project, which has no file.
   if (report.error) {
     fuzz::require(fuzz::projectSnapshot(p) == before, "a failed opening changed the project");
-    return 0;
+    return 0;  // a file refused whole opened nothing: there is nothing to save
   }
 
   fuzz::require(p.Base.Nb_Sols >= 0 && p.Base.Nb_Sols <= soildb::kMaxSols, "layer count out of the table");
@@ -33,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What was opened is saved, and opened and saved again to the same files.
   auto saved = [&](Projet& project) {
-    fuzz::require(!Sauvegarde(project), "the opened project could not be saved");
+    if (const FileError e = Sauvegarde(project)) {
+      std::fputs((e.description + "\n").c_str(), stderr);
+      fuzz::finding("the opened project could not be saved");
+    }
     FileError e;
     return std::pair{readFileBytes(project.Chemin_Projet, &e).value_or(""),
                      readFileBytes(project.Fichier_Base, &e).value_or("")};

@@ -94,6 +94,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   Session& s = Session::instance();
   Projet& p = s.projet;
   const ProjectPaths before(p);
+  s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
   p.setPath(path.toStdString());
@@ -124,6 +125,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
       s.dialogs().message(&main_, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
                           MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
     return false;
+  s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);

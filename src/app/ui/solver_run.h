@@ -10,7 +10,7 @@ class QWidget;
 
 namespace gelva {
 
-struct SolverRunResult {
+struct [[nodiscard]] SolverRunResult {
   bool succeeded = false;  // ended normally with exit code 0, results written since the start
   bool stopped = false;    // ended by the emergency stop
   int exitCode = 0;

@@ -196,6 +196,20 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     p.restore();
   }
 
+  // Series-name labels beside the points of the series that carry them.
+  for (int s = 1; s <= g.nbSeries(); ++s) {
+    const Serie& serie = *g.serie(s);
+    if (!serie.etiquettes.actives) continue;
+    const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
+    p.setFont(QFont("Arial", static_cast<int>(std::max(1.0f, serie.etiquettes.taille))));
+    p.setPen(Qt::black);
+    const QString nom = QString::fromStdString(g.etiquetteColonne(s));
+    for (int r = 0; r < g.nbLignes(); ++r) {
+      auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
+      if (vx && vy) p.drawText(QPointF(d.px(*vx) + 3, d.py(*vy) - 3), nom);
+    }
+  }
+
   if (d.titre.largeur > 0) {
     p.setFont(versQFont(g.titre.police));
     const int alignement = Qt::AlignCenter | (g.titre.retourLigne ? Qt::TextWordWrap : 0);

@@ -41,10 +41,12 @@ bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int&
     const Champs f = Champs::split(reader->readLine());
     const double v = f.num(1);
     if (v == 0) continue;
-    const long long curve = o + CLng(v);
-    if (curve < 1 || curve > PointStore::kCurves) continue;
+    // Checked before the offset is added: a huge number in the file must not overflow the sum.
+    const long long n = CLng(v);
+    if (n < 1 - o || n > PointStore::kCurves - o) continue;
+    const int curve = o + static_cast<int>(n);
     p = curve == c ? p + 1 : 1;
-    c = static_cast<int>(curve);
+    c = curve;
     if (p > PointStore::kPoints) continue;
     for (int j = firstColumn; j <= PointStore::kColumns; ++j) {
       if (Trim(f(static_cast<size_t>(j))).empty()) continue;

@@ -148,10 +148,10 @@ class MainWindowTest : public QObject {
     }
     MDIForm1 w;
     w.MDIForm_Load(1280);
-    w.trigger("Module");
+    w.findChild<QAction*>("Module")->trigger();
     QVERIFY(!w.bandVisible(2));
     QVERIFY(!w.action("Module")->isChecked());
-    w.trigger("Module");
+    w.findChild<QAction*>("Module")->trigger();
     QVERIFY(w.bandVisible(2));
     QVERIFY(w.action("Module")->isChecked());
   }
@@ -172,10 +172,10 @@ class MainWindowTest : public QObject {
     int copies = 0;
     w.setCommand("Copier", [&copies] { ++copies; });
     Session::instance().Tableau_Actif = 0;
-    w.Toolbar1_ButtonClick("Copier");
+    w.findChild<QAction*>("Toolbar1_Copier")->trigger();
     QCOMPARE(copies, 0);
     Session::instance().Tableau_Actif = 1;
-    w.Toolbar1_ButtonClick("Copier");
+    w.findChild<QAction*>("Toolbar1_Copier")->trigger();
     QCOMPARE(copies, 1);
   }
 
@@ -185,10 +185,10 @@ class MainWindowTest : public QObject {
     int saves = 0, saveAs = 0;
     w.setCommand("Enregistrer_Projet", [&saves] { ++saves; });
     w.Enregistrer_Projet_Sous = [&saveAs] { ++saveAs; return true; };
-    w.Toolbar1_ButtonClick("Enregistrer");
+    w.findChild<QAction*>("Toolbar1_Enregistrer")->trigger();
     QCOMPARE(saveAs, 1);
     w.action("Enregistrer_Projet")->setEnabled(true);
-    w.Toolbar1_ButtonClick("Enregistrer");
+    w.findChild<QAction*>("Toolbar1_Enregistrer")->trigger();
     QCOMPARE(saves, 1);
   }
 

@@ -32,11 +32,13 @@ class FakeModuleWindow : public ModuleWindow {
   void affecte() override { ++fills; }
   int Valider() override { return ++validations, 0; }
   void selectFirstTab() override { tabs->setCurrentIndex(0); }
+  void storeOnScreen() override { ++stores; }
   bool hiddenInValidationMode() const override { return hidden_; }
 
   QTabWidget* tabs;
   int fills = 0;
   int validations = 0;
+  int stores = 0;
 
  private:
   bool hidden_;
@@ -130,6 +132,17 @@ class ModuleWindowsTest : public QObject {
     QCOMPARE(Session::instance().Module_Courant, 2);  // the tool bar still makes it current
     QVERIFY(!windows().enregistre(0, {}));
     QVERIFY(!windows().enregistre(9, {}));
+  }
+
+  void aSaveHasTheLoadedWindowsStoreTheirScreenFirst() {
+    registerTarvelo();
+    main_->findChild<QAction*>("Toolbar2_tarvelo")->trigger();
+    Projet& p = Session::instance().projet;
+    p.setPath((folder_->root() / "p.gvx").string());
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
+    QCOMPARE(tarvelo()->stores, 1);
+    QVERIFY(std::filesystem::exists(folder_->root() / "p.gvx"));
   }
 
   void closingValidatesExceptDuringAnOpening() {

@@ -32,6 +32,12 @@ class ProjectCommandsTest : public QObject {
     return QString::fromStdString((folder_->root() / "Mes projets").string()) + "/" + name;
   }
   QString caption() const { return main_->windowTitle(); }
+  // A menu entry chosen as the user does: a disabled one does nothing.
+  void choose(const QString& entry) {
+    QAction* action = main_->findChild<QAction*>(entry);
+    QVERIFY2(action, qPrintable(entry));
+    action->trigger();
+  }
   Projet& projet() { return Session::instance().projet; }
   Form30* titleDialog() { return Session::instance().windowAs<Form30>("Form30"); }
 
@@ -90,7 +96,7 @@ class ProjectCommandsTest : public QObject {
 
     // New project: the save-as is offered (cancelled here), the project is emptied and forgets
     // its path, so no later save can overwrite the saved one.
-    main_->trigger("Nouveau_Projet");
+    choose("Nouveau_Projet");
     QCOMPARE(caption(), Session::instance().TabTXT(900));
     QVERIFY(projet().Chemin_Projet.empty());
     QVERIFY(projet().Titre_Projet.empty());
@@ -101,7 +107,7 @@ class ProjectCommandsTest : public QObject {
     // Open: the project is open, so the question 902 comes first; No goes on to the dialog.
     dialogs_->answers.push_back(MsgAnswer::No);
     dialogs_->files.push_back(saved);
-    main_->trigger("Ouvrir_Projet");
+    choose("Ouvrir_Projet");
     QCOMPARE(dialogs_->messages.back().text, Session::instance().TabTXT(902));
     QCOMPARE(projet().Titre_Projet, std::string("Quai nord"));
     QCOMPARE(projet().Commentaire1, std::string("Sondages SP1"));
@@ -145,6 +151,48 @@ class ProjectCommandsTest : public QObject {
     QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
   }
 
+  void plainSaveReportsItsError() {
+    fillTitle({"1", "T", "", ""});
+    fs::create_directories(projects("Sous").toStdString());
+    dialogs_->files.push_back(projects("Sous/P.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString before = caption();
+    fs::remove_all(projects("Sous").toStdString());  // the folder has gone: the save cannot be written
+    dialogs_->messages.clear();
+    choose("Enregistrer_Projet");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY2(dialogs_->messages[0].text.startsWith(" 76 : "), qPrintable(dialogs_->messages[0].text));
+    QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+    QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
+    QCOMPARE(caption(), before);
+  }
+
+  // A project read only in part is written over only when the user says so.
+  void partlyReadProjectAsksBeforeOverwriting() {
+    fillTitle({"", "", "", ""});
+    const QString path = projects("Partiel.gvx");
+    const std::string bytes =
+        readFileBytes(std::string(GELVA_FIXTURES) + "/project/projet_calvorin_tarvelo_windaxel.gvx", nullptr).value();
+    QVERIFY(!writeFileBytes(path.toStdString(), bytes));
+    dialogs_->answers.push_back(MsgAnswer::No);  // no save of the current project first
+    dialogs_->files.push_back(path);
+    dialogs_->messages.clear();
+    choose("Ouvrir_Projet");
+    QVERIFY(projet().partlyRead);
+    QVERIFY(dialogs_->messages.back().text.contains("CALVORIN"));  // the opening says what was left
+
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(answer);
+      choose("Enregistrer_Projet");
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(dialogs_->messages[0].buttons == MsgButtons::YesNo);
+      const bool kept = *readFileBytes(path.toStdString(), nullptr) == bytes;
+      QCOMPARE(kept, answer == MsgAnswer::No);
+    }
+    QVERIFY(!projet().partlyRead);  // written on purpose: no more question
+  }
+
   void openingAMissingFileKeepsTheProject() {
     fillTitle({"7", "Gardé", "", ""});
     dialogs_->files.push_back(projects("Garde.gvx"));
@@ -153,7 +201,7 @@ class ProjectCommandsTest : public QObject {
     dialogs_->messages.clear();
     dialogs_->answers.push_back(MsgAnswer::No);
     dialogs_->files.push_back(projects("absent.gvx"));
-    main_->trigger("Ouvrir_Projet");
+    choose("Ouvrir_Projet");
     QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
     QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
     QVERIFY(dialogs_->messages.back().text.startsWith(" 53 : "));
@@ -172,13 +220,13 @@ class ProjectCommandsTest : public QObject {
     for (const QString& p : paths) {
       dialogs_->answers.push_back(MsgAnswer::No);
       dialogs_->files.push_back(p);
-      main_->trigger("Ouvrir_Projet");
+      choose("Ouvrir_Projet");
     }
     const QStringList expected = {paths[3], paths[2], paths[1], paths[0]};
     for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
     // Reopening the second entry opens it and leaves the menu as it was.
     dialogs_->answers.push_back(MsgAnswer::No);
-    main_->trigger("hist2");
+    choose("hist2");
     QCOMPARE(projet().Titre_Projet, std::string("P3"));
     for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
   }
@@ -346,7 +394,7 @@ class ProjectCommandsTest : public QObject {
 
     // From the menu: cancel enabled, typed values dropped on cancel.
     projet().Unites_Projet = 1;
-    main_->trigger("Titre_et_commentaires");
+    choose("Titre_et_commentaires");
     dialog = titleDialog();
     QVERIFY(dialog->Command(2)->isEnabled());
     QVERIFY(dialog->Option(1)->isChecked());
@@ -355,7 +403,7 @@ class ProjectCommandsTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(projet().Titre_Projet, std::string("Titre"));
     // OK keeps MN and MPa, and does not open the database from the menu.
-    main_->trigger("Titre_et_commentaires");
+    choose("Titre_et_commentaires");
     fillTitle({"1", "Titre 2", "", ""});
     QCOMPARE(projet().Unites_Projet, 1);
     QCOMPARE(projet().Prefixe_Unite(), std::string("M"));

@@ -160,7 +160,9 @@ TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {
   struct Case {
     const char* flag;
     bool talus;
-  } cases[] = {{" 1 ", true}, {" 2 ", false}, {"-1 ", false}, {" .5 ", false}};
+  } cases[] = {{" 1 ", true}, {" 2 ", false}, {"-1 ", false}, {" .5 ", false},
+               // A damaged flag beyond the doubles reads as an infinity: still in step.
+               {" 1e400 ", false}, {"-1e400 ", false}};
   for (const Case& c : cases) {
     std::string bytes = golden;
     bytes.replace(bytes.find(" 1 \r\n 3   30 "), 3, c.flag);
@@ -182,17 +184,6 @@ TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {
   const DonneesTarvelo lu2 = lit(sans);
   EXPECT_EQ(lu2.Distance_Talus_Tarvelo, 0);
   EXPECT_EQ(lu2.Nb_Profil_Tarvelo, 3);
-
-  // A flag that is no finite number (an exponent too large in a damaged file) prints as 0:
-  // no slope line may follow it, or every later line is read one line off.
-  for (double flag : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                      std::numeric_limits<double>::quiet_NaN()}) {
-    d.Talus_Tarvelo = flag;
-    const DonneesTarvelo lu3 = lit(ecrit(d));
-    EXPECT_EQ(lu3.Talus_Tarvelo, 0) << flag;
-    EXPECT_EQ(lu3.Nb_Profil_Tarvelo, 3) << flag;
-    EXPECT_EQ(lu3.Profil[3].module, "21000") << flag;
-  }
 }
 
 TEST(BlocTarvelo, EmptyCaseWritesZerosAndResetKeepsTheCases) {

@@ -5,6 +5,7 @@
 #include "app/ui/session.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/dessin_graphe.h"
+#include "charts/ui/marques.h"
 #include "charts/ui/vue_graphe.h"
 
 using namespace gelva;
@@ -62,6 +63,17 @@ class DessinGrapheTest : public QObject {
       // Off the curve, the backdrop.
       QVERIFY(!reddish(page.pixel(pixelOf(g, target, dpi, 8, 2))));
     }
+  }
+
+  void sixteenDistinctMarkers() {
+    QList<QImage> images;
+    for (int style = 0; style <= 15; ++style) images << imageMarque(style, Qt::red, 12);
+    for (int a = 0; a < 16; ++a)
+      for (int b = a + 1; b < 16; ++b) QVERIFY2(images[a] != images[b], qPrintable(QString("%1 %2").arg(a).arg(b)));
+    // Style 15 is no marker at all.
+    QImage none = images[15];
+    none.fill(Qt::transparent);
+    QCOMPARE(images[15], none);
   }
 
   void viewDrawsTheSameModel() {

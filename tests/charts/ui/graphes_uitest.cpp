@@ -277,6 +277,17 @@ class GraphesTest : public QObject {
     click(QPointF(d.trace.largeur - 2, d.trace.y + 2));
     action("varie2")->trigger();
     QCOMPARE(chart()->modele().fond.couleur, RGB(0, 255, 0));
+
+    // Once the chart's window is closed, neither entry does anything.
+    fenetre()->CmdQuitter_Click();
+    unloaded("frmGraphique_général");
+    QTRY_VERIFY(!s().Graphe_Courant);
+    dialogs_->colours.push_back(QColor(0, 0, 255));
+    action("varie2")->trigger();
+    action("varie")->trigger();
+    action("Copier1")->trigger();
+    QCOMPARE(dialogs_->colours.size(), size_t(1));
+    QVERIFY(!formatDialog());
   }
 
   void resizeBringsBackTheCaptionAndPlacesTheChart() {

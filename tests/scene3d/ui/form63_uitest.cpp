@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
@@ -395,6 +397,25 @@ class Form63Test : public QObject {
     }
     // The window is left as it was.
     QVERIFY(compte(form()->image(), kJaune) > 0);
+  }
+
+  // Coordinates far beyond the picture (a builder's runaway value) cost nothing and break nothing.
+  void farOffStrokesAreCutToThePicture() {
+    QImage image(200, 100, QImage::Format_RGB32);
+    DessinScene d;
+    d.echelle = {0, 0, 200, 100};  // one unit a pixel
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    d.traits = {{-1e12, 50, 1e12, 50, 0x000080, {}},
+                {1e300, 1e300, -1e300, 2e300, 0, "loin"},
+                {nan, 10, 20, nan, 0, "nan"},
+                {150, 20, 1e15, 20, 0x800000, "X"}};
+    QElapsedTimer chrono;
+    chrono.start();
+    peintDessin(image, d);
+    QVERIFY(chrono.elapsed() < 1000);
+    QCOMPARE(compte(image, kRougeFonce, QRect(0, 50, 200, 1)), 200);
+    QCOMPARE(compte(image, kBleuFonce, QRect(150, 20, 50, 1)), 50);
+    QCOMPARE(compte(image, kNoir), 0);
   }
 
   void aPictureWithoutSizeDrawsNothingUntilItHasOne() {

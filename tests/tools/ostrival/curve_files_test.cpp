@@ -86,6 +86,13 @@ TEST(CurveFiles, CurveNumbersOutsideTheStoreAreSkipped) {
   ASSERT_FALSE(r.error);
   EXPECT_EQ(store.at(1, 2, 1), 5.0f);
   EXPECT_EQ(r.labels.size(), 2u);
+
+  // Numbers beyond any integer, in a file read after another: the offset must not overflow.
+  Files g({"1 0 1"}, {"1e300 0 2", "-1e300 0 3", "1 4 5"}, {"1 0 0"});
+  const auto r2 = readCombination(store, g.first, g.second, kTexts, true, 0);
+  ASSERT_FALSE(r2.error);
+  EXPECT_EQ(store.at(2, 2, 1), 4.0f);
+  EXPECT_EQ(store.at(2, 2, 2), Marque_Sans_Valeur);
 }
 
 }  // namespace
