@@ -260,13 +260,13 @@ std::optional<size_t> Form10::Affiche_Increment(long long k) {
   richTextBox1_->clear();
   QTextCursor cursor(richTextBox1_->document());
   for (const ListingLine& line : section.lines) {
-    const FontSpec spec = listingDisplayFont(line);
+    const FontSpec police = listingDisplayFont(line);
     QTextCharFormat format;
-    QFont font(QString::fromStdString(spec.name));
-    font.setPointSizeF(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(QString::fromStdString(police.name));
+    font.setPointSizeF(police.size);
+    font.setBold(police.bold);
+    font.setItalic(police.italic);
+    font.setUnderline(police.underline);
     format.setFont(font);
     cursor.insertText(QString::fromStdString(line.text) + "\n", format);
   }
