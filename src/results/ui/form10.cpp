@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
+#include <tuple>
 #include <QHBoxLayout>
 
 #include "app/ui/calculation_window.h"
@@ -27,6 +30,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
 #include "results/axis_label_rule.h"
+#include "results/curve_list_edits.h"
 #include "results/listing_display.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -91,6 +95,26 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
     charts_[c.name] = v;
   }
   for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
+  combo15_ = new QComboBox;
+  combo15_->setObjectName("Combo15");
+  combo15_->setEditable(true);
+  combo16_ = new QComboBox;
+  combo16_->setObjectName("Combo16");
+  auto* curves = new QHBoxLayout;
+  curves->addWidget(combo15_);
+  for (auto [name, caption, click] : {std::tuple{"Command9", ">", &Form10::Command9_Click},
+                                      std::tuple{"Command10", "X", &Form10::Command10_Click},
+                                      std::tuple{"Command11", ">>", &Form10::Command11_Click}}) {
+    QPushButton* b = bouton(this, name, caption);
+    connect(b, &QPushButton::clicked, this, click);
+    curves->addWidget(b);
+  }
+  curves->addWidget(combo16_);
+  static_cast<QVBoxLayout*>(pages[6]->layout())->addLayout(curves);
+  connect(combo15_, &QComboBox::editTextChanged, this, [this] {
+    if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
+      r->rechargeCourbes(*this);
+  });
 
   auto* bottom = new QHBoxLayout;
   command5_ = bouton(this, "Command5", "Imprimer");
@@ -290,6 +314,51 @@ void Form10::step(bool forward) {
 
 void Form10::Command6_Click() { step(true); }
 void Form10::Command7_Click() { step(false); }
+
+namespace {
+CurveList itemsOf(const QComboBox* box) {
+  CurveList items;
+  for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
+  return items;
+}
+void setItems(QComboBox* box, const CurveList& items) {
+  const QSignalBlocker quiet(box);
+  box->clear();
+  for (const auto& item : items) box->addItem(QString::fromStdString(item));
+  box->setCurrentIndex(items.empty() ? -1 : 0);
+}
+}  // namespace
+
+void Form10::courbesModifiees(bool available) {
+  if (available) {
+    const QSignalBlocker quiet(combo15_);
+    combo15_->setCurrentIndex(combo15_->count() > 0 ? 0 : -1);
+  }
+  if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
+    r->rechargeCourbes(*this);
+}
+
+void Form10::Command9_Click() {
+  CurveList drawn = itemsOf(combo16_);
+  if (!addCurve(drawn, combo15_->currentText().toStdString())) return;
+  setItems(combo16_, drawn);
+  courbesModifiees(false);
+}
+
+void Form10::Command10_Click() {
+  CurveList drawn = itemsOf(combo16_);
+  const int selected = combo16_->currentIndex();
+  if (!removeCurve(drawn, selected < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)))) return;
+  setItems(combo16_, drawn);
+  courbesModifiees(false);
+}
+
+void Form10::Command11_Click() {
+  CurveList drawn;
+  addAllCurves(drawn, itemsOf(combo15_));
+  setItems(combo16_, drawn);
+  courbesModifiees(true);
+}
 
 void Form10::Command2_Click() {
   routines_.Resultats_Fermes = 1;

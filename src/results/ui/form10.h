@@ -11,6 +11,7 @@
 #include "results/listing.h"
 #include "results/ui/results_routines.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -46,6 +47,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QPushButton* Command6() const { return command6_; }
   QPushButton* Command7() const { return command7_; }
   VueGraphe* graphe(const QString& name) const;
+  // The curves available and the curves drawn by the five quantity charts.
+  QComboBox* Combo15() const { return combo15_; }
+  QComboBox* Combo16() const { return combo16_; }
 
   // The listing the fill routine loaded; the window shows section Text1 - 1.
   Listing listing;
@@ -58,6 +62,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // minimum is pinned to 0.
   void regleAxes();
 
+  void Command9_Click();   // ">": the typed curve into the drawn ones
+  void Command10_Click();  // "X": the selected drawn curve out
+  void Command11_Click();  // ">>": every available curve
   void Command2_Click();  // "Quitter"
   void Command5_Click();  // "Imprimer"
   void Command6_Click();  // ">>"
@@ -87,12 +94,15 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Form_Unload();
   void step(bool forward);
   void mainWindowWhileOpen(bool open);
+  void courbesModifiees(bool available);
 
   RoutinesResultats& routines_;
   QTabWidget* sstab1_;
   QTableWidget* grid1_;
   QTableWidget* grid2_;
   QTextEdit* richTextBox1_;
+  QComboBox* combo15_;
+  QComboBox* combo16_;
   QPushButton* command5_;
   QProgressBar* progressBar1_;
   QPushButton* command7_;

@@ -25,6 +25,9 @@ struct ErreurResultats : std::runtime_error {
 struct RoutinesModule {
   std::function<void(Form10&)> remplit;
   std::function<void(Form10&, size_t section)> avance;
+  // Reloads the curves listed in Combo16 from section 0 of the module's result table and
+  // redraws the five quantity charts.
+  std::function<void(Form10&)> rechargeCourbes;
 };
 
 class RoutinesResultats {

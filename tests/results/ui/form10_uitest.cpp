@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -60,8 +61,15 @@ class Form10Test : public QObject {
   std::vector<size_t> steps_;
 
   ScriptedDialogs& dialogs() { return static_cast<ScriptedDialogs&>(Session::instance().dialogs()); }
+  int reloads_ = 0;
+  QStringList drawn(Form10* w) {
+    QStringList items;
+    for (int i = 0; i < w->Combo16()->count(); ++i) items << w->Combo16()->itemText(i);
+    return items;
+  }
   Form10* open(std::function<void(Form10&)> fill = fillFixture) {
-    routines_.enregistre(kModule, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); }});
+    routines_.enregistre(kModule, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); },
+                                   [this](Form10&) { ++reloads_; }});
     Form10* w = afficheResultats(routines_, kModule, nullptr);
     QCoreApplication::processEvents();
     return w;
@@ -88,6 +96,7 @@ class Form10Test : public QObject {
     QCoreApplication::processEvents();
     routines_ = RoutinesResultats{};
     steps_.clear();
+    reloads_ = 0;
   }
 
   void cleanup() {
@@ -238,6 +247,36 @@ class Form10Test : public QObject {
       QCOMPARE(g.axes[charts::kAxeX].format, std::string(c.format));
       QCOMPARE(g.axes[charts::kAxeX].echelle.automatique, c.automatic);
       QCOMPARE(g.axes[charts::kAxeX].echelle.minimum, c.minimumAfter);
+    }
+  }
+
+  void curveListsEditTheDrawnCurvesAndReload() {
+    Form10* w = open([](Form10& f) {
+      f.Combo15()->addItems({"Pieu 1", " ", "Pieu 2"});
+      f.Combo16()->addItem("Pieu 1");
+    });
+    QVERIFY(w);
+    auto press = [w](const char* name) { QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton); };
+    struct Case {
+      const char* typed;  // nullptr: leave Combo15 as it is
+      const char* button;
+      QStringList after;
+      bool reloads;
+    } cases[] = {
+        {"Pieu 1", "Command9", {"Pieu 1"}, false},
+        {"PIEU 1", "Command9", {"Pieu 1", "PIEU 1"}, true},
+        {"  ", "Command9", {"Pieu 1", "PIEU 1"}, false},
+        {nullptr, "Command10", {"PIEU 1"}, true},  // the first item is selected after an edit
+        {nullptr, "Command10", {"PIEU 1"}, false},
+        {nullptr, "Command11", {"Pieu 1", "Pieu 2"}, true},
+        {nullptr, "Command11", {"Pieu 1", "Pieu 2"}, true},
+    };
+    for (const auto& c : cases) {
+      if (c.typed) w->Combo15()->setEditText(c.typed);
+      const int before = reloads_;
+      press(c.button);
+      QCOMPARE(drawn(w), c.after);
+      QCOMPARE(reloads_ > before, c.reloads);
     }
   }
 
