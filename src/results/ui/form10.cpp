@@ -30,6 +30,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
 #include "results/axis_label_rule.h"
+#include "results/chart_choosers.h"
 #include "results/curve_list_edits.h"
 #include "results/listing_display.h"
 #include "results/ui/results_texts.h"
@@ -111,6 +112,17 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   }
   curves->addWidget(combo16_);
   static_cast<QVBoxLayout*>(pages[6]->layout())->addLayout(curves);
+  combo17_ = new QComboBox;
+  combo17_->setObjectName("Combo17");
+  combo17_->setEditable(true);
+  label3_ = new QLabel(QString::fromUtf8("Choix de l'incrément"));
+  label3_->setObjectName("Label3");
+  auto* increments = new QHBoxLayout;
+  increments->addWidget(label3_);
+  increments->addWidget(combo17_);
+  static_cast<QVBoxLayout*>(pages[7]->layout())->addLayout(increments);
+  connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
+  connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
   connect(combo15_, &QComboBox::editTextChanged, this, [this] {
     if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
       r->rechargeCourbes(*this);
@@ -200,6 +212,8 @@ void Form10::Form_Load() {
   hide();
   for (int t = 3; t < kTabs; ++t) sstab1_->setTabVisible(t, false);
   text1_->setText("1");
+  combo17_->hide();
+  label3_->hide();
   GridAdapter(grid2_).setColWidth(0, 600);
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
@@ -358,6 +372,19 @@ void Form10::Command11_Click() {
   addAllCurves(drawn, itemsOf(combo15_));
   setItems(combo16_, drawn);
   courbesModifiees(true);
+}
+
+void Form10::Combo17_Change() {
+  const QString text = combo17_->currentText();
+  // A text that names no increment redraws nothing.
+  const std::optional<int> k = incrementFromText(text.toStdString());
+  if (!k) return;
+  if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->afficheIncrement)
+    r->afficheIncrement(*this, *k);
+  VueGraphe* chart = charts_.at("MSChart10");
+  chart->modele().titre.texte =
+      incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
+  chart->redessine();
 }
 
 void Form10::Command2_Click() {

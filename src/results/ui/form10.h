@@ -50,6 +50,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // The curves available and the curves drawn by the five quantity charts.
   QComboBox* Combo15() const { return combo15_; }
   QComboBox* Combo16() const { return combo16_; }
+  QComboBox* Combo17() const { return combo17_; }
+  // Change or click of the increment chooser: draws the increment its text names.
+  void Combo17_Change();
 
   // The listing the fill routine loaded; the window shows section Text1 - 1.
   Listing listing;
@@ -103,6 +106,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QTextEdit* richTextBox1_;
   QComboBox* combo15_;
   QComboBox* combo16_;
+  QComboBox* combo17_;
+  QLabel* label3_;
   QPushButton* command5_;
   QProgressBar* progressBar1_;
   QPushButton* command7_;

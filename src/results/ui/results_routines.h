@@ -28,6 +28,8 @@ struct RoutinesModule {
   // Reloads the curves listed in Combo16 from section 0 of the module's result table and
   // redraws the five quantity charts.
   std::function<void(Form10&)> rechargeCourbes;
+  // Draws increment k in MSChart10 (HALIKO).
+  std::function<void(Form10&, int k)> afficheIncrement;
 };
 
 class RoutinesResultats {

@@ -62,6 +62,7 @@ class Form10Test : public QObject {
 
   ScriptedDialogs& dialogs() { return static_cast<ScriptedDialogs&>(Session::instance().dialogs()); }
   int reloads_ = 0;
+  std::vector<int> increments_;
   QStringList drawn(Form10* w) {
     QStringList items;
     for (int i = 0; i < w->Combo16()->count(); ++i) items << w->Combo16()->itemText(i);
@@ -69,7 +70,8 @@ class Form10Test : public QObject {
   }
   Form10* open(std::function<void(Form10&)> fill = fillFixture) {
     routines_.enregistre(kModule, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); },
-                                   [this](Form10&) { ++reloads_; }});
+                                   [this](Form10&) { ++reloads_; },
+                                   [this](Form10&, int k) { increments_.push_back(k); }});
     Form10* w = afficheResultats(routines_, kModule, nullptr);
     QCoreApplication::processEvents();
     return w;
@@ -97,6 +99,7 @@ class Form10Test : public QObject {
     routines_ = RoutinesResultats{};
     steps_.clear();
     reloads_ = 0;
+    increments_.clear();
   }
 
   void cleanup() {
@@ -278,6 +281,17 @@ class Form10Test : public QObject {
       QCOMPARE(drawn(w), c.after);
       QCOMPARE(reloads_ > before, c.reloads);
     }
+  }
+
+  void incrementChooserDrawsOnlyWhatItsTextNames() {
+    Form10* w = open();
+    QVERIFY(w);
+    QVERIFY(!w->Combo17()->isVisibleTo(w));
+    const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
+    for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->Combo17()->setEditText(text);
+    QCOMPARE(increments_, (std::vector<int>{2, 4}));
+    const std::string blanks(17, ' ');
+    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
   }
 
   void printButtonOpensThePrintDialogOverTheWindow() {
