@@ -7,6 +7,7 @@
 #include "app/ui/working_folder_dialog.h"
 #include "charts/ui/commandes_graphe.h"
 #include "modules/ui/grid_commands.h"
+#include "modules/ui/module_commands.h"
 #include "printing/ui/frm_impression.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
@@ -40,6 +41,7 @@ MDIForm1* createMainWindow() {
   installDatabaseCommands(*main);
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
+  new ModuleCommands(*main);
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {
