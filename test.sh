@@ -33,5 +33,6 @@ echo "== Core tests with sanitizers"
 echo "== All tests"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
 echo "== File readers under the fuzzer"
-(cd build-fuzz && ctest -L fuzz --output-on-failure -j "$jobs") || status=1
+# Two fuzzers at a time: the budget is set for a 2-core machine.
+(cd build-fuzz && ctest -L fuzz --output-on-failure -j "$((jobs < 2 ? jobs : 2))") || status=1
 exit $status

@@ -10,10 +10,6 @@
 
 namespace gelva {
 
-namespace {
-constexpr int kErreurImprimante = 482;
-}
-
 void Imprime_Base_Sols(QWidget* parent) {
   Session& s = Session::instance();
   printing::PrinterChoice& choice = s.Choix_Imprimante;
@@ -29,7 +25,7 @@ void Imprime_Base_Sols(QWidget* parent) {
     canvas.finish();
   } catch (const printing::PrintError& e) {
     canvas.KillDoc();
-    afficheErreur(parent, kErreurImprimante,
+    afficheErreur(parent, printing::kErreurImprimante,
                   s.TabERR(printing::kMessageImpressionImpossible) + QString::fromStdString(e.what()));
   }
 }
