@@ -52,10 +52,10 @@ bool ModuleCommands::Ouvrir(int module) {
   auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), s.Nom_Fichier_Dialogue);
   if (!chosen) return false;
   s.Nom_Fichier_Dialogue = *chosen;
-  return ouvrirFichier(module, *chosen);
+  return openModuleFile(main_, module, *chosen, true);
 }
 
-bool ModuleCommands::ouvrirFichier(int module, const QString& path) {
+bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave) {
   Session& s = Session::instance();
   const ModuleId id = *moduleOfNumber(module);
   std::unique_ptr<ModuleSection> blank = makeSection(id);
@@ -63,12 +63,12 @@ bool ModuleCommands::ouvrirFichier(int module, const QString& path) {
     Session::instance().moduleWindows().unload(module);
   });
   if (error) {
-    afficheErreur(&main_, error);
+    afficheErreur(&main, error);
     return false;
   }
-  if (id != ModuleId::Calvorin && main_.actualise3D) main_.actualise3D(true);
+  if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);
   s.moduleWindows().afficheSurPremierOnglet(module);
-  if (id != ModuleId::Haliko) main_.action("Enregistrer_Projet")->setEnabled(false);
+  if (!(keepHalikoSave && id == ModuleId::Haliko)) main.action("Enregistrer_Projet")->setEnabled(false);
   s.projet.Repertoire_Courant = folderOf(path.toStdString());
   return true;
 }

@@ -9,6 +9,12 @@ namespace gelva {
 
 class MDIForm1;
 
+// Reads a module data file into the module: when the file reads, the module's window is
+// closed, its data replaced, the window shown at its first tab, the project's plain save
+// disabled (HALIKO's left alone when `keepHalikoSave`) and the file's folder made current.
+// A file that does not read is reported and changes nothing. True when read.
+bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave);
+
 class ModuleCommands : public QObject {
   Q_OBJECT
  public:
@@ -21,8 +27,6 @@ class ModuleCommands : public QObject {
   // True when the file was written.
   bool Enregistrer(int module);
   void Supprimer(int module);
-  // Reads a chosen module data file into the module and shows its window.
-  bool ouvrirFichier(int module, const QString& path);
 
  private:
   MDIForm1& main_;

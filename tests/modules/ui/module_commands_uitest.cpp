@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -12,8 +14,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
+#include "app/ui/title_dialog.h"
 #include "base/file_io.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "modules/ui/form6.h"
 #include "translation/language_tables.h"
 
 using namespace gelva;
@@ -221,6 +225,57 @@ class ModuleCommandsTest : public QObject {
     QVERIFY(saveEnabled() == false);
     QVERIFY(fs::exists(copy));
     QCOMPARE(dialogs().messages.size(), shown);
+  }
+
+  void importPreselectsTheLastModuleStarted() {
+    Session& s = Session::instance();
+    trigger("Importer");
+    auto* dialog = s.windowAs<Form6>("Form6");
+    QVERIFY(dialog);
+    QVERIFY(dialog->Option(1)->isChecked());
+    QCOMPARE(dialog->windowTitle(), s.TabTXT(180));
+    QCOMPARE(dialog->Option(7)->text(), s.TabTXT(29));
+    dialog->findChild<QPushButton*>("Command2")->click();
+    QVERIFY(!s.isLoaded("Form6"));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");  // cancelled in its dialog
+    trigger("Importer");
+    QVERIFY(s.windowAs<Form6>("Form6")->Option(8)->isChecked());
+  }
+
+  void importReadsIntoTheChosenModuleAndClosesTheOtherDialogs() {
+    Session& s = Session::instance();
+    Form30::load(false);
+    trigger("Importer");
+    auto* dialog = s.windowAs<Form6>("Form6");
+    QCOMPARE(s.Lecture_Fichier_Module, 0);  // a project opened meanwhile reads as a project
+    dialog->Option(8)->setChecked(true);
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialog->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
+    QVERIFY(!s.isLoaded("Form6"));
+    QVERIFY(!s.isLoaded("Form30"));
+    QVERIFY(window());
+    QVERIFY(section().presence() > 0);
+    QVERIFY(!saveEnabled());
+    QCOMPARE(s.Module_Importe, 8);
+  }
+
+  void importThatFailsClosesTheDialogAndChangesNothing() {
+    Session& s = Session::instance();
+    Form30::load(false);
+    section().donnees().Titre_Pieu = "avant";
+    trigger("Importer");
+    s.windowAs<Form6>("Form6")->Option(8)->setChecked(true);
+    dialogs().files.push_back(scratch("absent.wdx"));
+    s.windowAs<Form6>("Form6")->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+    QVERIFY(!s.isLoaded("Form6"));
+    QVERIFY(s.isLoaded("Form30"));
+    QCOMPARE(section().donnees().Titre_Pieu, std::string("avant"));
+    QVERIFY(saveEnabled());
   }
 };
 
