@@ -6,6 +6,7 @@
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
 #include "charts/ui/commandes_graphe.h"
+#include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/module_commands.h"
@@ -44,6 +45,7 @@ MDIForm1* createMainWindow() {
   wireModuleWindows(*main, *project);
   new ModuleCommands(*main);
   main->setCommand("Importer", [] { Form6::load(); });
+  main->setCommand("Num_Fig", [] { Form55::load(); });
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

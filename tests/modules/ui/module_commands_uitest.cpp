@@ -17,6 +17,7 @@
 #include "app/ui/title_dialog.h"
 #include "base/file_io.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
 #include "translation/language_tables.h"
 
@@ -276,6 +277,36 @@ class ModuleCommandsTest : public QObject {
     QVERIFY(s.isLoaded("Form30"));
     QCOMPARE(section().donnees().Titre_Pieu, std::string("avant"));
     QVERIFY(saveEnabled());
+  }
+
+  void figureNumberDialogStoresTheRoundedNumberAndRefusesOverflow() {
+    Session& s = Session::instance();
+    const auto enter = [&](const char* text) {
+      trigger("Num_Fig");
+      auto* dialog = s.windowAs<Form55>("Form55");
+      QVERIFY(dialog);
+      dialog->Text1()->setText(text);
+      dialog->findChild<QPushButton*>("Command1")->click();
+      QCoreApplication::processEvents();
+    };
+    enter("12.5");
+    QCOMPARE(s.Numero_Figure, int16_t(12));
+    QVERIFY(!s.isLoaded("Form55"));
+    trigger("Num_Fig");
+    QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString("12"));
+    QCOMPARE(s.windowAs<Form55>("Form55")->windowTitle(), s.TabTXT(1043));
+    s.windowAs<Form55>("Form55")->Text1()->setText("9e99");
+    s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+    QCOMPARE(dialogs().messages[0].text, s.TabERR(kMessageFigureHorsLimites));
+    QVERIFY(s.isLoaded("Form55"));
+    QCOMPARE(s.Numero_Figure, int16_t(12));
+    s.windowAs<Form55>("Form55")->Text1()->setText("");
+    s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(s.Numero_Figure, int16_t(0));
+    trigger("Num_Fig");
+    QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString());  // 0 shows as an empty box
   }
 };
 
