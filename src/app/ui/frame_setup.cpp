@@ -1,5 +1,6 @@
 #include "app/ui/frame_setup.h"
 
+#include "app/ui/help_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/module_window_registrations.h"
 #include "app/ui/project_commands.h"
@@ -51,6 +52,7 @@ MDIForm1* createMainWindow() {
   new ModuleCommands(*main);
   main->setCommand("Importer", [] { Form6::load(); });
   main->setCommand("Num_Fig", [] { Form55::load(); });
+  new HelpCommands(*main);
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

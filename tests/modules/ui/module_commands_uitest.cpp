@@ -11,6 +11,7 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
+#include "app/ui/help_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
@@ -307,6 +308,30 @@ class ModuleCommandsTest : public QObject {
     QCOMPARE(s.Numero_Figure, int16_t(0));
     trigger("Num_Fig");
     QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString());  // 0 shows as an empty box
+  }
+
+  void helpAndWebOpenInTheDesktopViewerOrSaySoWhenTheyCannot() {
+    Session& s = Session::instance();
+    auto* help = main_->findChild<HelpCommands*>();
+    QVERIFY(help);
+    QList<QUrl> opened;
+    bool accepts = true;
+    help->opener = [&](const QUrl& url) { return opened.push_back(url), accepts; };
+    trigger("Aide");  // no help file in the program folder
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(dialogs().messages.back().text, s.TabERR(kMessageAideIntrouvable));
+    const fs::path file = folder_->program() / "AIDE_GELVA.hlp";
+    QVERIFY(!writeFileBytes(file, "x"));
+    trigger("Aide");
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.back(), QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    trigger("KESTOVAN");
+    QCOMPARE(opened.back().scheme(), QString("https"));
+    const size_t shown = dialogs().messages.size();
+    accepts = false;
+    trigger("KESTOVAN");
+    QCOMPARE(dialogs().messages.size(), shown + 1);
+    QVERIFY(dialogs().messages.back().text.startsWith(s.TabERR(kMessageOuvertureImpossible)));
   }
 };
 
