@@ -1,5 +1,6 @@
 #include "app/ui/frame_setup.h"
 
+#include "app/ui/frm_about.h"
 #include "app/ui/help_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/module_window_registrations.h"
@@ -53,6 +54,7 @@ MDIForm1* createMainWindow() {
   main->setCommand("Importer", [] { Form6::load(); });
   main->setCommand("Num_Fig", [] { Form55::load(); });
   new HelpCommands(*main);
+  main->setCommand("A_propos", [] { frmAbout::load(); });
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
+#include "app/ui/frm_about.h"
 #include "app/ui/help_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -332,6 +334,20 @@ class ModuleCommandsTest : public QObject {
     trigger("KESTOVAN");
     QCOMPARE(dialogs().messages.size(), shown + 1);
     QVERIFY(dialogs().messages.back().text.startsWith(s.TabERR(kMessageOuvertureImpossible)));
+  }
+
+  void aboutBoxShowsTheVersionAndFallsBackForSystemInformation() {
+    Session& s = Session::instance();
+    trigger("A_propos");
+    auto* about = s.windowAs<frmAbout>("frmAbout");
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QString::fromUtf8("À propos de GELVA"));
+    QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 2.0.2"));
+    about->findChild<QPushButton*>("cmdSysInfo")->click();
+    QCOMPARE(dialogs().messages.back().text, s.TabERR(kMessageInfosSysteme));
+    QCOMPARE(dialogs().messages.back().buttons, MsgButtons::Ok);
+    about->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(!s.isLoaded("frmAbout"));
   }
 };
 
