@@ -7,6 +7,8 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
+#include "calc/windaxel/scene_windaxel.h"
+#include "calc/windaxel/section_windaxel.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "modules/ui/form55.h"
@@ -36,6 +38,22 @@ void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   project.unloadProjectWindows = [](bool) { Session::instance().moduleWindows().unloadAll(); };
   for (const ModuleDescriptor& m : kModules) main.setCommand(qtext(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
 }
+// The module scenes read the project's data at each rebuild.
+void registerSceneBuilders() {
+  Session::instance().sceneBuilders.enregistre(
+      moduleNumber(ModuleId::Windaxel),
+      windaxel::builderWindaxel(
+          [] {
+            auto* s = Session::instance().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
+            return s ? &s->donnees() : nullptr;
+          },
+          [](int k) {
+            const soildb::BaseSols& b = Session::instance().projet.Base;
+            return k >= 0 && k < static_cast<int>(b.Noms_Sols.size()) ? b.Noms_Sols[static_cast<size_t>(k)]
+                                                                       : std::string();
+          },
+          {}));
+}
 }  // namespace
 
 MDIForm1* createMainWindow() {
@@ -55,6 +73,7 @@ MDIForm1* createMainWindow() {
   main->setCommand("Num_Fig", [] { Form55::load(); });
   new HelpCommands(*main);
   main->setCommand("A_propos", [] { frmAbout::load(); });
+  registerSceneBuilders();
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {
