@@ -5,6 +5,8 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/session.h"
 #include "app/ui/working_folder_dialog.h"
+#include "calc/tarvelo/scene_tarvelo.h"
+#include "calc/tarvelo/section_tarvelo.h"
 #include "charts/ui/commandes_graphe.h"
 #include "modules/ui/grid_commands.h"
 #include "printing/ui/frm_impression.h"
@@ -29,6 +31,15 @@ void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   project.unloadProjectWindows = [](bool) { Session::instance().moduleWindows().unloadAll(); };
   for (const ModuleDescriptor& m : kModules) main.setCommand(qtext(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
 }
+
+// The module scenes drawn from the project's data.
+void registerSceneBuilders() {
+  Session::instance().sceneBuilders.enregistre(
+      moduleNumber(ModuleId::Tarvelo), tarvelo::builderTarvelo([]() -> const tarvelo::DonneesTarvelo* {
+        auto* t = Session::instance().projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo);
+        return t ? &t->donnees() : nullptr;
+      }));
+}
 }  // namespace
 
 MDIForm1* createMainWindow() {
@@ -40,6 +51,7 @@ MDIForm1* createMainWindow() {
   installDatabaseCommands(*main);
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   wireModuleWindows(*main, *project);
+  registerSceneBuilders();
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {
