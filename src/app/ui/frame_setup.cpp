@@ -8,8 +8,10 @@
 #include "calc/tarvelo/scene_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "charts/ui/commandes_graphe.h"
+#include "charts/ui/frm_graphique_general.h"
 #include "modules/ui/grid_commands.h"
 #include "printing/ui/frm_impression.h"
+#include "printing/ui/general_chart_print.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
 
@@ -50,6 +52,9 @@ MDIForm1* createMainWindow() {
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
+  frmGraphique_general::imprimeGraphe() = [main](const charts::ModeleGraphe& g) {
+    printing::imprimeGrapheGeneral(main, g);
+  };
   wireModuleWindows(*main, *project);
   registerSceneBuilders();
   // The 3D window comes with the main window and with every module window shown; a closed

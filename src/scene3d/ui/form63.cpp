@@ -16,8 +16,8 @@
 #include "app/ui/session.h"
 #include "printing/graphic_page.h"
 #include "printing/ui/painter_canvas.h"
-#include "printing/ui/print_texts.h"
-#include "printing/ui/session_page_context.h"
+#include "printing/ui/print_run.h"
+#include "printing/ui/printer_choice.h"
 #include "scene3d/ui/form63_pictures.h"
 #include "scene3d/ui/form63_tables.h"
 #include "scene3d/ui/scene_picture.h"
@@ -345,18 +345,11 @@ void Form63::Command18_Click() {
   Session& s = Session::instance();
   printing::PrinterChoice& choix = s.Choix_Imprimante;
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
-  const printing::SessionPageContext page;
   const QImage& image = picture_->image();
   const ImageVue vue(image);
-  printing::PainterCanvas canvas(choix);
-  try {
-    printing::printGraphicPage(canvas, page.context(), vue, image.width(), image.height());
-    canvas.finish();
-  } catch (const printing::PrintError& e) {
-    canvas.KillDoc();
-    afficheErreur(this, printing::kErreurImprimante,
-                  s.TabERR(printing::kMessageImpressionImpossible) + QString::fromStdString(e.what()));
-  }
+  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& page) {
+    printing::printGraphicPage(c, page, vue, image.width(), image.height());
+  });
 }
 
 }  // namespace gelva

@@ -1,18 +1,11 @@
 #include "soildb/ui/database_print.h"
 
-#include "app/ui/error_report.h"
 #include "app/ui/session.h"
-#include "printing/ui/painter_canvas.h"
-#include "printing/ui/print_texts.h"
+#include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
-#include "printing/ui/session_page_context.h"
 #include "soildb/listing_base.h"
 
 namespace gelva {
-
-namespace {
-constexpr int kErreurImprimante = 482;
-}
 
 void Imprime_Base_Sols(QWidget* parent) {
   Session& s = Session::instance();
@@ -22,16 +15,9 @@ void Imprime_Base_Sols(QWidget* parent) {
   const bool printer = choice.printersInstalled && choice.printersInstalled();
   if (!printer && !choice.toPdf && !printing::choosePrinter(parent)) return;
 
-  const printing::SessionPageContext page;
-  printing::PainterCanvas canvas(choice);
-  try {
-    soildb::Imprime_Base_Sols(canvas, s.projet.Base, page.context());
-    canvas.finish();
-  } catch (const printing::PrintError& e) {
-    canvas.KillDoc();
-    afficheErreur(parent, kErreurImprimante,
-                  s.TabERR(printing::kMessageImpressionImpossible) + QString::fromStdString(e.what()));
-  }
+  printing::imprimeSurChoix(parent, [&](printing::Canvas& c, const printing::PageContext& page) {
+    soildb::Imprime_Base_Sols(c, s.projet.Base, page);
+  });
 }
 
 }  // namespace gelva

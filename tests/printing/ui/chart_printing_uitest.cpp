@@ -2,10 +2,15 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
+#include "base/file_io.h"
 #include "charts/ui/vue_graphe.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/chart_printing.h"
+#include "printing/ui/general_chart_print.h"
+#include "scratch_folder.h"
+#include "translation/language_files.h"
 
 using namespace gelva;
 using namespace gelva::printing;
@@ -73,6 +78,37 @@ class ChartPrintingTest : public QObject {
     RecordingCanvas canvas;
     canvas.PaintPicture(chart.picture(), 1, 2, 3, 4);
     QCOMPARE(QString::fromStdString(canvas.text()), QString("picture MSChart10 1 2 3 4\n"));
+  }
+  void generalChartPrintsIntoTheChosenPdfOrReportsTheFailure() {
+    gelva::testing::ScratchFolder folder;
+    Session& s = Session::instance();
+    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
+    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    auto owned = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& dialogs = *owned;
+    s.setDialogs(std::move(owned));
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    VueGraphe view;
+    fill(view, 2);
+    const struct {
+      std::optional<QString> answer;  // the PDF file dialog's answer
+      bool written;
+      bool error;
+    } cases[] = {
+        {QString::fromStdString((folder / "graphe").string()), true, false},
+        {std::nullopt, false, false},
+        {QString::fromStdString((folder / "absent" / "graphe").string()), false, true},
+    };
+    for (const auto& c : cases) {
+      std::filesystem::remove(folder / "graphe.pdf");
+      dialogs.messages.clear();
+      dialogs.files.push_back(c.answer);
+      imprimeGrapheGeneral(nullptr, view.modele());
+      const auto bytes = readFileBytes(folder / "graphe.pdf", nullptr);
+      QCOMPARE(bytes.has_value(), c.written);
+      if (c.written) QVERIFY(bytes->rfind("%PDF-", 0) == 0);
+      QCOMPARE(dialogs.messages.size(), size_t(c.error ? 1 : 0));
+    }
   }
 };
 

@@ -1,0 +1,26 @@
+#include "printing/ui/print_run.h"
+
+#include "app/ui/error_report.h"
+#include "app/ui/session.h"
+#include "printing/ui/painter_canvas.h"
+#include "printing/ui/print_texts.h"
+#include "printing/ui/session_page_context.h"
+
+namespace gelva::printing {
+
+bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages) {
+  Session& s = Session::instance();
+  const SessionPageContext page;
+  PainterCanvas canvas(s.Choix_Imprimante);
+  try {
+    pages(canvas, page.context());
+    canvas.finish();
+    return true;
+  } catch (const PrintError& e) {
+    canvas.KillDoc();
+    afficheErreur(parent, kErreurImprimante, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(e.what()));
+    return false;
+  }
+}
+
+}  // namespace gelva::printing

@@ -1,0 +1,17 @@
+#pragma once
+// One print run on the session's printer (or PDF file): the page context taken from the
+// session, the pages drawn, the run ended; a printer that fails is reported and the run
+// dropped, so no half document goes out.
+#include <functional>
+
+#include "printing/canvas.h"
+#include "printing/page_context.h"
+
+class QWidget;
+
+namespace gelva::printing {
+
+// False when the run failed (the error box has been shown).
+bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages);
+
+}  // namespace gelva::printing
