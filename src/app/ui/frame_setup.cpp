@@ -6,9 +6,8 @@
 #include "app/ui/module_window_registrations.h"
 #include "app/ui/project_commands.h"
 #include "app/ui/session.h"
+#include "app/ui/scene_builder_registrations.h"
 #include "app/ui/working_folder_dialog.h"
-#include "calc/windaxel/scene_windaxel.h"
-#include "calc/windaxel/section_windaxel.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "modules/ui/form55.h"
@@ -37,22 +36,6 @@ void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   project.afficheModule = show;
   project.unloadProjectWindows = [](bool) { Session::instance().moduleWindows().unloadAll(); };
   for (const ModuleDescriptor& m : kModules) main.setCommand(qtext(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
-}
-// The module scenes read the project's data at each rebuild.
-void registerSceneBuilders() {
-  Session::instance().sceneBuilders.enregistre(
-      moduleNumber(ModuleId::Windaxel),
-      windaxel::builderWindaxel(
-          [] {
-            auto* s = Session::instance().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
-            return s ? &s->donnees() : nullptr;
-          },
-          [](int k) {
-            const soildb::BaseSols& b = Session::instance().projet.Base;
-            return k >= 0 && k < static_cast<int>(b.Noms_Sols.size()) ? b.Noms_Sols[static_cast<size_t>(k)]
-                                                                       : std::string();
-          },
-          {}));
 }
 }  // namespace
 
