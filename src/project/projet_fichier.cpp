@@ -58,6 +58,12 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
   // know how many lines they left there.
   std::vector<ModuleSection*> withTail;
   // The title block stands four lines (and the modules' tail lines) before the end.
+  auto keepTail = [&](ModuleSection& section) {
+    if (section.presence() > 0 || section.projectTailLineCount() > 0) {
+      tailLines += section.projectTailLineCount();
+      withTail.push_back(&section);
+    }
+  };
   auto blocksEnd = [&] {
     const size_t after = 4 + tailLines;
     return r.lineCount() >= after ? r.lineCount() - after + 1 : 1;
@@ -89,15 +95,14 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
            "Module " + std::string(m.name) + " : " + error->message, true);
       // A block stepped over on purpose leaves the reader after it; a failed one does not.
       if (!error->skipped) {
+        // A refused block may still have left its tail lines after the title block.
         section.reset();
+        keepTail(section);
         seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
         continue;
       }
     }
-    if (section.presence() > 0 || section.projectTailLineCount() > 0) {
-      tailLines += section.projectTailLineCount();
-      withTail.push_back(&section);
-    }
+    keepTail(section);
   }
 
   r.readLine(projet.Numero_Affaire);

@@ -9,7 +9,8 @@
 //   static constexpr ModuleId kModule;
 //   static int presence(const Donnees&);                   rows, layers or piles held
 //   static void efface(Donnees&);                          the module's reset
-//   static void ecrit(const Donnees&, TextWriter&);        the block writer
+//   static void ecrit(const Donnees&, TextWriter&);        the block writer (or, for a module
+//                                                          with a solver form, ecrit(d, w, BlockForm))
 //   static FileError lit(TextReader&, Donnees&);           the block reader
 //   static int& refSol(Donnees&, int row);                 layer reference of row 1..presence
 #include <algorithm>
@@ -42,7 +43,10 @@ class RecordSection : public ModuleSection {
     Donnees d = d_;
     const auto& refs = context.base.Ref_Sols[kRefSols];
     for (int r = 1; r <= rows(d); ++r) Module::refSol(d, r) = refs[static_cast<size_t>(r)];
-    Module::ecrit(d, w);
+    if constexpr (requires { Module::ecrit(d, w, context.form); })
+      Module::ecrit(d, w, context.form);
+    else
+      Module::ecrit(d, w);
   }
 
   // Fills the database's Ref_Sols row and the rows' own references; a failed read changes

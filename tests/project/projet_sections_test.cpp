@@ -5,6 +5,8 @@
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "base/windows1252.h"
+#include "calc/calvorin/section_calvorin.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "scratch_folder.h"
@@ -146,9 +148,9 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   EXPECT_EQ(fileBytes(path), golden);
 }
 
-// CALVORIN cannot be read yet: its block and the sub-layer lines after the title block are
-// stepped over by their counts, and everything else opens as saved.
-TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesLeavesTheOtherSectionsWhole) {
+// The CALVORIN block is read with the sub-layer lines after the title block, and the file
+// saves back byte for byte.
+TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesRoundTrips) {
   ScratchFolder dir;
   const std::string path = (dir / "lezat.gvx").string();
   Projet saved;
@@ -156,28 +158,74 @@ TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesLeavesTheOtherSectionsWh
   fill(saved);
   saved.setPath(path);
   ASSERT_FALSE(Sauvegarde(saved));  // the companion database
-  putBytes(path, fixture("project/projet_calvorin_tarvelo_windaxel.gvx"));
+  const std::string golden = fixture("project/projet_calvorin_tarvelo_windaxel.gvx");
+  putBytes(path, golden);
 
   Projet opened;
   installSections(opened);
   const OpeningReport report = iniGenerale(opened, path);
   EXPECT_FALSE(report.error);
-  EXPECT_EQ(opened.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
+  EXPECT_FALSE(report.partial);
+  EXPECT_TRUE(report.notes.empty());
+  EXPECT_EQ(opened.modulesToShow(),
+            (std::vector<ModuleId>{ModuleId::Calvorin, ModuleId::Tarvelo, ModuleId::Windaxel}));
+  const auto& c = opened.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
+  EXPECT_EQ(c.Titre_Calvorin, "Remblai");
+  EXPECT_EQ(c.Nb_Couches_Calvorin, 2);
+  EXPECT_EQ(c.Nb_Sous_Couches_Calvorin[1], "2");
+  EXPECT_EQ(c.Nb_Sous_Couches_Calvorin[2], "1");
+  EXPECT_EQ(layerName(opened, calvorin::kRefSolsCalvorin, 1), "Remblai");
+  EXPECT_EQ(layerName(opened, calvorin::kRefSolsCalvorin, 2), "Couche indépendante");
   const auto& t = tarveloOf(opened);
   EXPECT_EQ(t.Titre_Tarvelo, "Semelle S2");
-  EXPECT_EQ(t.Nb_Profil_Tarvelo, 3);
   EXPECT_EQ(t.Profil[3].pressionLimite, "1600");
-  EXPECT_EQ(Val(t.Cas_Charges[9][tarvelo::kQv]), 400);
   EXPECT_EQ(windaxelOf(opened), windaxelOf(saved));
   EXPECT_EQ(opened.Numero_Affaire, "A-31");
   EXPECT_EQ(opened.Titre_Projet, "Entrepôt de Lézat");
   EXPECT_EQ(opened.Commentaire1, "semelle et pieu");
   EXPECT_EQ(opened.Commentaire2, "");
-  // The CALVORIN data are not kept: a plain save would lose them, so the opening says so.
-  EXPECT_TRUE(report.partial);
-  ASSERT_EQ(report.notes.size(), 1u);
-  EXPECT_EQ(report.notes[0].module, ModuleId::Calvorin);
-  EXPECT_EQ(report.notes[0].line, 3u);
+
+  ASSERT_FALSE(Sauvegarde(opened));
+  EXPECT_EQ(fileBytes(path), golden);
+}
+
+// Sub-layer lines left empty read as one sub-layer; a CALVORIN block refused for its counts
+// still leaves the title block and its sub-layer lines where they are.
+TEST(ProjectSections, CalvorinSubLayerLinesOfAnEmptyOrRefusedBlock) {
+  const std::vector<std::string> good = linesOf(fixture("project/projet_calvorin_tarvelo_windaxel.gvx"));
+  struct Case {
+    const char* what;
+    size_t line;  // from 0
+    std::string text;
+    bool calvorinRead;
+  };
+  const size_t firstTail = good.size() - 2;
+  const Case cases[] = {
+      {"empty count", firstTail, "", true},
+      {"60 loads", 8, " 60 ", false},  // within capacity, but more than the lines hold
+      {"251 loads", 8, " 251 ", false},
+  };
+  for (const auto& k : cases) {
+    auto lines = good;
+    lines[k.line] = k.text;
+    TextReader r(decodeFileText(crlf(lines)));
+    Projet p;
+    installSections(p);
+    OpeningReport report;
+    readProjectText(p, r, report);
+    EXPECT_EQ(p.Titre_Projet, "Entrepôt de Lézat") << k.what;
+    EXPECT_EQ(p.Commentaire1, "semelle et pieu") << k.what;
+    EXPECT_EQ(tarveloOf(p).Titre_Tarvelo, "Semelle S2") << k.what;
+    const auto& c = p.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
+    if (k.calvorinRead) {
+      EXPECT_TRUE(report.notes.empty()) << k.what;
+      EXPECT_EQ(c.Nb_Sous_Couches_Calvorin[1], "1") << k.what;
+    } else {
+      EXPECT_EQ(c.Nb_Couches_Calvorin, 0) << k.what;
+      ASSERT_FALSE(report.notes.empty()) << k.what;
+      EXPECT_NE(report.notes[0].text.find("CALVORIN"), std::string::npos) << report.notes[0].text;
+    }
+  }
 }
 
 TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {

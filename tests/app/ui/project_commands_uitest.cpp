@@ -171,8 +171,12 @@ class ProjectCommandsTest : public QObject {
   void partlyReadProjectAsksBeforeOverwriting() {
     fillTitle({"", "", "", ""});
     const QString path = projects("Partiel.gvx");
-    const std::string bytes =
+    // A CALVORIN block whose load count is beyond the module's capacity cannot be read.
+    std::string bytes =
         readFileBytes(std::string(GELVA_FIXTURES) + "/project/projet_calvorin_tarvelo_windaxel.gvx", nullptr).value();
+    const std::string loads = "\r\n 1 \r\n0 0 0 10 20 0 50\r\n";
+    QVERIFY(bytes.find(loads) != std::string::npos);
+    bytes.replace(bytes.find(loads), loads.size(), "\r\n 251 \r\n0 0 0 10 20 0 50\r\n");
     QVERIFY(!writeFileBytes(path.toStdString(), bytes));
     dialogs_->answers.push_back(MsgAnswer::No);  // no save of the current project first
     dialogs_->files.push_back(path);
