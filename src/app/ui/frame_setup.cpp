@@ -1,13 +1,19 @@
 #include "app/ui/frame_setup.h"
 
+#include "app/ui/frm_about.h"
+#include "app/ui/help_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/module_window_registrations.h"
 #include "app/ui/project_commands.h"
 #include "app/ui/session.h"
+#include "app/ui/scene_builder_registrations.h"
 #include "app/ui/working_folder_dialog.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
+#include "modules/ui/form55.h"
+#include "modules/ui/form6.h"
 #include "modules/ui/grid_commands.h"
+#include "modules/ui/module_commands.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/ui/general_chart_print.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -45,6 +51,12 @@ MDIForm1* createMainWindow() {
     printing::imprimeGrapheGeneral(main, g);
   };
   wireModuleWindows(*main, *project);
+  new ModuleCommands(*main);
+  main->setCommand("Importer", [] { Form6::load(); });
+  main->setCommand("Num_Fig", [] { Form55::load(); });
+  new HelpCommands(*main);
+  main->setCommand("A_propos", [] { frmAbout::load(); });
+  registerSceneBuilders();
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

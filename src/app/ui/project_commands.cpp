@@ -183,6 +183,7 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   }
   for (const char* name : {"Form22", "Form30"}) s.unload(name);
   if (unloadProjectWindows) unloadProjectWindows(false);
+  s.unload("Form10");  // the results shown belong to the project left
   s.Ouverture_Projet_En_Cours = 0;
 
   std::error_code ec;

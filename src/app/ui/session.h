@@ -72,6 +72,9 @@ class Session {
   bool Calcul_En_Cours = false;  // a solver run is under way
   int Tableau_Actif = 0;
   int Lecture_Fichier_Module = 0;
+  int Module_Importe = 0;  // module of the last open or import started; 0 before any
+  // The file name the main window's file dialog held after its last use; "" at first.
+  QString Nom_Fichier_Dialogue;
   int Code_Erreur_Saisie = 0;  // input-error code of the last validation
   int16_t Numero_Figure = 0;
   int16_t Choix_Coherence = 1;

@@ -12,6 +12,7 @@
 #include "app/ui/module_windows.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
+#include "calc/windaxel/section_windaxel.h"
 #include "translation/language_tables.h"
 
 using namespace gelva;
@@ -158,6 +159,23 @@ class ModuleWindowsTest : public QObject {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       Session::instance().Ouverture_Projet_En_Cours = 0;
     }
+  }
+
+  // The WINDAXEL scene is drawn from the project's own data, named from its database.
+  void windaxelSceneReadsTheProject() {
+    Session& s = Session::instance();
+    auto* section = s.projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
+    QVERIFY(section);
+    windaxel::DonneesWindaxel& d = section->donnees();
+    d.Diametre_Pieu = 0.6;
+    d.Couches[0] = {"-20", "800", "40", "1.1", 1};
+    d.Nb_Couches_Pieu = 1;
+    s.projet.Base.Noms_Sols[1] = "Argile";
+    scene3d::LegendesScene legendes;
+    legendes.couches = true;
+    scene3d::construit_scene(s.scene3D, s.sceneBuilders, 8, legendes);
+    QCOMPARE(s.scene3D.Scene_Nb_Polylignes(), 1 + 8 + 18);
+    QCOMPARE(s.scene3D.Scene_Libelle(10), std::string("S1 : Argile"));
   }
 };
 

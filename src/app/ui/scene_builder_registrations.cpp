@@ -1,0 +1,33 @@
+#include "app/ui/scene_builder_registrations.h"
+
+#include "app/ui/session.h"
+#include "calc/tarvelo/scene_tarvelo.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/windaxel/scene_windaxel.h"
+#include "calc/windaxel/section_windaxel.h"
+
+namespace gelva {
+
+// The module scenes read the project's data at each rebuild.
+void registerSceneBuilders() {
+  Session::instance().sceneBuilders.enregistre(
+      moduleNumber(ModuleId::Tarvelo), tarvelo::builderTarvelo([]() -> const tarvelo::DonneesTarvelo* {
+        auto* t = Session::instance().projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo);
+        return t ? &t->donnees() : nullptr;
+      }));
+  Session::instance().sceneBuilders.enregistre(
+      moduleNumber(ModuleId::Windaxel),
+      windaxel::builderWindaxel(
+          [] {
+            auto* s = Session::instance().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
+            return s ? &s->donnees() : nullptr;
+          },
+          [](int k) {
+            const soildb::BaseSols& b = Session::instance().projet.Base;
+            return k >= 0 && k < static_cast<int>(b.Noms_Sols.size()) ? b.Noms_Sols[static_cast<size_t>(k)]
+                                                                       : std::string();
+          },
+          {}));
+}
+
+}  // namespace gelva

@@ -1,0 +1,82 @@
+#include "calc/windaxel/saisie_windaxel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/number_forms.h"
+
+namespace gelva::windaxel {
+namespace {
+
+constexpr int kMessageTrou = 55;
+constexpr int kMessageCotesDebut = 16, kMessageCotesFin = 17;
+constexpr int kMessageKpDebut = 118, kMessageKpFin = 71;
+constexpr int kMessageDiametre = 119;
+constexpr int kMessagePerimetreSection = 120;
+constexpr int kMessageCoefficients = 121;
+constexpr int kMessageCritere = 122;
+constexpr int kMessagePas = 123;
+constexpr int kMessagePointe = 124;
+constexpr double kPasMin = 10, kPasMax = 500;
+
+MorceauSaisie err(int n) { return {n, {}}; }
+MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
+
+}  // namespace
+
+ComptageCouches Verifier(const std::vector<std::string>& noms) {
+  ComptageCouches c;
+  bool vide = false;
+  for (const std::string& nom : noms) {
+    const bool nomme = !Trim(nom).empty();
+    if (!nomme) {
+      vide = true;
+    } else if (vide) {
+      c.resultat.code = kTrouDansLesCouches;
+      c.resultat.messages.push_back({err(kMessageTrou)});
+      return c;
+    } else {
+      ++c.Nb_Couches_Pieu_Saisies;
+    }
+  }
+  return c;
+}
+
+bool differeDeLaBase(const std::string& plGrille, const std::string& qsGrille, const std::string& plBase,
+                     const std::string& qsBase) {
+  return Trim(plGrille) != Trim(plBase) || Trim(qsGrille) != Trim(qsBase);
+}
+
+ResultatSaisie Controles_generaux(const DonneesWindaxel& d) {
+  ResultatSaisie r;
+  auto echec = [&r](int code, MessageSaisie m) {
+    r.code = code;
+    r.messages.push_back(std::move(m));
+  };
+  const int n = std::clamp(d.Nb_Couches_Pieu, 0, kMaxCouchesPieu);
+  auto couche = [&d](int i) -> const CouchePieu& { return d.Couches[static_cast<size_t>(i - 1)]; };
+
+  for (int i = 2; i <= n; ++i)
+    if (!(Val(couche(i - 1).Z) > Val(couche(i).Z)))
+      echec(kCotesNonDecroissantes, {err(kMessageCotesDebut), texte(std::to_string(i) + " "), err(kMessageCotesFin)});
+  for (int i = 1; i <= n; ++i)
+    if (Val(couche(i).Kp) < 0) echec(kKpNegatif, {err(kMessageKpDebut), texte(std::to_string(i)), err(kMessageKpFin)});
+  if (d.Forme_Pieu == 0) {
+    if (!(d.Diametre_Pieu > 0)) echec(kGeometrieNulle, {err(kMessageDiametre)});
+  } else if (!(d.Perimetre_Pieu > 0 && d.Section_Pieu > 0)) {
+    echec(kGeometrieNulle, {err(kMessagePerimetreSection)});
+  }
+  if (d.Correction_Profile == 1 && !(d.Rho_p > 0 && d.Rho_s > 0))
+    echec(kCoefficientsProfilNuls, {err(kMessageCoefficients)});
+  // The criterion value counts through its single-precision text, as it is stored.
+  const double critere = Val(CStrSingle(d.Valeur_Critere));
+  if (!(critere > 0)) echec(kCritereNul, {err(kMessageCritere)});
+  if (!(d.Nb_Pas >= kPasMin && d.Nb_Pas <= kPasMax)) echec(kNombrePasHorsBornes, {err(kMessagePas)});
+  if (d.Critere_Arret == 2 && n >= 1 && Val(couche(n).Z) > d.Cote_Tete - critere)
+    echec(kPointeSousDerniereCouche, {err(kMessagePointe)});
+  if (d.Forme_Pieu == 1 && d.Perimetre_Pieu * d.Perimetre_Pieu - 16 * d.Section_Pieu < 0)
+    echec(kPerimetreSectionIncompatibles, {texte(kTextePerimetreSection)});
+  return r;
+}
+
+}  // namespace gelva::windaxel

@@ -1,0 +1,70 @@
+#pragma once
+// The WINDAXEL input checks: the layer-name count of the layer grid, the comparison of a
+// layer row with its database layer, and the range checks on the module data. Pure: the
+// window shows the messages they return and keeps the code.
+#include <string>
+#include <vector>
+
+#include "calc/windaxel/donnees_windaxel.h"
+
+namespace gelva::windaxel {
+
+// Input-error codes (`Erreur_Saisie`).
+enum CodeSaisieWindaxel : int {
+  kSaisieOk = 0,
+  kTrouDansLesCouches = 1,       // a named layer row follows an empty one
+  kCotesNonDecroissantes = 3,    // a layer base not below the one above
+  kKpNegatif = 4,
+  kGeometrieNulle = 5,           // diameter, or perimeter or section, not above 0
+  kCoefficientsProfilNuls = 6,   // correction on with rho p or rho s not above 0
+  kCritereNul = 7,               // criterion value not above 0
+  kNombrePasHorsBornes = 8,      // steps outside 10..500
+  kPointeSousDerniereCouche = 9, // length criterion: tip below the last layer base
+  kPerimetreSectionIncompatibles = 10,
+};
+
+inline constexpr const char* kTextePerimetreSection =
+    "Les donn\xC3\xA9" "es Perim\xC3\xA8tre et Section du pieu sont incompatibles.";
+
+// One piece of a message: message `numero` of the message table, or the literal text when
+// `numero` is 0. The pieces are joined with nothing between them.
+struct MorceauSaisie {
+  int numero = 0;
+  std::string texte;
+  bool operator==(const MorceauSaisie&) const = default;
+};
+using MessageSaisie = std::vector<MorceauSaisie>;
+
+// The messages to show, in order, and the code of the last failure (0 when none).
+struct ResultatSaisie {
+  int code = kSaisieOk;
+  std::vector<MessageSaisie> messages;
+};
+
+// Layer count of the name column: the number of named rows from row 1 down to the first
+// empty one. A named row after an empty one is a gap: code 1 and message 55.
+struct ComptageCouches {
+  ResultatSaisie resultat;
+  int Nb_Couches_Pieu_Saisies = 0;
+};
+// `noms` holds the name cells of the data rows, row 1 first; the heading plays no part.
+ComptageCouches Verifier(const std::vector<std::string>& noms);
+
+// True when a layer row's pl* or qs, as typed, differs from its database layer's (texts
+// compared trimmed: "1.2" and "1.20" differ). The kp is not compared.
+bool differeDeLaBase(const std::string& plGrille, const std::string& qsGrille, const std::string& plBase,
+                     const std::string& qsBase);
+
+// Range checks on the stored module data; every failure gives its message and the checks go
+// on, so the code is that of the last failure.
+ResultatSaisie Controles_generaux(const DonneesWindaxel& d);
+
+// The text of a message, with `TabERR` giving the numbered messages.
+template <typename TableMessages>
+std::string texteMessage(const MessageSaisie& m, const TableMessages& TabERR) {
+  std::string s;
+  for (const MorceauSaisie& p : m) s += p.numero != 0 ? std::string(TabERR(p.numero)) : p.texte;
+  return s;
+}
+
+}  // namespace gelva::windaxel

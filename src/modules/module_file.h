@@ -1,0 +1,29 @@
+#pragma once
+// A module data file: the module's data block alone in a file. CALVORIN's holds the solver
+// form of its block; the others the same block as the project file.
+#include <filesystem>
+#include <functional>
+
+#include "base/file_error.h"
+#include "project/module_section.h"
+
+namespace gelva {
+
+class Projet;
+
+// The form of the block a module's data file holds.
+BlockForm moduleFileForm(ModuleId id);
+
+// Writes the section's block to `path` through a temporary file, so a failed save leaves the
+// old file whole.
+FileError writeModuleFile(const std::filesystem::path& path, const Projet& projet, ModuleId id);
+
+// Reads a module data file into the project's section of the module of `blank`. The file is
+// first read into `blank` (a new, reset section of that module) with a copy of the database:
+// when that fails, the project is left as it was and the error returned; only a file that
+// reads whole replaces the module's data. `beforeReplace` runs between the two (the caller
+// closes the module's window there).
+FileError readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
+                         const std::function<void()>& beforeReplace = {});
+
+}  // namespace gelva

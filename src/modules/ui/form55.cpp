@@ -1,0 +1,74 @@
+#include "modules/ui/form55.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "modules/figure_number.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+const CaptionSetting kCaptions[] = {{1043, "Label1"}, {1043, "Form55"}, {108, "Command1"}};
+}  // namespace
+
+Form55::Form55() {
+  setObjectName("Form55");
+  setWindowTitle(QString::fromUtf8("Numéro de la figure"));
+  auto* layout = new QHBoxLayout(this);
+  auto* label = new QLabel(QString::fromUtf8("Numéro de la figure :"), this);
+  label->setObjectName("Label1");
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName("Text1");
+  text1_->setMaxLength(4);
+  auto* command1 = new QPushButton("Valider", this);
+  command1->setObjectName("Command1");
+  layout->addWidget(label);
+  layout->addWidget(text1_);
+  layout->addWidget(command1);
+  connect(command1, &QPushButton::clicked, this, &Form55::Command1_Click);
+  setFixedSize(3915 / 15, 630 / 15 + 20);
+}
+
+Form55* Form55::load() {
+  Session& s = Session::instance();
+  if (auto* loaded = s.windowAs<Form55>("Form55")) {
+    loaded->parentWidget()->raise();
+    return loaded;
+  }
+  auto* w = new Form55();
+  w->Form_Load();
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
+    main->addChild(w);
+  } else {
+    s.registerWindow(w);
+    w->show();
+  }
+  return w;
+}
+
+void Form55::Form_Load() {
+  Session& s = Session::instance();
+  if (s.Numero_Figure != 0) text1_->setText(QString::fromStdString(std::to_string(s.Numero_Figure)));
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+}
+
+void Form55::Command1_Click() {
+  Session& s = Session::instance();
+  const auto number = modules::figureNumber(text1_->text().toStdString());
+  if (!number) {
+    // Out of range: the dialog stays open with its text, for the user to correct.
+    s.dialogs().message(this, s.TabERR(kMessageFigureHorsLimites), s.messageTitle(), MsgButtons::Ok,
+                        MsgIcon::Exclamation);
+    return;
+  }
+  s.Numero_Figure = *number;
+  s.unload("Form55");
+}
+
+}  // namespace gelva

@@ -1,0 +1,110 @@
+#include "modules/ui/module_commands.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "app/installed_sections.h"
+#include "app/ui/error_report.h"
+#include "app/ui/main_window.h"
+#include "app/ui/session.h"
+#include "modules/module_file.h"
+#include "project/project_names.h"
+
+namespace gelva {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString entryTitle(MDIForm1& main, std::string_view entry) {
+  QAction* a = main.action(qtext(entry));
+  return a ? a->text().remove('&') : QString();
+}
+}  // namespace
+
+ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {
+  for (const ModuleDescriptor& m : kModules) {
+    const int k = moduleNumber(m.id);
+    main.setCommand(qtext(m.fresh.name), [this, k] { Nouveau(k); });
+    main.setCommand(qtext(m.open.name), [this, k] { Ouvrir(k); });
+    main.setCommand(qtext(m.save.name), [this, k] { Enregistrer(k); });
+    main.setCommand(qtext(m.remove.name), [this, k] { Supprimer(k); });
+  }
+}
+
+void ModuleCommands::Nouveau(int module) {
+  Session& s = Session::instance();
+  // Whatever the answer or its outcome, the new calculation goes on.
+  if (module == moduleNumber(ModuleId::Windaxel))
+    Enregistrer(module);
+  else if (main_.Enregistrer_Projet_Sous)
+    main_.Enregistrer_Projet_Sous();
+  s.moduleWindows().unload(module);
+  s.projet.section(*moduleOfNumber(module)).reset();
+  s.moduleWindows().affiche(module);
+  main_.action("Enregistrer_Projet")->setEnabled(false);
+}
+
+bool ModuleCommands::Ouvrir(int module) {
+  Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  if (!id) return false;
+  s.Module_Importe = module;
+  const ModuleDescriptor& m = moduleInfo(*id);
+  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), s.Nom_Fichier_Dialogue);
+  if (!chosen) return false;
+  s.Nom_Fichier_Dialogue = *chosen;
+  return openModuleFile(main_, module, *chosen, true);
+}
+
+bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave) {
+  Session& s = Session::instance();
+  const ModuleId id = *moduleOfNumber(module);
+  std::unique_ptr<ModuleSection> blank = makeSection(id);
+  const FileError error = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
+    Session::instance().moduleWindows().unload(module);
+  });
+  if (error) {
+    afficheErreur(&main, error);
+    return false;
+  }
+  if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);
+  s.moduleWindows().afficheSurPremierOnglet(module);
+  if (!(keepHalikoSave && id == ModuleId::Haliko)) main.action("Enregistrer_Projet")->setEnabled(false);
+  s.projet.Repertoire_Courant = folderOf(path.toStdString());
+  return true;
+}
+
+bool ModuleCommands::Enregistrer(int module) {
+  Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  if (!id) return false;
+  ModuleWindow* w = s.moduleWindows().window(module);
+  if (w) {
+    // Data the window refuses are not written: the file would hold the previous values.
+    if ((s.Code_Erreur_Saisie = w->Valider()) != 0) return false;
+    w->storeOnScreen();
+  }
+  const ModuleDescriptor& m = moduleInfo(*id);
+  const QString project = q(s.projet.Chemin_Projet).trimmed();
+  if (!project.isEmpty()) s.Nom_Fichier_Dialogue = (q(baseName(project.toStdString())) + "." + qtext(m.extension)).trimmed();
+  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), qtext(m.saveFilter), s.Nom_Fichier_Dialogue,
+                                     ExistingFile::LeaveToCaller);
+  if (!chosen) return false;
+  s.Nom_Fichier_Dialogue = *chosen;
+  const std::string path =
+      Souligne_Nom_Fichier(chosen->toStdString(), QFileInfo(*chosen).fileName().toStdString());
+  if (FileError error = writeModuleFile(path, s.projet, *id)) {
+    afficheErreur(&main_, error);
+    return false;
+  }
+  return true;
+}
+
+void ModuleCommands::Supprimer(int module) {
+  Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  if (!id) return;
+  s.moduleWindows().unload(module);
+  s.projet.section(*id).reset();
+}
+
+}  // namespace gelva

@@ -1,0 +1,35 @@
+#pragma once
+// The module menus' commands: new calculation, open and save a module data file, remove the
+// module from the project. Each acts on the loaded window of its module.
+#include <QObject>
+
+#include "project/module_descriptors.h"
+
+namespace gelva {
+
+class MDIForm1;
+
+// Reads a module data file into the module: when the file reads, the module's window is
+// closed, its data replaced, the window shown at its first tab, the project's plain save
+// disabled (HALIKO's left alone when `keepHalikoSave`) and the file's folder made current.
+// A file that does not read is reported and changes nothing. True when read.
+bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave);
+
+class ModuleCommands : public QObject {
+  Q_OBJECT
+ public:
+  // Connects the commands to the entries of the eight module menus.
+  explicit ModuleCommands(MDIForm1& main);
+
+  void Nouveau(int module);
+  // True when the file was read; a file that does not read leaves the module as it was.
+  bool Ouvrir(int module);
+  // True when the file was written.
+  bool Enregistrer(int module);
+  void Supprimer(int module);
+
+ private:
+  MDIForm1& main_;
+};
+
+}  // namespace gelva

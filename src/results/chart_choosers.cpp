@@ -1,0 +1,27 @@
+#include "results/chart_choosers.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "base/number_forms.h"
+
+namespace gelva::results {
+
+std::optional<ExtremesLabels> chooserLabels(int choice, double minimum, double maximum) {
+  if (choice <= 0) return std::nullopt;
+  return extremesLabels(minimum, maximum, kChooserMask);
+}
+
+std::optional<int> incrementFromText(std::string_view text) {
+  if (!isNumber(text)) return std::nullopt;
+  const double k = RoundHalfEven(Val(text));
+  if (k < std::numeric_limits<int16_t>::min() || k > std::numeric_limits<int16_t>::max()) return std::nullopt;
+  return static_cast<int>(k);
+}
+
+std::string incrementChartTitle(std::string_view caption, std::string_view chooserText) {
+  const std::string blanks(17, ' ');
+  return "-" + blanks + std::string(caption) + std::string(chooserText) + ")" + blanks + "-";
+}
+
+}  // namespace gelva::results

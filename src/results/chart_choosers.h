@@ -1,0 +1,23 @@
+#pragma once
+// What the quantity choosers and the increment chooser of the results window show.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "results/extremes_label.h"
+
+namespace gelva::results {
+
+// The minimum and maximum labels under a quantity chart for choice n; nothing (labels hidden)
+// for n <= 0.
+std::optional<ExtremesLabels> chooserLabels(int choice, double minimum, double maximum);
+
+// The increment a typed or chosen text names: its value, halves to even. Nothing for a text
+// that is not a number or lies outside the 16-bit range, so no chart is redrawn.
+std::optional<int> incrementFromText(std::string_view text);
+
+// Title of the increment chart: "-", 17 blanks, the caption text, the chooser's text, ")",
+// 17 blanks, "-".
+std::string incrementChartTitle(std::string_view caption, std::string_view chooserText);
+
+}  // namespace gelva::results

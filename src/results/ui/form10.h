@@ -1,0 +1,121 @@
+#pragma once
+// Form10, the results window: the result tables, the listing one section at a time and the
+// charts of any module, filled by that module's routine.
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "printing/ui/chart_printing.h"
+#include "printing/ui/results_source.h"
+#include "results/listing.h"
+#include "results/ui/results_routines.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+
+namespace gelva {
+class VueGraphe;
+}
+
+namespace gelva::results {
+
+class Form10 : public QWidget, public printing::ResultsSource {
+  Q_OBJECT
+ public:
+  static constexpr int kTabs = 9;
+
+  // The opening: loads a fresh window for `Module_Courant` and fills it. Nothing when the fill
+  // failed (the box was shown) or the window closed itself because "Quitter" came first.
+  static Form10* load(RoutinesResultats& routines);
+  static Form10* loaded();
+  static void unload();
+
+  QTabWidget* SSTab1() const { return sstab1_; }
+  QTableWidget* Grid1() const { return grid1_; }
+  QTableWidget* Grid2() const { return grid2_; }
+  QTextEdit* RichTextBox1() const { return richTextBox1_; }
+  QLineEdit* Text1() const { return text1_; }
+  QLabel* Label2() const { return label2_; }
+  QPushButton* Command2() const { return command2_; }
+  QPushButton* Command6() const { return command6_; }
+  QPushButton* Command7() const { return command7_; }
+  VueGraphe* graphe(const QString& name) const;
+  // The curves available and the curves drawn by the five quantity charts.
+  QComboBox* Combo15() const { return combo15_; }
+  QComboBox* Combo16() const { return combo16_; }
+
+  // The listing the fill routine loaded; the window shows section Text1 - 1.
+  Listing listing;
+  QString Fichier_Listing;
+  // Shows section k (brought into range) with each line's font and Label2's value, writes
+  // k + 1 into Text1; the section shown, nothing without a section.
+  std::optional<size_t> Affiche_Increment(long long k);
+
+  // The X-axis label format of the current tab's charts, chosen from their ranges; a positive
+  // minimum is pinned to 0.
+  void regleAxes();
+
+  void Command9_Click();   // ">": the typed curve into the drawn ones
+  void Command10_Click();  // "X": the selected drawn curve out
+  void Command11_Click();  // ">>": every available curve
+  void Command2_Click();  // "Quitter"
+  void Command5_Click();  // "Imprimer"
+  void Command6_Click();  // ">>"
+  void Command7_Click();  // "<<"
+
+  // ResultsSource
+  int tabCount() const override { return kTabs; }
+  bool tabVisible(int tab) const override;
+  QString tabCaption(int tab) const override;
+  int selectedTab() const override;
+  printing::GridTexts gridTexts(int table) const override;
+  QString listingPath() const override { return Fichier_Listing; }
+  QString sectionText() const override;
+  printing::PrintableChart* chart(const QString& name) override;
+  QString quantityText(int) const override { return {}; }
+  const printing::PainterPicture* sketch() const override { return nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit Form10(RoutinesResultats& routines);
+  ~Form10() override;
+  void Form_Load();
+  void Form_Unload();
+  void step(bool forward);
+  void mainWindowWhileOpen(bool open);
+  void courbesModifiees(bool available);
+
+  RoutinesResultats& routines_;
+  QTabWidget* sstab1_;
+  QTableWidget* grid1_;
+  QTableWidget* grid2_;
+  QTextEdit* richTextBox1_;
+  QComboBox* combo15_;
+  QComboBox* combo16_;
+  QPushButton* command5_;
+  QProgressBar* progressBar1_;
+  QPushButton* command7_;
+  QLineEdit* text1_;
+  QPushButton* command6_;
+  QLabel* label2_;
+  QPushButton* command2_;
+  std::map<QString, VueGraphe*> charts_;
+  std::map<QString, std::unique_ptr<printing::PrintableChartView>> printables_;
+  bool unloaded_ = false;
+  // Tool-bar visibility before the window hid them.
+  bool toolbar1Shown_ = false;
+  bool toolbar2Shown_ = false;
+};
+
+}  // namespace gelva::results

@@ -1,0 +1,50 @@
+#pragma once
+// What each module gives the results window: the routine that fills it (Affiche_Resultats_*)
+// and what it does after the listing has stepped to another section. Module items register
+// theirs; the composition root owns the one instance and hands it to the results command.
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "project/module_descriptors.h"
+
+class QWidget;
+
+namespace gelva::results {
+
+class Form10;
+
+// An error a fill routine does not trap itself: reported by the opening's box.
+struct ErreurResultats : std::runtime_error {
+  ErreurResultats(int numero, const std::string& description) : std::runtime_error(description), numero(numero) {}
+  int numero;
+};
+
+struct RoutinesModule {
+  std::function<void(Form10&)> remplit;
+  std::function<void(Form10&, size_t section)> avance;
+  // Reloads the curves listed in Combo16 from section 0 of the module's result table and
+  // redraws the five quantity charts.
+  std::function<void(Form10&)> rechargeCourbes;
+};
+
+class RoutinesResultats {
+ public:
+  // False for a number outside 1..8.
+  bool enregistre(int module, RoutinesModule routines);
+  const RoutinesModule* routines(int module) const;
+
+  // 1 once "Quitter" was pressed; a results button sets it back to 0.
+  int Resultats_Fermes = 0;
+
+ private:
+  std::array<RoutinesModule, kModuleCount> modules_{};
+};
+
+// The results button of every module window: wait cursor, caller disabled, `module` made
+// current, the results window loaded afresh, caller enabled. The loaded window, or nothing.
+Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* caller);
+
+}  // namespace gelva::results

@@ -1,0 +1,355 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/frm_about.h"
+#include "app/ui/help_commands.h"
+#include "app/ui/main_window.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "app/ui/title_dialog.h"
+#include "base/file_io.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "modules/ui/form55.h"
+#include "modules/ui/form6.h"
+#include "translation/language_tables.h"
+
+using namespace gelva;
+namespace fs = std::filesystem;
+
+namespace {
+
+windaxel::SectionWindaxel& section() {
+  return *Session::instance().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
+}
+
+// A WINDAXEL window over the real section: the pile title in Text1; "refus" is refused.
+class PileWindow : public ModuleWindow {
+ public:
+  PileWindow() : ModuleWindow(ModuleId::Windaxel) {
+    tabs = new QTabWidget(this);
+    tabs->setObjectName("SSTab1");
+    tabs->addTab(new QWidget, "0");
+    tabs->addTab(new QWidget, "1");
+    title = new QLineEdit(this);
+    title->setObjectName("Text1");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addWidget(title);
+    setFixedSize(300, 200);
+  }
+  void affecte() override { title->setText(QString::fromStdString(section().donnees().Titre_Pieu)); }
+  int Valider() override {
+    if (title->text() == "refus") return 1;
+    section().donnees().Titre_Pieu = title->text().toStdString();
+    return 0;
+  }
+  void selectFirstTab() override { tabs->setCurrentIndex(0); }
+  bool validatesOnClose() const override { return false; }
+
+  QTabWidget* tabs;
+  QLineEdit* title;
+};
+
+std::string bytesOf(const fs::path& p) {
+  FileError e;
+  return readFileBytes(p, &e).value_or(std::string());
+}
+
+const fs::path kFixture = fs::path(GELVA_FIXTURES) / "calc/windaxel/bloc_complet.wdx";
+
+}  // namespace
+
+class ModuleCommandsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  MDIForm1* main_ = nullptr;
+
+  ScriptedDialogs& dialogs() { return static_cast<ScriptedDialogs&>(Session::instance().dialogs()); }
+  PileWindow* window() { return dynamic_cast<PileWindow*>(Session::instance().moduleWindows().window(8)); }
+  void trigger(const char* name) {
+    auto* a = main_->findChild<QAction*>(name);
+    QVERIFY2(a, name);
+    a->trigger();
+    QCoreApplication::processEvents();
+  }
+  QString scratch(const char* name) { return QString::fromStdString((folder_->root() / name).string()); }
+  bool saveEnabled() { return main_->action("Enregistrer_Projet")->isEnabled(); }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    Session::reset();
+    Session& s = Session::instance();
+    s.setProgramFolder(folder_->program());
+    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
+    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setDialogs(std::make_unique<ScriptedDialogs>());
+    s.arguments = QStringList{"absent.gvx"};
+    main_ = createMainWindow();
+    main_->actualise3D = [](bool) {};
+    main_->loadSceneWindow = [] {};
+    main_->startWithProject = [](const QString&) {};
+    main_->show();
+    main_->MDIForm_Load(1280);
+    main_->showNormal();
+    main_->resize(1000, 700);
+    s.moduleWindows().enregistre(8, [] { return new PileWindow; });
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    QCoreApplication::processEvents();
+  }
+
+  void cleanup() {
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void showDocksRightWithoutReloading() {
+    trigger("Afficher_WindAxel");
+    PileWindow* w = window();
+    QVERIFY(w);
+    w->title->setText("en cours");
+    w->tabs->setCurrentIndex(1);
+    trigger("Afficher_WindAxel");
+    QCOMPARE(window(), w);
+    QCOMPARE(w->title->text(), QString("en cours"));  // not filled again
+    QCOMPARE(w->tabs->currentIndex(), 0);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QCOMPARE(frame->geometry().right() + 1, main_->mdiArea()->viewport()->width());
+    QCOMPARE(frame->y(), 0);
+  }
+
+  void openFillsTheWindowAndRecordsTheFolder() {
+    trigger("Afficher_WindAxel");
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    trigger("Ouvrir_WindAxel");
+    QVERIFY(window());
+    QCOMPARE(window()->title->text(), QString::fromUtf8("Étude pieux \u2013 bâtiment B"));
+    QVERIFY(section().presence() > 0);
+    QCOMPARE(Session::instance().Module_Importe, 8);
+    QVERIFY(!saveEnabled());
+    QCOMPARE(Session::instance().projet.Repertoire_Courant, kFixture.parent_path().string());
+    QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
+  }
+
+  // A file that does not read, or a Cancel, leaves the module and its window as they were.
+  void openThatFailsChangesNothing() {
+    const fs::path damaged = folder_->root() / "abime.wdx";
+    QVERIFY(!writeFileBytes(damaged, "Pieu\r\n 1 x\r\n"));
+    struct Case {
+      const char* name;
+      std::optional<QString> file;
+      int messages;
+    } cases[] = {{"damaged", QString::fromStdString(damaged.string()), 1},
+                 {"missing", scratch("absent.wdx"), 1},
+                 {"cancelled", std::nullopt, 0}};
+    for (const Case& c : cases) {
+      Session& s = Session::instance();
+      s.Module_Importe = 0;
+      section().donnees().Titre_Pieu = "avant";
+      section().donnees().Nb_Couches_Pieu = 0;
+      s.projet.Repertoire_Courant = "ici";
+      trigger("Afficher_WindAxel");
+      PileWindow* w = window();
+      const size_t shown = dialogs().messages.size();
+      dialogs().files.push_back(c.file);
+      trigger("Ouvrir_WindAxel");
+      QCOMPARE(window(), w);
+      QCOMPARE(section().donnees().Titre_Pieu, std::string("avant"));
+      QCOMPARE(int(dialogs().messages.size() - shown), c.messages);
+      QCOMPARE(s.Module_Importe, 8);
+      QVERIFY2(saveEnabled(), c.name);
+      QCOMPARE(s.projet.Repertoire_Courant, std::string("ici"));
+    }
+  }
+
+  void saveWritesTheBlockUnderTheUnderlinedName() {
+    fs::create_directories(folder_->root() / "x y");
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    dialogs().files.push_back(QString::fromStdString((folder_->root() / "x y" / "a b.wdx").string()));
+    trigger("Enregistrer_WindAxel");
+    QCOMPARE(bytesOf(folder_->root() / "x y" / "a_b.wdx"), bytesOf(kFixture));
+    QVERIFY(!fs::exists(folder_->root() / "x y" / "a b.wdx"));
+    QCOMPARE(dialogs().saveExisting.back(), ExistingFile::LeaveToCaller);
+  }
+
+  void saveProposesTheProjectBaseName() {
+    Session::instance().projet.setPath((folder_->root() / "projet.gvx").string());
+    trigger("Afficher_WindAxel");
+    trigger("Enregistrer_WindAxel");  // cancelled
+    QCOMPARE(dialogs().initialPaths.last(), QString::fromStdString((folder_->root() / "projet.wdx").string()));
+  }
+
+  void refusedDataAreNotWritten() {
+    trigger("Afficher_WindAxel");
+    window()->title->setText("refus");
+    const QString target = scratch("refus.wdx");
+    dialogs().files.push_back(target);
+    const int opened = int(dialogs().fileTitles.size());
+    trigger("Enregistrer_WindAxel");
+    QVERIFY(!fs::exists(target.toStdString()));
+    QCOMPARE(int(dialogs().fileTitles.size()), opened);  // no dialog either
+  }
+
+  void newWithSaveCancelledResetsAndDisablesTheProjectSave() {
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    trigger("Nouveau_WindAxel");  // its save dialog is cancelled
+    QCOMPARE(section().presence(), 0);
+    QVERIFY(window());
+    QCOMPARE(window()->title->text(), QString());
+    QVERIFY(!saveEnabled());
+  }
+
+  void removeResetsWithoutTouchingTheDisk() {
+    const fs::path copy = folder_->root() / "garde.wdx";
+    fs::copy_file(kFixture, copy);
+    dialogs().files.push_back(QString::fromStdString(copy.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    const size_t shown = dialogs().messages.size();
+    trigger("Supprimer_WindAxel");
+    QVERIFY(!window());
+    QCOMPARE(section().presence(), 0);
+    QVERIFY(saveEnabled() == false);
+    QVERIFY(fs::exists(copy));
+    QCOMPARE(dialogs().messages.size(), shown);
+  }
+
+  void importPreselectsTheLastModuleStarted() {
+    Session& s = Session::instance();
+    trigger("Importer");
+    auto* dialog = s.windowAs<Form6>("Form6");
+    QVERIFY(dialog);
+    QVERIFY(dialog->Option(1)->isChecked());
+    QCOMPARE(dialog->windowTitle(), s.TabTXT(180));
+    QCOMPARE(dialog->Option(7)->text(), s.TabTXT(29));
+    dialog->findChild<QPushButton*>("Command2")->click();
+    QVERIFY(!s.isLoaded("Form6"));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");  // cancelled in its dialog
+    trigger("Importer");
+    QVERIFY(s.windowAs<Form6>("Form6")->Option(8)->isChecked());
+  }
+
+  void importReadsIntoTheChosenModuleAndClosesTheOtherDialogs() {
+    Session& s = Session::instance();
+    Form30::load(false);
+    trigger("Importer");
+    auto* dialog = s.windowAs<Form6>("Form6");
+    QCOMPARE(s.Lecture_Fichier_Module, 0);  // a project opened meanwhile reads as a project
+    dialog->Option(8)->setChecked(true);
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialog->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
+    QVERIFY(!s.isLoaded("Form6"));
+    QVERIFY(!s.isLoaded("Form30"));
+    QVERIFY(window());
+    QVERIFY(section().presence() > 0);
+    QVERIFY(!saveEnabled());
+    QCOMPARE(s.Module_Importe, 8);
+  }
+
+  void importThatFailsClosesTheDialogAndChangesNothing() {
+    Session& s = Session::instance();
+    Form30::load(false);
+    section().donnees().Titre_Pieu = "avant";
+    trigger("Importer");
+    s.windowAs<Form6>("Form6")->Option(8)->setChecked(true);
+    dialogs().files.push_back(scratch("absent.wdx"));
+    s.windowAs<Form6>("Form6")->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+    QVERIFY(!s.isLoaded("Form6"));
+    QVERIFY(s.isLoaded("Form30"));
+    QCOMPARE(section().donnees().Titre_Pieu, std::string("avant"));
+    QVERIFY(saveEnabled());
+  }
+
+  void figureNumberDialogStoresTheRoundedNumberAndRefusesOverflow() {
+    Session& s = Session::instance();
+    const auto enter = [&](const char* text) {
+      trigger("Num_Fig");
+      auto* dialog = s.windowAs<Form55>("Form55");
+      QVERIFY(dialog);
+      dialog->Text1()->setText(text);
+      dialog->findChild<QPushButton*>("Command1")->click();
+      QCoreApplication::processEvents();
+    };
+    enter("12.5");
+    QCOMPARE(s.Numero_Figure, int16_t(12));
+    QVERIFY(!s.isLoaded("Form55"));
+    trigger("Num_Fig");
+    QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString("12"));
+    QCOMPARE(s.windowAs<Form55>("Form55")->windowTitle(), s.TabTXT(1043));
+    s.windowAs<Form55>("Form55")->Text1()->setText("9e99");
+    s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+    QCOMPARE(dialogs().messages[0].text, s.TabERR(kMessageFigureHorsLimites));
+    QVERIFY(s.isLoaded("Form55"));
+    QCOMPARE(s.Numero_Figure, int16_t(12));
+    s.windowAs<Form55>("Form55")->Text1()->setText("");
+    s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(s.Numero_Figure, int16_t(0));
+    trigger("Num_Fig");
+    QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString());  // 0 shows as an empty box
+  }
+
+  void helpAndWebOpenInTheDesktopViewerOrSaySoWhenTheyCannot() {
+    Session& s = Session::instance();
+    auto* help = main_->findChild<HelpCommands*>();
+    QVERIFY(help);
+    QList<QUrl> opened;
+    bool accepts = true;
+    help->opener = [&](const QUrl& url) { return opened.push_back(url), accepts; };
+    trigger("Aide");  // no help file in the program folder
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(dialogs().messages.back().text, s.TabERR(kMessageAideIntrouvable));
+    const fs::path file = folder_->program() / "AIDE_GELVA.hlp";
+    QVERIFY(!writeFileBytes(file, "x"));
+    trigger("Aide");
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.back(), QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    trigger("KESTOVAN");
+    QCOMPARE(opened.back().scheme(), QString("https"));
+    const size_t shown = dialogs().messages.size();
+    accepts = false;
+    trigger("KESTOVAN");
+    QCOMPARE(dialogs().messages.size(), shown + 1);
+    QVERIFY(dialogs().messages.back().text.startsWith(s.TabERR(kMessageOuvertureImpossible)));
+  }
+
+  void aboutBoxShowsTheVersionAndFallsBackForSystemInformation() {
+    Session& s = Session::instance();
+    trigger("A_propos");
+    auto* about = s.windowAs<frmAbout>("frmAbout");
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QString::fromUtf8("À propos de GELVA"));
+    QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 2.0.2"));
+    about->findChild<QPushButton*>("cmdSysInfo")->click();
+    QCOMPARE(dialogs().messages.back().text, s.TabERR(kMessageInfosSysteme));
+    QCOMPARE(dialogs().messages.back().buttons, MsgButtons::Ok);
+    about->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(!s.isLoaded("frmAbout"));
+  }
+};
+
+QTEST_MAIN(ModuleCommandsTest)
+#include "module_commands_uitest.moc"
