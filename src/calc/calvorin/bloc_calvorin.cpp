@@ -27,7 +27,8 @@ void ligneCouche(const DonneesCalvorin& d, TextWriter& w, int i) {
   w.text(valeurEcrite(c.col[kCoteBase])).text(" ").text(valeurEcrite(c.col[kModuleE])).text(" ");
   w.text(valeurEcrite(c.col[kPoisson]));
   if (d.Type_Calcul_Calvorin == kOedometrique) {
-    for (int k = kCs; k <= kPoidsHumide; ++k) w.text(" ").text(c.col[k]);
+    w.text(" ").text(c.col[kCs]);
+    for (int k = kOCR; k <= kPoidsHumide; ++k) w.text(" ").text(valeurEcrite(c.col[k]));
     w.text(" ");
   } else {
     w.text(" / ");
@@ -148,7 +149,8 @@ FileError Lit_Calvorin(TextReader& r, DonneesCalvorin& cible) {
   d.Type_Impression_Calvorin = toInt(std::clamp(impression, -1e9, 1e9));
   Champs f = champs();
   d.Cote_TN_Calvorin = valeurLue(f(1));
-  if (Trim(f(2)) != kValeurVide) {
+  if (Trim(f(2)) != kValeurVide || !f(3).empty()) {
+    // "/" alone after the level is the elastic form; "/" followed by a value is an empty level.
     d.Niveau_Nappe_Calvorin = valeurLue(f(2));
     d.Poids_Eau_Calvorin = valeurLue(f(3));
   } else {
@@ -167,7 +169,8 @@ FileError Lit_Calvorin(TextReader& r, DonneesCalvorin& cible) {
     for (int k = kCoteBase; k <= kPoisson; ++k) c.col[k] = valeurLue(f(k));
     if (Trim(f(4)) != kValeurVide) {
       d.Type_Calcul_Calvorin = kOedometrique;
-      for (int k = kCs; k <= kPoidsHumide; ++k) c.col[k] = f(k);
+      c.col[kCs] = f(kCs);
+      for (int k = kOCR; k <= kPoidsHumide; ++k) c.col[k] = valeurLue(f(k));
       c.refSol = layerReference(f.num(8));
     } else {
       c.refSol = layerReference(f.num(5));

@@ -228,13 +228,20 @@ TEST(BlocCalvorin, EmptyLevelsAndLayerValuesKeepTheirPlace) {
   d.Niveau_Nappe_Calvorin = "-1";
   d.Poids_Eau_Calvorin = "";
   d.Couches[1].col[kModuleE] = "";
+  d.Couches[2].col[kOCR] = "";
   const DonneesCalvorin relu = lit(ecrit(d, FormeBloc::Projet));
   EXPECT_EQ(relu.Cote_TN_Calvorin, "");
   EXPECT_EQ(relu.Niveau_Nappe_Calvorin, "-1");
   EXPECT_EQ(relu.Poids_Eau_Calvorin, "");
   EXPECT_EQ(relu.Couches[1].col, d.Couches[1].col);
+  EXPECT_EQ(relu.Couches[2].col, d.Couches[2].col);
   EXPECT_EQ(relu.Couches[1].refSol, 1);
   EXPECT_EQ(relu.Type_Calcul_Calvorin, kOedometrique);
+
+  d.Niveau_Nappe_Calvorin = "";
+  const DonneesCalvorin sansNappe = lit(ecrit(d, FormeBloc::Projet));
+  EXPECT_EQ(sansNappe.Niveau_Nappe_Calvorin, "");
+  EXPECT_EQ(sansNappe.Poids_Eau_Calvorin, "");
 }
 
 TEST(BlocCalvorin, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
