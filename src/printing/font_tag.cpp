@@ -1,5 +1,6 @@
 #include "printing/font_tag.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,8 @@ FontSpec fontOfTag(std::string_view tag) {
   FontSpec f;
   f.name = (*fields)[0];
   f.size = Val((*fields)[1]);
+  // A size beyond any number (an exponent too large in a damaged file) makes no font.
+  if (!std::isfinite(f.size)) return FontSpec{};
   f.bold = (*fields)[2] == "1";
   f.italic = (*fields)[3] == "1";
   f.underline = (*fields)[4] == "1";

@@ -29,6 +29,8 @@ TEST(FontTag, SplitsLinesIntoTextAndFont) {
       {"Note @Arial@4@0@0@0@", "Note", {"Arial", 4, false, false, false}},
       // A line handed over with its line end: what follows the tag is ignored.
       {"Titre @Arial@10@1@0@0@\r\n", "Titre", {"Arial", 10, true, false, false}},
+      // A size beyond the doubles is no size: the default font.
+      {"Trop grand @Arial@1e999@1@0@0@", "Trop grand", FontSpec{}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Texte_Ligne(c.line), c.text) << c.line;
