@@ -35,9 +35,11 @@ void SectionCalvorin::writeProjectTail(TextWriter& w) const {
 void SectionCalvorin::readProjectTail(TextReader& r) {
   auto& d = donnees();
   std::string l;
-  for (size_t k = 1; k <= tail_ && r.readLine(l); ++k) {
+  // A count left empty, or cut off by the end of the file, is one sub-layer.
+  for (size_t k = 1; k <= tail_; ++k) {
+    const bool lu = r.readLine(l);
     if (k > static_cast<size_t>(d.Nb_Couches_Calvorin)) continue;
-    d.Nb_Sous_Couches_Calvorin[k] = Trim(l).empty() ? std::string(1, '1') : l;
+    d.Nb_Sous_Couches_Calvorin[k] = !lu || Trim(l).empty() ? std::string(1, '1') : l;
   }
 }
 

@@ -10,6 +10,8 @@
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 #include "calc/calvorin/bloc_calvorin.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "soildb/base_sols.h"
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -272,5 +274,30 @@ TEST(BlocCalvorin, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
     ASSERT_TRUE(e) << c.what;
     EXPECT_NE(e.description.find(c.inMessage), std::string::npos) << c.what << ": " << e.description;
     EXPECT_EQ(ecrit(d, FormeBloc::Projet), ecrit(remblai(), FormeBloc::Projet)) << c.what << ": data kept";
+  }
+}
+
+// The project keeps the sub-layer counts after its title block; an empty line or a file that
+// ends before them gives one sub-layer, so a save never writes a count it cannot read back.
+TEST(SectionCalvorin, TailCountsCutShortReadAsOneSubLayer) {
+  struct Case {
+    std::vector<std::string> tail;
+    std::vector<std::string> counts;
+  } cases[] = {
+      {{"3", "2"}, {"3", "2"}},
+      {{"3", " "}, {"3", "1"}},
+      {{"3"}, {"3", "1"}},
+      {{}, {"1", "1"}},
+  };
+  for (const auto& c : cases) {
+    SectionCalvorin section;
+    soildb::BaseSols base;
+    TextReader block(decodeFileText(ecrit(remblai(), FormeBloc::Projet)));
+    ASSERT_FALSE(section.read(block, BlockReadContext{base}));
+    ASSERT_EQ(section.projectTailLineCount(), 2u);
+    TextReader tail(decodeFileText(crlf(c.tail)));
+    section.readProjectTail(tail);
+    EXPECT_EQ(section.donnees().Nb_Sous_Couches_Calvorin[1], c.counts[0]) << c.tail.size();
+    EXPECT_EQ(section.donnees().Nb_Sous_Couches_Calvorin[2], c.counts[1]) << c.tail.size();
   }
 }
