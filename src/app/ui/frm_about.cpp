@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include "app/ui/child_window.h"
 #include "app/ui/default_button.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
@@ -61,12 +62,7 @@ frmAbout* frmAbout::load() {
     return loaded;
   }
   auto* w = new frmAbout();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w);
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w);
   return w;
 }
 

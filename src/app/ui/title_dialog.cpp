@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/child_window.h"
 #include "app/ui/default_button.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
@@ -110,12 +111,7 @@ Form30* Form30::load(bool newProject) {
   auto* w = new Form30();
   w->Form_Load();
   w->command2_->setEnabled(!newProject);
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w, QPoint(0, 0));
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w, QPoint(0, 0));
   return w;
 }
 

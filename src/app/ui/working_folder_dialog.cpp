@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "app/settings_file.h"
+#include "app/ui/child_window.h"
 #include "app/ui/error_report.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
@@ -64,12 +65,7 @@ RepDefaut* RepDefaut::load() {
   s.unload(name);
   auto* w = new RepDefaut();
   w->Form_Load();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w, QPoint(2760 / kTwips, 3750 / kTwips));
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w, QPoint(2760 / kTwips, 3750 / kTwips));
   return w;
 }
 

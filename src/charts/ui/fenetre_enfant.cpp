@@ -2,20 +2,12 @@
 
 #include <QMdiSubWindow>
 
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "app/ui/child_window.h"
 
 namespace gelva {
 
 void afficheEnfant(QWidget* fenetre, bool tailleFixe, QPoint position) {
-  Session& s = Session::instance();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(fenetre, position, tailleFixe);
-    return;
-  }
-  s.registerWindow(fenetre);
-  fenetre->setAttribute(Qt::WA_DeleteOnClose);
-  fenetre->show();
+  if (!showChild(fenetre, position, tailleFixe)) fenetre->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 QWidget* cadreDe(QWidget* fenetre) {

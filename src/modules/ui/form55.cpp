@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "app/ui/child_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/figure_number.h"
@@ -43,12 +44,7 @@ Form55* Form55::load() {
   }
   auto* w = new Form55();
   w->Form_Load();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w);
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w);
   return w;
 }
 

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/child_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/ui/module_commands.h"
@@ -77,12 +78,7 @@ Form6* Form6::load() {
   }
   auto* w = new Form6();
   w->Form_Load();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w, QPoint(0, 0));
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w, QPoint(0, 0));
   return w;
 }
 

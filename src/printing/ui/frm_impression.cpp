@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/ui/child_window.h"
 #include "app/ui/error_report.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
@@ -89,12 +90,7 @@ frmImpression* frmImpression::load() {
   s.unload("frmImpression");
   auto* w = new frmImpression(form10);
   w->Form_Load();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w, QPoint(5940 / kTwips, 3180 / kTwips));
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w, QPoint(5940 / kTwips, 3180 / kTwips));
   return w;
 }
 

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/child_window.h"
 #include "app/ui/error_report.h"
 #include "base/number_forms.h"
 #include "app/ui/main_window.h"
@@ -163,7 +164,6 @@ Form22::~Form22() = default;
 Form22* Form22::loaded() { return Session::instance().windowAs<Form22>("Form22"); }
 
 Form22* Form22::load() {
-  Session& s = Session::instance();
   if (Form22* w = loaded()) {
     if (QWidget* frame = w->parentWidget()) frame->raise();
     w->setFocus();
@@ -171,12 +171,7 @@ Form22* Form22::load() {
   }
   auto* w = new Form22();
   w->Form_Load();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w, QPoint(0, 0));
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w, QPoint(0, 0));
   return w;
 }
 

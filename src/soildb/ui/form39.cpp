@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ui/child_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/ui/grid_adapter.h"
@@ -53,12 +54,7 @@ Form39* Form39::load(bool fresh) {
   }
   auto* w = new Form39();
   w->remplitListe();
-  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-    main->addChild(w);
-  } else {
-    s.registerWindow(w);
-    w->show();
-  }
+  showChild(w);
   return w;
 }
 
