@@ -6,26 +6,12 @@
 #include <QtTest>
 
 #include "app/ui/dialog_services.h"
+#include "app/ui/modal_watch.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
 
-namespace {
-// Runs `inspect` on the next modal dialog once the event loop shows it; `inspect` must close it.
-template <class Inspect>
-void whenModalShows(Inspect inspect) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    timer->stop();
-    timer->deleteLater();
-    inspect(modal);
-  });
-  timer->start();
-}
-}  // namespace
+using gelva::testing::whenModalShows;
 
 // The real dialogs of the program, not scripted ones.
 class DialogServicesTest : public QObject {

@@ -14,6 +14,7 @@
 #include "app/ui/session.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "translation/language_tables.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 
@@ -67,8 +68,7 @@ class ModuleWindowsTest : public QObject {
     Session::reset();
     Session& s = Session::instance();
     s.setProgramFolder(folder_->program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setLanguage(gelva::testing::frenchTables());
     s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};  // no title dialog at start-up
     main_ = createMainWindow();

@@ -11,28 +11,16 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/application.h"
 #include "app/ui/main_window.h"
+#include "app/ui/modal_watch.h"
 #include "app/ui/session.h"
 #include "app/ui/start_window.h"
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
 
-namespace {
+using gelva::testing::whenModalShows;
 
-// Runs `inspect` on the next modal dialog once the event loop shows it; `inspect` must close it.
-template <class Inspect>
-void whenModalShows(Inspect inspect) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    timer->stop();
-    timer->deleteLater();
-    inspect(modal);
-  });
-  timer->start();
-}
+namespace {
 
 QString withoutMnemonic(QString text) { return text.remove('&'); }
 

@@ -15,6 +15,7 @@
 #include "app/ui/session.h"
 #include "app/ui/title_dialog.h"
 #include "base/file_io.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -56,8 +57,7 @@ class ProjectCommandsTest : public QObject {
     Session::reset();
     Session& s = Session::instance();
     s.setProgramFolder(folder_->program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setLanguage(gelva::testing::frenchTables());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
     s.setDialogs(std::move(dialogs));

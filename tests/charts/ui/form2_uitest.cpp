@@ -10,6 +10,7 @@
 #include "base/file_io.h"
 #include "charts/ui/form2.h"
 #include "translation/language_files.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -30,8 +31,7 @@ class Form2Test : public QObject {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     Session::reset();
     s().setProgramFolder(folder_->program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s().setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s().setLanguage(gelva::testing::frenchTables());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
     s().setDialogs(std::move(dialogs));

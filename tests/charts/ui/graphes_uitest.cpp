@@ -20,6 +20,7 @@
 #include "charts/ui/mise_forme.h"
 #include "charts/ui/vue_graphe.h"
 #include "translation/language_files.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using namespace gelva::charts;
@@ -75,8 +76,7 @@ class GraphesTest : public QObject {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     Session::reset();
     s().setProgramFolder(folder_->program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s().setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s().setLanguage(gelva::testing::frenchTables());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
     s().setDialogs(std::move(dialogs));

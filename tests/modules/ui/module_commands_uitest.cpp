@@ -23,6 +23,7 @@
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
 #include "translation/language_tables.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -92,8 +93,7 @@ class ModuleCommandsTest : public QObject {
     Session::reset();
     Session& s = Session::instance();
     s.setProgramFolder(folder_->program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setLanguage(gelva::testing::frenchTables());
     s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();

@@ -11,6 +11,7 @@
 #include "printing/ui/general_chart_print.h"
 #include "scratch_folder.h"
 #include "translation/language_files.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using namespace gelva::printing;
@@ -82,8 +83,7 @@ class ChartPrintingTest : public QObject {
   void generalChartPrintsIntoTheChosenPdfOrReportsTheFailure() {
     gelva::testing::ScratchFolder folder;
     Session& s = Session::instance();
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setLanguage(gelva::testing::frenchTables());
     auto owned = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs& dialogs = *owned;
     s.setDialogs(std::move(owned));

@@ -7,6 +7,7 @@
 #include "printing/ui/complete_graph_print.h"
 #include "printing/ui/painter_canvas.h"
 #include "translation/language_files.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using namespace gelva::printing;
@@ -17,9 +18,8 @@ class CompleteGraphPrintTest : public QObject {
  private slots:
   void init() {
     Session::reset();
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
     Session::instance().setLanguage(
-        translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+        gelva::testing::frenchTables());
     auto d = std::make_unique<ScriptedDialogs>();
     dialogs_ = d.get();
     Session::instance().setDialogs(std::move(d));

@@ -19,6 +19,7 @@
 #include "printing/ui/print_texts.h"
 #include "printing/ui/results_source.h"
 #include "translation/language_files.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using namespace gelva::printing;
@@ -130,8 +131,7 @@ struct Bench {
     Session::reset();
     Session& s = Session::instance();
     s.setProgramFolder(folder.program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setLanguage(gelva::testing::frenchTables());
     folder.write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
     s.Dossier_Langue = "Francais";
     s.Module_Courant = module;

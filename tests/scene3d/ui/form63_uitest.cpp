@@ -22,6 +22,7 @@
 #include "scene3d/ui/scene_picture.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "scene3d/view_fit.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -93,8 +94,7 @@ class Form63Test : public QObject {
     Session::reset();
     Session& s = Session::instance();
     s.setProgramFolder(folder_->program());
-    const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
-    s.setLanguage(translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables);
+    s.setLanguage(gelva::testing::frenchTables());
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
     s.setDialogs(std::move(dialogs));

@@ -1,0 +1,14 @@
+#pragma once
+// The shipped French interface texts and messages, as the ui tests load them.
+#include <string>
+
+#include "translation/language_files.h"
+
+namespace gelva::testing {
+
+inline translation::LanguageTables frenchTables() {
+  const std::string langues = std::string(GELVA_DATA_DIR) + "/langues/";
+  return translation::Charge_Langue(langues + "Francais.txt", langues + "FrancaisERR.txt").tables;
+}
+
+}  // namespace gelva::testing
