@@ -5,6 +5,7 @@
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/scene_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "calc/windaxel/ui/form49.h"
 
 namespace gelva {
 
@@ -27,7 +28,7 @@ void registerSceneBuilders() {
             return k >= 0 && k < static_cast<int>(b.Noms_Sols.size()) ? b.Noms_Sols[static_cast<size_t>(k)]
                                                                        : std::string();
           },
-          {}));
+          windaxel::Form49::critereScene));
 }
 
 }  // namespace gelva
