@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <QComboBox>
 #include <QGroupBox>
@@ -429,6 +431,52 @@ class Form49Test : public QObject {
     QVERIFY(!c.longueur);
     QCOMPARE(c.valeur, std::string("5000"));
     QVERIFY(!Form49::loaded());
+  }
+
+  void hintsFollowTheMouse() {
+    Form49* w = open();
+    const QList<QPair<QWidget*, QString>> cases = {
+        {w->Command19, Session::instance().TabTXT(770)},
+        {w->Command16, Session::instance().TabTXT(671)},
+        {w->Text2, QString::fromUtf8("Définir le périmètre du pieu.")},
+        {w->Grid1->viewport(), Session::instance().TabTXT(622)},
+        {w, Session::instance().TabTXT(781)},
+    };
+    for (const auto& [widget, hint] : cases) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(widget, &move);
+      QCOMPARE(main_->panel(2)->text(), hint);
+    }
+  }
+
+  // Names come only from the layer chooser; Delete still empties a name.
+  void theNameColumnTakesNoTypingButDelete() {
+    Form49* w = sound();
+    GridAdapter g(w->Grid1);
+    g.setRow(1);
+    g.setCol(1);
+    QTest::keyClicks(w->Grid1, "x");
+    QCOMPARE(cell(w->Grid1, 1, 1), QString("Argile"));
+    QTest::keyClick(w->Grid1, Qt::Key_Delete);
+    QVERIFY(cell(w->Grid1, 1, 1).isEmpty());
+    g.setCol(2);
+    QTest::keyClicks(w->Grid1, "7");
+    QCOMPARE(cell(w->Grid1, 1, 2), QString("7"));
+  }
+
+  // A later case that fails its own checks is reported and calculated all the same.
+  void aLaterInvalidCaseIsReportedAndStillCalculated() {
+    Form49* w = sound();
+    w->SSTab2->setCurrentIndex(7);
+    click(w->Option3);
+    w->Text6->setText("0");
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(w->Command19_Click());
+    QVERIFY(messages().contains(err(122)));
+    QVERIFY(!messages().contains(err(117)));
+    const std::string hli = ScratchProgramFolder::read(path("Quai.Hli").toStdString());
+    QVERIFY(hli.find(toWindows1252(Session::instance().TabTXT(769).toStdString()) + "3") != std::string::npos);
   }
 
   void calculerRefusesUnsavedOrInvalidData() {
