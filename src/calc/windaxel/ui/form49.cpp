@@ -449,8 +449,9 @@ void Form49::affecte() {
   } else {
     Text9->setText(q(CStr(rhoP)));
     Text10->setText(q(CStr(rhoS)));
-    Combo1->setCurrentIndex(profil);
-    Combo2->setCurrentIndex(sol);
+    // An index no list entry has (a damaged file) selects the first entry.
+    Combo1->setCurrentIndex(profil >= 0 && profil < Combo1->count() ? profil : 0);
+    Combo2->setCurrentIndex(sol >= 0 && sol < Combo2->count() ? sol : 0);
   }
   (d.Code_Calcul == 0 ? Option14 : Option15)->setChecked(true);
   // The criterion controls show the case of the tab shown, never the working criterion of

@@ -17,6 +17,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "results/extremes_label.h"
 #include "results/listing.h"
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
@@ -102,6 +103,17 @@ std::vector<std::string> elements(const QComboBox* box) {
   return items;
 }
 
+void extremes(Form10& f, size_t i, const charts::ModeleGraphe& g) {
+  const int premier = 5 + 4 * static_cast<int>(i);
+  const results::ExtremesLabels e =
+      results::extremesLabels(charts::Min_Donnees(g), charts::Max_Donnees(g), results::kFillRoutineMask);
+  for (int k = 0; k < 4; ++k)
+    if (auto* l = f.findChild<QLabel*>(QString("Label%1").arg(premier + k))) {
+      l->show();
+      if (k >= 2) l->setText(q(k == 2 ? e.minimum : e.maximum));
+    }
+}
+
 // The quantity charts from the .H01 section of the case shown, whatever table was read last.
 void traceQuantites(Form10& f) {
   Session& s = Session::instance();
@@ -122,8 +134,21 @@ void traceQuantites(Form10& f) {
     if (trace.quantity) charts::Affecte_Donnees(g, donneesGraphe(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
     v->setVisible(trace.visible);
     v->redessine();
+    extremes(f, i, g);
   }
 }
+
+// The chooser of chart i (Combo9 ...) and its four labels (Label5 ... Label8, then by fours),
+// where the window has them; the third label takes the minimum, the fourth the maximum.
+void choixEtExtremes(Form10& f, size_t i, const std::vector<std::string>& quantites) {
+  if (auto* choix = f.findChild<QComboBox*>(QString("Combo%1").arg(9 + i))) {
+    const QSignalBlocker calme(choix);
+    choix->clear();
+    for (const std::string& e : quantites) choix->addItem(q(e));
+    choix->setCurrentIndex(static_cast<int>(i) + 1);
+  }
+}
+
 
 }  // namespace
 
@@ -138,6 +163,9 @@ void Courbes_Windaxel(Form10& f) {
     f.Combo16()->addItem(f.Combo15()->currentText());
     f.Combo16()->setCurrentIndex(0);
   }
+  const std::vector<std::string> quantites =
+      results::windaxelQuantities(codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString());
+  for (size_t i = 0; i < kGraphesQuantites.size(); ++i) choixEtExtremes(f, i, quantites);
   traceQuantites(f);
 }
 
