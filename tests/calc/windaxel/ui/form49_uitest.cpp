@@ -479,6 +479,18 @@ class Form49Test : public QObject {
     QVERIFY(hli.find(toWindows1252(Session::instance().TabTXT(769).toStdString()) + "3") != std::string::npos);
   }
 
+  // A pile whose tip comes within reach of the profile's end: the run's warning is shown.
+  void theRunsWarningsAreShown() {
+    Form49* w = sound();
+    click(w->Option5);
+    w->Text8->setText("14.8");
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(w->Command19_Click());
+    QCOMPARE(messages(), QStringList{Session::instance().TabTXT(1047)});
+    QVERIFY(w->Command27->isEnabled());
+  }
+
   void calculerRefusesUnsavedOrInvalidData() {
     Form49* w = sound();
     w->SSTab2->setCurrentIndex(5);
