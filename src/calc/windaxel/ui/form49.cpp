@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -340,19 +341,27 @@ void Form49::afficheAides() {
     if (!w) continue;
     w->setMouseTracking(true);
     w->installEventFilter(this);
+    // The moves over a grid reach its viewport, those over a tab strip its tab bar.
     if (auto* table = qobject_cast<QTableWidget*>(w)) {
       table->viewport()->setMouseTracking(true);
       table->viewport()->installEventFilter(this);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      tabs->tabBar()->setMouseTracking(true);
+      tabs->tabBar()->installEventFilter(this);
     }
   }
 }
 
 bool Form49::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
-    QObject* cible = watched == Grid1->viewport() ? Grid1 : watched;
+    QObject* cible = watched == Grid1->viewport() ? Grid1 : watched == SSTab1->tabBar() ? SSTab1 : watched;
+    // A move a child let through reaches the window too: the window's own hint is for its
+    // bare surface only.
+    const bool surface =
+        cible == this && !childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     for (const AideControle& a : aidesForm49()) {
       const bool estFenetre = QString(a.control) == "Form49";
-      if (estFenetre ? cible != this : cible->objectName() != a.control) continue;
+      if (estFenetre ? !surface : cible == this || cible->objectName() != a.control) continue;
       Session& session = Session::instance();
       session.Aide_Barre_Etat(a.entry != 0 ? session.TabTXT(a.entry) : QString::fromUtf8(a.texte));
       break;

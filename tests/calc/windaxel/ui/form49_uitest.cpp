@@ -440,10 +440,12 @@ class Form49Test : public QObject {
         {w->Command16, Session::instance().TabTXT(671)},
         {w->Text2, QString::fromUtf8("Définir le périmètre du pieu.")},
         {w->Grid1->viewport(), Session::instance().TabTXT(622)},
+        {w->SSTab1->tabBar(), Session::instance().TabTXT(690)},
         {w, Session::instance().TabTXT(781)},
     };
     for (const auto& [widget, hint] : cases) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      // The window's own surface: its margin, outside the tab control.
+      QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QCoreApplication::sendEvent(widget, &move);
       QCOMPARE(main_->panel(2)->text(), hint);
     }
