@@ -50,32 +50,35 @@ TextWriter& TextWriter::fixed(double v, int decimals) {
   return *this;
 }
 
-TextWriter& TextWriter::fixedRow(std::string_view first, std::initializer_list<double> values, int decimals) {
+TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<std::string_view> fields) {
   text(first);
   // Built in one piece: the result tables write millions of these fields.
-  char ligne[16 * (kFixedDecimalsMax + kZoneWidth)];
-  if (values.size() > 16) {
+  constexpr size_t kChampsMax = 16;
+  char ligne[kChampsMax * (kFixedDecimalsMax + kZoneWidth) + 2];
+  size_t place = 0;
+  for (std::string_view f : fields) place += f.size() + kZoneWidth;
+  if (fields.size() > kChampsMax || place > sizeof ligne - 2) {
     bool premier = first.empty();
-    for (double v : values) {
+    for (std::string_view f : fields) {
       if (!premier) zone();
-      fixed(v, decimals);
+      text(f);
       premier = false;
     }
     return endLine();
   }
+  std::memset(ligne, ' ', place);  // the blanks between the fields, at once
   size_t n = 0;
   int colonne = column_;
   bool premier = first.empty();
-  for (double v : values) {
+  for (std::string_view f : fields) {
     if (!premier) {
       const int suivante = (colonne / kZoneWidth + 1) * kZoneWidth;
-      std::memset(ligne + n, ' ', static_cast<size_t>(suivante - colonne));
       n += static_cast<size_t>(suivante - colonne);
       colonne = suivante;
     }
-    const size_t chiffres = writeFixedDecimals(ligne + n, v, decimals);
-    n += chiffres;
-    colonne += static_cast<int>(chiffres);
+    std::memcpy(ligne + n, f.data(), f.size());
+    n += f.size();
+    colonne += static_cast<int>(f.size());
     premier = false;
   }
   ligne[n++] = '\r';
