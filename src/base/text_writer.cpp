@@ -52,21 +52,13 @@ TextWriter& TextWriter::fixed(double v, int decimals) {
 
 TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<std::string_view> fields) {
   text(first);
-  // Built in one piece: the result tables write millions of these fields.
-  constexpr size_t kChampsMax = 16;
-  char ligne[kChampsMax * (kFixedDecimalsMax + kZoneWidth) + 2];
-  size_t place = 0;
+  // Built in place: blanks for the widest row the fields can make, the fields over them, then
+  // the rest cut. The result tables write millions of these fields.
+  size_t place = 2;
   for (std::string_view f : fields) place += f.size() + kZoneWidth;
-  if (fields.size() > kChampsMax || place > sizeof ligne - 2) {
-    bool premier = first.empty();
-    for (std::string_view f : fields) {
-      if (!premier) zone();
-      text(f);
-      premier = false;
-    }
-    return endLine();
-  }
-  std::memset(ligne, ' ', place);  // the blanks between the fields, at once
+  const size_t debut = content_.size();
+  content_.append(place, ' ');
+  char* ligne = content_.data() + debut;
   size_t n = 0;
   int colonne = column_;
   bool premier = first.empty();
@@ -83,7 +75,7 @@ TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<s
   }
   ligne[n++] = '\r';
   ligne[n++] = '\n';
-  content_.append(ligne, n);
+  content_.resize(debut + n);
   column_ = 0;
   return *this;
 }
