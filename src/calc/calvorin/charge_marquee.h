@@ -2,13 +2,14 @@
 // The load the 3D view marks: chosen in the CALVORIN window's loads tab, read by the scene
 // builder. It belongs to the window, not to the module data: nothing is marked while the
 // window is closed.
+#include <string>
+
 namespace gelva::calvorin {
 
 struct ChargeMarquee {
-  bool visible = false;  // draw the load numbered `numero` in black, labelled "q" and its number
-  bool etendue = false;  // the label adds " = ", the pressure and the unit
-  int numero = 1;        // load number, 1-based; a number beyond the loads marks nothing
-  bool operator==(const ChargeMarquee&) const = default;
+  bool marquee = false;       // Check2
+  bool avecPression = false;  // Check3
+  std::string numero = "1";   // Label6
 };
 
 }  // namespace gelva::calvorin

@@ -481,9 +481,9 @@ void Form3::marqueCharge() {
 
 calvorin::ChargeMarquee Form3::chargeMarquee() const {
   calvorin::ChargeMarquee m;
-  m.visible = Check2->isChecked();
-  m.etendue = Check3->isChecked();
-  m.numero = toInt(Val(Label6->text().toStdString()));
+  m.marquee = Check2->isChecked();
+  m.avecPression = Check3->isChecked();
+  m.numero = Label6->text().toStdString();
   return m;
 }
 

@@ -18,11 +18,30 @@
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
 #include "calc/calvorin/ui/form3.h"
 #include "modules/ui/grid_adapter.h"
+#include "soildb/ui/form39.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the coherence question with one choice and records the rows asked about.
+class ChoixScripte final : public CoherenceQuestion {
+ public:
+  explicit ChoixScripte(int choix, std::vector<int>& lignes) : choix_(choix), lignes_(lignes) {}
+  int choose(QWidget*, int, int row, int) override {
+    lignes_.push_back(row);
+    return choix_;
+  }
+
+ private:
+  int choix_;
+  std::vector<int>& lignes_;
+};
+
+}  // namespace
 
 class Form3Test : public QObject {
   Q_OBJECT
@@ -242,7 +261,7 @@ class Form3Test : public QObject {
     QVERIFY(f);
     remplit(f);
     for (int i = 3; i <= 12; ++i) ligne(f->Grid2, i, {"0", QString::number(i), "0", "1", "1", "0", "10"});
-    QCOMPARE(calvorin::chargeMarqueeAffichee(), calvorin::ChargeMarquee{});
+    QVERIFY(!calvorin::chargeMarqueeAffichee().marquee);
     f->SSTab1->setCurrentIndex(2);
     f->Check2->click();
     clicCellule(f->Grid2, 0, 2);
@@ -251,12 +270,49 @@ class Form3Test : public QObject {
     QCOMPARE(f->Label6->text(), QString("12"));
     QCOMPARE(donnees().Nb_Charges_Calvorin, 12);  // the change validated the window
     f->Check3->click();
-    QCOMPARE(calvorin::chargeMarqueeAffichee(), (calvorin::ChargeMarquee{true, true, 12}));
+    const calvorin::ChargeMarquee m = calvorin::chargeMarqueeAffichee();
+    QVERIFY(m.marquee && m.avecPression);
+    QCOMPARE(m.numero, std::string("12"));
     f->Check2->click();
     QVERIFY(!f->Check3->isChecked() && !f->Check3->isEnabled());
     f->Check2->click();
     ferme();
-    QCOMPARE(calvorin::chargeMarqueeAffichee(), calvorin::ChargeMarquee{});
+    QVERIFY(!calvorin::chargeMarqueeAffichee().marquee);
+  }
+
+  void layerNamesComeFromTheChooserAndAreCheckedAgainstTheDatabase() {
+    soildb::BaseSols& base = Session::instance().projet.Base;
+    base.Nb_Sols = 1;
+    base.Noms_Sols[1] = "Limon";
+    base.Caract_Sols[soildb::kYoungModulus][1] = "5000.0";
+    base.Caract_Sols[soildb::kPoissonRatio][1] = "0.3";
+    std::vector<int> lignes;
+    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<ChoixScripte>(2, lignes));
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    f->Option5->click();
+    f->SSTab1->setCurrentIndex(1);
+
+    // Column 1 takes no typing, but Delete empties it; a double-click there opens the chooser.
+    GridAdapter g(f->Grid1);
+    clicCellule(f->Grid1, 2, 1);
+    QTest::keyClick(f->Grid1, Qt::Key_A);
+    QCOMPARE(cell(f->Grid1, 2, 1), QString("Argile"));
+    QTest::keyClick(f->Grid1, Qt::Key_Delete);
+    QCOMPARE(cell(f->Grid1, 2, 1), QString());
+    emit f->Grid1->cellDoubleClicked(2, 2);
+    QVERIFY(!Form39::loaded());
+    emit f->Grid1->cellDoubleClicked(2, 1);
+    QVERIFY(Form39::loaded());
+    g.setTextMatrix(2, 1, "Argile");
+
+    // "5000" against "5000.0" in the database: the question for row 1, corrected from the base.
+    clic(f, "Command3");
+    QCOMPARE(lignes, std::vector<int>{1});
+    QCOMPARE(donnees().Couches[1].col[calvorin::kModuleE], std::string("5000.0"));
+    QCOMPARE(donnees().Couches[1].refSol, 1);
+    QCOMPARE(cell(f->Grid4, 2, 0), QString("c 2"));
   }
 
   void closingValidatesExceptWhileAProjectOpens() {
