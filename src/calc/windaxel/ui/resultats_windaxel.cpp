@@ -162,6 +162,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 
   progression(attente, 30);
   remplitGrille(f, k);
+  f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
   for (const char* nom : {"Label1", "Command3", "Command42"})
     if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
 
@@ -183,7 +184,6 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   progression(attente, 60);
   Graphe_Increment_Windaxel(f);
   f.Grid2()->hide();
-  f.routines().Grille2_Visible = false;
   progression(attente, 100);
   FrmAttend::unload();
 }
