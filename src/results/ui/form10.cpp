@@ -33,6 +33,7 @@
 #include "results/chart_choosers.h"
 #include "results/curve_list_edits.h"
 #include "results/listing_display.h"
+#include "results/ui/depth_profiles_tab.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
 
@@ -89,6 +90,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   pages[1]->layout()->addWidget(richTextBox1_);
   grid2_ = grille("Grid2");
   pages[2]->layout()->addWidget(grid2_);
+  pages[4]->layout()->addWidget(new OngletProfils);
   for (const auto& c : kCharts) {
     auto* v = new VueGraphe;
     v->setObjectName(c.name);
