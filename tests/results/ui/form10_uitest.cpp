@@ -8,8 +8,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QtTest>
 #include <filesystem>
 
@@ -600,6 +602,54 @@ class Form10Test : public QObject {
     QCOMPARE(m.text, QString("1.5"));
     QCOMPARE(m.icon, MsgIcon::None);
     QCOMPARE(m.title, Session::instance().Nom_Produit);
+  }
+
+  void printDialogPrintsTheTarveloTableAndListingOfTheWindow() {
+    namespace fs = std::filesystem;
+    using gelva::testing::ScratchProgramFolder;
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc" / "tarvelo";
+    const fs::path data = GELVA_DATA_DIR;
+    for (const char* t : {"tvqpres1.txt", "tvqres1.txt"})
+      folder_->write(fs::path("modules") / "Francais" / t, ScratchProgramFolder::read(data / "modules" / "Francais" / t));
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(data / "prive" / "logo.svg"));
+    Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    Form10* w = open(
+        [&fixtures](Form10& f) {
+          f.SSTab1()->setTabText(0, "Tableau");
+          f.SSTab1()->setTabText(1, "Listing");
+          f.Fichier_Listing = QString::fromStdString((fixtures / "calcul_detaille.Gli").string());
+          f.listing = Charge_Listing(fixtures / "calcul_detaille.Gli", nullptr);
+          f.Affiche_Increment(0);
+          f.Remplit_Grille_Section(f.Grid1(), fixtures / "calcul_detaille.G01", 0, "tvqpres1.txt", 8);
+        },
+        7);
+    QVERIFY(w);
+    QCOMPARE(GridAdapter(w->Grid1()).TextMatrix(0, 1), QString("ple* (kPa)"));
+    QCOMPARE(GridAdapter(w->Grid1()).TextMatrix(1, 1), QString("803.85"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    auto* dialog = s.windowAs<printing::frmImpression>("frmImpression");
+    QVERIFY(dialog);
+    QVERIFY(dialog->Check1(1)->isChecked());  // the tab shown
+    QVERIFY(!dialog->Check1(3)->isVisibleTo(dialog));
+    dialog->Check1(0)->setChecked(true);
+    const fs::path pdf = folder_->root() / "resultats.pdf";
+    dialogs().files.push_back(QString::fromStdString(pdf.string()));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    const std::string bytes = ScratchProgramFolder::read(pdf);
+    QVERIFY(bytes.rfind("%PDF-", 0) == 0);
+    // The table, then the listing section: portrait pages only.
+    const QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    const auto pages = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").globalMatch(text);
+    int count = 0;
+    for (auto it = pages; it.hasNext();) {
+      const auto m = it.next();
+      QVERIFY(m.captured(1).toDouble() < m.captured(2).toDouble());
+      ++count;
+    }
+    QVERIFY(count >= 2);
+    QVERIFY(dialogs().messages.empty());
   }
 };
 
