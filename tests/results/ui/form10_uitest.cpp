@@ -119,6 +119,9 @@ class Form10Test : public QObject {
   }
 
   void openingShowsTheListingAndClosingRestoresTheMainWindow() {
+    // The frame hands the modules' own routines to the window.
+    for (const ModuleId m : {ModuleId::Calvorin, ModuleId::Windaxel})
+      QVERIFY(routines().routines(moduleNumber(m))->remplit);
     QVERIFY(main_->toolbar1()->isVisibleTo(main_));
     Form10* w = open();
     QVERIFY(w);

@@ -56,16 +56,6 @@ void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
     for (int c = 0; c < 3; ++c) a.setTextMatrix(static_cast<int>(k + 1), c, q(r.lignes2[k][static_cast<size_t>(c)]));
 }
 
-charts::DonneesGraphe donneesGraphe(const results::ChartTable& t) {
-  charts::DonneesGraphe d;
-  for (const auto& ligne : t) {
-    std::vector<charts::Cellule> cellules;
-    for (const auto& v : ligne) cellules.push_back(v ? charts::Cellule(*v) : charts::Cellule());
-    d.push_back(std::move(cellules));
-  }
-  return d;
-}
-
 void traceGraphes(results::Form10& w, const results::CurveArrays& colonnes) {
   Session& s = Session::instance();
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
@@ -77,7 +67,7 @@ void traceGraphes(results::Form10& w, const results::CurveArrays& colonnes) {
     charts::Init_Graphique(vue->modele(), kTypeGraphe, "", titreX, titreY, false, 1, kRapportTrace);
     const results::CurveDraw trace = results::Trace_Courbe_Resultats(kModule, choix);
     vue->setVisible(trace.visible && trace.quantity.has_value());
-    if (trace.quantity) charts::Affecte_Donnees(vue->modele(), donneesGraphe(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
+    if (trace.quantity) charts::Affecte_Donnees(vue->modele(), results::chartData(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
     vue->redessine();
   }
 }
@@ -114,7 +104,7 @@ void Affiche_Resultats_Calvorin(results::Form10& w) {
     w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
     w.SSTab1()->setTabVisible(o.onglet, true);
   }
-  w.Grid2()->setVisible(true);
+  w.routines().Grille2_Visible = true;  // the settlement-time table beside the transfer chart
 
   const DonneesCalvorin* d = donnees();
   const int nbPoints = d ? d->Nb_Points_Calvorin : 0;

@@ -215,6 +215,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 
   progression(attente, 30);
   remplitGrille(f, k);
+  f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
   f.Grid2()->hide();
 
   progression(attente, 40);
