@@ -34,19 +34,6 @@ const DonneesCalvorin* donnees() {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void remplitGrille(QTableWidget* t, const results::ResultGrid& g) {
-  GridAdapter a(t);
-  a.setCols(static_cast<int>(g.columnCount()));
-  a.setRows(static_cast<int>(g.rowCount()));
-  for (size_t c = 0; c < g.columnCount(); ++c) {
-    a.setColWidth(static_cast<int>(c), results::ResultGrid::columnWidth(c));
-    a.setTextMatrix(0, static_cast<int>(c), q(g.headings[c]));
-  }
-  for (size_t r = 0; r < g.rows.size(); ++r)
-    for (size_t c = 0; c < g.rows[r].size() && c < g.columnCount(); ++c)
-      a.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), q(g.rows[r][c]));
-}
-
 void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
   GridAdapter a(t);
   a.setCols(3);
@@ -114,7 +101,7 @@ void Affiche_Resultats_Calvorin(results::Form10& w) {
   ResultatsCalvorin r;
   if (const FileError e = litResultatsCalvorin(base, modeles, nbPoints, r))
     throw results::ErreurResultats(e.number, e.description);
-  remplitGrille(w.Grid1(), r.grille1);
+  results::Form10::remplitGrille(w.Grid1(), r.grille1);
   if (!r.grille1.caption.empty()) w.setWindowTitle(q(r.grille1.caption));
   remplitGrille2(w.Grid2(), r);
   Courbes_Calvorin(w, nbPoints);
