@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "printing/ui/frm_impression.h"
 #include "results/listing.h"
 #include "results/ui/form10.h"
+#include "results/ui/picture_box.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
 
@@ -605,6 +607,29 @@ class Form10Test : public QObject {
     QCOMPARE(m.text, QString("1.5"));
     QCOMPARE(m.icon, MsgIcon::None);
     QCOMPARE(m.title, Session::instance().Nom_Produit);
+  }
+
+  void sketchShowsOnTheFoundationTabAndGoesToPrinting() {
+    struct Croquis : printing::PainterPicture {
+      std::string name() const override { return "Picture3"; }
+      void paint(QPainter& p, const QRectF& r) const override { p.fillRect(r, Qt::black); }
+    };
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(3, true);
+    });
+    QVERIFY(w);
+    QVERIFY(!w->sketch());
+    auto croquis = std::make_unique<Croquis>();
+    const printing::PainterPicture* drawn = croquis.get();
+    w->setCroquis(std::move(croquis));
+    QCOMPARE(w->sketch(), drawn);
+    w->SSTab1()->setCurrentIndex(3);
+    const QImage image = w->Picture3()->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
+    const double W = w->SSTab1()->width();
+    QVERIFY(qAbs(w->Picture3()->mapTo(w->SSTab1(), QPoint()).x() - 0.565 * W) <= 1);
+    QVERIFY(qAbs(w->Picture3()->width() - 0.385 * W) <= 1);
   }
 
   void printDialogPrintsTheTarveloTableAndListingOfTheWindow() {
