@@ -626,6 +626,6 @@ void Form49::annule() {
   affecte();
 }
 
-void Form49::Command27_Click() { Session::instance().Module_Courant = kModule; }
+void Form49::Command27_Click() { results::afficheResultats(kModule, this); }
 
 }  // namespace gelva::windaxel
