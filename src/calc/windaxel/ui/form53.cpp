@@ -29,8 +29,8 @@ namespace gelva {
 namespace {
 
 // Messages of the import's own reports (message file).
-constexpr int kMessagePointsIgnores = 173;
-constexpr int kMessageFichierCourt = 174;
+constexpr int kMessagePointsIgnores = 174;
+constexpr int kMessageFichierCourt = 175;
 
 const CaptionSetting kCaptions[] = {
     {163, "Label1"}, {164, "Label2"}, {165, "Label3"}, {166, "Label6"}, {167, "Frame1"},

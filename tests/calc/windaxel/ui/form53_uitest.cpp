@@ -197,9 +197,9 @@ class Form53Test : public QObject {
     QTest::newRow("decimal comma") << "virgule.txt" << kTarvelo << 0 << "" << true
                                    << QStringList{"1,3=1.2E3", "1,4=0.5"} << QList<int>{};
     QTest::newRow("60 points") << "soixante.txt" << kWindaxel << 0 << "" << true
-                               << QStringList{"50,2=-50", "50,3=150"} << QList<int>{173};
+                               << QStringList{"50,2=-50", "50,3=150"} << QList<int>{174};
     QTest::newRow("short file") << "court.txt" << kTarvelo << 0 << "" << true
-                                << QStringList{"2,2=-2", "3,1=old", "3,2=old"} << QList<int>{174};
+                                << QStringList{"2,2=-2", "3,1=old", "3,2=old"} << QList<int>{175};
     QTest::newRow("blank in the count") << "blanc.txt" << kWindaxel << 0 << "" << true
                                         << QStringList{"1,1=old", "1,3=old"} << QList<int>{160};
     QTest::newRow("no file") << "" << kWindaxel << 0 << "" << true << QStringList{"1,1=old"} << QList<int>{};
