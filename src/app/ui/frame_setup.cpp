@@ -49,8 +49,10 @@ MDIForm1* createMainWindow() {
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
+  // The opener (database or WINDAXEL window) has just left its calling context.
   Session::instance().soilDatabase.assistantQs = [](QTableWidget* grid, int row, const QString& pl) {
-    Form51::load(0, grid, row, 11, pl);
+    const Session& s = Session::instance();
+    Form51::load(s.Fenetre_Appelante, grid, row, s.Colonne_Appelante, pl);
   };
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   frmGraphique_general::imprimeGraphe() = [main](const charts::ModeleGraphe& g) {
