@@ -99,8 +99,6 @@ class Form63Test : public QObject {
     dialogs_ = dialogs.get();
     s.setDialogs(std::move(dialogs));
     constructions_ = 0;
-    main_ = createMainWindow();
-    // After the program's own builders, which include module 1's.
     const scene3d::SceneBuilder uneCouche =
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });
     main_ = createMainWindow();
