@@ -44,9 +44,10 @@ struct FileForm {
 TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // The message file holds message 164 as well: the pile-group calculation refuses bad data
   // with it. Text 1049 and messages 165 and 166 serve the printing; 167 to 169 the project saves
-  // and openings; 170 the figure number, 171 and 172 the help; 173 the CALVORIN sub-layer count.
+  // and openings; 170 the figure number, 171 and 172 the help; 173 the result-file clean-up; 174
+  // and 175 the profile import; 176 the CALVORIN sub-layer count.
   const FileForm files[] = {
-      {"Francais.txt", 1049}, {"FrancaisERR.txt", 173}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 173}};
+      {"Francais.txt", 1049}, {"FrancaisERR.txt", 176}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 176}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

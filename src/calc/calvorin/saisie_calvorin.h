@@ -29,7 +29,7 @@ enum CodeSaisieCalvorin : int {
 
 // Message telling that a layer's sub-layer count is not a whole number from 1 (followed by
 // the layer number).
-inline constexpr int kMessageSousCouchesEntieres = 173;
+inline constexpr int kMessageSousCouchesEntieres = 176;
 
 // One piece of a message: message `numero` of the message table, or the literal text when
 // `numero` is 0. The pieces are joined with nothing between them.
