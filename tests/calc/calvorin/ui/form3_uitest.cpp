@@ -315,6 +315,47 @@ class Form3Test : public QObject {
     QCOMPARE(cell(f->Grid4, 2, 0), QString("c 2"));
   }
 
+  // "Calculer" runs the solver on the validated window; only a real success enables the result
+  // buttons, which open the results window.
+  void calculationEnablesResultsOnlyAfterASuccess() {
+    Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
+    fs::copy(fs::path(GELVA_DATA_DIR) / "modules", folder_->program() / "modules", fs::copy_options::recursive);
+    const QString solveur = QString::fromStdString((folder_->program() / "calvorin").string());
+    auto lie = [&solveur](const char* standin) {
+      QFile::remove(solveur);
+      QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, solveur));
+    };
+    Form3* f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(cell(f->Grid1, 0, 1), QString("Nom de la couche"));  // heading template
+    remplit(f);
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "calcul").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+
+    lie("standin_fail");
+    clic(f, "Command19");
+    QVERIFY(!f->Command27->isEnabled() && !f->Command33->isEnabled());
+
+    lie("standin_calvorin");
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command27->isEnabled() && f->Command33->isEnabled());
+    QVERIFY(fs::exists(folder_->root() / "projets" / "calcul.A01"));
+    clic(f, "Command27");
+    QVERIFY(s.isLoaded("Form10"));
+    QVERIFY(f->isEnabled());
+
+    // A validation disables the results again; a refused one starts nothing.
+    ligne(f->Grid1, 1, {"Limon", "-2", "5000", "0.5", "0.02", "1.5", "0.2", "18", "2"});
+    fs::remove(folder_->root() / "projets" / "calcul.A01");
+    clic(f, "Command19");
+    QVERIFY(!f->Command27->isEnabled());
+    QVERIFY(!fs::exists(folder_->root() / "projets" / "calcul.A01"));
+    QVERIFY(messages().contains(err(109) + "1" + err(110)));
+  }
+
   void closingValidatesExceptWhileAProjectOpens() {
     Form3* f = ouvre();
     QVERIFY(f);
