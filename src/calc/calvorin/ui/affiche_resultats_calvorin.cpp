@@ -59,8 +59,9 @@ void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
 charts::DonneesGraphe donneesGraphe(const results::ChartTable& t) {
   charts::DonneesGraphe d;
   for (const auto& ligne : t) {
-    std::vector<charts::Cellule> cellules;
-    for (const auto& v : ligne) cellules.push_back(v ? charts::Cellule(*v) : charts::Cellule());
+    std::vector<charts::Cellule> cellules(ligne.size());
+    for (size_t k = 0; k < ligne.size(); ++k)
+      if (ligne[k]) cellules[k] = *ligne[k];
     d.push_back(std::move(cellules));
   }
   return d;
