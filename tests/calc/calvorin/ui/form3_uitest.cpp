@@ -87,6 +87,13 @@ class Form3Test : public QObject {
     return t;
   }
   QString err(int n) const { return Session::instance().TabERR(n); }
+  // Whether a point of the 3D scene carries this label.
+  static bool libelleDansScene(const std::string& libelle) {
+    const scene3d::Scene3D& scene = Session::instance().scene3D;
+    for (int k = 1; k <= scene.Scene_Dernier_Point(); ++k)
+      if (scene.point(k).libelle == libelle) return true;
+    return false;
+  }
 
   // An oedometric study with consolidation: two layers, two loads, two times, three points.
   void remplit(Form3* f) {
@@ -208,6 +215,15 @@ class Form3Test : public QObject {
     QCOMPARE(donnees().Type_Calcul_Calvorin, int(calvorin::kElastique));
     f->Option5->click();
 
+    // Hints: interface texts, except "Calculer", whose hint is a message.
+    QString aide;
+    Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    for (auto [bouton, texte] : {std::pair{"Command19", err(115)}, std::pair{"Command5", Session::instance().TabTXT(668)}}) {
+      QEvent entree(QEvent::Enter);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(bouton), &entree);
+      QCOMPARE(aide, texte);
+    }
+
     struct Pas {
       int depuis;
       const char* bouton;
@@ -273,6 +289,7 @@ class Form3Test : public QObject {
     const calvorin::ChargeMarquee m = calvorin::chargeMarqueeAffichee();
     QVERIFY(m.marquee && m.avecPression);
     QCOMPARE(m.numero, std::string("12"));
+    QVERIFY(libelleDansScene("q12 =  10 kPa"));
     f->Check2->click();
     QVERIFY(!f->Check3->isChecked() && !f->Check3->isEnabled());
     f->Check2->click();
