@@ -623,7 +623,7 @@ void Form49::ouvreAssistantKp(int row) {
   session.Colonne_Appelante = kColonneKp;
   session.Ligne_Appelante = row;
   const std::optional<bool> refoulant =
-      Option8->isChecked() ? std::optional(true) : Option9->isChecked() ? std::optional(false) : std::nullopt;
+      Option8->isChecked() ? std::optional<bool>(true) : Option9->isChecked() ? std::optional<bool>(false) : std::nullopt;
   Form50::load(Grid1, row, kColonneKp, refoulant);
 }
 
