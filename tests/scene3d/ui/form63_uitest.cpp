@@ -99,13 +99,14 @@ class Form63Test : public QObject {
     dialogs_ = dialogs.get();
     s.setDialogs(std::move(dialogs));
     constructions_ = 0;
+    main_ = createMainWindow();
+    // In place of the CALVORIN builder the frame registered.
     const scene3d::SceneBuilder uneCouche =
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });
     s.sceneBuilders.enregistre(1, [this, uneCouche](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
       ++constructions_;
       uneCouche(sc, l);
     });
-    main_ = createMainWindow();
     main_->show();
     main_->MDIForm_Load(1280);
     s.unload("Form30");  // the title dialog of a new project plays no part here

@@ -58,10 +58,11 @@ void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
 
 charts::DonneesGraphe donneesGraphe(const results::ChartTable& t) {
   charts::DonneesGraphe d;
+  d.reserve(t.size());
   for (const auto& ligne : t) {
-    std::vector<charts::Cellule> cellules;
-    for (const auto& v : ligne) cellules.push_back(v ? charts::Cellule(*v) : charts::Cellule());
-    d.push_back(std::move(cellules));
+    auto& cellules = d.emplace_back(ligne.size());
+    for (size_t c = 0; c < ligne.size(); ++c)
+      if (ligne[c]) cellules[c].emplace<double>(*ligne[c]);
   }
   return d;
 }
@@ -129,6 +130,12 @@ void Affiche_Resultats_Calvorin(results::Form10& w) {
   remplitGrille2(w.Grid2(), r);
   Courbes_Calvorin(w, nbPoints);
   traceGraphes(w, r.colonnes);
+  // The transfer chart starts blank: the user sends rows of Grid2 to it.
+  if (VueGraphe* transfert = w.graphe("MSChart9")) {
+    charts::Affecte_Donnees(transfert->modele(), charts::DonneesGraphe(2, std::vector<charts::Cellule>(3)),
+                            s.Serie_Courante);
+    transfert->redessine();
+  }
 
   w.Fichier_Listing = q(base + ".Ali");
   FileError e;

@@ -158,6 +158,27 @@ class CalculCalvorinTest : public QObject {
     QVERIFY(QString::fromStdString(plan->Graph1()->plan().titre).endsWith("-4"));
   }
 
+  // No result file, or no level at point 1: said once, and the window stays with an empty plan.
+  void planWithoutLevels() {
+    struct Case {
+      const char* a01;  // nothing: no file
+      MsgIcon icon;
+    } const cases[] = {{nullptr, MsgIcon::Critical}, {"titre\r\ntitre\r\n2 -1 5 0.01 0.01 0.01\r\n", MsgIcon::Exclamation}};
+    for (const Case& c : cases) {
+      dialogs().messages.clear();
+      fs::remove(file("Etude_1.A01"));
+      if (c.a01) gelva::testing::ScratchProgramFolder::writeAt(file("Etude_1.A01"), c.a01);
+      Form46* plan = Form46::load();
+      QVERIFY(plan && plan->isVisible());
+      QCOMPARE(dialogs().messages.size(), size_t(1));
+      QVERIFY(dialogs().messages[0].icon == c.icon);
+      if (c.a01) QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(kMsgAucuneCote));
+      QCOMPARE(plan->Combo1()->count(), 0);
+      QVERIFY(plan->Graph1()->plan().points.empty());
+      Session::instance().unload("Form46");
+    }
+  }
+
   void refusedRunsWriteAndStartNothing() {
     struct Case {
       const char* name;
