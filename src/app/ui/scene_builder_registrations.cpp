@@ -7,6 +7,7 @@
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/scene_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "calc/windaxel/ui/form49.h"
 
 namespace gelva {
 
@@ -42,7 +43,7 @@ void registerSceneBuilders() {
             auto* s = Session::instance().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
             return s ? &s->donnees() : nullptr;
           },
-          nomSol, {}));
+          nomSol, windaxel::Form49::critereScene));
 }
 
 }  // namespace gelva

@@ -5,7 +5,7 @@ namespace gelva::calvorin {
 
 inline constexpr int kMsgProjetNonEnregistre = 35;
 inline constexpr int kMsgCalculRefuse = 114;
-inline constexpr int kMsgCalculEnCours = 173;
-inline constexpr int kMsgAucuneCote = 174;
+inline constexpr int kMsgCalculEnCours = 177;
+inline constexpr int kMsgAucuneCote = 178;
 
 }  // namespace gelva::calvorin
