@@ -1,10 +1,12 @@
 #include "base/fixed_decimals.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace gelva {
 namespace {
@@ -92,11 +94,6 @@ size_t parLesQuinzeChiffres(char* texte, double v, int decimals) {
   return n;
 }
 
-constexpr char kPaires[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 }  // namespace
 
 namespace {
@@ -115,34 +112,35 @@ bool entierProche(double v, int decimals, uint64_t& n) {
   return true;
 }
 
-int nombreDeChiffres(uint64_t n) {
-  int k = 1;
-  for (uint64_t p = 10; k < 20 && n >= p; p *= 10) ++k;
-  return k;
-}
-
-// Writes the digits of n right to left, ending at `fin`, two at a time (32-bit arithmetic once
-// the number fits), with the point before the last `decimals` of them.
-template <typename Entier>
-char* chiffresADroite(char* p, Entier n, int& ecrits, int chiffres, int decimals) {
-  auto chiffre = [&](char c) {
-    if (ecrits == decimals && decimals > 0) *--p = '.';
-    *--p = c;
-    ++ecrits;
-  };
-  while (ecrits < chiffres) {
-    if (n >= 10) {
-      const unsigned paire = static_cast<unsigned>(n % 100) * 2;
-      n /= 100;
-      chiffre(kPaires[paire + 1]);
-      chiffre(kPaires[paire]);
-    } else {
-      chiffre(static_cast<char>('0' + n));
-      n = 0;
+// n as a whole part and D decimals: the whole part as to_chars writes it, then the point and
+// the decimals with their leading zeros. One routine for each D, so that the divisions are by
+// constants.
+template <int D>
+char* wholeAndDecimals(char* p, char* end, uint64_t n) {
+  constexpr uint64_t unite = [] {
+    uint64_t u = 1;
+    for (int k = 0; k < D; ++k) u *= 10;
+    return u;
+  }();
+  p = std::to_chars(p, end, n / unite).ptr;
+  if constexpr (D > 0) {
+    *p++ = '.';
+    uint64_t reste = n % unite;
+    for (int k = D - 1; k >= 0; --k) {
+      p[k] = static_cast<char>('0' + reste % 10);
+      reste /= 10;
     }
+    p += D;
   }
   return p;
 }
+
+using WholeAndDecimals = char* (*)(char*, char*, uint64_t);
+template <size_t... D>
+constexpr std::array<WholeAndDecimals, sizeof...(D)> wholeAndDecimalsTable(std::index_sequence<D...>) {
+  return {&wholeAndDecimals<static_cast<int>(D)>...};
+}
+constexpr auto kWholeAndDecimals = wholeAndDecimalsTable(std::make_index_sequence<16>{});
 
 }  // namespace
 
@@ -151,18 +149,10 @@ size_t writeFixedDecimals(char* out, double v, int decimals) {
   decimals = std::clamp(decimals, 0, 15);
   uint64_t n = 0;
   if (!entierProche(v, decimals, n)) return parLesQuinzeChiffres(out, v, decimals);
-  // Written from the right, two digits at a time: the decimals, the point, at least one
-  // whole digit.
-  const int chiffres = std::max(nombreDeChiffres(n), decimals + 1);
-  const size_t signe = v < 0 && n != 0 ? 1 : 0;
-  const size_t longueur = signe + static_cast<size_t>(chiffres) + (decimals > 0 ? 1 : 0);
-  int ecrits = 0;
-  if (n <= 0xFFFFFFFFu)
-    chiffresADroite(out + longueur, static_cast<uint32_t>(n), ecrits, chiffres, decimals);
-  else
-    chiffresADroite(out + longueur, n, ecrits, chiffres, decimals);
-  if (signe) out[0] = '-';
-  return longueur;
+  char* p = out;
+  if (v < 0 && n != 0) *p++ = '-';
+  p = kWholeAndDecimals[static_cast<size_t>(decimals)](p, out + kFixedDecimalsMax, n);
+  return static_cast<size_t>(p - out);
 }
 
 double roundedDecimals(double v, int decimals) {

@@ -3,6 +3,7 @@
 // the mask: the result files write it for every value of every row.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace gelva {
 
@@ -26,6 +27,16 @@ std::string fixedDecimals(double v, int decimals);
 void appendFixedDecimals(std::string& out, double v, int decimals);
 inline constexpr size_t kFixedDecimalsMax = 340;
 size_t writeFixedDecimals(char* out, double v, int decimals);
+// That text kept on the stack, for a value that several rows show: formatted once.
+class FixedText {
+ public:
+  FixedText(double v, int decimals) : size_(writeFixedDecimals(text_, v, decimals)) {}
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[kFixedDecimalsMax];
+  size_t size_;
+};
 // The number fixedDecimals(v, decimals) writes, read back.
 double roundedDecimals(double v, int decimals);
 // RoundHalfEven(v, decimals) where it is plain to see (not near a half, below 1e15 once

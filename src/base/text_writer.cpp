@@ -50,37 +50,32 @@ TextWriter& TextWriter::fixed(double v, int decimals) {
   return *this;
 }
 
-TextWriter& TextWriter::fixedRow(std::string_view first, std::initializer_list<double> values, int decimals) {
+TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<std::string_view> fields) {
   text(first);
-  // Built in one piece: the result tables write millions of these fields.
-  char ligne[16 * (kFixedDecimalsMax + kZoneWidth)];
-  if (values.size() > 16) {
-    bool premier = first.empty();
-    for (double v : values) {
-      if (!premier) zone();
-      fixed(v, decimals);
-      premier = false;
-    }
-    return endLine();
-  }
+  // Built in place: blanks for the widest row the fields can make, the fields over them, then
+  // the rest cut. The result tables write millions of these fields.
+  size_t place = 2;
+  for (std::string_view f : fields) place += f.size() + kZoneWidth;
+  const size_t debut = content_.size();
+  content_.append(place, ' ');
+  char* ligne = content_.data() + debut;
   size_t n = 0;
   int colonne = column_;
   bool premier = first.empty();
-  for (double v : values) {
+  for (std::string_view f : fields) {
     if (!premier) {
       const int suivante = (colonne / kZoneWidth + 1) * kZoneWidth;
-      std::memset(ligne + n, ' ', static_cast<size_t>(suivante - colonne));
       n += static_cast<size_t>(suivante - colonne);
       colonne = suivante;
     }
-    const size_t chiffres = writeFixedDecimals(ligne + n, v, decimals);
-    n += chiffres;
-    colonne += static_cast<int>(chiffres);
+    std::memcpy(ligne + n, f.data(), f.size());
+    n += f.size();
+    colonne += static_cast<int>(f.size());
     premier = false;
   }
   ligne[n++] = '\r';
   ligne[n++] = '\n';
-  content_.append(ligne, n);
+  content_.resize(debut + n);
   column_ = 0;
   return *this;
 }

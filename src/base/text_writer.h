@@ -20,9 +20,10 @@ class TextWriter {
   // A number with `decimals` places, as the result files write them ("-2.50"; see
   // fixedDecimals).
   TextWriter& fixed(double v, int decimals);
-  // A row of numbers with `decimals` places each, one per print zone, after `first` (a text
-  // item, or nothing); then the end of the line. The rows of the result tables.
-  TextWriter& fixedRow(std::string_view first, std::initializer_list<double> values, int decimals);
+  // A row of fields, one per print zone, after `first` (a text item, or nothing); then the
+  // end of the line. The rows of the result tables, their numbers formatted beforehand
+  // (FixedText) so that a value shown in several files is formatted once. Fields are ASCII.
+  TextWriter& fieldRow(std::string_view first, std::initializer_list<std::string_view> fields);
   // An optional number: nothing when it was never set.
   TextWriter& number(const std::optional<double>& v);
   // The next item starts at the next print zone (columns 1, 15, 29 ...).

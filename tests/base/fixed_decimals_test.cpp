@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/fixed_decimals.h"
 #include "base/number_forms.h"
@@ -28,13 +30,15 @@ TEST(FixedDecimals, AgreesWithTheFormatMask) {
   std::mt19937_64 random(12);
   std::uniform_real_distribution<double> mantissa(-10, 10);
   std::uniform_int_distribution<int> exponent(-6, 9);
-  const char* const masks[] = {"0", "0.0", "0.00", "0.000"};
+  // Every number of decimals the fixed form takes: "0", "0.0", ... fifteen zeros.
+  std::vector<std::string> masks{"0"};
+  for (int decimals = 1; decimals <= 15; ++decimals) masks.push_back("0." + std::string(decimals, '0'));
   for (int i = 0; i < 20000; ++i) {
     // Values with few decimals land on halves, the cases that matter.
     double v = mantissa(random) * std::pow(10.0, exponent(random));
     if (i % 2 == 0) v = std::round(v * 1000) / 1000 + (i % 4 == 0 ? 0.005 : 0);
-    for (int decimals = 0; decimals <= 3; ++decimals)
-      ASSERT_EQ(fixedDecimals(v, decimals), Format(v, masks[decimals])) << v << " " << decimals;
+    for (int decimals = 0; decimals <= 15; ++decimals)
+      ASSERT_EQ(fixedDecimals(v, decimals), Format(v, masks[static_cast<size_t>(decimals)])) << v << " " << decimals;
     ASSERT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
   }
   for (double v : {0.0, -0.0, 9.995, 9.996, -0.000999999, 1e-300, 1.5e120, 0.0049999999999999, 5e-15})

@@ -48,6 +48,18 @@ TEST(PrintOperation, WritesItemsByTheFileRules) {
       {"single precision", make([](TextWriter& w) { w.numberSingle(1e-4f).endLine(); }), " 1E-04 \r\n"},
       {"accents in Windows-1252", make([](TextWriter& w) { w.line("Couche indépendante"); }),
        "Couche ind\xE9pendante\r\n"},
+      {"row of fields, one filling its zone", make([](TextWriter& w) {
+         w.fieldRow("1", {"-2.50", "12345678901234", "x"});
+       }),
+       "1" + std::string(13, ' ') + "-2.50" + std::string(9, ' ') + "12345678901234" + std::string(14, ' ') + "x\r\n"},
+      {"row of more fields than one piece holds", make([](TextWriter& w) {
+         w.fieldRow("", {"7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7", "7"});
+       }),
+       [] {
+         std::string row;
+         for (int i = 0; i < 16; ++i) row += "7" + std::string(13, ' ');
+         return row + "7\r\n";
+       }()},
   };
   for (const auto& c : cases) EXPECT_EQ(c.w.bytes(), c.bytes) << c.name;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/fixed_decimals.h"
 #include "base/number_forms.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/formes_tarvelo.h"
@@ -38,6 +39,55 @@ double tassementTotal(const ResultatsTarvelo& r) {
   const double s = r.Tassement_Sc_Tarvelo + r.Tassement_Sd_Tarvelo;
   return s > 0 ? s : 0;
 }
+
+// The fields of a result row, formatted once for the listing's row and the table's.
+class ChampsResultat {
+ public:
+  ChampsResultat(const ResultatsTarvelo& r, double z)
+      : valide_(r.Ple_Etoile_Tarvelo >= 0),
+        z_(z, 2),
+        ple_(r.Ple_Etoile_Tarvelo, 2),
+        de_(r.Encastrement_De_Tarvelo, 2),
+        kp_(r.Kp_Tarvelo, 2),
+        idb_(r.IDB_Tarvelo, 2),
+        elu_(r.Q_ELU_Tarvelo, 2),
+        els_(r.Q_ELS_Tarvelo, 2),
+        tassement_(Sci(tassementTotal(r))) {}
+
+  // The listing's row (fields right-aligned, touching when too wide) or the table's ("1 ",
+  // every field apart).
+  std::string ligne(bool table) const {
+    std::string out = table ? "1 " : "";
+    auto champ = [&](std::string_view s, size_t n) {
+      if (s.size() < n)
+        out.append(n - s.size(), ' ');
+      else if (table)
+        out += ' ';
+      out += s;
+    };
+    champ(z_, 6);
+    if (valide_) {
+      champ(ple_, 10);
+      champ(de_, 6);
+      champ(kp_, 6);
+      champ(idb_, 6);
+      champ(elu_, 8);
+      champ(els_, 8);
+    } else if (table) {
+      // Every field keeps its column, so the results window splits the row right.
+      for (size_t n : {10, 6, 6, 6, 8, 8}) champ(kEtoiles, n);
+    } else {
+      for (int i = 0; i < 6; ++i) out += kEtoiles;
+    }
+    champ(tassement_, 10);
+    return out;
+  }
+
+ private:
+  bool valide_;
+  FixedText z_, ple_, de_, kp_, idb_, elu_, els_;
+  std::string tassement_;
+};
 
 std::string tassementOuZero(double s) { return s > 0 ? Sci(s) + " m" : "0.00 m"; }
 
@@ -225,8 +275,9 @@ void Rapport::partieZd() {
     l_.line("(De/(B-2e)) > 1.5 - Arrêt du calcul");
   }
   if (normale()) {
-    l_.line(ligneResultat(r_, z, false));
-    t_.line(ligneResultat(r_, z, true));
+    const ChampsResultat champs(r_, z);
+    l_.line(champs.ligne(false));
+    t_.line(champs.ligne(true));
     l_.line(kTrait111);
   } else if (detaillee()) {
     l_.text("Cote de la base Zd = ").text(F2(z)).line(kA10b);
@@ -327,10 +378,11 @@ void Rapport::partieProfil() {
       break;
     }
     if (normale()) {
-      l_.line(ligneResultat(r_, zr, false));
-      t_.line(ligneResultat(r_, zr, true));
+      const ChampsResultat champs(r_, zr);
+      l_.line(champs.ligne(false));
+      t_.line(champs.ligne(true));
     } else if (detaillee()) {
-      t_.line(ligneResultat(r_, zr, true));
+      t_.line(ChampsResultat(r_, zr).ligne(true));
       blocDetaille(zr);
     }
   }
@@ -351,24 +403,7 @@ void Rapport::partieProfil() {
 }  // namespace
 
 std::string ligneResultat(const ResultatsTarvelo& r, double z, bool table) {
-  auto champ = [table](const std::string& s, size_t n) { return table ? champTable(s, n) : R(s, n); };
-  std::string out = table ? "1 " : "";
-  out += champ(F2(z), 6);
-  if (r.Ple_Etoile_Tarvelo >= 0) {
-    out += champ(F2(r.Ple_Etoile_Tarvelo), 10);
-    out += champ(F2(r.Encastrement_De_Tarvelo), 6);
-    out += champ(F2(r.Kp_Tarvelo), 6);
-    out += champ(F2(r.IDB_Tarvelo), 6);
-    out += champ(F2(r.Q_ELU_Tarvelo), 8);
-    out += champ(F2(r.Q_ELS_Tarvelo), 8);
-  } else if (table) {
-    // Every field keeps its column, so the results window splits the row right.
-    for (size_t n : {10, 6, 6, 6, 8, 8}) out += champTable(kEtoiles, n);
-  } else {
-    for (int i = 0; i < 6; ++i) out += kEtoiles;
-  }
-  out += champ(Sci(tassementTotal(r)), 10);
-  return out;
+  return ChampsResultat(r, z).ligne(table);
 }
 
 void RapportTVQ(ContexteTarvelo& c, const std::string& horodatage, TextWriter& gli, TextWriter& g01) {

@@ -90,7 +90,6 @@ ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique
   }
   const double nb = d.Nb_Increments_Tarvelo;
   int r = 0;
-  double zPrecedent = -HUGE_VAL;
   for (int i = 1; i <= 16; ++i) {
     double somme = 0;
     bool unModule = false;
@@ -99,8 +98,9 @@ ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique
     double inversePrecedent = 0;
     for (int k = 0; k <= nb - 1 && k <= kMaxIncrements; ++k) {
       const double z = d.Cote_Zd_Tarvelo - (i - 1) * bp / 2 - k * static_cast<double>(pas);
-      if (!(z <= zPrecedent)) r = 0;
-      zPrecedent = z;
+      // Back up for a level above the last one (each group starts a step above where the
+      // previous one ended), then down.
+      while (r > 0 && minimum[r - 1] < z) --r;
       while (r <= n && !(minimum[r] < z)) ++r;
       float e = r <= n ? emSimple[r] : 0.0f;
       double inv = r <= n ? inverse[r] : 0;

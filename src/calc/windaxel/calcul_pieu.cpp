@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/fixed_decimals.h"
 #include "base/number_forms.h"
 #include "base/section_marker.h"
 #include "calc/windaxel/formes_nombres.h"
@@ -74,17 +75,21 @@ void ligne(TextWriter& w, std::initializer_list<std::string> champs) {
   w.endLine();
 }
 
-// (The listing's right alignment in four characters never pads: "0.00" has four.)
+// (The listing's right alignment in four characters never pads: "0.00" has four.) The three
+// files share most of their values: each is formatted once.
 void ecritNiveau(const DonneesWindaxel& d, const NiveauPieu& v, SortiesWindaxelEnCours& s) {
+  const FixedText z(v.z, 2), ple(v.ple, 2), qp(v.qp, 2), qs(v.qs, 2), ql(v.ql, 2);
   if (d.Code_Calcul == 0) {
-    s.h01.fixedRow("1", {v.z, v.qp, v.qs, v.ql, v.qelscqp, v.qelscr, v.qelucf, v.qeluca}, 2);
-    s.hli.fixedRow("", {v.z, v.ple, v.qp, v.qs, v.ql, v.qelscqp, v.qelscr, v.qelucf, v.qeluca}, 2);
-    s.h02.fixedRow("", {v.z, v.minQeluca, v.minQelucf, v.minQelscr, v.minQelscqp, v.qelscqp, v.qelscr,
-                           v.qelucf, v.qeluca, v.ql}, 2);
+    const FixedText qelscqp(v.qelscqp, 2), qelscr(v.qelscr, 2), qelucf(v.qelucf, 2), qeluca(v.qeluca, 2);
+    s.h01.fieldRow("1", {z, qp, qs, ql, qelscqp, qelscr, qelucf, qeluca});
+    s.hli.fieldRow("", {z, ple, qp, qs, ql, qelscqp, qelscr, qelucf, qeluca});
+    s.h02.fieldRow("", {z, FixedText(v.minQeluca, 2), FixedText(v.minQelucf, 2), FixedText(v.minQelscr, 2),
+                        FixedText(v.minQelscqp, 2), qelscqp, qelscr, qelucf, qeluca, ql});
   } else {
-    s.h01.fixedRow("1", {v.z, v.qp, v.qs, v.ql, v.qels, v.qelu}, 2);
-    s.hli.fixedRow("", {v.z, v.ple, v.qp, v.qs, v.ql, v.qels, v.qelu}, 2);
-    s.h02.fixedRow("", {v.z, v.minQelu, v.minQels, v.qels, v.qelu, v.ql}, 2);
+    const FixedText qels(v.qels, 2), qelu(v.qelu, 2);
+    s.h01.fieldRow("1", {z, qp, qs, ql, qels, qelu});
+    s.hli.fieldRow("", {z, ple, qp, qs, ql, qels, qelu});
+    s.h02.fieldRow("", {z, FixedText(v.minQelu, 2), FixedText(v.minQels, 2), qels, qelu, ql});
   }
 }
 

@@ -35,10 +35,11 @@ ResultatPle Pletoile(const ProfilPieu& p, double largeur, double cote, int couch
   // Whole slices from zb up, counted by index so nothing drifts; the rest is one partial slice.
   const int entieres = toInt(std::floor(hauteur / kTranche + 1e-9));
   double somme = 0;
-  for (int i = 0; i < entieres; ++i) somme += kTranche * p.plAuNiveau(z.zb + (i + 0.5) * kTranche);
+  int coucheTranche = p.nbCouches() + 1;  // the slices go up from below the zone
+  for (int i = 0; i < entieres; ++i) somme += kTranche * p.plAuNiveau(z.zb + (i + 0.5) * kTranche, coucheTranche);
   const double bas = z.zb + entieres * kTranche;
   const double reste = z.zh - bas;
-  if (reste > 1e-9) somme += reste * p.plAuNiveau(bas + reste / 2);
+  if (reste > 1e-9) somme += reste * p.plAuNiveau(bas + reste / 2, coucheTranche);
   r.ple = somme / hauteur;
   return r;
 }

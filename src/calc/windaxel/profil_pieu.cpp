@@ -19,12 +19,21 @@ ProfilPieu::ProfilPieu(const DonneesWindaxel& d)
   sous.z = -1000;
   if (n_ == 0) sous = {};
   lignes_.back() = sous;
+  minimum_.assign(lignes_.size(), HUGE_VAL);
+  for (size_t k = 1; k <= static_cast<size_t>(n_); ++k) minimum_[k] = std::min(minimum_[k - 1], lignes_[k].z);
 }
 
 double ProfilPieu::plAuNiveau(double cote) const {
+  int k = n_ + 1;
+  return plAuNiveau(cote, k);
+}
+
+double ProfilPieu::plAuNiveau(double cote, int& k) const {
   if (n_ == 0) return 0;
-  int k = 1;
-  while (k <= n_ && !(ligne(k).z < cote)) ++k;
+  auto dessous = [&](int j) { return minimum_[static_cast<size_t>(j)] < cote; };
+  k = std::clamp(k, 1, n_ + 1);
+  while (k > 1 && dessous(k - 1)) --k;
+  while (k <= n_ && !dessous(k)) ++k;
   if (k > n_) return ligne(n_).pl;
   if (discretise() || k == 1) return ligne(k).pl;
   const CoucheCalcul& haut = ligne(k - 1);

@@ -30,12 +30,18 @@ class ProfilPieu {
   // pl* at a level: a level exactly on a base takes the layer below it; with discretisation
   // each layer's value holds over the layer, otherwise values are linear between bases.
   double plAuNiveau(double cote) const;
+  // The same, for levels taken in turn: `couche` keeps the layer found for the previous level
+  // (any layer to start with), so a walk up or down the pile looks at few layers.
+  double plAuNiveau(double cote, int& couche) const;
   // Layer that holds a level (a level on a base belongs to the layer above it), n + 1 below
   // the last base.
   int coucheDuNiveau(double cote) const;
 
  private:
   std::vector<CoucheCalcul> lignes_;
+  // Lowest base of layers 1..k: the first layer whose base lies below a level is the first
+  // whose running minimum does, and that one moves in one direction with the level.
+  std::vector<double> minimum_;
   int n_ = 0;
   int discretisation_ = 0;
 };
