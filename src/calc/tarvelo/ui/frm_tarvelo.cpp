@@ -16,6 +16,11 @@
 #include <QVBoxLayout>
 
 #include "app/ui/session.h"
+#include "calc/windaxel/ui/form53.h"
+#include "charts/ui/protocole_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/form19.h"
+#include "results/ui/results_routines.h"
 #include "app/ui/status_hints.h"
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
@@ -153,6 +158,13 @@ void FrmTarvelo::construitOnglet1(QWidget* page) {
   Command31 = bouton(page, "Command31", "<");
   Command1 = bouton(page, "Command1", "Aide");
   Check3 = nomme(new QCheckBox(u8("Discrétisation"), page), "Check3");
+  tvqChart = nouveauGraphe(page, "tvqChart");
+  tvqChart->setMinimumSize(220, 220);
+  charts::ModeleGraphe& m = tvqChart->modele();
+  m.setDonnees(charts::DonneesGraphe(2, std::vector<charts::Cellule>(2)));
+  m.titre.texte.clear();
+  m.legende.visible = false;
+  m.axes[0].titre = "pl - po (kPa)";
   auto* strip = nomme(new QWidget(page), "Strip1");
   auto* s = new QHBoxLayout(strip);
   s->addWidget(new QLabel("ple* :", strip));
@@ -175,7 +187,8 @@ void FrmTarvelo::construitOnglet1(QWidget* page) {
   l->addWidget(Command31, 2, 1);
   l->addWidget(Command1, 2, 2);
   l->addWidget(Check3, 3, 0);
-  l->addWidget(strip, 4, 0, 1, 3);
+  l->addWidget(tvqChart, 1, 3, 3, 1);
+  l->addWidget(strip, 4, 0, 1, 4);
 }
 
 void FrmTarvelo::construitOnglet2(QWidget* page) {
@@ -415,14 +428,31 @@ void FrmTarvelo::connecte() {
   connect(Command10, &QPushButton::clicked, this, [this] { calcul(0); });
   connect(Command37, &QPushButton::clicked, this, [this] { calcul(1); });
   connect(Command38, &QPushButton::clicked, this, [this] { Command38_Click(); });
-  for (QPushButton* b : {Command8, Command9, Command11, Command30})
-    connect(b, &QPushButton::clicked, this, [this] { evalue(); });
+  for (QPushButton* b : {Command8, Command11})
+    connect(b, &QPushButton::clicked, this, [this] {
+      evalue();
+      GraphPressio();
+    });
+  for (QPushButton* b : {Command9, Command30}) connect(b, &QPushButton::clicked, this, [this] { evalue(); });
+  connect(Command31, &QPushButton::clicked, this, [this] { GraphPressio(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+  struct Figure {
+    QPushButton* bouton;
+    const char* chemin;
+    int hauteur, largeur;  // twips
+  };
+  for (const Figure& f : {Figure{Command1, "aide/tvq1.svg", 5625, 5985}, Figure{Command39, "aide/tvq2.svg", 6840, 5655},
+                          Figure{Command40, "aide/tvq2.svg", 6840, 5655}, Figure{Command42, "aide/tvq3.svg", 4980, 10590},
+                          Figure{Command43, "aide/tvq4.svg", 4260, 6840}})
+    connect(f.bouton, &QPushButton::clicked, this, [f] {
+      Form19::affiche(f.chemin, QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+    });
   connect(Command35, &QPushButton::clicked, this, [this] { Text11->setText("10"); });
   connect(Command5, &QPushButton::clicked, this,
           [this] { SSTab1->setCurrentIndex((SSTab1->currentIndex() + SSTab1->count() - 1) % SSTab1->count()); });
   connect(Command6, &QPushButton::clicked, this,
           [this] { SSTab1->setCurrentIndex((SSTab1->currentIndex() + 1) % SSTab1->count()); });
-  connect(Command33, &QPushButton::clicked, this, [] { Session::instance().Module_Courant = 7; });
+  connect(Command33, &QPushButton::clicked, this, [this] { Form53::load(7, Grid1); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
     if (col == 1 && row > 0) ouvreChoixCouche(7, Grid1, row, col);
   });
@@ -430,6 +460,7 @@ void FrmTarvelo::connecte() {
 
 void FrmTarvelo::Form_Load() {
   Session& s = Session::instance();
+  charts::ModeleGraphe& m = tvqChart->modele();
   chargement_ = true;
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, kHints);
@@ -478,6 +509,7 @@ void FrmTarvelo::Form_Load() {
   }
   ongletCas_ = kNbCas - 1;
   chargement_ = false;
+  m.axes[1].titre = s.TabTXT(949).toStdString();
 }
 
 void FrmTarvelo::selectFirstTab() { SSTab1->setCurrentIndex(0); }
@@ -538,7 +570,7 @@ void FrmTarvelo::montreModeSaisie(bool qDelta) {
 
 void FrmTarvelo::storeOnScreen() {
   CasCharges& slot = donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
-  slot[kModeSaisie] = OptQdeltatvq->isChecked() ? "1" : "0";
+  slot[kModeSaisie] = std::string(1, OptQdeltatvq->isChecked() ? '1' : '0');
   const auto champs = champsCas();
   for (int k = 0; k < 8; ++k) slot[static_cast<size_t>(k + 1)] = champs[static_cast<size_t>(k)]->text().toStdString();
 }

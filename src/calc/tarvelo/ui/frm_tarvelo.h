@@ -19,6 +19,10 @@ class QTabBar;
 class QTabWidget;
 class QTableWidget;
 
+namespace gelva {
+class VueGraphe;
+}
+
 namespace gelva::tarvelo {
 
 class FrmTarvelo : public ModuleWindow {
@@ -43,6 +47,10 @@ class FrmTarvelo : public ModuleWindow {
   // "Evaluer": ple*, De and kp of the shown case.
   void evalue();
   void Command3_Click();
+  // "Copier": the sketch's bitmap replaces the clipboard's contents.
+  void Command7_Click();
+  // The pressuremeter chart, from the grid and the last evaluation.
+  void GraphPressio();
 
   // The load-case tab of slot `slot` (case 10 - slot).
   void setOngletCas(int slot);
@@ -58,6 +66,7 @@ class FrmTarvelo : public ModuleWindow {
   QLabel *Label1, *Label5, *Label22, *Label49, *Picture1;
   QCheckBox *Check1, *Check2, *Check3;
   QTableWidget* Grid1;
+  VueGraphe* tvqChart;
   QRadioButton *Option3, *Option4, *Option5, *Option6, *Option7;
   QComboBox* Combo2;
   QLineEdit* Text13;

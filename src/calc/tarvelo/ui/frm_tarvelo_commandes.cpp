@@ -14,6 +14,7 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "app/ui/main_window.h"
+#include "results/ui/results_routines.h"
 
 namespace gelva::tarvelo {
 
@@ -107,6 +108,8 @@ void FrmTarvelo::calcul(int mode) {
   Command38->setEnabled(r.resultats);
 }
 
-void FrmTarvelo::Command38_Click() {}
+void FrmTarvelo::Command38_Click() {
+  results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
+}
 
 }  // namespace gelva::tarvelo

@@ -112,6 +112,7 @@ void FrmTarvelo::affecte() {
   res_.Longueur_Reduite_Tarvelo = c.res.Longueur_Reduite_Tarvelo;
   libelleEncastrement(false);
   redessine();
+  GraphPressio();
 }
 
 CasCourant FrmTarvelo::casAffiche() const {
@@ -366,6 +367,5 @@ void FrmTarvelo::Option2_Click() {
   Text5->clear();
 }
 
-void FrmTarvelo::redessine() {}
 
 }  // namespace gelva::tarvelo

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -206,6 +208,43 @@ class FrmTarveloTest : public QObject {
     dialogs_->messages.clear();
     clic(w->Command2);
     QCOMPARE(messages().count(s.TabERR(144)), 1);
+  }
+
+  // "Calcul pour Zd" writes the listing and the table of the defined cases and enables
+  // "Résultats"; an input error leaves it disabled.
+  void calculationEnablesTheResults() {
+    FrmTarvelo* w = ouvre();
+    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    remplitProfil(w, {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-4", "1500", "15000"}, {"-6", "1600", "16000"}});
+    w->Text2->setText("-0.5");
+    tape(w->Text16, "300");
+    tape(w->Text24, "20");
+    w->setOngletCas(8);
+    tape(w->Text16, "500");
+    tape(w->Text24, "0");
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+    QVERIFY(std::filesystem::exists(folder_->root() / "calc.Gli"));
+    QVERIFY(std::filesystem::exists(folder_->root() / "calc.G01"));
+    QVERIFY(!Session::instance().isLoaded("frmAttend"));
+    QVERIFY(w->Label19->text() != "******");
+    QCOMPARE(w->Label59->text(), w->Label19->text());
+    QCOMPARE(w->Label67->text(), w->Label19->text());
+
+    w->Text1->setText("9");  // B > L: the run is refused
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY(!w->Command38->isEnabled());
+    QVERIFY(messages().contains(Session::instance().TabERR(141)));
+  }
+
+  void sketchCopiedToTheClipboard() {
+    FrmTarvelo* w = ouvre();
+    QGuiApplication::clipboard()->setText("avant");
+    clic(w->Command7);
+    QVERIFY(!QGuiApplication::clipboard()->pixmap().isNull());
+    QCOMPARE(QGuiApplication::clipboard()->pixmap().size(), w->Picture1->pixmap().size());
   }
 
   void footingKindReactions() {

@@ -1,0 +1,107 @@
+// frmTarvelo: the footing sketch on Picture1 and the pressuremeter chart tvqChart.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include "app/ui/session.h"
+#include "calc/tarvelo/croquis_fondation.h"
+#include "calc/tarvelo/graphe_pressio.h"
+#include "calc/tarvelo/grille_tarvelo.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/grid_adapter.h"
+
+namespace gelva::tarvelo {
+namespace {
+
+constexpr int kLargeurCroquis = 3015;  // twips
+constexpr int kHauteurCroquis = 2775;
+constexpr int kTwips = GridAdapter::kTwipsPerPixel;
+
+}  // namespace
+
+void FrmTarvelo::redessine() {
+  if (!Picture1) return;
+  Session& s = Session::instance();
+  EntreeCroquis e;
+  e.typeFondation = Combo1->currentText().toStdString();
+  e.largeurVisible = !Label1->isHidden();
+  e.libelleLargeur = Label1->text().toStdString();
+  e.largeur = Text1->text().toStdString();
+  e.longueurVisible = !Label5->isHidden();
+  e.libelleLongueur = Label5->text().toStdString();
+  e.longueur = Text3->text().toStdString();
+  e.libelleEncastrement = Label22->text().toStdString();
+  e.tnInitial = Text21->text().toStdString();
+  e.tnFinal = Text9->text().toStdString();
+  e.texteType = s.TabTXT(890).toStdString();
+  e.texteTnInitial = s.TabTXT(891).toStdString();
+  e.texteTnFinal = s.TabTXT(892).toStdString();
+  const Croquis c = construction(e);
+  QPixmap image(kLargeurCroquis / kTwips, kHauteurCroquis / kTwips);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  // The picture's top edge stands at y = 500 of the sketch.
+  p.scale(1.0 / kTwips, 1.0 / kTwips);
+  p.translate(0, -kHautCroquis);
+  p.setPen(QPen(Qt::black, kTwips));
+  for (const TraitCroquis& t : c.traits) p.drawLine(t.x1, t.y1, t.x2, t.y2);
+  QFont police = font();
+  police.setBold(true);
+  police.setPixelSize(11 * kTwips);
+  p.setFont(police);
+  for (const TexteCroquis& t : c.textes)
+    p.drawText(QPointF(t.x, t.y + QFontMetricsF(police).ascent()), QString::fromStdString(t.texte));
+  p.end();
+  Picture1->setPixmap(image);
+}
+
+void FrmTarvelo::Command7_Click() {
+  QClipboard* presse = QApplication::clipboard();
+  presse->clear();
+  presse->setPixmap(Picture1->pixmap());
+}
+
+void FrmTarvelo::GraphPressio() {
+  GridAdapter g(Grid1);
+  SaisieGraphePressio e;
+  for (int r = 1; r < kLignesGrille; ++r)
+    e.lignes.push_back({g.TextMatrix(r, 2).toStdString(), g.TextMatrix(r, 3).toStdString()});
+  e.tnInitial = Text21->text().toStdString();
+  e.tnFinal = Text9->text().toStdString();
+  e.libelleDe = Label11->text().toStdString();
+  e.coteZd = donnees().Cote_Zd_Tarvelo;
+  e.largeurReduite = res_.Largeur_Reduite_Tarvelo;
+  e.pleEtoile = res_.Ple_Etoile_Tarvelo;
+  const GraphePressio graphe = Donnees_Graphe(e);
+  if (!graphe.Donnees_Graphe) return;
+  Session& s = Session::instance();
+  charts::ModeleGraphe& m = tvqChart->modele();
+  m.setDonnees(*graphe.Donnees_Graphe);
+  for (auto [colonne, texte] : {std::pair{5, 868}, {6, 868}, {11, 869}, {12, 869}, {9, 870}, {10, 870}})
+    m.setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
+  m.axes[0].croisementAutomatique = false;
+  m.axes[0].croisement = m.echelleTracee(1).minimum;
+  for (charts::Axe& a : m.axes) a.policeTitre.gras = true;
+  if (charts::Serie* profil = m.serie(1)) {
+    profil->marquesVisibles = true;
+    profil->styleMarque = 4;
+    profil->tailleMarque = 120;
+  }
+  if (charts::Serie* zone = m.serie(3)) zone->couleurPoints = charts::RGB(255, 0, 0);
+  const std::pair<int, int> niveaux[] = {{5, 1}, {9, 0}, {11, 2}};  // below, above, left
+  for (auto [serie, place] : niveaux)
+    if (charts::Serie* n = m.serie(serie)) {
+      n->etiquettes.actives = true;
+      n->etiquettes.taille = 6;
+      n->etiquettes.emplacement = place;
+    }
+  tvqChart->redessine();
+}
+
+}  // namespace gelva::tarvelo
