@@ -141,7 +141,7 @@ Form53::Form53() {
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) File1_Click();
   });
-  connect(Combo1, &QComboBox::activated, this, &Form53::Combo1_Click);
+  connect(Combo1, &QComboBox::currentIndexChanged, this, &Form53::Combo1_Click);
   connect(Command1, &QPushButton::clicked, this, &Form53::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form53::Command2_Click);
 }

@@ -135,7 +135,6 @@ class Form53Test : public QObject {
 
     // Type 1: the labels swap, the plotted values stay.
     w->Combo1->setCurrentIndex(1);
-    w->Combo1_Click();
     QCOMPARE(chart(w).etiquetteColonne(1), std::string("pl*"));
     QCOMPARE(chart(w).etiquetteColonne(3), std::string("Em"));
     QCOMPARE(chart(w).valeur(1, 0), std::optional<double>(3.5));
