@@ -34,19 +34,6 @@ const DonneesCalvorin* donnees() {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void remplitGrille(QTableWidget* t, const results::ResultGrid& g) {
-  GridAdapter a(t);
-  a.setCols(static_cast<int>(g.columnCount()));
-  a.setRows(static_cast<int>(g.rowCount()));
-  for (size_t c = 0; c < g.columnCount(); ++c) {
-    a.setColWidth(static_cast<int>(c), results::ResultGrid::columnWidth(c));
-    a.setTextMatrix(0, static_cast<int>(c), q(g.headings[c]));
-  }
-  for (size_t r = 0; r < g.rows.size(); ++r)
-    for (size_t c = 0; c < g.rows[r].size() && c < g.columnCount(); ++c)
-      a.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), q(g.rows[r][c]));
-}
-
 void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
   GridAdapter a(t);
   a.setCols(3);
@@ -54,17 +41,6 @@ void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
   for (int c = 0; c < 3; ++c) a.setTextMatrix(0, c, q(r.entetes2[static_cast<size_t>(c)]));
   for (size_t k = 0; k < r.lignes2.size(); ++k)
     for (int c = 0; c < 3; ++c) a.setTextMatrix(static_cast<int>(k + 1), c, q(r.lignes2[k][static_cast<size_t>(c)]));
-}
-
-charts::DonneesGraphe donneesGraphe(const results::ChartTable& t) {
-  charts::DonneesGraphe d;
-  for (const auto& ligne : t) {
-    std::vector<charts::Cellule> cellules(ligne.size());
-    for (size_t k = 0; k < ligne.size(); ++k)
-      if (ligne[k]) cellules[k] = *ligne[k];
-    d.push_back(std::move(cellules));
-  }
-  return d;
 }
 
 void traceGraphes(results::Form10& w, const results::CurveArrays& colonnes) {
@@ -78,7 +54,7 @@ void traceGraphes(results::Form10& w, const results::CurveArrays& colonnes) {
     charts::Init_Graphique(vue->modele(), kTypeGraphe, "", titreX, titreY, false, 1, kRapportTrace);
     const results::CurveDraw trace = results::Trace_Courbe_Resultats(kModule, choix);
     vue->setVisible(trace.visible && trace.quantity.has_value());
-    if (trace.quantity) charts::Affecte_Donnees(vue->modele(), donneesGraphe(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
+    if (trace.quantity) charts::Affecte_Donnees(vue->modele(), results::chartData(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
     vue->redessine();
   }
 }
@@ -115,7 +91,7 @@ void Affiche_Resultats_Calvorin(results::Form10& w) {
     w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
     w.SSTab1()->setTabVisible(o.onglet, true);
   }
-  w.Grid2()->setVisible(true);
+  w.routines().Grille2_Visible = true;  // the settlement-time table beside the transfer chart
 
   const DonneesCalvorin* d = donnees();
   const int nbPoints = d ? d->Nb_Points_Calvorin : 0;
@@ -125,7 +101,7 @@ void Affiche_Resultats_Calvorin(results::Form10& w) {
   ResultatsCalvorin r;
   if (const FileError e = litResultatsCalvorin(base, modeles, nbPoints, r))
     throw results::ErreurResultats(e.number, e.description);
-  remplitGrille(w.Grid1(), r.grille1);
+  results::Form10::remplitGrille(w.Grid1(), r.grille1);
   if (!r.grille1.caption.empty()) w.setWindowTitle(q(r.grille1.caption));
   remplitGrille2(w.Grid2(), r);
   Courbes_Calvorin(w, nbPoints);

@@ -59,16 +59,6 @@ size_t casAffiche(const Form10& f) {
   return static_cast<size_t>(std::max(0.0, Val(f.Text1()->text().toStdString()) - 1));
 }
 
-charts::DonneesGraphe donneesGraphe(const results::ChartTable& t) {
-  charts::DonneesGraphe d(t.size());
-  for (size_t r = 0; r < t.size(); ++r) {
-    d[r].resize(t[r].size());
-    for (size_t c = 0; c < t[r].size(); ++c)
-      if (t[r][c]) d[r][c].emplace<double>(*t[r][c]);
-  }
-  return d;
-}
-
 void progression(FrmAttend* w, int valeur) {
   if (!w) return;
   w->ProgressBar1()->setValue(valeur);
@@ -84,16 +74,7 @@ void remplitGrille(Form10& f, size_t k) {
   const translation::Headings entetes = translation::readHeadingTemplate(modele, kColonnesGrille);
   const results::ResultGrid g =
       results::Remplit_Grille_Section(h01, k, entetes.headings, kColonnesGrille, results::kWindaxel);
-  GridAdapter grille(f.Grid1());
-  grille.setCols(static_cast<int>(g.columnCount()));
-  grille.setRows(static_cast<int>(g.rowCount()));
-  for (size_t c = 0; c < g.columnCount(); ++c) {
-    grille.setTextMatrix(0, static_cast<int>(c), q(g.headings[c]));
-    grille.setColWidth(static_cast<int>(c), results::ResultGrid::columnWidth(c));
-  }
-  for (size_t r = 0; r < g.rows.size(); ++r)
-    for (size_t c = 0; c < g.rows[r].size() && c < g.columnCount(); ++c)
-      grille.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), q(g.rows[r][c]));
+  Form10::remplitGrille(f.Grid1(), g);
   if (!g.caption.empty()) f.setWindowTitle(q(g.caption));
 }
 
@@ -131,7 +112,7 @@ void traceQuantites(Form10& f) {
     charts::ModeleGraphe& g = v->modele();
     charts::Init_Graphique(g, kXY, "", choix < static_cast<int>(quantites.size()) ? quantites[static_cast<size_t>(choix)] : "",
                            i == 0 ? s.TabTXT(kTexteProfondeur).toStdString() : "", false, 1, kRapportProfils);
-    if (trace.quantity) charts::Affecte_Donnees(g, donneesGraphe(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
+    if (trace.quantity) charts::Affecte_Donnees(g, results::chartData(colonnes.quantity(*trace.quantity)), s.Serie_Courante);
     v->setVisible(trace.visible);
     v->redessine();
     extremes(f, i, g);
@@ -215,6 +196,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 
   progression(attente, 30);
   remplitGrille(f, k);
+  f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
   f.Grid2()->hide();
 
   progression(attente, 40);
