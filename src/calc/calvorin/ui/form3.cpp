@@ -15,7 +15,6 @@
 
 #include "app/ui/session.h"
 #include "app/ui/status_hints.h"
-#include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/form3_calcul.h"
 #include "modules/ui/grid_adapter.h"
