@@ -23,6 +23,7 @@ std::string nomSol(int k) {
 
 // The module scenes read the project's data at each rebuild.
 void registerSceneBuilders() {
+  // The load the CALVORIN window marks; none while it is closed.
   Session::instance().sceneBuilders.enregistre(
       moduleNumber(ModuleId::Calvorin),
       calvorin::builderCalvorin(

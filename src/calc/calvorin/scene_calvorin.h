@@ -5,12 +5,19 @@
 #include <functional>
 #include <string>
 
-#include "calc/calvorin/charge_marquee.h"
 #include "calc/calvorin/donnees_calvorin.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
 
 namespace gelva::calvorin {
+
+// The load the CALVORIN window asks the scene to mark: its number as the window shows it,
+// and whether its label carries the pressure. Nothing is marked while the window is closed.
+struct ChargeMarquee {
+  bool marquee = false;       // Check2
+  bool avecPression = false;  // Check3
+  std::string numero = "1";   // Label6
+};
 
 // Appends the CALVORIN scene to the emptied store; nothing without a layer. `nomSol` gives
 // the name of a database layer by index (0: the independent layer); `unites` is the

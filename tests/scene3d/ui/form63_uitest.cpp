@@ -103,6 +103,8 @@ class Form63Test : public QObject {
     // In place of the CALVORIN builder the frame registered.
     const scene3d::SceneBuilder uneCouche =
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });
+    main_ = createMainWindow();
+    // After the frame, which registers the module scenes: module 1 draws the test's one layer.
     s.sceneBuilders.enregistre(1, [this, uneCouche](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
       ++constructions_;
       uneCouche(sc, l);
