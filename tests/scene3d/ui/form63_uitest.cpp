@@ -99,8 +99,6 @@ class Form63Test : public QObject {
     dialogs_ = dialogs.get();
     s.setDialogs(std::move(dialogs));
     constructions_ = 0;
-    main_ = createMainWindow();
-    // In place of the CALVORIN builder the frame registered.
     const scene3d::SceneBuilder uneCouche =
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });
     main_ = createMainWindow();
