@@ -1,6 +1,7 @@
 #include "app/ui/result_routine_registrations.h"
 
 #include "calc/calvorin/ui/affiche_resultats_calvorin.h"
+#include "calc/tarvelo/ui/resultats_tarvelo.h"
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "project/module_descriptors.h"
 #include "results/ui/results_routines.h"
@@ -15,6 +16,7 @@ namespace gelva {
 //   results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
 void registerResultRoutines(results::RoutinesResultats& routines) {
   calvorin::enregistreResultatsCalvorin(routines);
+  routines.enregistre(moduleNumber(ModuleId::Tarvelo), tarvelo::routinesTarvelo());
   routines.enregistre(moduleNumber(ModuleId::Windaxel), windaxel::routinesWindaxel());
 }
 

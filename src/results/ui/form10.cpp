@@ -195,10 +195,7 @@ Form10* Form10::load(RoutinesResultats& routines) {
   try {
     w->Form_Load();
   } catch (const std::exception& e) {
-    const ErreurResultats* r = dynamic_cast<const ErreurResultats*>(&e);
-    const QString text = s.TabERR(kMessageErreurResultats1) + QString::number(r ? r->numero : 0) +
-                         s.TabERR(kMessageErreurResultats2) + QString::fromStdString(e.what());
-    s.dialogs().message(main, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+    montreErreurResultats(main, e);
     unload();
     FrmAttend::unload();
     return nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/ui/session.h"
 #include "results/ui/form10.h"
+#include "results/ui/results_texts.h"
 
 namespace gelva::results {
 
@@ -17,6 +18,14 @@ bool RoutinesResultats::enregistre(int module, RoutinesModule routines) {
 const RoutinesModule* RoutinesResultats::routines(int module) const {
   if (module < 1 || module > kModuleCount) return nullptr;
   return &modules_[static_cast<size_t>(module - 1)];
+}
+
+void montreErreurResultats(QWidget* parent, const std::exception& e) {
+  Session& s = Session::instance();
+  const ErreurResultats* r = dynamic_cast<const ErreurResultats*>(&e);
+  const QString text = s.TabERR(kMessageErreurResultats1) + QString::number(r ? r->numero : 0) +
+                       s.TabERR(kMessageErreurResultats2) + QString::fromStdString(e.what());
+  s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* caller) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <exception>
 
 #include "project/module_descriptors.h"
 
@@ -46,6 +47,10 @@ class RoutinesResultats {
  private:
   std::array<RoutinesModule, kModuleCount> modules_{};
 };
+
+// The box of a fill error: critical, message 1, the error number (that of an ErreurResultats,
+// else 0), message 2 and the description.
+void montreErreurResultats(QWidget* parent, const std::exception& e);
 
 // The results button of every module window: wait cursor, caller disabled, `module` made
 // current, the results window loaded afresh, caller enabled. The loaded window, or nothing.

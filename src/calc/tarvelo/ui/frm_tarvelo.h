@@ -6,6 +6,7 @@
 
 #include "app/ui/module_window.h"
 #include "calc/tarvelo/contexte_tarvelo.h"
+#include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/saisie_charges.h"
 
 class QCheckBox;
@@ -51,6 +52,8 @@ class FrmTarvelo : public ModuleWindow {
   void Command7_Click();
   // The pressuremeter chart, from the grid and the last evaluation.
   void GraphPressio();
+  // The sketch's input as the controls now hold it.
+  EntreeCroquis entreeCroquis() const;
 
   // The load-case tab of slot `slot` (case 10 - slot).
   void setOngletCas(int slot);

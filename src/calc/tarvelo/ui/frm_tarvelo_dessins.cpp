@@ -12,6 +12,7 @@
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/graphe_pressio.h"
 #include "calc/tarvelo/grille_tarvelo.h"
+#include "calc/tarvelo/ui/dessin_croquis.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
@@ -19,14 +20,11 @@
 namespace gelva::tarvelo {
 namespace {
 
-constexpr int kLargeurCroquis = 3015;  // twips
-constexpr int kHauteurCroquis = 2775;
 constexpr int kTwips = GridAdapter::kTwipsPerPixel;
 
 }  // namespace
 
-void FrmTarvelo::redessine() {
-  if (!Picture1) return;
+EntreeCroquis FrmTarvelo::entreeCroquis() const {
   Session& s = Session::instance();
   EntreeCroquis e;
   e.typeFondation = Combo1->currentText().toStdString();
@@ -42,21 +40,18 @@ void FrmTarvelo::redessine() {
   e.texteType = s.TabTXT(890).toStdString();
   e.texteTnInitial = s.TabTXT(891).toStdString();
   e.texteTnFinal = s.TabTXT(892).toStdString();
-  const Croquis c = construction(e);
-  QPixmap image(kLargeurCroquis / kTwips, kHauteurCroquis / kTwips);
+  return e;
+}
+
+void FrmTarvelo::redessine() {
+  if (!Picture1) return;
+  const Echelle& e = kEchellePicture1;
+  QPixmap image(static_cast<int>(e.largeur) / kTwips, static_cast<int>(e.hauteur) / kTwips);
   image.fill(Qt::white);
   QPainter p(&image);
-  // The picture's top edge stands at y = 500 of the sketch.
-  p.scale(1.0 / kTwips, 1.0 / kTwips);
-  p.translate(0, -kHautCroquis);
-  p.setPen(QPen(Qt::black, kTwips));
-  for (const TraitCroquis& t : c.traits) p.drawLine(t.x1, t.y1, t.x2, t.y2);
   QFont police = font();
-  police.setBold(true);
   police.setPixelSize(11 * kTwips);
-  p.setFont(police);
-  for (const TexteCroquis& t : c.textes)
-    p.drawText(QPointF(t.x, t.y + QFontMetricsF(police).ascent()), QString::fromStdString(t.texte));
+  dessineCroquis(p, QRectF(image.rect()), e, construction(entreeCroquis()), police);
   p.end();
   Picture1->setPixmap(image);
 }

@@ -1,0 +1,246 @@
+#include "calc/tarvelo/ui/resultats_tarvelo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
+
+#include "app/ui/calculation_window.h"
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/tarvelo/graphe_colonnes.h"
+#include "calc/tarvelo/ui/dessin_croquis.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/copie_graphe.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/grid_adapter.h"
+#include "printing/ui/painter_canvas.h"
+#include "project/projet.h"
+#include "results/extremes_label.h"
+#include "results/listing.h"
+#include "results/result_grid.h"
+#include "results/result_sections.h"
+#include "results/results_layout.h"
+#include "results/ui/form10.h"
+#include "translation/heading_template.h"
+
+namespace gelva::tarvelo {
+
+namespace {
+
+using results::Form10;
+
+constexpr int kModule = 7;
+constexpr int kTexteChargement = 1046;
+constexpr const char* kModeleEntetes = "tvqpres1.txt";
+constexpr size_t kColonnesGrille = 8;
+constexpr int16_t kXY = 16;
+constexpr float kRapportTrace = 0.92f;
+constexpr int kTexteProfondeur = 944;
+constexpr int kTaillePolice = 12;  // points
+constexpr int kTwipsParPoint = 20;
+
+// The three charts: grid columns (vertical, horizontal) and X-axis title.
+constexpr struct {
+  const char* graphe;
+  int verticale, horizontale, titreX;
+} kGraphes[] = {{"MSChart4", 0, 5, 963}, {"MSChart5", 0, 6, 964}, {"MSChart6", 0, 7, 618}};
+// Tabs shown with their captions, and the caption of the unused tab 2.
+constexpr struct {
+  int onglet, texte;
+} kOnglets[] = {{0, 960}, {1, 940}, {3, 961}, {6, 962}};
+constexpr int kChoix[] = {1028, 1029, 1030, 758, 758};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
+std::string tableResultats() { return base() + ".G01"; }
+
+void progression(FrmAttend* w, int valeur) {
+  if (!w) return;
+  w->ProgressBar1()->setValue(valeur);
+  w->repaint();
+}
+
+// The 0-based load case shown, from Text1's 1-based number.
+size_t casAffiche(const Form10& f) {
+  return static_cast<size_t>(std::max(0.0, std::round(Val(f.Text1()->text().toStdString()) - 1)));
+}
+
+// The footing sketch of Picture3: the window's sketch on the scale of its picture, starting
+// at the target's top (so 500 twips lower than on the window), with the study title.
+class CroquisResultats : public printing::PainterPicture {
+ public:
+  CroquisResultats(Croquis c, QString titre, Echelle e) : croquis_(std::move(c)), titre_(std::move(titre)), echelle_(e) {}
+  std::string name() const override { return "Picture3"; }
+  void paint(QPainter& p, const QRectF& cible) const override {
+    p.save();
+    QFont police = p.font();
+    police.setPixelSize(kTaillePolice * kTwipsParPoint);
+    dessineCroquis(p, cible, echelle_, croquis_, police);
+    p.drawText(QPointF(0, 100 + QFontMetricsF(p.font()).ascent()), titre_);
+    p.restore();
+  }
+
+ private:
+  Croquis croquis_;
+  QString titre_;
+  Echelle echelle_;
+};
+
+void remplitGrille(Form10& f, const results::ResultTable& table, size_t k) {
+  const Session& s = Session::instance();
+  const auto entetes = translation::readHeadingTemplate(
+      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
+                                       kModeleEntetes),
+      kColonnesGrille);
+  const results::ResultGrid g = results::Remplit_Grille_Section(table, k, entetes.headings, kColonnesGrille, kModule);
+  Form10::remplitGrille(f.Grid1(), g);
+  if (!g.caption.empty()) f.setWindowTitle(q(g.caption));
+}
+
+void traceGraphes(Form10& f) {
+  for (const auto& g : kGraphes) Graphe_Colonnes_Grille(f, g.graphe, g.verticale, g.horizontale);
+}
+
+void extremes(Form10& f, const results::QuantityColumn& c, bool visibles) {
+  for (const char* nom : {c.minCaption, c.maxCaption, c.minValue, c.maxValue})
+    if (auto* l = f.findChild<QLabel*>(nom)) l->setVisible(visibles);
+  if (!visibles) return;
+  VueGraphe* v = f.graphe(c.chart);
+  if (!v) return;
+  const results::ExtremesLabels e = results::extremesLabels(
+      charts::Min_Donnees(v->modele()), charts::Max_Donnees(v->modele()), results::kFillRoutineMask);
+  if (auto* l = f.findChild<QLabel*>(c.minValue)) l->setText(q(e.minimum));
+  if (auto* l = f.findChild<QLabel*>(c.maxValue)) l->setText(q(e.maximum));
+}
+
+// Steps up to the table: tabs, the copied chart, the sketch, the listing.
+void remplitListing(Form10& f, FrmAttend* attente) {
+  Session& s = Session::instance();
+  QTabWidget* onglets = f.SSTab1();
+  for (const auto& o : kOnglets) onglets->setTabText(o.onglet, s.TabTXT(o.texte));
+  onglets->setTabText(2, QString::fromUtf8("Non utilisé"));
+  onglets->setTabVisible(5, false);
+  onglets->setTabVisible(2, false);
+  for (const auto& o : kOnglets) onglets->setTabVisible(o.onglet, true);
+  progression(attente, 10);
+
+  FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");
+  VueGraphe* copie = f.graphe("Graphimprim");
+  if (fenetre && copie) {
+    charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.Serie_Courante);
+    copie->redessine();
+  }
+  Echelle echelle;
+  Copie_Echelle(kEchellePicture1, echelle);
+  progression(attente, 20);
+  if (fenetre)
+    f.setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
+                                                     echelle));
+
+  f.Fichier_Listing = q(base() + ".Gli");
+  FileError erreur;
+  results::Listing listing = results::Charge_Listing(f.Fichier_Listing.toStdString(), &erreur);
+  if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
+  f.listing = std::move(listing);
+  f.Affiche_Increment(0);
+  progression(attente, 30);
+}
+
+}  // namespace
+
+void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int horizontale) {
+  VueGraphe* v = f.graphe(graphe);
+  if (!v) return;
+  const GridAdapter g(f.Grid1());
+  std::vector<std::vector<std::string>> lignes;
+  for (int r = 1; r < g.Rows(); ++r) {
+    std::vector<std::string>& l = lignes.emplace_back();
+    for (int c = 0; c < g.Cols(); ++c) l.push_back(g.TextMatrix(r, c).toStdString());
+  }
+  charts::Affecte_Donnees(v->modele(),
+                          tarvelo::Graphe_Colonnes_Grille(lignes, static_cast<size_t>(std::max(0, verticale)),
+                                                          static_cast<size_t>(std::max(0, horizontale))),
+                          Session::instance().Serie_Courante);
+  v->redessine();
+  if (g.Rows() > 1) f.Grid1()->setCurrentCell(g.Rows() - 1, horizontale);
+}
+
+void Courbes_Tarvelo(Form10& f) {
+  Session& s = Session::instance();
+  {
+    const QSignalBlocker b15(f.Combo15()), b16(f.Combo16());
+    f.Combo15()->clear();
+    f.Combo16()->clear();
+  }
+  for (size_t i = 0; i < std::size(kChoix); ++i) {
+    const QSignalBlocker calme(f.chooser(i));
+    f.chooser(i)->clear();
+    f.chooser(i)->addItem(s.TabTXT(kChoix[i]));
+    f.chooser(i)->setCurrentIndex(-1);
+  }
+  // Each selection runs the chooser's click, which shows its chart and leaves its data alone.
+  for (size_t i = 0; i < std::size(kChoix); ++i) f.chooser(i)->setCurrentIndex(0);
+}
+
+void Affiche_Resultats_Tarvelo(Form10& f) {
+  Session& s = Session::instance();
+  FrmAttend* attente = FrmAttend::load();
+  QFont police = attente->Label1()->font();
+  police.setPointSize(12);
+  attente->Label1()->setFont(police);
+  attente->Label1()->setText(s.TabTXT(kTexteChargement));
+  attente->Label1()->adjustSize();
+  progression(attente, 1);
+  try {
+    remplitListing(f, attente);
+
+    FileError erreur;
+    // A table that cannot be read leaves the heading row alone.
+    remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), &erreur), casAffiche(f));
+    if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
+    progression(attente, 40);
+
+    Courbes_Tarvelo(f);
+    traceGraphes(f);
+    progression(attente, 50);
+    for (const auto& g : kGraphes)
+      if (VueGraphe* v = f.graphe(g.graphe)) {
+        charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(g.titreX).toStdString(),
+                               s.TabTXT(kTexteProfondeur).toStdString(), false, 1, kRapportTrace);
+        v->redessine();
+      }
+    for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i)
+      extremes(f, results::kQuantityColumns[i], i < std::size(kGraphes));
+    progression(attente, 65);
+    for (const char* nom : {"MSChart7", "MSChart8", "Combo15", "Combo16", "Command9", "Command11", "Command10"})
+      if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
+    progression(attente, 80);
+  } catch (const std::exception& e) {
+    FrmAttend::unload();
+    results::montreErreurResultats(&f, e);
+    return;
+  }
+  progression(attente, 100);
+  FrmAttend::unload();
+}
+
+results::RoutinesModule routinesTarvelo() {
+  results::RoutinesModule r;
+  r.remplit = Affiche_Resultats_Tarvelo;
+  // A step shows case k in the table and the three charts; their labels keep the first case's.
+  r.avance = [](Form10& f, size_t k) {
+    remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), nullptr), k);
+    traceGraphes(f);
+  };
+  return r;
+}
+
+}  // namespace gelva::tarvelo

@@ -1,0 +1,201 @@
+#include <QAction>
+#include <QComboBox>
+#include <QTextEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+#include <filesystem>
+#include <variant>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/grid_adapter.h"
+#include "results/ui/form10.h"
+#include "results/ui/picture_box.h"
+#include "translation/french_tables.h"
+
+using namespace gelva;
+using namespace gelva::tarvelo;
+
+// The results window opened from the TARVELO window after a calculation of three load cases
+// at level Zd.
+class ResultatsTarveloTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  void tape(QLineEdit* e, const QString& text) {
+    e->clear();
+    QTest::keyClicks(e, text);
+  }
+  void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+  // Three cases on slots 9, 8 and 7 with different inclinations, calculated at Zd.
+  FrmTarvelo* calcule() {
+    main_->findChild<QAction*>("Afficher_TarVelo")->trigger();
+    FrmTarvelo* w = Session::instance().windowAs<FrmTarvelo>("frmTarvelo");
+    if (!w) return nullptr;
+    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    GridAdapter g(w->Grid1);
+    const QString nom = QString::fromStdString(Session::instance().projet.Base.Noms_Sols[0]);
+    const char* profil[][3] = {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-4", "1500", "15000"}, {"-6", "1600", "16000"}};
+    for (int r = 1; r <= 4; ++r) {
+      g.setTextMatrix(r, 1, nom);
+      for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c + 2, profil[r - 1][c]);
+    }
+    w->Text2->setText("-0.5");
+    w->Text6->setText("Etude T1");
+    const char* cas[][2] = {{"300", "20"}, {"500", "0"}, {"400", "10"}};
+    for (int i = 0; i < 3; ++i) {
+      w->setOngletCas(9 - i);
+      tape(w->Text16, cas[i][0]);
+      tape(w->Text24, cas[i][1]);
+    }
+    w->setOngletCas(9);
+    clic(w->Command10);
+    return w;
+  }
+  static std::vector<std::pair<double, double>> points(const results::Form10* r, const char* nom) {
+    std::vector<std::pair<double, double>> p;
+    for (const auto& ligne : r->graphe(nom)->modele().donnees()) {
+      const double* x = ligne.size() > 1 ? std::get_if<double>(&ligne[0]) : nullptr;
+      const double* y = ligne.size() > 1 ? std::get_if<double>(&ligne[1]) : nullptr;
+      if (x && y) p.emplace_back(*x, *y);
+    }
+    return p;
+  }
+  // Each chart holds exactly the grid's points of its column, against column 0.
+  static void verifieGraphes(const results::Form10* r) {
+    const GridAdapter g(r->Grid1());
+    QVERIFY(g.Rows() > 1);
+    for (auto [nom, colonne] : {std::pair{"MSChart4", 5}, {"MSChart5", 6}, {"MSChart6", 7}}) {
+      const auto p = points(r, nom);
+      QCOMPARE(static_cast<int>(p.size()), g.Rows() - 1);
+      for (int l = 1; l < g.Rows(); ++l) {
+        QCOMPARE(p[static_cast<size_t>(l - 1)].first, Val(g.TextMatrix(l, colonne).toStdString()));
+        QCOMPARE(p[static_cast<size_t>(l - 1)].second, Val(g.TextMatrix(l, 0).toStdString()));
+      }
+    }
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    Session::reset();
+    Session& s = Session::instance();
+    s.setProgramFolder(folder_->program());
+    s.setLanguage(gelva::testing::frenchTables());
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    s.setDialogs(std::move(dialogs));
+    s.arguments = QStringList{"absent.gvx"};
+    main_ = createMainWindow();
+    main_->actualise3D = [](bool) {};
+    main_->loadSceneWindow = [] {};
+    main_->startWithProject = [](const QString&) {};
+    main_->show();
+    main_->MDIForm_Load(1280);
+    main_->resize(1200, 900);
+  }
+
+  void cleanup() {
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void tableListingAndChartsFollowTheCases() {
+    FrmTarvelo* w = calcule();
+    QVERIFY(w);
+    QVERIFY(w->Command38->isEnabled());
+    dialogs_->messages.clear();
+    clic(w->Command38);
+    results::Form10* r = results::Form10::loaded();
+    QVERIFY(r);
+    QVERIFY(dialogs_->messages.empty());
+    QVERIFY(!Session::instance().isLoaded("frmAttend"));
+    for (int t = 0; t < results::Form10::kTabs; ++t)
+      QCOMPARE(r->SSTab1()->isTabVisible(t), t == 0 || t == 1 || t == 3 || t == 6);
+    QCOMPARE(r->SSTab1()->tabText(0), Session::instance().TabTXT(960));
+
+    // First case: one row at Zd, no row for the separator's extra "1".
+    QCOMPARE(r->Text1()->text(), QString("1"));
+    QCOMPARE(r->Grid1()->rowCount(), 2);
+    QCOMPARE(Val(GridAdapter(r->Grid1()).TextMatrix(1, 0).toStdString()), -0.5);
+    const QString premier = GridAdapter(r->Grid1()).TextMatrix(1, 5);
+    const QString listing = r->RichTextBox1()->toPlainText();
+    QVERIFY(!listing.isEmpty());
+    verifieGraphes(r);
+    QCOMPARE(r->graphe("MSChart4")->modele().axes[0].titre, Session::instance().TabTXT(963).toStdString());
+    QCOMPARE(r->graphe("MSChart6")->modele().axes[1].titre, Session::instance().TabTXT(944).toStdString());
+    QVERIFY(!r->findChild<QLabel*>("Label7")->isHidden());
+    QVERIFY(!r->findChild<QLabel*>("Label7")->text().isEmpty());
+    QVERIFY(r->graphe("MSChart7")->isHidden());
+    QVERIFY(r->Combo15()->isHidden());
+
+    // The pressuremeter chart and the sketch of the window.
+    QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), w->tvqChart->modele().donnees());
+    QVERIFY(r->Picture3()->picture());
+    QVERIFY(r->sketch());
+
+    // ">>": the second case everywhere.
+    clic(r->Command6());
+    QCOMPARE(r->Text1()->text(), QString("2"));
+    QCOMPARE(r->Grid1()->rowCount(), 2);
+    QVERIFY(GridAdapter(r->Grid1()).TextMatrix(1, 5) != premier);
+    QVERIFY(r->RichTextBox1()->toPlainText() != listing);
+    verifieGraphes(r);
+  }
+
+  // A missing listing: one error box, the captions, chart and sketch stay, nothing else.
+  void missingListingKeepsWhatWasFilled() {
+    FrmTarvelo* w = calcule();
+    QVERIFY(w && w->Command38->isEnabled());
+    std::filesystem::remove(folder_->root() / "calc.Gli");
+    dialogs_->messages.clear();
+    clic(w->Command38);
+    QCOMPARE(dialogs_->messages.size(), size_t{1});
+    QVERIFY(dialogs_->messages[0].text.startsWith(Session::instance().TabERR(1)));
+    results::Form10* r = results::Form10::loaded();
+    QVERIFY(r);
+    QVERIFY(!Session::instance().isLoaded("frmAttend"));
+    QCOMPARE(r->SSTab1()->tabText(3), Session::instance().TabTXT(961));
+    QVERIFY(r->Picture3()->picture());
+    QVERIFY(!r->graphe("Graphimprim")->modele().donnees().empty());
+    for (int l = 0; l < r->Grid1()->rowCount(); ++l)
+      for (int c = 0; c < r->Grid1()->columnCount(); ++c)
+        QVERIFY(!r->Grid1()->item(l, c) || r->Grid1()->item(l, c)->text().isEmpty());
+    QVERIFY(points(r, "MSChart4").empty());
+  }
+
+  // A table that cannot be read: the error and an empty table, never stale rows.
+  void unreadableTableGivesAnEmptyTable() {
+    FrmTarvelo* w = calcule();
+    QVERIFY(w && w->Command38->isEnabled());
+    std::filesystem::remove(folder_->root() / "calc.G01");
+    dialogs_->messages.clear();
+    clic(w->Command38);
+    QCOMPARE(dialogs_->messages.size(), size_t{1});
+    results::Form10* r = results::Form10::loaded();
+    QVERIFY(r);
+    QVERIFY(!r->RichTextBox1()->toPlainText().isEmpty());
+    QCOMPARE(r->Grid1()->rowCount(), 1);
+    QVERIFY(points(r, "MSChart4").empty());
+    clic(r->Command6());
+    QCOMPARE(r->Grid1()->rowCount(), 1);
+    QVERIFY(points(r, "MSChart5").empty());
+  }
+};
+
+QTEST_MAIN(ResultatsTarveloTest)
+#include "resultats_tarvelo_uitest.moc"
