@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <tuple>
@@ -36,6 +37,7 @@
 #include "results/curve_list_edits.h"
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
+#include "results/ui/depth_profiles_tab.h"
 #include "results/ui/picture_box.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
@@ -108,6 +110,8 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   picture3_->setObjectName("Picture3");
   for (const auto& c : kCharts) charts_[c.name] = nouveauGraphe(pages[static_cast<size_t>(c.tab)], c.name);
   charts_.at("MSChart9")->viewport()->installEventFilter(this);
+  // Tab 4 holds only the depth profiles, which fill it.
+  (new QVBoxLayout(pages[4]))->addWidget(new OngletProfils);
   for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
   QWidget* quantities = pages[6];

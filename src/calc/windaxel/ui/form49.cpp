@@ -22,6 +22,8 @@
 #include "calc/windaxel/correction_profil.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
+#include "calc/windaxel/ui/form50.h"
+#include "calc/windaxel/ui/form53.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -315,10 +317,7 @@ void Form49::connecte() {
     connect(b, &QPushButton::clicked, this, [this, t = onglet] { navigue(t); });
   connect(Command2, &QPushButton::clicked, this, [this] { ouvreAssistantKp(GridAdapter(Grid1).Row()); });
   connect(Command3, &QPushButton::clicked, this, [this] { ouvreAssistantQs(GridAdapter(Grid1).Row()); });
-  connect(Command22, &QPushButton::clicked, this, [] {
-    Session::instance().Module_Courant = kModule;
-    // The pressuremeter-profile import (Form53) opens here.
-  });
+  connect(Command22, &QPushButton::clicked, this, [this] { Form53::load(kModule, Grid1); });
   // The help pictures (Form19) open from Command13 and Command14.
   connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
   connect(Command27, &QPushButton::clicked, this, &Form49::Command27_Click);
@@ -599,7 +598,9 @@ void Form49::ouvreAssistantKp(int row) {
   session.Fenetre_Appelante = kModule;
   session.Colonne_Appelante = kColonneKp;
   session.Ligne_Appelante = row;
-  // The kp dialog (Form50) opens here.
+  const std::optional<bool> refoulant =
+      Option8->isChecked() ? std::optional<bool>(true) : Option9->isChecked() ? std::optional<bool>(false) : std::nullopt;
+  Form50::load(Grid1, row, kColonneKp, refoulant);
 }
 
 void Form49::ouvreAssistantQs(int row) {
