@@ -538,7 +538,7 @@ void FrmTarvelo::montreModeSaisie(bool qDelta) {
 
 void FrmTarvelo::storeOnScreen() {
   CasCharges& slot = donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
-  slot[kModeSaisie] = OptQdeltatvq->isChecked() ? "1" : "0";
+  slot[kModeSaisie].assign(1, OptQdeltatvq->isChecked() ? '1' : '0');
   const auto champs = champsCas();
   for (int k = 0; k < 8; ++k) slot[static_cast<size_t>(k + 1)] = champs[static_cast<size_t>(k)]->text().toStdString();
 }
