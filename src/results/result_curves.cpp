@@ -63,6 +63,18 @@ CurveArrays Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t 
                                    joravenReferenceLevel);
 }
 
+charts::DonneesGraphe chartData(const ChartTable& table) {
+  charts::DonneesGraphe data;
+  data.reserve(table.size());
+  for (const auto& row : table) {
+    auto& cells = data.emplace_back();
+    cells.resize(row.size());
+    for (size_t c = 0; c < row.size(); ++c)
+      if (row[c]) cells[c].emplace<double>(*row[c]);
+  }
+  return data;
+}
+
 CurveDraw Trace_Courbe_Resultats(int module, int choice) {
   CurveDraw draw;
   if (module == kTarvelo) return draw;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/modele_graphe.h"
 #include "results/result_sections.h"
 
 namespace gelva::results {
@@ -51,6 +52,9 @@ CurveArrays Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t 
                                       const std::vector<std::string>& available,
                                       const std::vector<std::string>& chosen, int module,
                                       std::string_view joravenReferenceLevel = {}, FileError* error = nullptr);
+
+// A quantity's array as a chart's data table, empty cells kept empty.
+charts::DonneesGraphe chartData(const ChartTable& table);
 
 // What a quantity chooser's choice does to its chart (`Trace_Courbe_Resultats`): the chart is
 // always made visible; TARVELO's charts keep their own data; choice 0 hides the chart;

@@ -5,6 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/module_window_registrations.h"
 #include "app/ui/project_commands.h"
+#include "app/ui/result_routine_registrations.h"
 #include "app/ui/session.h"
 #include "app/ui/scene_builder_registrations.h"
 #include "app/ui/working_folder_dialog.h"
@@ -27,6 +28,7 @@ namespace {
 void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   ModuleWindows& windows = Session::instance().moduleWindows();
   registerModuleWindows(windows);
+  registerResultRoutines(Session::instance().routinesResultats());
   QPointer<MDIForm1> frame(&main);
   windows.loadSceneWindow = [frame] {
     if (frame && frame->loadSceneWindow) frame->loadSceneWindow();

@@ -1,10 +1,15 @@
 #include "app/ui/module_window_registrations.h"
 
 #include "app/ui/module_windows.h"
+#include "calc/calvorin/ui/form3.h"
+#include "calc/windaxel/ui/form49.h"
 
 namespace gelva {
 
 // One line per module window: windows.enregistre(number, [] { return new TheWindow; });
-void registerModuleWindows(ModuleWindows&) {}
+void registerModuleWindows(ModuleWindows& windows) {
+  windows.enregistre(moduleNumber(ModuleId::Calvorin), [] { return new Form3; });
+  windows.enregistre(moduleNumber(ModuleId::Windaxel), [] { return new windaxel::Form49; });
+}
 
 }  // namespace gelva

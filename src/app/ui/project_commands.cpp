@@ -81,10 +81,14 @@ void ProjectCommands::recordInHistory() {
 std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
   const QString initial = q(s.projet.Chemin_Projet).trimmed();
+  // The main window's one file dialog keeps its name for the module saves that follow.
+  if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   // The dialog checks the name as typed; the question is asked here about the file written.
   auto chosen = s.dialogs().saveFile(&main_, main_.action("Enregistrer_sous")->text().remove('&'),
-                                     kProjectFilter, initial, ExistingFile::LeaveToCaller);
+                                     kProjectFilter, initial.isEmpty() ? s.Nom_Fichier_Dialogue : initial,
+                                     ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
+  s.Nom_Fichier_Dialogue = *chosen;
   const QString path = underline ? q(projectFileName(chosen->toStdString())) : *chosen;
   if (!mayReplace(&main_, path)) return std::nullopt;
   return path;
@@ -150,9 +154,12 @@ bool ProjectCommands::offerToSave(bool cancelStops) {
 void ProjectCommands::Ouvrir_Projet_Click() {
   Session& s = Session::instance();
   if (!offerToSave(true)) return;
+  const QString initial = q(s.projet.Chemin_Projet).trimmed();
+  if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   auto chosen = s.dialogs().openFile(&main_, main_.action("Ouvrir_Projet")->text().remove('&'), kProjectFilter,
-                                     q(s.projet.Chemin_Projet).trimmed());
+                                     s.Nom_Fichier_Dialogue);
   if (!chosen) return;
+  s.Nom_Fichier_Dialogue = *chosen;
   openProject(*chosen, q(folderOf(chosen->toStdString())));
 }
 

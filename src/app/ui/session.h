@@ -21,6 +21,7 @@
 #include "app/ui/module_windows.h"
 #include "charts/curve_colours.h"
 #include "printing/ui/printer_choice.h"
+#include "results/ui/results_routines.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"
@@ -126,6 +127,8 @@ class Session {
   QPointer<QWidget> mainWindow;
   // The module windows' display routines, by module number.
   ModuleWindows& moduleWindows() { return moduleWindows_; }
+  // Each module's results fill routine and stepping action, for the results window.
+  results::RoutinesResultats& routinesResultats() { return routinesResultats_; }
 
  private:
   Session();
@@ -134,6 +137,7 @@ class Session {
   std::unique_ptr<DialogServices> dialogs_;
   QHash<QString, QPointer<QWidget>> windows_;
   ModuleWindows moduleWindows_;
+  results::RoutinesResultats routinesResultats_;
 };
 
 }  // namespace gelva

@@ -2,12 +2,17 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
 
 #include "app/installed_sections.h"
 #include "app/ui/error_report.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "modules/module_file.h"
+#include "modules/ui/form24.h"
+#include "modules/ui/form9.h"
 #include "project/project_names.h"
 
 namespace gelva {
@@ -28,6 +33,23 @@ ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {
     main.setCommand(qtext(m.save.name), [this, k] { Enregistrer(k); });
     main.setCommand(qtext(m.remove.name), [this, k] { Supprimer(k); });
   }
+  main.setCommand("Nouveau_Module", [this] { Nouveau_Module(); });
+  main.setCommand(QString::fromUtf8("Supp_Résult"), [] { Form24::load(); });
+}
+
+void ModuleCommands::Nouveau_Module() {
+  // Whatever the answer or its outcome, the chooser comes.
+  if (main_.Enregistrer_Projet_Sous) main_.Enregistrer_Projet_Sous();
+  main_.action("Enregistrer_Projet")->setEnabled(false);
+  Form9* chooser = Form9::load();
+  auto* frame = qobject_cast<QMdiSubWindow*>(chooser->parentWidget());
+  QWidget* outer = frame ? static_cast<QWidget*>(frame) : chooser;
+  // Relative to the client area, from the two outer sizes; negative when the main window is
+  // the smaller.
+  const QSize difference = main_.frameGeometry().size() - outer->frameGeometry().size();
+  outer->move(int(std::lround(0.5 * difference.width())), int(std::lround(0.2 * difference.height())));
+  outer->show();
+  if (frame) main_.mdiArea()->setActiveSubWindow(frame);
 }
 
 void ModuleCommands::Nouveau(int module) {

@@ -27,6 +27,8 @@ class ModuleCommands : public QObject {
   // True when the file was written.
   bool Enregistrer(int module);
   void Supprimer(int module);
+  // The new-module command: offers the project save-as, then the module chooser.
+  void Nouveau_Module();
 
  private:
   MDIForm1& main_;

@@ -15,17 +15,19 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <tuple>
-#include <QHBoxLayout>
 
 #include "app/ui/calculation_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "base/number_forms.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
@@ -33,7 +35,9 @@
 #include "results/chart_choosers.h"
 #include "results/curve_list_edits.h"
 #include "results/listing_display.h"
+#include "results/toedo_time.h"
 #include "results/ui/depth_profiles_tab.h"
+#include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
 
@@ -57,8 +61,14 @@ QPushButton* bouton(QWidget* parent, const char* name, const QString& caption) {
   return b;
 }
 
-QTableWidget* grille(const char* name) {
-  auto* g = new QTableWidget;
+QLabel* libelle(QWidget* parent, const char* name, const QString& caption) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QTableWidget* grille(const char* name, QWidget* parent) {
+  auto* g = new QTableWidget(parent);
   g->setObjectName(name);
   GridAdapter::prepare(g, 2, 2);
   g->setMouseTracking(true);
@@ -79,50 +89,56 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   std::array<QWidget*, kTabs> pages{};
   for (int t = 0; t < kTabs; ++t) {
     pages[static_cast<size_t>(t)] = new QWidget;
-    new QVBoxLayout(pages[static_cast<size_t>(t)]);
     sstab1_->addTab(pages[static_cast<size_t>(t)], QString());
   }
-  grid1_ = grille("Grid1");
-  pages[0]->layout()->addWidget(grid1_);
-  richTextBox1_ = new QTextEdit;
+  // Every control keeps its place from the window's size (Form_Resize), not from a layout.
+  grid1_ = grille("Grid1", pages[0]);
+  richTextBox1_ = new QTextEdit(pages[1]);
   richTextBox1_->setObjectName("RichTextBox1");
   richTextBox1_->setReadOnly(true);
-  pages[1]->layout()->addWidget(richTextBox1_);
-  grid2_ = grille("Grid2");
-  pages[2]->layout()->addWidget(grid2_);
-  pages[4]->layout()->addWidget(new OngletProfils);
-  for (const auto& c : kCharts) {
-    auto* v = new VueGraphe;
-    v->setObjectName(c.name);
-    pages[static_cast<size_t>(c.tab)]->layout()->addWidget(v);
-    charts_[c.name] = v;
-  }
+  grid2_ = grille("Grid2", pages[2]);
+  label1_ = libelle(pages[2], "Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"));
+  label1_->setWordWrap(true);
+  command3_ = bouton(pages[2], "Command3", ">>");
+  connect(command3_, &QPushButton::clicked, this, &Form10::Command3_Click);
+  for (const auto& c : kCharts) charts_[c.name] = nouveauGraphe(pages[static_cast<size_t>(c.tab)], c.name);
+  charts_.at("MSChart9")->viewport()->installEventFilter(this);
+  // The depth profiles hold their own controls and fill their tab.
+  (new QVBoxLayout(pages[4]))->addWidget(new OngletProfils);
   for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
-  combo15_ = new QComboBox;
+
+  QWidget* quantities = pages[6];
+  for (size_t i = 0; i < choosers_.size(); ++i) {
+    const QuantityColumn& c = kQuantityColumns[i];
+    choosers_[i] = new QComboBox(quantities);
+    choosers_[i]->setObjectName(c.chooser);
+    connect(choosers_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo_Quantite_Click(i); });
+    extremes_[i] = {libelle(quantities, c.minCaption, "Min ="), libelle(quantities, c.maxCaption, "Max ="),
+                    libelle(quantities, c.minValue, {}), libelle(quantities, c.maxValue, {})};
+    for (QLabel* l : extremes_[i]) l->hide();
+  }
+  libelle(quantities, "Label4", {})->hide();
+  auto* combo14 = new QComboBox(quantities);
+  combo14->setObjectName("Combo14");
+  combo14->setEnabled(false);
+  combo14->hide();
+  combo15_ = new QComboBox(quantities);
   combo15_->setObjectName("Combo15");
   combo15_->setEditable(true);
-  combo16_ = new QComboBox;
+  combo16_ = new QComboBox(quantities);
   combo16_->setObjectName("Combo16");
-  auto* curves = new QHBoxLayout;
-  curves->addWidget(combo15_);
   for (auto [name, caption, click] : {std::tuple{"Command9", ">", &Form10::Command9_Click},
                                       std::tuple{"Command10", "X", &Form10::Command10_Click},
                                       std::tuple{"Command11", ">>", &Form10::Command11_Click}}) {
-    QPushButton* b = bouton(this, name, caption);
+    QPushButton* b = bouton(quantities, name, caption);
+    b->resize(25, 20);
     connect(b, &QPushButton::clicked, this, click);
-    curves->addWidget(b);
   }
-  curves->addWidget(combo16_);
-  static_cast<QVBoxLayout*>(pages[6]->layout())->addLayout(curves);
-  combo17_ = new QComboBox;
+  combo17_ = new QComboBox(pages[7]);
   combo17_->setObjectName("Combo17");
   combo17_->setEditable(true);
-  label3_ = new QLabel(QString::fromUtf8("Choix de l'incrément"));
-  label3_->setObjectName("Label3");
-  auto* increments = new QHBoxLayout;
-  increments->addWidget(label3_);
-  increments->addWidget(combo17_);
-  static_cast<QVBoxLayout*>(pages[7]->layout())->addLayout(increments);
+  label3_ = libelle(pages[7], "Label3", QString::fromUtf8("Choix de l'incrément"));
+  label3_->adjustSize();
   connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
   connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
   connect(combo15_, &QComboBox::editTextChanged, this, [this] {
@@ -130,7 +146,6 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
       r->rechargeCourbes(*this);
   });
 
-  auto* bottom = new QHBoxLayout;
   command5_ = bouton(this, "Command5", "Imprimer");
   progressBar1_ = new QProgressBar(this);
   progressBar1_->setObjectName("ProgressBar1");
@@ -139,20 +154,14 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   text1_->setObjectName("Text1");
   text1_->hide();
   command6_ = bouton(this, "Command6", ">>");
-  label2_ = new QLabel(this);
-  label2_->setObjectName("Label2");
+  label2_ = libelle(this, "Label2", {});
   QFont f("MS Sans Serif", 12);
   f.setBold(true);
   label2_->setFont(f);
   command2_ = bouton(this, "Command2", "Quitter");
-  for (QWidget* w : std::initializer_list<QWidget*>{command5_, progressBar1_, command7_, text1_, command6_, label2_,
-                                                    command2_})
-    bottom->addWidget(w);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(sstab1_);
-  layout->addLayout(bottom);
 
-  connect(sstab1_, &QTabWidget::currentChanged, this, [this] { regleAxes(); });
+  // Every tab change lays the new tab out, even at the same size.
+  connect(sstab1_, &QTabWidget::currentChanged, this, [this] { Form_Resize(); });
   connect(command2_, &QPushButton::clicked, this, &Form10::Command2_Click);
   connect(command5_, &QPushButton::clicked, this, &Form10::Command5_Click);
   connect(command6_, &QPushButton::clicked, this, &Form10::Command6_Click);
@@ -216,6 +225,7 @@ void Form10::Form_Load() {
   text1_->setText("1");
   combo17_->hide();
   label3_->hide();
+  grid1_->setRowHeight(0, qRound(425.0 / GridAdapter::kTwipsPerPixel));
   GridAdapter(grid2_).setColWidth(0, 600);
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
@@ -281,9 +291,43 @@ void Form10::regleAxes() {
   }
 }
 
+namespace {
+constexpr double kTwips = GridAdapter::kTwipsPerPixel;
+int pixels(double twips) { return qRound(twips / kTwips); }
+}  // namespace
+
+void Form10::place(QWidget* w, const Placement& p, QPoint offset) {
+  if (!w) return;
+  QRect r = w->geometry();
+  if (p.left) r.moveLeft(pixels(*p.left) - offset.x());
+  if (p.top) r.moveTop(pixels(*p.top) - offset.y());
+  if (p.width) r.setWidth(pixels(*p.width));
+  if (p.height) r.setHeight(pixels(*p.height));
+  w->setGeometry(r);
+  if (p.visible) w->setVisible(*p.visible);
+}
+
+void Form10::Form_Resize() {
+  // The outer size: the sub-window frame with its title bar, or the window itself.
+  const QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  const double Ww = outer->frameGeometry().width() * kTwips;
+  const double Hw = outer->frameGeometry().height() * kTwips;
+  const TabControlSize size = tabControlSize(Ww, Hw);
+  sstab1_->setGeometry(0, 0, pixels(size.width), pixels(size.height));
+  // Tab positions count from the tab control's corner, its row of tabs included.
+  QWidget* page = sstab1_->currentWidget();
+  const double W = sstab1_->width() * kTwips;
+  const double H = sstab1_->height() * kTwips;
+  const QPoint offset = page ? page->mapTo(sstab1_, QPoint()) : QPoint();
+  for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
+    place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
+  for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
+  regleAxes();
+}
+
 void Form10::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  regleAxes();
+  Form_Resize();
 }
 
 void Form10::closeEvent(QCloseEvent* event) {
@@ -396,7 +440,106 @@ void Form10::Command2_Click() {
 
 void Form10::Command5_Click() { printing::frmImpression::load(); }
 
+void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
+  VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
+  const CurveDraw draw = results::Trace_Courbe_Resultats(Session::instance().Module_Courant, choice);
+  chart->setVisible(draw.visible);
+  if (draw.quantity) {
+    Affecte_Donnees(chart->modele(), chartData(Colonnes_Resultat.quantity(*draw.quantity)),
+                    Session::instance().Serie_Courante);
+    chart->redessine();
+  }
+}
+
+void Form10::Combo_Quantite_Click(size_t column) {
+  QComboBox* box = choosers_.at(column);
+  const int n = box->currentIndex();
+  Trace_Courbe_Resultats(column, n);
+  VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
+  chart->modele().axes[charts::kAxeX].titre = box->currentText().toStdString();
+  chart->redessine();
+  const auto labels =
+      chooserLabels(n, charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()));
+  for (QLabel* l : extremes_[column]) l->setVisible(labels.has_value());
+  if (!labels) return;
+  extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
+  extremes_[column][3]->setText(QString::fromStdString(labels->maximum));
+}
+
+void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
+                                       std::string_view joravenReferenceLevel) {
+  const CurveList available = itemsOf(combo15_);
+  // With no curve shown the first available one is drawn.
+  const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
+  Colonnes_Resultat = results::Charge_Colonnes_Resultats(table, k, available, chosen, Session::instance().Module_Courant,
+                                                         joravenReferenceLevel);
+  for (size_t i = 0; i < choosers_.size(); ++i) Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
+}
+
+void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
+  GridAdapter g(grid);
+  grid->clearContents();
+  g.setCols(std::max(1, static_cast<int>(contents.columnCount())));
+  g.setRows(static_cast<int>(contents.rowCount()));
+  for (size_t c = 0; c < contents.columnCount(); ++c) {
+    g.setTextMatrix(0, static_cast<int>(c), QString::fromStdString(contents.headings[c]));
+    g.setColWidth(static_cast<int>(c), ResultGrid::columnWidth(c));
+  }
+  for (size_t r = 0; r < contents.rows.size(); ++r)
+    for (size_t c = 0; c < contents.rows[r].size() && c < contents.columnCount(); ++c) {
+      g.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), QString::fromStdString(contents.rows[r][c]));
+      if (ResultGrid::centred(c))
+        if (QTableWidgetItem* item = grid->item(static_cast<int>(r + 1), static_cast<int>(c)))
+          item->setTextAlignment(Qt::AlignCenter);
+    }
+}
+
+void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& table, size_t k,
+                                    const std::string& templateName, size_t columns) {
+  const Session& s = Session::instance();
+  const auto headings = translation::readHeadingTemplate(
+      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
+      columns);
+  // Read by path each time: a table that has gone leaves an empty grid, not the previous one.
+  const ResultTable sections = Lit_Sections_Resultats(table, nullptr);
+  remplitGrille(grid, results::Remplit_Grille_Section(sections, k, headings.headings, columns, s.Module_Courant));
+}
+
+void Form10::Command3_Click() {
+  const GridAdapter g(grid2_);
+  if (!transferApplies(Session::instance().Module_Courant, g.selection().endRow, g.Rows())) return;
+  ToedoTime();
+  command3_->setEnabled(true);
+}
+
+void Form10::ToedoTime() {
+  const GridAdapter g(grid2_);
+  std::vector<TableRow> rows(static_cast<size_t>(g.Rows()));
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < 3 && c < g.Cols(); ++c)
+      rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = g.TextMatrix(r, c).toStdString();
+  Session& s = Session::instance();
+  VueGraphe* chart = charts_.at("MSChart9");
+  charts::Init_Graphique(chart->modele(), 16, s.TabTXT(616).toStdString(), s.TabTXT(617).toStdString(),
+                         s.TabTXT(618).toStdString(), false, 1);
+  charts::Affecte_Donnees(chart->modele(),
+                          results::ToedoTime(rows, g.selection().startRow, g.selection().endRow),
+                          s.Serie_Courante);
+  chart->redessine();
+}
+
+void Form10::MSChart9_DblClick() {
+  Session& s = Session::instance();
+  VueGraphe* current = s.Graphe_Courant;
+  // The press before the double click made the chart current; without one there is no frame.
+  if (!current) return;
+  s.dialogs().message(this, QString::fromStdString(CStrSingle(current->modele().titre.largeurCadre)), s.Nom_Produit,
+                      MsgButtons::Ok, MsgIcon::None);
+}
+
 bool Form10::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == charts_.at("MSChart9")->viewport())
+    MSChart9_DblClick();
   for (QTableWidget* g : {grid1_, grid2_}) {
     if (watched != g->viewport()) continue;
     Session& s = Session::instance();

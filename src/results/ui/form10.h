@@ -3,12 +3,17 @@
 // charts of any module, filled by that module's routine.
 #include <QPointer>
 #include <QWidget>
+#include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/results_source.h"
 #include "results/listing.h"
+#include "results/result_curves.h"
+#include "results/result_grid.h"
+#include "results/results_layout.h"
 #include "results/ui/results_routines.h"
 
 class QComboBox;
@@ -37,6 +42,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   static Form10* loaded();
   static void unload();
 
+  // The shared results state and the module routines.
+  RoutinesResultats& routines() const { return routines_; }
   QTabWidget* SSTab1() const { return sstab1_; }
   QTableWidget* Grid1() const { return grid1_; }
   QTableWidget* Grid2() const { return grid2_; }
@@ -51,8 +58,36 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QComboBox* Combo15() const { return combo15_; }
   QComboBox* Combo16() const { return combo16_; }
   QComboBox* Combo17() const { return combo17_; }
+  // Combo9 to Combo13, the quantity choosers under MSChart4 to MSChart8 (column 0 to 4).
+  QComboBox* chooser(size_t column) const { return choosers_.at(column); }
+  QPushButton* Command3() const { return command3_; }
   // Change or click of the increment chooser: draws the increment its text names.
   void Combo17_Change();
+  // Click of a quantity chooser: its quantity into its chart, the chart's X-axis title and
+  // its minimum and maximum labels.
+  void Combo_Quantite_Click(size_t column);
+
+  // What the module's fill routine and stepping action fill the window with.
+  // The seven quantity arrays of the curves drawn (Combo16) in the five quantity charts.
+  CurveArrays Colonnes_Resultat;
+  // Loads section k of the result table the path names for the curves of Combo16 and
+  // redraws the five quantity charts. A file that cannot be read leaves them empty.
+  void Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
+                                 std::string_view joravenReferenceLevel = {});
+  // Puts the chooser's choice into its chart (no title, no labels).
+  void Trace_Courbe_Resultats(size_t column, int choice);
+  // Fills a result grid with section k of the table the path names, under the headings of
+  // the template (in the language's template folder). A file that cannot be read leaves the
+  // heading row alone, so no earlier table stays on screen.
+  void Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& table, size_t k,
+                              const std::string& templateName, size_t columns);
+  static void remplitGrille(QTableWidget* grid, const ResultGrid& contents);
+  // Tab 2's ">>": the rows selected in Grid2 become the curves of MSChart9 (CALVORIN).
+  void Command3_Click();
+  void ToedoTime();
+  // Places every control from the window's size: the tab control, the current tab, the
+  // bottom row; then the axis labels of the current tab's charts.
+  void Form_Resize();
 
   // The listing the fill routine loaded; the window shows section Text1 - 1.
   Listing listing;
@@ -98,6 +133,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void step(bool forward);
   void mainWindowWhileOpen(bool open);
   void courbesModifiees(bool available);
+  void place(QWidget* w, const Placement& p, QPoint offset);
+  void MSChart9_DblClick();
 
   RoutinesResultats& routines_;
   QTabWidget* sstab1_;
@@ -108,6 +145,11 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QComboBox* combo16_;
   QComboBox* combo17_;
   QLabel* label3_;
+  QLabel* label1_;
+  QPushButton* command3_;
+  std::array<QComboBox*, 5> choosers_{};
+  // The minimum and maximum labels (captions and values) of each quantity chart.
+  std::array<std::array<QLabel*, 4>, 5> extremes_{};
   QPushButton* command5_;
   QProgressBar* progressBar1_;
   QPushButton* command7_;

@@ -30,4 +30,8 @@ Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* calle
   return w;
 }
 
+Form10* afficheResultats(int module, QWidget* caller) {
+  return afficheResultats(Session::instance().routinesResultats(), module, caller);
+}
+
 }  // namespace gelva::results

@@ -40,6 +40,8 @@ class RoutinesResultats {
 
   // 1 once "Quitter" was pressed; a results button sets it back to 0.
   int Resultats_Fermes = 0;
+  // The results shown have a second table (Grid2, beside the tab-2 chart); fill routines set it.
+  bool Grille2_Visible = false;
 
  private:
   std::array<RoutinesModule, kModuleCount> modules_{};
@@ -48,5 +50,8 @@ class RoutinesResultats {
 // The results button of every module window: wait cursor, caller disabled, `module` made
 // current, the results window loaded afresh, caller enabled. The loaded window, or nothing.
 Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* caller);
+// The same over the routines the session holds: what a module window's results button calls,
+// e.g. results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this).
+Form10* afficheResultats(int module, QWidget* caller);
 
 }  // namespace gelva::results

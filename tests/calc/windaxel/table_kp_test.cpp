@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/windaxel/assistant_kp.h"
 #include "calc/windaxel/table_kp.h"
 
 using namespace gelva::windaxel;
@@ -20,4 +21,17 @@ TEST(TableKp, ClassesGroupedBetweenSeparators) {
   EXPECT_EQ(kTableKp[4].avecRefoulement, "4.2");
   EXPECT_EQ(kTableKp[kEntreeKpAvecNote].sansRefoulement, "1.1 à 1.8");
   EXPECT_EQ(kSeparateurClasses, std::string(71, '-'));
+}
+
+TEST(AssistantKp, OnlyAPlainKpGoesIntoTheKpColumn) {
+  struct Cas {
+    const char* texte;
+    int colonne;
+    bool accepte;
+  };
+  const Cas cases[] = {
+      {"4.2", 5, true},   {"4.2", 4, false},  {"***", 5, false}, {"1.1 à 1.8", 5, false},
+      {"4.", 5, false},   {"", 5, false},     {"é.5", 5, true},  {"1.25", 5, false},
+  };
+  for (const Cas& c : cases) EXPECT_EQ(Kp_Transferable(c.texte, c.colonne), c.accepte) << c.texte;
 }

@@ -10,11 +10,14 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/installed_sections.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/help_commands.h"
 #include "app/ui/main_window.h"
+#include "app/ui/module_display.h"
+#include "app/ui/project_commands.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "app/ui/title_dialog.h"
@@ -22,6 +25,10 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
+#include "modules/ui/form9.h"
+#include "project/fake_section.h"
+#include "project/projet_fichier.h"
+#include "soildb/ui/form22.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
 
@@ -67,6 +74,24 @@ std::string bytesOf(const fs::path& p) {
   return readFileBytes(p, &e).value_or(std::string());
 }
 
+// Records where each of its blocks was read from.
+class RecordingSection : public gelva::testing::FakeSection {
+ public:
+  RecordingSection() : FakeSection(ModuleId::Haliko) {}
+  std::vector<BlockSource> sources;
+  std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override {
+    sources.push_back(context.source);
+    return FakeSection::read(r, context);
+  }
+};
+
+// Whether the module is present in the project file, read back into a fresh project.
+bool presentInFile(const fs::path& project, ModuleId id) {
+  Projet p;
+  installSections(p);
+  return !iniGenerale(p, project.string(), "").error && p.isPresent(id);
+}
+
 const fs::path kFixture = fs::path(GELVA_FIXTURES) / "calc/windaxel/bloc_complet.wdx";
 
 }  // namespace
@@ -86,6 +111,7 @@ class ModuleCommandsTest : public QObject {
   }
   QString scratch(const char* name) { return QString::fromStdString((folder_->root() / name).string()); }
   bool saveEnabled() { return main_->action("Enregistrer_Projet")->isEnabled(); }
+  ProjectCommands& project() { return *main_->findChild<ProjectCommands*>(); }
 
  private slots:
   void init() {
@@ -128,6 +154,10 @@ class ModuleCommandsTest : public QObject {
     auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     QCOMPARE(frame->geometry().right() + 1, main_->mdiArea()->viewport()->width());
     QCOMPARE(frame->y(), 0);
+    // The named display routine chooses no tab.
+    w->tabs->setCurrentIndex(1);
+    QCOMPARE(Affiche_Fenetre_Windaxel(), w);
+    QCOMPARE(w->tabs->currentIndex(), 1);
   }
 
   void openFillsTheWindowAndRecordsTheFolder() {
@@ -245,11 +275,106 @@ class ModuleCommandsTest : public QObject {
     trigger("Ouvrir_WindAxel");  // cancelled in its dialog
     trigger("Importer");
     QVERIFY(s.windowAs<Form6>("Form6")->Option(8)->isChecked());
+    s.unload("Form6");
+    trigger("Ouvrir_Haliko");  // cancelled: only the module to preselect changes
+    QCOMPARE(s.Lecture_Fichier_Module, 0);
+    trigger("Importer");
+    QVERIFY(s.windowAs<Form6>("Form6")->Option(3)->isChecked());
+  }
+
+  // While the import dialog waits, a project opened reads its sections as a project's, so the
+  // HALIKO block goes to the pile it names, not to the pile shown.
+  void projectOpenedWhileImportWaitsReadsAsAProject() {
+    Session& s = Session::instance();
+    auto owned = std::make_unique<RecordingSection>();
+    RecordingSection* haliko = owned.get();
+    haliko->lines = {"pieu 2"};
+    s.projet.replaceSection(std::move(owned));
+    const fs::path file = folder_->root() / "projet.gvx";
+    s.projet.setPath(file.string());
+    QVERIFY(!Sauvegarde(s.projet));
+    trigger("Importer");
+    QVERIFY(s.isLoaded("Form6"));
+    QVERIFY(project().openProject(QString::fromStdString(file.string()), QString::fromStdString(folder_->root().string())));
+    QCOMPARE(haliko->sources, std::vector<BlockSource>{BlockSource::ProjectFile});
+    QCOMPARE(haliko->lines, std::vector<std::string>{"pieu 2"});
+  }
+
+  // The file dialog's last name is shared: a module file opened is what the project dialogs
+  // offer next, and a project name chosen is what a module save offers while no project is saved.
+  void moduleAndProjectCommandsShareTheDialogName() {
+    const QString fixture = QString::fromStdString(kFixture.string());
+    trigger("Afficher_WindAxel");
+    dialogs().files.push_back(fixture);
+    trigger("Ouvrir_WindAxel");
+    trigger("Enregistrer_sous");  // cancelled
+    QCOMPARE(dialogs().initialPaths.last(), fixture);
+    dialogs().files.push_back(scratch("autre.gvx"));
+    trigger("Ouvrir_Projet");  // not a file that reads: the project stays unsaved
+    QCOMPARE(dialogs().initialPaths.last(), fixture);
+    QVERIFY(Session::instance().projet.Chemin_Projet.empty());
+    trigger("Enregistrer_WindAxel");  // cancelled
+    QCOMPARE(dialogs().initialPaths.last(), scratch("autre.gvx"));
+  }
+
+  void removeThenSaveWritesTheModuleAbsent() {
+    const fs::path file = folder_->root() / "projet.gvx";
+    Session::instance().projet.setPath(file.string());
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    QVERIFY(project().Enregistrer_Projet_Click());
+    QVERIFY(presentInFile(file, ModuleId::Windaxel));
+    trigger("Supprimer_WindAxel");
+    QVERIFY(project().Enregistrer_Projet_Click());
+    QVERIFY(!presentInFile(file, ModuleId::Windaxel));
+  }
+
+  void chooserStartsTheChosenModuleAnewOnItsFirstTab() {
+    Session& s = Session::instance();
+    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    window()->title->setText("en cours");
+    window()->tabs->setCurrentIndex(1);
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    trigger("Nouveau_Module");  // its save-as is cancelled
+    QVERIFY(!saveEnabled());
+    auto* chooser = s.windowAs<Form9>("Form9");
+    QVERIFY(chooser);
+    QCOMPARE(chooser->windowTitle(), s.TabTXT(202));
+    auto* frame = qobject_cast<QMdiSubWindow*>(chooser->parentWidget());
+    QVERIFY(frame && frame->isVisible());
+    const QSize difference = main_->frameGeometry().size() - frame->frameGeometry().size();
+    QCOMPARE(frame->pos(), QPoint(qRound(0.5 * difference.width()), qRound(0.2 * difference.height())));
+
+    // The pictures are not in this program folder: named tiles stand for them.
+    const auto hintOver = [&](QWidget* w) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(w, &move);
+      return main_->panel(2)->text();
+    };
+    QCOMPARE(hintOver(chooser), s.TabTXT(827).trimmed());
+    for (int k = 1; k <= 8; ++k) {
+      QVERIFY(!chooser->Image(k)->pixmap().isNull());
+      QCOMPARE(hintOver(chooser->Image(k)), s.TabTXT(827 + k).trimmed());
+    }
+
+    QTest::mouseClick(chooser->Image(8), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!s.isLoaded("Form9"));
+    QVERIFY(window());
+    QCOMPARE(window()->title->text(), QString());  // reloaded from the reset data
+    QCOMPARE(window()->tabs->currentIndex(), 0);
+    QCOMPARE(section().presence(), 0);
   }
 
   void importReadsIntoTheChosenModuleAndClosesTheOtherDialogs() {
     Session& s = Session::instance();
     Form30::load(false);
+    Form22::load();
+    trigger("Nouveau_Module");
     trigger("Importer");
     auto* dialog = s.windowAs<Form6>("Form6");
     QCOMPARE(s.Lecture_Fichier_Module, 0);  // a project opened meanwhile reads as a project
@@ -258,8 +383,7 @@ class ModuleCommandsTest : public QObject {
     dialog->findChild<QPushButton*>("Command1")->click();
     QCoreApplication::processEvents();
     QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
-    QVERIFY(!s.isLoaded("Form6"));
-    QVERIFY(!s.isLoaded("Form30"));
+    for (const char* closed : {"Form6", "Form9", "Form22", "Form30"}) QVERIFY2(!s.isLoaded(closed), closed);
     QVERIFY(window());
     QVERIFY(section().presence() > 0);
     QVERIFY(!saveEnabled());

@@ -8,7 +8,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QClipboard>
+#include <QMenu>
 #include <QtTest>
+#include <filesystem>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/calculation_window.h"
@@ -17,6 +20,9 @@
 #include "app/ui/project_commands.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
+#include "charts/disposition_graphe.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
@@ -58,7 +64,8 @@ class Form10Test : public QObject {
   Q_OBJECT
   std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
   MDIForm1* main_ = nullptr;
-  RoutinesResultats routines_;
+  // The routines the session holds, as module windows reach them.
+  RoutinesResultats& routines() { return Session::instance().routinesResultats(); }
   std::vector<size_t> steps_;
 
   ScriptedDialogs& dialogs() { return static_cast<ScriptedDialogs&>(Session::instance().dialogs()); }
@@ -69,11 +76,11 @@ class Form10Test : public QObject {
     for (int i = 0; i < w->Combo16()->count(); ++i) items << w->Combo16()->itemText(i);
     return items;
   }
-  Form10* open(std::function<void(Form10&)> fill = fillFixture) {
-    routines_.enregistre(kModule, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); },
+  Form10* open(std::function<void(Form10&)> fill = fillFixture, int module = kModule) {
+    routines().enregistre(module, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); },
                                    [this](Form10&) { ++reloads_; },
                                    [this](Form10&, int k) { increments_.push_back(k); }});
-    Form10* w = afficheResultats(routines_, kModule, nullptr);
+    Form10* w = afficheResultats(module, nullptr);
     QCoreApplication::processEvents();
     return w;
   }
@@ -96,7 +103,6 @@ class Form10Test : public QObject {
     main_->MDIForm_Load(1280);
     main_->resize(1000, 700);
     QCoreApplication::processEvents();
-    routines_ = RoutinesResultats{};
     steps_.clear();
     reloads_ = 0;
     increments_.clear();
@@ -126,11 +132,12 @@ class Form10Test : public QObject {
     QVERIFY(!entryEnabled("Copier"));
     QVERIFY(!entryEnabled("Coller"));
     QVERIFY(w->isVisible());
+    QCOMPARE(w->Grid1()->rowHeight(0), 28);  // 425 twips
 
     w->Command2_Click();
     settle();
     QVERIFY(!Form10::loaded());
-    QCOMPARE(routines_.Resultats_Fermes, 1);
+    QCOMPARE(routines().Resultats_Fermes, 1);
     QVERIFY(main_->toolbar1()->isVisibleTo(main_));
     QVERIFY(!main_->action("Imprim")->isVisible());
     QVERIFY(entryEnabled("Copier"));
@@ -302,6 +309,297 @@ class Form10Test : public QObject {
     QCOMPARE(w->gridTexts(1).at(2).at(1), std::string("2.5"));
     QCOMPARE(w->tabCaption(1), QString("Listing"));
     Session::instance().unload("frmImpression");
+  }
+
+  void quantityChoosersDrawTheirQuantityAndLabelTheExtremes() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(6, true);
+      // Quantity 1 runs from -0.005 to 50, quantity 2 from -0.02 to 50, quantity 3 to 1000.5.
+      f.Colonnes_Resultat.columns[0] = {{-0.005, -1.0}, {50.0, -2.0}};
+      f.Colonnes_Resultat.columns[1] = {{-0.02, -1.0}, {50.0, -2.0}};
+      f.Colonnes_Resultat.columns[2] = {{1000.5, -1.0}, {std::nullopt, std::nullopt}};
+      for (size_t i = 0; i < 5; ++i) f.chooser(i)->addItems({"Aucune", "Qp (kN)", "Qs (kN)", "Ql (kN)"});
+    });
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(6);
+    auto* minimum = w->findChild<QLabel*>("Label11");
+    auto* maximum = w->findChild<QLabel*>("Label12");
+    auto* caption = w->findChild<QLabel*>("Label9");
+    VueGraphe* chart = w->graphe("MSChart5");
+    struct Case {
+      int choice;
+      bool shown;
+      const char* min;
+      const char* max;
+    } cases[] = {
+        {1, true, "-5.00E-03", "5.00E+01"},
+        {2, true, "-0.02", "50.0"},
+        {3, true, "0.00E+00", "1.00E+03"},
+        {0, false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+      w->chooser(1)->setCurrentIndex(c.choice);
+      QCOMPARE(chart->isVisibleTo(w), c.shown);
+      QCOMPARE(chart->modele().axes[charts::kAxeX].titre, w->chooser(1)->currentText().toStdString());
+      for (QLabel* l : {minimum, maximum, caption}) QCOMPARE(l->isVisibleTo(w), c.shown);
+      if (!c.shown) continue;
+      QCOMPARE(chart->modele().texte(0, 0), std::string(c.choice == 3 ? "1000.5" : c.choice == 1 ? "-0.005" : "-0.02"));
+      QCOMPARE(minimum->text(), QString(c.min));
+      QCOMPARE(maximum->text(), QString(c.max));
+    }
+    // The other charts and their labels are left alone.
+    QVERIFY(!w->findChild<QLabel*>("Label7")->isVisibleTo(w));
+    QCOMPARE(w->graphe("MSChart4")->modele().nbLignes(), 0);
+  }
+
+  void tarveloChoiceShowsTheChartWithTheDataItHolds() {
+    Form10* w = open(
+        [](Form10& f) {
+          fillFixture(f);
+          f.SSTab1()->setTabVisible(6, true);
+          f.Colonnes_Resultat.columns[0] = {{99.0, -1.0}};
+          f.graphe("MSChart4")->modele().setDonnees({{310.0, -1.5}, {295.0, -2.0}});
+          f.chooser(0)->addItems({"Aucune", "q (kPa)"});
+        },
+        7);
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(6);
+    w->chooser(0)->setCurrentIndex(1);
+    QVERIFY(w->graphe("MSChart4")->isVisibleTo(w));
+    QCOMPARE(w->graphe("MSChart4")->modele().texte(0, 0), std::string("310"));
+    QCOMPARE(w->findChild<QLabel*>("Label8")->text(), QString("310.0"));
+  }
+
+  void curvesReloadByPathAndAMissingTableEmptiesTheCharts() {
+    const std::filesystem::path table = folder_->root() / "essai.H02";
+    gelva::testing::ScratchProgramFolder::writeAt(table,
+                                                  "Titre\r\nSous-titre\r\n1 -1.0 10 20 30 40 50 60 70\r\n"
+                                                  "1 -2.0 11 21 31 41 51 61 71\r\n#zembo###\r\n");
+    Form10* w = open([&table](Form10& f) {
+      fillFixture(f);
+      f.Combo15()->addItem("Pieu 1");
+      f.Combo16()->addItem("Pieu 1");
+      f.chooser(0)->addItems({"Aucune", "Qp (kN)"});
+      f.chooser(0)->setCurrentIndex(1);
+      f.Charge_Colonnes_Resultats(table, 0);
+    });
+    QVERIFY(w);
+    const charts::ModeleGraphe& g = w->graphe("MSChart4")->modele();
+    QCOMPARE(g.texte(1, 0), std::string("11"));
+    std::filesystem::remove(table);
+    w->Charge_Colonnes_Resultats(table, 0);
+    QVERIFY(!g.valeur(0, 0));
+    QVERIFY(!g.valeur(1, 0));
+  }
+
+  void aMissingResultTableLeavesOnlyTheHeadings() {
+    const std::filesystem::path table = folder_->root() / "essai.G01";
+    gelva::testing::ScratchProgramFolder::writeAt(table,
+                                                  "Cas 1\r\nDate\r\n1 0.0 803.85\r\n#zembo###\r\n"
+                                                  "Cas 2\r\nDate\r\n2 -0.5 766.67\r\n2 -1.0 700.1\r\n#zembo###\r\n");
+    folder_->write("modules/Francais/tete.txt", "Cas\r\nZ\r\nq\r\n");
+    Session::instance().Dossier_Langue = "Francais";
+    auto refill = [&table](Form10& f, size_t k) { f.Remplit_Grille_Section(f.Grid1(), table, k, "tete.txt", 3); };
+    routines().enregistre(kModule, {[&refill](Form10& f) {
+                                      fillFixture(f);
+                                      refill(f, 0);
+                                    },
+                                    refill, {}, {}});
+    Form10* w = afficheResultats(kModule, nullptr);
+    QVERIFY(w);
+    QTest::mouseClick(w->Command6(), Qt::LeftButton);
+    const GridAdapter g(w->Grid1());
+    QCOMPARE(g.Rows(), 3);
+    QCOMPARE(g.TextMatrix(0, 1), QString("Z"));
+    QCOMPARE(g.TextMatrix(2, 2), QString("700.1"));
+    std::filesystem::remove(table);
+    QTest::mouseClick(w->Command6(), Qt::LeftButton);
+    QCOMPARE(g.Rows(), 1);
+    QCOMPARE(g.TextMatrix(0, 2), QString("q"));
+  }
+
+  void tableSelectionBecomesCurvesForCalvorinOnly() {
+    auto fill = [](Form10& f) {
+      fillFixture(f);
+      GridAdapter g(f.Grid2());
+      g.setRows(5);
+      g.setCols(3);
+      const char* rows[][3] = {{"1", "0.5", "12"}, {"1", "1", "13"}, {"2", "0.5", "20"}, {"2", "1", "x"}};
+      for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) g.setTextMatrix(r + 1, c, rows[r][c]);
+    };
+    struct Case {
+      int module;
+      int first, last;
+      int curves;  // -1: the chart is left alone
+    } cases[] = {{1, 1, 3, 2}, {1, 2, 2, 1}, {1, 3, 4, -1}, {3, 1, 3, -1}};
+    for (const auto& c : cases) {
+      Form10* w = open(fill, c.module);
+      QVERIFY(w);
+      GridAdapter(w->Grid2()).select(c.first, 0, c.last, 2);
+      QTest::mouseClick(w->Command3(), Qt::LeftButton);
+      const charts::ModeleGraphe& g = w->graphe("MSChart9")->modele();
+      if (c.curves < 0) {
+        QCOMPARE(g.nbLignes(), 0);
+      } else {
+        QCOMPARE(g.nbColonnes(), 2 * c.curves + 1);
+        QCOMPARE(g.titre.texte, Session::instance().TabTXT(616).toStdString());
+        QCOMPARE(g.texte(0, 0), std::string(c.first == 2 ? "1." : ".5"));
+        QVERIFY(!g.legende.visible);
+        QVERIFY(w->Command3()->isEnabled());
+      }
+      Form10::unload();
+      settle();
+    }
+  }
+
+  void layoutFollowsTheWindowAtTwoSizes() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(2, true);
+      f.SSTab1()->setTabVisible(6, true);
+    });
+    QVERIFY(w);
+    QWidget* frame = w->parentWidget();
+    QVERIFY(frame);
+    // Positions on a tab count from the tab control's corner.
+    auto at = [w](const char* name) {
+      QWidget* c = w->findChild<QWidget*>(name);
+      return c->mapTo(w->SSTab1(), QPoint());
+    };
+    const QSize sizes[] = {{900, 600}, {1200, 760}};
+    for (const QSize& size : sizes) {
+      frame->resize(size);
+      QCoreApplication::processEvents();
+      const double W = w->SSTab1()->width(), H = w->SSTab1()->height();
+      QVERIFY(qAbs(W - 0.99 * frame->width()) <= 1);
+      QVERIFY(qAbs(H - (frame->height() - 60)) <= 1);  // 900 twips
+      for (const bool second : {true, false}) {
+        routines().Grille2_Visible = second;
+        w->SSTab1()->setCurrentIndex(0);
+        w->SSTab1()->setCurrentIndex(2);
+        QCOMPARE(w->Grid2()->isVisibleTo(w), second);
+        QVERIFY(qAbs(at("MSChart9").x() - (second ? 0.4 : 0.2) * W) <= 1);
+        QVERIFY(qAbs(at("Label1").x() - 0.04 * W) <= 1);
+      }
+      w->SSTab1()->setCurrentIndex(6);
+      const double lefts[] = {0.01, 0.2, 0.4, 0.6, 0.8};
+      for (int i = 0; i < 5; ++i) {
+        const QString chart = QString("MSChart%1").arg(i + 4);
+        QVERIFY2(qAbs(at(chart.toUtf8()).x() - lefts[i] * W) <= 1, qPrintable(chart));
+        QVERIFY(qAbs(w->graphe(chart)->width() - 0.18 * W) <= 1);
+        const QString chooser = QString("Combo%1").arg(i + 9);
+        QVERIFY2(qAbs(at(chooser.toUtf8()).x() - lefts[i] * W) <= 1, qPrintable(chooser));
+        QVERIFY(qAbs(at(chooser.toUtf8()).y() - 0.89 * H) <= 1);
+      }
+      QVERIFY(qAbs(at("Combo16").x() - (0.6 + 0.25 * 0.18) * W) <= 1);
+      // The bottom row follows the outer size, not the tab control's.
+      const int outerW = frame->width(), outerH = frame->height();
+      QVERIFY(qAbs(w->Command2()->x() - 0.85 * outerW) <= 1);
+      QVERIFY(qAbs(w->Command7()->x() - 0.5 * outerW) <= 1);
+      QVERIFY(qAbs(w->Command2()->y() - (outerH - 53)) <= 1);  // 795 twips
+    }
+  }
+
+  void everyChartAnswersTheMouse() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(8, true);
+      charts::ModeleGraphe& g = f.graphe("MSChart1")->modele();
+      charts::Init_Graphique(g, 16, "Courbes", "X", "Y", false, 0);
+      g.setDonnees({{1.5, 20.0}, {3.0, 40.0}});
+    });
+    QVERIFY(w);
+    for (const char* name : {"Graphimprim", "MSChart1", "MSChart4", "MSChart5", "MSChart6", "MSChart7", "MSChart8",
+                             "MSChart9", "MSChart10"})
+      QVERIFY2(w->graphe(name)->findChild<ProtocoleGraphe*>(), name);
+    w->SSTab1()->setCurrentIndex(8);
+    VueGraphe* chart = w->graphe("MSChart1");
+    chart->redessine();
+    QCoreApplication::processEvents();
+    Session& s = Session::instance();
+    QMenu* menu = main_->findChild<QMenu*>("FlottantGraph");
+    auto click = [chart](QPointF p, Qt::MouseButton b = Qt::LeftButton) {
+      QTest::mouseClick(chart->viewport(), b, {}, p.toPoint());
+    };
+    auto middle = [](const charts::Rect& r) { return QPointF(r.x + r.largeur / 2, r.y + r.hauteur / 2); };
+    const charts::Disposition d = chart->disposition();
+
+    // A right press before any pick makes the chart current and opens nothing.
+    click(middle(d.titre), Qt::RightButton);
+    QCOMPARE(s.Graphe_Courant.data(), chart);
+    QVERIFY(!menu->isVisible());
+
+    click(QPointF(d.px(1.5), d.py(20)));
+    QCOMPARE(chart->toolTip(), QString("X=  1.5 Y=  20"));
+
+    const struct {
+      const char* name;
+      QPointF at;
+      int kind, format;
+      bool colour;
+    } kinds[] = {
+        {"title", middle(d.titre), 2, 934, false},
+        {"axis", middle(d.bandeX), 6, 936, false},
+        {"curve", QPointF(d.px(2.25), d.py(30)), 7, 937, true},
+        {"chart", QPointF(d.trace.largeur - 2, d.trace.y + 2), 1, 933, true},
+    };
+    for (const auto& k : kinds) {
+      click(k.at);
+      QVERIFY2(s.Element_Graphe == k.kind, k.name);
+      QVERIFY2(chart->toolTip().isEmpty(), k.name);
+      click(k.at, Qt::RightButton);
+      QVERIFY2(menu->isVisible(), k.name);
+      QCOMPARE(main_->action("varie")->text(), s.TabTXT(k.format));
+      QCOMPARE(main_->action("varie2")->isVisible(), k.colour);
+      QCOMPARE(main_->action("Copier1")->text(), s.TabTXT(623));
+      menu->hide();
+    }
+  }
+
+  void closedWindowsChartLeavesTheChartEntriesHarmless() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(8, true);
+      f.graphe("MSChart1")->modele().setDonnees({{1.5, 20.0}, {3.0, 40.0}});
+    });
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(8);
+    VueGraphe* chart = w->graphe("MSChart1");
+    const charts::Disposition d = chart->disposition();
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, QPoint(int(d.trace.largeur - 2), int(d.trace.y + 2)));
+    Session& s = Session::instance();
+    QCOMPARE(s.Graphe_Courant.data(), chart);
+    QCOMPARE(int(s.Element_Graphe), 1);
+    w->Command2_Click();
+    settle();
+    QVERIFY(!s.Graphe_Courant);
+    QGuiApplication::clipboard()->setText("à garder");
+    dialogs().colours.push_back(QColor(Qt::red));
+    for (const char* entry : {"Copier1", "varie", "varie2"}) main_->action(entry)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("à garder"));
+    QVERIFY(!s.isLoaded("Mise_Forme"));
+    QCOMPARE(dialogs().colours.size(), size_t{1});  // never asked
+  }
+
+  void doubleClickOnTheTableChartShowsItsTitleFrameWidth() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(2, true);
+    });
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(2);
+    VueGraphe* chart = w->graphe("MSChart9");
+    chart->modele().titre.largeurCadre = 1.5f;
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(Session::instance().Graphe_Courant.data(), chart);
+    QVERIFY(!dialogs().messages.empty());
+    const auto& m = dialogs().messages.back();
+    QCOMPARE(m.text, QString("1.5"));
+    QCOMPARE(m.icon, MsgIcon::None);
+    QCOMPARE(m.title, Session::instance().Nom_Produit);
   }
 };
 

@@ -101,11 +101,12 @@ class Form63Test : public QObject {
     constructions_ = 0;
     const scene3d::SceneBuilder uneCouche =
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });
+    main_ = createMainWindow();
+    // After the frame, which registers the module scenes: module 1 draws the test's one layer.
     s.sceneBuilders.enregistre(1, [this, uneCouche](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
       ++constructions_;
       uneCouche(sc, l);
     });
-    main_ = createMainWindow();
     main_->show();
     main_->MDIForm_Load(1280);
     s.unload("Form30");  // the title dialog of a new project plays no part here

@@ -1,0 +1,15 @@
+#include "app/ui/result_routine_registrations.h"
+
+#include "results/ui/results_routines.h"
+
+namespace gelva {
+
+// One statement per module, beside its window's registration:
+//   routines.enregistre(moduleNumber(ModuleId::Tarvelo),
+//                       {.remplit = Affiche_Resultats_Tarvelo, .avance = Avance_Resultats_Tarvelo});
+// (rechargeCourbes and afficheIncrement only where the module draws the quantity charts or the
+// increment chart). The module window's results button then calls
+//   results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
+void registerResultRoutines(results::RoutinesResultats&) {}
+
+}  // namespace gelva

@@ -1,0 +1,67 @@
+#include "calc/calvorin/resultats_calvorin.h"
+
+#include <algorithm>
+
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "results/result_sections.h"
+#include "translation/heading_template.h"
+
+namespace gelva::calvorin {
+namespace {
+
+constexpr int kModule = 1;
+constexpr size_t kColonnesGrille1 = 6;
+
+std::filesystem::path avecExtension(const std::filesystem::path& base, const char* extension) {
+  return std::filesystem::path(base.string() + extension);
+}
+
+}  // namespace
+
+std::string nomCourbe(int i) { return "Point " + Str(i); }
+
+std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q) {
+  double mini = 0, maxi = 0;
+  for (const auto& ligne : c.quantity(q)) {
+    if (ligne.empty() || !ligne[0]) continue;
+    mini = std::min(mini, *ligne[0]);
+    maxi = std::max(maxi, *ligne[0]);
+  }
+  return {mini, maxi};
+}
+
+FileError litResultatsCalvorin(const std::filesystem::path& base, const std::filesystem::path& modeles,
+                               int nbPoints, ResultatsCalvorin& r) {
+  ResultatsCalvorin lu;
+  const results::ResultTable table = results::Lit_Sections_Resultats(avecExtension(base, ".A01"), nullptr);
+  const auto entetes1 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 1),
+                                                         kColonnesGrille1);
+  lu.grille1 = results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
+
+  const auto entetes2 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 2), 3);
+  if (entetes2.error) return entetes2.error;
+  for (size_t c = 0; c < 3 && c < entetes2.headings.size(); ++c) lu.entetes2[c] = entetes2.headings[c];
+
+  FileError erreur;
+  const auto a02 = TextReader::open(avecExtension(base, ".A02"), &erreur);
+  if (!a02) return erreur;
+  const auto& lignes = a02->lines();
+  for (size_t k = 2; k < lignes.size(); ++k) {
+    const Champs f = Champs::split(lignes[k]);
+    lu.lignes2.push_back({f(1), f(2), f(3)});
+  }
+
+  for (int i = 1; i <= nbPoints; ++i) lu.courbes.push_back(nomCourbe(i));
+  lu.colonnes = results::Charge_Colonnes_Resultats(table, 0, lu.courbes, {}, kModule);
+  for (size_t g = 0; g < kGraphesQuantite; ++g) {
+    const int choix = kChoixInitiaux[g];
+    if (choix <= 0) continue;
+    const auto [mini, maxi] = extremesQuantite(lu.colonnes, choix);
+    lu.extremes[g] = results::extremesLabels(mini, maxi, results::kFillRoutineMask);
+  }
+  r = std::move(lu);
+  return {};
+}
+
+}  // namespace gelva::calvorin

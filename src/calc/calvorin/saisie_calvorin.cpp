@@ -1,0 +1,267 @@
+#include "calc/calvorin/saisie_calvorin.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "base/number_forms.h"
+#include "calc/calvorin/section_calvorin.h"
+
+namespace gelva::calvorin {
+namespace {
+
+constexpr int kMessageTN = 15;
+constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
+constexpr int kMessageChargeDebut = 83, kMessageChargeFin = 84;
+constexpr int kMessagePoissonDebut = 109, kMessagePoissonFin = 110;
+constexpr int kMessageSousCouches = 111;
+constexpr int kMessagePointsSortie = 112;
+constexpr int kMessageSortieOedometrique = 113;
+constexpr int kNbColonnesCharge = 7;
+constexpr int kNbColonnesPoint = 3;
+constexpr int kColonneSousCouches = 9;
+constexpr int kSortiePlusieursPoints = 1, kSortieConsolidation = 3, kNbSorties = 4;
+
+// Grid fault code -> message, tab, grid.
+constexpr std::array<LieuFauteGrille, 6> kLieux{{
+    {0, 0, 0}, {55, 1, 1}, {106, 2, 2}, {107, 3, 3}, {107, 3, 3}, {108, 4, 5},
+}};
+
+MorceauSaisie err(int n) { return {n, {}}; }
+MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
+
+bool vide(const std::string& s) { return Trim(s).empty(); }
+
+// Filled entries of a line of cells from index 1, the heading at index 0 counting as filled:
+// the count stops at the first empty one, and a filled one after it is a gap.
+template <typename Cellule>
+int compte(int n, Cellule cellule, bool& trou) {
+  int count = 0;
+  bool videVu = false;
+  for (int k = 1; k < n; ++k) {
+    if (vide(cellule(k))) {
+      videVu = true;
+    } else if (videVu) {
+      trou = true;
+      return count;
+    } else {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// Every cell of rows 1..rows, columns 1..cols is filled.
+bool rempli(const modules::GridTexts& g, int rows, int cols) {
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c)
+      if (vide(g.TextMatrix(r, c))) return false;
+  return true;
+}
+
+int compteLignes(const modules::GridTexts& g, bool& trou) {
+  return compte(g.Rows(), [&g](int r) { return g.TextMatrix(r, 1); }, trou);
+}
+
+std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
+
+bool entierDepuisUn(const std::string& s) {
+  if (!isNumber(s)) return false;
+  const double v = Val(s);
+  return std::isfinite(v) && v >= 1 && v == Int(v);
+}
+
+}  // namespace
+
+LieuFauteGrille lieuFauteGrille(int code) {
+  return code >= 1 && code <= kGrillePoints ? kLieux[static_cast<size_t>(code)] : LieuFauteGrille{};
+}
+
+std::string poidsEauParDefaut(bool unitesMN) { return unitesMN ? "0.01" : "10"; }
+
+std::string texteSigne(double v) { return Str(v); }
+
+std::string texteSigneSimple(float v) {
+  std::string s = numberItemSingle(v);
+  s.pop_back();
+  return s;
+}
+
+void ecritEntetes(modules::GridTexts& grid, const std::vector<std::string>& entetes) {
+  const int n = std::min(grid.Cols(), static_cast<int>(entetes.size()));
+  for (int c = 0; c < n; ++c) grid.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
+  for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, texteSigne(r));
+}
+
+void etiquettesDegres(modules::GridTexts& grid4, int n, const std::string& suffixe) {
+  for (int i = 1; i <= n; ++i) grid4.setTextMatrix(i, 0, "c" + texteSigne(i) + suffixe);
+}
+
+void affecte(const DonneesCalvorin& d, const soildb::BaseSols& base, bool unitesMN, EcranCalvorin& e,
+             GrillesCalvorin& g) {
+  e.Text1 = d.Titre_Calvorin;
+  if (!vide(d.Cote_TN_Calvorin)) e.Text3 = d.Cote_TN_Calvorin;
+  e.Text4 = Trim(d.Niveau_Nappe_Calvorin);
+  e.Text5 = vide(d.Poids_Eau_Calvorin) ? poidsEauParDefaut(unitesMN) : Trim(d.Poids_Eau_Calvorin);
+  e.Option2 = d.Type_Impression_Calvorin > 0;
+  e.Text2 = texteSigneSimple(d.SVTOP_Calvorin);
+  e.Combo1 = std::clamp(d.Choix_Sortie_Calvorin, 0, kNbSorties - 1);
+
+  const int N = std::clamp(d.Nb_Couches_Calvorin, 0, kMaxCouches);
+  const auto& refs = base.Ref_Sols[kRefSolsCalvorin];
+  for (int i = 1; i <= N; ++i) {
+    const auto& c = d.Couches[static_cast<size_t>(i)];
+    const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
+    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
+    g.Grid1.setTextMatrix(i, 1, nom.empty() ? base.Noms_Sols[0] : nom);
+    for (int k = kCoteBase; k <= kPoidsHumide; ++k) g.Grid1.setTextMatrix(i, k + 1, c.col[static_cast<size_t>(k)]);
+    g.Grid1.setTextMatrix(i, kColonneSousCouches, Trim(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)]));
+  }
+  e.Option6 = d.Type_Calcul_Calvorin == kOedometrique;
+
+  const int nc = std::clamp(d.Nb_Charges_Calvorin, 0, kMaxCharges);
+  for (int i = 1; i <= nc; ++i)
+    for (int k = 1; k <= kNbColonnesCharge; ++k)
+      g.Grid2.setTextMatrix(i, k, d.Charges_Calvorin[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+
+  for (int j = 1; j <= kMaxTemps; ++j) {
+    g.Grid3.setTextMatrix(0, j, "t" + texteSigne(j));
+    g.Grid4.setTextMatrix(0, j, "t" + texteSigne(j));
+  }
+  g.Grid3.setTextMatrix(1, 0, "t");
+  g.Grid4.setTextMatrix(0, 0, "Xu(n,j)");
+  etiquettesDegres(g.Grid4, N, " %");
+  const int T = std::clamp(d.Nb_Temps_Calvorin, 0, kMaxTemps);
+  e.Check1 = T == 0;
+  for (int j = 1; j <= T; ++j) {
+    g.Grid3.setTextMatrix(1, j, d.Temps_Calvorin[static_cast<size_t>(j)]);
+    for (int n = 1; n <= N; ++n) g.Grid4.setTextMatrix(n, j, d.Degres_Calvorin[static_cast<size_t>(n)][static_cast<size_t>(j)]);
+  }
+
+  const int np = std::clamp(d.Nb_Points_Calvorin, 0, kMaxPoints);
+  for (int i = 1; i <= np; ++i)
+    for (int k = 1; k <= kNbColonnesPoint; ++k)
+      g.Grid5.setTextMatrix(i, k, d.Points_Calvorin[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+}
+
+void nettoyer(GrillesCalvorin& g) {
+  for (modules::GridTexts* grid : {&g.Grid1, &g.Grid2, &g.Grid3, &g.Grid4, &g.Grid5})
+    for (int r = 1; r < grid->Rows(); ++r)
+      for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, "");
+}
+
+ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
+  ResultatVerifier v;
+  bool trou = false;
+  v.comptes.couches = compteLignes(g.Grid1, trou);
+  if (trou) return v.code = kGrilleCouches, v;
+  etiquettesDegres(g.Grid4, v.comptes.couches, " %");
+  const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
+  if (!rempli(g.Grid1, v.comptes.couches, colonnesCouche)) return v.code = kGrilleCouches, v;
+
+  v.comptes.charges = compteLignes(g.Grid2, trou);
+  if (trou || !rempli(g.Grid2, v.comptes.charges, kNbColonnesCharge)) return v.code = kGrilleCharges, v;
+
+  // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
+  // neither holds a fault nor gives times.
+  if (e.Option6 && !e.Check1) {
+    v.comptes.temps = compte(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
+    if (trou) return v.code = kGrilleTemps, v;
+    if (!rempli(g.Grid4, v.comptes.couches, v.comptes.temps)) return v.code = kGrilleDegres, v;
+  }
+
+  v.comptes.points = compteLignes(g.Grid5, trou);
+  if (trou || !rempli(g.Grid5, v.comptes.points, kNbColonnesPoint)) return v.code = kGrillePoints, v;
+  return v;
+}
+
+void litEcran(DonneesCalvorin& d, const EcranCalvorin& e, const GrillesCalvorin& g, const ComptesCalvorin& c,
+              soildb::BaseSols& base, bool unitesMN) {
+  Efface_Calvorin(d);
+  d.Titre_Calvorin = e.Text1;
+  d.Niveau_Nappe_Calvorin = vide(e.Text4) ? "0" : e.Text4;
+  d.Poids_Eau_Calvorin = vide(e.Text5) ? poidsEauParDefaut(unitesMN) : e.Text5;
+  d.Type_Impression_Calvorin = e.Option2 ? 1 : 0;
+  d.SVTOP_Calvorin = static_cast<float>(Val(e.Text2));
+  d.Nb_Couches_Calvorin = std::clamp(c.couches, 0, kMaxCouches);
+  d.Type_Calcul_Calvorin = e.Option6 ? kOedometrique : kElastique;
+  d.Cote_TN_Calvorin = vide(e.Text3) ? "0" : Trim(e.Text3);
+  d.Choix_Sortie_Calvorin = e.Combo1;
+
+  auto& refs = base.Ref_Sols[kRefSolsCalvorin];
+  const int derniere = e.Option6 ? kPoidsHumide : kPoisson;
+  for (int i = 1; i <= d.Nb_Couches_Calvorin; ++i) {
+    Couche& couche = d.Couches[static_cast<size_t>(i)];
+    couche.refSol = base.Cherche_Sol(cellule(g.Grid1, i, 1));
+    refs[static_cast<size_t>(i)] = static_cast<int16_t>(couche.refSol);
+    for (int k = kCoteBase; k <= derniere; ++k) couche.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k + 1);
+    const std::string n = cellule(g.Grid1, i, kColonneSousCouches);
+    d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)] = n.empty() ? "1" : n;
+  }
+
+  d.Nb_Charges_Calvorin = std::clamp(c.charges, 0, kMaxCharges);
+  for (int i = 1; i <= d.Nb_Charges_Calvorin; ++i)
+    for (int k = 1; k <= kNbColonnesCharge; ++k)
+      d.Charges_Calvorin[static_cast<size_t>(i)][static_cast<size_t>(k)] = cellule(g.Grid2, i, k);
+
+  d.Nb_Temps_Calvorin = std::clamp(c.temps, 0, kMaxTemps);
+  for (int j = 1; j <= d.Nb_Temps_Calvorin; ++j) {
+    d.Temps_Calvorin[static_cast<size_t>(j)] = cellule(g.Grid3, 1, j);
+    for (int n = 1; n <= d.Nb_Couches_Calvorin; ++n)
+      d.Degres_Calvorin[static_cast<size_t>(n)][static_cast<size_t>(j)] = cellule(g.Grid4, n, j);
+  }
+
+  d.Nb_Points_Calvorin = std::clamp(c.points, 0, kMaxPoints);
+  for (int i = 1; i <= d.Nb_Points_Calvorin; ++i)
+    for (int k = 1; k <= kNbColonnesPoint; ++k)
+      d.Points_Calvorin[static_cast<size_t>(i)][static_cast<size_t>(k)] = cellule(g.Grid5, i, k);
+}
+
+int corrigeSortie(int index, const DonneesCalvorin& d, std::vector<MessageSaisie>& messages) {
+  if (index != 0 && d.Nb_Points_Calvorin < 3) {
+    index = 0;
+    messages.push_back({err(kMessagePointsSortie)});
+  }
+  if (index == kSortieConsolidation && d.Type_Calcul_Calvorin == kElastique) {
+    index = kSortiePlusieursPoints;
+    messages.push_back({err(kMessageSortieOedometrique)});
+  }
+  return index;
+}
+
+ResultatSaisie Controles_generaux(const DonneesCalvorin& d, int& combo1) {
+  ResultatSaisie r;
+  auto echec = [&r](int code, MessageSaisie m) {
+    r.code = code;
+    r.messages.push_back(std::move(m));
+  };
+  const int N = std::clamp(d.Nb_Couches_Calvorin, 0, kMaxCouches);
+  auto valeur = [&d](int i, int k) { return Val(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]); };
+
+  if (!(Val(d.Cote_TN_Calvorin) > (N >= 1 ? valeur(1, kCoteBase) : 0.0))) echec(kTNSousCouche1, {err(kMessageTN)});
+  for (int i = 2; i <= N; ++i)
+    if (!(valeur(i - 1, kCoteBase) > valeur(i, kCoteBase)))
+      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
+  for (int i = 1; i <= N; ++i) {
+    const double nu = valeur(i, kPoisson);
+    if (nu >= 0.5 || !(nu > 0))
+      echec(kPoissonHorsBornes, {err(kMessagePoissonDebut), texte(std::to_string(i)), err(kMessagePoissonFin)});
+  }
+  // A layer the solver form would cut into no sub-layer would vanish from the solver input.
+  for (int i = 1; i <= N; ++i)
+    if (!entierDepuisUn(Trim(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)])))
+      echec(kSousCouchesNonEntieres, {err(kMessageSousCouchesEntieres), texte(std::to_string(i))});
+  double total = 0;
+  for (int i = 1; i <= N; ++i) total += Val(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)]);
+  if (total > kMaxSousCouches) echec(kTropDeSousCouches, {err(kMessageSousCouches)});
+  const int nc = std::clamp(d.Nb_Charges_Calvorin, 0, kMaxCharges);
+  for (int i = 1; i <= nc; ++i) {
+    const auto& q = d.Charges_Calvorin[static_cast<size_t>(i)];
+    if (!(Val(q[4]) > 0 && Val(q[5]) > 0))
+      echec(kChargeNulle, {err(kMessageChargeDebut), texte(std::to_string(i)), err(kMessageChargeFin)});
+  }
+  combo1 = corrigeSortie(combo1, d, r.messages);
+  return r;
+}
+
+}  // namespace gelva::calvorin

@@ -1,0 +1,72 @@
+#pragma once
+// The CALVORIN window: six tabs (general data, soil layers, loads, consolidation times,
+// calculation points, calculation) over the module data, which it fills (affecte) and stores
+// back with its checks (Valider).
+#include <QByteArray>
+#include <array>
+
+#include "app/ui/module_window.h"
+#include "calc/calvorin/charge_marquee.h"
+#include "calc/calvorin/donnees_calvorin.h"
+#include "calc/calvorin/saisie_calvorin.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace gelva {
+
+class Form3 final : public ModuleWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kOngletDates = 3;
+
+  Form3();
+  ~Form3() override;
+
+  void affecte() override;
+  int Valider() override;
+  void selectFirstTab() override;
+  // Every data cell of the five grids emptied.
+  void nettoyer();
+
+  // The load the 3D view marks, as the loads tab shows it.
+  calvorin::ChargeMarquee chargeMarquee() const;
+  // Whether the consolidation tab is shown (oedometric type without "no consolidation").
+  bool ongletDatesVisible() const;
+
+  QTabWidget* SSTab1;
+  QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5;
+  QRadioButton *Option1, *Option2, *Option5, *Option6;
+  QCheckBox *Check1, *Check2, *Check3;
+  QLabel *Label5, *Label6, *Label9, *Label10;
+  QComboBox* Combo1;
+  QTableWidget *Grid1, *Grid2, *Grid3, *Grid4, *Grid5;
+  QPushButton *Command19, *Command27, *Command33;
+
+ private:
+  calvorin::DonneesCalvorin& donnees() const;
+  calvorin::EcranCalvorin ecran() const;
+  void montreEcran(const calvorin::EcranCalvorin& e);
+  void metEntetes();
+  void metLibellesRestants();
+  void montreMessage(const QString& text);
+  void montreMessages(const std::vector<calvorin::MessageSaisie>& messages);
+  // A tab's "Valider": the validation, then the 3D view redrawn whatever it found.
+  void valideEtRedessine(bool libellesDegres);
+  void changeOnglet(int sens);
+  void typeCalcul();
+  void Combo1_Click();
+  void marqueCharge();
+  QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
+
+  std::array<QTableWidget*, 5> grilles_{};
+  QByteArray indiceCalculer_;  // status hint of "Calculer", a message
+};
+
+}  // namespace gelva

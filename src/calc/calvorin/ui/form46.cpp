@@ -1,0 +1,208 @@
+#include "calc/calvorin/ui/form46.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui/child_window.h"
+#include "app/ui/dialog_services.h"
+#include "app/ui/error_report.h"
+#include "app/ui/session.h"
+#include "calc/calvorin/plan_tassement_page.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/messages_calvorin.h"
+#include "printing/ui/print_run.h"
+#include "printing/ui/printer_choice.h"
+#include "project/projet.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva::calvorin {
+namespace {
+
+const QString kNom = QStringLiteral("Form46");
+constexpr int kTexteTitre = 765;
+
+constexpr CaptionSetting kCaptions[] = {
+    {136, "Form46"},  {137, "Frame1"},  {138, "Frame2"},  {139, "Frame3"}, {140, "Label1"},
+    {141, "Option4"}, {142, "Option5"}, {143, "Check1"},  {100, "Option1"}, {102, "Option2"},
+    {101, "Option3"}, {75, "Command2"}, {6, "Command1"},
+};
+
+QColor couleurQt(printing::Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+template <class W>
+W* nomme(W* w, const char* nom) {
+  w->setObjectName(nom);
+  return w;
+}
+
+}  // namespace
+
+GraphePlan::GraphePlan(QWidget* parent) : QWidget(parent) {
+  setObjectName("Graph1");
+  setMinimumSize(420, 360);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+}
+
+void GraphePlan::setPlan(Plan plan) {
+  plan_ = std::move(plan);
+  update();
+}
+
+void GraphePlan::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF cadre = QRectF(rect()).adjusted(40, 40, -40, -30);
+  painter.drawText(QRectF(0, 5, width(), 30), Qt::AlignCenter, QString::fromStdString(plan_.titre));
+  if (plan_.points.empty()) return;
+  auto [xmin, xmax] = std::minmax_element(plan_.points.begin(), plan_.points.end(),
+                                          [](const PointPlan& a, const PointPlan& b) { return a.x < b.x; });
+  auto [ymin, ymax] = std::minmax_element(plan_.points.begin(), plan_.points.end(),
+                                          [](const PointPlan& a, const PointPlan& b) { return a.y < b.y; });
+  const double ex = xmax->x > xmin->x ? xmax->x - xmin->x : 1, ey = ymax->y > ymin->y ? ymax->y - ymin->y : 1;
+  double bmax = 0;
+  for (const PointPlan& p : plan_.points) bmax = std::max(bmax, std::abs(p.bulle));
+  for (const PointPlan& p : plan_.points) {
+    const QPointF c(cadre.left() + (p.x - xmin->x) / ex * cadre.width(),
+                    cadre.bottom() - (p.y - ymin->y) / ey * cadre.height());
+    const QColor couleur = couleurQt(couleurCode(p.couleur));
+    if (p.bulle != 0 && bmax > 0) {
+      const double r = 25 * std::sqrt(std::abs(p.bulle) / bmax);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(couleur);
+      painter.drawEllipse(c, r, r);
+    }
+    painter.setPen(couleur);
+    painter.setBrush(couleur);
+    painter.drawEllipse(c, 3, 3);
+    painter.setPen(Qt::black);
+    QFont f = painter.font();
+    f.setPointSizeF(std::max(5.0, font().pointSizeF() / 2 + 2));
+    painter.setFont(f);
+    painter.drawText(c + QPointF(5, -5), QString::fromStdString(p.libelle));
+  }
+}
+
+Form46::Form46() {
+  setObjectName(kNom);
+  setAttribute(Qt::WA_DeleteOnClose);
+  graph1_ = new GraphePlan(this);
+  auto* cote = new QVBoxLayout;
+
+  auto* frame1 = nomme(new QGroupBox, "Frame1");
+  auto* l1 = new QVBoxLayout(frame1);
+  option1_ = nomme(new QRadioButton, "Option1");
+  option2_ = nomme(new QRadioButton, "Option2");
+  option3_ = nomme(new QRadioButton, "Option3");
+  for (QRadioButton* o : {option1_, option2_, option3_}) {
+    l1->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, &Form46::PlanTassement);
+  }
+  cote->addWidget(frame1);
+
+  auto* frame2 = nomme(new QGroupBox, "Frame2");
+  auto* l2 = new QVBoxLayout(frame2);
+  l2->addWidget(nomme(new QLabel, "Label1"));
+  combo1_ = nomme(new QComboBox, "Combo1");
+  l2->addWidget(combo1_);
+  connect(combo1_, &QComboBox::activated, this, &Form46::PlanTassement);
+  cote->addWidget(frame2);
+
+  auto* frame3 = nomme(new QGroupBox, "Frame3");
+  auto* l3 = new QVBoxLayout(frame3);
+  option4_ = nomme(new QRadioButton, "Option4");
+  option5_ = nomme(new QRadioButton, "Option5");
+  l3->addWidget(option4_);
+  l3->addWidget(option5_);
+  auto* command2 = nomme(new QPushButton, "Command2");
+  l3->addWidget(command2);
+  connect(command2, &QPushButton::clicked, this, &Form46::Command2_Click);
+  cote->addWidget(frame3);
+
+  check1_ = nomme(new QCheckBox, "Check1");
+  QPalette bleu = check1_->palette();
+  bleu.setColor(QPalette::WindowText, Qt::blue);
+  check1_->setPalette(bleu);
+  connect(check1_, &QCheckBox::clicked, this, &Form46::PlanTassement);
+  cote->addWidget(check1_);
+  auto* command1 = nomme(new QPushButton, "Command1");
+  connect(command1, &QPushButton::clicked, this, &QWidget::close);
+  cote->addWidget(command1);
+  cote->addStretch();
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(graph1_, 1);
+  layout->addLayout(cote);
+}
+
+Form46* Form46::loaded() { return Session::instance().windowAs<Form46>(kNom); }
+
+Form46* Form46::load() {
+  if (Form46* w = loaded()) return w;
+  auto* w = new Form46;
+  showChild(w, QPoint(0, 0));
+  w->Form_Load();
+  return w;
+}
+
+void Form46::Form_Load() {
+  Session& s = Session::instance();
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  option1_->setChecked(true);
+  option5_->setChecked(true);
+  graph1_->setPlan({});
+  const std::string chemin = s.projet.Chemin_Projet;
+  FileError erreur;
+  if (chemin.empty()) erreur = FileError::fileNotFound(".A01");
+  else table_ = lisTableTassements(baseName(chemin) + ".A01", &erreur);
+  if (erreur) {
+    afficheErreur(this, erreur);
+    return;
+  }
+  for (const std::string& n : table_.niveaux) combo1_->addItem(QString::fromStdString(n));
+  if (combo1_->count() == 0) {
+    s.dialogs().message(this, s.TabERR(kMsgAucuneCote), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  combo1_->setCurrentIndex(0);
+  PlanTassement();
+}
+
+Tassement Form46::tassementChoisi() const {
+  if (option2_->isChecked()) return Tassement::TroisD;
+  if (option3_->isChecked()) return Tassement::Oedometrique;
+  return Tassement::UnD;
+}
+
+void Form46::PlanTassement() {
+  Session& s = Session::instance();
+  if (combo1_->count() == 0) return;
+  auto* section = s.projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin);
+  if (!section) return;
+  graph1_->setPlan(calvorin::PlanTassement(table_, section->donnees(), combo1_->currentText().toStdString(),
+                                           tassementChoisi(), check1_->isChecked(),
+                                           s.TabTXT(kTexteTitre).toStdString()));
+}
+
+void Form46::Command2_Click() {
+  printing::PrinterChoice& choix = Session::instance().Choix_Imprimante;
+  if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
+  const Plan plan = graph1_->plan();
+  const bool couleurs = option5_->isChecked();
+  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext&) {
+    imprimePlan(c, plan, couleurs);
+  });
+}
+
+}  // namespace gelva::calvorin

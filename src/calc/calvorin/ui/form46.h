@@ -1,0 +1,61 @@
+#pragma once
+// Form46: the settlements of the last CALVORIN calculation at one level, drawn as a plan
+// (X across, Y upwards), with the kind of settlement, the level and the bubbles to choose,
+// and printed on the chosen printer.
+#include <QWidget>
+
+#include "calc/calvorin/plan_tassement.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace gelva::calvorin {
+
+// The drawing of the plan (Graph1).
+class GraphePlan : public QWidget {
+  Q_OBJECT
+ public:
+  explicit GraphePlan(QWidget* parent = nullptr);
+  void setPlan(Plan plan);
+  const Plan& plan() const { return plan_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Plan plan_;
+};
+
+class Form46 : public QWidget {
+  Q_OBJECT
+ public:
+  // Loads the window (or brings back the loaded one): reads the project's point table once
+  // and draws the first level of point 1.
+  static Form46* load();
+  static Form46* loaded();
+
+  GraphePlan* Graph1() const { return graph1_; }
+  QComboBox* Combo1() const { return combo1_; }
+
+  // Redraws the plan for the level, kind of settlement and bubble choice shown.
+  void PlanTassement();
+  void Command2_Click();  // "Imprimer"
+
+ private:
+  Form46();
+  void Form_Load();
+  Tassement tassementChoisi() const;
+
+  TableTassements table_;
+  GraphePlan* graph1_;
+  QComboBox* combo1_;
+  QRadioButton* option1_;
+  QRadioButton* option2_;
+  QRadioButton* option3_;
+  QRadioButton* option4_;
+  QRadioButton* option5_;
+  QCheckBox* check1_;
+};
+
+}  // namespace gelva::calvorin

@@ -1,0 +1,113 @@
+#pragma once
+// Form49, the WINDAXEL window: the pile, its layers, the calculation settings and the ten
+// calculation cases of the case strip, which keeps the cases in Cas_Pieu.
+#include <array>
+#include <optional>
+
+#include "app/ui/module_window.h"
+#include "calc/windaxel/donnees_windaxel.h"
+#include "calc/windaxel/scene_windaxel.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace gelva::windaxel {
+
+class Form49 : public ModuleWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kLignesGrille = 51;
+  static constexpr int kColonnesGrille = 6;
+  static constexpr int kOngletCouches = 1;
+  static constexpr int kOngletCalcul = 3;
+  static constexpr int kOngletPremierCas = 9;  // slot 9: case 1
+
+  Form49();
+  ~Form49() override;
+
+  // The loaded window, or nothing.
+  static Form49* loaded();
+  // The criterion the 3D pile is drawn to: the length typed in the open window, else the
+  // working criterion of the data (a closed window is not loaded for it).
+  static CritereScene critereScene(const DonneesWindaxel& d);
+
+  void affecte() override;
+  int Valider() override;
+  void storeOnScreen() override;
+  void selectFirstTab() override;
+  bool validatesOnClose() const override { return false; }
+  bool hiddenInValidationMode() const override { return true; }
+
+  void nettoyer();
+  // "Calculer": validates, writes the data file, saves the project and calculates every
+  // defined case. True when the result files were written.
+  bool Command19_Click();
+  // "Afficher les résultats".
+  void Command27_Click();
+  void Check1_Click();
+
+  // The criterion kind shown (0 stress, 1 load, 2 length), nothing when no option is set.
+  std::optional<int> critereAffiche() const;
+  // The criterion box of a kind.
+  QLineEdit* texteCritere(int kind) const;
+
+  // Controls, by their established names.
+  QTabWidget* SSTab1;
+  QTabBar* SSTab2;
+  QTableWidget* Grid1;
+  QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label12, *Label13, *Label14, *Label50;
+  QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frame8, *Frame9, *Frame10, *Frame11;
+  QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9;
+  QRadioButton *Option10, *Option11, *Option12, *Option13, *Option14, *Option15, *Option16, *Option17;
+  QCheckBox *Check1, *Check2;
+  QComboBox *Combo1, *Combo2;
+  QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8;
+  QPushButton *Command9, *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16;
+  QPushButton *Command17, *Command18, *Command19, *Command20, *Command22, *Command24, *Command27;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DonneesWindaxel& donnees() const;
+  void construit();
+  void connecte();
+  void Form_Load();
+  void afficheAides();
+
+  // Option handlers.
+  void Option1_Click();
+  void Option2_Click();
+  void critereChoisi(int kind);
+  void codeChoisi(int code);
+  void cadresCombinaison();
+  void Reduct_Click();
+
+  // Case strip: stores the controls into slot `p`, shows slot `t`.
+  void SSTab2_Click(int t);
+  void rangeCas(int p);
+  void montreCas(int t);
+
+  // Layer grid.
+  void Grid1_DblClick(int row, int col);
+  void ouvreAssistantKp(int row);
+  void ouvreAssistantQs(int row);
+
+  void navigue(int onglet);
+  void valideEtActualise();
+  void annule();
+  bool calcule();
+
+  int casAffiche_ = 0;  // the slot the criterion controls belong to
+};
+
+}  // namespace gelva::windaxel

@@ -1,0 +1,117 @@
+// Form49's "Calculer": the window validated, the data file written, the project saved, then
+// every defined case calculated by the core run, with the wait window following the slots.
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTime>
+
+#include "app/ui/calculation_window.h"
+#include "app/ui/error_report.h"
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/windaxel/calcul_windaxel.h"
+#include "calc/windaxel/saisie_windaxel.h"
+#include "calc/windaxel/ui/form49.h"
+#include "calc/windaxel/ui/form49_textes.h"
+#include "modules/module_file.h"
+#include "project/projet_fichier.h"
+#include "scene3d/ui/scene_refresh.h"
+
+namespace gelva::windaxel {
+
+namespace {
+
+constexpr int kModule = 8;
+
+void message(QWidget* parent, const QString& texte, MsgIcon icone) {
+  Session& session = Session::instance();
+  session.dialogs().message(parent, texte, session.messageTitle(), MsgButtons::Ok, icone);
+}
+
+// The wait window, repainted at once: the run pumps no events.
+void attente(FrmAttend* w, int numeroCas, int pourcent) {
+  if (!w) return;
+  if (numeroCas >= 1 && numeroCas <= kNbCasPieu)
+    w->Label1()->setText(Session::instance().TabTXT(kTexteCalculDuCas) + QString::number(numeroCas));
+  if (pourcent >= 0) w->ProgressBar1()->setValue(pourcent);
+  w->repaint();
+}
+
+}  // namespace
+
+bool Form49::Command19_Click() {
+  Session& session = Session::instance();
+  SSTab2->setCurrentIndex(kOngletPremierCas);
+  valideEtActualise();
+  if (session.Code_Erreur_Saisie != 0) {
+    message(this, session.TabERR(kMessageErreursSaisie), MsgIcon::Critical);
+    return false;
+  }
+  Projet& projet = session.projet;
+  if (Trim(projet.Chemin_Projet).empty()) {
+    message(this, session.TabERR(kMessageJamaisEnregistre), MsgIcon::Critical);
+    SSTab2->setCurrentIndex(kOngletPremierCas);
+    return false;
+  }
+  Command27->setEnabled(false);
+  session.Module_Courant = kModule;
+  const bool ok = calcule();
+  if (ok) Command27->setEnabled(true);
+  SSTab2->setCurrentIndex(kOngletPremierCas);
+  return ok;
+}
+
+// From the data file on: a failure is reported and stops the run, and the results stay
+// disabled, so no earlier run's files are shown as this one's.
+bool Form49::calcule() {
+  Session& session = Session::instance();
+  Projet& projet = session.projet;
+  const std::string base = baseName(projet.Chemin_Projet);
+  storeOnScreen();
+  if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
+    afficheErreur(this, e);
+    return false;
+  }
+  if (FileError e = Sauvegarde(projet)) {
+    afficheErreur(this, e);
+    return false;
+  }
+  DonneesWindaxel& d = donnees();
+  d.Discretisation = Check2->isChecked() ? 1 : 0;
+
+  // Each defined case is checked as it will be calculated; its messages do not stop it.
+  for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
+    if (!casDefini(d.Cas_Pieu[static_cast<size_t>(slot)])) continue;
+    DonneesWindaxel cas = d;
+    appliqueCas(cas, slot);
+    for (const MessageSaisie& m : Controles_generaux(cas).messages)
+      message(this,
+              QString::fromStdString(texteMessage(m, [&session](int n) { return session.TabERR(n).toStdString(); })),
+              MsgIcon::Critical);
+  }
+
+  OptionsCalculWindaxel o;
+  o.date = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
+  o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
+  o.texteCas = session.TabTXT(kTexteCasDeCalcul).toStdString();
+  o.nomSol = [&projet](int k) {
+    return k >= 0 && k <= soildb::kMaxSols ? projet.Base.Noms_Sols[static_cast<size_t>(k)] : std::string();
+  };
+  FrmAttend* w = FrmAttend::load();
+  attente(w, 1, 0);
+  o.avancement = [w](int numeroCas, int pourcent) { attente(w, numeroCas + 1, pourcent); };
+  const RapportWindaxel rapport = Lance_Calcul_Windaxel(d, o, FichiersWindaxel::depuisBase(base));
+  FrmAttend::unload();
+  if (rapport.erreur) {
+    afficheErreur(this, rapport.erreur);
+    return false;
+  }
+  for (const MessageWindaxel& m : rapport.messages)
+    message(this, m.texte != 0 ? session.TabTXT(m.texte) : QString::fromStdString(m.detail), MsgIcon::Exclamation);
+  return true;
+}
+
+}  // namespace gelva::windaxel

@@ -1,0 +1,132 @@
+// Form49's Valider: the layer grid checked, each layer compared with the database, the
+// controls read back into the module data, the range checks.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/windaxel/saisie_windaxel.h"
+#include "calc/windaxel/ui/form49.h"
+#include "modules/ui/grid_adapter.h"
+#include "soildb/ui/coherence_check.h"
+
+namespace gelva::windaxel {
+
+namespace {
+
+constexpr int kModule = 8;
+constexpr const char* kCoteSentinelle = "-1000";
+
+void montreMessages(QWidget* parent, const ResultatSaisie& r) {
+  Session& session = Session::instance();
+  for (const MessageSaisie& m : r.messages) {
+    const std::string texte = texteMessage(m, [&session](int n) { return session.TabERR(n).toStdString(); });
+    session.dialogs().message(parent, QString::fromStdString(texte), session.messageTitle(), MsgButtons::Ok,
+                              MsgIcon::Critical);
+  }
+}
+
+double valeur(const QLineEdit* t) { return Val(t->text().toStdString()); }
+
+}  // namespace
+
+int Form49::Valider() {
+  Session& session = Session::instance();
+  Command27->setEnabled(false);
+  GridAdapter g(Grid1);
+
+  // Only the data rows count: an empty heading is no gap.
+  std::vector<std::string> noms;
+  for (int r = 1; r < g.Rows(); ++r) noms.push_back(g.TextMatrix(r, 1).toStdString());
+  const ComptageCouches comptage = Verifier(noms);
+  session.Grille_Courante = Grid1;
+  if (comptage.resultat.code != kSaisieOk) {
+    montreMessages(this, comptage.resultat);
+    SSTab1->setCurrentIndex(kOngletCouches);
+    Grid1->setFocus();
+    return session.Code_Erreur_Saisie = comptage.resultat.code;
+  }
+  DonneesWindaxel& d = donnees();
+  const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
+  d.Nb_Couches_Pieu = n;
+
+  // One coherence question per row that differs from its database layer, in row order.
+  session.Module_Courant = kModule;
+  Controle_Coherence(kModule, n);
+
+  d.Titre_Pieu = Trim(Text5->text().toStdString());
+  if (Option1->isChecked()) {
+    d.Forme_Pieu = 0;
+    d.Diametre_Pieu = valeur(Text1);
+    d.Perimetre_Pieu = d.Section_Pieu = 0;
+  } else {
+    d.Forme_Pieu = 1;
+    d.Diametre_Pieu = 0;
+    d.Perimetre_Pieu = valeur(Text2);
+    d.Section_Pieu = valeur(Text3);
+  }
+  d.Type_Pieu = Option6->isChecked() ? 0 : 1;
+  d.Pieu_Refoulant = Option8->isChecked() ? 1 : 0;
+  d.Cote_Tete = valeur(Text4);
+
+  soildb::BaseSols& base = session.projet.Base;
+  for (int r = 1; r <= n; ++r) {
+    // Looked up again: the coherence question may have renamed the row.
+    const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
+    base.Ref_Sols[kModule][static_cast<size_t>(r)] = static_cast<int16_t>(ref);
+    CouchePieu& c = d.Couches[static_cast<size_t>(r - 1)];
+    c.Ref_Sol = ref;
+    c.Z = Trim(g.TextMatrix(r, 2).toStdString());
+    c.Pl = Trim(g.TextMatrix(r, 3).toStdString());
+    c.Qs = Trim(g.TextMatrix(r, 4).toStdString());
+    c.Kp = Trim(g.TextMatrix(r, 5).toStdString());
+  }
+  // The row under the last layer carries its values down to a far level.
+  if (n >= 1 && n < kMaxCouchesPieu) {
+    CouchePieu sentinelle = d.Couches[static_cast<size_t>(n - 1)];
+    sentinelle.Z = kCoteSentinelle;
+    sentinelle.Ref_Sol = 0;
+    d.Couches[static_cast<size_t>(n)] = sentinelle;
+  }
+
+  if (!Check1->isChecked()) {
+    d.Correction_Profile = d.Profile_Choisi = d.Sol_Profile = 0;
+    d.Rho_p = d.Rho_s = 1;
+  } else {
+    d.Correction_Profile = 1;
+    d.Profile_Choisi = Combo1->currentIndex();
+    d.Sol_Profile = Combo2->currentIndex();
+    d.Rho_p = valeur(Text9);
+    d.Rho_s = valeur(Text10);
+  }
+  d.Code_Calcul = Option14->isChecked() ? 0 : 1;
+
+  // The working criterion is the case on screen.
+  d.Combinaison = 0;
+  if (const std::optional<int> kind = critereAffiche()) {
+    d.Critere_Arret = *kind;
+    d.Valeur_Critere = static_cast<float>(valeur(texteCritere(*kind)));
+  }
+  if (!Option5->isChecked()) {
+    if (d.Code_Calcul == 0) {
+      const std::array<QRadioButton*, 4> f = {Option10, Option11, Option12, Option13};
+      for (size_t i = 0; i < f.size(); ++i)
+        if (f[i]->isChecked()) d.Combinaison = static_cast<int>(i) + 1;
+    } else {
+      d.Combinaison = Option16->isChecked() ? 5 : Option17->isChecked() ? 6 : 0;
+    }
+  }
+  d.Nb_Pas = valeur(Text11);
+
+  const ResultatSaisie controles = Controles_generaux(d);
+  montreMessages(this, controles);
+  return session.Code_Erreur_Saisie = controles.code;
+}
+
+}  // namespace gelva::windaxel

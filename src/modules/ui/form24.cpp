@@ -1,0 +1,205 @@
+#include "modules/ui/form24.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+
+#include "app/ui/child_window.h"
+#include "app/ui/session.h"
+#include "modules/result_files.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+
+const CaptionSetting kCaptions[] = {{36, "Form24"}, {35, "Label1"}, {37, "Label2"},
+                                    {38, "Label3"}, {39, "Command6"}, {6, "Command1"}};
+
+// The controls' design places, in twips.
+struct Place {
+  const char* name;
+  int left, top, width, height;
+};
+const Place kPlaces[] = {
+    {"Combo1", 120, 120, 3135, 315},   {"Label1", 3360, 120, 2775, 255},   {"Drive1", 120, 600, 2655, 315},
+    {"Label2", 3000, 600, 1455, 255},  {"Label3", 4680, 600, 5295, 255},   {"Dir1", 120, 1200, 2655, 2955},
+    {"File1", 3120, 1080, 2055, 2430}, {"Command2", 5280, 1080, 735, 375}, {"Command3", 5280, 1560, 735, 375},
+    {"List2", 6480, 1080, 3375, 2595}, {"Command4", 5640, 2760, 735, 375}, {"Command5", 5640, 3240, 735, 375},
+    {"Command6", 6600, 3840, 3135, 375}, {"Command1", 3000, 3960, 2295, 375},
+};
+
+struct Button {
+  const char* name;
+  const char* text;
+  void (Form24::*click)();
+};
+const Button kButtons[] = {
+    {"Command2", ">>>", &Form24::Command2_Click}, {"Command3", ">", &Form24::Command3_Click},
+    {"Command4", "<", &Form24::Command4_Click},   {"Command5", "<<<", &Form24::Command5_Click},
+    {"Command6", "Supprimer les fichiers", &Form24::Command6_Click}, {"Command1", "Quitter", &Form24::Command1_Click},
+};
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The volume holding `folder`: the longest mount point it lies under.
+int volumeOf(const QComboBox* drives, const QString& folder) {
+  int best = -1;
+  qsizetype length = -1;
+  for (int i = 0; i < drives->count(); ++i) {
+    const QString root = drives->itemData(i).toString();
+    const bool under = folder == root || folder.startsWith(root.endsWith('/') ? root : root + '/');
+    if (under && root.size() > length) best = i, length = root.size();
+  }
+  return best;
+}
+
+}  // namespace
+
+Form24::Form24() {
+  setObjectName("Form24");
+  setWindowTitle(QString::fromUtf8("Suppression des fichiers résultats"));
+  combo1_ = new QComboBox(this);
+  combo1_->setEditable(true);
+  drive1_ = new QComboBox(this);
+  dir1_ = new QListWidget(this);
+  file1_ = new QListWidget(this);
+  list2_ = new QListWidget(this);
+  combo1_->setObjectName("Combo1");
+  drive1_->setObjectName("Drive1");
+  dir1_->setObjectName("Dir1");
+  file1_->setObjectName("File1");
+  list2_->setObjectName("List2");
+  auto* label1 = new QLabel(QString::fromUtf8(": Type de fichiers résultats à supprimer"), this);
+  auto* label2 = new QLabel(QString::fromUtf8(": Disque à scruter"), this);
+  auto* label3 = new QLabel(QString::fromUtf8("Attention : Ne pas supprimer des fichiers étrangers à l'application...."), this);
+  label1->setObjectName("Label1");
+  label2->setObjectName("Label2");
+  label3->setObjectName("Label3");
+  label3->setStyleSheet("color: blue");
+  label3->setAlignment(Qt::AlignCenter);
+  for (const Button& b : kButtons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.text), this);
+    button->setObjectName(b.name);
+    connect(button, &QPushButton::clicked, this, b.click);
+  }
+  for (const Place& p : kPlaces)
+    if (auto* w = findChild<QWidget*>(p.name)) w->setGeometry(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
+  setFixedSize(10170 / 15 - 8, 4560 / 15 - 30);  // the outer size less the frame
+
+  connect(combo1_, &QComboBox::activated, this, &Form24::Combo1_Click);
+  connect(drive1_, &QComboBox::activated, this, &Form24::Drive1_Change);
+  // A double click enters a folder, as in the file dialogs.
+  connect(dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    Dir1_Change(item->data(Qt::UserRole).toString());
+  });
+}
+
+Form24* Form24::load() {
+  Session& s = Session::instance();
+  if (auto* loaded = s.windowAs<Form24>("Form24")) {
+    loaded->parentWidget()->raise();
+    return loaded;
+  }
+  auto* w = new Form24();
+  w->Form_Load();
+  showChild(w, QPoint(0, 0));
+  return w;
+}
+
+void Form24::Form_Load() {
+  Session& s = Session::instance();
+  list2_->clear();
+  for (const modules::ResultFileKind& kind : modules::kResultFileKinds) combo1_->addItem(s.TabTXT(kind.textEntry) + q(kind.tail));
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+    if (volume.isValid()) drive1_->addItem(volume.rootPath(), volume.rootPath());
+  folder_ = QDir::currentPath();
+  drive1_->setCurrentIndex(volumeOf(drive1_, folder_));
+  combo1_->setCurrentIndex(0);
+  fillFolders();
+  Combo1_Click();
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+}
+
+void Form24::Combo1_Click() { fillFiles(); }
+
+void Form24::Drive1_Change() {
+  const QString root = drive1_->currentData().toString();
+  if (!QDir(root).isReadable()) {
+    drive1_->setCurrentIndex(volumeOf(drive1_, folder_));
+    return;
+  }
+  Dir1_Change(root);
+}
+
+void Form24::Dir1_Change(const QString& folder) {
+  if (folder.isEmpty() || !QDir(folder).isReadable()) return;
+  folder_ = QDir(folder).absolutePath();
+  fillFolders();
+  fillFiles();
+}
+
+void Form24::fillFolders() {
+  dir1_->clear();
+  const QDir dir(folder_);
+  auto* current = new QListWidgetItem(QDir::toNativeSeparators(folder_), dir1_);
+  current->setData(Qt::UserRole, folder_);
+  QFont bold = current->font();
+  bold.setBold(true);
+  current->setFont(bold);
+  if (!dir.isRoot()) {
+    auto* up = new QListWidgetItem("..", dir1_);
+    up->setData(Qt::UserRole, QDir::cleanPath(folder_ + "/.."));
+  }
+  for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    auto* item = new QListWidgetItem(name, dir1_);
+    item->setData(Qt::UserRole, dir.filePath(name));
+  }
+}
+
+void Form24::fillFiles() {
+  file1_->clear();
+  const int k = combo1_->currentIndex();
+  if (k < 0 || k >= int(modules::kResultFileKinds.size())) return;
+  for (const std::string& name : modules::matchingFiles(folder_.toStdString(), modules::kResultFileKinds[size_t(k)].pattern))
+    file1_->addItem(QString::fromStdString(name));
+}
+
+void Form24::Command2_Click() {
+  list2_->clear();
+  const QDir dir(folder_);
+  for (int i = 0; i < file1_->count(); ++i) list2_->addItem(dir.filePath(file1_->item(i)->text()));
+}
+
+void Form24::Command3_Click() {
+  const QDir dir(folder_);
+  for (QListWidgetItem* item : file1_->selectedItems()) list2_->addItem(dir.filePath(item->text()));
+}
+
+void Form24::Command4_Click() {
+  const auto selected = list2_->selectedItems();
+  if (!selected.isEmpty()) delete selected.first();
+}
+
+void Form24::Command5_Click() { list2_->clear(); }
+
+void Form24::Command6_Click() {
+  std::vector<std::string> paths;
+  for (int i = 0; i < list2_->count(); ++i) paths.push_back(list2_->item(i)->text().toStdString());
+  const std::vector<std::string> left = modules::deleteFiles(paths);
+  fillFiles();
+  list2_->clear();
+  if (left.empty()) return;
+  // The user is told which files stayed, rather than left to believe them gone.
+  Session& s = Session::instance();
+  QString text = s.TabERR(kMessageFichiersNonSupprimes);
+  for (const std::string& p : left) text += "\n" + QString::fromStdString(p);
+  s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void Form24::Command1_Click() { Session::instance().unload("Form24"); }
+
+}  // namespace gelva

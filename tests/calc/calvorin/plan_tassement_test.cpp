@@ -1,0 +1,100 @@
+#include "calc/calvorin/plan_tassement.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/calvorin/exemple_calvorin.h"
+#include "scratch_folder.h"
+
+using namespace gelva;
+using namespace gelva::calvorin;
+
+namespace {
+
+// Point 1 at -10.21 then -10.24 (two levels that round alike), its inner level -10.24 on two
+// rows; point 2 at -10.21 with a heave; point 3, absent from the data, at -10.21.
+const char* const kTable =
+    "Dallage atelier\r\n"
+    "Tassements aux points de calcul\r\n"
+    "  Point   Z   Sigma\r\n"
+    "1 -10.21 12.5 0.0123 0.011 0.0135 0 0 0\r\n"
+    "1 -10.24 12 0.0120 0.010 0.0130 0 0 0\r\n"
+    "1 -10.24 13 0.0118 0.010 0.0129 1 0 0\r\n"
+    "#zembo###\r\n"
+    "2 -10.21 3 -0.002 -0.001 -0.003 0 0 0\r\n"
+    "3 -10.21 3 0.5 0.5 0.5 0 0 0\r\n";
+
+std::vector<std::string> libelles(const Plan& p) {
+  std::vector<std::string> r;
+  for (const auto& pt : p.points) r.push_back(pt.libelle);
+  return r;
+}
+
+}  // namespace
+
+TEST(PlanTassement, LevelsOfPointOneAsWritten) {
+  const TableTassements t = lisTableTassements(kTable);
+  EXPECT_EQ(t.niveaux, (std::vector<std::string>{"-10.21", "-10.24"}));
+  EXPECT_EQ(t.lignes.size(), 5U);
+}
+
+TEST(PlanTassement, RowsOfTheChosenLevelOnly) {
+  const TableTassements t = lisTableTassements(kTable);
+  const DonneesCalvorin d = gelva::testing::exempleCalvorin();  // points 1 and 2
+  struct Case {
+    const char* niveau;
+    Tassement tassement;
+    std::vector<std::string> attendus;
+  } const cases[] = {
+      // Point 3 is not in the data: skipped. Point 2's heave shows as a positive value.
+      {"-10.21", Tassement::UnD, {"-1.23E-02", "2.00E-03"}},
+      {"-10.21", Tassement::Oedometrique, {"-1.35E-02", "3.00E-03"}},
+      // The inner level, on two rows of point 1, is drawn twice; -10.21 is not among them.
+      {"-10.24", Tassement::TroisD, {"-1.00E-02", "-1.00E-02"}},
+      {"-5", Tassement::UnD, {}},
+  };
+  for (const Case& c : cases) {
+    const Plan p = PlanTassement(t, d, c.niveau, c.tassement, false, "Tassements a la cote ");
+    EXPECT_EQ(libelles(p), c.attendus) << c.niveau;
+    EXPECT_EQ(p.titre, std::string("Tassements a la cote ") + c.niveau);
+    for (const auto& pt : p.points) EXPECT_EQ(pt.bulle, 0);
+  }
+}
+
+TEST(PlanTassement, PositionsColoursAndBubbles) {
+  const TableTassements t = lisTableTassements(kTable);
+  const Plan p = PlanTassement(t, gelva::testing::exempleCalvorin(), "-10.21", Tassement::UnD, true, "");
+  ASSERT_EQ(p.points.size(), 2U);
+  EXPECT_DOUBLE_EQ(p.points[0].x, 5);
+  EXPECT_DOUBLE_EQ(p.points[0].y, 2.5);
+  EXPECT_DOUBLE_EQ(p.points[1].x, 12);
+  EXPECT_DOUBLE_EQ(p.points[1].y, -3);
+  EXPECT_EQ(p.points[0].couleur, 33);
+  EXPECT_EQ(p.points[1].couleur, 34);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.points[0].bulle), 0.0123F);
+  EXPECT_EQ(codeSuivant(126), 127);
+  EXPECT_EQ(codeSuivant(127), 33);
+}
+
+// Many rows of one point, far past any former limit: every one of them is read and drawn.
+TEST(PlanTassement, NoFixedLimitOnRowsOrPoints) {
+  std::string texte = "t\r\nt\r\n";
+  for (int r = 0; r < 600; ++r) texte += "1 -2 1 0.01 0.01 0.01\r\n";
+  texte += "150 -2 1 0.01 0.01 0.01\r\n";
+  const TableTassements t = lisTableTassements(texte);
+  EXPECT_EQ(t.lignes.size(), 601U);
+  EXPECT_EQ(t.niveaux.size(), 1U);
+  const Plan p = PlanTassement(t, gelva::testing::exempleCalvorin(), "-2", Tassement::UnD, false, "");
+  EXPECT_EQ(p.points.size(), 600U);  // point 150 is not in the data
+  EXPECT_EQ(p.points[95].couleur, 33);
+}
+
+TEST(PlanTassement, FileErrors) {
+  gelva::testing::ScratchFolder dossier;
+  FileError e;
+  EXPECT_TRUE(lisTableTassements(dossier / "absent.A01", &e).lignes.empty());
+  EXPECT_TRUE(e);
+  gelva::testing::putBytes(dossier / "court.A01", "titre seul\r\n");
+  e = {};
+  lisTableTassements(dossier / "court.A01", &e);
+  EXPECT_TRUE(e);
+}

@@ -1,0 +1,335 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
+#include "app/ui/project_commands.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/charge_marquee_fenetre.h"
+#include "calc/calvorin/ui/form3.h"
+#include "modules/ui/grid_adapter.h"
+#include "soildb/ui/form39.h"
+#include "translation/french_tables.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the coherence question with one choice and records the rows asked about.
+class ChoixScripte final : public CoherenceQuestion {
+ public:
+  explicit ChoixScripte(int choix, std::vector<int>& lignes) : choix_(choix), lignes_(lignes) {}
+  int choose(QWidget*, int, int row, int) override {
+    lignes_.push_back(row);
+    return choix_;
+  }
+
+ private:
+  int choix_;
+  std::vector<int>& lignes_;
+};
+
+}  // namespace
+
+class Form3Test : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  calvorin::DonneesCalvorin& donnees() {
+    return Session::instance().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
+  }
+  Form3* ouvre() {
+    Session::instance().moduleWindows().affiche(1);
+    return Session::instance().windowAs<Form3>("Form3");
+  }
+  void ferme() {
+    Session::instance().moduleWindows().unload(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <typename W>
+  W* control(Form3* f, const char* name) {
+    W* w = f->findChild<W*>(name);
+    if (!w) qWarning("missing %s", name);
+    return w;
+  }
+  void clic(Form3* f, const char* bouton) { control<QPushButton>(f, bouton)->click(); }
+  static void ligne(QTableWidget* grid, int row, const QStringList& cells) {
+    GridAdapter a(grid);
+    for (int k = 0; k < cells.size(); ++k) a.setTextMatrix(row, k + 1, cells[k]);
+  }
+  static QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
+  void clicCellule(QTableWidget* grid, int row, int col) {
+    QTableWidgetItem* item = grid->item(row, col);
+    if (!item) {
+      item = new QTableWidgetItem;
+      grid->setItem(row, col, item);
+    }
+    grid->scrollToItem(item);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+  }
+  QStringList messages() const {
+    QStringList t;
+    for (const auto& m : dialogs_->messages) t << m.text;
+    return t;
+  }
+  QString err(int n) const { return Session::instance().TabERR(n); }
+
+  // An oedometric study with consolidation: two layers, two loads, two times, three points.
+  void remplit(Form3* f) {
+    f->Text1->setText("Silo");
+    f->Text3->setText("1");
+    f->Text2->setText("20");
+    f->Option6->click();
+    f->Check1->click();
+    ligne(f->Grid1, 1, {"Limon", "-2", "5000", "0.3", "0.02", "1.5", "0.2", "18", "2"});
+    ligne(f->Grid1, 2, {"Argile", "-6", "3000", "0.35", "0.01", "1", "0.15", "19", "1"});
+    ligne(f->Grid2, 1, {"0", "0", "0", "10", "20", "0", "50"});
+    ligne(f->Grid2, 2, {"15", "0", "0", "5", "5", "30", "30"});
+    ligne(f->Grid3, 1, {"10", "100"});
+    ligne(f->Grid4, 1, {"40", "90"});
+    ligne(f->Grid4, 2, {"30", "80"});
+    for (int i = 1; i <= 3; ++i) ligne(f->Grid5, i, {QString::number(i), "0", "-1"});
+    f->Text4->clear();
+    f->Text5->clear();
+    f->Combo1->setCurrentIndex(3);
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "projets");
+    Session::reset();
+    Session& s = Session::instance();
+    s.setProgramFolder(folder_->program());
+    s.setLanguage(gelva::testing::frenchTables());
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    s.setDialogs(std::move(dialogs));
+    s.arguments = QStringList{"absent.gvx"};
+    main_ = createMainWindow();
+    main_->startWithProject = [](const QString&) {};
+    main_->show();
+    main_->MDIForm_Load(1280);
+    main_->showNormal();
+    main_->resize(1000, 700);
+  }
+
+  void cleanup() {
+    ferme();
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void filledWindowValidatesSavesAndReopens() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    QVERIFY(f->ongletDatesVisible());
+    clic(f, "Command17");
+    QCOMPARE(messages().join("|"), QString());
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 0);
+    const calvorin::DonneesCalvorin& d = donnees();
+    QCOMPARE(d.Nb_Couches_Calvorin, 2);
+    QCOMPARE(d.Type_Calcul_Calvorin, int(calvorin::kOedometrique));
+    QCOMPARE(d.Nb_Sous_Couches_Calvorin[1], std::string("2"));
+    QCOMPARE(d.Niveau_Nappe_Calvorin, std::string("0"));
+    QCOMPARE(d.Poids_Eau_Calvorin, std::string("10"));
+    QCOMPARE(d.Nb_Temps_Calvorin, 2);
+    QCOMPARE(d.Choix_Sortie_Calvorin, 3);
+    QCOMPARE(f->Label9->text(), "248" + Session::instance().TabTXT(717));
+    QVERIFY(!f->Command27->isEnabled());
+    const calvorin::DonneesCalvorin avant = d;
+
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "silo").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const QString chemin = QString::fromStdString(Session::instance().projet.Chemin_Projet);
+    ferme();
+    donnees() = calvorin::DonneesCalvorin{};
+    QVERIFY(main_->findChild<ProjectCommands*>()->openProject(chemin, QFileInfo(chemin).absolutePath()));
+
+    f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(f->Text1->text(), QString("Silo"));
+    QCOMPARE(f->Text3->text(), QString("1"));
+    QVERIFY(f->Option6->isChecked());
+    QVERIFY(!f->Check1->isChecked());
+    QVERIFY(f->ongletDatesVisible());
+    QCOMPARE(cell(f->Grid1, 2, 1), QString::fromStdString(std::string(soildb::kCoucheIndependante)));
+    QCOMPARE(cell(f->Grid1, 2, 5), QString("0.01"));
+    QCOMPARE(cell(f->Grid1, 2, 9), QString("1"));
+    QCOMPARE(cell(f->Grid4, 2, 2), QString("80"));
+    QCOMPARE(cell(f->Grid5, 3, 3), QString("-1"));
+    QCOMPARE(f->Text4->text(), QString("0"));
+    QCOMPARE(f->Text5->text(), QString("10"));
+    QCOMPARE(f->Combo1->currentIndex(), 3);
+    const calvorin::DonneesCalvorin& relu = donnees();
+    QCOMPARE(relu.Couches[1].col, avant.Couches[1].col);
+    QCOMPARE(relu.Couches[2].col, avant.Couches[2].col);
+    QCOMPARE(relu.Charges_Calvorin[2], avant.Charges_Calvorin[2]);
+    QCOMPARE(relu.Degres_Calvorin[2][2], avant.Degres_Calvorin[2][2]);
+    QCOMPARE(relu.SVTOP_Calvorin, 20.0f);
+  }
+
+  void typeOptionsAndTabNavigation() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    f->Option6->click();
+    QVERIFY(f->Check1->isEnabled() && f->Check1->isChecked());
+    QVERIFY(!f->SSTab1->isTabVisible(Form3::kOngletDates));
+    QVERIFY(GridAdapter(f->Grid1).ColWidth(6) > 400);
+    f->Check1->click();
+    QVERIFY(f->SSTab1->isTabVisible(Form3::kOngletDates));
+    f->SSTab1->setCurrentIndex(2);
+    clic(f, "Command6");
+    QCOMPARE(f->SSTab1->currentIndex(), 3);
+
+    f->Option5->click();
+    QVERIFY(!f->Check1->isEnabled() && !f->Check1->isChecked());
+    QVERIFY(!f->SSTab1->isTabVisible(Form3::kOngletDates));
+    QVERIFY(GridAdapter(f->Grid1).ColWidth(6) <= 1);
+    // The option shown is stored only by a validation.
+    QCOMPARE(donnees().Type_Calcul_Calvorin, int(calvorin::kElastique));
+    f->Option6->click();
+    QCOMPARE(donnees().Type_Calcul_Calvorin, int(calvorin::kElastique));
+    f->Option5->click();
+
+    struct Pas {
+      int depuis;
+      const char* bouton;
+      int vers;
+    };
+    for (const Pas& p : {Pas{2, "Command6", 4}, Pas{4, "Command13", 2}, Pas{0, "Command18", 5}, Pas{5, "Command15", 0},
+                         Pas{1, "Command5", 2}, Pas{3 + 1, "Command12", 5}}) {
+      f->SSTab1->setCurrentIndex(p.depuis);
+      clic(f, p.bouton);
+      QCOMPARE(f->SSTab1->currentIndex(), p.vers);
+    }
+  }
+
+  void gridFaultsAndOutputChoice() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    clic(f, "Command17");
+    const calvorin::DonneesCalvorin valide = donnees();
+
+    // Rows 1 and 3 filled, row 2 empty: message 55 on the layers tab, data unchanged.
+    ligne(f->Grid1, 3, {"Sable", "-9", "9000", "0.3", "0.01", "1", "0.1", "20", "1"});
+    ligne(f->Grid1, 2, {"", "", "", "", "", "", "", "", ""});
+    f->Text1->setText("Autre");
+    dialogs_->messages.clear();
+    clic(f, "Command2");
+    QCOMPARE(messages(), QStringList{err(55)});
+    QCOMPARE(f->SSTab1->currentIndex(), 1);
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 1);
+    QCOMPARE(donnees().Titre_Calvorin, valide.Titre_Calvorin);
+
+    // "Annuler" brings the validated data back.
+    clic(f, "Command25");
+    QCOMPARE(cell(f->Grid1, 2, 1), QString::fromStdString(std::string(soildb::kCoucheIndependante)));
+    QCOMPARE(cell(f->Grid1, 3, 1), QString());
+    QCOMPARE(f->Text1->text(), QString("Silo"));
+
+    // Two points validated: a list entry needing three goes back to the first, message 112.
+    ligne(f->Grid5, 3, {"", "", ""});
+    clic(f, "Command14");
+    QCOMPARE(donnees().Nb_Points_Calvorin, 2);
+    dialogs_->messages.clear();
+    f->Combo1->setCurrentIndex(2);
+    emit f->Combo1->activated(2);
+    QCOMPARE(f->Combo1->currentIndex(), 0);
+    QCOMPARE(messages(), QStringList{err(112)});
+  }
+
+  void markedLoadFollowsTheLoadsTab() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    for (int i = 3; i <= 12; ++i) ligne(f->Grid2, i, {"0", QString::number(i), "0", "1", "1", "0", "10"});
+    QVERIFY(!calvorin::chargeMarqueeAffichee().marquee);
+    f->SSTab1->setCurrentIndex(2);
+    f->Check2->click();
+    clicCellule(f->Grid2, 0, 2);
+    QCOMPARE(f->Label6->text(), QString("1"));
+    clicCellule(f->Grid2, 12, 2);
+    QCOMPARE(f->Label6->text(), QString("12"));
+    QCOMPARE(donnees().Nb_Charges_Calvorin, 12);  // the change validated the window
+    f->Check3->click();
+    const calvorin::ChargeMarquee m = calvorin::chargeMarqueeAffichee();
+    QVERIFY(m.marquee && m.avecPression);
+    QCOMPARE(m.numero, std::string("12"));
+    f->Check2->click();
+    QVERIFY(!f->Check3->isChecked() && !f->Check3->isEnabled());
+    f->Check2->click();
+    ferme();
+    QVERIFY(!calvorin::chargeMarqueeAffichee().marquee);
+  }
+
+  void layerNamesComeFromTheChooserAndAreCheckedAgainstTheDatabase() {
+    soildb::BaseSols& base = Session::instance().projet.Base;
+    base.Nb_Sols = 1;
+    base.Noms_Sols[1] = "Limon";
+    base.Caract_Sols[soildb::kYoungModulus][1] = "5000.0";
+    base.Caract_Sols[soildb::kPoissonRatio][1] = "0.3";
+    std::vector<int> lignes;
+    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<ChoixScripte>(2, lignes));
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    f->Option5->click();
+    f->SSTab1->setCurrentIndex(1);
+
+    // Column 1 takes no typing, but Delete empties it; a double-click there opens the chooser.
+    GridAdapter g(f->Grid1);
+    clicCellule(f->Grid1, 2, 1);
+    QTest::keyClick(f->Grid1, Qt::Key_A);
+    QCOMPARE(cell(f->Grid1, 2, 1), QString("Argile"));
+    QTest::keyClick(f->Grid1, Qt::Key_Delete);
+    QCOMPARE(cell(f->Grid1, 2, 1), QString());
+    emit f->Grid1->cellDoubleClicked(2, 2);
+    QVERIFY(!Form39::loaded());
+    emit f->Grid1->cellDoubleClicked(2, 1);
+    QVERIFY(Form39::loaded());
+    g.setTextMatrix(2, 1, "Argile");
+
+    // "5000" against "5000.0" in the database: the question for row 1, corrected from the base.
+    clic(f, "Command3");
+    QCOMPARE(lignes, std::vector<int>{1});
+    QCOMPARE(donnees().Couches[1].col[calvorin::kModuleE], std::string("5000.0"));
+    QCOMPARE(donnees().Couches[1].refSol, 1);
+    QCOMPARE(cell(f->Grid4, 2, 0), QString("c 2"));
+  }
+
+  void closingValidatesExceptWhileAProjectOpens() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    Session::instance().Ouverture_Projet_En_Cours = 1;
+    ferme();
+    QCOMPARE(donnees().Nb_Couches_Calvorin, 0);
+    Session::instance().Ouverture_Projet_En_Cours = 0;
+    f = ouvre();
+    remplit(f);
+    ferme();
+    QCOMPARE(donnees().Nb_Couches_Calvorin, 2);
+    QCOMPARE(donnees().Titre_Calvorin, std::string("Silo"));
+  }
+};
+
+QTEST_MAIN(Form3Test)
+#include "form3_uitest.moc"
