@@ -78,7 +78,9 @@ DessinProfil dessine(const EntreeProfil& e) {
     if (courbeDansLaTable(k)) courbes.push_back(k);
   }
   const int colonne = e.choix + 2;
-  auto [lo, hi] = e.points ? etendueValeurs(e, courbes, colonne) : std::pair<double, double>{100000, -100000};
+  const std::pair<double, double> etendue =
+      e.points ? etendueValeurs(e, courbes, colonne) : std::pair<double, double>{100000, -100000};
+  double lo = etendue.first, hi = etendue.second;
   const float rawMax = static_cast<float>(hi), rawMin = static_cast<float>(lo);
   const double etendueProfondeur = e.points ? e.points->Trace_X_Max - e.points->Trace_X_Min : 0;
   const double loZero = lo > 0 && hi > 0 ? 0 : lo;
