@@ -78,6 +78,7 @@ DessinProfil dessine(const EntreeProfil& e) {
     if (courbeDansLaTable(k)) courbes.push_back(k);
   }
   const int colonne = e.choix + 2;
+  // Plain variables, not a structured binding: the drawing lambdas capture them.
   const std::pair<double, double> etendue =
       e.points ? etendueValeurs(e, courbes, colonne) : std::pair<double, double>{100000, -100000};
   double lo = etendue.first, hi = etendue.second;

@@ -24,8 +24,12 @@ void tableAndChart(Placements& p, double W, double H, bool secondTable) {
   p["MSChart9"] = {(secondTable ? 0.4 : 0.2) * W, 0.06 * H, 0.55 * W, 0.8 * H, {}};
 }
 
+// The two frames enclose the chart and the sketch by position only.
 void pressuremeterChart(Placements& p, double W, double H) {
   p["Graphimprim"] = {1440, 840, 0.29 * W, 0.84 * H, {}};
+  p["Frame1"] = {1320, 480, 0.31 * W, 0.91 * H, {}};
+  p["Frame2"] = {0.55 * W, 480, 0.409 * W, 0.91 * H, {}};
+  p["Picture3"] = {0.565 * W, 840, 0.385 * W, 0.84 * H, {}};
 }
 
 void quantityCharts(Placements& p, double W, double H) {

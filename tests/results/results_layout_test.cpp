@@ -64,6 +64,18 @@ TEST(ResultsLayout, QuantityChartsStandInFiveColumnsAtEverySize) {
   }
 }
 
+TEST(ResultsLayout, SketchFrameFollowsTheChartFrame) {
+  const Placements p = tabLayout(3, 10000, 6000, false);
+  EXPECT_DOUBLE_EQ(width(p, "Graphimprim"), 2900);
+  EXPECT_DOUBLE_EQ(p.at("Graphimprim").height.value(), 5040);
+  EXPECT_DOUBLE_EQ(top(p, "Frame2"), top(p, "Frame1"));
+  EXPECT_DOUBLE_EQ(p.at("Frame2").height.value(), p.at("Frame1").height.value());
+  EXPECT_DOUBLE_EQ(top(p, "Picture3"), top(p, "Graphimprim"));
+  EXPECT_DOUBLE_EQ(p.at("Picture3").height.value(), p.at("Graphimprim").height.value());
+  EXPECT_DOUBLE_EQ(left(p, "Picture3"), 5650);
+  EXPECT_DOUBLE_EQ(width(p, "Picture3"), 3850);
+}
+
 TEST(ResultsLayout, NeverShownTabsPlaceNothing) {
   for (const int tab : {4, 5, 9, -1}) EXPECT_TRUE(tabLayout(tab, 10000, 6000, true).empty()) << tab;
   const Placements listing = tabLayout(1, 10000, 300, true);

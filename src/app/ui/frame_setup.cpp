@@ -9,6 +9,7 @@
 #include "app/ui/session.h"
 #include "app/ui/scene_builder_registrations.h"
 #include "app/ui/working_folder_dialog.h"
+#include "calc/windaxel/ui/form51.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "modules/ui/form55.h"
@@ -48,6 +49,11 @@ MDIForm1* createMainWindow() {
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
+  // The opener (database or WINDAXEL window) has just left its calling context.
+  Session::instance().soilDatabase.assistantQs = [](QTableWidget* grid, int row, const QString& pl) {
+    const Session& s = Session::instance();
+    Form51::load(s.Fenetre_Appelante, grid, row, s.Colonne_Appelante, pl);
+  };
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   frmGraphique_general::imprimeGraphe() = [main](const charts::ModeleGraphe& g) {
     printing::imprimeGrapheGeneral(main, g);

@@ -1,5 +1,8 @@
 #include "app/ui/result_routine_registrations.h"
 
+#include "calc/calvorin/ui/affiche_resultats_calvorin.h"
+#include "calc/windaxel/ui/resultats_windaxel.h"
+#include "project/module_descriptors.h"
 #include "results/ui/results_routines.h"
 
 namespace gelva {
@@ -10,6 +13,9 @@ namespace gelva {
 // (rechargeCourbes and afficheIncrement only where the module draws the quantity charts or the
 // increment chart). The module window's results button then calls
 //   results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
-void registerResultRoutines(results::RoutinesResultats&) {}
+void registerResultRoutines(results::RoutinesResultats& routines) {
+  calvorin::enregistreResultatsCalvorin(routines);
+  routines.enregistre(moduleNumber(ModuleId::Windaxel), windaxel::routinesWindaxel());
+}
 
 }  // namespace gelva

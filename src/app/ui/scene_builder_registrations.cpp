@@ -3,6 +3,7 @@
 #include "app/ui/session.h"
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/charge_marquee_fenetre.h"
 #include "calc/tarvelo/scene_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/scene_windaxel.h"
@@ -22,7 +23,7 @@ std::string nomSol(int k) {
 
 // The module scenes read the project's data at each rebuild.
 void registerSceneBuilders() {
-  // No load is marked until the CALVORIN window says which (it is closed at first).
+  // The load the CALVORIN window marks; none while it is closed.
   Session::instance().sceneBuilders.enregistre(
       moduleNumber(ModuleId::Calvorin),
       calvorin::builderCalvorin(
@@ -30,7 +31,7 @@ void registerSceneBuilders() {
             auto* c = Session::instance().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin);
             return c ? &c->donnees() : nullptr;
           },
-          nomSol, {}, [] { return Session::instance().projet.Unites_Projet; }));
+          nomSol, calvorin::chargeMarqueeAffichee, [] { return Session::instance().projet.Unites_Projet; }));
   Session::instance().sceneBuilders.enregistre(
       moduleNumber(ModuleId::Tarvelo), tarvelo::builderTarvelo([]() -> const tarvelo::DonneesTarvelo* {
         auto* t = Session::instance().projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo);

@@ -39,6 +39,7 @@ std::string horodatageMaintenant() {
 
 ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   ResultatCalculComplet out;
+  out.ongletCas = e.ongletCas;
   ContexteTarvelo& c = out.contexte;
   c.donnees = e.donnees;
   c.options = e.options;
@@ -86,9 +87,10 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   };
 
   const std::string horodatage = e.horodatage.empty() ? horodatageMaintenant() : e.horodatage;
-  int onglet = e.ongletCas;
+  int& onglet = out.ongletCas;
   for (int slot = kNbCas - 1; slot >= 0; --slot) {
     c.cas = kNbCas - slot;
+    if (e.progression) e.progression(c.cas, (c.cas - 1) * 100 / kNbCas);
     if (slot != onglet) {
       // Showing a case's tab evaluates it, defined or not.
       onglet = slot;

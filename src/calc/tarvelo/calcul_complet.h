@@ -22,6 +22,8 @@ struct EntreeCalculComplet {
   std::string base;
   std::string horodatage;  // time and date of the table sections; now when empty
   std::function<void()> sauvegardeProjet;  // the project save, outside validation runs
+  // Told as each case starts: its number (1..10) and the share of the cases done (0..100).
+  std::function<void(int cas, int pourcentage)> progression;
 };
 
 struct ResultatCalculComplet {
@@ -32,6 +34,7 @@ struct ResultatCalculComplet {
   int casEnErreur = 0;  // case number whose calculation was refused, 0 when none
   FileError erreurFichier;
   std::vector<MessageTarvelo> messages;
+  int ongletCas = 9;  // the load-case tab shown at the end
   ContexteTarvelo contexte;  // final state: module data as stored back, results of the last case
 };
 

@@ -103,7 +103,8 @@ std::string deltaDepuisQvQh(const std::string& qvTexte, const std::string& qhTex
   const double qh = Val(qhTexte);
   if (qh == 0) return "0";
   if (qh > 0) {
-    if (Trim(qvTexte) == Trim(qhTexte)) return "45";
+    // Equal loads are 45 degrees however they are typed ("100" and "100.0").
+    if (qv == qh) return "45";
     return entier(Int(90 - (180 / kPiFenetre) * std::atan(qv / qh)));
   }
   if (-qh == qv) return "-45";
@@ -118,7 +119,8 @@ CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
   k.Charge_Q_Tarvelo = Val(c[kQ]);
   k.Excentrement_e_Tarvelo = Val(c[kE]);
   k.Excentrement_e2_Tarvelo = Val(c[kE2]);
-  k.Delta_Tarvelo = Val(deltaDepuisQvQh(c[kQv], c[kQh]));
+  // In "Q,delta" mode the typed delta is the data; Qv and Qh were floored from it.
+  k.Delta_Tarvelo = Trim(c[kModeSaisie]) == "1" ? Val(c[kDelta]) : Val(deltaDepuisQvQh(c[kQv], c[kQh]));
   k.Moment_MB_Tarvelo = Val(c[kMB]);
   k.Moment_ML_Tarvelo = Val(c[kML]);
   return k;

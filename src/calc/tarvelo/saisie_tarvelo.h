@@ -30,9 +30,10 @@ void relectureFenetre(DonneesTarvelo& d);
 void distanceCalcul(DonneesTarvelo& d);
 
 // The load case that the load-case tab of `slot` shows, read back as numbers: the slot's
-// values, with delta derived again from Qv and Qh as the tab does.
+// values, with delta derived again from Qv and Qh as the tab does in "Qv,Qh" mode; a case
+// entered as Q and delta keeps its delta.
 CasCourant CasAffiche(const DonneesTarvelo& d, int slot);
-// The delta text the window derives from the texts of Qv and Qh.
+// The delta text the window derives from the texts of Qv and Qh (equal loads give 45).
 std::string deltaDepuisQvQh(const std::string& qv, const std::string& qh);
 // True when one of the slot's eight values is not 0; the case then becomes the current one.
 bool verif_multicalcul(DonneesTarvelo& d, int slot);

@@ -23,12 +23,16 @@ class GraphePicture : public PainterPicture {
 };
 }  // namespace
 
-void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe) {
+void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe, int moduleEtude) {
   PrinterChoice& choix = Session::instance().Choix_Imprimante;
   if (!(choix.printersInstalled && choix.printersInstalled()) && !choosePdfFile(parent)) return;
   const GraphePicture picture(graphe);
   // The chart takes the picture place of the landscape page: (0.25 W, 0.11 H), 0.5 W x 0.62 H.
-  imprimeSurChoix(parent, [&](Canvas& c, const PageContext& page) { imprim_fondation(c, page, &picture); });
+  imprimeSurChoix(parent, [&](Canvas& c, const PageContext& page) {
+    PageContext etude = page;
+    if (moduleEtude > 0) etude.Module_Courant = moduleEtude;
+    imprim_fondation(c, etude, &picture);
+  });
 }
 
 }  // namespace gelva::printing

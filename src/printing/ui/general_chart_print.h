@@ -9,6 +9,7 @@ class ModeleGraphe;
 
 namespace gelva::printing {
 
-void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe);
+// `moduleEtude`: the module whose study title the page names (0: the current module).
+void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe, int moduleEtude = 0);
 
 }  // namespace gelva::printing

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <tuple>
@@ -37,6 +38,7 @@
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
 #include "results/ui/depth_profiles_tab.h"
+#include "results/ui/picture_box.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -101,9 +103,14 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   label1_->setWordWrap(true);
   command3_ = bouton(pages[2], "Command3", ">>");
   connect(command3_, &QPushButton::clicked, this, &Form10::Command3_Click);
+  // Tab 3's frames enclose the pressuremeter chart and the sketch by position only, behind them.
+  for (auto [name, caption] : {std::pair{"Frame1", "Graphique pressiométrique"}, std::pair{"Frame2", "Schéma de la fondation"}})
+    (new QGroupBox(QString::fromUtf8(caption), pages[3]))->setObjectName(name);
+  picture3_ = new PictureBox(pages[3]);
+  picture3_->setObjectName("Picture3");
   for (const auto& c : kCharts) charts_[c.name] = nouveauGraphe(pages[static_cast<size_t>(c.tab)], c.name);
   charts_.at("MSChart9")->viewport()->installEventFilter(this);
-  // The depth profiles hold their own controls and fill their tab.
+  // Tab 4 holds only the depth profiles, which fill it.
   (new QVBoxLayout(pages[4]))->addWidget(new OngletProfils);
   for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
@@ -503,6 +510,11 @@ void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::p
   // Read by path each time: a table that has gone leaves an empty grid, not the previous one.
   const ResultTable sections = Lit_Sections_Resultats(table, nullptr);
   remplitGrille(grid, results::Remplit_Grille_Section(sections, k, headings.headings, columns, s.Module_Courant));
+}
+
+void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
+  croquis_ = std::move(croquis);
+  picture3_->setPicture(croquis_.get());
 }
 
 void Form10::Command3_Click() {

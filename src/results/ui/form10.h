@@ -31,6 +31,8 @@ class VueGraphe;
 
 namespace gelva::results {
 
+class PictureBox;
+
 class Form10 : public QWidget, public printing::ResultsSource {
   Q_OBJECT
  public:
@@ -61,6 +63,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Combo9 to Combo13, the quantity choosers under MSChart4 to MSChart8 (column 0 to 4).
   QComboBox* chooser(size_t column) const { return choosers_.at(column); }
   QPushButton* Command3() const { return command3_; }
+  // Tab 3's foundation sketch (TARVELO): shown in Picture3 and printed with the tab.
+  void setCroquis(std::unique_ptr<printing::PainterPicture> croquis);
+  PictureBox* Picture3() const { return picture3_; }
   // Change or click of the increment chooser: draws the increment its text names.
   void Combo17_Change();
   // Click of a quantity chooser: its quantity into its chart, the chart's X-axis title and
@@ -118,7 +123,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
   QString quantityText(int) const override { return {}; }
-  const printing::PainterPicture* sketch() const override { return nullptr; }
+  const printing::PainterPicture* sketch() const override { return croquis_.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -147,6 +152,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QLabel* label3_;
   QLabel* label1_;
   QPushButton* command3_;
+  PictureBox* picture3_;
+  std::unique_ptr<printing::PainterPicture> croquis_;
   std::array<QComboBox*, 5> choosers_{};
   // The minimum and maximum labels (captions and values) of each quantity chart.
   std::array<std::array<QLabel*, 4>, 5> extremes_{};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/calvorin/exemple_calvorin.h"
+#include "calc/calvorin/plan_tassement_page.h"
+#include "printing/recording_canvas.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
@@ -97,4 +99,25 @@ TEST(PlanTassement, FileErrors) {
   e = {};
   lisTableTassements(dossier / "court.A01", &e);
   EXPECT_TRUE(e);
+}
+
+TEST(PlanTassement, PrintedInItsFrameInColourOrGrey) {
+  Plan plan;
+  plan.titre = "Tassements a la cote -4";
+  plan.points = {{0, 0, 33, "-1.00E-02", 0.01}, {10, 5, 34, "-5.00E-03", 0.005}};
+  for (const bool couleurs : {true, false}) {
+    printing::RecordingCanvas c;
+    imprimePlan(c, plan, couleurs);
+    const std::string t = c.text();
+    SCOPED_TRACE(couleurs);
+    // The frame: 10 % in from the page's corner, 80 % of its width and height.
+    EXPECT_NE(t.find("line 1190.6 1683.8 10715.4 1683.8"), std::string::npos) << t;
+    EXPECT_NE(t.find("|Tassements a la cote -4|"), std::string::npos);
+    EXPECT_NE(t.find("|-1.00E-02|"), std::string::npos);
+    EXPECT_NE(t.find("|-5.00E-03|"), std::string::npos);
+    const bool grise = t.find(" cC0C0C0") != std::string::npos;
+    EXPECT_EQ(grise, !couleurs) << t;
+  }
+  EXPECT_NE(couleurCode(33), couleurCode(34));
+  EXPECT_EQ(couleurCode(33), couleurCode(33 + 14));
 }

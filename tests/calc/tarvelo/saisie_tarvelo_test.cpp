@@ -108,7 +108,7 @@ TEST(SaisieTarvelo, DeltaDerivedFromQvAndQh) {
   struct Case {
     const char *qv, *qh, *delta;
   } cases[] = {
-      {"12.5", "0", "0"},   {"100", "100", "45"}, {"100", "-100", "-45"}, {"100", "100.0", "44"},
+      {"12.5", "0", "0"},   {"100", "100", "45"}, {"100", "-100", "-45"}, {"100", "100.0", "45"},
       {"100", "50", "26"},  {"98", "17", "9"},    {"0", "20", "90"},      {"50", "-100", "-63"},
   };
   for (const Case& k : cases) EXPECT_EQ(deltaDepuisQvQh(k.qv, k.qh), k.delta) << k.qv << " " << k.qh;

@@ -364,6 +364,7 @@ class ModuleCommandsTest : public QObject {
     QTest::mouseClick(chooser->Image(8), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!s.isLoaded("Form9"));
+    QCOMPARE(main_->panel(2)->text(), QString());  // its hint goes with it
     QVERIFY(window());
     QCOMPARE(window()->title->text(), QString());  // reloaded from the reset data
     QCOMPARE(window()->tabs->currentIndex(), 0);

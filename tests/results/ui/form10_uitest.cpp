@@ -8,8 +8,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 #include <filesystem>
 
@@ -28,6 +31,7 @@
 #include "printing/ui/frm_impression.h"
 #include "results/listing.h"
 #include "results/ui/form10.h"
+#include "results/ui/picture_box.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
 
@@ -117,6 +121,9 @@ class Form10Test : public QObject {
   }
 
   void openingShowsTheListingAndClosingRestoresTheMainWindow() {
+    // The frame hands the modules' own routines to the window.
+    for (const ModuleId m : {ModuleId::Calvorin, ModuleId::Windaxel})
+      QVERIFY(routines().routines(moduleNumber(m))->remplit);
     QVERIFY(main_->toolbar1()->isVisibleTo(main_));
     Form10* w = open();
     QVERIFY(w);
@@ -600,6 +607,77 @@ class Form10Test : public QObject {
     QCOMPARE(m.text, QString("1.5"));
     QCOMPARE(m.icon, MsgIcon::None);
     QCOMPARE(m.title, Session::instance().Nom_Produit);
+  }
+
+  void sketchShowsOnTheFoundationTabAndGoesToPrinting() {
+    struct Croquis : printing::PainterPicture {
+      std::string name() const override { return "Picture3"; }
+      void paint(QPainter& p, const QRectF& r) const override { p.fillRect(r, Qt::black); }
+    };
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(3, true);
+    });
+    QVERIFY(w);
+    QVERIFY(!w->sketch());
+    auto croquis = std::make_unique<Croquis>();
+    const printing::PainterPicture* drawn = croquis.get();
+    w->setCroquis(std::move(croquis));
+    QCOMPARE(w->sketch(), drawn);
+    w->SSTab1()->setCurrentIndex(3);
+    const QImage image = w->Picture3()->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
+    const double W = w->SSTab1()->width();
+    QVERIFY(qAbs(w->Picture3()->mapTo(w->SSTab1(), QPoint()).x() - 0.565 * W) <= 1);
+    QVERIFY(qAbs(w->Picture3()->width() - 0.385 * W) <= 1);
+  }
+
+  void printDialogPrintsTheTarveloTableAndListingOfTheWindow() {
+    namespace fs = std::filesystem;
+    using gelva::testing::ScratchProgramFolder;
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc" / "tarvelo";
+    const fs::path data = GELVA_DATA_DIR;
+    for (const char* t : {"tvqpres1.txt", "tvqres1.txt"})
+      folder_->write(fs::path("modules") / "Francais" / t, ScratchProgramFolder::read(data / "modules" / "Francais" / t));
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(data / "prive" / "logo.svg"));
+    Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    Form10* w = open(
+        [&fixtures](Form10& f) {
+          f.SSTab1()->setTabText(0, "Tableau");
+          f.SSTab1()->setTabText(1, "Listing");
+          f.Fichier_Listing = QString::fromStdString((fixtures / "calcul_detaille.Gli").string());
+          f.listing = Charge_Listing(fixtures / "calcul_detaille.Gli", nullptr);
+          f.Affiche_Increment(0);
+          f.Remplit_Grille_Section(f.Grid1(), fixtures / "calcul_detaille.G01", 0, "tvqpres1.txt", 8);
+        },
+        7);
+    QVERIFY(w);
+    QCOMPARE(GridAdapter(w->Grid1()).TextMatrix(0, 1), QString("ple* (kPa)"));
+    QCOMPARE(GridAdapter(w->Grid1()).TextMatrix(1, 1), QString("803.85"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    auto* dialog = s.windowAs<printing::frmImpression>("frmImpression");
+    QVERIFY(dialog);
+    QVERIFY(dialog->Check1(1)->isChecked());  // the tab shown
+    QVERIFY(!dialog->Check1(3)->isVisibleTo(dialog));
+    dialog->Check1(0)->setChecked(true);
+    const fs::path pdf = folder_->root() / "resultats.pdf";
+    dialogs().files.push_back(QString::fromStdString(pdf.string()));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    const std::string bytes = ScratchProgramFolder::read(pdf);
+    QVERIFY(bytes.rfind("%PDF-", 0) == 0);
+    // The table, then the listing section: portrait pages only.
+    const QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    const auto pages = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").globalMatch(text);
+    int count = 0;
+    for (auto it = pages; it.hasNext();) {
+      const auto m = it.next();
+      QVERIFY(m.captured(1).toDouble() < m.captured(2).toDouble());
+      ++count;
+    }
+    QVERIFY(count >= 2);
+    QVERIFY(dialogs().messages.empty());
   }
 };
 

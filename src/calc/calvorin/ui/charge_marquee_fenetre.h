@@ -1,6 +1,6 @@
 #pragma once
 // The marked load of the open CALVORIN window, for the scene builder.
-#include "calc/calvorin/charge_marquee.h"
+#include "calc/calvorin/scene_calvorin.h"
 
 namespace gelva::calvorin {
 

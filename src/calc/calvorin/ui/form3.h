@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/ui/module_window.h"
-#include "calc/calvorin/charge_marquee.h"
+#include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"
 

@@ -1,13 +1,49 @@
 #include "calc/calvorin/ui/form3_calcul.h"
 
+#include <QPushButton>
+
+#include "app/ui/session.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/calcul_calvorin.h"
 #include "calc/calvorin/ui/form3.h"
+#include "calc/calvorin/ui/form46.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva::calvorin {
 
-// The solver run, the results window and the settlement plan are not wired yet: the result
-// buttons stay disabled, and "Calculer" only validates.
-void Command19_Click(Form3& fenetre) { fenetre.Valider(); }
-void Command27_Click(Form3&) {}
-void Command33_Click(Form3&) {}
+namespace {
+constexpr int kModule = 1;
+
+// The window stays disabled while it opens another window from its results.
+template <typename F>
+void fenetreInactive(Form3& fenetre, F ouvre) {
+  fenetre.setEnabled(false);
+  ouvre();
+  fenetre.setEnabled(true);
+}
+}  // namespace
+
+void Command19_Click(Form3& fenetre) {
+  CalculCalvorin c;
+  c.fenetre = &fenetre;
+  c.erreurSaisie = fenetre.Valider();
+  actualise_3D(false);
+  c.boutonsResultats = [&fenetre](bool on) {
+    fenetre.Command27->setEnabled(on);
+    fenetre.Command33->setEnabled(on);
+  };
+  Session::instance().Module_Courant = kModule;
+  auto* section = Session::instance().projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin);
+  Calcul_Calvorin(c, section->donnees());
+}
+
+void Command27_Click(Form3& fenetre) {
+  fenetreInactive(fenetre, [&fenetre] { results::afficheResultats(kModule, &fenetre); });
+}
+
+void Command33_Click(Form3& fenetre) {
+  fenetreInactive(fenetre, [] { Form46::load(); });
+}
 
 }  // namespace gelva::calvorin

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -22,10 +23,14 @@
 #include "calc/windaxel/correction_profil.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
+#include "calc/windaxel/ui/form50.h"
+#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
+#include "results/ui/results_routines.h"
 #include "translation/heading_template.h"
 
 namespace gelva::windaxel {
@@ -38,6 +43,18 @@ constexpr int kHauteurEntete = 425;
 constexpr int kLargeurs[Form49::kColonnesGrille] = {350, 2500, 600, 600, 600, 600};
 constexpr int kLargeurFenetre = 6570, kHauteurFenetre = 5790;
 constexpr const char* kUnCentieme = "1.00";
+
+// The help figures and their window sizes.
+struct Aide {
+  const char* image;
+  int largeur, hauteur;  // twips
+};
+constexpr Aide kAidePieu = {"prive/WindAxel.svg", 6000, 7710};
+constexpr Aide kAideQmaxQmin = {"prive/Tableau18.svg", 7950, 5790};
+
+void aide(const Aide& a) {
+  Form19::affiche(a.image, QSize(a.largeur / GridAdapter::kTwipsPerPixel, a.hauteur / GridAdapter::kTwipsPerPixel));
+}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
@@ -315,11 +332,9 @@ void Form49::connecte() {
     connect(b, &QPushButton::clicked, this, [this, t = onglet] { navigue(t); });
   connect(Command2, &QPushButton::clicked, this, [this] { ouvreAssistantKp(GridAdapter(Grid1).Row()); });
   connect(Command3, &QPushButton::clicked, this, [this] { ouvreAssistantQs(GridAdapter(Grid1).Row()); });
-  connect(Command22, &QPushButton::clicked, this, [] {
-    Session::instance().Module_Courant = kModule;
-    // The pressuremeter-profile import (Form53) opens here.
-  });
-  // The help pictures (Form19) open from Command13 and Command14.
+  connect(Command22, &QPushButton::clicked, this, [this] { Form53::load(kModule, Grid1); });
+  connect(Command13, &QPushButton::clicked, this, [] { aide(kAidePieu); });
+  connect(Command14, &QPushButton::clicked, this, [] { aide(kAideQmaxQmin); });
   connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
   connect(Command27, &QPushButton::clicked, this, &Form49::Command27_Click);
 
@@ -340,19 +355,27 @@ void Form49::afficheAides() {
     if (!w) continue;
     w->setMouseTracking(true);
     w->installEventFilter(this);
+    // The moves over a grid reach its viewport, those over a tab strip its tab bar.
     if (auto* table = qobject_cast<QTableWidget*>(w)) {
       table->viewport()->setMouseTracking(true);
       table->viewport()->installEventFilter(this);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      tabs->tabBar()->setMouseTracking(true);
+      tabs->tabBar()->installEventFilter(this);
     }
   }
 }
 
 bool Form49::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
-    QObject* cible = watched == Grid1->viewport() ? Grid1 : watched;
+    QObject* cible = watched == Grid1->viewport() ? Grid1 : watched == SSTab1->tabBar() ? SSTab1 : watched;
+    // A move a child let through reaches the window too: the window's own hint is for its
+    // bare surface only.
+    const bool surface =
+        cible == this && !childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     for (const AideControle& a : aidesForm49()) {
       const bool estFenetre = QString(a.control) == "Form49";
-      if (estFenetre ? cible != this : cible->objectName() != a.control) continue;
+      if (estFenetre ? !surface : cible == this || cible->objectName() != a.control) continue;
       Session& session = Session::instance();
       session.Aide_Barre_Etat(a.entry != 0 ? session.TabTXT(a.entry) : QString::fromUtf8(a.texte));
       break;
@@ -599,7 +622,9 @@ void Form49::ouvreAssistantKp(int row) {
   session.Fenetre_Appelante = kModule;
   session.Colonne_Appelante = kColonneKp;
   session.Ligne_Appelante = row;
-  // The kp dialog (Form50) opens here.
+  const std::optional<bool> refoulant =
+      Option8->isChecked() ? std::optional<bool>(true) : Option9->isChecked() ? std::optional<bool>(false) : std::nullopt;
+  Form50::load(Grid1, row, kColonneKp, refoulant);
 }
 
 void Form49::ouvreAssistantQs(int row) {
@@ -626,6 +651,6 @@ void Form49::annule() {
   affecte();
 }
 
-void Form49::Command27_Click() { Session::instance().Module_Courant = kModule; }
+void Form49::Command27_Click() { results::afficheResultats(kModule, this); }
 
 }  // namespace gelva::windaxel

@@ -57,7 +57,6 @@ int Form49::Valider() {
   d.Nb_Couches_Pieu = n;
 
   // One coherence question per row that differs from its database layer, in row order.
-  session.Module_Courant = kModule;
   Controle_Coherence(kModule, n);
 
   d.Titre_Pieu = Trim(Text5->text().toStdString());

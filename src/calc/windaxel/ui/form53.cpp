@@ -215,9 +215,9 @@ void Form53::File1_Click() {
     setEnabled(true);
     return;
   }
-  // An unreadable file leaves no curve of the previous one, which would pass for its own.
-  if (!profil.lu || !profil.points.empty())
-    charts::Affecte_Donnees(MSChart1->modele(), windaxel::Table_Apercu_Profil(profil), s.Serie_Courante);
+  // A file without points, or one that cannot be read, leaves no curve of the previous file,
+  // which would pass for its own under the path shown.
+  charts::Affecte_Donnees(MSChart1->modele(), windaxel::Table_Apercu_Profil(profil), s.Serie_Courante);
   etiquetteSeries();
   setEnabled(true);
 }

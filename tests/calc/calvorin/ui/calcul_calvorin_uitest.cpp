@@ -1,6 +1,8 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTextEdit>
 #include <QFile>
 #include <QMainWindow>
@@ -8,6 +10,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/calculation_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "base/text_reader.h"
@@ -18,6 +21,7 @@
 #include "calc/calvorin/ui/form46.h"
 #include "calc/calvorin/ui/messages_calvorin.h"
 #include "modules/ui/grid_adapter.h"
+#include "charts/ui/vue_graphe.h"
 #include "results/ui/form10.h"
 #include "translation/french_tables.h"
 
@@ -140,6 +144,18 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(w->Combo15()->itemText(0), QString("Point  1"));
     QCOMPARE(w->Combo16()->count(), 1);
     QCOMPARE(w->SSTab1()->tabText(0), Session::instance().TabTXT(943));
+    // Quantity charts at their first choices; the extremes of point 1 under the shown ones.
+    const int choix[] = {1, 2, 3, 4, 0};
+    for (size_t g = 0; g < 5; ++g) {
+      QCOMPARE(w->chooser(g)->count(), 5);
+      QCOMPARE(w->chooser(g)->currentIndex(), choix[g]);
+    }
+    QCOMPARE(w->chooser(0)->itemText(1), Session::instance().TabTXT(1022));
+    auto* maxSigma = w->findChild<QLabel*>("Label8");
+    QVERIFY(maxSigma && !maxSigma->isHidden());
+    QCOMPARE(maxSigma->text(), QString("100.0"));  // the stand-in's stress at the point's level
+    QVERIFY(w->findChild<QLabel*>("Label23")->isHidden());
+    QVERIFY(w->graphe("MSChart8")->isHidden());
     QVERIFY(w->RichTextBox1()->toPlainText().contains("substitution") ||
             w->RichTextBox1()->toPlainText().contains("CALVORIN"));
 
@@ -156,6 +172,27 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(points[3].y, -3.0);
     QVERIFY(QString::fromStdString(points[0].libelle).startsWith("-"));
     QVERIFY(QString::fromStdString(plan->Graph1()->plan().titre).endsWith("-4"));
+  }
+
+  // No result file, or no level at point 1: said once, and the window stays with an empty plan.
+  void planWithoutLevels() {
+    struct Case {
+      const char* a01;  // nothing: no file
+      MsgIcon icon;
+    } const cases[] = {{nullptr, MsgIcon::Critical}, {"titre\r\ntitre\r\n2 -1 5 0.01 0.01 0.01\r\n", MsgIcon::Exclamation}};
+    for (const Case& c : cases) {
+      dialogs().messages.clear();
+      fs::remove(file("Etude_1.A01"));
+      if (c.a01) gelva::testing::ScratchProgramFolder::writeAt(file("Etude_1.A01"), c.a01);
+      Form46* plan = Form46::load();
+      QVERIFY(plan && plan->isVisible());
+      QCOMPARE(dialogs().messages.size(), size_t(1));
+      QVERIFY(dialogs().messages[0].icon == c.icon);
+      if (c.a01) QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(kMsgAucuneCote));
+      QCOMPARE(plan->Combo1()->count(), 0);
+      QVERIFY(plan->Graph1()->plan().points.empty());
+      Session::instance().unload("Form46");
+    }
   }
 
   void refusedRunsWriteAndStartNothing() {
@@ -195,6 +232,17 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(calcule(), IssueCalcul::Echec);
     QCOMPARE(buttons_, (std::vector<bool>{false, false}));
     QVERIFY(!dialogs().messages.empty());
+
+    // The emergency stop ends a solver that does not end by itself: no results either.
+    solver("standin_sleep");
+    buttons_.clear();
+    QTimer::singleShot(300, [] {
+      if (auto* w = Session::instance().windowAs<Form40>("Form40"))
+        QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    });
+    QCOMPARE(calcule(), IssueCalcul::Echec);
+    QCOMPARE(buttons_, (std::vector<bool>{false, false}));
+    QVERIFY(!Session::instance().Calcul_En_Cours);
 
     // The real stand-in refuses a block without a calculation point and writes nothing.
     solver("standin_calvorin");

@@ -87,6 +87,13 @@ class Form3Test : public QObject {
     return t;
   }
   QString err(int n) const { return Session::instance().TabERR(n); }
+  // Whether a point of the 3D scene carries this label.
+  static bool libelleDansScene(const std::string& libelle) {
+    const scene3d::Scene3D& scene = Session::instance().scene3D;
+    for (int k = 1; k <= scene.Scene_Dernier_Point(); ++k)
+      if (scene.point(k).libelle == libelle) return true;
+    return false;
+  }
 
   // An oedometric study with consolidation: two layers, two loads, two times, three points.
   void remplit(Form3* f) {
@@ -208,6 +215,15 @@ class Form3Test : public QObject {
     QCOMPARE(donnees().Type_Calcul_Calvorin, int(calvorin::kElastique));
     f->Option5->click();
 
+    // Hints: interface texts, except "Calculer", whose hint is a message.
+    QString aide;
+    Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    for (auto [bouton, texte] : {std::pair{"Command19", err(115)}, std::pair{"Command5", Session::instance().TabTXT(668)}}) {
+      QEvent entree(QEvent::Enter);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(bouton), &entree);
+      QCOMPARE(aide, texte);
+    }
+
     struct Pas {
       int depuis;
       const char* bouton;
@@ -273,6 +289,7 @@ class Form3Test : public QObject {
     const calvorin::ChargeMarquee m = calvorin::chargeMarqueeAffichee();
     QVERIFY(m.marquee && m.avecPression);
     QCOMPARE(m.numero, std::string("12"));
+    QVERIFY(libelleDansScene("q12 =  10 kPa"));
     f->Check2->click();
     QVERIFY(!f->Check3->isChecked() && !f->Check3->isEnabled());
     f->Check2->click();
@@ -313,6 +330,47 @@ class Form3Test : public QObject {
     QCOMPARE(donnees().Couches[1].col[calvorin::kModuleE], std::string("5000.0"));
     QCOMPARE(donnees().Couches[1].refSol, 1);
     QCOMPARE(cell(f->Grid4, 2, 0), QString("c 2"));
+  }
+
+  // "Calculer" runs the solver on the validated window; only a real success enables the result
+  // buttons, which open the results window.
+  void calculationEnablesResultsOnlyAfterASuccess() {
+    Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
+    fs::copy(fs::path(GELVA_DATA_DIR) / "modules", folder_->program() / "modules", fs::copy_options::recursive);
+    const QString solveur = QString::fromStdString((folder_->program() / "calvorin").string());
+    auto lie = [&solveur](const char* standin) {
+      QFile::remove(solveur);
+      QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, solveur));
+    };
+    Form3* f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(cell(f->Grid1, 0, 1), QString("Nom de la couche"));  // heading template
+    remplit(f);
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "calcul").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+
+    lie("standin_fail");
+    clic(f, "Command19");
+    QVERIFY(!f->Command27->isEnabled() && !f->Command33->isEnabled());
+
+    lie("standin_calvorin");
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command27->isEnabled() && f->Command33->isEnabled());
+    QVERIFY(fs::exists(folder_->root() / "projets" / "calcul.A01"));
+    clic(f, "Command27");
+    QVERIFY(s.isLoaded("Form10"));
+    QVERIFY(f->isEnabled());
+
+    // A validation disables the results again; a refused one starts nothing.
+    ligne(f->Grid1, 1, {"Limon", "-2", "5000", "0.5", "0.02", "1.5", "0.2", "18", "2"});
+    fs::remove(folder_->root() / "projets" / "calcul.A01");
+    clic(f, "Command19");
+    QVERIFY(!f->Command27->isEnabled());
+    QVERIFY(!fs::exists(folder_->root() / "projets" / "calcul.A01"));
+    QVERIFY(messages().contains(err(109) + "1" + err(110)));
   }
 
   void closingValidatesExceptWhileAProjectOpens() {

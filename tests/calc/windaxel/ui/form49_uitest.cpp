@@ -27,8 +27,12 @@
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
+#include "calc/windaxel/ui/form50.h"
+#include "calc/windaxel/ui/form53.h"
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "charts/ui/vue_graphe.h"
+#include "charts/services_graphe.h"
+#include "results/extremes_label.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
 #include "results/ui/form10.h"
@@ -440,10 +444,12 @@ class Form49Test : public QObject {
         {w->Command16, Session::instance().TabTXT(671)},
         {w->Text2, QString::fromUtf8("Définir le périmètre du pieu.")},
         {w->Grid1->viewport(), Session::instance().TabTXT(622)},
+        {w->SSTab1->tabBar(), Session::instance().TabTXT(690)},
         {w, Session::instance().TabTXT(781)},
     };
     for (const auto& [widget, hint] : cases) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      // The window's own surface: its margin, outside the tab control.
+      QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
       QCoreApplication::sendEvent(widget, &move);
       QCOMPARE(main_->panel(2)->text(), hint);
     }
@@ -489,6 +495,27 @@ class Form49Test : public QObject {
     QVERIFY(w->Command19_Click());
     QCOMPARE(messages(), QStringList{Session::instance().TabTXT(1047)});
     QVERIFY(w->Command27->isEnabled());
+  }
+
+  void assistantsImportAndHelpOpen() {
+    Form49* w = sound();
+    GridAdapter(w->Grid1).setRow(2);
+    GridAdapter(w->Grid1).setCol(1);
+    click(w->Command2);
+    QVERIFY(Form50::loaded());
+    QCOMPARE(GridAdapter(w->Grid1).Col(), 1);  // the kp dialog leaves the current column
+    QCOMPARE(Session::instance().Ligne_Appelante, 2);
+    QCOMPARE(Session::instance().Colonne_Appelante, 5);
+    Session::instance().Module_Courant = 7;
+    click(w->Command22);
+    QVERIFY(Form53::loaded());
+    QCOMPARE(Session::instance().Module_Courant, 8);
+    click(w->Command14);
+    QWidget* aide = Session::instance().window("Form19");
+    QVERIFY(aide);
+    // The outer size: the child window's frame.
+    const QWidget* cadre = aide->parentWidget() ? aide->parentWidget() : aide;
+    QCOMPARE(cadre->size(), QSize(7950 / 15, 5790 / 15));
   }
 
   void calculerRefusesUnsavedOrInvalidData() {
@@ -572,7 +599,7 @@ class Form49Test : public QObject {
   }
 
   // Cases 1 and 3 calculated under Fascicule 62, the results window open on case 1.
-  results::Form10* calculatedAndShown(results::RoutinesResultats& routines) {
+  results::Form10* calculatedAndShown() {
     Form49* w = sound();
     w->SSTab2->setCurrentIndex(7);
     click(w->Option4);
@@ -581,8 +608,12 @@ class Form49Test : public QObject {
     dialogs_->files.push_back(path("Quai.gvx"));
     if (!commands()->Enregistrer_Projet_Sous() || !w->Command19_Click()) return nullptr;
     dialogs_->messages.clear();
-    routines.enregistre(8, routinesWindaxel());
-    return results::afficheResultats(routines, 8, w);
+    return showResults();
+  }
+  // "Afficher les résultats".
+  results::Form10* showResults() {
+    click(Form49::loaded()->Command27);
+    return results::Form10::loaded();
   }
 
   results::ResultGrid expectedGrid(size_t k) {
@@ -591,8 +622,7 @@ class Form49Test : public QObject {
   }
 
   void resultsShowEachCaseFromItsOwnSections() {
-    results::RoutinesResultats routines;
-    results::Form10* r = calculatedAndShown(routines);
+    results::Form10* r = calculatedAndShown();
     QVERIFY(r);
     QVERIFY(dialogs_->messages.empty());
     for (int t : {0, 1, 2, 6}) QVERIFY(r->SSTab1()->isTabVisible(t));
@@ -613,6 +643,12 @@ class Form49Test : public QObject {
     QCOMPARE(envelopes.etiquetteColonne(11), Session::instance().TabTXT(979).toStdString());
     QCOMPARE(envelopes.etiquetteColonne(13), Session::instance().TabTXT(979).toStdString());
     QCOMPARE(envelopes.etiquetteColonne(17), Session::instance().TabTXT(981).toStdString());
+    QCOMPARE(r->chooser(0)->count(), 8);
+    QCOMPARE(r->chooser(4)->currentText(), QString("Q ELScr (kN)"));
+    const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
+    QCOMPARE(r->findChild<QLabel*>("Label16")->text(),
+             QString::fromStdString(
+                 results::extremesLabels(charts::Min_Donnees(ql), charts::Max_Donnees(ql), "0.0##").maximum));
     const charts::ModeleGraphe& qp = r->graphe("MSChart4")->modele();
     QVERIFY(qp.nbLignes() > 0);
     const std::optional<double> qpCase1 = qp.valeur(0, 0);
@@ -629,13 +665,12 @@ class Form49Test : public QObject {
   }
 
   void aCaseMissingFromTheEnvelopeTableShowsAnEmptyTitledChart() {
-    results::RoutinesResultats routines;
-    QVERIFY(calculatedAndShown(routines));
+    QVERIFY(calculatedAndShown());
     const std::string h02 = ScratchProgramFolder::read(path("Quai.H02").toStdString());
     const size_t cut = h02.find("#zembo###");
     QVERIFY(cut != std::string::npos);
     ScratchProgramFolder::writeAt(path("Quai.H02").toStdString(), h02.substr(0, cut));
-    results::Form10* r = results::afficheResultats(routines, 8, Form49::loaded());
+    results::Form10* r = showResults();
     QVERIFY(r);
     click(r->Command6());
     const charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
@@ -645,10 +680,9 @@ class Form49Test : public QObject {
   }
 
   void aMissingListingIsReportedAndNothingShown() {
-    results::RoutinesResultats routines;
-    QVERIFY(calculatedAndShown(routines));
+    QVERIFY(calculatedAndShown());
     fs::remove(path("Quai.Hli").toStdString());
-    QVERIFY(!results::afficheResultats(routines, 8, Form49::loaded()));
+    QVERIFY(!showResults());
     QCOMPARE(dialogs_->messages.size(), size_t{1});
     QVERIFY(dialogs_->messages[0].text.startsWith(err(1) + "53" + err(2)));
     QVERIFY(!Session::instance().isLoaded("frmAttend"));

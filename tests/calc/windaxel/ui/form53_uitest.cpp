@@ -121,6 +121,7 @@ class Form53Test : public QObject {
     profile("bon.txt", "  2  \r\n2.5 3.5 1.8 25\r\n4 0,5 2\r\n");
     profile("blanc.txt", "12 34\r\n1 2 3\r\n");
     profile("perdu.txt", "1\r\n1 2 3\r\n");
+    profile("zero.txt", "0\r\n1 2 3\r\n");
     Form53* w = openOn(kWindaxel, windaxel_.get(), "bon.txt");
     QCOMPARE(w->Label4->text(), QDir::toNativeSeparators(profiles() + "/bon.txt"));
     QVERIFY(w->isEnabled());
@@ -148,13 +149,19 @@ class Form53Test : public QObject {
     QVERIFY(w->isEnabled());
     QCOMPARE(chart(w).nbLignes(), 3);
 
-    // A file gone since it was listed: no curve of the previous file stays.
+    // A file gone since it was listed, or one without points: no curve of the previous file
+    // stays.
     fs::remove(folder_->root() / "profils" / "perdu.txt");
     w->File1->setCurrentItem(w->File1->findItems("perdu.txt", Qt::MatchExactly).first());
     QCOMPARE(chart(w).nbLignes(), 2);
     QCOMPARE(chart(w).valeur(1, 0), std::nullopt);
     QCOMPARE(chart(w).etiquetteColonne(1), std::string("pl*"));
     QVERIFY(w->isEnabled());
+    w->File1->setCurrentItem(w->File1->findItems("bon.txt", Qt::MatchExactly).first());
+    QCOMPARE(chart(w).nbLignes(), 3);
+    w->File1->setCurrentItem(w->File1->findItems("zero.txt", Qt::MatchExactly).first());
+    QCOMPARE(chart(w).nbLignes(), 2);
+    QCOMPARE(w->Label4->text(), QDir::toNativeSeparators(profiles() + "/zero.txt"));
   }
 
   void foldersAreBrowsed() {

@@ -1,0 +1,136 @@
+#pragma once
+// frmTarvelo, the TARVELO window: the footing, its pressuremeter profile, the soil class, the
+// settlement and slope options and ten load cases, with the evaluations and the calculation.
+#include <array>
+#include <vector>
+
+#include "app/ui/module_window.h"
+#include "calc/tarvelo/contexte_tarvelo.h"
+#include "calc/tarvelo/saisie_charges.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace gelva::tarvelo {
+
+class FrmTarvelo : public ModuleWindow {
+  Q_OBJECT
+ public:
+  explicit FrmTarvelo(QWidget* parent = nullptr);
+
+  void affecte() override;
+  int Valider() override;
+  // The shown case goes into its slot before the data block is written.
+  void storeOnScreen() override;
+  void selectFirstTab() override;
+  bool validatesOnClose() const override { return false; }
+  bool hiddenInValidationMode() const override { return true; }
+
+  // The "Valider" button: stores the window, steps every load-case tab once and rebuilds the
+  // 3D scene; each distinct message shows once.
+  void Command2_Click();
+  // The calculations at level Zd (mode 0) and down the whole profile (mode 1).
+  void calcul(int mode);
+  void Command38_Click();
+  // "Evaluer": ple*, De and kp of the shown case.
+  void evalue();
+  void Command3_Click();
+
+  // The load-case tab of slot `slot` (case 10 - slot).
+  void setOngletCas(int slot);
+  int ongletCas() const { return ongletCas_; }
+
+  const ResultatsTarvelo& resultats() const { return res_; }
+
+  // --- controls, by their established names
+  QTabWidget* SSTab1;
+  QTabBar* SSTab2;
+  QLineEdit *Text6, *Text1, *Text3, *Text2, *Text21, *Text9, *Text22;
+  QComboBox* Combo1;
+  QLabel *Label1, *Label5, *Label22, *Label49, *Picture1;
+  QCheckBox *Check1, *Check2, *Check3;
+  QTableWidget* Grid1;
+  QRadioButton *Option3, *Option4, *Option5, *Option6, *Option7;
+  QComboBox* Combo2;
+  QLineEdit* Text13;
+  QRadioButton *OptQvQhtvq, *OptQdeltatvq;
+  QLineEdit *Text16, *Text24, *Text25, *Text7, *Text17, *Text18, *Text19, *Text20;
+  QLabel *Label30, *Label31, *Label24, *Label44, *Label45, *Label46, *Label47;
+  QRadioButton *Option1, *Option2, *Option10, *Option11;
+  QLineEdit *Text4, *Text5, *Text11;
+  QLabel *Label7, *Label8;
+  QGroupBox* Frame2;
+  // Result strips (ple*, De, Kp) on tabs 1, 2 and 3, and the other result labels.
+  QLabel *Label19, *Label11, *Label29, *Label59, *Label63, *Label57, *Label67, *Label71, *Label65;
+  QLabel *Label20, *Label41, *Label14, *Label15, *Label38, *Label34, *Label35;
+  QLabel *LabelSc, *LabelSd, *LabelS;
+  QPushButton *Command2, *Command4, *Command5, *Command6, *Command3, *Command7, *Command8, *Command9,
+      *Command10, *Command11, *Command30, *Command31, *Command33, *Command34, *Command35, *Command37,
+      *Command38, *Command1, *Command39, *Command40, *Command42, *Command43;
+
+ private:
+  DonneesTarvelo& donnees() const;
+  OptionsTarvelo options() const;
+  ContexteTarvelo contexte() const;
+
+  void construitOnglet0(QWidget* page);
+  void construitOnglet1(QWidget* page);
+  void construitOnglet2(QWidget* page);
+  void construitOnglet3(QWidget* page);
+  void construitOnglet4(QWidget* page);
+  void connecte();
+  void Form_Load();
+
+  // Load entry.
+  ChampsCharges champs() const;
+  void ecritChamps(const ChampsCharges& c);
+  std::array<QLineEdit*, 8> champsCas() const;
+  void SSTab2_Click(int precedent);
+  void montreModeSaisie(bool qDelta);
+
+  // Field reactions.
+  void Combo1_Click();
+  void Text1_Change();
+  void libelleEncastrement(bool apresTerrain);
+  void remplitCategories(int classe);
+  int classeChoisie() const;
+  void Check1_Click();
+  void Check3_Click();
+  void Option2_Click();
+  void Option1_Click();
+  void redessine();
+
+  // Stores the window into the module data and runs the range checks on `c`; false on a
+  // grid error (already reported).
+  bool stocke(ContexteTarvelo& c, bool controles);
+  // The end of a command: the alerts kept, each distinct message shown once.
+  void termine(ContexteTarvelo& c);
+  // The load fields as the current case.
+  CasCourant casAffiche() const;
+  // Runs Calcul_KP and CalculPleDe for the shown case, then EvalBL, on `c`.
+  void evalueCas(ContexteTarvelo& c);
+  void prendResultats(const ContexteTarvelo& c, bool kpCalcule);
+  void afficheLibelles();
+  // One value of the three result strips (0 ple*, 1 De, 2 Kp), kept equal on every strip.
+  void setResultat(int valeur, const QString& text);
+  // Shows each distinct message once, in order.
+  void montre(const std::vector<MessageTarvelo>& messages);
+
+  int ongletCas_ = 9;
+  AlertesTarvelo alertes_;
+  ResultatsTarvelo res_;
+  bool pleValide_ = false;
+  bool kpValide_ = false;
+  bool chargement_ = false;
+  ContexteTarvelo* commande_ = nullptr;  // the command under way, whose messages wait
+};
+
+}  // namespace gelva::tarvelo

@@ -1,0 +1,371 @@
+// frmTarvelo: filling from the module data, storing back, the load-case tabs and the field
+// reactions.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/tarvelo/formes_tarvelo.h"
+#include "calc/tarvelo/grille_tarvelo.h"
+#include "calc/tarvelo/kp.h"
+#include "calc/tarvelo/libelles_resultats.h"
+#include "calc/tarvelo/ple_de.h"
+#include "calc/tarvelo/saisie_tarvelo.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "modules/ui/grid_adapter.h"
+#include "soildb/ui/coherence_check.h"
+#include "translation/heading_template.h"
+
+namespace gelva::tarvelo {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string t(const QLineEdit* e) { return e->text().toStdString(); }
+QString nombre(double v) { return q(Trim(texteNombre(v))); }
+
+constexpr int kPremiereCategorie[] = {850, 853, 856, 859, 861};
+constexpr int kNbCategories[] = {3, 3, 3, 2, 2};
+
+}  // namespace
+
+void FrmTarvelo::affecte() {
+  Session& s = Session::instance();
+  DonneesTarvelo& d = donnees();
+  chargement_ = true;
+  Check2->setChecked(d.Choix_Manuel_Tarvelo);
+  Command3->setVisible(!d.Choix_Manuel_Tarvelo);
+  Combo2->setEnabled(d.Choix_Manuel_Tarvelo);
+  Check1->setChecked(d.Calcul_DTU_Tarvelo);
+  Check3->setChecked(d.Discretisation_Tarvelo != 0);
+  const int n = d.Nb_Profil_Tarvelo;
+  if (n > 0) {
+    Text6->setText(q(d.Titre_Tarvelo));
+    Text3->setText(nombre(d.Longueur_L_Tarvelo));
+    Text1->setText(nombre(d.Largeur_B_Tarvelo));
+    Text2->setText(nombre(d.Cote_Zd_Tarvelo));
+    Text21->setText(nombre(d.Cote_TN_Tarvelo));
+    Text9->setText(nombre(d.Cote_TN_Final_Tarvelo));
+    Text22->setText(nombre(d.Poids_Volumique_Tarvelo));
+    Combo1->setCurrentIndex(typeFondation(d));
+    Combo1_Click();
+  }
+  chargement_ = false;
+
+  GridAdapter g(Grid1);
+  const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
+                                                     s.Dossier_Langue.toStdString(), "tvqgrid1.txt");
+  const translation::Headings h = translation::readHeadingTemplate(path, kColonnesGrille);
+  for (size_t c = 0; c < h.headings.size(); ++c) g.setTextMatrix(0, static_cast<int>(c), q(h.headings[c]));
+  for (int r = 1; r < kLignesGrille; ++r) g.setTextMatrix(r, 0, " " + QString::number(r));
+  const soildb::BaseSols& base = s.projet.Base;
+  for (int r = 1; r <= n && r <= kMaxLignesProfil; ++r) {
+    const LigneProfil& l = d.Profil[static_cast<size_t>(r)];
+    const int ref = l.refSol >= 0 && l.refSol <= soildb::kMaxSols ? l.refSol : 0;
+    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
+    g.setTextMatrix(r, 1, q(Trim(nom).empty() ? base.Noms_Sols[0] : nom));
+    g.setTextMatrix(r, 2, q(Trim(l.cote)));
+    g.setTextMatrix(r, 3, q(Trim(l.pressionLimite)));
+    g.setTextMatrix(r, 4, q(Trim(l.module)));
+  }
+  if (n > 0) {
+    QRadioButton* classes[] = {Option3, Option4, Option5, Option6, Option7};
+    const int classe = classeSelectionnee(d);
+    if (classe > 0) {
+      classes[classe - 1]->setChecked(true);
+      remplitCategories(classe);
+    }
+    Combo2->setCurrentIndex(indexCategorie(d));
+    Text13->setText(nombre(d.Alpha_Tarvelo));
+    if (d.Type_Impression_Tarvelo == 1) Option10->setChecked(true);
+    if (d.Type_Impression_Tarvelo == 2) Option11->setChecked(true);
+    Text11->setText(d.Nb_Increments_Tarvelo >= 10 ? nombre(d.Nb_Increments_Tarvelo) : "10");
+    if (d.Talus_Tarvelo) {
+      Option1->setChecked(true);
+      Option1_Click();
+      Text4->setText(nombre(d.Distance_Talus_Tarvelo));
+      Text5->setText(nombre(d.Pente_Talus_Tarvelo));
+    } else {
+      Option2->setChecked(true);
+      Option2_Click();
+    }
+    if (d.Calcul_DTU_Tarvelo) Check1_Click();
+  }
+  // The shown tab's case, as its slot holds it.
+  const CasCharges& cas = d.Cas_Charges[static_cast<size_t>(ongletCas_)];
+  const bool qDelta = Trim(cas[kModeSaisie]) == "1";
+  (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
+  montreModeSaisie(qDelta);
+  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]});
+  ContexteTarvelo c = contexte();
+  c.donnees.courant = casAffiche();
+  EvalBL(c);
+  res_.Largeur_Reduite_Tarvelo = c.res.Largeur_Reduite_Tarvelo;
+  res_.Longueur_Reduite_Tarvelo = c.res.Longueur_Reduite_Tarvelo;
+  libelleEncastrement(false);
+  redessine();
+}
+
+CasCourant FrmTarvelo::casAffiche() const {
+  CasCourant k;
+  k.Charge_Qv_Tarvelo = Val(t(Text16));
+  k.Charge_Qh_Tarvelo = Val(t(Text24));
+  k.Charge_Q_Tarvelo = Val(t(Text25));
+  k.Excentrement_e_Tarvelo = Val(t(Text19));
+  k.Excentrement_e2_Tarvelo = Val(t(Text20));
+  k.Delta_Tarvelo = Val(t(Text7));
+  k.Moment_MB_Tarvelo = Val(t(Text17));
+  k.Moment_ML_Tarvelo = Val(t(Text18));
+  return k;
+}
+
+bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
+  Session& s = Session::instance();
+  GridAdapter g(Grid1);
+  const VerificationGrille v = verifierGrille(GridAdapterTexts(g));
+  if (v.code != kGrilleOk) {
+    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(142)});
+    c.Erreur_Saisie = v.code;
+    s.Code_Erreur_Saisie = v.code;
+    SSTab1->setCurrentIndex(1);
+    Grid1->setFocus();
+    return false;
+  }
+  const int n = v.compte;
+  soildb::BaseSols& base = s.projet.Base;
+  auto& refs = base.Ref_Sols[kRefSolsTarvelo];
+  for (int r = 1; r <= n; ++r)
+    refs[static_cast<size_t>(r)] = static_cast<int16_t>(base.Cherche_Sol(g.TextMatrix(r, 1).toStdString()));
+  Controle_Coherence(7, n);
+
+  DonneesTarvelo& d = donnees();
+  d.Titre_Tarvelo = Trim(t(Text6));
+  d.Largeur_B_Tarvelo = Val(t(Text1));
+  d.Longueur_L_Tarvelo = Val(t(Text3));
+  d.Cote_Zd_Tarvelo = Val(t(Text2));
+  d.Cote_TN_Tarvelo = Val(t(Text21));
+  d.Cote_TN_Final_Tarvelo = Val(t(Text9));
+  d.Poids_Volumique_Tarvelo = Val(t(Text22));
+  d.Type_Fondation_Tarvelo = Combo1->currentIndex();
+  for (int r = 1; r <= n; ++r) {
+    const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
+    refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
+    d.Profil[static_cast<size_t>(r)] = {Trim(g.TextMatrix(r, 2).toStdString()), Trim(g.TextMatrix(r, 3).toStdString()),
+                                        Trim(g.TextMatrix(r, 4).toStdString()), ref};
+  }
+  d.Nb_Profil_Tarvelo = n;
+  d.Discretisation_Tarvelo = Check3->isChecked() ? 1 : 0;
+  d.Classe_Sol_Tarvelo = classeChoisie();
+  d.Categorie_Sol_Tarvelo = Combo2->currentIndex();
+  d.Choix_Manuel_Tarvelo = Check2->isChecked();
+  d.Alpha_Tarvelo = Val(t(Text13));
+  d.Calcul_DTU_Tarvelo = Check1->isChecked();
+  if (Option10->isChecked()) d.Type_Impression_Tarvelo = 1;
+  if (Option11->isChecked()) d.Type_Impression_Tarvelo = 2;
+  d.courant = casAffiche();
+  if (Val(t(Text11)) < 10) Text11->setText("10");
+  d.Nb_Increments_Tarvelo = Val(t(Text11));
+  if (Option1->isChecked()) {
+    d.Talus_Tarvelo = true;
+    d.Distance_Talus_Tarvelo = Val(t(Text4));
+    d.Pente_Talus_Tarvelo = Val(t(Text5));
+    distanceCalcul(d);
+  } else if (Option2->isChecked()) {
+    d.Talus_Tarvelo = false;
+  }
+  c.donnees = d;
+  c.profilModifie();
+  c.Erreur_Saisie = 0;
+  if (controles) Controles_generaux(c);
+  s.Code_Erreur_Saisie = c.Erreur_Saisie;
+  return true;
+}
+
+int FrmTarvelo::Valider() {
+  ContexteTarvelo c = contexte();
+  stocke(c, true);
+  alertes_ = c.alertes;
+  res_.Profil_Discretise_Tarvelo = c.res.Profil_Discretise_Tarvelo;
+  res_.Profil_Discretise_Complet = c.res.Profil_Discretise_Complet;
+  montre(c.messages);
+  return c.Erreur_Saisie;
+}
+
+void FrmTarvelo::SSTab2_Click(int precedent) {
+  ongletCas_ = precedent;
+  storeOnScreen();
+  ongletCas_ = SSTab2->currentIndex();
+  const CasCharges& cas = donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
+  const bool qDelta = Trim(cas[kModeSaisie]) == "1";
+  (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
+  montreModeSaisie(qDelta);
+  ChampsCharges champs{cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]};
+  // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
+  if (!qDelta) champs.delta = deltaDepuisQvQh(champs.qv, champs.qh);
+  ecritChamps(champs);
+  if (chargement_) return;
+  if (commande_) {
+    commande_->donnees.Cas_Charges = donnees().Cas_Charges;
+    commande_->donnees.courant = casAffiche();
+    evalueCas(*commande_);
+    return;
+  }
+  ContexteTarvelo c = contexte();
+  stocke(c, true);
+  evalueCas(c);
+  termine(c);
+}
+
+void FrmTarvelo::evalueCas(ContexteTarvelo& c) {
+  Calcul_KP(c);
+  const bool kp = c.res.Erreur_Calcul_Tarvelo == kCalculOk && c.res.Largeur_Reduite_Tarvelo != 0 &&
+                  c.res.Longueur_Reduite_Tarvelo != 0 && c.res.Ple_Etoile_Tarvelo != 0;
+  CalculPleDe(c);
+  EvalBL(c);
+  prendResultats(c, kp);
+}
+
+void FrmTarvelo::prendResultats(const ContexteTarvelo& c, bool kpCalcule) {
+  res_ = c.res;
+  alertes_ = c.alertes;
+  pleValide_ = c.res.Erreur_Calcul_Tarvelo == kCalculOk;
+  kpValide_ = kpCalcule;
+  DonneesTarvelo& d = donnees();
+  if (d.Categorie_Sol_Tarvelo != c.donnees.Categorie_Sol_Tarvelo) {
+    d.Categorie_Sol_Tarvelo = c.donnees.Categorie_Sol_Tarvelo;
+    Combo2->setCurrentIndex(indexCategorie(d));
+  }
+  afficheLibelles();
+}
+
+void FrmTarvelo::afficheLibelles() {
+  const LibellesResultats l = libellesResultats(res_, pleValide_, kpValide_);
+  setResultat(0, q(l.ple));
+  setResultat(1, q(l.De));
+  setResultat(2, q(l.kp));
+  Label15->setText(q(l.kp));
+  Label41->setText(q(l.ple));
+  Label14->setText(q(res_.Label14));
+  Label38->setText(q(l.qRef));
+  Label34->setText(q(l.qELU));
+  Label35->setText(q(l.qELS));
+  Label34->setStyleSheet(l.qELUSuffisant ? "color: blue" : "color: red");
+  Label35->setStyleSheet(l.qELSSuffisant ? "color: blue" : "color: red");
+  LabelSc->setText(q(l.sc));
+  LabelSd->setText(q(l.sd));
+  LabelS->setText(q(l.s));
+}
+
+void FrmTarvelo::setResultat(int valeur, const QString& text) {
+  QLabel* strips[3][3] = {{Label19, Label59, Label67}, {Label11, Label63, Label71}, {Label29, Label57, Label65}};
+  for (QLabel* l : strips[valeur]) l->setText(text);
+}
+
+void FrmTarvelo::termine(ContexteTarvelo& c) {
+  alertes_ = c.alertes;
+  montre(c.messages);
+}
+
+void FrmTarvelo::montre(const std::vector<MessageTarvelo>& messages) {
+  Session& s = Session::instance();
+  const TextesTarvelo textes = options().textes;
+  std::vector<const MessageTarvelo*> vus;
+  for (const MessageTarvelo& m : messages) {
+    bool deja = false;
+    for (const MessageTarvelo* v : vus)
+      if (v->icone == m.icone && v->titre == m.titre && v->morceaux.size() == m.morceaux.size() &&
+          texteMessage(*v, textes) == texteMessage(m, textes))
+        deja = true;
+    if (deja) continue;
+    vus.push_back(&m);
+    const MsgIcon icone = m.icone == Icone::Critique      ? MsgIcon::Critical
+                          : m.icone == Icone::Exclamation ? MsgIcon::Exclamation
+                                                          : MsgIcon::Information;
+    s.dialogs().message(this, q(texteMessage(m, textes)), q(titreMessage(m, textes, s.Nom_Produit.toStdString())),
+                        MsgButtons::Ok, icone);
+  }
+}
+
+// --- field reactions
+
+void FrmTarvelo::Combo1_Click() {
+  Session& s = Session::instance();
+  const int type = Combo1->currentIndex();
+  const AspectTypeFondation a = aspectTypeFondation(type);
+  if (auto l = longueurSuivante(type, t(Text1), t(Text3))) Text3->setText(q(*l));
+  Text3->setVisible(a.longueurVisible);
+  Label5->setVisible(a.longueurVisible);
+  Label1->setText(s.TabTXT(a.texteLargeur));
+  Label5->setText(s.TabTXT(a.texteLongueur));
+  Label44->setText(a.texteMoment == 0 ? QString(kLibelleMomentCercle) : s.TabTXT(a.texteMoment));
+  for (QWidget* w : std::initializer_list<QWidget*>{Text20, Label47, Text18, Label45, Command43})
+    w->setVisible(a.excentrement2Visible);
+  redessine();
+}
+
+void FrmTarvelo::Text1_Change() {
+  if (auto l = longueurSuivante(Combo1->currentIndex(), t(Text1), t(Text3))) Text3->setText(q(*l));
+  redessine();
+}
+
+void FrmTarvelo::libelleEncastrement(bool apresTerrain) {
+  Label22->setText(q(tarvelo::libelleEncastrement(t(Text21), t(Text2), apresTerrain)));
+  redessine();
+}
+
+int FrmTarvelo::classeChoisie() const {
+  int classe = kArgiles;
+  for (const QRadioButton* o : {Option3, Option4, Option5, Option6, Option7}) {
+    if (o->isChecked()) return classe;
+    ++classe;
+  }
+  return 0;
+}
+
+void FrmTarvelo::remplitCategories(int classe) {
+  Session& s = Session::instance();
+  Combo2->clear();
+  if (classe < kArgiles || classe > kRoches) return;
+  for (int k = 0; k < kNbCategories[classe - 1]; ++k) Combo2->addItem(s.TabTXT(kPremiereCategorie[classe - 1] + k));
+  Combo2->setCurrentIndex(0);
+}
+
+void FrmTarvelo::Check1_Click() {
+  const bool dtu = Check1->isChecked();
+  donnees().Calcul_DTU_Tarvelo = dtu;
+  if (dtu) {
+    Option2->setChecked(true);
+    Option2_Click();
+  }
+  Frame2->setEnabled(!dtu);
+}
+
+void FrmTarvelo::Check3_Click() {
+  Session& s = Session::instance();
+  if (Check3->isChecked() && s.Mode_Validation == 0)
+    s.dialogs().message(this, s.TabERR(140), s.TabERR(37), MsgButtons::Ok, MsgIcon::Exclamation);
+  Label34->setText("******");
+  Label35->setText("******");
+}
+
+void FrmTarvelo::Option1_Click() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Text4, Text5, Label7, Label8, Command40}) w->setVisible(true);
+}
+
+void FrmTarvelo::Option2_Click() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Text4, Text5, Label7, Label8, Command40}) w->setVisible(false);
+  Text4->clear();
+  Text5->clear();
+}
+
+void FrmTarvelo::redessine() {}
+
+}  // namespace gelva::tarvelo

@@ -1,0 +1,84 @@
+#pragma once
+// The skin-friction (qs) assistant. Open it with Form51::load(module, grid, row, col, pl) for
+// the qs cell (row, col) of a layer grid (module 8 the WINDAXEL grid, column 4; 0 the soil
+// database grid, column 11), `pl` the row's pl* text; ">>" writes the chosen qs, in kPa, into
+// that cell while the grid is still open.
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "calc/windaxel/table_courbes_qs.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace gelva {
+
+class VueGraphe;
+
+class Form51 : public QWidget {
+  Q_OBJECT
+ public:
+  Form51();
+
+  // Loads and shows the assistant (or brings the open one forward, its lists as they are),
+  // records the cell it now answers for and puts `pl` into Text1.
+  static Form51* load(int module, QTableWidget* grid, int row, int col, const QString& pl);
+  static Form51* loaded();
+
+  QGroupBox* Frame1;
+  QComboBox* Combo1;
+  QGroupBox* Frame2;
+  QComboBox* Combo2;
+  VueGraphe* MSChart1;
+  QGroupBox* Frame3;
+  std::array<QCheckBox*, 2> Check1{};        // Check1(1), Check1(2)
+  std::array<QPushButton*, 7> Command3{};    // Command3(1) .. Command3(7)
+  QGroupBox* Frame4;
+  QLineEdit* Text1;
+  QGroupBox* Frame5;
+  QLabel* Label1;
+  QPushButton* Command4;
+  QGroupBox* Frame6;
+  QLabel* Label2;
+  QPushButton* Command5;
+  QPushButton* Command1;  // "Imprimer"
+  QPushButton* Command2;  // "Quitter"
+
+  double Qs_Choix1 = 0;
+  double Qs_Choix2 = 0;
+
+ public slots:
+  void Combo1_Click();
+  void Combo2_Click();
+  void Check1_Click();
+  void Text1_Change();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click(int i);
+  void Command4_Click();
+  void Command5_Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void IdentCourb();
+  void GraphQsPl();
+  // The curve of a ticked box, read from its caption ("Q3"); 0 when it is not ticked.
+  int courbeCochee(int box) const;
+  void transfere(const QLabel* valeur);
+  void dispose();
+
+  windaxel::TableCourbesQs table_;
+  QPointer<QTableWidget> grid_;
+  int ligne_ = 0;
+  int colonne_ = 0;
+};
+
+}  // namespace gelva

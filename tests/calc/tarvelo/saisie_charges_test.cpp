@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "calc/tarvelo/grille_tarvelo.h"
+#include "calc/tarvelo/saisie_charges.h"
+#include "calc/tarvelo/saisie_tarvelo.h"
+
+using namespace gelva::tarvelo;
+
+TEST(SaisieCharges, LoadEntryInBothForms) {
+  enum Saisie { QvQh, QDelta, E, E2, Q };
+  struct Case {
+    const char* what;
+    ChampsCharges avant;
+    Saisie saisie;
+    ChampsCharges apres;
+  } cases[] = {
+      {"Qh 0: the Qv text is copied, not floored", {"12.5", "0", "", "", "", "", "0", "0"}, QvQh,
+       {"12.5", "0", "12.5", "0.00", "0.00", "0", "0", "0"}},
+      {"equal loads", {"100", "100", "", "", "", "", "", ""}, QvQh, {"100", "100", "141", "0.00", "0.00", "45", "", ""}},
+      {"equal loads typed differently", {"100", "100.0", "", "", "", "", "", ""}, QvQh,
+       {"100", "100.0", "141", "0.00", "0.00", "45", "", ""}},
+      {"negative Qh", {"100", "-100", "", "", "", "", "", ""}, QvQh, {"100", "-100", "141", "0.00", "0.00", "-45", "", ""}},
+      {"Qv 100, Qh 50", {"100", "50", "", "", "", "", "", ""}, QvQh, {"100", "50", "111", "0.00", "0.00", "26", "", ""}},
+      {"a new Q moves e and e'", {"100", "0", "", "", "", "", "-30", "20"}, QvQh,
+       {"100", "0", "100", "0.30", "0.20", "0", "-30", "20"}},
+      {"Q and delta", {"", "", "100", "", "", "10", "", ""}, QDelta, {"98", "17", "100", "", "", "10", "", ""}},
+      {"Q 0 empties e and e'", {"", "", "0", "1", "2", "", "5", "5"}, Q, {"", "", "0", "", "", "", "5", "5"}},
+      {"MB -30 with Q 100", {"", "", "100", "", "", "", "-30", ""}, Q, {"", "", "100", "0.30", "0.00", "", "-30", ""}},
+      {"e typed", {"", "", "100", "0.25", "", "", "", ""}, E, {"", "", "100", "0.25", "", "", "25.00", ""}},
+      {"e typed with Q 0 empties MB", {"", "", "0", "0.25", "", "", "7", ""}, E, {"", "", "0", "0.25", "", "", "", ""}},
+      {"e' typed", {"", "", "200", "", "0.1", "", "", ""}, E2, {"", "", "200", "", "0.1", "", "", "20.00"}},
+  };
+  for (const Case& k : cases) {
+    ChampsCharges c = k.avant;
+    switch (k.saisie) {
+      case QvQh: saisieQvQh(c); break;
+      case QDelta: saisieQDelta(c); break;
+      case E: saisieExcentrement(c); break;
+      case E2: saisieExcentrement2(c); break;
+      case Q: changementQ(c); break;
+    }
+    EXPECT_EQ(c, k.apres) << k.what << ": q " << c.q << " delta " << c.delta << " e " << c.e << " mb " << c.mb;
+  }
+}
+
+// A case entered as Q and delta keeps its delta when its tab is shown again; Qv and Qh were
+// floored from it and would give 9 degrees.
+TEST(SaisieCharges, TypedDeltaIsKeptInQDeltaMode) {
+  DonneesTarvelo d;
+  d.Cas_Charges[4] = {"1", "98", "17", "100", "", "", "10", "", ""};
+  d.Cas_Charges[5] = {"0", "98", "17", "100", "", "", "10", "", ""};
+  EXPECT_DOUBLE_EQ(CasAffiche(d, 4).Delta_Tarvelo, 10);
+  EXPECT_DOUBLE_EQ(CasAffiche(d, 5).Delta_Tarvelo, 9);
+}
+
+TEST(SaisieCharges, FootingKindAndLength) {
+  struct Case {
+    int type;
+    const char *b, *l;
+    std::optional<std::string> longueur;
+    bool longueurVisible, e2Visible;
+    int texteLargeur, texteMoment;
+  } cases[] = {
+      {0, "1", "3", std::nullopt, true, true, 463, 864},
+      {1, "2", "3", "2", false, true, 463, 864},
+      {1, " 2", "2 ", std::nullopt, false, true, 463, 864},
+      {2, "1", "3", "10", true, true, 463, 864},
+      {2, "1", "20", std::nullopt, true, true, 463, 864},  // a longer strip keeps its length
+      {2, "2.5", "20", "25", true, true, 463, 864},
+      {3, "1.5", "3", "1.5", false, false, 863, 0},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(longueurSuivante(k.type, k.b, k.l), k.longueur) << k.type << " " << k.b << " " << k.l;
+    const AspectTypeFondation a = aspectTypeFondation(k.type);
+    EXPECT_EQ(a.longueurVisible, k.longueurVisible) << k.type;
+    EXPECT_EQ(a.excentrement2Visible, k.e2Visible) << k.type;
+    EXPECT_EQ(a.texteLargeur, k.texteLargeur) << k.type;
+    EXPECT_EQ(a.texteLongueur, k.type == 3 ? 863 : 464) << k.type;
+    EXPECT_EQ(a.texteMoment, k.texteMoment) << k.type;
+  }
+}
+
+TEST(SaisieCharges, EmbedmentLabel) {
+  struct Case {
+    const char *tn, *zd;
+    bool apresTerrain;
+    const char* libelle;
+  } cases[] = {
+      {"0", "-1", false, "( D = 1.0 m )"},
+      {"0", "-1", true, "( D= 1.0 m )"},
+      {"10.5", "8.125", false, "( D = 2.38 m )"},
+      {"", "abc", false, "( D = 0.0 m )"},
+      {"0", "1", false, "( D = -1.0 m )"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(libelleEncastrement(k.tn, k.zd, k.apresTerrain), k.libelle) << k.tn << " " << k.zd;
+}
+
+TEST(GrilleTarvelo, CountsConsecutiveWholeRows) {
+  using Rows = std::vector<std::vector<std::string>>;
+  const std::vector<std::string> tete = {"", "Sol", "z", "pl", "EM"};
+  struct Case {
+    const char* what;
+    Rows lignes;
+    int code, compte;
+  } cases[] = {
+      {"empty grid", {}, kGrilleOk, 0},
+      {"two rows", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "2"}}, kGrilleOk, 2},
+      {"gap in the names", {{"1", "A", "0", "1", "2"}, {"2", "", "", "", ""}, {"3", "B", "-1", "1", "2"}},
+       kTrouDansLesNoms, 1},
+      {"empty EM in a counted row", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "  "}}, kCelluleVide, 2},
+      {"values without a name are not counted", {{"1", "", "0", "1", "2"}}, kGrilleOk, 0},
+  };
+  for (const Case& k : cases) {
+    Rows rows = {tete};
+    rows.insert(rows.end(), k.lignes.begin(), k.lignes.end());
+    gelva::modules::TextGrid g = gelva::modules::TextGrid::fromRows(rows);
+    const VerificationGrille v = verifierGrille(g);
+    EXPECT_EQ(v.code, k.code) << k.what;
+    EXPECT_EQ(v.compte, k.compte) << k.what;
+  }
+}

@@ -1,0 +1,235 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
+#include "app/ui/project_commands.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "modules/ui/grid_adapter.h"
+#include "translation/french_tables.h"
+
+using namespace gelva;
+using namespace gelva::tarvelo;
+
+class FrmTarveloTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+  int refreshes_ = 0;
+
+  FrmTarvelo* fenetre() { return Session::instance().windowAs<FrmTarvelo>("frmTarvelo"); }
+  DonneesTarvelo& donnees() {
+    return Session::instance().projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo)->donnees();
+  }
+  FrmTarvelo* ouvre() {
+    main_->findChild<QAction*>("Afficher_TarVelo")->trigger();
+    return fenetre();
+  }
+  void tape(QLineEdit* e, const QString& text) {
+    e->clear();
+    QTest::keyClicks(e, text);
+  }
+  void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  QStringList messages() const {
+    QStringList l;
+    for (const auto& m : dialogs_->messages) l << m.text;
+    return l;
+  }
+  void remplitProfil(FrmTarvelo* w, const std::vector<std::array<const char*, 3>>& lignes) {
+    GridAdapter g(w->Grid1);
+    const QString nom = QString::fromStdString(Session::instance().projet.Base.Noms_Sols[0]);
+    int r = 1;
+    for (const auto& l : lignes) {
+      g.setTextMatrix(r, 1, nom);
+      for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c + 2, l[static_cast<size_t>(c)]);
+      ++r;
+    }
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    Session::reset();
+    Session& s = Session::instance();
+    s.setProgramFolder(folder_->program());
+    s.setLanguage(gelva::testing::frenchTables());
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    s.setDialogs(std::move(dialogs));
+    s.arguments = QStringList{"absent.gvx"};
+    main_ = createMainWindow();
+    refreshes_ = 0;
+    main_->actualise3D = [this](bool) { ++refreshes_; };
+    main_->loadSceneWindow = [] {};
+    main_->startWithProject = [](const QString&) {};
+    main_->show();
+    main_->MDIForm_Load(1280);
+    main_->resize(1200, 900);
+  }
+
+  void cleanup() {
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void defaultsOfANewModule() {
+    FrmTarvelo* w = ouvre();
+    QVERIFY(w);
+    QCOMPARE(w->Text3->text(), QString("3"));
+    QCOMPARE(w->Text1->text(), QString("1"));
+    QCOMPARE(w->Text2->text(), QString("-1"));
+    QCOMPARE(w->Text22->text(), QString("20"));
+    QVERIFY(w->Option2->isChecked());
+    QVERIFY(w->Option3->isChecked());
+    QCOMPARE(w->Combo2->count(), 3);
+    QVERIFY(w->Option10->isChecked());
+    QCOMPARE(w->Label19->text(), QString("******"));
+    QCOMPARE(w->Label67->text(), QString("******"));
+    QCOMPARE(w->Label22->text(), QString("( D = 1.0 m )"));
+    QVERIFY(!w->Command38->isEnabled());
+    QCOMPARE(w->SSTab2->tabText(0), QString("10"));
+    QCOMPARE(w->SSTab2->currentIndex(), 9);
+  }
+
+  // Geometry, profile and three cases on different tabs survive "Valider", a save and a reopening.
+  void saveAndReopenKeepEverything() {
+    FrmTarvelo* w = ouvre();
+    w->Text6->setText("Semelle S1");
+    w->Text1->setText("2");
+    w->Text3->setText("4.5");
+    w->Text2->setText("-1.5");
+    w->Text22->setText("19");
+    remplitProfil(w, {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-5", "1500", "15000"}});
+    clic(w->Option4);
+    w->Text13->setText("0.5");
+    tape(w->Text16, "300");  // case 1, tab 9
+    tape(w->Text24, "50");
+    QCOMPARE(w->Text7->text(), QString("9"));
+    w->setOngletCas(5);  // case 5, entered as Q and delta
+    clic(w->OptQdeltatvq);
+    tape(w->Text25, "100");
+    tape(w->Text7, "10");
+    QCOMPARE(w->Text24->text(), QString("17"));
+    w->setOngletCas(0);  // case 10
+    tape(w->Text16, "200");
+    tape(w->Text24, "0");
+    tape(w->Text17, "20");
+    QCOMPARE(w->Text19->text(), QString("0.10"));
+    w->setOngletCas(5);
+    QCOMPARE(w->Text7->text(), QString("10"));  // the typed delta stays
+    clic(w->Command2);
+    QCOMPARE(w->ongletCas(), 5);
+    QVERIFY(refreshes_ >= 1);
+
+    Projet& p = Session::instance().projet;
+    p.setPath((folder_->root() / "p.gvx").string());
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
+    auto* commands = main_->findChild<ProjectCommands*>();
+    QVERIFY(commands->openProject(QString::fromStdString(p.Chemin_Projet), QString::fromStdString(folder_->root().string())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = fenetre();
+    if (!w) w = ouvre();
+    QVERIFY(w);
+    QCOMPARE(w->Text6->text(), QString("Semelle S1"));
+    QCOMPARE(w->Text1->text(), QString("2"));
+    QCOMPARE(w->Text3->text(), QString("4.5"));
+    QCOMPARE(w->Text2->text(), QString("-1.5"));
+    QCOMPARE(w->Text22->text(), QString("19"));
+    QCOMPARE(w->Text13->text(), QString("0.5"));
+    QVERIFY(w->Option4->isChecked());
+    GridAdapter g(w->Grid1);
+    QCOMPARE(g.TextMatrix(2, 2), QString("-2"));
+    QCOMPARE(g.TextMatrix(3, 4), QString("15000"));
+    QCOMPARE(g.TextMatrix(4, 1), QString());
+    const DonneesTarvelo& d = donnees();
+    QCOMPARE(d.Nb_Profil_Tarvelo, 3);
+    QCOMPARE(d.Cas_Charges[9][kQv], std::string("300"));
+    QCOMPARE(d.Cas_Charges[5][kModeSaisie], std::string("1"));
+    QCOMPARE(QString::fromStdString(d.Cas_Charges[5][kDelta]).trimmed(), QString("10"));  // its own line
+    QCOMPARE(d.Cas_Charges[0][kMB], std::string("20"));
+    QCOMPARE(Val(d.Cas_Charges[0][kE]), 0.1);
+    w->setOngletCas(0);
+    QCOMPARE(w->Text16->text(), QString("200"));
+    QCOMPARE(w->Text17->text(), QString("20"));
+  }
+
+  // "Valider" with case 4 shown: case 4 is shown again and every slot holds what was displayed.
+  void validationStepsEveryCaseOnce() {
+    FrmTarvelo* w = ouvre();
+    remplitProfil(w, {{"0", "800", "9000"}, {"-4", "1200", "12000"}});
+    w->setOngletCas(6);
+    tape(w->Text16, "100");
+    tape(w->Text24, "100.0");
+    QCOMPARE(w->Text7->text(), QString("45"));
+    dialogs_->messages.clear();
+    clic(w->Command2);
+    QCOMPARE(w->ongletCas(), 6);
+    QCOMPARE(w->Text16->text(), QString("100"));
+    QCOMPARE(donnees().Cas_Charges[6][kQh], std::string("100.0"));
+    QCOMPARE(donnees().Cas_Charges[3][kQv], std::string());
+  }
+
+  void gridFaultsAndRangeMessages() {
+    FrmTarvelo* w = ouvre();
+    Session& s = Session::instance();
+    GridAdapter g(w->Grid1);
+    g.setTextMatrix(1, 1, "A");
+    g.setTextMatrix(3, 1, "B");  // a gap
+    w->SSTab1->setCurrentIndex(3);
+    dialogs_->messages.clear();
+    QCOMPARE(w->Valider(), 1);
+    QCOMPARE(messages(), QStringList{s.TabERR(142)});
+    QCOMPARE(w->SSTab1->currentIndex(), 1);
+    QCOMPARE(donnees().Nb_Profil_Tarvelo, 0);  // the data keep their values
+
+    // A range error is shown once for the whole command, though every tab is evaluated.
+    g.setTextMatrix(3, 1, "");
+    remplitProfil(w, {{"0", "800", "9000"}, {"-4", "1200", "12000"}});
+    w->Text1->setText("5");  // B > L
+    dialogs_->messages.clear();
+    clic(w->Command2);
+    QCOMPARE(messages().count(s.TabERR(144)), 1);
+  }
+
+  void footingKindReactions() {
+    FrmTarvelo* w = ouvre();
+    Session& s = Session::instance();
+    w->Combo1->setCurrentIndex(2);
+    emit w->Combo1->activated(2);
+    QCOMPARE(w->Text3->text(), QString("10"));
+    w->Text3->setText("20");
+    w->Text1->setText("1.5");
+    QCOMPARE(w->Text3->text(), QString("20"));  // a longer strip keeps its length
+    w->Text1->setText("2.5");
+    QCOMPARE(w->Text3->text(), QString("25"));
+    w->Combo1->setCurrentIndex(3);
+    emit w->Combo1->activated(3);
+    QCOMPARE(w->Text3->text(), QString("2.5"));
+    QVERIFY(w->Text3->isHidden());
+    QVERIFY(w->Text20->isHidden());
+    QCOMPARE(w->Label44->text(), QString("MD :"));
+    QCOMPARE(w->Label1->text(), s.TabTXT(863));
+    w->Text21->setText("0.5");
+    QCOMPARE(w->Label22->text(), QString("( D= 1.5 m )"));
+  }
+};
+
+QTEST_MAIN(FrmTarveloTest)
+#include "frm_tarvelo_uitest.moc"

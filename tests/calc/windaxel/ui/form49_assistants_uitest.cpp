@@ -1,0 +1,116 @@
+// The WINDAXEL window's kp, qs and profile-import buttons open the dialogs on its own grid.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
+#include "app/ui/scripted_dialogs.h"
+#include "app/ui/session.h"
+#include "base/file_io.h"
+#include "calc/windaxel/ui/form49.h"
+#include "calc/windaxel/ui/form50.h"
+#include "calc/windaxel/ui/form51.h"
+#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/grid_adapter.h"
+#include "translation/french_tables.h"
+
+using namespace gelva;
+using gelva::windaxel::Form49;
+namespace fs = std::filesystem;
+
+class Form49AssistantsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  Session& s() { return Session::instance(); }
+  void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
+  Form49* open() {
+    main_->trigger("Afficher_WindAxel");
+    return Form49::loaded();
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    Session::reset();
+    s().setProgramFolder(folder_->program());
+    s().Dossier_Langue = "Francais";
+    const std::string data = std::string(GELVA_DATA_DIR) + "/modules/Francais/";
+    for (const char* f : {"wdxgrid1.txt", "TypPieu.txt", "qs.txt"})
+      folder_->write(std::string("modules/Francais/") + f, *readFileBytes(data + f, nullptr));
+    s().setLanguage(gelva::testing::frenchTables());
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    s().setDialogs(std::move(dialogs));
+    main_ = createMainWindow();
+    main_->startWithoutProject = nullptr;
+    main_->show();
+    main_->MDIForm_Load(1280);
+  }
+  void cleanup() {
+    delete main_;
+    main_ = nullptr;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void kpFromADoubleClickFollowsTheDisplacementOption() {
+    Form49* w = open();
+    QVERIFY(w);
+    w->Option8->click();  // "Oui"
+    emit w->Grid1->cellDoubleClicked(2, 5);
+    Form50* kp = Form50::loaded();
+    QVERIFY(kp);
+    QVERIFY(!kp->Command3->isEnabled() && kp->Command4->isEnabled());
+    kp->Combo1->setCurrentIndex(4);
+    kp->Command4->click();
+    settle();
+    QCOMPARE(cell(w->Grid1, 2, 5), QString("4.2"));
+    QVERIFY(!Form50::loaded());
+  }
+
+  void qsFromTheButtonGoesIntoTheQsColumn() {
+    Form49* w = open();
+    GridAdapter(w->Grid1).setTextMatrix(3, 3, " 1000 ");
+    GridAdapter(w->Grid1).setRow(3);
+    w->Command3->click();
+    Form51* qs = Form51::loaded();
+    QVERIFY(qs);
+    QCOMPARE(qs->Text1->text(), QString("1000"));
+    qs->Combo2->setCurrentIndex(2);  // Q2 and Q3
+    qs->Command5->click();
+    settle();
+    QCOMPARE(cell(w->Grid1, 3, 4), QString("77"));
+    QCOMPARE(cell(w->Grid1, 3, 11), QString());
+  }
+
+  void profileImportFillsTheLayerGrid() {
+    gelva::testing::ScratchProgramFolder::writeAt(folder_->root() / "profils" / "p.txt", "2\r\n3.5 1.8 25\r\n5 2 30\r\n");
+    Form49* w = open();
+    w->Command22->click();
+    QCOMPARE(s().Module_Courant, 8);
+    Form53* import = Form53::loaded();
+    QVERIFY(import);
+    import->setDossier(QString::fromStdString((folder_->root() / "profils").string()));
+    import->File1->setCurrentRow(0);
+    import->Combo1->setCurrentIndex(1);
+    import->Text1->setText("10");
+    import->Command1->click();
+    settle();
+    QCOMPARE(cell(w->Grid1, 2, 2), QString(" 5"));
+    QCOMPARE(cell(w->Grid1, 2, 3), QString("2"));
+    QCOMPARE(cell(w->Grid1, 1, 1), QString::fromStdString(s().projet.Base.Noms_Sols[0]));
+  }
+};
+
+QTEST_MAIN(Form49AssistantsTest)
+#include "form49_assistants_uitest.moc"
