@@ -210,7 +210,8 @@ TEST(DepthProfiles, CurvePens) {
     e.mono = c.mono;
     e.couleursCourbes = &couleurs;
     e.styles = &styles;
-    const TraitProfil& courbe = dessine(e).traits.back();
+    const DessinProfil d = dessine(e);
+    const TraitProfil& courbe = d.traits.back();
     EXPECT_EQ(courbe.style, c.style) << c.nom;
     EXPECT_EQ(courbe.couleur, c.couleur) << c.nom;
   }
