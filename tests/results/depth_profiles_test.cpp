@@ -210,8 +210,7 @@ TEST(DepthProfiles, CurvePens) {
     e.mono = c.mono;
     e.couleursCourbes = &couleurs;
     e.styles = &styles;
-    const DessinProfil d = dessine(e);
-    const TraitProfil& courbe = d.traits.back();
+    const TraitProfil courbe = dessine(e).traits.back();  // a copy: the drawing is a temporary
     EXPECT_EQ(courbe.style, c.style) << c.nom;
     EXPECT_EQ(courbe.couleur, c.couleur) << c.nom;
   }

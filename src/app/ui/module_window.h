@@ -30,7 +30,8 @@ class ModuleWindow : public QWidget {
   // Stores what is on screen that the data block needs before it is written (a case tab that
   // was never shown, ...); nothing by default.
   virtual void storeOnScreen() {}
-  // Shows the first tab of the window's tab control (SSTab1).
+  // Shows the first tab of the window's tab control (SSTab1), and of any second one the module
+  // chooser resets too (TARVELO's SSTab2).
   virtual void selectFirstTab() {}
   // Whether closing the window validates it (never while a project is being opened).
   virtual bool validatesOnClose() const { return true; }

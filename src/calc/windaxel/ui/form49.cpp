@@ -351,7 +351,7 @@ void Form49::afficheAides() {
   setMouseTracking(true);
   installEventFilter(this);
   for (const AideControle& a : aidesForm49()) {
-    QWidget* w = a.control == objectName() || QString(a.control) == "Form49" ? this : findChild<QWidget*>(a.control);
+    QWidget* w = QString(a.control) == "Form49" ? this : findChild<QWidget*>(a.control);
     if (!w) continue;
     w->setMouseTracking(true);
     w->installEventFilter(this);
