@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QComboBox>
 #include <QTextEdit>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "printing/ui/painter_canvas.h"
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"
 #include "translation/french_tables.h"
@@ -147,6 +150,24 @@ class ResultatsTarveloTest : public QObject {
     QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), w->tvqChart->modele().donnees());
     QVERIFY(r->Picture3()->picture());
     QVERIFY(r->sketch());
+    // On the window's scale (one pixel per 15 twips) the sketch stands 500 twips lower than on
+    // the window: the slab base (y = 2280) at row 152; the study title alone above row 30.
+    QImage image(201, 185, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter p(&image);
+      r->sketch()->paint(p, QRectF(image.rect()));
+    }
+    const auto sombres = [&](int y0, int y1, int x0, int x1) {
+      int n = 0;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += qGray(image.pixel(x, y)) < 128;
+      return n;
+    };
+    int base = 0;
+    for (int y = 150; y <= 154; ++y) base = std::max(base, sombres(y, y, 85, 165));
+    QVERIFY(base >= 70);
+    QVERIFY(sombres(0, 30, 0, 200) > 0);
 
     // ">>": the second case everywhere.
     clic(r->Command6());
