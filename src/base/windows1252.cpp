@@ -63,7 +63,13 @@ template <typename Ascii, typename Other>
 void encodeWindows1252(std::string_view utf8, Ascii ascii, Other other) {
   for (size_t i = 0; i < utf8.size();) {
     size_t run = i;
-    // Eight bytes at a time while none has its high bit.
+    // Thirty-two, then eight bytes at a time while none has its high bit.
+    while (run + 32 <= utf8.size()) {
+      uint64_t blocks[4];
+      std::memcpy(blocks, utf8.data() + run, 32);
+      if ((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & 0x8080808080808080ULL) break;
+      run += 32;
+    }
     while (run + 8 <= utf8.size()) {
       uint64_t block;
       std::memcpy(&block, utf8.data() + run, 8);

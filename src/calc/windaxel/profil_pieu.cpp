@@ -28,19 +28,6 @@ double ProfilPieu::plAuNiveau(double cote) const {
   return plAuNiveau(cote, k);
 }
 
-double ProfilPieu::plAuNiveau(double cote, int& k) const {
-  if (n_ == 0) return 0;
-  auto dessous = [&](int j) { return minimum_[static_cast<size_t>(j)] < cote; };
-  k = std::clamp(k, 1, n_ + 1);
-  while (k > 1 && dessous(k - 1)) --k;
-  while (k <= n_ && !dessous(k)) ++k;
-  if (k > n_) return ligne(n_).pl;
-  if (discretise() || k == 1) return ligne(k).pl;
-  const CoucheCalcul& haut = ligne(k - 1);
-  const CoucheCalcul& bas = ligne(k);
-  return haut.pl + (bas.pl - haut.pl) * (cote - haut.z) / (bas.z - haut.z);
-}
-
 int ProfilPieu::coucheDuNiveau(double cote) const {
   for (int k = 1; k <= n_; ++k)
     if (ligne(k).z <= cote) return k;

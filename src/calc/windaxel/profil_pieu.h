@@ -1,6 +1,7 @@
 #pragma once
 // The numbers the calculation works on: the pile's width, perimeter and section, and its
 // layers read from their texts.
+#include <algorithm>
 #include <vector>
 
 #include "calc/windaxel/donnees_windaxel.h"
@@ -45,6 +46,19 @@ class ProfilPieu {
   int n_ = 0;
   int discretisation_ = 0;
 };
+
+inline double ProfilPieu::plAuNiveau(double cote, int& k) const {
+  if (n_ == 0) return 0;
+  auto dessous = [&](int j) { return minimum_[static_cast<size_t>(j)] < cote; };
+  k = std::clamp(k, 1, n_ + 1);
+  while (k > 1 && dessous(k - 1)) --k;
+  while (k <= n_ && !dessous(k)) ++k;
+  if (k > n_) return ligne(n_).pl;
+  if (discretise() || k == 1) return ligne(k).pl;
+  const CoucheCalcul& haut = ligne(k - 1);
+  const CoucheCalcul& bas = ligne(k);
+  return haut.pl + (bas.pl - haut.pl) * (cote - haut.z) / (bas.z - haut.z);
+}
 
 // Width B of the pile: the diameter, or the smaller side of the rectangle of the given
 // perimeter and section (0 when there is none).

@@ -17,7 +17,9 @@
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
 #include "calc/calvorin/ui/form3.h"
+#include "calc/calvorin/ui/form46.h"
 #include "modules/ui/grid_adapter.h"
+#include "results/ui/form10.h"
 #include "soildb/ui/form39.h"
 #include "translation/french_tables.h"
 
@@ -363,6 +365,15 @@ class Form3Test : public QObject {
     clic(f, "Command27");
     QVERIFY(s.isLoaded("Form10"));
     QVERIFY(f->isEnabled());
+    // The results window and the plan show the run the window started.
+    auto* w = s.windowAs<results::Form10>("Form10");
+    QVERIFY(w);
+    QVERIFY(GridAdapter(w->Grid1()).Rows() > 1);
+    QCOMPARE(GridAdapter(w->Grid2()).TextMatrix(1, 0), QString("1"));
+    clic(f, "Command33");
+    calvorin::Form46* plan = calvorin::Form46::loaded();
+    QVERIFY(plan);
+    QVERIFY(plan->Combo1()->count() > 0);
 
     // A validation disables the results again; a refused one starts nothing.
     ligne(f->Grid1, 1, {"Limon", "-2", "5000", "0.5", "0.02", "1.5", "0.2", "18", "2"});
