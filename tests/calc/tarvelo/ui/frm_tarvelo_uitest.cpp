@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <filesystem>
 #include <optional>
 #include <variant>
 
@@ -26,6 +27,7 @@
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
+#include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/french_tables.h"
 
@@ -332,6 +334,26 @@ class FrmTarveloTest : public QObject {
     QTest::keyClick(w->Grid1, Qt::Key_Enter);
     QCOMPARE(w->Grid1->currentRow(), 5);
     QCOMPARE(g.TextMatrix(3, 2), QString());
+  }
+  // Each help button shows its shipped figure, drawn, at the button's size.
+  void helpButtonsShowTheirFigures() {
+    const std::filesystem::path aide = folder_->program() / "aide";
+    std::filesystem::create_directories(aide);
+    for (const char* f : {"tvq1.svg", "tvq2.svg", "tvq3.svg", "tvq4.svg"})
+      std::filesystem::copy_file(std::filesystem::path(GELVA_DATA_DIR) / "aide" / f, aide / f);
+    FrmTarvelo* w = ouvre();
+    w->Option1->click();  // slope "Oui" shows its help button
+    const std::pair<QPushButton*, QSize> boutons[] = {{w->Command1, QSize(399, 375)}, {w->Command39, QSize(377, 456)},
+                                                      {w->Command40, QSize(377, 456)}, {w->Command42, QSize(706, 332)},
+                                                      {w->Command43, QSize(456, 284)}};
+    for (const auto& [bouton, taille] : boutons) {
+      bouton->click();
+      Form19* f = Session::instance().windowAs<Form19>("Form19");
+      QVERIFY2(f, qPrintable(bouton->objectName()));
+      QVERIFY2(!f->Image1()->pixmap().isNull(), qPrintable(bouton->objectName()));
+      QWidget* cadre = f->parentWidget() ? f->parentWidget() : f;
+      QCOMPARE(cadre->size(), taille);
+    }
   }
 };
 
