@@ -12,6 +12,9 @@
 namespace gelva::calvorin {
 namespace {
 
+// Level, modulus, ratio, Cs, three values and the reference.
+constexpr size_t kChampsOedometriques = 8;
+
 // Texts joined by single blanks.
 void ligneTextes(TextWriter& w, const std::string* first, int n) {
   for (int k = 0; k < n; ++k) {
@@ -27,8 +30,7 @@ void ligneCouche(const DonneesCalvorin& d, TextWriter& w, int i) {
   w.text(valeurEcrite(c.col[kCoteBase])).text(" ").text(valeurEcrite(c.col[kModuleE])).text(" ");
   w.text(valeurEcrite(c.col[kPoisson]));
   if (d.Type_Calcul_Calvorin == kOedometrique) {
-    w.text(" ").text(c.col[kCs]);
-    for (int k = kOCR; k <= kPoidsHumide; ++k) w.text(" ").text(valeurEcrite(c.col[k]));
+    for (int k = kCs; k <= kPoidsHumide; ++k) w.text(" ").text(valeurEcrite(c.col[k]));
     w.text(" ");
   } else {
     w.text(" / ");
@@ -167,10 +169,11 @@ FileError Lit_Calvorin(TextReader& r, DonneesCalvorin& cible) {
     f = champs();
     Couche& c = d.Couches[i];
     for (int k = kCoteBase; k <= kPoisson; ++k) c.col[k] = valeurLue(f(k));
-    if (Trim(f(4)) != kValeurVide) {
+    // The elastic form is "/" then the reference; an oedometric line keeps its eight fields
+    // even when Cs is empty, marked "/" like the other values.
+    if (Trim(f(4)) != kValeurVide || f.count() >= kChampsOedometriques) {
       d.Type_Calcul_Calvorin = kOedometrique;
-      c.col[kCs] = f(kCs);
-      for (int k = kOCR; k <= kPoidsHumide; ++k) c.col[k] = valeurLue(f(k));
+      for (int k = kCs; k <= kPoidsHumide; ++k) c.col[k] = valeurLue(f(k));
       c.refSol = layerReference(f.num(8));
     } else {
       c.refSol = layerReference(f.num(5));

@@ -231,6 +231,7 @@ TEST(BlocCalvorin, EmptyLevelsAndLayerValuesKeepTheirPlace) {
   d.Poids_Eau_Calvorin = "";
   d.Couches[1].col[kModuleE] = "";
   d.Couches[2].col[kOCR] = "";
+  d.Couches[2].col[kCs] = "";  // an empty Cs must not make the line read as elastic
   const DonneesCalvorin relu = lit(ecrit(d, FormeBloc::Projet));
   EXPECT_EQ(relu.Cote_TN_Calvorin, "");
   EXPECT_EQ(relu.Niveau_Nappe_Calvorin, "-1");
