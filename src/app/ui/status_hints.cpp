@@ -1,5 +1,6 @@
 #include "app/ui/status_hints.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QWidget>
 
@@ -33,6 +34,11 @@ void installStatusHints(QWidget* window, std::span<const StatusHint> hints) {
     if (!target) continue;
     target->setMouseTracking(true);
     target->installEventFilter(new HintFilter(target, hint));
+    // Grids and chart views receive the mouse on their viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+      area->viewport()->setMouseTracking(true);
+      area->viewport()->installEventFilter(new HintFilter(area->viewport(), hint));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "modules/ui/grid_protocol.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -85,6 +86,11 @@ bool GridProtocol::gridEvent(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* e = static_cast<QKeyEvent*>(event);
   if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (enterMovesDown && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, e->modifiers());
+    QCoreApplication::sendEvent(grid_, &down);
+    return true;
+  }
   if (e->key() == Qt::Key_Delete) {
     if (!readOnly) blankSelection();
     return true;

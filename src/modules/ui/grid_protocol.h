@@ -31,6 +31,8 @@ class GridProtocol : public QObject {
   bool nameGrid = false;
   // Grids that are only read and copied take no typing and no Delete.
   bool readOnly = false;
+  // Enter acts as the down arrow (grids typed row after row).
+  bool enterMovesDown = false;
   // The menu of the right button; by default the "Flottant" menu of the main window.
   std::function<QMenu*()> flottantMenu;
 

@@ -24,6 +24,7 @@
 #include "app/ui/status_hints.h"
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
+#include "calc/tarvelo/ui/form41.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "soildb/ui/form39.h"
@@ -52,7 +53,7 @@ constexpr CaptionSetting kCaptions[] = {
 constexpr StatusHint kHints[] = {
     {"Strip1", 841},  {"Strip2", 841}, {"Strip3", 841},  {"Frame10", 842}, {"Frame11", 843}, {"Frame7", 844},
     {"Frame13", 845}, {"Frame18", 846}, {"Frame2", 847}, {"Frame3", 848},  {"SSTab2", 849},  {"Frame8", 681},
-    {"Grid1", 622},
+    {"Grid1", 622},   {"tvqChart", 840},
 };
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -153,7 +154,7 @@ void FrmTarvelo::construitOnglet0(QWidget* page) {
 void FrmTarvelo::construitOnglet1(QWidget* page) {
   auto* label9 = libelle(page, "Label9", u8("Profil pressiométrique"));
   Grid1 = nomme(new QTableWidget(page), "Grid1");
-  setupDataGrid(Grid1, kLignesGrille, kColonnesGrille);
+  setupDataGrid(Grid1, kLignesGrille, kColonnesGrille)->enterMovesDown = true;
   Command33 = bouton(page, "Command33", "Importer");
   Command31 = bouton(page, "Command31", "<");
   Command1 = bouton(page, "Command1", "Aide");
@@ -379,8 +380,13 @@ void FrmTarvelo::construitOnglet4(QWidget* page) {
 
 void FrmTarvelo::connecte() {
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  // Any change of the kind, by the keyboard or the wheel too, redraws the sketch.
+  connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { redessine(); });
   connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-  connect(Text3, &QLineEdit::textChanged, this, [this] { redessine(); });
+  connect(Text3, &QLineEdit::textChanged, this, [this] {
+    redessine();
+    evalBL();
+  });
   for (QLineEdit* e : {Text6, Text9}) connect(e, &QLineEdit::textChanged, this, [this] { redessine(); });
   connect(Text2, &QLineEdit::textChanged, this, [this] { libelleEncastrement(false); });
   connect(Text21, &QLineEdit::textChanged, this, [this] {
@@ -448,6 +454,7 @@ void FrmTarvelo::connecte() {
       Form19::affiche(f.chemin, QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
     });
   connect(Command35, &QPushButton::clicked, this, [this] { Text11->setText("10"); });
+  connect(Command34, &QPushButton::clicked, this, [this] { Form41::load(classeChoisie(), Text13); });
   connect(Command5, &QPushButton::clicked, this,
           [this] { SSTab1->setCurrentIndex((SSTab1->currentIndex() + SSTab1->count() - 1) % SSTab1->count()); });
   connect(Command6, &QPushButton::clicked, this,

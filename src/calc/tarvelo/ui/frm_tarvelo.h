@@ -115,6 +115,8 @@ class FrmTarvelo : public ModuleWindow {
   void remplitCategories(int classe);
   int classeChoisie() const;
   void Check1_Click();
+  // B' and L' of the footing and case on screen.
+  void evalBL();
   void Check3_Click();
   void Option2_Click();
   void Option1_Click();

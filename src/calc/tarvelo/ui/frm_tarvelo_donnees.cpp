@@ -315,6 +315,7 @@ void FrmTarvelo::Combo1_Click() {
 void FrmTarvelo::Text1_Change() {
   if (auto l = longueurSuivante(Combo1->currentIndex(), t(Text1), t(Text3))) Text3->setText(q(*l));
   redessine();
+  evalBL();
 }
 
 void FrmTarvelo::libelleEncastrement(bool apresTerrain) {
@@ -347,6 +348,19 @@ void FrmTarvelo::Check1_Click() {
     Option2_Click();
   }
   Frame2->setEnabled(!dtu);
+  evalBL();
+}
+
+void FrmTarvelo::evalBL() {
+  // The footing as typed; the module data wait for Valider.
+  ContexteTarvelo c = contexte();
+  c.donnees.Largeur_B_Tarvelo = Val(t(Text1));
+  c.donnees.Longueur_L_Tarvelo = Val(t(Text3));
+  c.donnees.Type_Fondation_Tarvelo = Combo1->currentIndex();
+  c.donnees.courant = casAffiche();
+  EvalBL(c);
+  res_.Largeur_Reduite_Tarvelo = c.res.Largeur_Reduite_Tarvelo;
+  res_.Longueur_Reduite_Tarvelo = c.res.Longueur_Reduite_Tarvelo;
 }
 
 void FrmTarvelo::Check3_Click() {

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <filesystem>
+#include <optional>
+#include <variant>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
@@ -21,6 +26,8 @@
 #include "base/number_forms.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/french_tables.h"
 
@@ -267,6 +274,86 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(w->Label1->text(), s.TabTXT(863));
     w->Text21->setText("0.5");
     QCOMPARE(w->Label22->text(), QString("( D= 1.5 m )"));
+  }
+  // "Evaluer" draws the profile and, once De is known, the zone at ple* below the base.
+  void chartAfterEvaluation() {
+    FrmTarvelo* w = ouvre();
+    remplitProfil(w, {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-5", "1500", "15000"}});
+    w->SSTab1->setCurrentIndex(1);
+    clic(w->Command31);  // the chart from the grid alone
+    auto cellule = [w](std::size_t r, std::size_t c) -> std::optional<double> {
+      const charts::DonneesGraphe& t = w->tvqChart->modele().donnees();
+      if (r >= t.size() || c >= t[r].size()) return std::nullopt;
+      if (const double* v = std::get_if<double>(&t[r][c])) return *v;
+      return std::nullopt;
+    };
+    // Series s: X in column s - 1, Y in column s.
+    QCOMPARE(cellule(2, 0), std::optional<double>(1200));
+    QCOMPARE(cellule(2, 1), std::optional<double>(-2));
+    QVERIFY(!cellule(1, 2));  // no zone before the evaluation
+    clic(w->Command8);
+    const ResultatsTarvelo& r = w->resultats();
+    QVERIFY(r.Ple_Etoile_Tarvelo > 0);
+    QCOMPARE(w->tvqChart->modele().donnees().size(), std::size_t{5});
+    for (std::size_t k = 1; k <= 3; ++k) QCOMPARE(cellule(k, 2), std::optional<double>(r.Ple_Etoile_Tarvelo));
+    QCOMPARE(cellule(1, 3), std::optional<double>(-1));
+    QCOMPARE(cellule(3, 3), std::optional<double>(-1 - 1.5 * r.Largeur_Reduite_Tarvelo));
+    QCOMPARE(cellule(3, 0), std::optional<double>(1500));
+    // Moving the mouse over the chart gives its status hint.
+    Session::instance().Aide_Barre_Etat("");
+    QWidget* surface = w->tvqChart->viewport();
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 21), surface->mapToGlobal(QPointF(21, 21)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &move);
+    QCOMPARE(main_->panel(2)->text(), Session::instance().TabTXT(840).trimmed());
+  }
+
+  // The sketch follows the kind however it changes; ticking DTU re-reads B, L, e and e'.
+  void sketchDtuAndEnterInTheGrid() {
+    FrmTarvelo* w = ouvre();
+    const QImage avant = w->Picture1->pixmap().toImage();
+    w->Combo1->setCurrentIndex(1);  // from code, no click
+    QVERIFY(w->Picture1->pixmap().toImage() != avant);
+
+    w->Combo1->setCurrentIndex(0);
+    w->Text1->setText("2");
+    w->Text3->setText("5");
+    w->Text19->setText("0.25");  // e, set without a key-up reaction
+    w->Check1->click();
+    QVERIFY(!w->Frame2->isEnabled());
+    QCOMPARE(w->resultats().Largeur_Reduite_Tarvelo, 1.5);
+    QCOMPARE(w->resultats().Longueur_Reduite_Tarvelo, 5.0);
+
+    w->SSTab1->setCurrentIndex(1);
+    GridAdapter g(w->Grid1);
+    w->Grid1->setFocus();
+    w->Grid1->setCurrentCell(3, 2);
+    QTest::keyClick(w->Grid1, Qt::Key_Return);
+    QCOMPARE(w->Grid1->currentRow(), 4);
+    QCOMPARE(w->Grid1->currentColumn(), 2);
+    QTest::keyClick(w->Grid1, Qt::Key_Enter);
+    QCOMPARE(w->Grid1->currentRow(), 5);
+    QCOMPARE(g.TextMatrix(3, 2), QString());
+  }
+  // Each help button shows its shipped figure, drawn, at the button's size.
+  void helpButtonsShowTheirFigures() {
+    const std::filesystem::path aide = folder_->program() / "aide";
+    std::filesystem::create_directories(aide);
+    for (const char* f : {"tvq1.svg", "tvq2.svg", "tvq3.svg", "tvq4.svg"})
+      std::filesystem::copy_file(std::filesystem::path(GELVA_DATA_DIR) / "aide" / f, aide / f);
+    FrmTarvelo* w = ouvre();
+    w->Option1->click();  // slope "Oui" shows its help button
+    const std::pair<QPushButton*, QSize> boutons[] = {{w->Command1, QSize(399, 375)}, {w->Command39, QSize(377, 456)},
+                                                      {w->Command40, QSize(377, 456)}, {w->Command42, QSize(706, 332)},
+                                                      {w->Command43, QSize(456, 284)}};
+    for (const auto& [bouton, taille] : boutons) {
+      bouton->click();
+      Form19* f = Session::instance().windowAs<Form19>("Form19");
+      QVERIFY2(f, qPrintable(bouton->objectName()));
+      QVERIFY2(!f->Image1()->pixmap().isNull(), qPrintable(bouton->objectName()));
+      QWidget* cadre = f->parentWidget() ? f->parentWidget() : f;
+      QCOMPARE(cadre->size(), taille);
+    }
   }
 };
 
