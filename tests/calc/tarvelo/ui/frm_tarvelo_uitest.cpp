@@ -29,6 +29,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
+#include "scene3d/scene_builders.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
@@ -177,6 +178,15 @@ class FrmTarveloTest : public QObject {
     w->setOngletCas(0);
     QCOMPARE(w->Text16->text(), QString("200"));
     QCOMPARE(w->Text17->text(), QString("20"));
+
+    // The 3D scene of the reopened project holds the footing with its sizes.
+    Session& s = Session::instance();
+    scene3d::construit_scene(s.scene3D, s.sceneBuilders, 7, {});
+    QVERIFY(s.scene3D.Scene_Nb_Polylignes() > 0);
+    QStringList libelles;
+    for (int k = 1; k <= s.scene3D.Scene_Dernier_Point(); ++k)
+      libelles << QString::fromStdString(s.scene3D.Scene_Libelle(k));
+    QVERIFY2(libelles.contains("B= 2 m") && libelles.contains("L= 4.5 m"), qPrintable(libelles.join("|")));
   }
 
   // "Valider" with case 4 shown: case 4 is shown again and every slot holds what was displayed.
