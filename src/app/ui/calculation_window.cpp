@@ -131,4 +131,9 @@ FrmAttend* FrmAttend::load() {
 
 void FrmAttend::unload() { Session::instance().unload("frmAttend"); }
 
+void FrmAttend::progression(int valeur) {
+  progress_->setValue(valeur);
+  repaint();
+}
+
 }  // namespace gelva

@@ -40,6 +40,8 @@ class FrmAttend : public QDialog {
   static void unload();
   QLabel* Label1() const { return label1_; }
   QProgressBar* ProgressBar1() const { return progress_; }
+  // The bar at `valeur` %, repainted at once: the work behind it pumps no events.
+  void progression(int valeur);
 
  private:
   explicit FrmAttend(QWidget* parent);

@@ -1,8 +1,11 @@
 #include "results/ui/results_routines.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QWidget>
 
+#include "app/ui/calculation_window.h"
 #include "app/ui/session.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_texts.h"
@@ -18,6 +21,17 @@ bool RoutinesResultats::enregistre(int module, RoutinesModule routines) {
 const RoutinesModule* RoutinesResultats::routines(int module) const {
   if (module < 1 || module > kModuleCount) return nullptr;
   return &modules_[static_cast<size_t>(module - 1)];
+}
+
+FrmAttend* attenteResultats() {
+  FrmAttend* attente = FrmAttend::load();
+  QFont police = attente->Label1()->font();
+  police.setPointSize(12);
+  attente->Label1()->setFont(police);
+  attente->Label1()->setText(Session::instance().TabTXT(kTexteChargementResultats));
+  attente->Label1()->adjustSize();
+  attente->progression(1);
+  return attente;
 }
 
 void montreErreurResultats(QWidget* parent, const std::exception& e) {

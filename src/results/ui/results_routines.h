@@ -13,6 +13,10 @@
 
 class QWidget;
 
+namespace gelva {
+class FrmAttend;
+}
+
 namespace gelva::results {
 
 class Form10;
@@ -47,6 +51,9 @@ class RoutinesResultats {
  private:
   std::array<RoutinesModule, kModuleCount> modules_{};
 };
+
+// The wait window of a fill routine: text 1046 in 12 points, the bar at 1 %.
+FrmAttend* attenteResultats();
 
 // The box of a fill error: critical, message 1, the error number (that of an ErreurResultats,
 // else 0), message 2 and the description.

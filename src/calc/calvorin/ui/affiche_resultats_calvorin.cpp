@@ -25,7 +25,6 @@ namespace {
 using results::Form10;
 
 constexpr int kModule = 1;
-constexpr int kTexteChargement = 1046;
 // Tab captions: point table, settlement-time table, listing, quantity charts.
 constexpr struct {
   int onglet, texte;
@@ -42,12 +41,6 @@ int nombrePoints() {
 }
 
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
-
-void progression(FrmAttend* w, int valeur) {
-  if (!w) return;
-  w->ProgressBar1()->setValue(valeur);
-  w->repaint();
-}
 
 void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
   GridAdapter a(t);
@@ -110,13 +103,7 @@ void Courbes_Calvorin(Form10& w, int nbPoints) {
 
 void Affiche_Resultats_Calvorin(Form10& w) {
   Session& s = Session::instance();
-  FrmAttend* attente = FrmAttend::load();
-  QFont police = attente->Label1()->font();
-  police.setPointSize(12);
-  attente->Label1()->setFont(police);
-  attente->Label1()->setText(s.TabTXT(kTexteChargement));
-  attente->Label1()->adjustSize();
-  progression(attente, 1);
+  FrmAttend* attente = results::attenteResultats();
 
   for (const auto& o : kOnglets) {
     w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
@@ -135,28 +122,28 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   }
   Form10::remplitGrille(w.Grid1(), r.grille1);
   if (!r.grille1.caption.empty()) w.setWindowTitle(q(r.grille1.caption));
-  progression(attente, 20);
+  attente->progression(20);
   remplitGrille2(w.Grid2(), r);
-  progression(attente, 40);
+  attente->progression(40);
 
   w.Colonnes_Resultat = r.colonnes;
   Courbes_Calvorin(w, nbPoints);
-  progression(attente, 50);
+  attente->progression(50);
   prepareGraphes(w, r);
 
   w.Fichier_Listing = q(base() + ".Ali");
-  progression(attente, 70);
+  attente->progression(70);
   FileError e;
   w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
-  progression(attente, 80);
+  attente->progression(80);
   // The transfer chart starts blank: the user sends rows of Grid2 to it.
   if (VueGraphe* transfert = w.graphe("MSChart9")) {
     charts::Affecte_Donnees(transfert->modele(), charts::DonneesGraphe(2, std::vector<charts::Cellule>(3)),
                             s.Serie_Courante);
     transfert->redessine();
   }
-  progression(attente, 100);
+  attente->progression(100);
   FrmAttend::unload();
 }
 

@@ -37,7 +37,6 @@ namespace {
 using results::Form10;
 
 constexpr int kModule = 7;
-constexpr int kTexteChargement = 1046;
 constexpr const char* kModeleEntetes = "tvqpres1.txt";
 constexpr size_t kColonnesGrille = 8;
 constexpr int16_t kXY = 16;
@@ -61,12 +60,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
 std::string tableResultats() { return base() + ".G01"; }
-
-void progression(FrmAttend* w, int valeur) {
-  if (!w) return;
-  w->ProgressBar1()->setValue(valeur);
-  w->repaint();
-}
 
 // The 0-based load case shown, from Text1's 1-based number.
 size_t casAffiche(const Form10& f) {
@@ -130,7 +123,7 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   onglets->setTabVisible(5, false);
   onglets->setTabVisible(2, false);
   for (const auto& o : kOnglets) onglets->setTabVisible(o.onglet, true);
-  progression(attente, 10);
+  attente->progression(10);
 
   FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");
   VueGraphe* copie = f.graphe("Graphimprim");
@@ -140,7 +133,7 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   }
   Echelle echelle;
   Copie_Echelle(kEchellePicture1, echelle);
-  progression(attente, 20);
+  attente->progression(20);
   if (fenetre)
     f.setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
                                                      echelle));
@@ -151,7 +144,7 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
   f.listing = std::move(listing);
   f.Affiche_Increment(0);
-  progression(attente, 30);
+  attente->progression(30);
 }
 
 }  // namespace
@@ -192,13 +185,7 @@ void Courbes_Tarvelo(Form10& f) {
 
 void Affiche_Resultats_Tarvelo(Form10& f) {
   Session& s = Session::instance();
-  FrmAttend* attente = FrmAttend::load();
-  QFont police = attente->Label1()->font();
-  police.setPointSize(12);
-  attente->Label1()->setFont(police);
-  attente->Label1()->setText(s.TabTXT(kTexteChargement));
-  attente->Label1()->adjustSize();
-  progression(attente, 1);
+  FrmAttend* attente = results::attenteResultats();
   try {
     remplitListing(f, attente);
 
@@ -206,11 +193,11 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
     // A table that cannot be read leaves the heading row alone.
     remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), &erreur), casAffiche(f));
     if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-    progression(attente, 40);
+    attente->progression(40);
 
     Courbes_Tarvelo(f);
     traceGraphes(f);
-    progression(attente, 50);
+    attente->progression(50);
     for (const auto& g : kGraphes)
       if (VueGraphe* v = f.graphe(g.graphe)) {
         charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(g.titreX).toStdString(),
@@ -219,16 +206,16 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
       }
     for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i)
       extremes(f, results::kQuantityColumns[i], i < std::size(kGraphes));
-    progression(attente, 65);
+    attente->progression(65);
     for (const char* nom : {"MSChart7", "MSChart8", "Combo15", "Combo16", "Command9", "Command11", "Command10"})
       if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
-    progression(attente, 80);
+    attente->progression(80);
   } catch (const std::exception& e) {
     FrmAttend::unload();
     results::montreErreurResultats(&f, e);
     return;
   }
-  progression(attente, 100);
+  attente->progression(100);
   FrmAttend::unload();
 }
 

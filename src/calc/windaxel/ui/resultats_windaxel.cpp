@@ -34,7 +34,6 @@ namespace {
 using results::Form10;
 
 constexpr int kColonnesGrille = 8;
-constexpr int kTexteChargement = 1046;
 constexpr int kTexteTableau = 965, kTexteListing = 940, kTexteCombinaisons = 1045, kTexteGraphiques = 967;
 constexpr int kTextePasDeCourbe = 758, kTextePieu = 772, kTexteProfondeur = 944;
 constexpr int kTexteCote = 949, kTexteCharge = 950;
@@ -55,12 +54,6 @@ int codeCalcul() {
 // The 0-based case shown, from Text1's 1-based number.
 size_t casAffiche(const Form10& f) {
   return static_cast<size_t>(std::max(0.0, Val(f.Text1()->text().toStdString()) - 1));
-}
-
-void progression(FrmAttend* w, int valeur) {
-  if (!w) return;
-  w->ProgressBar1()->setValue(valeur);
-  w->repaint();
 }
 
 // The extreme-value labels of quantity chart i in the fill's own format.
@@ -133,13 +126,7 @@ void Graphe_Increment_Windaxel(Form10& f) {
 
 void Affiche_Resultats_Windaxel(Form10& f) {
   Session& s = Session::instance();
-  FrmAttend* attente = FrmAttend::load();
-  QFont police = attente->Label1()->font();
-  police.setPointSize(12);
-  attente->Label1()->setFont(police);
-  attente->Label1()->setText(s.TabTXT(kTexteChargement));
-  attente->Label1()->adjustSize();
-  progression(attente, 1);
+  FrmAttend* attente = results::attenteResultats();
 
   QTabWidget* onglets = f.SSTab1();
   onglets->setTabText(0, s.TabTXT(kTexteTableau));
@@ -155,21 +142,21 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   FileError erreur;
   results::Listing listing = results::Charge_Listing(chemins.hli, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-  progression(attente, 10);
+  attente->progression(10);
   f.listing = std::move(listing);
   const size_t k = casAffiche(f);
   f.Affiche_Increment(static_cast<long long>(k));
 
-  progression(attente, 30);
+  attente->progression(30);
   remplitGrille(f, k);
   f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
   for (const char* nom : {"Label1", "Command3", "Command42"})
     if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
 
-  progression(attente, 40);
+  attente->progression(40);
   Courbes_Windaxel(f);
 
-  progression(attente, 50);
+  attente->progression(50);
   for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
     VueGraphe* v = f.graphe(results::kQuantityColumns[i].chart);
     if (!v) continue;
@@ -181,10 +168,10 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   if (VueGraphe* v = f.graphe("MSChart9"))
     charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(kTexteCote).toStdString(),
                            s.TabTXT(kTexteCharge).toStdString(), true, 1, 0);
-  progression(attente, 60);
+  attente->progression(60);
   Graphe_Increment_Windaxel(f);
   f.Grid2()->hide();
-  progression(attente, 100);
+  attente->progression(100);
   FrmAttend::unload();
 }
 
