@@ -123,9 +123,7 @@ void Form50::appelant(QTableWidget* grid, int row, int col, std::optional<bool> 
   s.Fenetre_Appelante = 8;
   s.Ligne_Appelante = row;
   s.Colonne_Appelante = col;
-  grid_ = grid;
-  ligne_ = row;
-  colonne_ = col;
+  cible_ = {grid, row, col};
   const bool sans = !refoulant || !*refoulant;
   const bool avec = !refoulant || *refoulant;
   for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Command3)})
@@ -160,17 +158,11 @@ void Form50::Command5_Click() { transfere(Label6); }
 void Form50::transfere(const QLabel* valeur) {
   Session& s = Session::instance();
   const QString texte = valeur->text().trimmed();
-  if (!windaxel::Kp_Transferable(texte.toStdString(), colonne_)) {
+  if (!windaxel::Kp_Transferable(texte.toStdString(), cible_.colonne)) {
     s.dialogs().message(this, s.TabTXT(kTexteRefus), s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
-  // The grid closed since the dialog opened: there is no cell left to write into.
-  if (grid_) {
-    GridAdapter g(grid_);
-    g.setRow(ligne_);
-    g.setCol(colonne_);
-    g.setText(texte);
-  }
+  cible_.ecrit(texte);
   s.unload(objectName());
 }
 

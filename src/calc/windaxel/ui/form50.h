@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "modules/ui/target_cell.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -49,9 +51,7 @@ class Form50 : public QWidget {
  private:
   void appelant(QTableWidget* grid, int row, int col, std::optional<bool> refoulant);
   void transfere(const QLabel* valeur);
-  QPointer<QTableWidget> grid_;
-  int ligne_ = 0;
-  int colonne_ = 0;
+  CelluleCible cible_;
 };
 
 }  // namespace gelva

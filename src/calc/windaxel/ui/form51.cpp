@@ -163,9 +163,7 @@ Form51* Form51::load(int module, QTableWidget* grid, int row, int col, const QSt
   } else if (QWidget* frame = w->parentWidget()) {
     frame->raise();
   }
-  w->grid_ = grid;
-  w->ligne_ = row;
-  w->colonne_ = col;
+  w->cible_ = {grid, row, col};
   {
     const QSignalBlocker bloque(w->Text1);
     w->Text1->setText(pl.trimmed());
@@ -284,13 +282,7 @@ void Form51::transfere(const QLabel* valeur) {
     s.dialogs().message(this, s.TabTXT(kTexteSansQs), s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
-  // A grid closed since the assistant opened has no cell left to write into.
-  if (grid_) {
-    GridAdapter g(grid_);
-    g.setRow(ligne_);
-    g.setCol(colonne_);
-    g.setText(texte);
-  }
+  cible_.ecrit(texte);
   s.unload(objectName());
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "calc/windaxel/table_courbes_qs.h"
+#include "modules/ui/target_cell.h"
 
 class QCheckBox;
 class QComboBox;
@@ -76,9 +77,7 @@ class Form51 : public QWidget {
   void dispose();
 
   windaxel::TableCourbesQs table_;
-  QPointer<QTableWidget> grid_;
-  int ligne_ = 0;
-  int colonne_ = 0;
+  CelluleCible cible_;
 };
 
 }  // namespace gelva
