@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/module_windows.h"
@@ -65,11 +66,8 @@ class ModuleWindowsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};  // no title dialog at start-up
     main_ = createMainWindow();
     refits_ = sceneLoads_ = 0;

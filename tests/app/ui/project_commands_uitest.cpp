@@ -8,6 +8,7 @@
 
 #include "app/history_file.h"
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/project_commands.h"
@@ -54,13 +55,7 @@ class ProjectCommandsTest : public QObject {
   void init() {
     folder_ = std::make_unique<ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "Mes projets");
-    Session::reset();
-    Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s.setDialogs(std::move(dialogs));
+    dialogs_ = gelva::testing::freshSession(*folder_);
     main_ = createMainWindow();
     databaseOpenings_ = 0;
     main_->setCommand("Base_caract", [this] { ++databaseOpenings_; });

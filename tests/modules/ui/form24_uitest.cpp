@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "base/file_io.h"
@@ -39,11 +40,7 @@ class Form24Test : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
-    Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
+    gelva::testing::freshSession(*folder_);
     fs::create_directories(results() / "sous");
     for (const char* name : {"p.Hli", "p.H01", "p.Ali", "notes.txt"}) QVERIFY(!writeFileBytes(results() / name, "x"));
     form_ = Form24::load();

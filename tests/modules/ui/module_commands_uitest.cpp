@@ -12,6 +12,7 @@
 
 #include "app/installed_sections.h"
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/help_commands.h"
@@ -116,11 +117,8 @@ class ModuleCommandsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     main_->actualise3D = [](bool) {};

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -39,11 +40,8 @@ class SmallWindowsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     main_->actualise3D = [](bool) {};

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -64,11 +65,8 @@ class DepthProfilesTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     main_->actualise3D = [](bool) {};

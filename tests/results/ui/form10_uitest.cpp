@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/calculation_window.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
@@ -94,11 +95,8 @@ class Form10Test : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     main_->actualise3D = [](bool) {};

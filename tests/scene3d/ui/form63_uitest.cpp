@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -91,13 +92,8 @@ class Form63Test : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<ScratchProgramFolder>();
-    Session::reset();
+    dialogs_ = gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s.setDialogs(std::move(dialogs));
     constructions_ = 0;
     const scene3d::SceneBuilder uneCouche =
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/calculation_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
@@ -71,11 +72,8 @@ class CalculCalvorinTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
     s.Dossier_Langue = "Francais";
     fs::create_directories(folder_->program() / "modules" / "Francais");
     for (const char* modele : {"cvrres1.txt", "cvrres2.txt"})

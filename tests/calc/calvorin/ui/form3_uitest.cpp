@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/project_commands.h"
@@ -121,13 +122,8 @@ class Form3Test : public QObject {
   void init() {
     folder_ = std::make_unique<ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "projets");
-    Session::reset();
+    dialogs_ = gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s.setDialogs(std::move(dialogs));
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     main_->startWithProject = [](const QString&) {};

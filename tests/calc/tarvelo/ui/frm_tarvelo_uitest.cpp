@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/project_commands.h"
@@ -74,13 +75,8 @@ class FrmTarveloTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
+    dialogs_ = gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.setLanguage(gelva::testing::frenchTables());
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s.setDialogs(std::move(dialogs));
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     refreshes_ = 0;
