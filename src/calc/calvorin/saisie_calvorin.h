@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calvorin/donnees_calvorin.h"
+#include "modules/input_message.h"
 #include "modules/grid_texts.h"
 #include "soildb/base_sols.h"
 
@@ -31,19 +32,10 @@ enum CodeSaisieCalvorin : int {
 // the layer number).
 inline constexpr int kMessageSousCouchesEntieres = 176;
 
-// One piece of a message: message `numero` of the message table, or the literal text when
-// `numero` is 0. The pieces are joined with nothing between them.
-struct MorceauSaisie {
-  int numero = 0;
-  std::string texte;
-  bool operator==(const MorceauSaisie&) const = default;
-};
-using MessageSaisie = std::vector<MorceauSaisie>;
-
-struct ResultatSaisie {
-  int code = kSaisieOk;
-  std::vector<MessageSaisie> messages;
-};
+using gelva::MessageSaisie;
+using gelva::MorceauSaisie;
+using gelva::ResultatSaisie;
+using gelva::texteMessage;
 
 // The window's controls outside its grids.
 struct EcranCalvorin {
@@ -122,13 +114,5 @@ int corrigeSortie(int index, const DonneesCalvorin& d, std::vector<MessageSaisie
 // the code is that of the last failure. `combo1` is the output list's index, corrected in
 // place (the code is not changed by a correction).
 ResultatSaisie Controles_generaux(const DonneesCalvorin& d, int& combo1);
-
-// The text of a message, with `TabERR` giving the numbered messages.
-template <typename TableMessages>
-std::string texteMessage(const MessageSaisie& m, const TableMessages& TabERR) {
-  std::string s;
-  for (const MorceauSaisie& p : m) s += p.numero != 0 ? std::string(TabERR(p.numero)) : p.texte;
-  return s;
-}
 
 }  // namespace gelva::calvorin

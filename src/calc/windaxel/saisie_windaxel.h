@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/windaxel/donnees_windaxel.h"
+#include "modules/input_message.h"
 
 namespace gelva::windaxel {
 
@@ -26,20 +27,10 @@ enum CodeSaisieWindaxel : int {
 inline constexpr const char* kTextePerimetreSection =
     "Les donn\xC3\xA9" "es Perim\xC3\xA8tre et Section du pieu sont incompatibles.";
 
-// One piece of a message: message `numero` of the message table, or the literal text when
-// `numero` is 0. The pieces are joined with nothing between them.
-struct MorceauSaisie {
-  int numero = 0;
-  std::string texte;
-  bool operator==(const MorceauSaisie&) const = default;
-};
-using MessageSaisie = std::vector<MorceauSaisie>;
-
-// The messages to show, in order, and the code of the last failure (0 when none).
-struct ResultatSaisie {
-  int code = kSaisieOk;
-  std::vector<MessageSaisie> messages;
-};
+using gelva::MessageSaisie;
+using gelva::MorceauSaisie;
+using gelva::ResultatSaisie;
+using gelva::texteMessage;
 
 // Layer count of the name column: the number of named rows from row 1 down to the first
 // empty one. A named row after an empty one is a gap: code 1 and message 55.
@@ -58,13 +49,5 @@ bool differeDeLaBase(const std::string& plGrille, const std::string& qsGrille, c
 // Range checks on the stored module data; every failure gives its message and the checks go
 // on, so the code is that of the last failure.
 ResultatSaisie Controles_generaux(const DonneesWindaxel& d);
-
-// The text of a message, with `TabERR` giving the numbered messages.
-template <typename TableMessages>
-std::string texteMessage(const MessageSaisie& m, const TableMessages& TabERR) {
-  std::string s;
-  for (const MorceauSaisie& p : m) s += p.numero != 0 ? std::string(TabERR(p.numero)) : p.texte;
-  return s;
-}
 
 }  // namespace gelva::windaxel

@@ -1,0 +1,32 @@
+#pragma once
+// What the entry checks of a module window return: messages made of numbered messages and
+// literal texts, and the code of the last failure.
+#include <string>
+#include <vector>
+
+namespace gelva {
+
+// One piece of a message: message `numero` of the message table, or the literal text when
+// `numero` is 0. The pieces are joined with nothing between them.
+struct MorceauSaisie {
+  int numero = 0;
+  std::string texte;
+  bool operator==(const MorceauSaisie&) const = default;
+};
+using MessageSaisie = std::vector<MorceauSaisie>;
+
+// The messages to show, in order, and the code of the last failure (0 when none).
+struct ResultatSaisie {
+  int code = 0;
+  std::vector<MessageSaisie> messages;
+};
+
+// The text of a message, with `TabERR` giving the numbered messages.
+template <typename TableMessages>
+std::string texteMessage(const MessageSaisie& m, const TableMessages& TabERR) {
+  std::string s;
+  for (const MorceauSaisie& p : m) s += p.numero != 0 ? std::string(TabERR(p.numero)) : p.texte;
+  return s;
+}
+
+}  // namespace gelva
