@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
 
 #include "app/ui/session.h"
 #include "calc/windaxel/ui/form53.h"
@@ -74,6 +75,38 @@ QLabel* libelle(QWidget* parent, const char* name, const QString& text) { return
 
 QPushButton* bouton(QWidget* parent, const char* name, const QString& text) {
   return nomme(new QPushButton(text, parent), name);
+}
+
+// A result strip of the window (three are kept equal): "ple* :", "De :" and "Kp :" each before
+// its value label, the first followed by its unit label where the strip has one, then "Evaluer".
+struct BandeauResultats {
+  QWidget* bandeau;
+  QLabel* ple;
+  QLabel* unite;
+  QLabel* de;
+  QLabel* kp;
+  QPushButton* evaluer;
+};
+
+BandeauResultats bandeauResultats(QWidget* page, const char* nom, const std::array<const char*, 3>& valeurs,
+                                  const char* evaluer, const char* unite = nullptr) {
+  auto* strip = nomme(new QWidget(page), nom);
+  auto* s = new QHBoxLayout(strip);
+  BandeauResultats b{strip, nullptr, nullptr, nullptr, nullptr, nullptr};
+  QLabel** cibles[] = {&b.ple, &b.de, &b.kp};
+  const char* titres[] = {"ple* :", "De :", "Kp :"};
+  for (size_t k = 0; k < 3; ++k) {
+    s->addWidget(new QLabel(titres[k], strip));
+    *cibles[k] = libelle(strip, valeurs[k], QString());
+    s->addWidget(*cibles[k]);
+    if (k == 0 && unite) {
+      b.unite = libelle(strip, unite, "(kPa)");
+      s->addWidget(b.unite);
+    }
+  }
+  b.evaluer = bouton(strip, evaluer, "Evaluer");
+  s->addWidget(b.evaluer);
+  return b;
 }
 
 }  // namespace
@@ -166,21 +199,9 @@ void FrmTarvelo::construitOnglet1(QWidget* page) {
   m.titre.texte.clear();
   m.legende.visible = false;
   m.axes[0].titre = "pl - po (kPa)";
-  auto* strip = nomme(new QWidget(page), "Strip1");
-  auto* s = new QHBoxLayout(strip);
-  s->addWidget(new QLabel("ple* :", strip));
-  Label19 = libelle(strip, "Label19", QString());
-  Label20 = libelle(strip, "Label20", "(kPa)");
-  s->addWidget(Label19);
-  s->addWidget(Label20);
-  s->addWidget(new QLabel("De :", strip));
-  Label11 = libelle(strip, "Label11", QString());
-  s->addWidget(Label11);
-  s->addWidget(new QLabel("Kp :", strip));
-  Label29 = libelle(strip, "Label29", QString());
-  s->addWidget(Label29);
-  Command8 = bouton(strip, "Command8", "Evaluer");
-  s->addWidget(Command8);
+  const BandeauResultats b1 = bandeauResultats(page, "Strip1", {"Label19", "Label11", "Label29"}, "Command8", "Label20");
+  QWidget* strip = b1.bandeau;
+  Label19 = b1.ple; Label20 = b1.unite; Label11 = b1.de; Label29 = b1.kp; Command8 = b1.evaluer;
   auto* l = new QGridLayout(page);
   l->addWidget(label9, 0, 0, 1, 3);
   l->addWidget(Grid1, 1, 0, 1, 3);
@@ -214,17 +235,9 @@ void FrmTarvelo::construitOnglet2(QWidget* page) {
   Command34 = bouton(frame9, "Command34", "Choix de Alpha");
   a->addWidget(Text13);
   a->addWidget(Command34);
-  auto* strip = nomme(new QWidget(page), "Strip2");
-  auto* s = new QHBoxLayout(strip);
-  Label59 = libelle(strip, "Label59", QString());
-  Label63 = libelle(strip, "Label63", QString());
-  Label57 = libelle(strip, "Label57", QString());
-  Command9 = bouton(strip, "Command9", "Evaluer");
-  for (auto [t, w] : {std::pair{"ple* :", Label59}, {"De :", Label63}, {"Kp :", Label57}}) {
-    s->addWidget(new QLabel(t, strip));
-    s->addWidget(w);
-  }
-  s->addWidget(Command9);
+  const BandeauResultats b2 = bandeauResultats(page, "Strip2", {"Label59", "Label63", "Label57"}, "Command9");
+  QWidget* strip = b2.bandeau;
+  Label59 = b2.ple; Label63 = b2.de; Label57 = b2.kp; Command9 = b2.evaluer;
   // The kp frame is never shown; its labels feed the strips.
   auto* frame5 = nomme(new QGroupBox(u8("Facteur de portance pressiométrique kp (fascicule 62-V, 1993)"), page), "Frame5");
   auto* k = new QHBoxLayout(frame5);
@@ -292,17 +305,9 @@ void FrmTarvelo::construitOnglet3(QWidget* page) {
   e->addWidget(Label47, 1, 0);
   e->addWidget(Text20, 1, 1);
   e->addWidget(Command43, 1, 2);
-  auto* strip = nomme(new QWidget(page), "Strip3");
-  auto* s = new QHBoxLayout(strip);
-  Label67 = libelle(strip, "Label67", QString());
-  Label71 = libelle(strip, "Label71", QString());
-  Label65 = libelle(strip, "Label65", QString());
-  Command11 = bouton(strip, "Command11", "Evaluer");
-  for (auto [t, w] : {std::pair{"ple* :", Label67}, {"De :", Label71}, {"Kp :", Label65}}) {
-    s->addWidget(new QLabel(t, strip));
-    s->addWidget(w);
-  }
-  s->addWidget(Command11);
+  const BandeauResultats b3 = bandeauResultats(page, "Strip3", {"Label67", "Label71", "Label65"}, "Command11");
+  QWidget* strip = b3.bandeau;
+  Label67 = b3.ple; Label71 = b3.de; Label65 = b3.kp; Command11 = b3.evaluer;
   auto* ple = new QHBoxLayout;
   ple->addWidget(new QLabel("Pression limite ple* :", page));
   Label41 = libelle(page, "Label41", QString());
