@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -54,14 +55,25 @@ namespace {
 
 // Writes the file with `write`; errors as the file operations report them, naming `shown`:
 // the user chose that file, not the temporary one written on its way.
+// A file that is there is written over and then cut to its new length, not emptied first:
+// emptying a file makes the file system send it to the disk at once when it is closed, and
+// the result files are written several times in a calculation.
 template <typename Write>
 FileError writeFileWith(const fs::path& path, Write write, const fs::path& shown) {
   errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out) {
+    errno = 0;
+    out.open(path, std::ios::binary | std::ios::trunc);
+  }
   if (!out) return errorFor(shown, errno);
   write(out);
+  const std::streamoff length = out.tellp();
   out.close();
-  if (!out) return FileError::accessError(shown.string());
+  if (!out || length < 0) return FileError::accessError(shown.string());
+  std::error_code ec;
+  fs::resize_file(path, static_cast<std::uintmax_t>(length), ec);
+  if (ec) return FileError::accessError(shown.string());
   return {};
 }
 

@@ -166,6 +166,20 @@ std::string lowerAscii(std::string_view s) {
 std::string numberDigits(double v) { return digitsText(v, false); }
 std::string numberDigitsSingle(float v) { return digitsText(v, true); }
 
+double singleDigitsValue(float v) {
+  if (!std::isfinite(v) || v == 0) return 0;
+  // The shortest digits, or seven when the shortest need more (as shortestDecimal).
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  const char* debut = buf;
+  const char* ePos = std::find(debut, static_cast<const char*>(r.ptr), 'e');
+  const auto digits = std::count_if(debut, ePos, [](char c) { return c >= '0' && c <= '9'; });
+  if (digits > 7) r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+  double out = 0;
+  std::from_chars(buf, r.ptr, out);
+  return out;
+}
+
 std::string numberItem(double v) { return Str(v) + " "; }
 std::string numberItemSingle(float v) {
   std::string d = numberDigitsSingle(v);

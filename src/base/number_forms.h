@@ -14,6 +14,9 @@ std::string numberDigits(double v);
 // The same for a single-precision value, formatted as single precision with at most 7
 // significant digits (from 1E+07 in exponent form), so 1E-4 stays "1E-04".
 std::string numberDigitsSingle(float v);
+// Val(numberDigitsSingle(v)) without the text: the single-precision value as its digits
+// read back into a double (0.1f gives 0.1).
+double singleDigitsValue(float v);
 
 // The print item of a number: sign position (blank or "-"), digits, one trailing blank.
 std::string numberItem(double v);

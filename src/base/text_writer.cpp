@@ -99,6 +99,13 @@ TextWriter& TextWriter::endLine() {
 
 TextWriter& TextWriter::line(std::string_view s) { return text(s).endLine(); }
 
+TextWriter& TextWriter::asciiLine(std::string_view s) {
+  content_ += s;
+  content_ += "\r\n";
+  column_ = 0;
+  return *this;
+}
+
 std::string TextWriter::bytes() const { return toWindows1252(content_); }
 
 }  // namespace gelva

@@ -32,6 +32,9 @@ class TextWriter {
   TextWriter& endLine();
   // A whole line of text: text(s).endLine().
   TextWriter& line(std::string_view s);
+  // The same for a line known to be ASCII without line breaks (a result row), which then
+  // needs no scan.
+  TextWriter& asciiLine(std::string_view s);
 
   // Room for `bytes` more characters, for a caller that knows about how much it will write.
   void reserve(size_t bytes) { content_.reserve(content_.size() + bytes); }

@@ -3,7 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/number_forms.h"
 
@@ -64,6 +67,24 @@ TEST(NumberForms, SinglePrecisionStaysSingle) {
   EXPECT_EQ(CStr(-0.25), "-0.25");
   EXPECT_EQ(CStr(1e-4), "1E-04");
   EXPECT_EQ(CStrSingle(0.1f), "0.1");
+}
+
+// The depth profile takes each level through a single's digits without the text.
+TEST(NumberForms, SingleDigitsValueIsTheDigitsReadBack) {
+  std::mt19937 random(56);
+  std::uniform_real_distribution<float> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  std::vector<float> values{0.0f, -0.0f, NAN, INFINITY, -INFINITY, 1e-4f, 0.1f, -2.3f, 16777217.0f, 1.0000001f, 3.4e38f, 1e-45f};
+  for (int i = 0; i < 20000; ++i) {
+    float v = mantissa(random) * std::pow(10.0f, static_cast<float>(exponent(random)));
+    if (i % 2 == 0) v = static_cast<float>(std::round(static_cast<double>(v) * 100) / 100);  // two-decimal levels
+    values.push_back(v);
+  }
+  for (float v : values) {
+    const double expected = Val(numberDigitsSingle(v));
+    const double got = singleDigitsValue(v);
+    ASSERT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << v << " " << expected << " " << got;
+  }
 }
 
 TEST(NumberForms, ValTakesTheLeadingNumber) {

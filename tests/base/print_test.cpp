@@ -102,6 +102,27 @@ TEST(Windows1252, NamesTheCharactersItWouldLose) {
   }
 }
 
+// Result files are written over in place and cut to length: what was there before never
+// shows through, whatever the lengths.
+TEST(FileIo, WritingOverAFileLeavesExactlyTheNewBytes) {
+  namespace fs = std::filesystem;
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path file = scratch.path() / "calcul.Gli";
+  gelva::FileError err;
+  for (const std::string& bytes : {std::string(100000, 'a'), std::string(" \r\n"), std::string(5000, 'b'),
+                                   std::string(), std::string("fin\r\n")}) {
+    ASSERT_FALSE(gelva::writeFileBytes(file, bytes));
+    EXPECT_EQ(*gelva::readFileBytes(file, &err), bytes) << bytes.size();
+    gelva::TextWriter w;
+    w.text("été ").asciiLine(bytes.substr(0, 10));
+    ASSERT_FALSE(gelva::saveText(file, w, false));
+    EXPECT_EQ(*gelva::readFileBytes(file, &err), "\xE9t\xE9 " + bytes.substr(0, 10) + "\r\n");
+  }
+  // A file in a folder that is not there is reported, not created.
+  EXPECT_EQ(gelva::writeFileBytes(scratch.path() / "aucun" / "calcul.Gli", "x").number, 76);
+  EXPECT_FALSE(fs::exists(scratch.path() / "aucun"));
+}
+
 TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   namespace fs = std::filesystem;
   const gelva::testing::ScratchFolder scratch;

@@ -1,6 +1,7 @@
 #include "calc/tarvelo/rapport_tvq.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "base/fixed_decimals.h"
 #include "base/number_forms.h"
@@ -55,15 +56,22 @@ class ChampsResultat {
         tassement_(Sci(tassementTotal(r))) {}
 
   // The listing's row (fields right-aligned, touching when too wide) or the table's ("1 ",
-  // every field apart).
-  std::string ligne(bool table) const {
-    std::string out = table ? "1 " : "";
-    auto champ = [&](std::string_view s, size_t n) {
-      if (s.size() < n)
-        out.append(n - s.size(), ' ');
-      else if (table)
-        out += ' ';
-      out += s;
+  // every field apart), written into `out` (room for kLongueurMax); its length.
+  size_t ecrit(char* out, bool table) const {
+    size_t n = 0;
+    if (table) {
+      out[n++] = '1';
+      out[n++] = ' ';
+    }
+    auto champ = [&](std::string_view s, size_t largeur) {
+      if (s.size() < largeur) {
+        std::memset(out + n, ' ', largeur - s.size());
+        n += largeur - s.size();
+      } else if (table) {
+        out[n++] = ' ';
+      }
+      std::memcpy(out + n, s.data(), s.size());
+      n += s.size();
     };
     champ(z_, 6);
     if (valide_) {
@@ -75,15 +83,26 @@ class ChampsResultat {
       champ(els_, 8);
     } else if (table) {
       // Every field keeps its column, so the results window splits the row right.
-      for (size_t n : {10, 6, 6, 6, 8, 8}) champ(kEtoiles, n);
+      for (size_t largeur : {10, 6, 6, 6, 8, 8}) champ(kEtoiles, largeur);
     } else {
-      for (int i = 0; i < 6; ++i) out += kEtoiles;
+      for (int i = 0; i < 6; ++i) champ(kEtoiles, 0);
     }
     champ(tassement_, 10);
-    return out;
+    return n;
+  }
+  std::string ligne(bool table) const {
+    char out[kLongueurMax];
+    return std::string(out, ecrit(out, table));
+  }
+  // The row as a line of the writer.
+  void ecritLigne(TextWriter& w, bool table) const {
+    char out[kLongueurMax];
+    w.asciiLine({out, ecrit(out, table)});
   }
 
  private:
+  // "1 ", eight fields that each fit in the fixed-decimals room with a blank before them.
+  static constexpr size_t kLongueurMax = 2 + 8 * (kFixedDecimalsMax + 1);
   bool valide_;
   FixedText z_, ple_, de_, kp_, idb_, elu_, els_;
   std::string tassement_;
@@ -276,8 +295,8 @@ void Rapport::partieZd() {
   }
   if (normale()) {
     const ChampsResultat champs(r_, z);
-    l_.line(champs.ligne(false));
-    t_.line(champs.ligne(true));
+    champs.ecritLigne(l_, false);
+    champs.ecritLigne(t_, true);
     l_.line(kTrait111);
   } else if (detaillee()) {
     l_.text("Cote de la base Zd = ").text(F2(z)).line(kA10b);
@@ -360,8 +379,10 @@ void Rapport::partieProfil() {
   for (long k = 0; pasValide && etendue <= kMaxNiveaux; ++k) {
     const double z = z0 - static_cast<double>(k) * static_cast<double>(pas);
     if (z < zFin - 1e-6) break;
-    const float zr = static_cast<float>(Val(F2(z)));
-    d_.Cote_Zd_Tarvelo = Val(numberDigitsSingle(zr));
+    // The level as its two-decimal text reads back, as a single; then that single's digits.
+    const double z2 = roundedDecimals(z, 2);
+    const float zr = static_cast<float>(z2 != 0 ? z2 : Val(F2(z)));  // the text keeps a "-0.00"
+    d_.Cote_Zd_Tarvelo = singleDigitsValue(zr);
     // The distance to the slope follows the level; with a flat slope it has no bearing.
     if (talusOui(d_) && std::tan(beta) != 0)
       d_.Distance_Talus_Tarvelo = Val(F2((zc - zr) / std::tan(beta)));
@@ -379,10 +400,10 @@ void Rapport::partieProfil() {
     }
     if (normale()) {
       const ChampsResultat champs(r_, zr);
-      l_.line(champs.ligne(false));
-      t_.line(champs.ligne(true));
+      champs.ecritLigne(l_, false);
+      champs.ecritLigne(t_, true);
     } else if (detaillee()) {
-      t_.line(ChampsResultat(r_, zr).ligne(true));
+      ChampsResultat(r_, zr).ecritLigne(t_, true);
       blocDetaille(zr);
     }
   }

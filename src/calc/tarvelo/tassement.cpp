@@ -68,51 +68,66 @@ ModulesTassement modulesTassement(const DonneesTarvelo& d, double bp, float pas)
 ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique& p, double bp, float pas) {
   ModulesTassement m;
   const int n = p.n;
-  // Row 0 is the base itself, with the values of row 1.
-  std::array<double, kMaxLignesProfil + 1> cote{}, em{};
-  cote[0] = d.Cote_Zd_Tarvelo;
-  em[0] = n > 0 ? p.lignes[1].em : Val(d.Profil[1].module);
-  for (int r = 1; r <= n; ++r) {
-    cote[r] = p.lignes[r].cote;
-    em[r] = p.lignes[r].em;
-  }
+  const double zd = d.Cote_Zd_Tarvelo;
+  // Row 0 is the base itself, with the values of row 1; row n + 1 stands for "below the
+  // profile", without a modulus.
   // The row of a level is the first whose level is below it, which is the first whose
   // running minimum is below it: that one only moves down while the levels go down.
-  std::array<double, kMaxLignesProfil + 1> minimum{};
-  minimum[0] = cote[0];
-  for (int r = 1; r <= n; ++r) minimum[r] = std::min(minimum[r - 1], cote[r]);
+  std::array<double, kMaxLignesProfil + 2> minimum;
   // Increment moduli are single precision; their inverses are taken once per row.
-  std::array<float, kMaxLignesProfil + 1> emSimple{};
-  std::array<double, kMaxLignesProfil + 1> inverse{};
-  for (int k = 0; k <= n; ++k) {
-    emSimple[k] = static_cast<float>(em[k]);
-    inverse[k] = emSimple[k] != 0 ? 1 / static_cast<double>(emSimple[k]) : 0;
-  }
+  std::array<double, kMaxLignesProfil + 2> inverse;
+  std::array<bool, kMaxLignesProfil + 2> avecModule;
+  auto ligne = [&](int r, double cote, double em) {
+    const float e = static_cast<float>(em);
+    minimum[r] = r == 0 ? cote : std::min(minimum[r - 1], cote);
+    avecModule[r] = e != 0;
+    inverse[r] = e != 0 ? 1 / static_cast<double>(e) : 0;
+  };
+  ligne(0, zd, n > 0 ? p.lignes[1].em : Val(d.Profil[1].module));
+  for (int r = 1; r <= n; ++r) ligne(r, p.lignes[r].cote, p.lignes[r].em);
+  avecModule[n + 1] = false;
+  inverse[n + 1] = 0;
+
   const double nb = d.Nb_Increments_Tarvelo;
+  // The last increment: k <= nb - 1, and no more than the table holds.
+  const int kDernier = nb - 1 >= 0 ? (nb - 1 >= kMaxIncrements ? kMaxIncrements : static_cast<int>(nb - 1)) : -1;
+  const double pasD = pas;
+  // With a step that is a number from 0 up, the levels of a group only go down: a row once
+  // left is never come back to within the group, and the increments that stay in a row all
+  // add the same inverse.
+  const bool descend = pasD >= 0 && std::isfinite(pasD);
   int r = 0;
   for (int i = 1; i <= 16; ++i) {
     double somme = 0;
     bool unModule = false;
     // An increment without a modulus takes the one before it.
-    float precedent = 0;
-    double inversePrecedent = 0;
-    for (int k = 0; k <= nb - 1 && k <= kMaxIncrements; ++k) {
-      const double z = d.Cote_Zd_Tarvelo - (i - 1) * bp / 2 - k * static_cast<double>(pas);
+    bool avecCourant = false;
+    double courant = 0;
+    const double haut = zd - (i - 1) * bp / 2;
+    for (int k = 0; k <= kDernier;) {
+      const double z = haut - k * pasD;
       // Back up for a level above the last one (each group starts a step above where the
       // previous one ended), then down.
       while (r > 0 && minimum[r - 1] < z) --r;
       while (r <= n && !(minimum[r] < z)) ++r;
-      float e = r <= n ? emSimple[r] : 0.0f;
-      double inv = r <= n ? inverse[r] : 0;
-      if (e == 0) {
-        e = k > 0 ? precedent : 0.0f;
-        inv = k > 0 ? inversePrecedent : 0;
+      if (avecModule[r]) {
+        courant = inverse[r];
+        avecCourant = true;
+      } else if (k == 0) {
+        avecCourant = false;
       }
-      precedent = e;
-      inversePrecedent = inv;
-      if (e != 0) {
-        somme += inv;
-        unModule = true;
+      ++k;
+      if (!avecCourant) {
+        if (descend && r > n) break;  // below the profile with nothing to carry
+        continue;
+      }
+      unModule = true;
+      somme += courant;
+      if (!descend) continue;
+      if (r > n) {
+        for (; k <= kDernier; ++k) somme += courant;
+      } else {
+        for (; k <= kDernier && minimum[r] < haut - k * pasD; ++k) somme += courant;
       }
     }
     m.E[i] = unModule ? nb / somme : 0;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
+#include "base/number_forms.h"
 #include "calc/tarvelo/tassement.h"
 #include "calc/tarvelo/tarvelo_essais.h"
 
 using namespace gelva::tarvelo;
+using gelva::CStr;
 
 TEST(Tassement, ShapeFactors) {
   struct Case {
@@ -60,6 +64,68 @@ TEST(Tassement, ModuliUnderTheBase) {
     const ModulesTassement m = moduli("-1.9");
     EXPECT_FALSE(m.calcule);
     EXPECT_TRUE(m.e3Manquant);
+  }
+}
+
+// The moduli of the 16 layers, increment by increment as the method states it: each
+// increment takes the modulus of the first row below its level (or the one before it when
+// that row has none) and the layer's modulus is the count over the sum of inverses.
+std::array<double, 17> modulesParIncrement(const DonneesTarvelo& d, double bp, float pas) {
+  const ProfilNumerique p = lireProfil(d);
+  std::array<double, 17> E{};
+  for (int i = 1; i <= 16; ++i) {
+    double somme = 0;
+    bool unModule = false;
+    float precedent = 0;
+    for (int k = 0; k <= d.Nb_Increments_Tarvelo - 1 && k <= kMaxIncrements; ++k) {
+      const double z = d.Cote_Zd_Tarvelo - (i - 1) * bp / 2 - k * static_cast<double>(pas);
+      // Row 0 is the base with row 1's modulus; a row counts once every row above it is
+      // at or above z.
+      double plusBas = d.Cote_Zd_Tarvelo;
+      int r = 0;
+      while (r <= p.n && !(plusBas < z)) {
+        ++r;
+        if (r <= p.n) plusBas = std::min(plusBas, p.lignes[r].cote);
+      }
+      float e = r <= p.n ? static_cast<float>(p.lignes[r == 0 ? 1 : r].em) : 0.0f;
+      if (e == 0) e = k > 0 ? precedent : 0.0f;
+      precedent = e;
+      if (e != 0) {
+        somme += 1 / static_cast<double>(e);
+        unModule = true;
+      }
+    }
+    E[static_cast<size_t>(i)] = unModule ? d.Nb_Increments_Tarvelo / somme : 0;
+  }
+  return E;
+}
+
+TEST(Tassement, LayerModuliAreTheIncrementsHarmonicMean) {
+  std::mt19937 random(78);
+  auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+  auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+  for (int essai = 0; essai < 3000; ++essai) {
+    DonneesTarvelo d;
+    d.Cote_Zd_Tarvelo = std::round(U(-3, 0) * 100) / 100;
+    d.Nb_Profil_Tarvelo = I(1, kMaxLignesProfil);
+    double z = 0;
+    for (int r = 1; r <= d.Nb_Profil_Tarvelo; ++r) {
+      // Rows without a modulus, rows out of order and rows at one level all occur.
+      const double em = I(0, 6) == 0 ? 0 : std::round(U(1000, 90000));
+      d.Profil[r] = {CStr(z), "1000", CStr(em), 0};
+      z = std::round((z - (I(0, 8) == 0 ? U(-0.5, 0) : U(0, 1.5))) * 100) / 100;
+    }
+    d.Nb_Increments_Tarvelo = I(0, 5) == 0 ? U(0, 120) : I(1, 100);
+    const double bp = I(0, 9) == 0 ? U(0, 0.01) : std::round(U(0.3, 5) * 100) / 100;
+    const float pas = I(0, 19) == 0 ? static_cast<float>(U(-0.1, 0)) : static_cast<float>(bp / 2 / d.Nb_Increments_Tarvelo);
+    const ModulesTassement m = modulesTassement(d, bp, pas);
+    const std::array<double, 17> attendu = modulesParIncrement(d, bp, pas);
+    // The layers past the first missing one are filled in by their groups: compare the
+    // layers as summed.
+    for (int i = 1; i <= 16; ++i) {
+      if (attendu[static_cast<size_t>(i)] == 0) continue;
+      ASSERT_EQ(m.E[static_cast<size_t>(i)], attendu[static_cast<size_t>(i)]) << "essai " << essai << " couche " << i;
+    }
   }
 }
 
