@@ -11,7 +11,10 @@
 namespace gelva {
 namespace {
 
-constexpr double kPuissances[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// The powers of ten that are exact doubles.
+constexpr double kPuissances[] = {1,    10,   100,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kPuissanceMax = 22;
 
 }  // namespace
 
@@ -193,12 +196,62 @@ std::string fixedDecimals(double v, int decimals) {
   return out;
 }
 
+namespace {
+
+// |v| as n 10^(e - decimals), n of decimals + 1 digits, rounded half away from zero as the
+// 15-digit form would be: false near a half (see entierProche) or where the scaling power of
+// ten is not exact.
+bool mantisseProche(double v, int decimals, uint64_t& n, int& e) {
+  const double a = std::fabs(v);
+  if (!(a > 0) || !std::isfinite(a) || decimals < 0 || decimals > 13) return false;
+  const double plancher = kPuissances[decimals];
+  e = static_cast<int>(std::floor(std::log10(a)));
+  // log10 may miss by one next to a power of ten: one more try.
+  for (int essai = 0; essai < 2; ++essai) {
+    const int decalage = decimals - e;
+    if (decalage > kPuissanceMax || decalage < -kPuissanceMax) return false;
+    const double x = decalage >= 0 ? a * kPuissances[decalage] : a / kPuissances[-decalage];
+    if (x < plancher) {
+      --e;
+      continue;
+    }
+    if (x >= plancher * 10) {
+      ++e;
+      continue;
+    }
+    const uint64_t bas = static_cast<uint64_t>(x);
+    const double reste = x - static_cast<double>(bas);
+    if (!(std::fabs(reste - 0.5) > 1e-13 * (x + 1))) return false;
+    n = bas + (reste > 0.5 ? 1 : 0);
+    if (static_cast<double>(n) == plancher * 10) {  // 9.995 -> 10.0: one digit more
+      n /= 10;
+      ++e;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string scientificDecimals(double v, int decimals) {
   if (!std::isfinite(v)) v = 0;
-  FifteenDigits f = fifteenDigits(std::fabs(v));
-  roundFifteen(f, decimals + 1, false);
+  uint64_t n = 0;
+  int e = 0;
+  FifteenDigits f;
+  if (mantisseProche(v, decimals, n, e)) {
+    for (char& c : f.d) c = '0';
+    for (int k = decimals; k >= 0; --k) {
+      f.d[k] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    f.e = e;
+  } else {
+    f = fifteenDigits(std::fabs(v));
+    roundFifteen(f, decimals + 1, false);
+  }
   const bool zero = f.zero();
-  const int e = zero ? 0 : f.e;
+  e = zero ? 0 : f.e;
   std::string out;
   if (!zero && v < 0) out += '-';
   out += f.d[0];

@@ -41,8 +41,19 @@ TEST(FixedDecimals, AgreesWithTheFormatMask) {
       ASSERT_EQ(fixedDecimals(v, decimals), Format(v, masks[static_cast<size_t>(decimals)])) << v << " " << decimals;
     ASSERT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
   }
-  for (double v : {0.0, -0.0, 9.995, 9.996, -0.000999999, 1e-300, 1.5e120, 0.0049999999999999, 5e-15})
+  for (double v : {0.0, -0.0, 9.995, 9.996, -0.000999999, 1e-300, 1.5e120, 0.0049999999999999, 5e-15, 1e-5, 1e22,
+                   1e23, 999.5, 9.9949999999999999, 0.00099995, 1e-22, 9.999999999999999e22})
     EXPECT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
+  // Four digits ending in 5 are halves of the three the form keeps, at every exponent; next
+  // to powers of ten the exponent changes.
+  std::uniform_int_distribution<int> quatreChiffres(100, 999);
+  std::uniform_int_distribution<int> puissance(-30, 30);
+  for (int i = 0; i < 20000; ++i) {
+    const double echelle = std::pow(10.0, puissance(random));
+    for (double v : {(quatreChiffres(random) * 10 + 5) * echelle, -(quatreChiffres(random) * 10 + 5) * echelle,
+                     echelle, std::nextafter(echelle, 0.0), std::nextafter(echelle, 1e308)})
+      ASSERT_EQ(scientificDecimals(v, 2), Format(v, "0.00E+00")) << v;
+  }
 }
 
 // Read back, the fixed form is the rounded number; away from halves the half-to-even rounding

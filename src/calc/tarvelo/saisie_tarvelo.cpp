@@ -174,7 +174,13 @@ bool Controles_Repart(const ProfilNumerique& p, double zd, int discretisation, s
   };
   auto derniere = [&] { return pts.back().cote; };
   if (discretisation == 0) {
-    for (int r = 1; r <= n; ++r) ajoute(L(r), r);
+    // The rows as they stand: they always fit.
+    static_assert(kMaxLignesProfil <= kMaxPointsDiscretises);
+    pts.resize(static_cast<size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+      const LigneNumerique& l = p.lignes[r];
+      pts[static_cast<size_t>(r - 1)] = {l.cote, l.pl, l.em, l.refSol};
+    }
   } else {
     if (L(1) < zd - 1) {
       for (int k = 0; !plein && zd - k >= L(1); ++k) ajoute(zd - k, 1);
