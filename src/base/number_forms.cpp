@@ -136,23 +136,57 @@ std::string exponentText(int e, bool alwaysSign, size_t minDigits) {
   return (alwaysSign ? "+" : "") + digits;
 }
 
+// The exponent form's or the plain form's text of the digits d1 d2 ... times 10^exp10.
+std::string digitsForm(bool negative, const char* digits, size_t count, int exp10, bool exponentForm) {
+  std::string out;
+  out.reserve(count + 8);
+  if (negative) out += '-';
+  if (exponentForm) {
+    out += digits[0];
+    if (count > 1) {
+      out += '.';
+      out.append(digits + 1, count - 1);
+    }
+    out += 'E';
+    out += exponentText(exp10, true, 2);
+  } else if (exp10 >= 0) {
+    for (int i = 0; i <= exp10; ++i) out += static_cast<size_t>(i) < count ? digits[i] : '0';
+    if (count > static_cast<size_t>(exp10) + 1) {
+      out += '.';
+      out.append(digits + exp10 + 1, count - static_cast<size_t>(exp10) - 1);
+    }
+  } else {
+    out += '.';
+    out.append(static_cast<size_t>(-exp10 - 1), '0');
+    out.append(digits, count);
+  }
+  return out;
+}
+
 std::string digitsText(double v, bool single) {
   if (!std::isfinite(v) || v == 0) return "0";
   const double a = std::fabs(v);
-  Decimal d = shortestDecimal(a, single);
   const double large = single ? 1e7 : 1e15;
-  std::string out = v < 0 ? "-" : "";
-  if (a < 1e-3 || a >= large) {
-    out += d.digits[0];
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    out += "E" + exponentText(d.exp10, true, 2);
-    return out;
+  const bool exponentForm = a < 1e-3 || a >= large;
+  // The shortest digits straight from their scientific text, when they are few enough.
+  char buf[64];
+  const auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a), std::chars_format::scientific)
+                        : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+  char digits[24];
+  size_t count = 0;
+  const char* p = buf;
+  for (; p < r.ptr && *p != 'e' && count < sizeof digits; ++p)
+    if (*p != '.') digits[count++] = *p;
+  if (p < r.ptr && *p == 'e' && count <= (single ? 7u : 15u)) {
+    int exp10 = 0;
+    const char* x = p + 1;
+    if (*x == '+') ++x;
+    std::from_chars(x, r.ptr, exp10);
+    while (count > 1 && digits[count - 1] == '0') --count;
+    return digitsForm(v < 0, digits, count, exp10, exponentForm);
   }
-  std::string ip, fp;
-  splitDecimal(d, ip, fp);
-  out += ip;
-  if (!fp.empty()) out += "." + fp;
-  return out;
+  const Decimal d = shortestDecimal(a, single);
+  return digitsForm(v < 0, d.digits.data(), d.digits.size(), d.exp10, exponentForm);
 }
 
 std::string lowerAscii(std::string_view s) {
