@@ -7,6 +7,7 @@
 
 #include "calc/tarvelo/donnees_tarvelo.h"
 #include "calc/tarvelo/messages_tarvelo.h"
+#include "calc/tarvelo/modules_tassement.h"
 
 namespace gelva::tarvelo {
 
@@ -93,11 +94,15 @@ struct ContexteTarvelo {
   int cas = 0;  // the load case messages belong to
   std::vector<MessageTarvelo> messages;
 
-  // The profile rows as numbers, read from `donnees` at the first use; a change of the rows
-  // calls `profilModifie`.
+  // The profile rows as numbers, read from `donnees` at the first use, and the settlement
+  // moduli worked out on them; a change of the rows calls `profilModifie`.
   const ProfilNumerique& profil() const;
-  void profilModifie() { profil_.reset(); }
+  void profilModifie() {
+    profil_.reset();
+    modules_.vide();
+  }
   mutable std::optional<ProfilNumerique> profil_;
+  ModulesParNiveau modules_;
 
   // Collects a message once per case.
   void signale(Icone icone, TitreMessage titre, std::vector<MorceauMessage> morceaux);

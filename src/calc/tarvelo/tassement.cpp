@@ -161,6 +161,23 @@ ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique
   return m;
 }
 
+namespace {
+
+// The moduli at the level of the context, worked out once for its profile, width and step.
+ModulesTassement modulesDuNiveau(ContexteTarvelo& c, double bp, float pas) {
+  const DonneesTarvelo& d = c.donnees;
+  const ProfilNumerique& p = c.profil();
+  // Without a profile the modulus comes from the typed row: nothing to keep.
+  if (p.n == 0) return modulesTassement(d, p, bp, pas);
+  const double zd = d.Cote_Zd_Tarvelo, nb = d.Nb_Increments_Tarvelo;
+  if (const ModulesTassement* deja = c.modules_.trouve(zd, bp, pas, nb)) return *deja;
+  const ModulesTassement m = modulesTassement(d, p, bp, pas);
+  c.modules_.garde(zd, bp, pas, nb, m);
+  return m;
+}
+
+}  // namespace
+
 void tassement(ContexteTarvelo& c) {
   ResultatsTarvelo& r = c.res;
   DonneesTarvelo& d = c.donnees;
@@ -174,7 +191,7 @@ void tassement(ContexteTarvelo& c) {
   const double nb = d.Nb_Increments_Tarvelo;
   if (!(bp > 0) || !(nb >= 1) || nb > kMaxIncrements) return;  // refused by the checks
   r.Pas_Increment_Tarvelo = static_cast<float>((bp / 2) / nb);
-  const ModulesTassement m = modulesTassement(d, c.profil(), bp, r.Pas_Increment_Tarvelo);
+  const ModulesTassement m = modulesDuNiveau(c, bp, r.Pas_Increment_Tarvelo);
   if (!m.calcule) {
     // E3 missing means a profile too short; E1 or E2 zero a zero modulus under the base.
     const int texte = m.e3Manquant ? kTexteProfilCourtTassement : kTexteModuleNulTassement;

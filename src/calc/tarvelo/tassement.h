@@ -1,8 +1,7 @@
 #pragma once
 // Settlement of the footing by the pressuremeter method, and its shape factors.
-#include <array>
-
 #include "calc/tarvelo/contexte_tarvelo.h"
+#include "calc/tarvelo/modules_tassement.h"
 
 namespace gelva::tarvelo {
 
@@ -14,15 +13,6 @@ struct FacteursForme {
 
 FacteursForme CalcLcLd(bool circulaire, double bp, double lp);
 
-// Moduli of the 16 layers under the base (index 1..16) and the spherical and deviatoric
-// moduli; `calcule` is false when E1, E2 or E3 is missing.
-struct ModulesTassement {
-  std::array<double, 17> E{};
-  double Ec = 0;
-  double Ed = 0;
-  bool calcule = false;
-  bool e3Manquant = false;
-};
 ModulesTassement modulesTassement(const DonneesTarvelo& d, double bp, float pas);
 ModulesTassement modulesTassement(const DonneesTarvelo& d, const ProfilNumerique& p, double bp, float pas);
 

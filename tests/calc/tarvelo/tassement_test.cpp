@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "base/number_forms.h"
@@ -139,6 +141,42 @@ TEST(Tassement, SettlementsOfACase) {
   EXPECT_FLOAT_EQ(r.Pas_Increment_Tarvelo, 0.05f);
   EXPECT_NEAR(r.Tassement_Sc_Tarvelo, 0.00171111111111111, 1e-15);
   EXPECT_NEAR(r.Tassement_Sd_Tarvelo, 0.00507070025, 1e-11);
+}
+
+// The moduli a context keeps from one level to the next serve only the same level, width
+// and profile: every settlement is the one a fresh context gives.
+TEST(Tassement, KeptModuliServeOnlyTheirLevelWidthAndProfile) {
+  DonneesTarvelo d = essais::profil(2, -1, {{"0", "1000"}, {"-1", "1000"}, {"-2.5", "1000"}, {"-14", "1000"}});
+  d.Profil[2].module = "4000";
+  d.Profil[3].module = "25000";
+  d.Cas_Charges[9] = {"0", "500", "0", "500", "0.1", "0", "", "0", "0"};
+  d.Cas_Charges[8] = {"0", "500", "0", "500", "0.25", "0", "", "0", "0"};
+  ContexteTarvelo c = essais::contexte(d);
+  auto tassementDe = [](ContexteTarvelo& k) {
+    tassement(k);
+    return std::pair{k.res.Tassement_Sc_Tarvelo, k.res.Tassement_Sd_Tarvelo};
+  };
+  auto frais = [&](int slot, double zd) {
+    ContexteTarvelo k = essais::contexte(c.donnees, slot);
+    k.donnees.Cote_Zd_Tarvelo = zd;
+    return tassementDe(k);
+  };
+  std::set<std::pair<double, double>> vus;
+  for (int tour = 0; tour < 2; ++tour) {
+    for (int slot : {9, 8}) {
+      c.donnees.courant = CasAffiche(c.donnees, slot);
+      for (double zd : {-1.0, -1.5, -0.5}) {
+        c.donnees.Cote_Zd_Tarvelo = zd;
+        const auto s = tassementDe(c);
+        EXPECT_EQ(s, frais(slot, zd)) << "cas " << slot << " Zd " << zd;
+        vus.insert(s);
+      }
+    }
+    // New rows, then the same levels and widths again.
+    c.donnees.Profil[3].module = "9000";
+    c.profilModifie();
+  }
+  EXPECT_EQ(vus.size(), 12u);  // each level, width and profile settles differently
 }
 
 TEST(Tassement, WithoutVerticalLoadUsesQElsAndKeepsQvZero) {
