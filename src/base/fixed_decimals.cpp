@@ -115,9 +115,19 @@ bool entierProche(double v, int decimals, uint64_t& n) {
   return true;
 }
 
-// n as a whole part and D decimals: the whole part as to_chars writes it, then the point and
-// the decimals with their leading zeros. One routine for each D, so that the divisions are by
-// constants.
+// "00" to "99".
+constexpr std::array<char, 200> kPaires = [] {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}();
+
+// n as a whole part (no leading zero, "0" for none) and D decimals with their leading zeros,
+// written from the right two digits at a time. One routine for each D, so that the
+// divisions are by constants.
 template <int D>
 char* wholeAndDecimals(char* p, char* end, uint64_t n) {
   constexpr uint64_t unite = [] {
@@ -125,17 +135,36 @@ char* wholeAndDecimals(char* p, char* end, uint64_t n) {
     for (int k = 0; k < D; ++k) u *= 10;
     return u;
   }();
-  p = std::to_chars(p, end, n / unite).ptr;
+  uint64_t entier = n / unite;
+  size_t chiffres = 1;
+  for (uint64_t p10 = 10; chiffres < 20 && entier >= p10; p10 *= 10) ++chiffres;
+  const size_t taille = chiffres + (D > 0 ? D + 1 : 0);
+  if (taille > static_cast<size_t>(end - p)) return p;
+  char* q = p + taille;
+  auto paire = [&](uint64_t deux) {
+    q -= 2;
+    q[0] = kPaires[static_cast<size_t>(2 * deux)];
+    q[1] = kPaires[static_cast<size_t>(2 * deux + 1)];
+  };
   if constexpr (D > 0) {
-    *p++ = '.';
-    uint64_t reste = n % unite;
-    for (int k = D - 1; k >= 0; --k) {
-      p[k] = static_cast<char>('0' + reste % 10);
-      reste /= 10;
+    uint64_t decimales = n % unite;
+    for (int k = 0; k < D / 2; ++k) {
+      paire(decimales % 100);
+      decimales /= 100;
     }
-    p += D;
+    if constexpr (D % 2 == 1) *--q = static_cast<char>('0' + decimales);
+    *--q = '.';
   }
-  return p;
+  while (entier >= 100) {
+    paire(entier % 100);
+    entier /= 100;
+  }
+  if (entier >= 10) {
+    paire(entier);
+  } else {
+    *--q = static_cast<char>('0' + entier);
+  }
+  return p + taille;
 }
 
 using WholeAndDecimals = char* (*)(char*, char*, uint64_t);
