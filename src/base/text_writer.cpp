@@ -27,6 +27,21 @@ int charCount(std::string_view utf8) {
 }  // namespace
 
 TextWriter& TextWriter::text(std::string_view s) {
+  if (s.size() <= 16) {
+    // A short item in one pass: its characters, and whether it breaks the line.
+    int count = 0;
+    bool lineBreak = false;
+    for (char ch : s) {
+      const auto u = static_cast<unsigned char>(ch);
+      count += (u & 0xC0) != 0x80;
+      lineBreak = lineBreak || u == '\n' || u == '\r';
+    }
+    if (!lineBreak) {
+      content_ += s;
+      column_ += count;
+      return *this;
+    }
+  }
   // Embedded line breaks restart the column count.
   const bool lineBreak = !s.empty() && (std::memchr(s.data(), '\n', s.size()) != nullptr ||
                                        std::memchr(s.data(), '\r', s.size()) != nullptr);
@@ -51,7 +66,7 @@ TextWriter& TextWriter::fixed(double v, int decimals) {
 }
 
 TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<std::string_view> fields) {
-  text(first);
+  if (!first.empty()) text(first);
   // Built in place: blanks for the widest row the fields can make, the fields over them, then
   // the rest cut. The result tables write millions of these fields.
   size_t place = 2;

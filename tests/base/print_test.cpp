@@ -48,6 +48,14 @@ TEST(PrintOperation, WritesItemsByTheFileRules) {
       {"single precision", make([](TextWriter& w) { w.numberSingle(1e-4f).endLine(); }), " 1E-04 \r\n"},
       {"accents in Windows-1252", make([](TextWriter& w) { w.line("Couche indépendante"); }),
        "Couche ind\xE9pendante\r\n"},
+      {"zone after accents counts characters, not bytes", make([](TextWriter& w) {
+         w.text("été").zone().text("x").endLine();
+       }),
+       "\xE9t\xE9" + std::string(11, ' ') + "x\r\n"},
+      {"zone after a line break inside an item", make([](TextWriter& w) {
+         w.text("a\r\nbc").zone().text("x").endLine();
+       }),
+       "a\r\nbc" + std::string(12, ' ') + "x\r\n"},
       {"row of fields, one filling its zone", make([](TextWriter& w) {
          w.fieldRow("1", {"-2.50", "12345678901234", "x"});
        }),
