@@ -101,18 +101,22 @@ size_t parLesQuinzeChiffres(char* texte, double v, int decimals) {
 
 namespace {
 
-// |v| 10^decimals rounded to the nearest whole number, when that is what the 15-digit form
-// would give: not near a half (the 15-digit form moves a value by 5e-15 of itself at most)
-// and below 1e15. False otherwise.
-bool entierProche(double v, int decimals, uint64_t& n) {
-  if (decimals < 0 || decimals > 15) return false;
-  const double x = std::fabs(v) * kPuissances[decimals];
-  if (!(x < 1e15)) return false;
-  const uint64_t bas = static_cast<uint64_t>(x);  // x >= 0: the whole part
+// x (from 0, below 1e15) rounded to the nearest whole number, when that is what its 15-digit
+// form would give: not near a half (the 15-digit form moves a value by 5e-15 of itself at
+// most). False otherwise.
+bool entierSur(double x, uint64_t& n) {
+  if (!(x >= 0 && x < 1e15)) return false;
+  const uint64_t bas = static_cast<uint64_t>(x);
   const double reste = x - static_cast<double>(bas);
   if (!(std::fabs(reste - 0.5) > 1e-13 * (x + 1))) return false;
   n = bas + (reste > 0.5 ? 1 : 0);
   return true;
+}
+
+// |v| 10^decimals rounded to the nearest whole number (see entierSur).
+bool entierProche(double v, int decimals, uint64_t& n) {
+  if (decimals < 0 || decimals > 15) return false;
+  return entierSur(std::fabs(v) * kPuissances[decimals], n);
 }
 
 // "00" to "99".
@@ -228,7 +232,7 @@ std::string fixedDecimals(double v, int decimals) {
 namespace {
 
 // |v| as n 10^(e - decimals), n of decimals + 1 digits, rounded half away from zero as the
-// 15-digit form would be: false near a half (see entierProche) or where the scaling power of
+// 15-digit form would be: false near a half (see entierSur) or where the scaling power of
 // ten is not exact.
 bool mantisseProche(double v, int decimals, uint64_t& n, int& e) {
   const double a = std::fabs(v);
@@ -248,10 +252,7 @@ bool mantisseProche(double v, int decimals, uint64_t& n, int& e) {
       ++e;
       continue;
     }
-    const uint64_t bas = static_cast<uint64_t>(x);
-    const double reste = x - static_cast<double>(bas);
-    if (!(std::fabs(reste - 0.5) > 1e-13 * (x + 1))) return false;
-    n = bas + (reste > 0.5 ? 1 : 0);
+    if (!entierSur(x, n)) return false;
     if (static_cast<double>(n) == plancher * 10) {  // 9.995 -> 10.0: one digit more
       n /= 10;
       ++e;

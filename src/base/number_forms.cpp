@@ -50,20 +50,29 @@ Decimal toDecimal(double absValue, int significant) {
   return fromScientific(buf, r.ptr);
 }
 
-// Shortest digits that read back to the same double (or float when single), kept to the
-// 15 (or 7) significant digits that the number forms carry: 0.1 + 0.2 prints as .3.
+// The scientific text (std::to_chars's) of the shortest digits that read back to the same
+// double (or float when single), or of 15 (or 7) significant digits when the shortest need
+// more: the digits the number forms carry, 0.1 + 0.2 printing as .3. Its end in `buf`.
+char* carriedScientific(char (&buf)[64], double absValue, bool single) {
+  const auto chars = [&](int precision) {
+    const float f = static_cast<float>(absValue);
+    if (precision < 0)
+      return single ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific)
+                    : std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific);
+    return single ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific, precision)
+                  : std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, precision);
+  };
+  const int maxDigits = single ? 7 : 15;
+  char* end = chars(-1).ptr;
+  const char* ePos = std::find(buf, end, 'e');
+  if (std::count_if(static_cast<const char*>(buf), ePos, [](char c) { return c >= '0' && c <= '9'; }) > maxDigits)
+    end = chars(maxDigits - 1).ptr;
+  return end;
+}
+
 Decimal shortestDecimal(double absValue, bool single) {
   char buf[64];
-  const auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(absValue),
-                                        std::chars_format::scientific)
-                        : std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific);
-  Decimal d = fromScientific(buf, r.ptr);
-  const size_t maxDigits = single ? 7 : 15;
-  if (d.digits.size() <= maxDigits) return d;
-  if (!single) return toDecimal(absValue, static_cast<int>(maxDigits));
-  const auto r7 = std::to_chars(buf, buf + sizeof buf, static_cast<float>(absValue),
-                                std::chars_format::scientific, static_cast<int>(maxDigits) - 1);
-  return fromScientific(buf, r7.ptr);
+  return fromScientific(buf, carriedScientific(buf, absValue, single));
 }
 
 enum class Halves { AwayFromZero, ToEven };
@@ -167,26 +176,8 @@ std::string digitsText(double v, bool single) {
   if (!std::isfinite(v) || v == 0) return "0";
   const double a = std::fabs(v);
   const double large = single ? 1e7 : 1e15;
-  const bool exponentForm = a < 1e-3 || a >= large;
-  // The shortest digits straight from their scientific text, when they are few enough.
-  char buf[64];
-  const auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(a), std::chars_format::scientific)
-                        : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-  char digits[24];
-  size_t count = 0;
-  const char* p = buf;
-  for (; p < r.ptr && *p != 'e' && count < sizeof digits; ++p)
-    if (*p != '.') digits[count++] = *p;
-  if (p < r.ptr && *p == 'e' && count <= (single ? 7u : 15u)) {
-    int exp10 = 0;
-    const char* x = p + 1;
-    if (*x == '+') ++x;
-    std::from_chars(x, r.ptr, exp10);
-    while (count > 1 && digits[count - 1] == '0') --count;
-    return digitsForm(v < 0, digits, count, exp10, exponentForm);
-  }
   const Decimal d = shortestDecimal(a, single);
-  return digitsForm(v < 0, d.digits.data(), d.digits.size(), d.exp10, exponentForm);
+  return digitsForm(v < 0, d.digits.data(), d.digits.size(), d.exp10, a < 1e-3 || a >= large);
 }
 
 std::string lowerAscii(std::string_view s) {
@@ -202,16 +193,11 @@ std::string numberDigitsSingle(float v) { return digitsText(v, true); }
 
 double singleDigitsValue(float v) {
   if (!std::isfinite(v) || v == 0) return 0;
-  // The shortest digits, or seven when the shortest need more (as shortestDecimal).
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  const char* debut = buf;
-  const char* ePos = std::find(debut, static_cast<const char*>(r.ptr), 'e');
-  const auto digits = std::count_if(debut, ePos, [](char c) { return c >= '0' && c <= '9'; });
-  if (digits > 7) r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+  const char* end = carriedScientific(buf, std::fabs(v), true);
   double out = 0;
-  std::from_chars(buf, r.ptr, out);
-  return out;
+  std::from_chars(buf, end, out);
+  return v < 0 ? -out : out;
 }
 
 std::string numberItem(double v) { return Str(v) + " "; }

@@ -27,27 +27,22 @@ int charCount(std::string_view utf8) {
 }  // namespace
 
 TextWriter& TextWriter::text(std::string_view s) {
+  // Its characters, and whether it breaks the line; a short item in one pass.
+  bool lineBreak = false;
+  int count = 0;
   if (s.size() <= 16) {
-    // A short item in one pass: its characters, and whether it breaks the line.
-    int count = 0;
-    bool lineBreak = false;
     for (char ch : s) {
       const auto u = static_cast<unsigned char>(ch);
       count += (u & 0xC0) != 0x80;
       lineBreak = lineBreak || u == '\n' || u == '\r';
     }
-    if (!lineBreak) {
-      content_ += s;
-      column_ += count;
-      return *this;
-    }
+  } else {
+    lineBreak = std::memchr(s.data(), '\n', s.size()) != nullptr || std::memchr(s.data(), '\r', s.size()) != nullptr;
+    if (!lineBreak) count = charCount(s);
   }
-  // Embedded line breaks restart the column count.
-  const bool lineBreak = !s.empty() && (std::memchr(s.data(), '\n', s.size()) != nullptr ||
-                                       std::memchr(s.data(), '\r', s.size()) != nullptr);
-  const int count = charCount(s);
   content_ += s;
   if (lineBreak) {
+    // Embedded line breaks restart the column count.
     size_t lastBreak = content_.find_last_of("\r\n");
     column_ = charCount(std::string_view(content_).substr(lastBreak + 1));
   } else {
@@ -66,7 +61,7 @@ TextWriter& TextWriter::fixed(double v, int decimals) {
 }
 
 TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<std::string_view> fields) {
-  if (!first.empty()) text(first);
+  text(first);
   // Built in place: blanks for the widest row the fields can make, the fields over them, then
   // the rest cut. The result tables write millions of these fields.
   size_t place = 2;

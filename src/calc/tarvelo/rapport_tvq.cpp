@@ -380,8 +380,7 @@ void Rapport::partieProfil() {
     const double z = z0 - static_cast<double>(k) * static_cast<double>(pas);
     if (z < zFin - 1e-6) break;
     // The level as its two-decimal text reads back, as a single; then that single's digits.
-    const double z2 = roundedDecimals(z, 2);
-    const float zr = static_cast<float>(z2 != 0 ? z2 : Val(F2(z)));  // the text keeps a "-0.00"
+    const float zr = static_cast<float>(roundedDecimals(z, 2));
     d_.Cote_Zd_Tarvelo = singleDigitsValue(zr);
     // The distance to the slope follows the level; with a flat slope it has no bearing.
     if (talusOui(d_) && std::tan(beta) != 0)
