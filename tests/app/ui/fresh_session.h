@@ -1,15 +1,22 @@
 #pragma once
 // The session a ui test starts from: emptied, over the test's program folder, in French, with
-// scripted dialogs. Returns those dialogs, which the session owns.
+// scripted dialogs; and the main window it drives.
+#include <functional>
 #include <memory>
 
+#include <QString>
+#include <QStringList>
+
 #include "app/scratch_program_folder.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "translation/french_tables.h"
 
 namespace gelva::testing {
 
+// Returns the scripted dialogs, which the session owns.
 inline ScriptedDialogs* freshSession(const ScratchProgramFolder& folder) {
   Session::reset();
   Session& s = Session::instance();
@@ -19,6 +26,19 @@ inline ScriptedDialogs* freshSession(const ScratchProgramFolder& folder) {
   ScriptedDialogs* scripted = dialogs.get();
   s.setDialogs(std::move(dialogs));
   return scripted;
+}
+
+// The main window shown and loaded as at start-up, started without a project file, with no
+// scene window and no project opened at start; `actualise3D` stands for the 3D refresh.
+inline MDIForm1* startedMainWindow(std::function<void(bool)> actualise3D = [](bool) {}) {
+  Session::instance().arguments = QStringList{"absent.gvx"};
+  MDIForm1* main = createMainWindow();
+  main->actualise3D = std::move(actualise3D);
+  main->loadSceneWindow = [] {};
+  main->startWithProject = [](const QString&) {};
+  main->show();
+  main->MDIForm_Load(1280);
+  return main;
 }
 
 }  // namespace gelva::testing

@@ -96,13 +96,7 @@ class Form10Test : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     gelva::testing::freshSession(*folder_);
-    Session& s = Session::instance();
-    s.arguments = QStringList{"absent.gvx"};
-    main_ = createMainWindow();
-    main_->actualise3D = [](bool) {};
-    main_->startWithProject = [](const QString&) {};
-    main_->show();
-    main_->MDIForm_Load(1280);
+    main_ = gelva::testing::startedMainWindow();
     main_->resize(1000, 700);
     QCoreApplication::processEvents();
     steps_.clear();

@@ -30,14 +30,7 @@ class Form41Test : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     gelva::testing::freshSession(*folder_);
-    Session& s = Session::instance();
-    s.arguments = QStringList{"absent.gvx"};
-    main_ = createMainWindow();
-    main_->actualise3D = [](bool) {};
-    main_->loadSceneWindow = [] {};
-    main_->startWithProject = [](const QString&) {};
-    main_->show();
-    main_->MDIForm_Load(1280);
+    main_ = gelva::testing::startedMainWindow();
   }
 
   void cleanup() {

@@ -76,15 +76,8 @@ class FrmTarveloTest : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     dialogs_ = gelva::testing::freshSession(*folder_);
-    Session& s = Session::instance();
-    s.arguments = QStringList{"absent.gvx"};
-    main_ = createMainWindow();
     refreshes_ = 0;
-    main_->actualise3D = [this](bool) { ++refreshes_; };
-    main_->loadSceneWindow = [] {};
-    main_->startWithProject = [](const QString&) {};
-    main_->show();
-    main_->MDIForm_Load(1280);
+    main_ = gelva::testing::startedMainWindow([this](bool) { ++refreshes_; });
     main_->resize(1200, 900);
   }
 

@@ -96,14 +96,7 @@ class ResultatsTarveloTest : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     dialogs_ = gelva::testing::freshSession(*folder_);
-    Session& s = Session::instance();
-    s.arguments = QStringList{"absent.gvx"};
-    main_ = createMainWindow();
-    main_->actualise3D = [](bool) {};
-    main_->loadSceneWindow = [] {};
-    main_->startWithProject = [](const QString&) {};
-    main_->show();
-    main_->MDIForm_Load(1280);
+    main_ = gelva::testing::startedMainWindow();
     main_->resize(1200, 900);
   }
 
