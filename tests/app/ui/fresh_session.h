@@ -2,7 +2,9 @@
 // The session a ui test starts from: emptied, over the test's program folder, in French, with
 // scripted dialogs; and the main window it drives.
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
+#include "base/file_io.h"
 #include "translation/french_tables.h"
 
 namespace gelva::testing {
@@ -26,6 +29,14 @@ inline ScriptedDialogs* freshSession(const ScratchProgramFolder& folder) {
   ScriptedDialogs* scripted = dialogs.get();
   s.setDialogs(std::move(dialogs));
   return scripted;
+}
+
+// The French module files `names` (data/modules/Francais) shipped into the test's program
+// folder, for the windows that read them.
+inline void shipModuleFiles(const ScratchProgramFolder& folder, std::initializer_list<const char*> names) {
+  const std::string data = std::string(GELVA_DATA_DIR) + "/modules/Francais/";
+  for (const char* name : names)
+    folder.write(std::string("modules/Francais/") + name, *readFileBytes(data + name, nullptr));
 }
 
 // The main window shown and loaded as at start-up, started without a project file, with no

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/project_commands.h"
@@ -105,17 +106,9 @@ class Form22Test : public QObject {
   void start(bool withTemplate = true) {
     folder_ = std::make_unique<ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "p");
-    Session::reset();
-    Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
-    s.Dossier_Langue = "Francais";
-    const std::string data = GELVA_DATA_DIR;
-    if (withTemplate)
-      folder_->write("modules/Francais/base.txt", *readFileBytes(data + "/modules/Francais/base.txt", nullptr));
-    s.setLanguage(translation::Charge_Langue(data + "/langues/Francais.txt", data + "/langues/FrancaisERR.txt").tables);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s.setDialogs(std::move(dialogs));
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    Session::instance().Dossier_Langue = "Francais";
+    if (withTemplate) gelva::testing::shipModuleFiles(*folder_, {"base.txt"});
     main_ = createMainWindow();
     main_->startWithoutProject = nullptr;
     main_->show();

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -41,16 +42,9 @@ class Form49AssistantsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
-    s().setProgramFolder(folder_->program());
+    dialogs_ = gelva::testing::freshSession(*folder_);
     s().Dossier_Langue = "Francais";
-    const std::string data = std::string(GELVA_DATA_DIR) + "/modules/Francais/";
-    for (const char* f : {"wdxgrid1.txt", "TypPieu.txt", "qs.txt"})
-      folder_->write(std::string("modules/Francais/") + f, *readFileBytes(data + f, nullptr));
-    s().setLanguage(gelva::testing::frenchTables());
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s().setDialogs(std::move(dialogs));
+    gelva::testing::shipModuleFiles(*folder_, {"wdxgrid1.txt", "TypPieu.txt", "qs.txt"});
     main_ = createMainWindow();
     main_->startWithoutProject = nullptr;
     main_->show();

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/project_commands.h"
@@ -107,19 +108,11 @@ class Form49Test : public QObject {
   void start(bool withTemplate) {
     folder_ = std::make_unique<ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "p");
-    Session::reset();
+    dialogs_ = gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.setProgramFolder(folder_->program());
     s.Dossier_Langue = "Francais";
-    const std::string data = GELVA_DATA_DIR;
-    for (const char* name : {"wdxgrid1.txt", "wdxres1.txt", "wdxres3.txt"})
-      if (withTemplate || std::string_view(name) != "wdxgrid1.txt")
-        folder_->write(std::string("modules/Francais/") + name,
-                       *readFileBytes(data + "/modules/Francais/" + name, nullptr));
-    s.setLanguage(translation::Charge_Langue(data + "/langues/Francais.txt", data + "/langues/FrancaisERR.txt").tables);
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s.setDialogs(std::move(dialogs));
+    gelva::testing::shipModuleFiles(*folder_, {"wdxres1.txt", "wdxres3.txt"});
+    if (withTemplate) gelva::testing::shipModuleFiles(*folder_, {"wdxgrid1.txt"});
     auto coherence = std::make_unique<ScriptedCoherence>();
     coherence_ = coherence.get();
     s.soilDatabase.setCoherenceQuestion(std::move(coherence));

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -47,16 +48,9 @@ class Form51Test : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    Session::reset();
-    s().setProgramFolder(folder_->program());
+    dialogs_ = gelva::testing::freshSession(*folder_);
     s().Dossier_Langue = "Francais";
-    const std::string data = std::string(GELVA_DATA_DIR) + "/modules/Francais/";
-    for (const char* f : {"TypPieu.txt", "qs.txt"})
-      folder_->write(std::string("modules/Francais/") + f, *readFileBytes(data + f, nullptr));
-    s().setLanguage(gelva::testing::frenchTables());
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s().setDialogs(std::move(dialogs));
+    gelva::testing::shipModuleFiles(*folder_, {"TypPieu.txt", "qs.txt"});
     grid_ = std::make_unique<QTableWidget>();
     GridAdapter::prepare(grid_.get(), 51, 6);
   }

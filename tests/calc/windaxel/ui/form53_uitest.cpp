@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
 #include "app/ui/scripted_dialogs.h"
 #include "app/ui/session.h"
 #include "calc/windaxel/ui/form53.h"
@@ -77,13 +78,8 @@ class Form53Test : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "profils");
-    Session::reset();
-    s().setProgramFolder(folder_->program());
-    s().setLanguage(gelva::testing::frenchTables());
+    dialogs_ = gelva::testing::freshSession(*folder_);
     s().projet.Base.Noms_Sols[0] = "Couche indépendante";
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs_ = dialogs.get();
-    s().setDialogs(std::move(dialogs));
     windaxel_ = layerGrid(6);
     tarvelo_ = layerGrid(5);
   }
