@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/session.h"
+#include "base/ui/named_widgets.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/vue_graphe.h"
@@ -47,14 +48,6 @@ const CaptionSetting kCaptions[] = {
 
 constexpr int kTwips = 15;
 
-template <typename W>
-W* nomme(W* w, const char* nom) {
-  w->setObjectName(QString::fromUtf8(nom));
-  return w;
-}
-
-QLabel* etiquette(const char* nom, const char* texte) { return nomme(new QLabel(QString::fromUtf8(texte)), nom); }
-QLineEdit* boite(const char* nom) { return nomme(new QLineEdit, nom); }
 QComboBox* liste(const char* nom) {
   auto* c = nomme(new QComboBox, nom);
   c->setEditable(true);
@@ -131,11 +124,11 @@ void Mise_Forme::construit() {
     c.taille = liste(x ? "CmbTaillX" : "CmbTailleY");
     c.styles = nomme(new QListWidget, x ? "ListStyleX" : "ListStyleY");
     c.styles->setMaximumHeight(60);
-    g->addWidget(etiquette(x ? "LblNomX" : "lblTitreY", "Nom de l'Axe"), 0, 0);
+    g->addWidget(libelle(x ? "LblNomX" : "lblTitreY", "Nom de l'Axe"), 0, 0);
     g->addWidget(c.titre, 0, 1, 1, 3);
-    g->addWidget(etiquette(x ? "lblPoliceX" : "lblPoliceY", "Police"), 1, 0);
+    g->addWidget(libelle(x ? "lblPoliceX" : "lblPoliceY", "Police"), 1, 0);
     g->addWidget(c.police, 1, 1);
-    g->addWidget(etiquette(x ? "lblTailleX" : "lblTailleY", "Taille"), 1, 2);
+    g->addWidget(libelle(x ? "lblTailleX" : "lblTailleY", "Taille"), 1, 2);
     g->addWidget(c.taille, 1, 3);
     g->addWidget(c.styles, 2, 0, 1, 4);
     auto* cadre = nomme(new QGroupBox(QString::fromUtf8(x ? "Echelle de l'axe des abcisses (X)"
@@ -147,15 +140,15 @@ void Mise_Forme::construit() {
     c.principale = boite(x ? "TxtPrincX" : "TxtPrincY");
     c.secondaire = boite(x ? "TxtSecdX" : "TxtSecdY");
     c.coupe = boite(x ? "TxtSecantX" : "TxtSecantY");
-    e->addWidget(etiquette(x ? "lblMaxX" : "lblMaxY", "Maximum"), 0, 0);
+    e->addWidget(libelle(x ? "lblMaxX" : "lblMaxY", "Maximum"), 0, 0);
     e->addWidget(c.maximum, 0, 1);
-    e->addWidget(etiquette(x ? "lblMinX" : "LblMinY", "Minimum"), 0, 2);
+    e->addWidget(libelle(x ? "lblMinX" : "LblMinY", "Minimum"), 0, 2);
     e->addWidget(c.minimum, 0, 3);
-    e->addWidget(etiquette(x ? "lblPrincX" : "LblSecX", "Unité Principale"), 1, 0);
+    e->addWidget(libelle(x ? "lblPrincX" : "LblSecX", "Unité Principale"), 1, 0);
     e->addWidget(c.principale, 1, 1);
-    e->addWidget(etiquette(x ? "lblSecdX" : "lblSrcdY", "UnitéSecondaire"), 1, 2);
+    e->addWidget(libelle(x ? "lblSecdX" : "lblSrcdY", "UnitéSecondaire"), 1, 2);
     e->addWidget(c.secondaire, 1, 3);
-    e->addWidget(etiquette(x ? "lblSecantX" : "LblSecantY", "Coupe à"), 2, 0);
+    e->addWidget(libelle(x ? "lblSecantX" : "LblSecantY", "Coupe à"), 2, 0);
     e->addWidget(c.coupe, 2, 1);
     g->addWidget(cadre, 3, 0, 1, 4);
     return page;
@@ -170,11 +163,11 @@ void Mise_Forme::construit() {
     CmbPoliceG = liste("CmbPoliceG");
     CmbTailleG = liste("CmbTailleG");
     ListStyleGr = nomme(new QListWidget, "ListStyleGr");
-    g->addWidget(etiquette("lblTitreGraph", "Titre du Graphique"), 0, 0);
+    g->addWidget(libelle("lblTitreGraph", "Titre du Graphique"), 0, 0);
     g->addWidget(TxtTitreGraph, 0, 1, 1, 3);
-    g->addWidget(etiquette("lblPoliceG", "Police"), 1, 0);
+    g->addWidget(libelle("lblPoliceG", "Police"), 1, 0);
     g->addWidget(CmbPoliceG, 1, 1);
-    g->addWidget(etiquette("lblTailleG", "Taille"), 1, 2);
+    g->addWidget(libelle("lblTailleG", "Taille"), 1, 2);
     g->addWidget(CmbTailleG, 1, 3);
     g->addWidget(ListStyleGr, 2, 0, 1, 4);
     SSTab1->addTab(page, "TiTre");
@@ -230,7 +223,7 @@ void Mise_Forme::construit() {
     auto* libre = nomme(new QRadioButton("Position libre"), "OptFree");
     positions_->addButton(libre, 8);
     v->addWidget(libre);
-    auto* note = etiquette("lbllegde",
+    auto* note = libelle("lbllegde",
                            "Si la légende est en position libre, cela signifie qu'elle n'est pas placée dans un des "
                            "points caractéristiques du graphique. elle peut être manipulée grâce à la souris.");
     note->setWordWrap(true);
@@ -246,7 +239,7 @@ void Mise_Forme::construit() {
     TxtCadre = boite("TxtCadre");
     g->addWidget(ChkCadre, 0, 0);
     g->addWidget(CmbCadre, 0, 1);
-    g->addWidget(etiquette("lblcadre", "Taille du cadre"), 1, 0);
+    g->addWidget(libelle("lblcadre", "Taille du cadre"), 1, 0);
     g->addWidget(TxtCadre, 1, 1);
     connect(ChkCadre, &QCheckBox::clicked, this, [this](bool coche) {
       // Unticking leaves the two boxes as they are: "OK" reads only the tick.
@@ -268,7 +261,7 @@ void Mise_Forme::construit() {
     TxtDecimalLabel = boite("TxtDecimalLabel");
     g->addWidget(OptStandLabel, 0, 0);
     g->addWidget(OptScientLabel, 0, 1);
-    g->addWidget(etiquette("lblDecimLabel", "Nombre de décimale :"), 1, 0);
+    g->addWidget(libelle("lblDecimLabel", "Nombre de décimale :"), 1, 0);
     g->addWidget(TxtDecimalLabel, 1, 1);
     v->addWidget(f);
     SSTab1->addTab(page, "Label Axe");
@@ -279,9 +272,9 @@ void Mise_Forme::construit() {
     auto* g = new QGridLayout(page);
     CmbEpaiCourbe = liste("CmbEpaiCourbe");
     CmbStyleCourbe = liste("CmbStyleCourbe");
-    g->addWidget(etiquette("lblepaiscourbe", "Epaisseur du trait :"), 0, 0);
+    g->addWidget(libelle("lblepaiscourbe", "Epaisseur du trait :"), 0, 0);
     g->addWidget(CmbEpaiCourbe, 0, 1);
-    g->addWidget(etiquette("lblStyleCourbe", "Format du trait"), 1, 0);
+    g->addWidget(libelle("lblStyleCourbe", "Format du trait"), 1, 0);
     g->addWidget(CmbStyleCourbe, 1, 1);
     auto* f = nomme(new QGroupBox("Marques"), "fraMarques");
     auto* m = new QGridLayout(f);
@@ -289,9 +282,9 @@ void Mise_Forme::construit() {
     CmbStylemark = liste("CmbStylemark");
     TxtTailleMark = boite("TxtTailleMark");
     m->addWidget(ChkvoirMarque, 0, 0, 1, 2);
-    m->addWidget(etiquette("lblStyleMark", "Style"), 1, 0);
+    m->addWidget(libelle("lblStyleMark", "Style"), 1, 0);
     m->addWidget(CmbStylemark, 1, 1);
-    m->addWidget(etiquette("listTailleMark", "Taille"), 2, 0);
+    m->addWidget(libelle("listTailleMark", "Taille"), 2, 0);
     m->addWidget(TxtTailleMark, 2, 1);
     g->addWidget(f, 2, 0, 1, 2);
     connect(ChkvoirMarque, &QCheckBox::clicked, this, [this](bool coche) {

@@ -27,6 +27,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/named_widgets.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -56,18 +57,6 @@ constexpr struct {
                {"MSChart7", 6},  {"MSChart8", 6},    {"MSChart10", 7}, {"MSChart1", 8}};
 
 MDIForm1* mainWindow() { return qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()); }
-
-QPushButton* bouton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
-
-QLabel* libelle(QWidget* parent, const char* name, const QString& caption) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
-}
 
 QTableWidget* grille(const char* name, QWidget* parent) {
   auto* g = new QTableWidget(parent);
@@ -99,9 +88,9 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   richTextBox1_->setObjectName("RichTextBox1");
   richTextBox1_->setReadOnly(true);
   grid2_ = grille("Grid2", pages[2]);
-  label1_ = libelle(pages[2], "Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"));
+  label1_ = libelle("Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"), pages[2]);
   label1_->setWordWrap(true);
-  command3_ = bouton(pages[2], "Command3", ">>");
+  command3_ = bouton("Command3", ">>", pages[2]);
   connect(command3_, &QPushButton::clicked, this, &Form10::Command3_Click);
   // Tab 3's frames enclose the pressuremeter chart and the sketch by position only, behind them.
   for (auto [name, caption] : {std::pair{"Frame1", "Graphique pressiométrique"}, std::pair{"Frame2", "Schéma de la fondation"}})
@@ -120,11 +109,11 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
     choosers_[i] = new QComboBox(quantities);
     choosers_[i]->setObjectName(c.chooser);
     connect(choosers_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo_Quantite_Click(i); });
-    extremes_[i] = {libelle(quantities, c.minCaption, "Min ="), libelle(quantities, c.maxCaption, "Max ="),
-                    libelle(quantities, c.minValue, {}), libelle(quantities, c.maxValue, {})};
+    extremes_[i] = {libelle(c.minCaption, "Min =", quantities), libelle(c.maxCaption, "Max =", quantities),
+                    libelle(c.minValue, {}, quantities), libelle(c.maxValue, {}, quantities)};
     for (QLabel* l : extremes_[i]) l->hide();
   }
-  libelle(quantities, "Label4", {})->hide();
+  libelle("Label4", {}, quantities)->hide();
   auto* combo14 = new QComboBox(quantities);
   combo14->setObjectName("Combo14");
   combo14->setEnabled(false);
@@ -137,14 +126,14 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   for (auto [name, caption, click] : {std::tuple{"Command9", ">", &Form10::Command9_Click},
                                       std::tuple{"Command10", "X", &Form10::Command10_Click},
                                       std::tuple{"Command11", ">>", &Form10::Command11_Click}}) {
-    QPushButton* b = bouton(quantities, name, caption);
+    QPushButton* b = bouton(name, caption, quantities);
     b->resize(25, 20);
     connect(b, &QPushButton::clicked, this, click);
   }
   combo17_ = new QComboBox(pages[7]);
   combo17_->setObjectName("Combo17");
   combo17_->setEditable(true);
-  label3_ = libelle(pages[7], "Label3", QString::fromUtf8("Choix de l'incrément"));
+  label3_ = libelle("Label3", QString::fromUtf8("Choix de l'incrément"), pages[7]);
   label3_->adjustSize();
   connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
   connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
@@ -153,19 +142,19 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
       r->rechargeCourbes(*this);
   });
 
-  command5_ = bouton(this, "Command5", "Imprimer");
+  command5_ = bouton("Command5", "Imprimer", this);
   progressBar1_ = new QProgressBar(this);
   progressBar1_->setObjectName("ProgressBar1");
-  command7_ = bouton(this, "Command7", "<<");
+  command7_ = bouton("Command7", "<<", this);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
   text1_->hide();
-  command6_ = bouton(this, "Command6", ">>");
-  label2_ = libelle(this, "Label2", {});
+  command6_ = bouton("Command6", ">>", this);
+  label2_ = libelle("Label2", {}, this);
   QFont f("MS Sans Serif", 12);
   f.setBold(true);
   label2_->setFont(f);
-  command2_ = bouton(this, "Command2", "Quitter");
+  command2_ = bouton("Command2", "Quitter", this);
 
   // Every tab change lays the new tab out, even at the same size.
   connect(sstab1_, &QTabWidget::currentChanged, this, [this] { Form_Resize(); });

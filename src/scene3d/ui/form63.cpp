@@ -14,6 +14,7 @@
 
 #include "app/ui/error_report.h"
 #include "app/ui/session.h"
+#include "base/ui/named_widgets.h"
 #include "printing/graphic_page.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_run.h"
@@ -79,12 +80,6 @@ QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte = {})
   return b;
 }
 
-QGroupBox* cadre(QWidget* parent, const char* nom, const QString& titre) {
-  auto* g = new QGroupBox(titre, parent);
-  g->setObjectName(nom);
-  return g;
-}
-
 scene3d::BoutonSouris boutonSouris(Qt::MouseButton b) {
   if (b == Qt::LeftButton) return scene3d::BoutonSouris::Gauche;
   if (b == Qt::RightButton) return scene3d::BoutonSouris::Droit;
@@ -136,13 +131,13 @@ void Form63::construitControles() {
   ligne->setContentsMargins(0, 0, 0, 0);
   ligne->setSpacing(4);
 
-  QGroupBox* zoom = cadre(barre, "Frame3", "Zoom");
+  QGroupBox* zoom = cadre("Frame3", "Zoom", barre);
   auto* zoomLayout = new QVBoxLayout(zoom);
   zoomLayout->addWidget(bouton(zoom, "Command17", "+"));
   zoomLayout->addWidget(bouton(zoom, "Command20", "-"));
   ligne->addWidget(zoom);
 
-  QGroupBox* plans = cadre(barre, "Frame1", "2D");
+  QGroupBox* plans = cadre("Frame1", "2D", barre);
   auto* plansLayout = new QVBoxLayout(plans);
   for (const BoutonPlan& b : kPlans) plansLayout->addWidget(bouton(plans, b.nom, b.texte));
   ligne->addWidget(plans);
@@ -162,7 +157,7 @@ void Form63::construitControles() {
   for (QPushButton* p : pave->findChildren<QPushButton*>()) p->setFixedSize(24, 24);
   ligne->addWidget(pave);
 
-  QGroupBox* legendes = cadre(barre, "Frame2", QString::fromUtf8("Légendes"));
+  QGroupBox* legendes = cadre("Frame2", QString::fromUtf8("Légendes"), barre);
   auto* legendesLayout = new QGridLayout(legendes);
   int k = 0;
   for (const CaseLegende& c : kLegendes) {

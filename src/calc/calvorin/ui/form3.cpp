@@ -15,6 +15,7 @@
 
 #include "app/ui/session.h"
 #include "app/ui/status_hints.h"
+#include "base/ui/named_widgets.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/form3_calcul.h"
 #include "modules/ui/grid_adapter.h"
@@ -87,22 +88,6 @@ const StatusHint kHints[] = {
 // "Calculer" shows a message, not an interface text: set apart, once the language is known.
 constexpr int kMessageCalculer = 115;
 
-template <typename W>
-W* nomme(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-QPushButton* bouton(const char* name, const char* caption) {
-  return nomme(new QPushButton(QString::fromUtf8(caption)), name);
-}
-
-QGroupBox* cadre(const char* name, const char* caption) { return nomme(new QGroupBox(QString::fromUtf8(caption)), name); }
-
-QLabel* libelle(const char* name, const char* caption) { return nomme(new QLabel(QString::fromUtf8(caption)), name); }
-
-QLineEdit* champ(const char* name) { return nomme(new QLineEdit, name); }
-
 std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
 
 bool unitesMN() { return Session::instance().projet.Unites_Projet == 1; }
@@ -129,12 +114,12 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
 
   // Tab 0: title, top layer, print type.
   auto* frame1 = cadre("Frame1", "Titre ");
-  Text1 = champ("Text1");
+  Text1 = boite("Text1");
   (new QVBoxLayout(frame1))->addWidget(Text1);
   auto* frame7 = cadre("Frame7", "Données relatives à la couche supérieure ");
   auto* g7 = new QGridLayout(frame7);
-  Text3 = champ("Text3");
-  Text2 = champ("Text2");
+  Text3 = boite("Text3");
+  Text2 = boite("Text2");
   g7->addWidget(libelle("Label2", "Cote de référence de la couche 0 (TN) :"), 0, 0);
   g7->addWidget(Text3, 0, 1);
   g7->addWidget(libelle("Label1", "Contrainte verticale effective au toit de la couche supérieure SVTOP :"), 1, 0);
@@ -216,8 +201,8 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   // Tab 5: water, output choice, calculation and results.
   auto* frame4 = cadre("Frame4", "Caractéristiques de la nappe ");
   auto* g4 = new QGridLayout(frame4);
-  Text4 = champ("Text4");
-  Text5 = champ("Text5");
+  Text4 = boite("Text4");
+  Text5 = boite("Text5");
   Label5 = libelle("Label5", "kN/m3");
   g4->addWidget(libelle("Label3", "Cote de la nappe :"), 0, 0);
   g4->addWidget(Text4, 0, 1);

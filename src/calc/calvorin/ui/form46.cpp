@@ -16,6 +16,7 @@
 #include "app/ui/dialog_services.h"
 #include "app/ui/error_report.h"
 #include "app/ui/session.h"
+#include "base/ui/named_widgets.h"
 #include "calc/calvorin/plan_tassement_page.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/messages_calvorin.h"
@@ -37,12 +38,6 @@ constexpr CaptionSetting kCaptions[] = {
 };
 
 QColor couleurQt(printing::Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-template <class W>
-W* nomme(W* w, const char* nom) {
-  w->setObjectName(nom);
-  return w;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "app/ui/child_window.h"
 #include "app/ui/session.h"
+#include "base/ui/named_widgets.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "translation/ui/caption_applier.h"
 
@@ -21,12 +22,6 @@ const CaptionSetting kCaptions[] = {
     {113, "Form41"},  {114, "Frame1"},  {115, "Frame2"},  {116, "Frame3"},  {117, "Option1"},
     {118, "Option2"}, {119, "Option3"}, {120, "Option4"}, {121, "Option5"}, {122, "Option6"},
 };
-
-template <class W>
-W* nomme(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <array>
 
 #include "app/ui/session.h"
+#include "base/ui/named_widgets.h"
 #include "calc/windaxel/ui/form53.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -59,22 +60,10 @@ constexpr StatusHint kHints[] = {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-template <class W>
-W* nomme(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
 QLineEdit* champ(QWidget* parent, const char* name) {
   auto* e = nomme(new QLineEdit(parent), name);
   e->setMaximumWidth(110);
   return e;
-}
-
-QLabel* libelle(QWidget* parent, const char* name, const QString& text) { return nomme(new QLabel(text, parent), name); }
-
-QPushButton* bouton(QWidget* parent, const char* name, const QString& text) {
-  return nomme(new QPushButton(text, parent), name);
 }
 
 // A result strip of the window (three are kept equal): "ple* :", "De :" and "Kp :" each before
@@ -97,14 +86,14 @@ BandeauResultats bandeauResultats(QWidget* page, const char* nom, const std::arr
   const char* titres[] = {"ple* :", "De :", "Kp :"};
   for (size_t k = 0; k < 3; ++k) {
     s->addWidget(new QLabel(titres[k], strip));
-    *cibles[k] = libelle(strip, valeurs[k], QString());
+    *cibles[k] = libelle(valeurs[k], QString(), strip);
     s->addWidget(*cibles[k]);
     if (k == 0 && unite) {
-      b.unite = libelle(strip, unite, "(kPa)");
+      b.unite = libelle(unite, "(kPa)", strip);
       s->addWidget(b.unite);
     }
   }
-  b.evaluer = bouton(strip, evaluer, "Evaluer");
+  b.evaluer = bouton(evaluer, "Evaluer", strip);
   s->addWidget(b.evaluer);
   return b;
 }
@@ -120,10 +109,10 @@ FrmTarvelo::FrmTarvelo(QWidget* parent) : ModuleWindow(ModuleId::Tarvelo, parent
   construitOnglet2(SSTab1->widget(2));
   construitOnglet3(SSTab1->widget(3));
   construitOnglet4(SSTab1->widget(4));
-  Command2 = bouton(this, "Command2", "Valider");
-  Command4 = bouton(this, "Command4", "Annuler");
-  Command5 = bouton(this, "Command5", u8("Précédent"));
-  Command6 = bouton(this, "Command6", "Suivant");
+  Command2 = bouton("Command2", "Valider", this);
+  Command4 = bouton("Command4", "Annuler", this);
+  Command5 = bouton("Command5", u8("Précédent"), this);
+  Command6 = bouton("Command6", "Suivant", this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SSTab1, 1);
   auto* bas = new QHBoxLayout;
@@ -140,22 +129,22 @@ void FrmTarvelo::construitOnglet0(QWidget* page) {
   auto* frame13 = nomme(new QGroupBox(u8("Géométrie"), page), "Frame13");
   auto* g = new QGridLayout(frame13);
   Combo1 = nomme(new QComboBox(frame13), "Combo1");
-  Label1 = libelle(frame13, "Label1", "Largeur  B :");
+  Label1 = libelle("Label1", "Largeur  B :", frame13);
   Text1 = champ(frame13, "Text1");
-  Label5 = libelle(frame13, "Label5", "Longueur L :");
+  Label5 = libelle("Label5", "Longueur L :", frame13);
   Text3 = champ(frame13, "Text3");
-  auto* label3 = libelle(frame13, "Label3", "Cote Zd base fondation :");
+  auto* label3 = libelle("Label3", "Cote Zd base fondation :", frame13);
   Text2 = champ(frame13, "Text2");
-  Label22 = libelle(frame13, "Label22", QString());
-  auto* label43 = libelle(frame13, "Label43", "Terrain Naturel");
-  auto* label27 = libelle(frame13, "Label27", "initial :");
+  Label22 = libelle("Label22", QString(), frame13);
+  auto* label43 = libelle("Label43", "Terrain Naturel", frame13);
+  auto* label27 = libelle("Label27", "initial :", frame13);
   Text21 = champ(frame13, "Text21");
-  auto* label13 = libelle(frame13, "Label13", "final :");
+  auto* label13 = libelle("Label13", "final :", frame13);
   Text9 = champ(frame13, "Text9");
-  auto* label48 = libelle(frame13, "Label48", u8("Poids volumique moyen du sol situé au dessus de la fondation :"));
+  auto* label48 = libelle("Label48", u8("Poids volumique moyen du sol situé au dessus de la fondation :"), frame13);
   label48->setWordWrap(true);
   Text22 = champ(frame13, "Text22");
-  Label49 = libelle(frame13, "Label49", "(kN/m3)");
+  Label49 = libelle("Label49", "(kN/m3)", frame13);
   g->addWidget(Combo1, 0, 0, 1, 3);
   g->addWidget(Label1, 1, 0);
   g->addWidget(Text1, 1, 1);
@@ -172,9 +161,9 @@ void FrmTarvelo::construitOnglet0(QWidget* page) {
   g->addWidget(label48, 7, 0);
   g->addWidget(Text22, 7, 1);
   g->addWidget(Label49, 7, 2);
-  Picture1 = libelle(page, "Picture1", QString());
+  Picture1 = libelle("Picture1", QString(), page);
   Picture1->setMinimumSize(200, 160);
-  Command7 = bouton(page, "Command7", "Copier");
+  Command7 = bouton("Command7", "Copier", page);
   Check1 = nomme(new QCheckBox("Calcul selon DTU 13.12", page), "Check1");
   auto* l = new QGridLayout(page);
   l->addWidget(frame8, 0, 0, 1, 2);
@@ -185,12 +174,12 @@ void FrmTarvelo::construitOnglet0(QWidget* page) {
 }
 
 void FrmTarvelo::construitOnglet1(QWidget* page) {
-  auto* label9 = libelle(page, "Label9", u8("Profil pressiométrique"));
+  auto* label9 = libelle("Label9", u8("Profil pressiométrique"), page);
   Grid1 = nomme(new QTableWidget(page), "Grid1");
   setupDataGrid(Grid1, kLignesGrille, kColonnesGrille)->enterMovesDown = true;
-  Command33 = bouton(page, "Command33", "Importer");
-  Command31 = bouton(page, "Command31", "<");
-  Command1 = bouton(page, "Command1", "Aide");
+  Command33 = bouton("Command33", "Importer", page);
+  Command31 = bouton("Command31", "<", page);
+  Command1 = bouton("Command1", "Aide", page);
   Check3 = nomme(new QCheckBox(u8("Discrétisation"), page), "Check3");
   tvqChart = nouveauGraphe(page, "tvqChart");
   tvqChart->setMinimumSize(220, 220);
@@ -225,14 +214,14 @@ void FrmTarvelo::construitOnglet2(QWidget* page) {
   for (QRadioButton* o : {Option3, Option4, Option5, Option6, Option7}) f->addWidget(o, r++, 0);
   Combo2 = nomme(new QComboBox(frame3), "Combo2");
   Check2 = nomme(new QCheckBox("Choix manuel", frame3), "Check2");
-  Command3 = bouton(frame3, "Command3", "Proposition");
+  Command3 = bouton("Command3", "Proposition", frame3);
   f->addWidget(Combo2, r++, 0, 1, 2);
   f->addWidget(Check2, r, 0);
   f->addWidget(Command3, r, 1);
   auto* frame9 = nomme(new QGroupBox(u8("Choix du paramètre Alpha "), page), "Frame9");
   auto* a = new QHBoxLayout(frame9);
   Text13 = champ(frame9, "Text13");
-  Command34 = bouton(frame9, "Command34", "Choix de Alpha");
+  Command34 = bouton("Command34", "Choix de Alpha", frame9);
   a->addWidget(Text13);
   a->addWidget(Command34);
   const BandeauResultats b2 = bandeauResultats(page, "Strip2", {"Label59", "Label63", "Label57"}, "Command9");
@@ -241,9 +230,9 @@ void FrmTarvelo::construitOnglet2(QWidget* page) {
   // The kp frame is never shown; its labels feed the strips.
   auto* frame5 = nomme(new QGroupBox(u8("Facteur de portance pressiométrique kp (fascicule 62-V, 1993)"), page), "Frame5");
   auto* k = new QHBoxLayout(frame5);
-  Label14 = libelle(frame5, "Label14", QString());
-  Label15 = libelle(frame5, "Label15", QString());
-  Command30 = bouton(frame5, "Command30", "Calculer");
+  Label14 = libelle("Label14", QString(), frame5);
+  Label15 = libelle("Label15", QString(), frame5);
+  Command30 = bouton("Command30", "Calculer", frame5);
   k->addWidget(Label14);
   k->addWidget(Label15);
   k->addWidget(Command30);
@@ -263,14 +252,14 @@ void FrmTarvelo::construitOnglet3(QWidget* page) {
   auto* c = new QGridLayout(frame7);
   OptQvQhtvq = nomme(new QRadioButton("Qv,Qh", frame7), "OptQvQhtvq");
   OptQdeltatvq = nomme(new QRadioButton("Q,delta", frame7), "OptQdeltatvq");
-  Label30 = libelle(frame7, "Label30", "Qv");
-  Label31 = libelle(frame7, "Label31", "Qh");
+  Label30 = libelle("Label30", "Qv", frame7);
+  Label31 = libelle("Label31", "Qh", frame7);
   Text16 = champ(frame7, "Text16");
   Text25 = champ(frame7, "Text25");
   Text24 = champ(frame7, "Text24");
   Text7 = champ(frame7, "Text7");
-  Label24 = libelle(frame7, "Label24", u8("(°)"));
-  Command39 = bouton(frame7, "Command39", "Aide");
+  Label24 = libelle("Label24", u8("(°)"), frame7);
+  Command39 = bouton("Command39", "Aide", frame7);
   c->addWidget(OptQvQhtvq, 0, 0);
   c->addWidget(OptQdeltatvq, 0, 1);
   c->addWidget(Label30, 1, 0);
@@ -283,9 +272,9 @@ void FrmTarvelo::construitOnglet3(QWidget* page) {
   c->addWidget(Command39, 3, 0);
   auto* frame14 = nomme(new QGroupBox("Moments (kN.m)", page), "Frame14");
   auto* m = new QGridLayout(frame14);
-  Label44 = libelle(frame14, "Label44", "MB :");
+  Label44 = libelle("Label44", "MB :", frame14);
   Text17 = champ(frame14, "Text17");
-  Label45 = libelle(frame14, "Label45", "ML :");
+  Label45 = libelle("Label45", "ML :", frame14);
   Text18 = champ(frame14, "Text18");
   m->addWidget(Label44, 0, 0);
   m->addWidget(Text17, 0, 1);
@@ -293,12 +282,12 @@ void FrmTarvelo::construitOnglet3(QWidget* page) {
   m->addWidget(Text18, 1, 1);
   auto* frame15 = nomme(new QGroupBox("Excentrements (m)", page), "Frame15");
   auto* e = new QGridLayout(frame15);
-  Label46 = libelle(frame15, "Label46", "e :");
+  Label46 = libelle("Label46", "e :", frame15);
   Text19 = champ(frame15, "Text19");
-  Command42 = bouton(frame15, "Command42", "Aide");
-  Label47 = libelle(frame15, "Label47", "e' :");
+  Command42 = bouton("Command42", "Aide", frame15);
+  Label47 = libelle("Label47", "e' :", frame15);
   Text20 = champ(frame15, "Text20");
-  Command43 = bouton(frame15, "Command43", "Aide");
+  Command43 = bouton("Command43", "Aide", frame15);
   e->addWidget(Label46, 0, 0);
   e->addWidget(Text19, 0, 1);
   e->addWidget(Command42, 0, 2);
@@ -310,7 +299,7 @@ void FrmTarvelo::construitOnglet3(QWidget* page) {
   Label67 = b3.ple; Label71 = b3.de; Label65 = b3.kp; Command11 = b3.evaluer;
   auto* ple = new QHBoxLayout;
   ple->addWidget(new QLabel("Pression limite ple* :", page));
-  Label41 = libelle(page, "Label41", QString());
+  Label41 = libelle("Label41", QString(), page);
   ple->addWidget(Label41);
   ple->addWidget(new QLabel("(kPa)", page));
   auto* l = new QGridLayout(page);
@@ -327,11 +316,11 @@ void FrmTarvelo::construitOnglet4(QWidget* page) {
   auto* t = new QGridLayout(Frame2);
   Option1 = nomme(new QRadioButton("Oui", Frame2), "Option1");
   Option2 = nomme(new QRadioButton("Non", Frame2), "Option2");
-  Label7 = libelle(Frame2, "Label7", "Distance entre la base de la fondation et le flanc du talus d :");
+  Label7 = libelle("Label7", "Distance entre la base de la fondation et le flanc du talus d :", Frame2);
   Text4 = champ(Frame2, "Text4");
-  Label8 = libelle(Frame2, "Label8", u8("Pente du talus situé à proximité de la fondation (béta) :"));
+  Label8 = libelle("Label8", u8("Pente du talus situé à proximité de la fondation (béta) :"), Frame2);
   Text5 = champ(Frame2, "Text5");
-  Command40 = bouton(Frame2, "Command40", "Aide");
+  Command40 = bouton("Command40", "Aide", Frame2);
   t->addWidget(Option1, 0, 0);
   t->addWidget(Option2, 0, 1);
   t->addWidget(Label7, 1, 0);
@@ -341,14 +330,14 @@ void FrmTarvelo::construitOnglet4(QWidget* page) {
   t->addWidget(Command40, 3, 1);
   auto* frame10 = nomme(new QGroupBox("Tassements", page), "Frame10");
   auto* s = new QGridLayout(frame10);
-  s->addWidget(libelle(frame10, "label56", u8("Nombre d'incréments")), 0, 0);
+  s->addWidget(libelle("label56", u8("Nombre d'incréments"), frame10), 0, 0);
   Text11 = champ(frame10, "Text11");
-  Command35 = bouton(frame10, "Command35", u8("Défaut"));
+  Command35 = bouton("Command35", u8("Défaut"), frame10);
   s->addWidget(Text11, 0, 1);
   s->addWidget(Command35, 0, 2);
-  LabelSc = libelle(frame10, "LabelSc", QString());
-  LabelSd = libelle(frame10, "LabelSd", QString());
-  LabelS = libelle(frame10, "LabelS", QString());
+  LabelSc = libelle("LabelSc", QString(), frame10);
+  LabelSd = libelle("LabelSd", QString(), frame10);
+  LabelS = libelle("LabelS", QString(), frame10);
   int r = 1;
   for (auto [t2, w] : {std::pair{"Sc (m) :", LabelSc}, {"Sd (m) :", LabelSd}, {"S (m) :", LabelS}}) {
     s->addWidget(new QLabel(t2, frame10), r, 0);
@@ -356,9 +345,9 @@ void FrmTarvelo::construitOnglet4(QWidget* page) {
   }
   auto* frame11 = nomme(new QGroupBox(u8("Contrainte de référence et sollicitations ELU et ELS"), page), "Frame11");
   auto* q = new QGridLayout(frame11);
-  Label38 = libelle(frame11, "Label38", QString());
-  Label34 = libelle(frame11, "Label34", QString());
-  Label35 = libelle(frame11, "Label35", QString());
+  Label38 = libelle("Label38", QString(), frame11);
+  Label34 = libelle("Label34", QString(), frame11);
+  Label35 = libelle("Label35", QString(), frame11);
   r = 0;
   for (auto [t2, w] : {std::pair{"q'ref (kPa) :", Label38}, {"q ELU (kPa) :", Label34}, {"q ELS (kPa) :", Label35}}) {
     q->addWidget(new QLabel(t2, frame11), r, 0);
@@ -370,9 +359,9 @@ void FrmTarvelo::construitOnglet4(QWidget* page) {
   Option11 = nomme(new QRadioButton(u8("Détaillée"), frame18), "Option11");
   p->addWidget(Option10);
   p->addWidget(Option11);
-  Command10 = bouton(page, "Command10", "Calcul pour Zd");
-  Command37 = bouton(page, "Command37", "Calcul du profil complet");
-  Command38 = bouton(page, "Command38", u8("Résultats"));
+  Command10 = bouton("Command10", "Calcul pour Zd", page);
+  Command37 = bouton("Command37", "Calcul du profil complet", page);
+  Command38 = bouton("Command38", u8("Résultats"), page);
   auto* l = new QGridLayout(page);
   l->addWidget(Frame2, 0, 0, 1, 3);
   l->addWidget(frame10, 1, 0);

@@ -20,6 +20,7 @@
 
 #include "app/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/named_widgets.h"
 #include "calc/windaxel/correction_profil.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
@@ -58,24 +59,6 @@ void aide(const Aide& a) {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-
-template <typename W>
-W* nomme(W* w, const char* name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QPushButton* bouton(const char* name, const char* caption) {
-  return nomme(new QPushButton(QString::fromUtf8(caption)), name);
-}
-QLabel* libelle(const char* name, const char* caption) { return nomme(new QLabel(QString::fromUtf8(caption)), name); }
-QLineEdit* boite(const char* name) { return nomme(new QLineEdit, name); }
-QRadioButton* option(const char* name, const char* caption) {
-  return nomme(new QRadioButton(QString::fromUtf8(caption)), name);
-}
-QGroupBox* cadre(const char* name, const char* caption) {
-  return nomme(new QGroupBox(QString::fromUtf8(caption)), name);
-}
 
 // The four buttons every tab carries.
 QHBoxLayout* boutonsOnglet(const std::array<QPushButton*, 4>& b) {

@@ -11,6 +11,7 @@
 
 #include "app/ui/child_window.h"
 #include "app/ui/session.h"
+#include "base/ui/named_widgets.h"
 #include "calc/windaxel/assistant_kp.h"
 #include "calc/windaxel/table_kp.h"
 #include "modules/ui/grid_adapter.h"
@@ -37,12 +38,6 @@ QLabel* boiteValeur(const char* name) {
   l->setStyleSheet("color: #0000FF;");
   l->setMinimumWidth(90);
   return l;
-}
-
-QPushButton* bouton(const char* name, const char* texte) {
-  auto* b = new QPushButton(QString::fromUtf8(texte));
-  b->setObjectName(name);
-  return b;
 }
 
 }  // namespace

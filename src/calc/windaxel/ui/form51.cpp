@@ -12,6 +12,7 @@
 #include "app/ui/child_window.h"
 #include "app/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/named_widgets.h"
 #include "calc/windaxel/assistant_qs.h"
 #include "calc/windaxel/courbes_qs.h"
 #include "charts/services_graphe.h"
@@ -52,12 +53,6 @@ constexpr int kHauteurCadreQs = 615;
 constexpr int kLargeurFleche = 450;
 constexpr int kHauteurBouton = 375;
 
-QGroupBox* cadre(QWidget* parent, const char* name, const char* texte) {
-  auto* f = new QGroupBox(QString::fromUtf8(texte), parent);
-  f->setObjectName(name);
-  return f;
-}
-
 }  // namespace
 
 Form51::Form51() {
@@ -65,15 +60,15 @@ Form51::Form51() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Choix des courbes pour le calcul du frottement latéral unitaire qs (Fascicule 62)"));
 
-  Frame1 = cadre(this, "Frame1", "Type de pieu");
+  Frame1 = cadre("Frame1", "Type de pieu", this);
   Combo1 = new QComboBox(Frame1);
   Combo1->setObjectName("Combo1");
-  Frame2 = cadre(this, "Frame2", "Nature des terrains");
+  Frame2 = cadre("Frame2", "Nature des terrains", this);
   Combo2 = new QComboBox(Frame2);
   Combo2->setObjectName("Combo2");
   MSChart1 = nouveauGraphe(this, "MSChart1");
 
-  Frame3 = cadre(this, "Frame3", "");
+  Frame3 = cadre("Frame3", "", this);
   Frame3->resize(px(kLargeurCadreCourbes), px(kHauteurCadreCourbes));
   const QFont etroite("Arial Narrow", 8);
   for (int i = 0; i < 2; ++i) {
@@ -95,14 +90,14 @@ Form51::Form51() {
     Command3[static_cast<size_t>(i - 1)] = b;
   }
 
-  Frame4 = cadre(this, "Frame4", "pl* (kPa)");
+  Frame4 = cadre("Frame4", "pl* (kPa)", this);
   Frame4->resize(px(kLargeurCadreCourbes), px(kHauteurCadreQs));
   Text1 = new QLineEdit(Frame4);
   Text1->setObjectName("Text1");
   Text1->setGeometry(px(120), px(240), px(1260), px(285));
 
-  Frame5 = cadre(this, "Frame5", "qs");
-  Frame6 = cadre(this, "Frame6", "qs");
+  Frame5 = cadre("Frame5", "qs", this);
+  Frame6 = cadre("Frame6", "qs", this);
   Label1 = new QLabel(Frame5);
   Label1->setObjectName("Label1");
   Label2 = new QLabel(Frame6);
