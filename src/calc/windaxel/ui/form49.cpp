@@ -60,12 +60,7 @@ void aide(const Aide& a) {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-// The four buttons every tab carries.
-QHBoxLayout* boutonsOnglet(const std::array<QPushButton*, 4>& b) {
-  auto* l = new QHBoxLayout;
-  for (QPushButton* p : b) l->addWidget(p);
-  return l;
-}
+constexpr int kNbOnglets = 4;
 
 }  // namespace
 
@@ -151,11 +146,7 @@ void Form49::construit() {
       if (QWidget* w = lignes[static_cast<size_t>(r)][static_cast<size_t>(c)]) geometrie->addWidget(w, r, c);
   g1->addLayout(geometrie, 1, 0, 1, 3);
   l0->addWidget(Frame1);
-  Command1 = bouton("Command1", "Valider");
-  Command24 = bouton("Command24", "Annuler");
-  Command18 = bouton("Command18", "Précédent");
-  Command4 = bouton("Command4", "Suivant");
-  l0->addLayout(boutonsOnglet({Command1, Command24, Command18, Command4}));
+  piedOnglet(l0, 0);
   SSTab1->addTab(page0, QString::fromUtf8("&Paramètres généraux"));
 
   // Tab 1: the layers.
@@ -174,11 +165,7 @@ void Form49::construit() {
   Label50->setStyleSheet("color: red");
   l1->addWidget(Check2);
   l1->addWidget(Label50);
-  Command7 = bouton("Command7", "Valider");
-  Command5 = bouton("Command5", "Annuler");
-  Command6 = bouton("Command6", "Précédent");
-  Command8 = bouton("Command8", "Suivant");
-  l1->addLayout(boutonsOnglet({Command7, Command5, Command6, Command8}));
+  piedOnglet(l1, 1);
   SSTab1->addTab(page1, QString::fromUtf8("Caractéristiques des couches de sol"));
 
   // Tab 2: profile correction, steps and design code.
@@ -221,11 +208,7 @@ void Form49::construit() {
   l2->addWidget(Frame10);
   Command14 = bouton("Command14", "Aide : Calcul des valeurs de Qmax et Qmin.");
   l2->addWidget(Command14);
-  Command11 = bouton("Command11", "Valider");
-  Command9 = bouton("Command9", "Annuler");
-  Command10 = bouton("Command10", "Précédent");
-  Command12 = bouton("Command12", "Suivant");
-  l2->addLayout(boutonsOnglet({Command11, Command9, Command10, Command12}));
+  piedOnglet(l2, 2);
   SSTab1->addTab(page2, QString::fromUtf8("Corrections géométriques et discrétisation du calcul"));
 
   // Tab 3: the cases and the calculation.
@@ -275,14 +258,53 @@ void Form49::construit() {
   criteres->addLayout(calcul);
   cas->addLayout(criteres);
   l30->addLayout(cas);
-  Command16 = bouton("Command16", "Valider");
-  Command20 = bouton("Command20", "Annuler");
-  Command17 = bouton("Command17", "Précédent");
-  Command15 = bouton("Command15", "Suivant");
-  l30->addLayout(boutonsOnglet({Command16, Command20, Command17, Command15}));
+  piedOnglet(l30, 3);
   SSTab1->addTab(page3, QString::fromUtf8("Calcul"));
 
   resize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
+}
+
+namespace {
+
+struct BoutonPied {
+  QPushButton* Form49::*membre;
+  const char* nom;
+};
+
+// The foot of each tab: Valider, Annuler, Précédent, Suivant.
+const std::array<std::array<BoutonPied, 4>, kNbOnglets> kPieds = {{
+    {{{&Form49::Command1, "Command1"}, {&Form49::Command24, "Command24"}, {&Form49::Command18, "Command18"},
+      {&Form49::Command4, "Command4"}}},
+    {{{&Form49::Command7, "Command7"}, {&Form49::Command5, "Command5"}, {&Form49::Command6, "Command6"},
+      {&Form49::Command8, "Command8"}}},
+    {{{&Form49::Command11, "Command11"}, {&Form49::Command9, "Command9"}, {&Form49::Command10, "Command10"},
+      {&Form49::Command12, "Command12"}}},
+    {{{&Form49::Command16, "Command16"}, {&Form49::Command20, "Command20"}, {&Form49::Command17, "Command17"},
+      {&Form49::Command15, "Command15"}}},
+}};
+
+}  // namespace
+
+void Form49::piedOnglet(QBoxLayout* pied, int onglet) {
+  static constexpr const char* kLegendes[] = {"Valider", "Annuler", "Précédent", "Suivant"};
+  auto* ligne = new QHBoxLayout;
+  for (size_t i = 0; i < 4; ++i) {
+    const BoutonPied& b = kPieds[static_cast<size_t>(onglet)][i];
+    this->*b.membre = bouton(b.nom, QString::fromUtf8(kLegendes[i]));
+    ligne->addWidget(this->*b.membre);
+  }
+  pied->addLayout(ligne);
+}
+
+void Form49::connectePieds() {
+  for (int t = 0; t < kNbOnglets; ++t) {
+    const auto& b = kPieds[static_cast<size_t>(t)];
+    connect(this->*b[0].membre, &QPushButton::clicked, this, &Form49::valideEtActualise);
+    connect(this->*b[1].membre, &QPushButton::clicked, this, &Form49::annule);
+    // Précédent and Suivant go round the four tabs.
+    connect(this->*b[2].membre, &QPushButton::clicked, this, [this, t] { navigue((t + kNbOnglets - 1) % kNbOnglets); });
+    connect(this->*b[3].membre, &QPushButton::clicked, this, [this, t] { navigue((t + 1) % kNbOnglets); });
+  }
 }
 
 void Form49::connecte() {
@@ -298,21 +320,7 @@ void Form49::connecte() {
   connect(Combo2, &QComboBox::currentIndexChanged, this, &Form49::Reduct_Click);
   connect(SSTab2, &QTabBar::currentChanged, this, &Form49::SSTab2_Click);
 
-  for (QPushButton* b : {Command1, Command7, Command11, Command16})
-    connect(b, &QPushButton::clicked, this, &Form49::valideEtActualise);
-  for (QPushButton* b : {Command24, Command5, Command9, Command20})
-    connect(b, &QPushButton::clicked, this, &Form49::annule);
-  // Précédent and Suivant go round the four tabs.
-  const std::array<std::pair<QPushButton*, int>, 8> navigation = {{{Command18, 3},
-                                                                   {Command6, 0},
-                                                                   {Command10, 1},
-                                                                   {Command17, 2},
-                                                                   {Command4, 1},
-                                                                   {Command8, 2},
-                                                                   {Command12, 3},
-                                                                   {Command15, 0}}};
-  for (const auto& [b, onglet] : navigation)
-    connect(b, &QPushButton::clicked, this, [this, t = onglet] { navigue(t); });
+  connectePieds();
   connect(Command2, &QPushButton::clicked, this, [this] { ouvreAssistantKp(GridAdapter(Grid1).Row()); });
   connect(Command3, &QPushButton::clicked, this, [this] { ouvreAssistantQs(GridAdapter(Grid1).Row()); });
   connect(Command22, &QPushButton::clicked, this, [this] { Form53::load(kModule, Grid1); });

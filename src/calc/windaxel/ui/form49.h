@@ -8,6 +8,7 @@
 #include "calc/windaxel/donnees_windaxel.h"
 #include "calc/windaxel/scene_windaxel.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -102,6 +103,10 @@ class Form49 : public ModuleWindow {
   void ouvreAssistantKp(int row);
   void ouvreAssistantQs(int row);
 
+  // The Valider, Annuler, Précédent and Suivant buttons at the foot of tab `onglet`, added to
+  // `pied`; `connectePieds` wires those of the four tabs.
+  void piedOnglet(QBoxLayout* pied, int onglet);
+  void connectePieds();
   void navigue(int onglet);
   void valideEtActualise();
   void annule();
