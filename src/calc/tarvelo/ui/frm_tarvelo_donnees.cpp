@@ -35,6 +35,17 @@ QString nombre(double v) { return q(Trim(texteNombre(v))); }
 constexpr int kPremiereCategorie[] = {850, 853, 856, 859, 861};
 constexpr int kNbCategories[] = {3, 3, 3, 2, 2};
 
+// The footing's number fields and the values they show, in the order they are filled.
+struct ChampSemelle {
+  double DonneesTarvelo::*valeur;
+  QLineEdit* FrmTarvelo::*champ;
+};
+constexpr ChampSemelle kChampsSemelle[] = {
+    {&DonneesTarvelo::Longueur_L_Tarvelo, &FrmTarvelo::Text3},  {&DonneesTarvelo::Largeur_B_Tarvelo, &FrmTarvelo::Text1},
+    {&DonneesTarvelo::Cote_Zd_Tarvelo, &FrmTarvelo::Text2},     {&DonneesTarvelo::Cote_TN_Tarvelo, &FrmTarvelo::Text21},
+    {&DonneesTarvelo::Cote_TN_Final_Tarvelo, &FrmTarvelo::Text9}, {&DonneesTarvelo::Poids_Volumique_Tarvelo, &FrmTarvelo::Text22},
+};
+
 }  // namespace
 
 void FrmTarvelo::affecte() {
@@ -49,12 +60,7 @@ void FrmTarvelo::affecte() {
   const int n = d.Nb_Profil_Tarvelo;
   if (n > 0) {
     Text6->setText(q(d.Titre_Tarvelo));
-    Text3->setText(nombre(d.Longueur_L_Tarvelo));
-    Text1->setText(nombre(d.Largeur_B_Tarvelo));
-    Text2->setText(nombre(d.Cote_Zd_Tarvelo));
-    Text21->setText(nombre(d.Cote_TN_Tarvelo));
-    Text9->setText(nombre(d.Cote_TN_Final_Tarvelo));
-    Text22->setText(nombre(d.Poids_Volumique_Tarvelo));
+    for (const ChampSemelle& c : kChampsSemelle) (this->*c.champ)->setText(nombre(d.*c.valeur));
     Combo1->setCurrentIndex(typeFondation(d));
     Combo1_Click();
   }
@@ -149,12 +155,7 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
 
   DonneesTarvelo& d = donnees();
   d.Titre_Tarvelo = Trim(t(Text6));
-  d.Largeur_B_Tarvelo = Val(t(Text1));
-  d.Longueur_L_Tarvelo = Val(t(Text3));
-  d.Cote_Zd_Tarvelo = Val(t(Text2));
-  d.Cote_TN_Tarvelo = Val(t(Text21));
-  d.Cote_TN_Final_Tarvelo = Val(t(Text9));
-  d.Poids_Volumique_Tarvelo = Val(t(Text22));
+  for (const ChampSemelle& c : kChampsSemelle) d.*c.valeur = Val(t(this->*c.champ));
   d.Type_Fondation_Tarvelo = Combo1->currentIndex();
   for (int r = 1; r <= n; ++r) {
     const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
