@@ -54,6 +54,11 @@ class FakeChart : public PrintableChart {
   GridTexts dataCells() const override { return data; }
   void anchorXAxisAtZero() override { ++anchored; }
   const PainterPicture& picture() const override { return picture_; }
+  std::shared_ptr<const PainterPicture> anchoredPicture() const override {
+    ++prepared;
+    return std::shared_ptr<const PainterPicture>(&picture_, [](const PainterPicture*) {});
+  }
+  mutable int prepared = 0;
   bool shown = true;
   GridTexts data{{"1", "0"}, {"3", "1"}};
   int anchored = 0;
