@@ -88,9 +88,9 @@ std::string BlockLines::line() {
   return l;
 }
 
-double BlockLines::number(const std::string& field) {
-  // A block never holds an infinity: what reads as one was not written as a number.
-  if (isNumber(field) && std::isfinite(Val(field))) return Val(field);
+double BlockLines::number(const std::string& field, bool finite) {
+  // A block never holds an infinity as a value: what reads as one was not written as a number.
+  if (isNumber(field) && (!finite || std::isfinite(Val(field)))) return Val(field);
   // The line just read holds the field: its number counts from 1.
   const std::string at = std::to_string(r_.lineNumber() - 1);
   fail(kBlocPasUnNombre, at + " : « " + field + " »", "ligne " + at + " : « " + field + " » n'est pas un nombre");

@@ -50,8 +50,9 @@ class BlockLines {
   std::string line();
   bool line(std::string& out);
   Champs fields() { return Champs::split(line()); }
-  // A field that the block writes as a number.
-  double number(const std::string& field);
+  // A field that the block writes as a number; a flag (`finite` false) may read beyond the
+  // doubles and still be taken for what it says.
+  double number(const std::string& field, bool finite = true);
   // A count of rows: a whole number from 0 to `max`.
   int count(const std::string& field, int max);
 

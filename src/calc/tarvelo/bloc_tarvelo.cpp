@@ -70,7 +70,7 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   d.Type_Fondation_Tarvelo = toInt(in.number(f(1)));
   d.Poids_Volumique_Tarvelo = in.number(f(2));
   // Any value but 0 is followed by a slope line; only 1 is the option "Oui".
-  const double talus = in.number(Trim(in.line()));
+  const double talus = in.number(Trim(in.line()), false);
   d.Talus_Tarvelo = talus == 1;
   if (talus != 0) {
     f = in.fields();

@@ -18,7 +18,6 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
-#include "fixture_files.h"
 #include "project/projet_fichier.h"
 
 using namespace gelva;
@@ -41,8 +40,11 @@ class RunSaveTest : public QObject {
     Projet& p = projet();
     p.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees() = gelva::testing::exempleCalvorin();
     p.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees() = tarvelo::essais::calculZd().donnees;
-    TextReader wdx(decodeFileText(gelva::testing::fixtureBytes("calc/windaxel/bloc_complet.wdx")));
-    QVERIFY(!windaxel::Lit_Windaxel(wdx, p.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel)->donnees()));
+    TextReader wdx(decodeFileText(ScratchProgramFolder::read(fs::path(GELVA_FIXTURES) / "calc/windaxel/bloc_complet.wdx")));
+    windaxel::DonneesWindaxel& pieu = p.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel)->donnees();
+    QVERIFY(!windaxel::Lit_Windaxel(wdx, pieu));
+    pieu.Couches[1].Pl = "1.8";  // every value a calculation needs
+    pieu.Couches[2].Kp = "1.4";
     p.setPath(file("Etude.gvx").string());
     QVERIFY(!Sauvegarde(p));
     std::string bytes = ScratchProgramFolder::read(file("Etude.gvx"));
@@ -93,7 +95,9 @@ class RunSaveTest : public QObject {
       button->click();
       bool asked = false;
       for (const auto& m : dialogs_->messages) asked |= m.buttons == MsgButtons::YesNo;
-      QVERIFY2(asked, c.module);
+      QStringList shown;
+      for (const auto& m : dialogs_->messages) shown << m.text;
+      QVERIFY2(asked, qPrintable(QString(c.module) + ": " + shown.join(" | ")));
       QVERIFY2(ScratchProgramFolder::read(file("Etude.gvx")) == before, c.module);
       // Nothing else was written either: no input, data or result file.
       for (const auto& entry : fs::directory_iterator(file("")))

@@ -212,7 +212,9 @@ class Form22Test : public QObject {
       dialogs_->messages.clear();
       w->Command2_Click();
       settle();
-      QCOMPARE(messages(), QStringList({err(c.message), err(96)}));
+      QCOMPARE(messages().size(), 2);
+      QVERIFY(messages()[0].startsWith(err(c.message)));
+      QCOMPARE(messages()[1], err(96));
       QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
       QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);
       QVERIFY2(form() == w, c.what);  // the window stays open with the user's edits

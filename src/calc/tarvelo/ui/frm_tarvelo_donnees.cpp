@@ -220,7 +220,7 @@ std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
       {Text21, {}, nullptr, false, tn + " " + captionName(findChild<QLabel*>("Label27"))},
       {Text9, {}, nullptr, false, tn + " " + captionName(findChild<QLabel*>("Label13"))},
       {Text22, {}, findChild<QLabel*>("Label48")},
-      {Text13, {}, findChild<QWidget*>("Frame9")},
+      {Text13, {}, findChild<QWidget*>("Frame9"), true},  // a new footing has no alpha yet
       {Text11, {}, findChild<QLabel*>("label56")},
   };
   if (!Text3->isHidden()) v.push_back({Text3, {}, Label5});
@@ -230,8 +230,8 @@ std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
   }
   // The shown case: an empty load stands for 0.
   const bool qDelta = OptQdeltatvq->isChecked();
-  for (QLineEdit* e : qDelta ? std::initializer_list<QLineEdit*>{Text25, Text7} : std::initializer_list<QLineEdit*>{Text16, Text24})
-    v.push_back({e, {}, e == Text16 || e == Text25 ? Label30 : Label31, true});
+  v.push_back({qDelta ? Text25 : Text16, {}, Label30, true});
+  v.push_back({qDelta ? Text7 : Text24, {}, Label31, true});
   v.push_back({Text17, {}, Label44, true});
   v.push_back({Text19, {}, Label46, true});
   if (!Text18->isHidden()) v.push_back({Text18, {}, Label45, true});
