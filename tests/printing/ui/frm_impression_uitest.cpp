@@ -330,6 +330,9 @@ class FrmImpressionTest : public QObject {
     QVERIFY2(b.dialogs->messages[0].text.contains("x.pdf"), qPrintable(b.dialogs->messages[0].text));
     QVERIFY(b.dialogs->messages[0].text.startsWith(" 482 : Impression impossible sur : "));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // The chart was prepared for the page on a copy: a refused print leaves the one on screen.
+    QCOMPARE(b.form10->fake("MSChart10").prepared, 1);
+    QCOMPARE(b.form10->fake("MSChart10").anchored, 0);
   }
 };
 

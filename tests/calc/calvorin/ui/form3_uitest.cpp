@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -320,6 +322,15 @@ class Form3Test : public QObject {
     QVERIFY(!Form39::loaded());
     emit f->Grid1->cellDoubleClicked(2, 1);
     QVERIFY(Form39::loaded());
+    // The chooser is a dialog over the windows, not one of them; the choice goes back to the
+    // window that asked for it.
+    QVERIFY(Form39::loaded()->isWindow());
+    Session::instance().Fenetre_Appelante = 1;
+    Form39::loaded()->Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form39::loaded());
+    QCOMPARE(main_->mdiArea()->activeSubWindow(), f->parentWidget());
+    QCOMPARE(cell(f->Grid1, 2, 1), QString::fromStdString(base.Noms_Sols[0]));
     g.setTextMatrix(2, 1, "Argile");
 
     // "5000" against "5000.0" in the database: the question for row 1, corrected from the base.
