@@ -308,6 +308,11 @@ class FrmTarveloTest : public QObject {
         {"foundation below the profile", [](FrmTarvelo* f) { f->Text2->setText("-25"); }},
         {"an input error", [](FrmTarvelo* f) { f->Text1->setText("9"); }},
         {"a load no footing carries", [this](FrmTarvelo* f) { tape(f->Text16, "1e300"); }},
+        {"a profile out of depth order",
+         [](FrmTarvelo* f) {
+           GridAdapter g(f->Grid1);
+           g.setTextMatrix(2, 2, "0.5");
+         }},
     };
     for (const Case& c : cases) {
       c.change(w);
@@ -320,12 +325,43 @@ class FrmTarveloTest : public QObject {
       w->Text2->setText("-0.5");
       w->Text1->setText("1");
       tape(w->Text16, "");
+      GridAdapter(w->Grid1).setTextMatrix(2, 2, "-2");
     }
+  }
+
+  // Values typed as an engineer types them: the decimal comma is the point, in a field and in
+  // the profile; levels out of order are refused with their message.
+  void typedValuesAreReadWholeOrRefused() {
+    Session& s = Session::instance();
+    FrmTarvelo* w = semelleCalculable();
+    tape(w->Text1, "1,5");
+    QCOMPARE(w->Text1->text(), QString("1.5"));
+    w->SSTab1->setCurrentIndex(1);
+    w->Grid1->setFocus();
+    w->Grid1->setCurrentCell(2, 3);
+    QTest::keyClicks(w->Grid1, "1250,5");
+    dialogs_->messages.clear();
+    clic(w->Command2);
+    QVERIFY2(dialogs_->messages.empty(), qPrintable(messages().join(" | ")));
+    QCOMPARE(donnees().Largeur_B_Tarvelo, 1.5);
+    QCOMPARE(donnees().Profil[2].pressionLimite, std::string("1250.5"));
+
+    GridAdapter(w->Grid1).setTextMatrix(2, 2, "0.5");  // -1 then -0.5 then -3, as typed by mistake
+    GridAdapter(w->Grid1).setTextMatrix(1, 2, "-1");
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "-3");
+    GridAdapter(w->Grid1).setTextMatrix(2, 2, "-0.5");
+    Session::instance().projet.setPath((folder_->root() / "ordre.gvx").string());
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY(messages().contains(s.TabERR(16) + "2 " + s.TabERR(17)));
+    QVERIFY(messages().contains(s.TabERR(141)));
+    QVERIFY(!w->Command38->isEnabled());
+    QVERIFY(!std::filesystem::exists(folder_->root() / "ordre.Gli"));
   }
 
   // What the checks say names the fault itself.
   void messagesNameTheirFault() {
-    Session& s = Session::instance();
+    const Session& s = Session::instance();  // read before the loop resets the session
     struct Case {
       const char* what;
       std::function<void(FrmTarvelo*)> change;
@@ -351,8 +387,8 @@ class FrmTarveloTest : public QObject {
       dialogs_->messages.clear();
       clic(w->Command2);
       QVERIFY2(messages().contains(c.message), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
-      QVERIFY2(!messages().contains(s.TabERR(161)), c.what);
-      QVERIFY2(!messages().contains(s.TabERR(149)), c.what);
+      QVERIFY2(!messages().contains(Session::instance().TabERR(161)), c.what);
+      QVERIFY2(!messages().contains(Session::instance().TabERR(149)), c.what);
     }
   }
 
