@@ -1,6 +1,7 @@
 #include "app/ui/result_routine_registrations.h"
 
 #include "calc/calvorin/ui/affiche_resultats_calvorin.h"
+#include "calc/sartovine/ui/affiche_resultats_sartovine.h"
 #include "calc/tarvelo/ui/resultats_tarvelo.h"
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "project/module_descriptors.h"
@@ -16,6 +17,7 @@ namespace gelva {
 //   results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
 void registerResultRoutines(results::RoutinesResultats& routines) {
   calvorin::enregistreResultatsCalvorin(routines);
+  routines.enregistre(moduleNumber(ModuleId::Sartovine), sartovine::routinesSartovine());
   routines.enregistre(moduleNumber(ModuleId::Tarvelo), tarvelo::routinesTarvelo());
   routines.enregistre(moduleNumber(ModuleId::Windaxel), windaxel::routinesWindaxel());
 }

@@ -4,6 +4,8 @@
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
+#include "calc/sartovine/scene_sartovine.h"
+#include "calc/sartovine/section_sartovine.h"
 #include "calc/tarvelo/scene_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/scene_windaxel.h"
@@ -32,6 +34,14 @@ void registerSceneBuilders() {
             return c ? &c->donnees() : nullptr;
           },
           nomSol, calvorin::chargeMarqueeAffichee, [] { return Session::instance().projet.Unites_Projet; }));
+  Session::instance().sceneBuilders.enregistre(
+      moduleNumber(ModuleId::Sartovine), sartovine::builderSartovine(
+                                             []() -> const sartovine::DonneesSartovine* {
+                                               auto* s = Session::instance().projet.sectionAs<sartovine::SectionSartovine>(
+                                                   ModuleId::Sartovine);
+                                               return s ? &s->donnees() : nullptr;
+                                             },
+                                             nomSol));
   Session::instance().sceneBuilders.enregistre(
       moduleNumber(ModuleId::Tarvelo), tarvelo::builderTarvelo([]() -> const tarvelo::DonneesTarvelo* {
         auto* t = Session::instance().projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo);

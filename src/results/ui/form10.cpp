@@ -451,8 +451,14 @@ void Form10::Combo_Quantite_Click(size_t column) {
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   chart->modele().axes[charts::kAxeX].titre = box->currentText().toStdString();
   chart->redessine();
-  const auto labels =
-      chooserLabels(n, charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()));
+  ecritExtremes(column, kChooserMask);
+}
+
+void Form10::ecritExtremes(size_t column, std::string_view mask) {
+  VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
+  std::optional<ExtremesLabels> labels;
+  if (choosers_.at(column)->currentIndex() > 0)
+    labels = extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), mask);
   for (QLabel* l : extremes_[column]) l->setVisible(labels.has_value());
   if (!labels) return;
   extremes_[column][2]->setText(QString::fromStdString(labels->minimum));

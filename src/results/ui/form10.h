@@ -71,6 +71,10 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Click of a quantity chooser: its quantity into its chart, the chart's X-axis title and
   // its minimum and maximum labels.
   void Combo_Quantite_Click(size_t column);
+  // The minimum and maximum labels of quantity chart `column` (0 to 4) from the data it shows,
+  // in the plain form `mask` or the scientific one: shown while its chooser names a quantity,
+  // hidden on "no curve".
+  void ecritExtremes(size_t column, std::string_view mask);
 
   // What the module's fill routine and stepping action fill the window with.
   // The seven quantity arrays of the curves drawn (Combo16) in the five quantity charts.
