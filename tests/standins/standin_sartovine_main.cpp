@@ -21,9 +21,10 @@ using namespace gelva::standin;
 
 namespace {
 
-std::string rangee(std::initializer_list<double> valeurs) {
-  std::string l;
-  for (const double v : valeurs) l += (l.empty() ? "" : " ") + Trim(Str(v));
+// The curve number and the abscissa as they are, the quantities with five decimals.
+std::string rangee(double abscisse, std::initializer_list<double> valeurs) {
+  std::string l = "1 " + Trim(Str(abscisse));
+  for (const double v : valeurs) l += " " + Format(v, "0.00000");
   return l;
 }
 
@@ -61,8 +62,8 @@ int main(int argc, char** argv) {
   for (const double a : abscisses) {
     const double phase = std::numbers::pi * a / longueur;
     const double w = -0.001 * (1 + charge) * std::sin(phase);
-    f01.push_back(rangee({1, a, w, 0.0001 * std::cos(phase), 10 * (1 + charge) * std::sin(phase),
-                          5 * std::cos(phase), 20 + 0.1 * charge * std::sin(phase), w * 0.9}));
+    f01.push_back(rangee(a, {w, 0.0001 * std::cos(phase), 10 * (1 + charge) * std::sin(phase), 5 * std::cos(phase),
+                             20 + 0.1 * charge * std::sin(phase), w * 0.9}));
   }
   const std::string gras = Fabrique_Balise("Arial", 12, 1, 0, 1);
   const std::string courant = Fabrique_Balise("Courier New", 10, 0, 0, 0);
