@@ -1,13 +1,9 @@
 #include "modules/ui/grid_adapter.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVariantMap>
 #include <algorithm>
-
-#include "modules/column_fit.h"
 
 namespace gelva {
 
@@ -145,17 +141,6 @@ void GridAdapter::setColWidth(int col, int twips) {
     table_->setColumnWidth(col, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
   }
   table_->setProperty(kHiddenWidths, hidden);
-}
-
-void GridAdapter::widenToTexts(int col) {
-  if (col < 0 || col >= Cols() || table_->isColumnHidden(col)) return;
-  const QFontMetrics metrics(table_->font());
-  // A cell draws its text inside the style's margins and its grid line.
-  const int marges = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
-  const int fitted = modules::fittedColumnWidth(GridAdapterTexts(*this), col, [&](const std::string& text) {
-    return (metrics.horizontalAdvance(QString::fromStdString(text)) + marges) * kTwipsPerPixel;
-  });
-  if (fitted > ColWidth(col)) setColWidth(col, fitted);
 }
 
 }  // namespace gelva

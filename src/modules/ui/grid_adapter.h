@@ -54,9 +54,6 @@ class GridAdapter {
 
   int ColWidth(int col) const;
   void setColWidth(int col, int twips);
-  // Widens column `col` where its width clips one of its texts, its heading included; a hidden
-  // column stays hidden.
-  void widenToTexts(int col);
 
   static bool isFixed(int row, int col) { return row == 0 || col == 0; }
 

@@ -463,9 +463,6 @@ void Form10::ecritExtremes(size_t column, std::string_view mask) {
   if (!labels) return;
   extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
   extremes_[column][3]->setText(QString::fromStdString(labels->maximum));
-  // The values are written after the labels were placed: each takes the width it needs.
-  extremes_[column][2]->adjustSize();
-  extremes_[column][3]->adjustSize();
 }
 
 void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
@@ -494,8 +491,6 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
         if (QTableWidgetItem* item = grid->item(static_cast<int>(r + 1), static_cast<int>(c)))
           item->setTextAlignment(Qt::AlignCenter);
     }
-  // No heading or value clipped by the designed widths.
-  for (size_t c = 0; c < contents.columnCount(); ++c) g.widenToTexts(static_cast<int>(c));
 }
 
 void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& table, size_t k,

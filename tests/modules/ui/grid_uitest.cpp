@@ -360,25 +360,6 @@ class GridTest : public QObject {
     QVERIFY(w->grid1->isColumnHidden(3));
   }
 
-  // A designed width only grows: to show the whole of a heading or a value drawn in the cell's
-  // margins; a wide column keeps its width, a hidden one stays hidden.
-  void widenToTextsNeverClips() {
-    GridAdapter g(w->grid1);
-    g.setTextMatrix(0, 1, "Effort tranchant (kN)");
-    g.setTextMatrix(5, 2, "-0.03899");
-    g.setColWidth(1, 300);
-    g.setColWidth(2, 300);
-    g.setColWidth(0, 3000);
-    g.setColWidth(3, 1);
-    for (int c = 0; c <= 3; ++c) g.widenToTexts(c);
-    const QFontMetrics fm(w->grid1->font());
-    QVERIFY(w->grid1->columnWidth(1) > fm.horizontalAdvance("Effort tranchant (kN)"));
-    QVERIFY(w->grid1->columnWidth(2) > fm.horizontalAdvance("-0.03899"));
-    QCOMPARE(g.ColWidth(0), 3000);
-    QVERIFY(w->grid1->isColumnHidden(3));
-    QCOMPARE(g.ColWidth(3), 1);
-  }
-
   void mainWindowToolbarKeysNeedAClickedGrid() {
     std::unique_ptr<MDIForm1> main(createMainWindow());
     main->startWithoutProject = [] {};

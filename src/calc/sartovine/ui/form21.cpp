@@ -393,9 +393,6 @@ void Form21::affecte() {
   EcranSartovine e = ecran();
   sartovine::affecte(donnees(), Session::instance().projet.Base, e, g);
   montreEcran(e);
-  // The designed widths stay where they show every heading and value.
-  for (QTableWidget* grille : grilles_)
-    for (int c = 0; c < grille->columnCount(); ++c) GridAdapter(grille).widenToTexts(c);
 }
 
 void Form21::nettoyer() {

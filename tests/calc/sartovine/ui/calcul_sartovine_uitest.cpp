@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -23,6 +24,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "results/results_layout.h"
+#include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
 
 using namespace gelva;
@@ -219,6 +221,36 @@ class CalculSartovineTest : public QObject {
     main_->findChild<ProjectCommands*>()->Nouveau_Projet_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(section().Fichier_Resultat_Avance, std::string());
+  }
+
+  // The table, the listing and the five charts printed: a portrait page each for the table and
+  // the listing, the charts on a landscape page.
+  void theResultsPrint() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    f->Command31_Click();
+    QVERIFY(results::Form10::loaded());
+    Session& s = Session::instance();
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
+    printing::frmImpression* p = printing::frmImpression::load();
+    QVERIFY(p);
+    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
+    const fs::path pdf = folder_->root() / "resultats.pdf";
+    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
+    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    QCOMPARE(messages().join("|"), QString());
+    const QString bytes = QString::fromLatin1(ScratchProgramFolder::read(pdf));
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QString pages;
+    auto it = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").globalMatch(bytes);
+    while (it.hasNext()) {
+      const auto m = it.next();
+      pages += m.captured(1).toDouble() < m.captured(2).toDouble() ? 'P' : 'L';
+    }
+    QCOMPARE(pages, QString("PPL"));
   }
 
   void aMissingTableIsOneErrorAndNoWindow() {
