@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "app/ui/calculation_window.h"
@@ -67,26 +66,12 @@ void Courbes_Sartovine(Form10& w) {
   Session& s = Session::instance();
   QPointer<Form21> fenetre = Form21::loaded();
   if (fenetre) fenetre->setEnabled(false);
-  {
-    const QSignalBlocker b15(w.Combo15()), b16(w.Combo16());
-    w.Combo15()->clear();
-    w.Combo16()->clear();
-    for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      const QSignalBlocker calme(w.chooser(g));
-      w.chooser(g)->clear();
-      for (const int texte : kTextesQuantites) w.chooser(g)->addItem(s.TabTXT(texte));
-      w.chooser(g)->setCurrentIndex(-1);
-    }
-    const SectionSartovine* sec = section();
-    if (sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0) {
-      w.Combo15()->addItem(s.TabTXT(kTexteCourbePoutre));
-      w.Combo15()->setCurrentIndex(0);
-      w.Combo16()->addItem(w.Combo15()->currentText());
-      w.Combo16()->setCurrentIndex(0);
-    }
-  }
-  // Each choice draws its chart, as a click on the chooser would.
-  for (size_t g = 0; g < kGraphesQuantite; ++g) w.chooser(g)->setCurrentIndex(kChoixInitiaux[g]);
+  QStringList entrees, courbes;
+  for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
+  // The beam's one curve, once the data hold a segment.
+  const SectionSartovine* sec = section();
+  if (sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0) courbes << s.TabTXT(kTexteCourbePoutre);
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
   if (fenetre) fenetre->setEnabled(true);
 }
 
