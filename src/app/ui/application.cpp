@@ -4,10 +4,10 @@
 
 #include "app/startup.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "app/ui/start_window.h"
-#include "app/ui/toolbar_icons.h"
+#include "frame/ui/toolbar_icons.h"
 #include "translation/ui/qt_translations.h"
 
 namespace gelva {

@@ -1,6 +1,6 @@
 #include "app/ui/module_window_registrations.h"
 
-#include "app/ui/module_windows.h"
+#include "frame/ui/module_windows.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"

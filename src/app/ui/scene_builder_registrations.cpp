@@ -1,6 +1,6 @@
 #include "app/ui/scene_builder_registrations.h"
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "modules/result_files.h"
 #include "translation/ui/caption_applier.h"
 

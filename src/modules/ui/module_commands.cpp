@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "app/installed_sections.h"
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "modules/module_file.h"
 #include "modules/ui/form24.h"
 #include "modules/ui/form9.h"

@@ -7,11 +7,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/ui/child_window.h"
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "printing/chart_page.h"
 #include "printing/five_chart_page.h"

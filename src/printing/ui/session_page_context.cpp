@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/paths.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"

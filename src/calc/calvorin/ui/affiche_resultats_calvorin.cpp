@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "calc/calvorin/resultats_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "charts/services_graphe.h"

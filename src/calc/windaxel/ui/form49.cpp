@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "calc/windaxel/correction_profil.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/import_profil.h"
 #include "charts/services_graphe.h"

@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"

@@ -9,8 +9,8 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "calc/windaxel/ui/form53.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
