@@ -18,7 +18,7 @@
 
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"

@@ -25,7 +25,7 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
 #include "calc/windaxel/ui/form50.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"

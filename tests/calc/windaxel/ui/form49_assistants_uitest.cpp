@@ -17,7 +17,7 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/french_tables.h"
 

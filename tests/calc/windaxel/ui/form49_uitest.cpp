@@ -29,7 +29,7 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form50.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "charts/ui/vue_graphe.h"
 #include "charts/services_graphe.h"

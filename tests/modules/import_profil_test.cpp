@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/windaxel/import_profil.h"
+#include "modules/import_profil.h"
 #include "scratch_folder.h"
 
 using namespace gelva;

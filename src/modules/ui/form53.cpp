@@ -1,4 +1,4 @@
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
-#include "calc/windaxel/import_profil.h"
+#include "modules/import_profil.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"

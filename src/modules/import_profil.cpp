@@ -1,4 +1,4 @@
-#include "calc/windaxel/import_profil.h"
+#include "modules/import_profil.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "app/ui/fresh_session.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/french_tables.h"
