@@ -2,9 +2,9 @@
 
 #include <QMdiSubWindow>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "frame/command_line.h"
-#include "app/installed_sections.h"
 #include "base/paths.h"
 
 namespace gelva {
@@ -17,7 +17,6 @@ std::unique_ptr<Session>& holder() {
 }  // namespace
 
 Session::Session() : files_(executableFolder()), dialogs_(std::make_unique<QtDialogServices>()) {
-  installSections(projet);
   Repertoire_Application = QString::fromStdString(files_.Repertoire_Application.string()) + "/";
 }
 
@@ -39,6 +38,15 @@ void Session::reset() {
       if (w) delete w.data();
   }
   s.reset(new Session());
+}
+
+void Session::installModules(std::span<const ModuleRegistration> registrations) {
+  for (ModuleRegistration install : registrations) {
+    if (!install || std::find(installed_.begin(), installed_.end(), install) != installed_.end()) continue;
+    installed_.push_back(install);
+    ModuleInstaller installer(*this);
+    install(installer);
+  }
 }
 
 QString Session::commandLineProject() const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "frame/program_files.h"
 #include "frame/settings_file.h"
 #include "frame/ui/dialog_services.h"
+#include "frame/ui/module_installer.h"
 #include "frame/ui/module_windows.h"
 #include "charts/curve_colours.h"
 #include "printing/ui/printer_choice.h"
@@ -48,8 +50,14 @@ class Session {
   // The project path the command line names; empty when none.
   QString commandLineProject() const;
 
-  // --- the project
+  // --- the project, and how a fresh section of each module is made
   Projet projet;
+  SectionFactories& sections() { return sections_; }
+
+  // --- the program's modules: runs each registration not yet run in this session (the
+  // composition root's list, a test's own module), which installs the module's section,
+  // window, results routines and scene builder into the session.
+  void installModules(std::span<const ModuleRegistration> registrations);
 
   // --- program files and settings
   const app::ProgramFiles& programFiles() const { return files_; }
@@ -138,6 +146,8 @@ class Session {
   QHash<QString, QPointer<QWidget>> windows_;
   ModuleWindows moduleWindows_;
   results::RoutinesResultats routinesResultats_;
+  SectionFactories sections_;
+  std::vector<ModuleRegistration> installed_;
 };
 
 }  // namespace gelva

@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <cmath>
 
-#include "app/installed_sections.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
@@ -80,7 +79,7 @@ bool ModuleCommands::Ouvrir(int module) {
 bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave) {
   Session& s = Session::instance();
   const ModuleId id = *moduleOfNumber(module);
-  std::unique_ptr<ModuleSection> blank = makeSection(id);
+  std::unique_ptr<ModuleSection> blank = s.sections().make(id);
   const FileError error = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
     Session::instance().moduleWindows().unload(module);
   });

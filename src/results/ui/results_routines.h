@@ -35,6 +35,9 @@ struct RoutinesModule {
   std::function<void(Form10&)> rechargeCourbes;
   // Draws increment k in MSChart10 (HALIKO).
   std::function<void(Form10&, int k)> afficheIncrement;
+  // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when
+  // the module gives none.
+  std::function<int()> codeCalcul{};
 };
 
 class RoutinesResultats {

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/installed_sections.h"
+#include "module_sections.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/installed_sections.h"
+#include "module_sections.h"
 #include "app/scratch_program_folder.h"
 #include "frame/ui/session.h"
 #include "calc/tarvelo/section_tarvelo.h"

@@ -147,12 +147,14 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   FrmAttend::unload();
 }
 
-void enregistreResultatsCalvorin(results::RoutinesResultats& routines) {
+results::RoutinesModule routinesCalvorin() {
   results::RoutinesModule m;
   m.remplit = [](Form10& w) { Affiche_Resultats_Calvorin(w); };
   // The curves drawn (Combo16) read again from the point table.
   m.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(base() + ".A01", 0); };
-  routines.enregistre(kModule, std::move(m));
+  return m;
 }
+
+void enregistreResultatsCalvorin(results::RoutinesResultats& routines) { routines.enregistre(kModule, routinesCalvorin()); }
 
 }  // namespace gelva::calvorin

@@ -177,6 +177,10 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 
 results::RoutinesModule routinesWindaxel() {
   results::RoutinesModule r;
+  r.codeCalcul = [] {
+    auto* s = Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel);
+    return s ? s->donnees().Code_Calcul : 0;
+  };
   r.remplit = Affiche_Resultats_Windaxel;
   // A step shows case k in every part: its table, its quantity charts and its envelopes.
   r.avance = [](Form10& f, size_t k) {
