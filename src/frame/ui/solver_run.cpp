@@ -27,6 +27,10 @@ SolverRunResult fail(QWidget* caller, const SolverRunRequest& request, int numbe
 
 }  // namespace
 
+QStringList solverArguments(const SolverRunRequest& request) {
+  return request.arguments.isEmpty() ? QStringList{request.inputName} : request.arguments;
+}
+
 SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
   Session& s = Session::instance();
   if (s.Calcul_En_Cours) {
@@ -45,7 +49,7 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
   Form40* window = Form40::load();
   QProcess process;
   process.setProgram(program);
-  process.setArguments({request.inputName});
+  process.setArguments(solverArguments(request));
   process.setWorkingDirectory(request.projectFolder);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);

@@ -1,7 +1,8 @@
 #pragma once
-// Runs a solver program on a module input file: <program folder>/<solver> with the input
-// file's name (relative to the project folder) as its one argument, the project folder as
-// working directory, Form40 on screen, until the solver ends or the emergency stop ends it.
+// Runs a solver program on module input files: <program folder>/<solver> with the input file's
+// name (relative to the project folder) as its one argument, or the names of `arguments` each
+// as one argument, blanks and all; the project folder as working directory, Form40 on screen,
+// until the solver ends or the emergency stop ends it.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,11 @@ struct SolverRunRequest {
   QString inputName;       // relative to the project folder
   QStringList resultFiles; // relative to the project folder; each must be written by the run
   bool reportErrors = true;
+  QStringList arguments{}; // when not empty, given instead of inputName (a solver of two files)
 };
+
+// What the solver is given: `arguments`, else `inputName` alone.
+QStringList solverArguments(const SolverRunRequest& request);
 
 SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request);
 

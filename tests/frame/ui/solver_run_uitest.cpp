@@ -41,6 +41,7 @@ class SolverRunTest : public QObject {
     link("standin_sleep", "dorima");
     link("standin_fail", "haliko");
     link("standin_crash", "rumbex");
+    link("standin_echo", "ostrival");
   }
 
   void init() {
@@ -69,6 +70,31 @@ class SolverRunTest : public QObject {
     QVERIFY(listing.readLine().startsWith("*** "));
     QVERIFY(!Session::instance().isLoaded("Form40"));
     QVERIFY(!Session::instance().Calcul_En_Cours);
+  }
+
+  // Each name reaches the solver as one argument, blanks and all: the one input name, or the
+  // list of a solver of several files.
+  void namesReachTheSolverWhole() {
+    const QString folder = projectFolder("deux fichiers");
+    QFile second(folder + "/second fichier.pts");
+    QVERIFY(second.open(QIODevice::WriteOnly));
+    second.close();
+    struct Case {
+      QStringList arguments;
+      QByteArray received;
+    } cases[] = {
+        {{}, "Essai quai.cvr\n"},
+        {{"Essai quai.cvr", "second fichier.pts"}, "Essai quai.cvr\nsecond fichier.pts\n"},
+    };
+    for (const Case& c : cases) {
+      SolverRunRequest request{"ostrival", folder, "Essai quai.cvr", {}};
+      request.arguments = c.arguments;
+      SolverRunResult r = runSolver(main_.get(), request);
+      QVERIFY2(r.succeeded, qPrintable(r.error));
+      QFile echo(folder + "/arguments.txt");
+      QVERIFY(echo.open(QIODevice::ReadOnly));
+      QCOMPARE(echo.readAll(), c.received);
+    }
   }
 
   void emergencyStopEndsTheSolver() {
