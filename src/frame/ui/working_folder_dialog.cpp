@@ -2,16 +2,15 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
-#include <QTreeView>
 
 #include "frame/settings_file.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/error_report.h"
+#include "frame/ui/folder_chooser.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
@@ -29,21 +28,13 @@ RepDefaut::RepDefaut() {
   auto* grid = new QGridLayout(this);
   drive1_ = new QComboBox(this);
   drive1_->setObjectName("Drive1");
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid() && volume.isReady()) drive1_->addItem(volume.rootPath());
-  if (drive1_->findText(QDir::homePath()) < 0) drive1_->addItem(QDir::homePath());
   ok_ = new QPushButton("OK", this);
   ok_->setObjectName("OKButton");
   cancel_ = new QPushButton("Annuler", this);
   cancel_->setObjectName("CancelButton");
-  model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  model_->setRootPath("/");
-  dir1_ = new QTreeView(this);
+  dir1_ = new QListWidget(this);
   dir1_->setObjectName("Dir1");
-  dir1_->setModel(model_);
-  for (int c = 1; c < model_->columnCount(); ++c) dir1_->hideColumn(c);
-  dir1_->setHeaderHidden(true);
+  chooser_ = new FolderChooser(drive1_, dir1_, nullptr);
   label1_ = new QLabel(this);
   label1_->setObjectName("Label1");
   label1_->setWordWrap(true);
@@ -53,8 +44,7 @@ RepDefaut::RepDefaut() {
   grid->addWidget(dir1_, 1, 0, 1, 3);
   grid->addWidget(label1_, 2, 0, 1, 3);
   resize(6030 / kTwips, 3840 / kTwips);
-  connect(drive1_, &QComboBox::activated, this, &RepDefaut::Drive1_Change);
-  connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &RepDefaut::Dir1_Change);
+  connect(chooser_, &FolderChooser::folderChanged, this, &RepDefaut::Dir1_Change);
   connect(ok_, &QPushButton::clicked, this, &RepDefaut::OKButton_Click);
   connect(cancel_, &QPushButton::clicked, this, &RepDefaut::CancelButton_Click);
 }
@@ -76,27 +66,11 @@ void RepDefaut::Form_Load() {
   choose(recorded.isEmpty() || !QDir(recorded).exists() ? QDir::currentPath() : recorded);
 }
 
-void RepDefaut::choose(const QString& folder) {
-  const QModelIndex index = model_->index(folder);
-  if (!index.isValid()) return;
-  dir1_->setCurrentIndex(index);
-  dir1_->scrollTo(index);
-  label1_->setText(QDir::toNativeSeparators(folder));
-}
+void RepDefaut::choose(const QString& folder) { chooser_->setFolder(folder); }
 
-QString RepDefaut::chosenFolder() const {
-  const QModelIndex index = dir1_->currentIndex();
-  return index.isValid() ? model_->filePath(index) : label1_->text();
-}
+QString RepDefaut::chosenFolder() const { return chooser_->folder(); }
 
-void RepDefaut::Drive1_Change() {
-  const QString drive = drive1_->currentText();
-  if (!QDir(drive).exists()) {
-    afficheErreur(this, FileError::pathNotFound(drive.toStdString()));
-    return;
-  }
-  choose(drive);
-}
+void RepDefaut::Drive1_Change() { chooser_->enter(drive1_->currentData().toString()); }
 
 void RepDefaut::Dir1_Change() { label1_->setText(QDir::toNativeSeparators(chosenFolder())); }
 

@@ -4,12 +4,13 @@
 #include <QWidget>
 
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
+class QListWidget;
 class QPushButton;
-class QTreeView;
 
 namespace gelva {
+
+class FolderChooser;
 
 class RepDefaut : public QWidget {
   Q_OBJECT
@@ -20,7 +21,7 @@ class RepDefaut : public QWidget {
   void Dir1_Change();
   void OKButton_Click();
   void CancelButton_Click();
-  // Shows `folder` in the lists, as choosing it would.
+  // Shows `folder` in the lists, as entering it would; one that cannot be listed is ignored.
   void choose(const QString& folder);
   QString chosenFolder() const;
 
@@ -29,8 +30,8 @@ class RepDefaut : public QWidget {
   void Form_Load();
 
   QComboBox* drive1_;
-  QTreeView* dir1_;
-  QFileSystemModel* model_;
+  QListWidget* dir1_;
+  FolderChooser* chooser_;
   QLabel* label1_;
   QPushButton* ok_;
   QPushButton* cancel_;

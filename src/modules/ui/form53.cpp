@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTableWidget>
 #include <optional>
 #include <string>
 
 #include "frame/ui/child_window.h"
+#include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "modules/import_profil.h"
@@ -130,14 +130,9 @@ Form53::Form53() {
   charts::Affecte_Donnees(g, windaxel::Table_Apercu_Profil({}), s.Serie_Courante);
   etiquetteSeries();
 
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) Drive1->addItem(volume.rootPath());
+  chooser_ = new FolderChooser(Drive1, Dir1, File1);
   setDossier(QDir::currentPath());
-  Drive1->setCurrentIndex(Drive1->findText(QStorageInfo(dossier_).rootPath()));
 
-  connect(Drive1, &QComboBox::activated, this, &Form53::Drive1_Change);
-  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    setDossier(QDir(dossier_).absoluteFilePath(item->text()));
-  });
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) File1_Click();
   });
@@ -166,32 +161,15 @@ void Form53::setDestination(int module, QTableWidget* grid) {
   if (module >= 0 && module < static_cast<int>(destinations_.size())) destinations_[static_cast<size_t>(module)] = grid;
 }
 
-void Form53::setDossier(const QString& chemin) {
-  const QDir d(chemin);
-  if (!d.exists() || !d.isReadable()) return;  // a volume that is not ready: the lists stay
-  dossier_ = d.canonicalPath();
-  Dir1_Change();
-}
+QString Form53::dossier() const { return chooser_->folder(); }
 
-void Form53::Drive1_Change() { setDossier(Drive1->currentText()); }
+void Form53::setDossier(const QString& chemin) { chooser_->setFolder(chemin); }
 
-void Form53::Dir1_Change() { remplitListes(); }
+void Form53::Drive1_Change() { chooser_->enter(Drive1->currentData().toString()); }
 
-void Form53::remplitListes() {
-  const QDir d(dossier_);
-  Dir1->clear();
-  if (!d.isRoot()) Dir1->addItem("..");
-  Dir1->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
-  const QSignalBlocker bloque(File1);
-  File1->clear();
-  File1->addItems(d.entryList(QDir::Files, QDir::Name));
-  File1->setCurrentRow(-1);
-}
+void Form53::Dir1_Change() { chooser_->refreshFiles(); }
 
-QString Form53::fichierSelectionne() const {
-  const QListWidgetItem* item = File1->currentItem();
-  return item ? QDir(dossier_).filePath(item->text()) : QString();
-}
+QString Form53::fichierSelectionne() const { return chooser_->selectedFile(); }
 
 void Form53::etiquetteSeries() {
   const bool plEnPremier = Combo1->currentIndex() == static_cast<int>(windaxel::OrdreProfil::PlPuisEm);

@@ -18,6 +18,7 @@ class QTableWidget;
 
 namespace gelva {
 
+class FolderChooser;
 class VueGraphe;
 
 class Form53 : public QWidget {
@@ -32,7 +33,7 @@ class Form53 : public QWidget {
   void setDestination(int module, QTableWidget* grid);
 
   // The folder the folder and file lists show; a folder that cannot be listed is ignored.
-  QString dossier() const { return dossier_; }
+  QString dossier() const;
   void setDossier(const QString& chemin);
   // The path of the file selected in the file list; empty when none is.
   QString fichierSelectionne() const;
@@ -65,10 +66,9 @@ class Form53 : public QWidget {
   void Command2_Click();
 
  private:
-  void remplitListes();
   void etiquetteSeries();
   std::array<QPointer<QTableWidget>, 9> destinations_;
-  QString dossier_;
+  FolderChooser* chooser_;
 };
 
 }  // namespace gelva
