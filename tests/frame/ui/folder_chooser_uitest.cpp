@@ -34,7 +34,10 @@ class FolderChooserTest : public QObject {
   void doubleClick(const QString& name) {
     const auto found = folders_->findItems(name, Qt::MatchExactly);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
+    QCoreApplication::processEvents();  // the list lays out its items
     const QRect place = folders_->visualItemRect(found.first());
+    // A double click as the desktop delivers it: a click, then the double click.
+    QTest::mouseClick(folders_->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(folders_->viewport(), Qt::LeftButton, {}, place.center());
   }
 
@@ -57,6 +60,7 @@ class FolderChooserTest : public QObject {
     chooser_ = new FolderChooser(volumes_, folders_, files_);
     dialog_->resize(620, 340);
     dialog_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
     QVERIFY(chooser_->setFolder(projects()));
   }
 
