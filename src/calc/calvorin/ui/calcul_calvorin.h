@@ -16,7 +16,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/ui/solver_calculation.h"
+#include "frame/ui/solver_calculation.h"
 #include "calc/calvorin/donnees_calvorin.h"
 
 class QWidget;

@@ -1,7 +1,7 @@
 #pragma once
 // Entries of the message table (FrancaisERR.txt) the CALVORIN run and displays show; the run's
 // refusals of a second run and of a project never saved are those every solver run shows.
-#include "app/ui/solver_calculation.h"
+#include "frame/ui/solver_calculation.h"
 
 namespace gelva::calvorin {
 

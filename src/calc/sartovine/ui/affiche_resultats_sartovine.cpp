@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "calc/sartovine/resultats_sartovine.h"
 #include "calc/sartovine/section_sartovine.h"
 #include "calc/sartovine/ui/form21.h"

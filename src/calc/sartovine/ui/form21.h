@@ -4,7 +4,7 @@
 // module data, which it fills (affecte) and stores back with its checks (Valider).
 #include <array>
 
-#include "app/ui/module_window.h"
+#include "frame/ui/module_window.h"
 #include "calc/sartovine/donnees_sartovine.h"
 #include "calc/sartovine/saisie_sartovine.h"
 

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "app/ui/session.h"
-#include "app/ui/solver_calculation.h"
+#include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "base/number_forms.h"
 #include "base/text_writer.h"
 #include "calc/sartovine/bloc_sartovine.h"
