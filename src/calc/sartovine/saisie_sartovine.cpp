@@ -19,7 +19,6 @@ constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
 constexpr int kMessageTropDElements = 82;
 constexpr int kMessageSurfaceDebut = 83, kMessageSurfaceFin = 84;
 constexpr int kMessageTropDeSurfaces = 85;
-constexpr int kNumerosGrid4 = 50;  // its last row, the 51st load, has no number
 
 // Grid fault code -> message, tab, grid.
 constexpr std::array<LieuFauteGrille, 7> kLieux{{
