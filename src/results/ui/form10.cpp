@@ -36,6 +36,7 @@
 #include "results/axis_label_rule.h"
 #include "results/chart_choosers.h"
 #include "results/curve_list_edits.h"
+#include "results/extremes_label.h"
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
 #include "results/ui/depth_profiles_tab.h"
@@ -457,6 +458,18 @@ void Form10::Combo_Quantite_Click(size_t column) {
   if (!labels) return;
   extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
   extremes_[column][3]->setText(QString::fromStdString(labels->maximum));
+  for (QLabel* l : extremes_[column]) l->adjustSize();
+}
+
+void Form10::Extremes_Remplissage(size_t column) {
+  const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
+  const ExtremesLabels e =
+      extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), kFillRoutineMask);
+  for (QLabel* l : extremes_[column]) l->show();
+  extremes_[column][2]->setText(QString::fromStdString(e.minimum));
+  extremes_[column][3]->setText(QString::fromStdString(e.maximum));
+  // A value wider than the one before shows whole.
+  for (QLabel* l : extremes_[column]) l->adjustSize();
 }
 
 void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
