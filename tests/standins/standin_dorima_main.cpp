@@ -15,16 +15,6 @@
 using namespace gelva;
 using namespace gelva::standin;
 
-namespace {
-
-std::string rangee(std::initializer_list<double> valeurs) {
-  std::string l;
-  for (const double v : valeurs) l += (l.empty() ? "" : " ") + Trim(Str(v));
-  return l;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   auto input = readInput(argc, argv);
   if (!input) return 2;

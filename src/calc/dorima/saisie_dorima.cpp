@@ -19,6 +19,21 @@ constexpr int kMessageMaille = 58;
 // Headings of columns 6, 7 and 8 by soil model.
 constexpr std::array<std::array<const char*, 3>, 2> kEntetesModele{{{"Cse0", "tc", "Cce0"}, {"E", "nu", ""}}};
 
+// The fields that show a number of the data: shown with their sign position, stored as their
+// leading number (0 when none).
+struct ChampNombre {
+  std::string EcranDorima::*texte;
+  double DonneesDorima::*valeur;
+};
+constexpr ChampNombre kChampsNombres[] = {
+    {&EcranDorima::Text2, &DonneesDorima::Maille_D_Dorima},
+    {&EcranDorima::Text3, &DonneesDorima::Maille_D2_Dorima},
+    {&EcranDorima::Text4, &DonneesDorima::Q1_Dorima},
+    {&EcranDorima::Text5, &DonneesDorima::Cote_Reference_Dorima},
+    {&EcranDorima::Text6, &DonneesDorima::Niveau_Nappe_Dorima},
+    {&EcranDorima::Text7, &DonneesDorima::Poids_Volumique_Eau_Dorima},
+};
+
 MorceauSaisie err(int n) { return {n, {}}; }
 MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
@@ -93,12 +108,7 @@ void entetesModele(modules::GridTexts& grid1, int modele) {
 
 void affecte(const DonneesDorima& d, const soildb::BaseSols& base, EcranDorima& e, GrillesDorima& g) {
   e.Text1 = d.Titre_Dorima;
-  e.Text2 = Str(d.Maille_D_Dorima);
-  e.Text3 = Str(d.Maille_D2_Dorima);
-  e.Text4 = Str(d.Q1_Dorima);
-  e.Text5 = Str(d.Cote_Reference_Dorima);
-  e.Text6 = Str(d.Niveau_Nappe_Dorima);
-  e.Text7 = Str(d.Poids_Volumique_Eau_Dorima);
+  for (const ChampNombre& c : kChampsNombres) e.*c.texte = Str(d.*c.valeur);
   e.Text8 = texteSimple(d.Xq_Dorima);
   e.Hc = std::clamp(d.Option_Hc_Dorima, 0, 2);
   e.uniforme = supplementUniforme(d);
@@ -163,12 +173,7 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
 void litEcran(DonneesDorima& d, const EcranDorima& e, const GrillesDorima& g, int couches, soildb::BaseSols& base) {
   Efface_Dorima(d);
   d.Titre_Dorima = e.Text1;
-  d.Maille_D_Dorima = Val(e.Text2);
-  d.Maille_D2_Dorima = Val(e.Text3);
-  d.Q1_Dorima = Val(e.Text4);
-  d.Cote_Reference_Dorima = Val(e.Text5);
-  d.Niveau_Nappe_Dorima = Val(e.Text6);
-  d.Poids_Volumique_Eau_Dorima = Val(e.Text7);
+  for (const ChampNombre& c : kChampsNombres) d.*c.valeur = Val(e.*c.texte);
   // A zero is kept as typed; the block writes it as 1.
   d.Xq_Dorima = simple(Val(e.Text8));
   if (e.Hc >= kHcQmoy && e.Hc <= kHcNul) d.Option_Hc_Dorima = e.Hc;
