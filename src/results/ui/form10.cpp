@@ -316,6 +316,12 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
+  // A minimum or maximum starts after its caption, however wide the font makes "Min =".
+  for (const auto& labels : extremes_)
+    for (size_t k = 0; k < 2; ++k) {
+      const int after = labels[k]->x() + labels[k]->sizeHint().width() + 2;
+      if (labels[k + 2]->x() < after) labels[k + 2]->move(after, labels[k + 2]->y());
+    }
   regleAxes();
 }
 
