@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +111,36 @@ class Form18Test : public QObject {
     calvorin::Ecrit_Calvorin(d, w, calvorin::FormeBloc::Projet);
     return w.content();
   }
+  // The captions of `w` that the window cuts: a text wider than its control, a control that
+  // leaves its parent.
+  static QStringList captionsCut(QWidget* w) {
+    QStringList cut;
+    // A window laid out smaller than its contents need squeezes them.
+    const QSize need = w->minimumSizeHint();
+    if (need.width() > w->width() || need.height() > w->height())
+      cut << QString("%1 needs %2 x %3").arg(w->objectName()).arg(need.width()).arg(need.height());
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(w) || !c->parentWidget()) continue;
+      const QRect inParent = c->parentWidget()->rect();
+      if (!inParent.contains(c->geometry()) && !qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()))
+        if (!c->parentWidget()->inherits("QAbstractScrollArea") && !c->parentWidget()->inherits("QTabBar"))
+          cut << c->objectName() + " leaves " + c->parentWidget()->objectName();
+      QString text;
+      int room = c->width();
+      if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && l->pixmap().isNull()) {
+        text = l->text();
+        room = l->contentsRect().width();
+      } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+        text = b->text();
+        if (b->sizeHint().width() > b->width()) cut << b->objectName() + " \"" + text + "\"";
+        continue;
+      }
+      if (!text.isEmpty() && c->fontMetrics().horizontalAdvance(text) > room)
+        cut << c->objectName() + " \"" + text + "\"";
+    }
+    return cut;
+  }
+
   static void choisit(QListWidget* liste, const QString& nom) {
     const auto items = liste->findItems(nom, Qt::MatchExactly);
     QVERIFY2(!items.isEmpty(), qPrintable(nom));
@@ -437,6 +468,23 @@ class Form18Test : public QObject {
     QCOMPARE(cell(f->Grid2, 1, 2), QString("9.00E+01"));
     QCOMPARE(cell(f->Grid2, 2, 2), QString("7.00E+01"));
     QCOMPARE(cell(f->Grid2, 3, 2), QString("6.00E+01"));
+  }
+
+  // Every caption of the window, on each tab, and of the two import dialogs shows whole.
+  void everyCaptionShowsWhole() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    for (int tab = 0; tab < f->SSTab1->count(); ++tab) {
+      f->SSTab1->setCurrentIndex(tab);
+      const QStringList cut = captionsCut(f);
+      QVERIFY2(cut.isEmpty(), qPrintable(QString("tab %1: ").arg(tab) + cut.join(", ")));
+    }
+    for (QWidget* d : std::initializer_list<QWidget*>{Form43::load(), Form57::load()}) {
+      QVERIFY(d);
+      d->show();
+      const QStringList cut = captionsCut(d);
+      QVERIFY2(cut.isEmpty(), qPrintable(d->objectName() + ": " + cut.join(", ")));
+    }
   }
 
   void closingValidatesExceptWhileAProjectOpens() {
