@@ -77,10 +77,6 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // of them the one drawn; then chooser k selects entry `choix[k]`, which draws its chart as a
   // click would.
   void remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes, const std::array<int, 5>& choix);
-  // The minimum and maximum labels of quantity chart `column` (0 to 4) from the data it shows,
-  // in the plain form `mask` or the scientific one: shown while its chooser names a quantity,
-  // hidden on "no curve".
-  void ecritExtremes(size_t column, std::string_view mask);
 
   // What the module's fill routine and stepping action fill the window with.
   // The seven quantity arrays of the curves drawn (Combo16) in the five quantity charts.
@@ -89,6 +85,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // redraws the five quantity charts. A file that cannot be read leaves them empty.
   void Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
                                  std::string_view joravenReferenceLevel = {});
+  // What a module's fill routine writes under quantity chart `column`: its four labels shown,
+  // the chart's minimum and maximum in the fill routines' form.
+  void Extremes_Remplissage(size_t column);
   // Puts the chooser's choice into its chart (no title, no labels).
   void Trace_Courbe_Resultats(size_t column, int choice);
   // Fills a result grid with section k of the table the path names, under the headings of

@@ -105,7 +105,7 @@ void Affiche_Resultats_Sartovine(Form10& w) {
     charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
                            g == 0 ? s.TabTXT(kTitreProfondeur).toStdString() : std::string(), false, 1, kRapportTrace);
     w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-    w.ecritExtremes(g, results::kFillRoutineMask);
+    w.Extremes_Remplissage(g);
   }
   attente->progression(70);
 
