@@ -19,6 +19,7 @@
 #include "calc/quendra/ui/calcul_quendra.h"
 #include "calc/quendra/ui/form32.h"
 #include "calc/quendra/ui/form33.h"
+#include "calc/quendra/ui/form35.h"
 #include "frame/ui/module_windows.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/session.h"
@@ -176,8 +177,6 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   Command30 = bouton("Command30", QString::fromUtf8("Assistant automatique pour propriétés des pieux"));
   corps[2]->addWidget(Command29);
   corps[2]->addWidget(Command30);
-  // The manual assistant's window is not there yet.
-  Command29->setEnabled(false);
 
   // Tabs 3 and 4: the values at the origin; tab 4 on request.
   Grid3 = nouvelleGrille("Grid3", 7);
@@ -243,6 +242,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   connect(Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
   connect(Command7, &QPushButton::clicked, this, [this] { figure(0); });
   connect(Command28, &QPushButton::clicked, this, [this] { figure(1); });
+  connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
   connect(Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
 
   // Loading: reduced view, tab 4 hidden, results off.
@@ -265,6 +265,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
 Form17::~Form17() {
   if (form32_) form32_->close();
   if (form33_) form33_->close();
+  if (form35_) form35_->close();
 }
 
 QTableWidget* Form17::nouvelleGrille(const char* name, int cols) {
@@ -429,6 +430,15 @@ void Form17::figure(int n) {
   const Figure& f = kFigures[n];
   Form19::affiche(QString::fromLatin1(f.image),
                   QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+}
+
+Form35* Form17::Command29_Click() {
+  if (form35_) form35_->close();
+  form35_ = new Form35(*this);
+  Session& s = Session::instance();
+  form35_->move(s.mainWindow ? s.mainWindow->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
+  form35_->show();
+  return form35_;
 }
 
 void Form17::Command30_Click() {

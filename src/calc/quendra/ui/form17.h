@@ -22,6 +22,7 @@ namespace gelva {
 
 class Form32;
 class Form33;
+class Form35;
 
 class Form17 final : public ModuleWindow {
   Q_OBJECT
@@ -45,6 +46,8 @@ class Form17 final : public ModuleWindow {
   // The row the choosers write into: the one last double-clicked.
   int ligneAppelante() const { return Ligne_Appelante_Quendra; }
 
+  // The manual assistant, at the top left of the main window.
+  Form35* Command29_Click();
   // The automatic assistant: the HALIKO, JORAVEN and QUENDRA validations and the project save,
   // then every pile with a family from the project's pile files.
   void Command30_Click();
@@ -81,6 +84,7 @@ class Form17 final : public ModuleWindow {
   std::array<QTableWidget*, 5> grilles_{};
   QPointer<Form32> form32_;
   QPointer<Form33> form33_;
+  QPointer<Form35> form35_;
   QByteArray indiceCalculer_;
 };
 

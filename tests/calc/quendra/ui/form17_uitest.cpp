@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "calc/quendra/section_quendra.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form32.h"
+#include "calc/quendra/ui/form35.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -299,6 +301,48 @@ class Form17Test : public QObject {
     QCOMPARE(messages().size(), qsizetype(1));
     QVERIFY(Session::instance().windowAs<results::Form10>("Form10"));
     results::Form10::unload();
+  }
+
+  void manualAssistantTransfersIntoTheSelectedRow() {
+    enregistreSous("projet");
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
+    for (const char* n : {"projet_1.B03", "projet_5.D02"}) fs::copy_file(fixtures / n, projet(n));
+    Form17* f = ouvre();
+    remplit(f);
+    auto selectionne = [](QListWidget* l, const QString& name) {
+      const auto items = l->findItems(name, Qt::MatchExactly);
+      QVERIFY2(items.size() == 1, qPrintable(name));
+      l->setCurrentItem(items[0]);
+    };
+
+    // No pile row chosen yet: said, and nothing written, not even in the heading row.
+    Form35* a = f->Command29_Click();
+    QCOMPARE(a->SSTab1->currentIndex(), 1);
+    selectionne(a->File2, "projet_5.D02");
+    a->File2_Click();
+    QCOMPARE(a->joraven().R[4], std::string("4000"));
+    const QString entete = cell(f->Grid2, 0, 8);
+    clic(a, "Command1");
+    QCOMPARE(messages(), QStringList{err(189)});
+    QCOMPARE(cell(f->Grid2, 0, 8), entete);
+
+    // "Axe XZ" with the swap: the YZ values into the XZ columns, the forces of the other sign.
+    clicCellule(f->Grid2, 2, 1);
+    a->Option1->click();
+    a->Check1->click();
+    QVERIFY(!a->marquage().xz && a->marquage().yz);
+    clic(a, "Command1");
+    QCOMPARE((QStringList{cell(f->Grid2, 2, 2), cell(f->Grid2, 2, 3), cell(f->Grid2, 2, 4), cell(f->Grid2, 2, 5)}),
+             (QStringList{"4000", "5000", "6000", "41"}));
+    QCOMPARE((QStringList{cell(f->Grid3, 2, 1), cell(f->Grid3, 2, 2), cell(f->Grid3, 2, 3)}),
+             (QStringList{"7", "-800", "0"}));
+
+    // "Quitter" transfers nothing.
+    a = f->Command29_Click();
+    selectionne(a->File1, "projet_1.B03");
+    a->File1_Click();
+    clic(a, "Command2");
+    QCOMPARE(cell(f->Grid2, 2, 1), QString("0.5"));
   }
 
   // HALIKO files 1 and 2 and JORAVEN file 5 are family B; HALIKO 4 and JORAVEN 6 family A.
