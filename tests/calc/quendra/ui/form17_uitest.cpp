@@ -63,9 +63,8 @@ class Form17Test : public QObject {
   static void clicCellule(QTableWidget* grid, int row, int col, bool double_ = false) {
     QTableWidgetItem* item = grid->item(row, col);
     grid->scrollToItem(item);
-    const QPoint p = grid->visualItemRect(item).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
-    if (double_) QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    if (double_) emit grid->cellDoubleClicked(row, col);
   }
   QStringList messages() const {
     QStringList t;
@@ -103,6 +102,7 @@ class Form17Test : public QObject {
     dialogs_ = gelva::testing::freshSession(*folder_);
     gelva::testing::shipModuleFiles(*folder_, {"qndgrid1.txt", "qndgrid2.txt", "qndgrid3.txt", "qndgrid4.txt",
                                                "qndgrid5.txt"});
+    Session::instance().Dossier_Langue = "Francais";
     main_ = gelva::testing::startedMainWindow();
     main_->showNormal();
     main_->resize(1000, 700);
@@ -327,7 +327,7 @@ class Form17Test : public QObject {
     QCOMPARE(cell(f->Grid2, 0, 8), entete);
 
     // "Axe XZ" with the swap: the YZ values into the XZ columns, the forces of the other sign.
-    clicCellule(f->Grid2, 2, 1);
+    clicCellule(f->Grid2, 2, 9);
     a->Option1->click();
     a->Check1->click();
     QVERIFY(!a->marquage().xz && a->marquage().yz);
