@@ -27,6 +27,15 @@ void ligneSix(TextWriter& w, const Six& v) {
   w.endLine();
 }
 
+// A line of values at a pile's origin: an empty value (a short line read) is the 0 the window
+// shows for it, since "/" first would stand for the whole line.
+void ligneOrigine(TextWriter& w, const Six& v) {
+  Six z = v;
+  for (size_t k = 1; k <= 6; ++k)
+    if (Trim(z[k]).empty()) z[k].assign(1, '0');
+  ligneSix(w, z);
+}
+
 // A line of six values at the pile's origin: "/" first stands for six zeros.
 void litSix(const Champs& f, Six& v) {
   for (size_t k = 1; k <= 6; ++k) v[k] = Trim(f(1)) == kValeurVide ? std::string(1, '0') : f(k);
@@ -52,8 +61,8 @@ void Ecrit_Quendra(const DonneesQuendra& d, TextWriter& w) {
     w.text(" ").number(p.Liaison).endLine();
     textes(w, {&p.Mu, &p.R[1], &p.R[2], &p.R[3], &p.R[4], &p.R[5], &p.R[6], &p.Colonne8});
     w.text(" ").number(p.Famille).endLine();
-    ligneSix(w, p.Efforts_Origine);
-    ligneSix(w, p.Deplacements_Origine);
+    ligneOrigine(w, p.Efforts_Origine);
+    ligneOrigine(w, p.Deplacements_Origine);
   }
   for (int j = 1; j <= m; ++j) ligneSix(w, d.Efforts_Tete_Quendra[static_cast<size_t>(j)]);
 }

@@ -97,6 +97,19 @@ TEST(BlocQuendra, EmptyPileValuesAreWrittenAsPlaceholdersAndReadBackEmpty) {
   EXPECT_EQ(ecrit(relu), golden);
 }
 
+// A short line of values at the origin reads empty values, written back as the zeros the
+// window shows, never as "/" (which, first on the line, stands for the whole line).
+TEST(BlocQuendra, EmptyValuesAtTheOriginAreWrittenAsZeros) {
+  DonneesQuendra d = essais::deuxPieux();
+  d.Pieux[1].Deplacements_Origine = {};
+  d.Pieux[2].Efforts_Origine[1] = "";
+  const auto lignes = TextReader::splitLines(ecrit(d));
+  EXPECT_EQ(lignes[6], "0 0 0 0 0 0");
+  EXPECT_EQ(lignes[9], "0 -2 0 0 150 0");
+  const DonneesQuendra relu = lit(ecrit(d));
+  EXPECT_EQ(ecrit(relu), ecrit(d));
+}
+
 TEST(BlocQuendra, LineTwoIsTheReserveThenTheCaseCountInNumberForm) {
   DonneesQuendra d;
   d.Nb_Cas_Charges_Quendra = 3;
