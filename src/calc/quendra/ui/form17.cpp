@@ -279,9 +279,12 @@ QTableWidget* Form17::nouvelleGrille(const char* name, int cols) {
   // Column 6 of Grid1 and the family of Grid2 are centred; the values right-aligned.
   const int centree = k == 0 ? quendra::kColonneLiaison : k == 1 ? quendra::kColonneFamille : 0;
   for (int r = 1; r < quendra::kLignesGrille; ++r)
-    for (int c = 1; c < cols; ++c)
-      if (QTableWidgetItem* item = grid->item(r, c))
-        item->setTextAlignment((c == centree ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+    for (int c = 1; c < cols; ++c) {
+      // The cells are made now, with their alignment, so every text written later keeps it.
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment((c == centree ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+      grid->setItem(r, c, item);
+    }
   // The family comes from the family chooser only.
   if (k == 1) protocol->cellEditable = [](int, int col) { return col != quendra::kColonneFamille; };
   grilles_[static_cast<size_t>(k)] = grid;
