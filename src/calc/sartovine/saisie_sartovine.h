@@ -35,9 +35,9 @@ enum CodeSaisieSartovine : int {
 };
 
 // An empty value of the beam's axis frame, followed by the field's name.
-inline constexpr int kMessageAxeIncomplet = 189;
+inline constexpr int kMessageAxeIncomplet = 190;
 // A segment's element count that is not a whole number from 1, followed by the segment.
-inline constexpr int kMessageElementsEntiers = 190;
+inline constexpr int kMessageElementsEntiers = 191;
 
 using gelva::MessageSaisie;
 using gelva::MorceauSaisie;
