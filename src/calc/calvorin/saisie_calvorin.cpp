@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "modules/filled_rows.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -32,35 +33,12 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 bool vide(const std::string& s) { return Trim(s).empty(); }
 
-// Filled entries of a line of cells from index 1, the heading at index 0 counting as filled:
-// the count stops at the first empty one, and a filled one after it is a gap.
-template <typename Cellule>
-int compte(int n, Cellule cellule, bool& trou) {
-  int count = 0;
-  bool videVu = false;
-  for (int k = 1; k < n; ++k) {
-    if (vide(cellule(k))) {
-      videVu = true;
-    } else if (videVu) {
-      trou = true;
-      return count;
-    } else {
-      ++count;
-    }
-  }
-  return count;
-}
-
 // Every cell of rows 1..rows, columns 1..cols is filled.
 bool rempli(const modules::GridTexts& g, int rows, int cols) {
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= cols; ++c)
       if (vide(g.TextMatrix(r, c))) return false;
   return true;
-}
-
-int compteLignes(const modules::GridTexts& g, bool& trou) {
-  return compte(g.Rows(), [&g](int r) { return g.TextMatrix(r, 1); }, trou);
 }
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
@@ -153,24 +131,24 @@ void nettoyer(GrillesCalvorin& g) {
 ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   ResultatVerifier v;
   bool trou = false;
-  v.comptes.couches = compteLignes(g.Grid1, trou);
+  v.comptes.couches = modules::compteLignes(g.Grid1, trou);
   if (trou) return v.code = kGrilleCouches, v;
   etiquettesDegres(g.Grid4, v.comptes.couches, " %");
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
   if (!rempli(g.Grid1, v.comptes.couches, colonnesCouche)) return v.code = kGrilleCouches, v;
 
-  v.comptes.charges = compteLignes(g.Grid2, trou);
+  v.comptes.charges = modules::compteLignes(g.Grid2, trou);
   if (trou || !rempli(g.Grid2, v.comptes.charges, kNbColonnesCharge)) return v.code = kGrilleCharges, v;
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
-    v.comptes.temps = compte(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
+    v.comptes.temps = modules::compteRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
     if (trou) return v.code = kGrilleTemps, v;
     if (!rempli(g.Grid4, v.comptes.couches, v.comptes.temps)) return v.code = kGrilleDegres, v;
   }
 
-  v.comptes.points = compteLignes(g.Grid5, trou);
+  v.comptes.points = modules::compteLignes(g.Grid5, trou);
   if (trou || !rempli(g.Grid5, v.comptes.points, kNbColonnesPoint)) return v.code = kGrillePoints, v;
   return v;
 }
