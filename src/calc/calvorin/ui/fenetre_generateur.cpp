@@ -27,6 +27,8 @@ namespace gelva::calvorin {
 namespace {
 
 constexpr int kHauteurEntetes = 425;  // twips
+// Column widths (twips) that show a load's seven values side by side.
+constexpr int kLargeurNumeros = 500, kLargeurValeurs = 950;
 constexpr QSize kTailleImage{170, 120};
 
 struct FormeFamille {
@@ -86,6 +88,9 @@ FenetreGenerateur::FenetreGenerateur(const ModeleGenerateur& modele) : modele_(m
   grille_->setObjectName(QString::fromLatin1(f.grille));
   setupDataGrid(grille_, f.lignes, f.colonnes)->readOnly = true;
   grille_->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  GridAdapter g(grille_);
+  g.setColWidth(0, kLargeurNumeros);
+  for (int c = 1; c < f.colonnes; ++c) g.setColWidth(c, kLargeurValeurs);
   place_->addWidget(attente);
   place_->addWidget(grille_);
   racine->addWidget(place_, 1);
