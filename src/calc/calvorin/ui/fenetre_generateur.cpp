@@ -120,6 +120,13 @@ QLineEdit* FenetreGenerateur::ajouteBoite(QGridLayout* dans, int ligne, int n, c
                                           const char* nomLibelle) {
   QLabel* l = libelle(nomLibelle ? nomLibelle : "", QString::fromUtf8(texte));
   QLineEdit* e = boite(QString("Text%1").arg(n).toLatin1().constData());
+  // French keyboards type "," for the decimal point; the boxes are read with ".".
+  connect(e, &QLineEdit::textEdited, e, [e](const QString& texte) {
+    if (!texte.contains(',')) return;
+    const int curseur = e->cursorPosition();
+    e->setText(QString(texte).replace(',', '.'));
+    e->setCursorPosition(curseur);
+  });
   dans->addWidget(l, ligne, 0);
   dans->addWidget(e, ligne, 1);
   if (unite) dans->addWidget(new QLabel(QString::fromUtf8(unite)), ligne, 2);

@@ -308,6 +308,16 @@ class GenerateursTest : public QObject {
     QCOMPARE(cell(g, 1, 1), QString());
   }
 
+  void aDecimalCommaIsTypedAsAPoint() {
+    calvorin::FenetreGenerateur* w = calvorin::ouvreForm26(nullptr);
+    auto* r = control<QLineEdit>(w, "Text5");
+    r->setFocus();
+    QTest::keyClicks(r, "2,5");
+    QCOMPARE(r->text(), QString("2.5"));
+    clic(w, "Command2");
+    QCOMPARE(ligne(w->grille(), 1).mid(0, 5), (QStringList{"-1.035", "-2.500", "0.000", "2.070", "5.000"}));
+  }
+
   void chooserWithoutAChoiceOnlyCloses() {
     Form3* f = ouvre();
     QVERIFY(f);
