@@ -46,10 +46,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // with it. Text 1049 and messages 165 and 166 serve the printing; 167 to 169 the project saves
   // and openings; 170 the figure number, 171 and 172 the help; 173 the result-file clean-up; 174
   // and 175 the profile import; 176 the CALVORIN sub-layer count; 177 a second CALVORIN run, 178
-  // a settlement plan without levels; 179 a generator whose receiving window was closed, 180 the
-  // embankment widths.
+  // a settlement plan without levels; 179 to 182 the entry checks of the module windows, 183 to
+  // 188 the refusal of a module data file; 189 a generator whose receiving window was closed, 190
+  // the embankment widths. Text 1050 names a curve of the load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1049}, {"FrancaisERR.txt", 180}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 180}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 190}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 190}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

@@ -39,7 +39,7 @@ inline constexpr int kMaxPointsGeneres = 50;
 inline constexpr int kMsgPointsABConfondus = 4;
 inline constexpr int kMsgRayonNul = 7;
 inline constexpr int kMsgPointsACouBDConfondus = 10;
-inline constexpr int kMsgLargeursTalus = 180;
+inline constexpr int kMsgLargeursTalus = 190;
 
 // Text of a generated load value (three decimals, "." and no digit grouping), and of the tank's
 // angle (whole degrees).

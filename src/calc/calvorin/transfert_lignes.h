@@ -31,7 +31,7 @@ struct MessagesTransfert {
   int trou;
   int pasDePlace;
 };
-inline constexpr int kMsgDestinationFermee = 179;
+inline constexpr int kMsgDestinationFermee = 189;
 int messageRefus(IssueTransfert issue, const MessagesTransfert& messages);
 
 }  // namespace gelva::calvorin

@@ -17,6 +17,7 @@
 #include "app/ui/child_window.h"
 #include "app/ui/session.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "calc/calvorin/ui/entetes_cvr.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
@@ -119,14 +120,7 @@ void FenetreGenerateur::acheveChargement() {
 QLineEdit* FenetreGenerateur::ajouteBoite(QGridLayout* dans, int ligne, int n, const char* texte, const char* unite,
                                           const char* nomLibelle) {
   QLabel* l = libelle(nomLibelle ? nomLibelle : "", QString::fromUtf8(texte));
-  QLineEdit* e = boite(QString("Text%1").arg(n).toLatin1().constData());
-  // French keyboards type "," for the decimal point; the boxes are read with ".".
-  connect(e, &QLineEdit::textEdited, e, [e](const QString& texte) {
-    if (!texte.contains(',')) return;
-    const int curseur = e->cursorPosition();
-    e->setText(QString(texte).replace(',', '.'));
-    e->setCursorPosition(curseur);
-  });
+  QLineEdit* e = numberField(boite(QString("Text%1").arg(n).toLatin1().constData()));
   dans->addWidget(l, ligne, 0);
   dans->addWidget(e, ligne, 1);
   if (unite) dans->addWidget(new QLabel(QString::fromUtf8(unite)), ligne, 2);
