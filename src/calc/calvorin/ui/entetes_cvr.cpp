@@ -2,7 +2,7 @@
 
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/calvorin/saisie_calvorin.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/heading_template.h"

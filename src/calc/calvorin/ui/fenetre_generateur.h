@@ -11,7 +11,7 @@
 #include <functional>
 #include <span>
 
-#include "app/ui/status_hints.h"
+#include "frame/ui/status_hints.h"
 #include "calc/calvorin/generateurs.h"
 #include "calc/calvorin/transfert_lignes.h"
 #include "translation/ui/caption_applier.h"

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "modules/ui/grid_adapter.h"

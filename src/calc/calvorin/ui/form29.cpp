@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 
