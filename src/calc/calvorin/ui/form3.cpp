@@ -20,7 +20,6 @@
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/entetes_cvr.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
-#include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3_calcul.h"
 #include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
@@ -207,7 +206,9 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
       Session::instance().Module_Courant = kModule;
       ouvre(Grid5);
     });
-  connect(command32, &QPushButton::clicked, this, [this] { calvorin::ouvreChargementsCourants(kModule, Grid2); });
+  connect(command32, &QPushButton::clicked, this, [this] {
+    if (const auto& ouvre = Session::instance().chargementsCourants) ouvre(kModule, Grid2);
+  });
 
   // Tab 5: water, output choice, calculation and results.
   auto* frame4 = cadre("Frame4", "Caractéristiques de la nappe ");
