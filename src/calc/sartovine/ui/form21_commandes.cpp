@@ -63,6 +63,11 @@ void Form21::Check2_Click() {
                       MsgIcon::Information);
 }
 
-void Form21::Command32_Click() { Session::instance().Module_Courant = kModule; }
+// The load generators, when the program has them, send their rows to the loaded-surfaces grid.
+void Form21::Command32_Click() {
+  Session& s = Session::instance();
+  s.Module_Courant = kModule;
+  if (const auto& ouvre = s.chargementsCourants) ouvre(kModule, Grid3);
+}
 
 }  // namespace gelva::sartovine
