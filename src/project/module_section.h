@@ -68,6 +68,11 @@ class ModuleSection {
   // anywhere after the block's first line; the caller finds the next section itself.
   [[nodiscard]] virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
 
+  // The pile the data hold, for the modules that keep up to ten piles (1..10, the others in
+  // side files beside the project); 0 for the other modules.
+  virtual int currentPile() const { return 0; }
+  virtual void setCurrentPile(int) {}
+
   // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
   virtual void writeProjectTail(TextWriter&) const {}
   virtual void readProjectTail(TextReader&) {}
