@@ -51,8 +51,8 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
   const int n = std::clamp(d.Nb_Couches_Haliko, 0, kMaxCouches);
   e.Text1 = d.Titre_Haliko;
   e.Option1 = d.Type_Section_Haliko == 0;
-  // The law shown follows the first layer's EM.
-  e.Option3 = Val(d.Couches[1].EM_Haliko) == 0;
+  // The law stored, which the block keeps: a pressuremeter pile whose first EM is 0 stays one.
+  e.Option3 = d.Loi_Frottement_Haliko == kPointParPoint;
   e.Text3 = d.Diametre_Haliko;
   e.Text2 = d.Section_Haliko;
   e.Text4 = d.Perimetre_Haliko;

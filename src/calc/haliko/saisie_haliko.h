@@ -109,7 +109,7 @@ LieuFauteGrille lieuFauteGrille(int code);
 void ecritEntetes(modules::GridTexts& grid, const std::vector<std::string>& entetes);
 
 // Data to the controls and grids, headings aside. Cells beyond the data keep their text. The
-// law shown follows layer 1's EM; the pile-head level is copied into row 0 of the layers; the
+// law shown is the one stored; the pile-head level is copied into row 0 of the layers; the
 // curve of layer 1 is shown and Label17 says so.
 void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, GrillesHaliko& g);
 // Every data cell of the five grids emptied.

@@ -120,19 +120,24 @@ TEST(SaisieHaliko, AResetPileShowsThePointLawAndTheDefaults) {
   EXPECT_EQ(f.e.Label17, "1");  // the label follows the curve shown
 }
 
-TEST(SaisieHaliko, TheLawShownFollowsTheFirstLayersEM) {
-  for (const std::string em : {"", "0", "8000"}) {
-    Fenetre f;
-    DonneesHaliko d = pieu();
-    d.Couches[1].EM_Haliko = em;
-    soildb::BaseSols base;
-    affecte(d, base, f.e, f.g);
-    const bool point = em != "8000";
-    EXPECT_EQ(f.e.Option3, point) << em;
-    EXPECT_EQ(f.g2.TextMatrix(2, 1), point ? "-12" : "") << em;
-    EXPECT_EQ(f.g1.TextMatrix(2, 2), point ? "" : "-12") << em;
-    EXPECT_EQ(f.g1.TextMatrix(1, 1), point ? "" : base.Noms_Sols[0]) << em;
-  }
+// The law shown is the stored one: a pressuremeter pile whose first EM is 0, or empty, is
+// not shown (and then saved) as a point-law pile that would drop its EM, qs and KFR.
+TEST(SaisieHaliko, TheLawShownIsTheStoredOne) {
+  for (const std::string em : {"", "0", "8000"})
+    for (int loi : {kPointParPoint, kPressiometrique}) {
+      Fenetre f;
+      DonneesHaliko d = pieu();
+      d.Loi_Frottement_Haliko = loi;
+      d.Couches[1].EM_Haliko = em;
+      soildb::BaseSols base;
+      affecte(d, base, f.e, f.g);
+      const bool point = loi == kPointParPoint;
+      EXPECT_EQ(f.e.Option3, point) << em << " " << loi;
+      EXPECT_EQ(f.g2.TextMatrix(2, 1), point ? "-12" : "") << em << " " << loi;
+      EXPECT_EQ(f.g1.TextMatrix(2, 2), point ? "" : "-12") << em << " " << loi;
+      EXPECT_EQ(f.g1.TextMatrix(1, 4), point ? "" : em) << em << " " << loi;
+      EXPECT_EQ(f.g1.TextMatrix(1, 1), point ? "" : base.Noms_Sols[0]) << em << " " << loi;
+    }
 }
 
 TEST(SaisieHaliko, FillingShowsTheTipLawAndTheImposedSettlements) {
