@@ -18,16 +18,19 @@ enum ColonneGrid2 : int { kBase2 = 1, kSubdivision2 = 2, kModule2 = 3 };
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-// Filled rows of the key column `c`, each row compared with the one above, row 1 with the
-// heading: a filled row under an empty one is a gap.
+// Filled rows of the key column `c` from row 1 down: an empty one ends them, a filled one
+// below an empty one is a gap. The heading counts as filled, whatever its template holds.
 int compte(const modules::GridTexts& g, int c, bool& trou) {
   int n = 0;
+  bool videVu = false;
   for (int i = 1; i < g.Rows(); ++i) {
-    const bool p = !cellule(g, i - 1, c).empty(), q = !cellule(g, i, c).empty();
-    if (p && q) ++n;
-    if (!p && q) {
+    if (cellule(g, i, c).empty()) {
+      videVu = true;
+    } else if (videVu) {
       trou = true;
       return n;
+    } else {
+      ++n;
     }
   }
   return n;
@@ -193,7 +196,8 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
     d.Perimetre_Haliko = Trim(e.Text4);
   }
   d.Module_Young_Haliko = e.Check1 ? "" : Trim(e.Text5);
-  d.Inclinaison_Haliko = Trim(e.Text9);
+  // An inclination left empty is a vertical pile: the block and the solver want a value.
+  d.Inclinaison_Haliko = Trim(e.Text9).empty() ? "0" : Trim(e.Text9);
   d.Refoulement_Haliko = e.Option5 ? 0 : 1;
   d.Famille_Haliko = e.Combo1;
 

@@ -45,9 +45,12 @@ int codeCalcul() {
   return 0;
 }
 
+// The pile the module's data hold; JORAVEN's is the session's until its section keeps it.
 int currentPile(int module) {
   const Session& s = Session::instance();
-  return module == 3 ? s.Pieu_Courant_Haliko : s.Pieu_Courant_Joraven;
+  const auto id = moduleOfNumber(module);
+  const int pile = id ? s.projet.section(*id).currentPile() : 0;
+  return pile != 0 ? pile : s.Pieu_Courant_Joraven;
 }
 
 }  // namespace

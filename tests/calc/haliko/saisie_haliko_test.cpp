@@ -199,12 +199,12 @@ TEST(SaisieHaliko, GridCheckCases) {
          Fenetre::ligne(f.g1, 3, {"", "-20", "3"});
        },
        false, kSaisieOk, 2},
-      {"an empty heading makes row 1 a gap",
+      {"a heading missing from its template",
        [](Fenetre& f) {
          f.pressio();
          f.g1.setTextMatrix(0, 1, "");
        },
-       false, kGrilleCouches, 0},
+       false, kSaisieOk, 2},
       {"an empty EM",
        [](Fenetre& f) {
          f.pressio();
