@@ -15,11 +15,6 @@ inline constexpr int kTexteTitreContrainte = 998, kTexteAxeContrainte = 999;
 inline constexpr int kLegendeContrainte = 997;
 inline constexpr int kTexteAideFenetre = 680;  // over the window's bare surface
 
-// Messages.
-inline constexpr int kMessageChangementRefuse = 13;
-inline constexpr int kMessageProjetNonEnregistre = 12;
-inline constexpr int kMessagePieuSansFichier = 14;
-
 // Traduit_Form16's settings.
 std::span<const CaptionSetting> reglagesForm16();
 // Traduit_Form45's.
