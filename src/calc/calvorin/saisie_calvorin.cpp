@@ -32,25 +32,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 bool vide(const std::string& s) { return Trim(s).empty(); }
 
-// Filled entries of a line of cells from index 1, the heading at index 0 counting as filled:
-// the count stops at the first empty one, and a filled one after it is a gap.
-template <typename Cellule>
-int compte(int n, Cellule cellule, bool& trou) {
-  int count = 0;
-  bool videVu = false;
-  for (int k = 1; k < n; ++k) {
-    if (vide(cellule(k))) {
-      videVu = true;
-    } else if (videVu) {
-      trou = true;
-      return count;
-    } else {
-      ++count;
-    }
-  }
-  return count;
-}
-
 // Every cell of rows 1..rows, columns 1..cols is filled, with a whole number from column
 // `premiereValeur` on; the first cell at fault otherwise, said with the grid's message `code`.
 std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int cols, int code, int premiereValeur = 1) {
@@ -64,7 +45,9 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int col
 }
 
 int compteLignes(const modules::GridTexts& g, bool& trou) {
-  return compte(g.Rows(), [&g](int r) { return g.TextMatrix(r, 1); }, trou);
+  const modules::EntreesRemplies e = modules::lignesRemplies(g, 1);
+  trou = e.trou;
+  return e.nombre;
 }
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
@@ -176,7 +159,10 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
-    v.comptes.temps = compte(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
+    const modules::EntreesRemplies temps =
+        modules::entreesRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); });
+    v.comptes.temps = temps.nombre;
+    trou = temps.trou;
     if (trou) return refuse(kGrilleTemps);
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
     if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);

@@ -18,24 +18,6 @@ enum ColonneGrid2 : int { kBase2 = 1, kSubdivision2 = 2, kModule2 = 3 };
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-// Filled rows of the key column `c` from row 1 down: an empty one ends them, a filled one
-// below an empty one is a gap. The heading counts as filled, whatever its template holds.
-int compte(const modules::GridTexts& g, int c, bool& trou) {
-  int n = 0;
-  bool videVu = false;
-  for (int i = 1; i < g.Rows(); ++i) {
-    if (cellule(g, i, c).empty()) {
-      videVu = true;
-    } else if (videVu) {
-      trou = true;
-      return n;
-    } else {
-      ++n;
-    }
-  }
-  return n;
-}
-
 std::string texteSigne(double v) { return Str(v); }
 
 }  // namespace
@@ -140,9 +122,9 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
   ResultatVerifier v;
   // Counts a grid by its key column, then judges the values its counted rows need.
   auto grille = [&v](const modules::GridTexts& grid, int cle, std::vector<int> valeurs, int code, int& n) {
-    bool trou = false;
-    n = compte(grid, cle, trou);
-    if (trou) {
+    const modules::EntreesRemplies lignes = modules::lignesRemplies(grid, cle);
+    n = lignes.nombre;
+    if (lignes.trou) {
       v.code = code;
       return false;
     }

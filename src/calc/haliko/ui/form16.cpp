@@ -27,8 +27,7 @@
 #include "calc/haliko/ui/form45.h"
 #include "charts/graphes_saisie.h"
 #include "charts/ui/frm_graphique_general.h"
-#include "modules/grid_rows_columns.h"
-#include "modules/ui/form48.h"
+#include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/picture_file.h"
@@ -667,13 +666,7 @@ void Form16::Command46_Click() {
   }
 }
 
-void Form16::Initialiser() {
-  QTableWidget* grid = Session::instance().Grille_Courante;
-  if (!grid) return;
-  ProgressWindowScope progression;
-  GridAdapterTexts t{GridAdapter(grid)};
-  modules::Initialiser(t, progression.progress());
-}
+void Form16::Initialiser() { blankCurrentGrid(); }
 
 void Form16::Grid1_DblClick(int row, int col) {
   Session& s = Session::instance();
