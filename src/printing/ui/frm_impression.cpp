@@ -45,15 +45,15 @@ int codeCalcul() {
   return 0;
 }
 
-// The pile the module's data hold; JORAVEN's is the session's until its section keeps it.
-int currentPile(int module) {
+}  // namespace
+
+// JORAVEN's pile is the session's until its record keeps it.
+int printedPile(int module) {
   const Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   const int pile = id ? s.projet.section(*id).currentPile() : 0;
   return pile != 0 ? pile : s.Pieu_Courant_Joraven;
 }
-
-}  // namespace
 
 frmImpression::frmImpression(QWidget* form10) : form10_(form10) {
   setObjectName("frmImpression");
@@ -200,7 +200,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     }
     case 6: {
       FiveChartInputs in;
-      in.pile = currentPile(module);
+      in.pile = printedPile(module);
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();

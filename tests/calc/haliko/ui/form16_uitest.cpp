@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
+#include "printing/ui/frm_impression.h"
 #include "project/project_names.h"
 
 using namespace gelva;
@@ -287,6 +289,7 @@ class Form16Test : public QObject {
 
     f = pieu(f, 2);
     QCOMPARE(donnees().Pieu_Courant_Haliko, 2);
+    QCOMPARE(printing::printedPile(3), 2);
     QCOMPARE(f->windowTitle(), Session::instance().TabTXT(658));
     QCOMPARE(f->SSTab1->currentIndex(), int(Form16::kOngletPieu));
     QCOMPARE(f->Text1->text(), QString("Pieu 2"));
@@ -300,6 +303,7 @@ class Form16Test : public QObject {
     QVERIFY(main_->findChild<ProjectCommands*>()->openProject(QString::fromStdString(projet().string()),
                                                                QString::fromStdString(projet().parent_path().string())));
     QCOMPARE(donnees().Pieu_Courant_Haliko, 2);
+    QCOMPARE(printing::printedPile(3), 2);
     QCOMPARE(donnees().Titre_Haliko, std::string("Pieu 2"));
   }
 
@@ -413,6 +417,32 @@ class Form16Test : public QObject {
     QCOMPARE(cell(f->Grid1, 0, 1), QString("Nom de la couche"));
     QCOMPARE(donnees().Nb_Couches_Haliko, 2);
     QVERIFY(!Session::instance().isLoaded("Form48"));
+  }
+
+  void statusHints() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    f->Check2->click();
+    QString aide;
+    Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    struct Cas {
+      const char* control;
+      int entree;
+    };
+    for (const Cas& c : {Cas{"Command29", 673}, Cas{"Check2", 667}, Cas{"Command11", 670}, Cas{"Command24", 669},
+                         Cas{"Command12", 668}, Cas{"Command26", 672}, Cas{"Command27", 671}, Cas{"Grid1", 622},
+                         Cas{"Text14", 691}, Cas{"SSTab1Rangees", 690}}) {
+      QEvent entree(QEvent::Enter);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(c.control), &entree);
+      QCOMPARE(aide, Session::instance().TabTXT(c.entree));
+    }
+    // The window's own hint over its bare surface only.
+    QTest::mouseMove(f, QPoint(1, 1));
+    QCOMPARE(aide, Session::instance().TabTXT(680));
+    aide.clear();
+    QTest::mouseMove(f, f->Frame10->geometry().center());
+    QVERIFY(aide != Session::instance().TabTXT(680));
+    Session::instance().statusHelpSink = {};
   }
 
   // Layer names come from the choosers only; the soil type from Form45; the database is asked
