@@ -20,6 +20,10 @@
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
 #include "calc/haliko/ui/form45.h"
+#include "charts/ui/frm_graphique_general.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/module_commands.h"
+#include "soildb/ui/form39.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
@@ -405,6 +409,17 @@ class Form16Test : public QObject {
     QCOMPARE(cell(f->Grid5, 3, 1), QString("-12"));
     QCOMPARE(cell(f->Grid5, 2, 2), QString("0.002"));
 
+    // The tip law's chart: with no limit stress, the titled chart without a curve.
+    f->Text7->clear();
+    clic(f, "Command44");
+    frmGraphique_general* graphe = frmGraphique_general::ouverte();
+    QVERIFY(graphe);
+    QCOMPARE(graphe->MSChart1->modele().titre.texte, Session::instance().TabTXT(998).toStdString());
+    QCOMPARE(graphe->MSChart1->modele().nbLignes(), 2);
+    f->Text7->setText("2000");
+    clic(f, "Command44");
+    QCOMPARE(frmGraphique_general::ouverte()->MSChart1->modele().nbLignes(), 5);
+
     // Clearing the window leaves the data and the calculation parameters.
     f->Text12->setText("1e-7");
     clic(f, "Command46");
@@ -417,6 +432,22 @@ class Form16Test : public QObject {
     QCOMPARE(cell(f->Grid1, 0, 1), QString("Nom de la couche"));
     QCOMPARE(donnees().Nb_Couches_Haliko, 2);
     QVERIFY(!Session::instance().isLoaded("Form48"));
+
+  }
+
+  // A module data file, the older "hlk" form included, read into the window.
+  void anOlderDataFileOpens() {
+    const fs::path fichier = folder_->root() / "ancien.hlk";
+    QVERIFY(!writeFileBytes(fichier, "Ancien\r\n0  0   0  0.5 /\r\n 1  0  7   0 \r\n-5 3 / 2E7\r\n 1 \r\n"
+                                      "0.001 10\r\n 0 \r\n1500\r\n 0  1\r\n1.00E-4  0  0\r\n50 / /\r\n"));
+    QVERIFY(openModuleFile(*main_, 3, QString::fromStdString(fichier.string()), true));
+    Form16* f = Form16::loaded();
+    QVERIFY(f);
+    QVERIFY(f->Option3->isChecked());
+    QCOMPARE(cell(f->Grid2, 1, 3), QString("2E7"));
+    QCOMPARE(cell(f->Grid3, 1, 2), QString("10"));
+    QCOMPARE(f->Text12->text(), QString("1e-8"));
+    QCOMPARE(donnees().Pieu_Courant_Haliko, 1);  // a data file is read as the pile shown
   }
 
   void statusHints() {
@@ -471,6 +502,14 @@ class Form16Test : public QObject {
     QTest::keyClick(f->Grid1, Qt::Key_Delete);
     QCOMPARE(cell(f->Grid1, 1, 1), QString());
     g.setTextMatrix(1, 1, "Argile");
+
+    // The layer chooser; open, it is shown again as it stands.
+    emit f->Grid1->cellDoubleClicked(3, 1);
+    QVERIFY(Form39::loaded());
+    Form39::loaded()->Combo1->setCurrentIndex(1);
+    emit f->Grid1->cellDoubleClicked(3, 1);
+    QCOMPARE(Form39::loaded()->Combo1->currentIndex(), 1);
+    Session::instance().unload("Form39");
 
     emit f->Grid1->cellDoubleClicked(2, 6);
     Form45* choix = Form45::loaded();
