@@ -9,10 +9,10 @@
 namespace gelva {
 
 TabRows::TabRows(QTabWidget* tabs, int perRow, QWidget* parent)
-    : QWidget(parent), tabs_(tabs), group_(new QButtonGroup(this)) {
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(1);
+    : QWidget(parent), tabs_(tabs), group_(new QButtonGroup(this)), perRow_(perRow) {
+  grid_ = new QGridLayout(this);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setSpacing(1);
   for (int t = 0; t < tabs->count(); ++t) {
     auto* b = new QToolButton(this);
     b->setCheckable(true);
@@ -20,7 +20,6 @@ TabRows::TabRows(QTabWidget* tabs, int perRow, QWidget* parent)
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     group_->addButton(b, t);
-    grid->addWidget(b, t / perRow, t % perRow);
     buttons_.push_back(b);
   }
   tabs->tabBar()->hide();
@@ -32,11 +31,18 @@ TabRows::TabRows(QTabWidget* tabs, int perRow, QWidget* parent)
 }
 
 void TabRows::refresh() {
+  // The tabs shown fill the rows in order: a hidden one leaves no hole.
+  int place = 0;
   for (int t = 0; t < static_cast<int>(buttons_.size()); ++t) {
     QToolButton* b = buttons_[static_cast<size_t>(t)];
     // A caption's "&" marks its access key, as on a tab.
     b->setText(tabs_->tabText(t));
-    b->setVisible(tabs_->isTabVisible(t));
+    grid_->removeWidget(b);
+    const bool visible = tabs_->isTabVisible(t);
+    b->setVisible(visible);
+    if (!visible) continue;
+    grid_->addWidget(b, place / perRow_, place % perRow_);
+    ++place;
   }
   if (const int t = tabs_->currentIndex(); t >= 0) buttons_[static_cast<size_t>(t)]->setChecked(true);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGridLayout;
 class QTabWidget;
 class QToolButton;
 
@@ -18,7 +19,7 @@ class TabRows : public QWidget {
   TabRows(QTabWidget* tabs, int perRow, QWidget* parent = nullptr);
 
   // Takes the tabs' captions and visibility again (after captions are applied or a tab is
-  // hidden); the current tab is followed by itself.
+  // hidden), the tabs shown filling the rows in order; the current tab is followed by itself.
   void refresh();
 
   QToolButton* button(int tab) const { return buttons_[static_cast<size_t>(tab)]; }
@@ -26,6 +27,8 @@ class TabRows : public QWidget {
  private:
   QTabWidget* tabs_;
   QButtonGroup* group_;
+  QGridLayout* grid_;
+  int perRow_;
   std::vector<QToolButton*> buttons_;
 };
 
