@@ -68,6 +68,9 @@ class ModuleSection {
   // anywhere after the block's first line; the caller finds the next section itself.
   [[nodiscard]] virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
 
+  // The title the module's study carries, printed in the page frame; "" when it has none.
+  virtual std::string studyTitle() const { return {}; }
+
   // The pile the data hold, for the modules that keep up to ten piles (1..10, the others in
   // side files beside the project); 0 for the other modules.
   virtual int currentPile() const { return 0; }

@@ -18,6 +18,7 @@ struct ModuleHaliko {
     return Lit_Haliko(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule);
   }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Haliko; }
+  static std::string titre(const Donnees& d) { return d.Titre_Haliko; }
 };
 
 class SectionHaliko final : public RecordSection<ModuleHaliko> {

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/installed_sections.h"
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/module_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "modules/module_file.h"
@@ -83,7 +82,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     fichier = TextReader::open(choisi, &erreur);
     std::optional<BlockReadError> refus;
     if (fichier) {
-      std::unique_ptr<ModuleSection> essai = makeSection(m.module);
+      std::unique_ptr<ModuleSection> essai = s.sections().make(m.module);
       soildb::BaseSols brouillon = s.projet.Base;
       refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet);
     }
@@ -104,11 +103,11 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // The window's closing validates once more: what it stores goes with the pile left.
   s.moduleWindows().unload(module);
   // Pile k starts from a new record: nothing of the pile left (its curves, its settings) stays.
-  std::unique_ptr<ModuleSection> nouvelle = makeSection(m.module);
+  std::unique_ptr<ModuleSection> nouvelle = s.sections().make(m.module);
   nouvelle->setCurrentPile(k);
   const bool lu = fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet);
   if (!lu) {
-    nouvelle = makeSection(m.module);
+    nouvelle = s.sections().make(m.module);
     nouvelle->setCurrentPile(k);
     message(s.TabERR(kMessagePieuSansFichier));
   }

@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <array>
 
-#include "app/ui/module_window.h"
+#include "frame/ui/module_window.h"
 #include "calc/haliko/donnees_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
 

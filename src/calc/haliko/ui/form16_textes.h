@@ -2,7 +2,7 @@
 // Language entries, caption settings and status hints of the HALIKO window.
 #include <span>
 
-#include "app/ui/status_hints.h"
+#include "frame/ui/status_hints.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva::haliko {

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/haliko/controles_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"

@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "calc/haliko/ui/form16_textes.h"

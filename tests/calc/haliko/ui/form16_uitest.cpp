@@ -13,7 +13,7 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
-#include "app/ui/project_commands.h"
+#include "frame/ui/project_commands.h"
 #include "base/file_io.h"
 #include "base/text_reader.h"
 #include "calc/haliko/bloc_haliko.h"
