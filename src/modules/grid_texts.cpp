@@ -63,4 +63,10 @@ Selection Selection::dataCells() const {
   return s;
 }
 
+void ecritEntetes(GridTexts& grid, const std::vector<std::string>& entetes) {
+  const int n = std::min(grid.Cols(), static_cast<int>(entetes.size()));
+  for (int c = 0; c < n; ++c) grid.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
+  for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, Str(r));
+}
+
 }  // namespace gelva::modules

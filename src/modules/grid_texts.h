@@ -48,6 +48,10 @@ EntreesRemplies entreesRemplies(int n, const std::function<std::string(int)>& ce
 // The same down column `col` of a grid.
 EntreesRemplies lignesRemplies(const GridTexts& grid, int col);
 
+// The heading row (row 0) from a template's lines, as far as both go, and the row numbers of
+// column 0 with their sign position (" 1", " 2" ...).
+void ecritEntetes(GridTexts& grid, const std::vector<std::string>& entetes);
+
 // First and last selected row and column, as the grid reports them.
 struct Selection {
   int startRow = 1, endRow = 1, startCol = 1, endCol = 1;

@@ -18,19 +18,11 @@ enum ColonneGrid2 : int { kBase2 = 1, kSubdivision2 = 2, kModule2 = 3 };
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-std::string texteSigne(double v) { return Str(v); }
-
 }  // namespace
 
 LieuFauteGrille lieuFauteGrille(int code) { return codeDeGrille(code) ? kLieux[static_cast<size_t>(code)] : LieuFauteGrille{}; }
 
 int coucheAffichee(const std::string& label17) { return std::clamp(toInt(std::clamp(Val(label17), -1e9, 1e9)), 1, kMaxCouches); }
-
-void ecritEntetes(modules::GridTexts& grid, const std::vector<std::string>& entetes) {
-  const int n = std::min(grid.Cols(), static_cast<int>(entetes.size()));
-  for (int c = 0; c < n; ++c) grid.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
-  for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, texteSigne(r));
-}
 
 void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, GrillesHaliko& g) {
   const int n = std::clamp(d.Nb_Couches_Haliko, 0, kMaxCouches);
@@ -62,7 +54,7 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
     }
   }
   // Grid3 shows layer 1's curve: the label says so, so the next validation stores it there.
-  e.Label17 = "1";
+  e.Label17 = std::to_string(1);
 
   if (!e.Option3 && n > 0) {
     const auto& refs = base.Ref_Sols[kRefSolsHaliko];

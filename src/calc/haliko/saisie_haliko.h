@@ -106,7 +106,7 @@ struct LieuFauteGrille {
 LieuFauteGrille lieuFauteGrille(int code);
 
 // The headings of a grid's row 0 from its template lines, and its row numbers.
-void ecritEntetes(modules::GridTexts& grid, const std::vector<std::string>& entetes);
+using modules::ecritEntetes;
 
 // Data to the controls and grids, headings aside. Cells beyond the data keep their text. The
 // law shown is the one stored; the pile-head level is copied into row 0 of the layers; the
