@@ -69,6 +69,10 @@ int Form16::Valider() {
   champs.push_back({Text12, texteFixe(haliko::kTexteYPMIN), libelle("Label20")});
   champs.push_back({Text11, {}, libelle("Label19"), true});
   champs.push_back({Text10, {}, libelle("Frame16"), true});
+  // A pile without layers is not entered yet (a new pile, one another window has the program
+  // show and validate): its empty fields are not asked for; a typed text still must be a number.
+  if (v.comptes.couches == 0)
+    for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
   std::vector<MessageSaisie> messages = checkNumberFields(champs);
   const bool champsRefuses = !messages.empty();
 
