@@ -4,6 +4,7 @@
 #include "calc/dorima/ui/dorima_module.h"
 #include "calc/haliko/ui/haliko_module.h"
 #include "calc/quendra/ui/quendra_module.h"
+#include "calc/sartovine/ui/sartovine_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
 #include "calc/windaxel/ui/windaxel_module.h"
 #include "frame/ui/session.h"
@@ -18,6 +19,7 @@ constexpr ModuleRegistration kModuleList[] = {
     installDorima,
     installHaliko,
     installQuendra,
+    installSartovine,
     installTarvelo,
     installWindaxel,
 };

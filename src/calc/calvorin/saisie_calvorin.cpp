@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "modules/filled_rows.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -42,12 +43,6 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int col
   std::vector<int> colonnes;
   for (int c = premiereValeur; c <= cols; ++c) colonnes.push_back(c);
   return premiereFauteCellule(g, rows, colonnes, message);
-}
-
-int compteLignes(const modules::GridTexts& g, bool& trou) {
-  const modules::EntreesRemplies e = modules::lignesRemplies(g, 1);
-  trou = e.trou;
-  return e.nombre;
 }
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
@@ -139,30 +134,27 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
     v.faute = std::move(f);
     return v;
   };
-  v.comptes.couches = compteLignes(g.Grid1, trou);
+  v.comptes.couches = modules::compteLignes(g.Grid1, trou);
   if (trou) return refuse(kGrilleCouches);
   etiquettesDegres(g.Grid4, v.comptes.couches, " %");
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
   // The name first, then the values.
   if (auto f = faute(g.Grid1, v.comptes.couches, colonnesCouche, kGrilleCouches, 2)) return refuse(kGrilleCouches, f);
 
-  v.comptes.charges = compteLignes(g.Grid2, trou);
+  v.comptes.charges = modules::compteLignes(g.Grid2, trou);
   if (trou) return refuse(kGrilleCharges);
   if (auto f = faute(g.Grid2, v.comptes.charges, kNbColonnesCharge, kGrilleCharges)) return refuse(kGrilleCharges, f);
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
-    const modules::EntreesRemplies temps =
-        modules::entreesRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); });
-    v.comptes.temps = temps.nombre;
-    trou = temps.trou;
+    v.comptes.temps = modules::compteRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
     if (trou) return refuse(kGrilleTemps);
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
     if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);
   }
 
-  v.comptes.points = compteLignes(g.Grid5, trou);
+  v.comptes.points = modules::compteLignes(g.Grid5, trou);
   if (trou) return refuse(kGrillePoints);
   if (auto f = faute(g.Grid5, v.comptes.points, kNbColonnesPoint, kGrillePoints)) return refuse(kGrillePoints, f);
   return v;

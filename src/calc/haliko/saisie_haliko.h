@@ -36,7 +36,7 @@ enum CodeSaisieHaliko : int {
 };
 
 // Messages of the message table added for the module (after the shared ones).
-inline constexpr int kMessageCourbeIncomplete = 190;  // followed by the layer number
+inline constexpr int kMessageCourbeIncomplete = 194;  // followed by the layer number
 
 // Whether a code names a grid: the window's data then were not read back.
 inline bool codeDeGrille(int code) { return code >= kGrilleCouches && code <= kGrilleTassements; }

@@ -31,7 +31,7 @@ inline constexpr int tabOfPile(int k) { return kNbPieux - k; }
 inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet
 inline constexpr int kMessagePieuxErreurSaisie = 13; // the pile left has an input error
 inline constexpr int kMessagePieuSansFichier = 14;   // the pile chosen has no side file: it starts empty
-inline constexpr int kMessagePieuIllisible = 191;    // the pile chosen's side file cannot be read
+inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read
 
 // The strip, named `name`: ten tabs down its side, captioned with their piles.
 QTabBar* makePileStrip(const char* name);
