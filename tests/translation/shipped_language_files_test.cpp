@@ -46,9 +46,10 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // with it. Text 1049 and messages 165 and 166 serve the printing; 167 to 169 the project saves
   // and openings; 170 the figure number, 171 and 172 the help; 173 the result-file clean-up; 174
   // and 175 the profile import; 176 the CALVORIN sub-layer count; 177 a second CALVORIN run, 178
-  // a settlement plan without levels.
+  // a settlement plan without levels; 179 a database older than its project; 180 and 181 the
+  // WINDAXEL pile's largest sizes.
   const FileForm files[] = {
-      {"Francais.txt", 1049}, {"FrancaisERR.txt", 178}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 178}};
+      {"Francais.txt", 1049}, {"FrancaisERR.txt", 181}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 181}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;
