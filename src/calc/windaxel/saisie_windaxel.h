@@ -22,7 +22,13 @@ enum CodeSaisieWindaxel : int {
   kNombrePasHorsBornes = 8,      // steps outside 10..500
   kPointeSousDerniereCouche = 9, // length criterion: tip below the last layer base
   kPerimetreSectionIncompatibles = 10,
+  kGeometrieHorsBornes = 11,     // diameter or perimeter beyond what a pile can be
 };
+
+// The largest diameter and perimeter a pile may have (m): the equivalent pressure is averaged
+// over a height that grows with the pile's width.
+inline constexpr double kDiametreMax = 10;
+inline constexpr double kPerimetreMax = 40;
 
 inline constexpr const char* kTextePerimetreSection =
     "Les donn\xC3\xA9" "es Perim\xC3\xA8tre et Section du pieu sont incompatibles.";
