@@ -107,6 +107,30 @@ class FolderLock {
   int fd_;
 };
 
+// Temporaries of `target` that a save ended by a crash left: no program holds them locked, and
+// they are not brand new.
+void removeAbandonedTemporaries(const fs::path& target) {
+  const std::string name = target.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path path = it->path();
+    if (!isTemporaryName(path.filename().string(), name)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // The change time, which no program can set back or ahead.
+    const auto age = std::chrono::seconds(std::time(nullptr) - st.st_ctim.tv_sec);
+    if (regular && age >= kAbandonedAfter && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // Still the same file under that name: remove it.
+      struct stat now;
+      if (::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino)
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(fs::path path) : chosen_(std::move(path)), target_(chosen_) {}
@@ -215,28 +239,6 @@ FileError commitTogether(const std::vector<FileReplacement*>& files) {
     if (FileError e = f->rename()) return e;
   lock.sync();
   return {};
-}
-
-void removeAbandonedTemporaries(const fs::path& target) {
-  const std::string name = target.filename().string();
-  std::error_code ec;
-  for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path path = it->path();
-    if (!isTemporaryName(path.filename().string(), name)) continue;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    // The change time, which no program can set back or ahead.
-    const auto age = std::chrono::seconds(std::time(nullptr) - st.st_ctim.tv_sec);
-    if (regular && age >= kAbandonedAfter && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      // Still the same file under that name: remove it.
-      struct stat now;
-      if (::lstat(path.c_str(), &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino)
-        ::unlink(path.c_str());
-    }
-    ::close(fd);
-  }
 }
 
 }  // namespace gelva

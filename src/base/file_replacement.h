@@ -5,7 +5,9 @@
 // removes the temporary and leaves the old file as it was.
 //
 // Saving over a file keeps its permissions, owner and group; a symbolic link is followed to the
-// file it names, which is the one replaced, and the link stays.
+// file it names, which is the one replaced, and the link stays. Temporaries that a save ended by
+// a crash left beside the file are removed by the next save, once no program holds them and
+// they are not brand new.
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -50,9 +52,5 @@ class FileReplacement {
 // carry the same time, and a later file in the order never looks older than an earlier one
 // unless a rename between them did not happen. Stops at the first failure.
 FileError commitTogether(const std::vector<FileReplacement*>& files);
-
-// Removes temporaries that a save ended by a crash left beside `target`: a temporary is
-// removed only when no program holds it open for writing and it is not brand new.
-void removeAbandonedTemporaries(const std::filesystem::path& target);
 
 }  // namespace gelva
