@@ -48,12 +48,13 @@ std::optional<fs::path> followLinks(fs::path path, int& err) {
 fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 std::string randomDigits() {
-  static std::mt19937_64 generator{std::random_device{}() ^
-                                   static_cast<std::uint64_t>(::getpid()) << 32 ^
-                                   static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  static std::mt19937_64 generator{
+      std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  // The process id too: a process started by a fork carries on the same generator.
+  std::uint64_t bits = generator() ^ (static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull);
   static const char kHex[] = "0123456789abcdef";
   std::string s;
-  for (int i = 0; i < kRandomDigits; ++i) s += kHex[generator() & 15];
+  for (int i = 0; i < kRandomDigits; ++i, bits >>= 4) s += kHex[bits & 15];
   return s;
 }
 
@@ -173,7 +174,8 @@ FileError FileReplacement::write(const std::function<void(std::ostream&)>& conte
     }
     // The owner can be kept only by a privileged program; the group whenever the user belongs
     // to it. The ownership goes first: changing it clears the set-id bits.
-    const bool owned = ::fchown(fd_, old.st_uid, old.st_gid) == 0 || ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) == 0;
+    const bool owned =
+        ::fchown(fd_, old.st_uid, old.st_gid) == 0 || ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) == 0;
     (void)owned;  // otherwise the new file keeps the user's own group
     ::fchmod(fd_, old.st_mode & 07777);
   }

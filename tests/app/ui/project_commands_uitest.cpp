@@ -269,8 +269,9 @@ class ProjectCommandsTest : public QObject {
     choose("Ouvrir_Projet");
     QCOMPARE(projet().Titre_Projet, std::string("Paire"));
     QCOMPARE(dialogs_->messages.size(), size_t(2));
-    QVERIFY2(dialogs_->messages[1].text.startsWith(Session::instance().TabERR(179)), qPrintable(dialogs_->messages[1].text));
-    QVERIFY(dialogs_->messages[1].text.contains("Paire.gvb"));
+    const QString report = dialogs_->messages[1].text;
+    QVERIFY2(report.startsWith(Session::instance().TabERR(179)), qPrintable(report));
+    QVERIFY(report.contains("Paire.gvb"));
     QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
     // Saved again, the pair is in step.
     QVERIFY(commands()->Enregistrer_Projet_Click());
