@@ -44,6 +44,9 @@ struct BlockReadContext {
 struct BlockReadError {
   std::string message;   // why, for the report
   bool skipped = false;  // stepped over on purpose: this module cannot read blocks yet
+  // The same as the language files say it: an entry of the message table and what follows it.
+  int reason = 0;
+  std::string detail = {};
 };
 
 class ModuleSection {
@@ -64,6 +67,9 @@ class ModuleSection {
   // Reads one data block from the reader's current line. On an error the reader stands
   // anywhere after the block's first line; the caller finds the next section itself.
   [[nodiscard]] virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
+
+  // The title the module's study carries, printed in the page frame; "" when it has none.
+  virtual std::string studyTitle() const { return {}; }
 
   // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
   virtual void writeProjectTail(TextWriter&) const {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,10 +47,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // with it. Text 1049 and messages 165 and 166 serve the printing; 167 to 169 the project saves
   // and openings; 170 the figure number, 171 and 172 the help; 173 the result-file clean-up; 174
   // and 175 the profile import; 176 the CALVORIN sub-layer count; 177 a second CALVORIN run, 178
-  // a settlement plan without levels; 179 a database older than its project; 180 and 181 the
-  // WINDAXEL pile's largest sizes.
+  // a settlement plan without levels; 179 to 182 the entry checks of the module windows, 183 to
+  // 188 the refusal of a module data file; 189 a database older than its project; 190 and 191 the
+  // WINDAXEL pile's largest sizes. Text 1050 names a curve of the load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1049}, {"FrancaisERR.txt", 181}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 181}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 191}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 191}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;
@@ -124,6 +126,22 @@ TEST(ShippedLanguageFiles, EnglishKeepsTheFrenchFormEntryByEntry) {
       for (const char* accent : {"\u00E9", "\u00E8", "\u00E0", "\u00E7", "\u00EA"})
         EXPECT_EQ(e.find(accent), std::string::npos) << where << ": " << e;
     }
+  }
+}
+
+// An English file under modules/ translates the French file of its name line for line (the
+// windows read both by line number), and the French one is there for every other language.
+TEST(ShippedLanguageFiles, EnglishModuleFilesMatchTheFrenchLineForLine) {
+  namespace fs = std::filesystem;
+  const fs::path modules = fs::path(GELVA_DATA_DIR) / "modules";
+  std::error_code ec;
+  for (fs::directory_iterator it(modules / "Anglais", ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path french = modules / "Francais" / it->path().filename();
+    gelva::FileError error;
+    auto englishLines = gelva::TextReader::open(it->path(), &error);
+    auto frenchLines = gelva::TextReader::open(french, &error);
+    ASSERT_TRUE(englishLines && frenchLines) << french << ": " << error.description;
+    EXPECT_EQ(englishLines->lines().size(), frenchLines->lines().size()) << it->path();
   }
 }
 

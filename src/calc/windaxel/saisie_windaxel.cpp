@@ -8,7 +8,7 @@
 namespace gelva::windaxel {
 namespace {
 
-constexpr int kMessageTrou = 55;
+constexpr int kMessageTrou = kMessageGrilleCouches;
 constexpr int kMessageCotesDebut = 16, kMessageCotesFin = 17;
 constexpr int kMessageKpDebut = 118, kMessageKpFin = 71;
 constexpr int kMessageDiametre = 119;
@@ -17,8 +17,8 @@ constexpr int kMessageCoefficients = 121;
 constexpr int kMessageCritere = 122;
 constexpr int kMessagePas = 123;
 constexpr int kMessagePointe = 124;
-constexpr int kMessageDiametreMax = 180;
-constexpr int kMessagePerimetreMax = 181;
+constexpr int kMessageDiametreMax = 190;
+constexpr int kMessagePerimetreMax = 191;
 constexpr double kPasMin = 10, kPasMax = 500;
 
 MorceauSaisie err(int n) { return {n, {}}; }

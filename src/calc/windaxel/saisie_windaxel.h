@@ -22,8 +22,12 @@ enum CodeSaisieWindaxel : int {
   kNombrePasHorsBornes = 8,      // steps outside 10..500
   kPointeSousDerniereCouche = 9, // length criterion: tip below the last layer base
   kPerimetreSectionIncompatibles = 10,
-  kGeometrieHorsBornes = 11,     // diameter or perimeter beyond what a pile can be
+  kValeurInvalide = 11,          // a field or a layer value not wholly a number, or beyond the limits
+  kGeometrieHorsBornes = 12,     // diameter or perimeter beyond what a pile can be
 };
+
+// The layer grid's message: a gap in the names, or a value of a layer missing.
+inline constexpr int kMessageGrilleCouches = 55;
 
 // The largest diameter and perimeter a pile may have (m): the equivalent pressure is averaged
 // over a height that grows with the pile's width.

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/ui/marques.h"
 
 namespace gelva {

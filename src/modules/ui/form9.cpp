@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "modules/ui/picture_file.h"
 #include "translation/ui/caption_applier.h"
 
@@ -114,7 +114,7 @@ void Form9::Image_Click(int module) {
   // The window closes first, so its own closing steps run on the data it showed.
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).reset();
-  s.moduleWindows().afficheSurPremierOnglet(module);
+  if (ModuleWindow* w = s.moduleWindows().affiche(module)) w->selectFirstTabs();
 }
 
 void Form9::closeEvent(QCloseEvent* event) {

@@ -7,12 +7,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/ui/child_window.h"
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
-#include "calc/windaxel/section_windaxel.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "printing/chart_page.h"
 #include "printing/five_chart_page.h"
 #include "printing/listing_print.h"
@@ -38,11 +37,9 @@ const StatusHint kHints[] = {
 // The charts of the five-chart tab, left to right.
 const char* const kFiveCharts[] = {"MSChart4", "MSChart5", "MSChart6", "MSChart7", "MSChart8"};
 
-int codeCalcul() {
-  const Projet& p = Session::instance().projet;
-  if (auto* w = dynamic_cast<const windaxel::SectionWindaxel*>(&p.section(ModuleId::Windaxel)))
-    return w->donnees().Code_Calcul;
-  return 0;
+int codeCalcul(int module) {
+  const results::RoutinesModule* r = Session::instance().routinesResultats().routines(module);
+  return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 
 int currentPile(int module) {
@@ -90,7 +87,7 @@ frmImpression* frmImpression::load() {
   s.unload("frmImpression");
   auto* w = new frmImpression(form10);
   w->Form_Load();
-  showChild(w, QPoint(5940 / kTwips, 3180 / kTwips));
+  showDialog(w, QPoint(5940 / kTwips, 3180 / kTwips));
   return w;
 }
 
@@ -122,7 +119,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
   const std::string title = Remplissage_Cadre(module);
 
   auto table = [&](int number, Job& out) {
-    const std::string name = lefichier(module, number, codeCalcul());
+    const std::string name = lefichier(module, number, codeCalcul(module));
     const auto path = translation::headingTemplatePath(s.Repertoire_Application.toStdString(),
                                                        s.Dossier_Langue.toStdString(), name);
     if (name.empty()) {  // a table without a print template (QUENDRA)
@@ -141,11 +138,12 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     };
     return true;
   };
+  // Prepared on a copy: a print refused later leaves the chart on screen as it was.
   auto chart = [&](const QString& name) -> Job {
     PrintableChart* ch = results.chart(name);
     if (!ch) return [](Canvas&) {};
-    ch->anchorXAxisAtZero();
-    const PainterPicture* picture = &ch->picture();
+    anchored_.push_back(name);
+    std::shared_ptr<const PainterPicture> picture = ch->anchoredPicture();
     return [picture, &ctx](Canvas& c) { impression_graphique(c, ctx, *picture); };
   };
 
@@ -235,6 +233,7 @@ void frmImpression::CmdValider_Click() {
   prgBarImpr_->show();
 
   // Everything is read from the results window before the first page.
+  anchored_.clear();
   SessionPageContext page;
   std::array<Job, kBoxes> jobs;
   bool ready = true;
@@ -262,6 +261,9 @@ void frmImpression::CmdValider_Click() {
     return;
   }
   prgBarImpr_->setValue(100);
+  // Printed: the charts on screen show the axes they were printed with.
+  for (const QString& name : anchored_)
+    if (PrintableChart* ch = results->chart(name)) ch->anchorXAxisAtZero();
   finishPrint();
 }
 

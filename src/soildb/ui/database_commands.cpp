@@ -2,9 +2,9 @@
 
 #include <QTableWidget>
 
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "modules/ui/grid_adapter.h"
 #include "project/projet.h"
@@ -65,12 +65,12 @@ void Importer_Base_Click() {
     afficheErreur(w, imp.read.error);
     return;
   }
-  if (!imp.read.unitsRead) {
-    afficheErreur(w, FileError::badFormat(imp.read.problem));
+  // A file read only in part fills nothing: the grid stays exactly as it was.
+  if (!imp.read.unitsRead || !imp.read.complete) {
+    afficheErreur(w, FileError::badFormat(chosen->toStdString() + " : " + imp.read.problem));
     return;
   }
   remplitGrilleImportee(*w, imp.read);
-  if (!imp.read.complete) afficheErreur(w, FileError::badFormat(imp.read.problem));
   if (imp.unitsDiffer) message(w, QString::fromUtf8(soildb::kAvertissementUnitesImport), MsgIcon::Critical);
   message(w, QString::fromUtf8(soildb::kInformationImport), MsgIcon::Information);
 }

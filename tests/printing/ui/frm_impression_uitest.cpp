@@ -11,9 +11,9 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/ui/print_texts.h"
@@ -54,6 +54,11 @@ class FakeChart : public PrintableChart {
   GridTexts dataCells() const override { return data; }
   void anchorXAxisAtZero() override { ++anchored; }
   const PainterPicture& picture() const override { return picture_; }
+  std::shared_ptr<const PainterPicture> anchoredPicture() const override {
+    ++prepared;
+    return std::shared_ptr<const PainterPicture>(&picture_, [](const PainterPicture*) {});
+  }
+  mutable int prepared = 0;
   bool shown = true;
   GridTexts data{{"1", "0"}, {"3", "1"}};
   int anchored = 0;
@@ -326,6 +331,9 @@ class FrmImpressionTest : public QObject {
     QVERIFY2(b.dialogs->messages[0].text.contains("x.pdf"), qPrintable(b.dialogs->messages[0].text));
     QVERIFY(b.dialogs->messages[0].text.startsWith(" 482 : Impression impossible sur : "));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // The chart was prepared for the page on a copy: a refused print leaves the one on screen.
+    QCOMPARE(b.form10->fake("MSChart10").prepared, 1);
+    QCOMPARE(b.form10->fake("MSChart10").anchored, 0);
   }
 };
 

@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/child_window.h"
-#include "app/ui/dialog_services.h"
-#include "app/ui/error_report.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/dialog_services.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/calvorin/plan_tassement_page.h"
 #include "calc/calvorin/section_calvorin.h"
@@ -132,7 +132,8 @@ Form46::Form46() {
   connect(check1_, &QCheckBox::clicked, this, &Form46::PlanTassement);
   cote->addWidget(check1_);
   auto* command1 = nomme(new QPushButton, "Command1");
-  connect(command1, &QPushButton::clicked, this, &QWidget::close);
+  // "Quitter" unloads the window, frame and entry of the window list with it.
+  connect(command1, &QPushButton::clicked, this, [] { Session::instance().unload(kNom); });
   cote->addWidget(command1);
   cote->addStretch();
 

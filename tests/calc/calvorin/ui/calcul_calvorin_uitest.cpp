@@ -7,13 +7,14 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
-#include "app/ui/calculation_window.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/text_reader.h"
 #include "calc/calvorin/exemple_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
@@ -170,6 +171,12 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(points[3].y, -3.0);
     QVERIFY(QString::fromStdString(points[0].libelle).startsWith("-"));
     QVERIFY(QString::fromStdString(plan->Graph1()->plan().titre).endsWith("-4"));
+
+    // "Quitter" unloads the plan, frame and all.
+    plan->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Session::instance().isLoaded("Form46"));
+    QVERIFY(!Form46::loaded());
   }
 
   // No result file, or no level at point 1: said once, and the window stays with an empty plan.
