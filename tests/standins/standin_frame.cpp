@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/file_io.h"
+#include "base/number_forms.h"
 #include "base/text_writer.h"
 #include "printing/font_tag.h"
 
@@ -67,6 +68,12 @@ bool writeEchoResults(const Input& input, std::vector<fs::path>* written) {
   if (written) *written = {listing, table};
   return writeListing(listing, {{"Donnees lues" + Fabrique_Balise("Arial", 10, 1, 0, 1)}, input.reader.lines()}) &&
          writeTable(table, {{"1 0 0", "2 1.5 -2.5E-03"}});
+}
+
+std::string rangee(std::initializer_list<double> valeurs) {
+  std::string l;
+  for (const double v : valeurs) l += (l.empty() ? "" : " ") + Trim(Str(v));
+  return l;
 }
 
 }  // namespace gelva::standin
