@@ -17,8 +17,8 @@ constexpr int kMessageCoefficients = 121;
 constexpr int kMessageCritere = 122;
 constexpr int kMessagePas = 123;
 constexpr int kMessagePointe = 124;
-constexpr int kMessageDiametreMax = 190;
-constexpr int kMessagePerimetreMax = 191;
+constexpr int kMessageDiametreMax = 193;
+constexpr int kMessagePerimetreMax = 194;
 constexpr double kPasMin = 10, kPasMax = 500;
 
 MorceauSaisie err(int n) { return {n, {}}; }
