@@ -169,11 +169,15 @@ TEST(ValidationComparison, WhatAgreesAndWhatDiffers) {
     EXPECT_FALSE(r.error);
     EXPECT_EQ(r.agree, c.agree);
     EXPECT_EQ(fs::exists(p.calc / "ABC.vld"), !c.agree);
-    if (!c.agree) EXPECT_EQ(p.report(), header + c.report);
+    if (!c.agree) {
+      EXPECT_EQ(p.report(), header + c.report);
+    }
     // Both copies are written for every pair; the calculated one keeps all its lines.
-    EXPECT_EQ(std::count(fileBytes(p.calc / "abctmp.ali").begin(), fileBytes(p.calc / "abctmp.ali").end(), '\n'),
-              static_cast<long>(c.calc.size()));
-    if (c.agree) EXPECT_EQ(fileBytes(p.ref / "ABCtmp.ALI"), Pair::lines(c.ref));
+    const std::string copy = fileBytes(p.calc / "abctmp.ali");
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), static_cast<long>(c.calc.size()));
+    if (c.agree) {
+      EXPECT_EQ(fileBytes(p.ref / "ABCtmp.ALI"), Pair::lines(c.ref));
+    }
   }
 }
 
@@ -279,9 +283,9 @@ TEST(ValidationReportPrint, PageNumbersAtTheFootOfFullPagesOnly) {
     printing::RecordingCanvas c;
     imprimeRapport(c, {"ABC.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@", "", "Calc 12// x", "Réfr 12// y"});
     const auto texts = textsOf(c, "text ");
-    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_EQ(texts.size(), 3u);  // the empty line draws nothing
     EXPECT_NE(texts[0].find("Arial 14 bu |ABC.vld 13/12/2026 05:55:01|"), std::string::npos) << texts[0];
-    EXPECT_NE(texts[2].find("|Calc 12// x|"), std::string::npos) << texts[2];
+    EXPECT_NE(texts[1].find("|Calc 12// x|"), std::string::npos) << texts[1];
     EXPECT_TRUE(textsOf(c, "page").empty());
     EXPECT_EQ(c.documents(), 1);
   }

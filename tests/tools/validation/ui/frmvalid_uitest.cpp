@@ -14,6 +14,7 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/validation_calculations.h"
+#include "base/paths.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "tools/validation/ui/frmvalid.h"
@@ -41,6 +42,7 @@ class FrmvalidTest : public QObject {
 
   static void write(const fs::path& p, const std::string& bytes) { gelva::testing::ScratchProgramFolder::writeAt(p, bytes); }
   static std::string read(const fs::path& p) { return gelva::testing::ScratchProgramFolder::read(p); }
+  static std::string fixture(const std::string& relative) { return read(fs::path(GELVA_FIXTURES) / relative); }
 
   static std::string dataFile(int lines, const std::string& tag) {
     std::string s;
@@ -206,7 +208,7 @@ class FrmvalidTest : public QObject {
 
     click(w, "CmdComparValid");
     QCOMPARE(items(w, "ListFichErr"), QStringList{"A.vld"});
-    QVERIFY(child(w, "LblEffectValid")->isVisible() || !w->isVisible());
+    QVERIFY(!child(w, "LblEffectValid")->isHidden());
     QVERIFY(fs::exists(calcFolder() / "atmp.Ali"));
     QVERIFY(!fs::exists(calcFolder() / "b c.vld"));
 
@@ -282,6 +284,43 @@ class FrmvalidTest : public QObject {
     w->Valider_Version();
     QCOMPARE(dialogs_->messages.back().text, QString::fromUtf8("Les Fichiers doivent être dans des répertoires différents"));
     QVERIFY(fs::exists(calcFolder() / "a.Ali"));
+  }
+
+  // The two modules calculated in the program: fresh records, inputs and the open project
+  // untouched; a WINDAXEL file without its project file is a named failure.
+  void inProgramRunsLeaveInputsAndProjectAlone() {
+    const std::string tvq = fixture("calc/tarvelo/bloc_complet.tvq");
+    const std::string wdx = fixture("calc/windaxel/bloc_complet.wdx");
+    const std::string gvx = fixture("project/projet_tarvelo_windaxel.gvx");
+    write(calcFolder() / "essai 1.tvq", tvq);
+    write(calcFolder() / "pieu.wdx", wdx);
+    write(calcFolder() / "pieu.gvx", gvx);
+    write(calcFolder() / "seul.wdx", wdx);
+    Session& s = Session::instance();
+    const std::string project = s.projet.Chemin_Projet;
+
+    frmvalid* w = prepared(6);
+    click(w, "CmdCalcul");
+    QCOMPARE(items(w, "ListCalcValid"), QStringList{"essai 1.gli"});
+    QVERIFY2(dialogs_->messages.empty(), dialogs_->messages.empty() ? "" : qPrintable(dialogs_->messages[0].text));
+    QVERIFY(fs::exists(findFileNoCase(calcFolder() / "essai 1.gli")));
+    QVERIFY(!s.isLoaded("frmTarvelo"));
+
+    child<QRadioButton>(w, "OptModuleCalc_7")->click();
+    click(w, "CmdTransferall");
+    click(w, "CmdCalcul");
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"pieu.hli", "seul.hli"}));
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains("seul.wdx"));
+    QVERIFY(!dialogs_->messages[0].text.contains("pieu.wdx"));
+    QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.hli")));
+    QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.h01")));
+
+    QCOMPARE(read(calcFolder() / "essai 1.tvq"), tvq);
+    QCOMPARE(read(calcFolder() / "pieu.wdx"), wdx);
+    QCOMPARE(read(calcFolder() / "pieu.gvx"), gvx);
+    QCOMPARE(s.projet.Chemin_Projet, project);
+    QCOMPARE(s.Mode_Validation, 0);
   }
 
   void stopAndCloseEndASleepingSolver() {
