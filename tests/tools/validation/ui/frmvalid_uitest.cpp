@@ -148,13 +148,13 @@ class FrmvalidTest : public QObject {
 
     setFolder(w, "DirCalc", calcFolder());
     click(w, "CmdTransferall");
-    // The data pattern matches whatever the case.
-    QCOMPARE(items(w, "ListDonneeCalc"), (QStringList{"a.cvr", "B.CVR", "c.cvr", "d.cvr"}));
+    // The data pattern matches whatever the case; the files in the file list's order.
+    QCOMPARE(items(w, "ListDonneeCalc"), (QStringList{"B.CVR", "a.cvr", "c.cvr", "d.cvr"}));
     auto* data = child<QListWidget>(w, "ListDonneeCalc");
     data->item(1)->setCheckState(Qt::Checked);
     data->item(2)->setCheckState(Qt::Checked);
     click(w, "CmdRetire1");
-    QCOMPARE(items(w, "ListDonneeCalc"), (QStringList{"a.cvr", "d.cvr"}));
+    QCOMPARE(items(w, "ListDonneeCalc"), (QStringList{"B.CVR", "d.cvr"}));
     click(w, "CmdSelectionAll");
     QCOMPARE(data->item(0)->checkState(), Qt::Checked);
     click(w, "CmdRetireall");
