@@ -284,7 +284,7 @@ TEST(ValidationReportPrint, PageNumbersAtTheFootOfFullPagesOnly) {
     imprimeRapport(c, {"ABC.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@", "", "Calc 12// x", "Réfr 12// y"});
     const auto texts = textsOf(c, "text ");
     ASSERT_EQ(texts.size(), 3u);  // the empty line draws nothing
-    EXPECT_NE(texts[0].find("Arial 14 bu |ABC.vld 13/12/2026 05:55:01|"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("Arial 14 bu |ABC.vld 13/12/2026 05:55:01 |"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("|Calc 12// x|"), std::string::npos) << texts[1];
     EXPECT_TRUE(textsOf(c, "page").empty());
     EXPECT_EQ(c.documents(), 1);
