@@ -31,8 +31,8 @@ namespace {
 
 constexpr int kTexteTitreValidation = 741;
 // Files the print or the promotion could not find or move.
-constexpr int kMessageImpressionImpossible = 195;
-constexpr int kMessageFichiersNonDeplaces = 196;
+constexpr int kMessageImpressionImpossible = 200;
+constexpr int kMessageFichiersNonDeplaces = 201;
 
 const char* const kMemeDossier = "Les Fichiers doivent être dans des répertoires différents";
 const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculé ";

@@ -15,7 +15,7 @@ namespace gelva::validation {
 
 namespace {
 // The message that names the files whose calculation failed.
-constexpr int kMessageCalculsEnEchec = 194;
+constexpr int kMessageCalculsEnEchec = 199;
 }  // namespace
 
 void frmvalid::CmdCalcul_Click() {
