@@ -40,6 +40,7 @@
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
 #include "results/ui/depth_profiles_tab.h"
+#include "results/ui/listing_view.h"
 #include "results/ui/picture_box.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
@@ -341,19 +342,7 @@ std::optional<size_t> Form10::Affiche_Increment(long long k) {
   const size_t shown = wrapSection(k, listing.sections.size());
   text1_->setText(QString::number(static_cast<qulonglong>(shown + 1)));
   const ListingSection& section = listing.sections[shown];
-  richTextBox1_->clear();
-  QTextCursor cursor(richTextBox1_->document());
-  for (const ListingLine& line : section.lines) {
-    const FontSpec police = listingDisplayFont(line);
-    QTextCharFormat format;
-    QFont font(QString::fromStdString(police.name));
-    font.setPointSizeF(police.size);
-    font.setBold(police.bold);
-    font.setItalic(police.italic);
-    font.setUnderline(police.underline);
-    format.setFont(font);
-    cursor.insertText(QString::fromStdString(line.text) + "\n", format);
-  }
+  afficheSectionListing(richTextBox1_, section);
   const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
   if (auto value = keywordValue(section, keyword)) label2_->setText(QString::fromStdString(*value));
   return shown;
