@@ -1,4 +1,4 @@
-#include "legacy/perspective/perspective_page.h"
+#include "legacy/view3d/view_page.h"
 
 namespace gelva::legacy {
 

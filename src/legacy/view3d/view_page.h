@@ -4,7 +4,7 @@
 // header and title bands.
 #include <functional>
 
-#include "legacy/perspective/renderer.h"
+#include "legacy/view3d/renderer.h"
 #include "printing/canvas.h"
 #include "printing/page_context.h"
 #include "printing/landscape_frame.h"

@@ -1,4 +1,4 @@
-#include "legacy/perspective/camera.h"
+#include "legacy/view3d/camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "legacy/perspective/renderer.h"
+#include "legacy/view3d/renderer.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "legacy/perspective/curve_preview.h"
+#include "legacy/view3d/curve_preview.h"
 
 #include <gtest/gtest.h>
 

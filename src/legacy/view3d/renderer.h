@@ -4,7 +4,7 @@
 // its own and lasts from one drawing to the next, as the incremental clipping needs.
 #include <string>
 
-#include "legacy/perspective/camera.h"
+#include "legacy/view3d/camera.h"
 #include "printing/canvas.h"
 #include "scene3d/scene_store.h"
 
