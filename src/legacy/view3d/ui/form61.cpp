@@ -1,6 +1,7 @@
 #include "legacy/view3d/ui/form61.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -44,6 +45,7 @@ class ZoneDessin : public QWidget {
 
 // The background picture of the area, shown unscaled at its top-left corner.
 constexpr int kFondPixels = 160;
+constexpr double kOpaciteFond = 0.2;
 
 }  // namespace
 
@@ -63,12 +65,15 @@ Form61::Form61(int mode, PageCourbes courbes, QWidget* parent)
   command1_ = bouton("Command1", ">>", this);
   command1_->setGeometry(rectTwips(13920, 9360, 375, 375));
   connect(command1_, &QPushButton::clicked, this, &Form61::Command1_Click);
-  setFixedSize(area.right() + px(120) + command1_->width() / 2, rectTwips(13920, 9360, 375, 375).bottom() + px(120));
+  const QRect bouton = command1_->geometry();
+  setFixedSize(std::max(area.right(), bouton.right()) + px(90), std::max(area.bottom(), bouton.bottom()) + px(90));
 }
 
 void Form61::efface() {
   image_.fill(Qt::white);
   QPainter p(&image_);
+  // Pale, so that the page drawn over it stays legible.
+  p.setOpacity(kOpaciteFond);
   fond_.paint(p, QRectF(0, 0, kFondPixels, kFondPixels));
 }
 

@@ -234,6 +234,8 @@ class PerspectiveWindowsTest : public QObject {
     onglets->setCurrentIndex(3);
     Session::instance().registerWindow(haliko);
     main_->action("Courbes_couleurs")->setChecked(true);
+    Session::instance().Couleurs_Courbes[3] = 0x0000FF;
+    Session::instance().Couleurs_Courbes[120] = 0x00C000;
 
     ostrival::PointStore store;
     for (int n : {3, 120})
@@ -258,7 +260,9 @@ class PerspectiveWindowsTest : public QObject {
     // The first two boxes hold curves, drawn in colour; the frame runs along 0.05 W.
     const int w = page.width(), h = page.height();
     auto couleur = [](QRgb c) { return qAlpha(c) > 0 && QColor::fromRgba(c).hsvSaturation() > 100; };
-    QVERIFY(compte(page, QRect(int(0.06 * w), int(0.15 * h), int(0.34 * w), int(0.6 * h)), couleur) > 10);
+    QVERIFY(compte(page, QRect(int(0.06 * w), 170, int(0.34 * w), int(0.75 * h) - 170), couleur) > 10);
+    // The other boxes show no curve.
+    QCOMPARE(compte(page, QRect(int(0.45 * w), 170, int(0.45 * w), int(0.75 * h) - 170), couleur), 0);
     QVERIFY(compte(page, QRect(int(0.05 * w) - 1, h / 3, 3, h / 3), sombre) > h / 4);
     delete haliko;
   }
