@@ -14,13 +14,13 @@
 #include "app/ui/error_report.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
 namespace {
 const CaptionSetting kCaptions[] = {{248, "Rep_Défaut"}, {246, "OKButton"}, {34, "CancelButton"}};
-constexpr int kTwips = 15;
 }  // namespace
 
 RepDefaut::RepDefaut() {
@@ -52,7 +52,7 @@ RepDefaut::RepDefaut() {
   grid->addWidget(cancel_, 0, 2);
   grid->addWidget(dir1_, 1, 0, 1, 3);
   grid->addWidget(label1_, 2, 0, 1, 3);
-  resize(6030 / kTwips, 3840 / kTwips);
+  resize(twips::size(6030, 3840));
   connect(drive1_, &QComboBox::activated, this, &RepDefaut::Drive1_Change);
   connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, &RepDefaut::Dir1_Change);
   connect(ok_, &QPushButton::clicked, this, &RepDefaut::OKButton_Click);
@@ -65,7 +65,7 @@ RepDefaut* RepDefaut::load() {
   s.unload(name);
   auto* w = new RepDefaut();
   w->Form_Load();
-  showChild(w, QPoint(2760 / kTwips, 3750 / kTwips));
+  showChild(w, twips::rect(2760, 3750, 0, 0).topLeft());
   return w;
 }
 

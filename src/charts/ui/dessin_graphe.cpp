@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "app/ui/session.h"
+#include "base/ui/named_font.h"
+#include "base/ui/twips.h"
 #include "charts/ui/marques.h"
 
 namespace gelva {
@@ -19,8 +21,6 @@ using namespace charts;
 
 namespace {
 
-constexpr double kTwipsParPixel = 15;
-
 Qt::PenStyle styleTrait(int style) {
   static const Qt::PenStyle kStyles[] = {Qt::NoPen,      Qt::SolidLine,   Qt::DashLine,  Qt::DotLine,
                                          Qt::DashDotLine, Qt::DashDotDotLine, Qt::DotLine, Qt::DashDotLine,
@@ -28,13 +28,17 @@ Qt::PenStyle styleTrait(int style) {
   return style >= 0 && style <= 9 ? kStyles[style] : Qt::SolidLine;
 }
 
-QFont versQFont(const Police& police) {
-  QFont f(QString::fromStdString(police.nom));
-  f.setPointSizeF(std::max(1.0f, police.taille));
-  f.setBold(police.gras);
-  f.setItalic(police.italique);
-  f.setUnderline(police.souligne);
+// A chart's font sized in pixels of its 96-dpi layout: drawn on a printer page, whose painter
+// scales that layout up, it keeps the size it has beside the curves on screen.
+QFont policeGraphe(const std::string& nom, double points, bool gras = false, bool italique = false,
+                   bool souligne = false) {
+  QFont f = namedFont(nom, points, gras, italique, souligne);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::max(1.0, points) * 96 / 72))));
   return f;
+}
+
+QFont versQFont(const Police& police) {
+  return policeGraphe(police.nom, police.taille, police.gras, police.italique, police.souligne);
 }
 
 QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur); }
@@ -69,7 +73,7 @@ QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, co
   }
   a->setLineVisible(false);
   a->setTitleVisible(false);
-  a->setLabelsFont(QFont("Arial", 7));
+  a->setLabelsFont(policeGraphe("Arial", 7));
   a->setGridLineVisible(axe.stylePrincipal != 0);
   a->setGridLinePen(QPen(QColor(192, 192, 192), 1, styleTrait(axe.stylePrincipal)));
   a->setMinorGridLineVisible(false);
@@ -142,11 +146,11 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
     const Serie& serie = *g.serie(s);
     QLineSeries* ligne = lignes[c];
     const QColor couleur = couleurSerie(g, s, couleurs);
-    const QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    const QPen pen(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), styleTrait(serie.styleTrait));
     if (ligne->pen() != pen) ligne->setPen(pen);
     // The marker picture is made again only when its look changes.
     const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
-    const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel)));
+    const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel)));
     const QString cle = marques ? QString("%1/%2/%3").arg(serie.styleMarque).arg(couleur.rgb()).arg(taille) : QString();
     if (ligne->property("marque").toString() != cle || (marques && ligne->lightMarker().isNull())) {
       ligne->setProperty("marque", cle);
@@ -201,7 +205,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     const Serie& serie = *g.serie(s);
     if (!serie.etiquettes.actives) continue;
     const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
-    p.setFont(QFont("Arial", static_cast<int>(std::max(1.0f, serie.etiquettes.taille))));
+    p.setFont(policeGraphe("Arial", std::max(1.0f, serie.etiquettes.taille)));
     p.setPen(Qt::black);
     const QString nom = QString::fromStdString(g.etiquetteColonne(s));
     for (int r = 0; r < g.nbLignes(); ++r) {
@@ -223,7 +227,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
     p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
     p.drawRect(r);
-    p.setFont(QFont("Arial", 7));
+    p.setFont(policeGraphe("Arial", 7));
     double y = r.y() + 4;
     for (int s : d.seriesLegende) {
       if (y + d.hauteurLigneLegende > r.bottom()) break;

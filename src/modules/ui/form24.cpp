@@ -9,6 +9,7 @@
 
 #include "app/ui/child_window.h"
 #include "app/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/result_files.h"
 #include "translation/ui/caption_applier.h"
 
@@ -87,8 +88,8 @@ Form24::Form24() {
     connect(button, &QPushButton::clicked, this, b.click);
   }
   for (const Place& p : kPlaces)
-    if (auto* w = findChild<QWidget*>(p.name)) w->setGeometry(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
-  setFixedSize(10170 / 15 - 8, 4560 / 15 - 30);  // the outer size less the frame
+    if (auto* w = findChild<QWidget*>(p.name)) w->setGeometry(twips::rect(p.left, p.top, p.width, p.height));
+  twips::fixClientSize(this, 10170, 4560);
 
   connect(combo1_, &QComboBox::activated, this, &Form24::Combo1_Click);
   connect(drive1_, &QComboBox::activated, this, &Form24::Drive1_Change);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/named_font.h"
+
 namespace gelva {
 
 namespace {
@@ -115,8 +117,7 @@ const std::vector<QPoint>& CacheLibelles::masque(const std::string& libelle) {
   if (masques_.size() >= kMaxTextes) masques_.clear();
   auto [it, nouveau] = masques_.try_emplace(libelle);
   if (!nouveau) return it->second;
-  QFont police("Arial");
-  police.setPointSizeF(points_);
+  QFont police = namedFont("Arial", points_);
   police.setStyleStrategy(QFont::NoAntialias);
   const QString texte = QString::fromStdString(libelle);
   QImage toile(1, 1, QImage::Format_ARGB32_Premultiplied);

@@ -9,6 +9,7 @@
 #include "app/ui/child_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
 #include "translation/ui/caption_applier.h"
@@ -38,7 +39,7 @@ Form39::Form39() {
   layout->addWidget(Command1, 0, Qt::AlignHCenter);
   const Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
-  setFixedSize(4560 / GridAdapter::kTwipsPerPixel, 1905 / GridAdapter::kTwipsPerPixel);
+  setFixedSize(twips::size(4560, 1905));
 }
 
 Form39* Form39::loaded() { return Session::instance().windowAs<Form39>("Form39"); }

@@ -21,6 +21,8 @@
 #include "app/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/twips.h"
+#include "base/ui/wrapping_tabs.h"
 #include "calc/windaxel/correction_profil.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
@@ -54,7 +56,7 @@ constexpr Aide kAidePieu = {"prive/WindAxel.svg", 6000, 7710};
 constexpr Aide kAideQmaxQmin = {"prive/Tableau18.svg", 7950, 5790};
 
 void aide(const Aide& a) {
-  Form19::affiche(a.image, QSize(a.largeur / GridAdapter::kTwipsPerPixel, a.hauteur / GridAdapter::kTwipsPerPixel));
+  Form19::affiche(a.image, twips::size(a.largeur, a.hauteur));
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -91,7 +93,7 @@ DonneesWindaxel& Form49::donnees() const {
 }
 
 void Form49::construit() {
-  SSTab1 = nomme(new QTabWidget(this), "SSTab1");
+  SSTab1 = nomme(new WrappingTabs(this), "SSTab1");
   auto* racine = new QVBoxLayout(this);
   racine->addWidget(SSTab1);
 
@@ -261,7 +263,7 @@ void Form49::construit() {
   piedOnglet(l30, 3);
   SSTab1->addTab(page3, QString::fromUtf8("Calcul"));
 
-  resize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeurFenetre, kHauteurFenetre));
 }
 
 namespace {
@@ -408,7 +410,7 @@ void Form49::affecte() {
   const DonneesWindaxel& d = donnees();
   Session& session = Session::instance();
   GridAdapter g(Grid1);
-  Grid1->setRowHeight(0, kHauteurEntete / GridAdapter::kTwipsPerPixel);
+  Grid1->setRowHeight(0, twips::px(kHauteurEntete));
   Text5->setText(q(d.Titre_Pieu));
   if (d.Forme_Pieu == 0) {
     Option1->setChecked(true);
