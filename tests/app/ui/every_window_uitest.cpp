@@ -264,6 +264,18 @@ class EveryWindowTest : public QObject {
                qPrintable(QString("%1x%2 in %3x%4").arg(outer.width()).arg(outer.height()).arg(area.width()).arg(area.height())));
   }
 
+  // An English session heads its grids and result tables from the English templates.
+  void englishHeadingsInAnEnglishSession() {
+    bench_ = std::make_unique<Bench>(kEnglish);
+    bench_->layers();
+    auto* db = bench_->show<Form22>("Base_caract", "Form22");
+    QVERIFY(db);
+    QCOMPARE(GridAdapter(db->Grid1).TextMatrix(0, 1), QString("Layer name"));
+    results::Form10* r = bench_->windaxelResults();
+    QVERIFY(r);
+    QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
+  }
+
   // The walk sees a caption made longer than its control, on a tab not in front.
   void aLongerCaptionIsCaught() {
     bench_ = std::make_unique<Bench>(kFrench);
