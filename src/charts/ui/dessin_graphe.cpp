@@ -1,6 +1,7 @@
 #include "charts/ui/dessin_graphe.h"
 
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -45,7 +46,8 @@ QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur);
 
 // The chart's axis on `cote`, kept from one drawing to the next (an axis removed goes only at
 // the next event, and would still be drawn by a drawing made at once).
-QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, const Echelle& e) {
+// `place`: the axis's length in pixels, over which the labels must stand apart.
+QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, const Echelle& e, double place) {
   QCategoryAxis* a = nullptr;
   for (QAbstractAxis* existant : chart->axes(cote == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical))
     if (auto* c = qobject_cast<QCategoryAxis*>(existant)) a = c;
@@ -53,13 +55,23 @@ QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, co
     a = new QCategoryAxis;
     chart->addAxis(a, cote);
   }
+  const std::vector<double> toutes = graduations(e);
+  // Labels too wide for their graduations (a narrow chart, long numbers) are shown one in two,
+  // or fewer, rather than cut to a few letters.
+  const QFontMetricsF mesure(policeGraphe("Arial", 7));
+  double largest = mesure.height();
+  if (cote == Qt::AlignBottom)
+    for (double v : toutes) largest = std::max(largest, mesure.horizontalAdvance(QString::fromStdString(etiquetteAxe(axe, v))));
+  const double pas = toutes.size() > 1 ? place / static_cast<double>(toutes.size() - 1) : place;
+  const size_t saut = pas > 0 ? std::max<size_t>(1, static_cast<size_t>(std::ceil((largest + 6) / pas))) : 1;
   // Labels are keys of the axis: a repeated text (rounded by the format) gets a blank more.
   QStringList textes;
-  const std::vector<double> valeurs = graduations(e);
-  for (double v : valeurs) {
-    QString texte = QString::fromStdString(etiquetteAxe(axe, v));
+  std::vector<double> valeurs;
+  for (size_t i = 0; i < toutes.size(); i += saut) {
+    QString texte = QString::fromStdString(etiquetteAxe(axe, toutes[i]));
     while (textes.contains(texte)) texte += ' ';
     textes << texte;
+    valeurs.push_back(toutes[i]);
   }
   // An axis that does not change is left alone: each change lays every curve out again.
   bool memes = a->categoriesLabels() == textes && a->min() == e.minimum && a->max() == e.maximum;
@@ -74,6 +86,7 @@ QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, co
   a->setLineVisible(false);
   a->setTitleVisible(false);
   a->setLabelsFont(policeGraphe("Arial", 7));
+  a->setTruncateLabels(false);
   a->setGridLineVisible(axe.stylePrincipal != 0);
   a->setGridLinePen(QPen(QColor(192, 192, 192), 1, styleTrait(axe.stylePrincipal)));
   a->setMinorGridLineVisible(false);
@@ -124,8 +137,8 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
   chart->setAnimationOptions(QChart::NoAnimation);
   if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
 
-  auto* axeX = axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX);
-  auto* axeY = axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY);
+  auto* axeX = axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX, d.zone.largeur);
+  auto* axeY = axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY, d.zone.hauteur);
 
   // The curves' series are kept from one drawing to the next and refilled by one replace():
   // creating and attaching series is what costs on large tables.

@@ -195,8 +195,8 @@ void Form46::Command2_Click() {
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const Plan plan = graph1_->plan();
   const bool couleurs = option5_->isChecked();
-  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext&) {
-    imprimePlan(c, plan, couleurs);
+  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& page) {
+    imprimePlan(c, plan, couleurs, page);
   });
 }
 
