@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
@@ -256,6 +257,20 @@ class EveryWindowTest : public QObject {
 
     const QStringList clipped = gelva::testing::clippedControls(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
+
+    // The title in the title bar of a window of the main window, beside its buttons.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+      QStyleOptionTitleBar bar;
+      bar.initFrom(frame);
+      bar.text = frame->windowTitle();
+      bar.titleBarFlags = frame->windowFlags();
+      bar.titleBarState = frame->windowState();
+      bar.subControls = QStyle::SC_All;
+      bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+      const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+      const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text);
+      QVERIFY2(title <= label.width(), qPrintable(QString("title %1 wide in %2: %3").arg(title).arg(label.width()).arg(bar.text)));
+    }
 
     const QRect area = bench_->main->mdiArea()->viewport()->rect();
     const QRect outer = outerRect(w);

@@ -75,6 +75,9 @@ QStringList misplacedWords(const Page& page) {
 
 bool landscape(const Page& p) { return p.size.width() > p.size.height(); }
 
+// The height of a word's line: across the box, for a word written upwards (an axis title).
+double lineHeight(const Word& w) { return std::min(w.box.width(), w.box.height()); }
+
 // The printable area of an A4 page of the PDF printer, in points from the page's corner.
 QRectF printableArea(QPageLayout::Orientation orientation) {
   QPrinter printer(QPrinter::HighResolution);
@@ -148,12 +151,38 @@ class PrintedPagesTest : public QObject {
         if (w.box.top() > 0.8 * H) continue;  // the title block
         ++inChart;
         QVERIFY2(chart.contains(w.box), qPrintable("outside the chart: " + w.text));
-        QVERIFY2(w.box.height() < 30, qPrintable(QString("%1 points high: %2").arg(w.box.height()).arg(w.text)));
+        QVERIFY2(lineHeight(w) < 30, qPrintable(QString("%1 points high: %2").arg(lineHeight(w)).arg(w.text)));
         QVERIFY2(!w.text.contains("...") && !w.text.contains(QChar(0x2026)), qPrintable("cut: " + w.text));
       }
       QVERIFY(inChart > 10);  // title, axis titles, graduations, legend
     }
     QCOMPARE(charts, 1);
+  }
+
+  // The footing sketch, its texts in points beside its lines, and the page of the result
+  // charts, every graduation whole.
+  void tarveloSketchAndChartsPages() {
+    ProgramBench b;
+    b.layers();
+    QVERIFY(b.tarveloResults());
+    const fs::path pdf = b.project("semelle.pdf");
+    printTabs(b, {3, 6}, pdf);
+    const QList<Page> pages = pdfWords(pdf);
+    QCOMPARE(pages.size(), 3);  // the sketch, the pressuremeter chart, the result charts
+    for (int n = 0; n < pages.size(); ++n) {
+      QVERIFY(landscape(pages[n]));
+      const QStringList faults = misplacedWords(pages[n]);
+      QVERIFY2(faults.isEmpty(), qPrintable(QString("page %1:\n").arg(n + 1) + faults.join("\n")));
+      for (const Word& w : pages[n].words) {
+        QVERIFY2(!w.text.contains("...") && !w.text.contains(QChar(0x2026)), qPrintable("cut: " + w.text));
+        QVERIFY2(lineHeight(w) < 30, qPrintable(QString("%1 points high: %2").arg(lineHeight(w)).arg(w.text)));
+      }
+    }
+    auto holds = [&](int page, const QString& word) {
+      return std::any_of(pages[page].words.begin(), pages[page].words.end(), [&](const Word& w) { return w.text == word; });
+    };
+    QVERIFY(holds(0, "Largeur"));
+    QVERIFY(holds(0, "Longueur"));
   }
 
   void databaseListingPage() {
