@@ -64,6 +64,8 @@ class Form22 : public QWidget {
   // Grows from the design size by what the grid hides, as far as the main window's client
   // area allows: the whole table when there is room for it.
   void fitArea();
+
+  int ligneFautive_ = 0, colonneFautive_ = 0;  // the empty value the check found
 };
 
 // Opens the qs assistant on `row` of the database grid: calling context (0, row, 11), the

@@ -21,6 +21,7 @@
 #include "app/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "base/ui/twips.h"
 #include "base/ui/wrapping_tabs.h"
 #include "calc/windaxel/correction_profil.h"
@@ -70,6 +71,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   construit();
   connecte();
   Form_Load();
+  watchDataEdits({Command27});
 }
 
 Form49::~Form49() {
@@ -263,6 +265,7 @@ void Form49::construit() {
   piedOnglet(l30, 3);
   SSTab1->addTab(page3, QString::fromUtf8("Calcul"));
 
+  numberFields({Text1, Text2, Text3, Text4, Text6, Text7, Text8, Text9, Text10, Text11});
   resize(twips::size(kLargeurFenetre, kHauteurFenetre));
 }
 
