@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/curve_styles.h"
+#include "frame/curve_styles.h"
 #include "app/decimal_test.h"
-#include "app/program_files.h"
+#include "frame/program_files.h"
 #include "app/scratch_program_folder.h"
 #include "app/startup.h"
 

@@ -4,10 +4,11 @@
 
 #include "app/startup.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "app/ui/module_list.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "app/ui/start_window.h"
-#include "app/ui/toolbar_icons.h"
+#include "frame/ui/toolbar_icons.h"
 #include "translation/ui/qt_translations.h"
 
 namespace gelva {
@@ -15,6 +16,7 @@ namespace gelva {
 FrmAcceuil* startProgram() {
   // Before the first window, so every standard button and dialog speaks the run's language.
   installQtTranslations(app::recordedLanguageFiles(Session::instance().programFiles()).qtLanguage);
+  installModules(Session::instance());
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
     // Drawn once the start window is on screen: dialogs and the frame take it from here.

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_font.h"
 #include "base/ui/twips.h"
 #include "charts/ui/marques.h"

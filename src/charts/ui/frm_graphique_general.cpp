@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "modules/column_fit.h"
 #include "modules/grid_rows_columns.h"

@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/ui/calculation_window.h"
+#include "frame/ui/calculation_window.h"
 #include "app/ui/clipped_controls.h"
-#include "app/ui/main_window.h"
+#include "frame/ui/main_window.h"
 #include "app/ui/program_bench.h"
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
@@ -28,7 +28,7 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "charts/ui/form2.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "charts/ui/mise_forme.h"
