@@ -182,6 +182,13 @@ const std::vector<Opener>& openers() {
          b.pile();
          return &chargeForm63();
        }},
+      {"Form63 in a 1024 x 768 main window",
+       [](const Bench& b) -> QWidget* {
+         b.main->resize(1024, 768);
+         b.layers();
+         b.pile();
+         return &chargeForm63();
+       }},
       {"Form2", [](const Bench&) -> QWidget* { return Form2::ouvre(); }},
       {"frmGraphique_général",
        [](const Bench&) -> QWidget* { return frmGraphique_general::charge(true, tailleFenetre3D()); }},
