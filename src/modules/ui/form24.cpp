@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -105,7 +106,11 @@ void Form24::Form_Load() {
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
 
-void Form24::Combo1_Click() { fillFiles(); }
+void Form24::Combo1_Click() {
+  // A kind longer than the box shows from its name, the list of patterns running off the end.
+  combo1_->lineEdit()->setCursorPosition(0);
+  fillFiles();
+}
 
 void Form24::Drive1_Change() { chooser_->enter(drive1_->currentData().toString()); }
 
