@@ -1,8 +1,9 @@
 #pragma once
 // What a reader cannot read whole in a window, tab by tab: a label, button, radio, check box,
 // frame title, tab or grid cell whose text is wider (or taller) than its rectangle, an option
-// without caption, a control that lies partly outside its parent, tabs that need scroll arrows. Texts are measured with
-// Qt's own metrics of the widget's font and style, so the verdict is what the screen shows.
+// without caption, controls squeezed below their layout's least size, a control that lies partly
+// outside its parent, tabs that need scroll arrows. Texts are measured with Qt's own metrics of
+// the widget's font and style, so the verdict is what the screen shows.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +162,16 @@ inline void inside(QWidget* w, QStringList& out) {
                            .arg(p->width()).arg(p->height()));
 }
 
+// A widget laid out below its layout's least size has its controls drawn over one another.
+inline void squeezed(QWidget* w, QStringList& out) {
+  const QLayout* l = w->layout();
+  if (!l) return;
+  const QSize least = l->totalMinimumSize();
+  if (w->width() < least.width() || w->height() < least.height())
+    out << describe(w, QString("laid out in %1x%2 below its least %3x%4")
+                           .arg(w->width()).arg(w->height()).arg(least.width()).arg(least.height()));
+}
+
 // Checks every widget of `scope` on view, then each other tab of the tab controls in it.
 inline void walk(QWidget* window, QWidget* scope, QStringList& out) {
   QCoreApplication::processEvents();
@@ -169,6 +181,7 @@ inline void walk(QWidget* window, QWidget* scope, QStringList& out) {
   for (QWidget* w : widgets) {
     if (w != window && (!w->isVisibleTo(window) || internal(w, window))) continue;
     inside(w, out);
+    squeezed(w, out);
     if (auto* l = qobject_cast<QLabel*>(w)) label(l, out);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) button(b, out);
     if (auto* g = qobject_cast<QGroupBox*>(w)) frame(g, out);

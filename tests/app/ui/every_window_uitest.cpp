@@ -306,9 +306,10 @@ class EveryWindowTest : public QObject {
     QVERIFY(gelva::testing::clippedControls(w).isEmpty());
     w->SSTab1->setCurrentIndex(0);
     w->Option3->setText(w->Option3->text() + QString(" et encore plus long").repeated(4));
+    // The caption itself, and the frame its layout can no longer hold.
     const QStringList clipped = gelva::testing::clippedControls(w);
-    QCOMPARE(clipped.size(), 1);
-    QVERIFY2(clipped[0].startsWith("Option3: "), qPrintable(clipped[0]));
+    QCOMPARE(clipped.filter(QRegularExpression("^Option3: text ")).size(), 1);
+    QVERIFY2(clipped.size() <= 2, qPrintable(clipped.join("\n")));
     QCOMPARE(w->SSTab1->currentIndex(), 0);
   }
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <limits>
 
 #include "app/scratch_program_folder.h"
@@ -119,7 +120,8 @@ class Form63Test : public QObject {
   void loadedAtStartUpWithItsCaptionsAndHints() {
     QVERIFY(form());
     QCOMPARE(cadre()->geometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(cadre()->width(), main_->width() / 2);
+    // Half the main window, unless its commands need more.
+    QCOMPARE(cadre()->width(), std::max(main_->width() / 2, cadre()->minimumSizeHint().width()));
     QCOMPARE(cadre()->height(), main_->mdiArea()->viewport()->height());
     QVERIFY(!(cadre()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(form()->windowTitle(), QString("Graphique Tridimensionnel"));

@@ -155,6 +155,7 @@ Form46* Form46::load() {
 void Form46::Form_Load() {
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  growToLayout(this);
   option1_->setChecked(true);
   option5_->setChecked(true);
   graph1_->setPlan({});
