@@ -166,6 +166,11 @@ const std::vector<Opener>& openers() {
          windaxel::Form49* w = b.pile();
          return w ? Form53::load(8, w->Grid1) : nullptr;
        }},
+      {"Form18",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_Dorima", "Form18");
+       }},
       {"Form10 WINDAXEL",
        [](const Bench& b) -> QWidget* {
          b.layers();
