@@ -17,6 +17,7 @@
 #include "printing/ui/general_chart_print.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
+#include "tools/ostrival/ui/form44.h"
 
 namespace gelva {
 
@@ -53,6 +54,7 @@ MDIForm1* createMainWindow() {
   new ModuleCommands(*main);
   main->setCommand("Importer", [] { Form6::load(); });
   main->setCommand("Num_Fig", [] { Form55::load(); });
+  main->setCommand("OSTRIVAL", [] { Form44::load(); });
   new HelpCommands(*main);
   main->setCommand("A_propos", [] { frmAbout::load(); });
   // The 3D window comes with the main window and with every module window shown; a closed
