@@ -2,6 +2,7 @@
 
 #include "calc/calvorin/ui/calvorin_module.h"
 #include "calc/dorima/ui/dorima_module.h"
+#include "calc/quendra/ui/quendra_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
 #include "calc/windaxel/ui/windaxel_module.h"
 #include "frame/ui/session.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr ModuleRegistration kModuleList[] = {
     installCalvorin,
     installDorima,
+    installQuendra,
     installTarvelo,
     installWindaxel,
 };
