@@ -328,11 +328,13 @@ class OstrivalTest : public QObject {
       int current;                                 // Graphe_Courant after it (0 none)
       QString tooltip;                             // the chart's tooltip after it
       bool recaptions = false;                     // Copier1 takes entry 623
+      bool menuShown = false;                      // FlottantGraph pops up
     };
     const Step steps[] = {
         {"a point read out", 2, ElementTrouve{Element::Point, 0, 1, 1}, Qt::NoButton, 0, 0, "X=  17 Y=  -1"},
         {"right press, nothing picked", 2, std::nullopt, Qt::RightButton, 0, 2, "X=  17 Y=  -1"},
         {"the title picked", 2, ElementTrouve{Element::Titre}, Qt::NoButton, 2, 2, ""},
+        {"right press, the title picked", 3, std::nullopt, Qt::RightButton, 2, 3, "", true, true},
         {"left press on another chart", 4, std::nullopt, Qt::LeftButton, 2, 4, "", true},
         {"outside every element", 4, ElementTrouve{Element::Trace}, Qt::NoButton, 0, 4, ""},
     };
@@ -344,6 +346,7 @@ class OstrivalTest : public QObject {
       } else {
         emit chart->boutonPresse(st.button, QPoint(10, 10));
       }
+      QVERIFY2(menu->isVisible() == st.menuShown, st.what);
       menu->hide();
       QVERIFY2(s.Element_Graphe == st.element, st.what);
       QVERIFY2(s.Graphe_Courant.data() == (st.current ? w->MSChart(st.current) : nullptr), st.what);
