@@ -49,9 +49,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // and 175 the profile import; 176 the CALVORIN sub-layer count; 177 a second CALVORIN run, 178
   // a settlement plan without levels; 179 to 182 the entry checks of the module windows, 183 to
   // 188 the refusal of a module data file; 189 a pile-parameter transfer without a pile row; 190
-  // and 191 the combination charts' reading. Text 1050 names a curve of the load-combination chart.
+  // and 191 the SARTOVINE beam's axis and element counts; 192 a generator whose receiving window
+  // was closed, 193 the embankment widths; 194 and 195 the combination charts' reading. Text 1050
+  // names a curve of the load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 191}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 191}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 195}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 195}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

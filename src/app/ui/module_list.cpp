@@ -3,6 +3,7 @@
 #include "calc/calvorin/ui/calvorin_module.h"
 #include "calc/dorima/ui/dorima_module.h"
 #include "calc/quendra/ui/quendra_module.h"
+#include "calc/sartovine/ui/sartovine_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
 #include "calc/windaxel/ui/windaxel_module.h"
 #include "frame/ui/session.h"
@@ -16,6 +17,7 @@ constexpr ModuleRegistration kModuleList[] = {
     installCalvorin,
     installDorima,
     installQuendra,
+    installSartovine,
     installTarvelo,
     installWindaxel,
 };

@@ -122,6 +122,11 @@ class Session {
   // Module layer grids, the coherence question and the qs assistant, for the soil database.
   SoilDatabaseLinks soilDatabase;
 
+  // "Chargements courants automatiques": the load generators' chooser, opened by a module window
+  // for its number and the grid its loads go to. Installed by the module that has them; empty
+  // until then.
+  std::function<void(int module, QTableWidget* destination)> chargementsCourants;
+
   // --- dialogs
   DialogServices& dialogs();
   void setDialogs(std::unique_ptr<DialogServices> dialogs);

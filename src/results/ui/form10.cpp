@@ -469,6 +469,28 @@ void Form10::Combo_Quantite_Click(size_t column) {
   for (QLabel* l : extremes_[column]) l->adjustSize();
 }
 
+void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
+                                   const std::array<int, 5>& choix) {
+  {
+    const QSignalBlocker b15(combo15_), b16(combo16_);
+    combo15_->clear();
+    combo16_->clear();
+    for (QComboBox* c : choosers_) {
+      const QSignalBlocker calme(c);
+      c->clear();
+      c->addItems(entrees);
+      c->setCurrentIndex(-1);
+    }
+    if (!courbes.isEmpty()) {
+      combo15_->addItems(courbes);
+      combo15_->setCurrentIndex(0);
+      combo16_->addItem(combo15_->currentText());
+      combo16_->setCurrentIndex(0);
+    }
+  }
+  for (size_t k = 0; k < choosers_.size(); ++k) choosers_[k]->setCurrentIndex(choix[k]);
+}
+
 void Form10::Extremes_Remplissage(size_t column) {
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const ExtremesLabels e =

@@ -2,6 +2,7 @@
 // Form10, the results window: the result tables, the listing one section at a time and the
 // charts of any module, filled by that module's routine.
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -71,6 +72,11 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Click of a quantity chooser: its quantity into its chart, the chart's X-axis title and
   // its minimum and maximum labels.
   void Combo_Quantite_Click(size_t column);
+  // A module's quantity lists: each of the five choosers holds `entrees` (the "no curve" entry
+  // first, then the quantities in field order), the curves available are `courbes`, the first
+  // of them the one drawn; then chooser k selects entry `choix[k]`, which draws its chart as a
+  // click would.
+  void remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes, const std::array<int, 5>& choix);
 
   // What the module's fill routine and stepping action fill the window with.
   // The seven quantity arrays of the curves drawn (Combo16) in the five quantity charts.

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -81,25 +80,12 @@ void Courbes_Dorima(Form10& w) {
   w.show();
   const std::vector<std::string> entrees =
       entreesQuantites(s.TabTXT(kTextePasDeCourbe).toStdString(), s.TabTXT(kTexteTassement).toStdString());
-  {
-    const QSignalBlocker b15(w.Combo15()), b16(w.Combo16());
-    w.Combo15()->clear();
-    w.Combo16()->clear();
-    for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      const QSignalBlocker calme(w.chooser(g));
-      w.chooser(g)->clear();
-      for (const std::string& e : entrees) w.chooser(g)->addItem(q(e));
-      w.chooser(g)->setCurrentIndex(-1);
-    }
-    if (nombreCouches() > 0) {
-      for (const int texte : kTextesCourbes) w.Combo15()->addItem(s.TabTXT(texte));
-      w.Combo15()->setCurrentIndex(0);
-      w.Combo16()->addItem(w.Combo15()->currentText());
-      w.Combo16()->setCurrentIndex(0);
-    }
-  }
+  QStringList choix, courbes;
+  for (const std::string& e : entrees) choix << q(e);
+  if (nombreCouches() > 0)
+    for (const int texte : kTextesCourbes) courbes << s.TabTXT(texte);
   // Each choice draws its chart, as a click on the chooser would.
-  for (size_t g = 0; g < kGraphesQuantite; ++g) w.chooser(g)->setCurrentIndex(kChoixInitiaux[g]);
+  w.remplitChoixQuantites(choix, courbes, kChoixInitiaux);
   fenetreDorima(true);
 }
 

@@ -45,9 +45,9 @@ struct Figure {
   const char* image;
   int largeur, hauteur;  // twips
 };
-constexpr Figure kFigureMaille = {"aide/vyk1.svg", 3030, 3030};
-constexpr Figure kFigureContraintes = {"aide/vyk2.svg", 5085, 5895};
-constexpr Figure kFigureCouches = {"aide/vyk3.svg", 7635, 3435};
+constexpr Figure kFigureMaille = {"prive/vyk1.svg", 3030, 3030};
+constexpr Figure kFigureContraintes = {"prive/vyk2.svg", 5085, 5895};
+constexpr Figure kFigureCouches = {"prive/vyk3.svg", 7635, 3435};
 
 void figure(const Figure& f) {
   Form19::affiche(f.image, QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
