@@ -1,7 +1,9 @@
 #pragma once
-// Whole-file reads and writes. A file the user keeps is written to a temporary file beside
-// it and renamed over the old one, so a failed save never leaves half a file.
+// Whole-file reads and writes. A file the user keeps is replaced whole (FileReplacement), so
+// a failed save never leaves half a file; result files are written over in place.
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@ class TextWriter;
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, FileError* error);
 FileError writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 FileError writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The writer's content in Windows-1252, as a replacement writes it.
+std::function<void(std::ostream&)> windows1252Of(const TextWriter& writer);
 // The writer's content in Windows-1252.
 FileError saveText(const std::filesystem::path& path, const TextWriter& writer, bool atomic = true);
 

@@ -59,20 +59,10 @@ HistoryUpdate Mise_A_Jour_Historique(const ProgramFiles& files, const std::strin
 
   TextWriter w;
   for (const auto& line : recorded.lines) w.line(line);
-  // histo.dat is complete before it replaces historiq.dat, so a failed write loses nothing.
-  const fs::path target = files.userFiles().writePath(std::string(kHistoryFileName));
-  const fs::path next = target.parent_path() / std::string(kHistoryNewFileName);
-  update.error = writeFileBytes(next, userFileBytes(w));
-  if (!update.error) {
-    std::error_code ec;
-    fs::rename(next, target, ec);
-    if (ec) update.error = FileError::accessError(target.string());
-  }
-  if (update.error) {
-    std::error_code ec;
-    fs::remove(next, ec);
-    return update;
-  }
+  // Written whole to a fresh temporary and renamed over historiq.dat: a failed write loses
+  // nothing, and two programs recording at once never share a half-written file.
+  update.error = saveUserFile(files.userFiles().writePath(std::string(kHistoryFileName)), w);
+  if (update.error) return update;
   update.written = true;
   update.history = std::move(recorded);
   return update;

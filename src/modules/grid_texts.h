@@ -1,6 +1,7 @@
 #pragma once
 // The grid model every grid command works on: a table of texts whose row 0 (headings) and
 // column 0 (row labels) count as cells; data cells are rows 1..Rows-1, columns 1..Cols-1.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@ class TextGrid final : public GridTexts {
   int rows_, cols_;
   std::vector<std::string> cells_;
 };
+
+// The filled entries of a line of cells, entries 1..n-1 (`cellule(k)`), entry 0 (the heading)
+// counting as filled: they stop at the first blank one, and a filled one after it is a gap.
+struct EntreesRemplies {
+  int nombre = 0;
+  bool trou = false;
+};
+EntreesRemplies entreesRemplies(int n, const std::function<std::string(int)>& cellule);
+// The same down column `col` of a grid.
+EntreesRemplies lignesRemplies(const GridTexts& grid, int col);
 
 // The heading row (row 0) from a template's lines, as far as both go, and the row numbers of
 // column 0 with their sign position (" 1", " 2" ...).

@@ -2,6 +2,7 @@
 
 #include "calc/calvorin/ui/calvorin_module.h"
 #include "calc/dorima/ui/dorima_module.h"
+#include "calc/haliko/ui/haliko_module.h"
 #include "calc/quendra/ui/quendra_module.h"
 #include "calc/sartovine/ui/sartovine_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr ModuleRegistration kModuleList[] = {
     installCalvorin,
     installDorima,
+    installHaliko,
     installQuendra,
     installSartovine,
     installTarvelo,

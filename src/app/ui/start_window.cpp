@@ -111,7 +111,6 @@ std::optional<int> FrmAcceuil::selectedOption() const {
 void FrmAcceuil::Form_Load() {
   Session& s = Session::instance();
   timer1_->start();
-  s.Pieu_Courant_Haliko = 1;
   s.Pieu_Courant_Joraven = 1;
   const app::ProgramFiles& files = s.programFiles();
   s.Repertoire_Application = QString::fromStdString(files.Repertoire_Application.string()) + "/";

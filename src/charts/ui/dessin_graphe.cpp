@@ -137,7 +137,12 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
   for (QAbstractSeries* a : chart->series())
     if (auto* l = qobject_cast<QLineSeries*>(a)) lignes << l;
   const int nbCourbes = g.nbSeries() / 2;
-  while (lignes.size() > nbCourbes) chart->removeSeries(lignes.takeLast());
+  while (lignes.size() > nbCourbes) {
+    // A removed series belongs to the caller again.
+    QLineSeries* enTrop = lignes.takeLast();
+    chart->removeSeries(enTrop);
+    delete enTrop;
+  }
   while (lignes.size() < nbCourbes) {
     auto* ligne = new QLineSeries;
     chart->addSeries(ligne);

@@ -68,8 +68,10 @@ void GridCommands::Supprimer() {
   modules::Supprimer(texts, g.selection(), scope.progress());
 }
 
-void GridCommands::Initialiser() {
-  QTableWidget* t = currentGrid();
+void GridCommands::Initialiser() { blankCurrentGrid(); }
+
+void blankCurrentGrid() {
+  QTableWidget* t = Session::instance().Grille_Courante.data();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);

@@ -42,12 +42,15 @@ int codeCalcul(int module) {
   return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 
-int currentPile(int module) {
-  const Session& s = Session::instance();
-  return module == 3 ? s.Pieu_Courant_Haliko : s.Pieu_Courant_Joraven;
-}
-
 }  // namespace
+
+// JORAVEN's pile is the session's until its record keeps it.
+int printedPile(int module) {
+  const Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  const int pile = id ? s.projet.section(*id).currentPile() : 0;
+  return pile != 0 ? pile : s.Pieu_Courant_Joraven;
+}
 
 frmImpression::frmImpression(QWidget* form10) : form10_(form10) {
   setObjectName("frmImpression");
@@ -194,7 +197,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     }
     case 6: {
       FiveChartInputs in;
-      in.pile = currentPile(module);
+      in.pile = printedPile(module);
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();

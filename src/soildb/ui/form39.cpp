@@ -50,7 +50,8 @@ Form39* Form39::load(bool fresh) {
   Session& s = Session::instance();
   if (fresh) s.unload("Form39");
   if (Form39* w = loaded()) {
-    w->remplitListe();  // the database may have changed since it opened
+    // Shown again as it stands, its choice kept, unless the database changed since it opened.
+    if (!w->listeAJour()) w->remplitListe();
     w->raise();
     w->activateWindow();
     return w;

@@ -16,6 +16,7 @@
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
+#include "calc/sartovine/ui/form21.h"
 #include "modules/ui/grid_adapter.h"
 
 using namespace gelva;
@@ -93,6 +94,8 @@ class GenerateursTest : public QObject {
     for (const char* nom : {"Form12", "Form13", "Form14", "Form15", "Form25", "Form26", "Form27", "Form28", "Form29"})
       s().unload(nom);
     ferme();
+    s().moduleWindows().unload(6);
+    purge();
     delete main_;
     Session::reset();
     folder_.reset();
@@ -316,6 +319,27 @@ class GenerateursTest : public QObject {
     QCOMPARE(r->text(), QString("2.5"));
     clic(w, "Command2");
     QCOMPARE(ligne(w->grille(), 1).mid(0, 5), (QStringList{"-1.035", "-2.500", "0.000", "2.070", "5.000"}));
+  }
+
+  // SARTOVINE's button opens the same chooser; the rows go after the last filled row of its
+  // loaded-surfaces grid, and CALVORIN's loads stay as they were.
+  void sartovineLoadsGoToItsLoadedSurfacesGrid() {
+    s().moduleWindows().affiche(6);
+    auto* beam = s().windowAs<sartovine::Form21>("Form21");
+    QVERIFY(beam);
+    remplitLigne(beam->Grid3, 1, {"20", "0", "0", "4", "4", "0", "50"});
+    choisit(beam, "Option1");
+    QCOMPARE(s().Module_Courant, 6);
+    QWidget* reservoir = fenetre("Form26");
+    QVERIFY(reservoir);
+    clic(reservoir, "Command2");
+    clic(reservoir, "Command3");
+    purge();
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(ligne(beam->Grid3, 1).first(), QString("20"));
+    QCOMPARE(ligne(beam->Grid3, 2), (QStringList{"-4.140", "-10.000", "0.000", "8.280", "20.000", "0", "50.000"}));
+    QCOMPARE(ligne(beam->Grid3, 10), (QStringList{"4.140", "-8.535", "0.000", "1.465", "17.070", "0", "50.000"}));
+    QVERIFY(donnees().Nb_Charges_Calvorin == 0);
   }
 
   void chooserWithoutAChoiceOnlyCloses() {
