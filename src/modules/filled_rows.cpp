@@ -2,8 +2,8 @@
 
 namespace gelva::modules {
 
-int compteLignes(const GridTexts& g, bool& trou) {
-  return compteRemplies(g.Rows(), [&g](int r) { return g.TextMatrix(r, 1); }, trou);
+int compteLignes(const GridTexts& g, bool& trou, int col) {
+  return compteRemplies(g.Rows(), [&g, col](int r) { return g.TextMatrix(r, col); }, trou);
 }
 
 int derniereLigneRemplie(const GridTexts& g) {

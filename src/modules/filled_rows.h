@@ -28,8 +28,9 @@ int compteRemplies(int n, Cellule cellule, bool& trou) {
   return count;
 }
 
-// The same down column 1 of rows 1 to Rows - 1.
-int compteLignes(const GridTexts& g, bool& trou);
+// The same down column `col` (the key column, 1 unless a grid keys its rows elsewhere) of
+// rows 1 to Rows - 1.
+int compteLignes(const GridTexts& g, bool& trou, int col = 1);
 
 // The last data row holding text in any of its data cells; 0 when every row is empty.
 int derniereLigneRemplie(const GridTexts& g);

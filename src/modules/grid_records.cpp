@@ -1,6 +1,6 @@
 #include "modules/grid_records.h"
 
-#include "base/number_forms.h"
+#include "modules/filled_rows.h"
 
 namespace gelva::modules {
 
@@ -8,18 +8,8 @@ CompteEnregistrements compteEnregistrements(const GridTexts& grid, SensEnregistr
   const bool lignes = sens == SensEnregistrements::Lignes;
   const int n = lignes ? grid.Rows() : grid.Cols();
   CompteEnregistrements c;
-  bool videVu = false;
-  for (int k = 1; k < n; ++k) {
-    const bool vide = Trim(lignes ? grid.TextMatrix(k, 1) : grid.TextMatrix(1, k)).empty();
-    if (vide) {
-      videVu = true;
-    } else if (videVu) {
-      c.trou = true;
-      return c;
-    } else {
-      ++c.nombre;
-    }
-  }
+  c.nombre = compteRemplies(
+      n, [&](int k) { return lignes ? grid.TextMatrix(k, 1) : grid.TextMatrix(1, k); }, c.trou);
   return c;
 }
 

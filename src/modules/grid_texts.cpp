@@ -6,26 +6,6 @@
 
 namespace gelva::modules {
 
-EntreesRemplies entreesRemplies(int n, const std::function<std::string(int)>& cellule) {
-  EntreesRemplies e;
-  bool videVu = false;
-  for (int k = 1; k < n; ++k) {
-    if (Trim(cellule(k)).empty()) {
-      videVu = true;
-    } else if (videVu) {
-      e.trou = true;
-      return e;
-    } else {
-      ++e.nombre;
-    }
-  }
-  return e;
-}
-
-EntreesRemplies lignesRemplies(const GridTexts& grid, int col) {
-  return entreesRemplies(grid.Rows(), [&grid, col](int r) { return grid.TextMatrix(r, col); });
-}
-
 TextGrid::TextGrid(int rows, int cols)
     : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), cells_(static_cast<size_t>(rows_) * cols_) {}
 

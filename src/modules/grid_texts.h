@@ -38,16 +38,6 @@ class TextGrid final : public GridTexts {
   std::vector<std::string> cells_;
 };
 
-// The filled entries of a line of cells, entries 1..n-1 (`cellule(k)`), entry 0 (the heading)
-// counting as filled: they stop at the first blank one, and a filled one after it is a gap.
-struct EntreesRemplies {
-  int nombre = 0;
-  bool trou = false;
-};
-EntreesRemplies entreesRemplies(int n, const std::function<std::string(int)>& cellule);
-// The same down column `col` of a grid.
-EntreesRemplies lignesRemplies(const GridTexts& grid, int col);
-
 // The heading row (row 0) from a template's lines, as far as both go, and the row numbers of
 // column 0 with their sign position (" 1", " 2" ...).
 void ecritEntetes(GridTexts& grid, const std::vector<std::string>& entetes);

@@ -1,6 +1,7 @@
 #include "app/ui/frame_setup.h"
 
 #include "app/ui/module_list.h"
+#include "app/ui/validation_calculations.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "frame/ui/frm_about.h"
@@ -18,6 +19,7 @@
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
 #include "tools/ostrival/ui/form44.h"
+#include "tools/validation/ui/password_dialogs.h"
 
 namespace gelva {
 
@@ -57,6 +59,8 @@ MDIForm1* createMainWindow() {
   main->setCommand("OSTRIVAL", [] { Form44::load(); });
   new HelpCommands(*main);
   main->setCommand("A_propos", [] { frmAbout::load(); });
+  installValidationCalculations();
+  main->setCommand("Validation", [] { validation::Form60::load(); });
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

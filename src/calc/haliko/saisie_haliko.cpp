@@ -5,6 +5,7 @@
 
 #include "base/number_forms.h"
 #include "calc/haliko/section_haliko.h"
+#include "modules/filled_rows.h"
 
 namespace gelva::haliko {
 namespace {
@@ -114,9 +115,9 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
   ResultatVerifier v;
   // Counts a grid by its key column, then judges the values its counted rows need.
   auto grille = [&v](const modules::GridTexts& grid, int cle, std::vector<int> valeurs, int code, int& n) {
-    const modules::EntreesRemplies lignes = modules::lignesRemplies(grid, cle);
-    n = lignes.nombre;
-    if (lignes.trou) {
+    bool trou = false;
+    n = modules::compteLignes(grid, trou, cle);
+    if (trou) {
       v.code = code;
       return false;
     }

@@ -97,11 +97,7 @@ struct ResultatVerifier {
   std::optional<FauteCellule> faute;
 };
 
-// Where a grid fault shows: its message and the tab selected.
-struct LieuFauteGrille {
-  int message = 0;
-  int onglet = 0;
-};
+// Where a grid fault shows: its message and the tab selected (the shared LieuFauteGrille).
 LieuFauteGrille lieuFauteGrille(int code);
 
 // The headings of a grid's row 0 from its template lines, and its row numbers.

@@ -37,7 +37,7 @@ int Form16::Valider() {
   s.Grille_Courante = grilles[static_cast<size_t>(haliko::codeDeGrille(v.code) ? v.code : 0)];
   if (v.code != haliko::kSaisieOk) {
     // The grid's message and its tab; the keyboard focus stays where it is.
-    const haliko::LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
+    const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
     showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
     if (v.faute) {

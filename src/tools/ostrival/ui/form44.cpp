@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "base/file_error.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/error_report.h"
@@ -25,16 +26,15 @@ namespace {
 const CaptionSetting kCaptions[] = {{126, "Form44"},   {127, "Frame1"},   {128, "Command1"}, {129, "Command2"},
                                     {130, "Command3"}, {131, "Command4"}, {6, "Command5"}};
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kModuleCombinaison = 9;
-constexpr QPoint kPlace{45 / kTwipsPerPixel, 330 / kTwipsPerPixel};
+const QPoint kPlace{45, 330};  // twips
 
 QLabel* pathLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setFrameShape(QFrame::Box);
   label->setStyleSheet("color: blue;");
-  label->setMinimumWidth(8655 / kTwipsPerPixel);
+  label->setMinimumWidth(twips::px(8655));
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
 }
@@ -83,7 +83,7 @@ Form44* Form44::load() {
   }
   auto* w = new Form44();
   w->Form_Load();
-  showChild(w, kPlace, true);
+  showChild(w, QPoint(twips::px(kPlace.x()), twips::px(kPlace.y())), true);
   return w;
 }
 

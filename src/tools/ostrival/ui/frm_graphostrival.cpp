@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QPainter>
 
+#include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -28,8 +29,7 @@ namespace gelva {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
-int pixels(double twips) { return qRound(twips / kTwipsPerPixel); }
+int pixels(double twips) { return twips::px(twips); }
 
 constexpr int kModuleCombinaison = 9;
 constexpr int kTexteAide = 893;
@@ -233,12 +233,12 @@ void frmGraphostrival::resizeEvent(QResizeEvent* event) {
 void frmGraphostrival::Form_Resize() {
   const QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
   ostrival::WindowSizes size;
-  size.outerWidth = outer->frameGeometry().width() * kTwipsPerPixel;
-  size.outerHeight = outer->frameGeometry().height() * kTwipsPerPixel;
-  size.innerWidth = width() * kTwipsPerPixel;
-  size.innerHeight = height() * kTwipsPerPixel;
-  size.imageWidth = image1_->width() * kTwipsPerPixel;
-  size.imageHeight = image1_->height() * kTwipsPerPixel;
+  size.outerWidth = twips::fromPixels(outer->frameGeometry().width());
+  size.outerHeight = twips::fromPixels(outer->frameGeometry().height());
+  size.innerWidth = twips::fromPixels(width());
+  size.innerHeight = twips::fromPixels(height());
+  size.imageWidth = twips::fromPixels(image1_->width());
+  size.imageHeight = twips::fromPixels(image1_->height());
   for (const auto& [name, p] : ostrival::chartWindowLayout(size)) {
     QWidget* w = findChild<QWidget*>(QString::fromStdString(name));
     if (!w) continue;

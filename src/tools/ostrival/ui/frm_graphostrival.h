@@ -24,8 +24,8 @@ class PrintableChartView;
 }
 
 // The messages of a loading that skipped point lines, and of files without any curve.
-inline constexpr int kMessageLignesIgnorees = 199;
-inline constexpr int kMessageAucuneCourbe = 200;
+inline constexpr int kMessageLignesIgnorees = 202;
+inline constexpr int kMessageAucuneCourbe = 203;
 
 class frmGraphostrival : public QWidget {
   Q_OBJECT
