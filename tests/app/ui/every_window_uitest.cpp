@@ -38,6 +38,8 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
+#include "legacy/view3d/ui/form4.h"
+#include "legacy/view3d/ui/form61.h"
 #include "modules/ui/form53.h"
 #include "charts/ui/form2.h"
 #include "charts/ui/frm_graphique_general.h"
@@ -280,6 +282,8 @@ const std::vector<Opener>& openers() {
          b.layers();
          return formatting(b, 7);
        }},
+      {"Form4", [](const Bench&) -> QWidget* { return legacy::afficheForm4(); }},
+      {"Form61", [](const Bench&) -> QWidget* { return legacy::afficheForm61(legacy::Previsualisation::Scene); }},
   };
   return table;
 }

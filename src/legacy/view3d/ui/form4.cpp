@@ -11,7 +11,7 @@
 #include "frame/ui/session.h"
 #include "legacy/view3d/view_page.h"
 #include "legacy/view3d/ui/form61.h"
-#include "legacy/view3d/ui/geometry.h"
+#include "base/ui/twips.h"
 #include "legacy/view3d/ui/image_canvas.h"
 #include "legacy/view3d/ui/scene_rebuild.h"
 #include "printing/ui/print_run.h"
@@ -24,7 +24,7 @@ constexpr const char* kAide = "Cette fenêtre affiche une représentation graphi
 
 // The two command images: a printer, and a page under a magnifying glass.
 QPixmap imageImprimante() {
-  QPixmap pm(px(255), px(255));
+  QPixmap pm(twips::px(255), twips::px(255));
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -40,7 +40,7 @@ QPixmap imageImprimante() {
 }
 
 QPixmap imageApercu() {
-  QPixmap pm(px(255), px(255));
+  QPixmap pm(twips::px(255), twips::px(255));
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
@@ -65,30 +65,30 @@ Form4::Form4(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  resize(px(4695) - 8, px(5100) - 30);
+  resize(twips::px(4695) - 8, twips::px(5100) - 30);
 
   text1_ = new QLineEdit("Text1", this);
   text1_->setObjectName("Text1");
-  text1_->setGeometry(rectTwips(240, 240, 2895, 285));
+  text1_->setGeometry(twips::rect(240, 240, 2895, 285));
   text1_->setMinimumWidth(text1_->fontMetrics().horizontalAdvance("00000   00000") + 12);
   text1_->adjustSize();
-  text1_->resize(std::max(px(2895), text1_->width()), std::max(px(285), text1_->sizeHint().height()));
+  text1_->resize(std::max(twips::px(2895), text1_->width()), std::max(twips::px(285), text1_->sizeHint().height()));
 
   picture1_ = new QLabel(this);
   picture1_->setObjectName("Picture1");
-  picture1_->setGeometry(rectTwips(3720, 4440, 855, 495));
+  picture1_->setGeometry(twips::rect(3720, 4440, 855, 495));
   picture1_->hide();
 
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
   image1_->setPixmap(imageImprimante());
-  image1_->setGeometry(rectTwips(4320, 3600, 255, 255));
+  image1_->setGeometry(twips::rect(4320, 3600, 255, 255));
   image1_->setScaledContents(true);
   image1_->installEventFilter(this);
   image2_ = new QLabel(this);
   image2_->setObjectName("Image2");
   image2_->setPixmap(imageApercu());
-  image2_->setGeometry(rectTwips(4320, 3960, 255, 255));
+  image2_->setGeometry(twips::rect(4320, 3960, 255, 255));
   image2_->setScaledContents(true);
   image2_->installEventFilter(this);
   for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(image1_), static_cast<QWidget*>(image2_)})
@@ -105,7 +105,7 @@ void Form4::Form_Load() {
   if (loaded_) return;
   const QString prive = Session::instance().Repertoire_Application + "prive/";
   logo_ = ProgramPicture("logozb", prive + "logozb.svg");
-  QPixmap logo(px(855), px(495));
+  QPixmap logo(twips::px(855), twips::px(495));
   logo.fill(Qt::white);
   {
     QPainter p(&logo);
@@ -142,11 +142,11 @@ void Form4::redessine() {
 void Form4::placeImages() {
   // From the outer size of the window, frame included.
   const QWidget* cadre = qobject_cast<QWidget*>(parentWidget()) ? parentWidget() : this;
-  const double Wf = twipsOf(cadre->width()), Hf = twipsOf(cadre->height());
-  const double w1 = twipsOf(image1_->width()), h1 = twipsOf(image1_->height()), h2 = twipsOf(image2_->height());
+  const double Wf = twips::fromPixels(cadre->width()), Hf = twips::fromPixels(cadre->height());
+  const double w1 = twips::fromPixels(image1_->width()), h1 = twips::fromPixels(image1_->height()), h2 = twips::fromPixels(image2_->height());
   const double left = Wf - 2 * w1, top = Hf - 2.5 * h1;
-  image1_->move(px(left), px(top));
-  image2_->move(px(left), px(top - 1.1 * h2));
+  image1_->move(twips::px(left), twips::px(top));
+  image2_->move(twips::px(left), twips::px(top - 1.1 * h2));
 }
 
 void Form4::Form_Resize() {
@@ -248,9 +248,9 @@ Form4* afficheForm4() {
   auto* f = new Form4;
   f->setAttribute(Qt::WA_DeleteOnClose);
   f->Form_Load();
-  showChild(f, QPoint(px(60), px(345)), false);
+  showChild(f, QPoint(twips::px(60), twips::px(345)), false);
   // The design size is the outer one, frame included.
-  if (QWidget* cadre = f->parentWidget()) cadre->resize(px(4695), px(5100));
+  if (QWidget* cadre = f->parentWidget()) cadre->resize(twips::px(4695), twips::px(5100));
   return f;
 }
 

@@ -13,7 +13,7 @@
 #include "legacy/view3d/camera.h"
 #include "legacy/view3d/messages.h"
 #include "legacy/view3d/view_page.h"
-#include "legacy/view3d/ui/geometry.h"
+#include "base/ui/twips.h"
 #include "legacy/view3d/ui/image_canvas.h"
 #include "legacy/view3d/ui/scene_rebuild.h"
 #include "printing/ui/session_page_context.h"
@@ -53,20 +53,20 @@ Form61::Form61(int mode, PageCourbes courbes, QWidget* parent)
     : QWidget(parent), mode_(mode), courbes_(std::move(courbes)) {
   setObjectName("Form61");
   setWindowTitle(QString::fromUtf8("Prévisualisation des Graphiques"));
-  const QRect area = rectTwips(120, 120, 13695, 9615);
+  const QRect area = twips::rect(120, 120, 13695, 9615);
   image_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
   picture1_ = new ZoneDessin(image_, this);
   picture1_->setObjectName("Picture1");
   picture1_->setGeometry(area);
   auto* picture2 = new QLabel(picture1_);
   picture2->setObjectName("Picture2");
-  picture2->setGeometry(rectTwips(120, 7440, 375, 375));
+  picture2->setGeometry(twips::rect(120, 7440, 375, 375));
   picture2->hide();
   command1_ = bouton("Command1", ">>", this);
-  command1_->setGeometry(rectTwips(13920, 9360, 375, 375));
+  command1_->setGeometry(twips::rect(13920, 9360, 375, 375));
   connect(command1_, &QPushButton::clicked, this, &Form61::Command1_Click);
   const QRect bouton = command1_->geometry();
-  setFixedSize(std::max(area.right(), bouton.right()) + px(90), std::max(area.bottom(), bouton.bottom()) + px(90));
+  setFixedSize(std::max(area.right(), bouton.right()) + twips::px(90), std::max(area.bottom(), bouton.bottom()) + twips::px(90));
 }
 
 void Form61::efface() {

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "base/ui/twips.h"
+#include "base/ui/named_font.h"
 #include "printing/ui/painter_canvas.h"
 
 namespace gelva::legacy {
@@ -17,14 +19,7 @@ Qt::PenStyle penStyle(int style) {
   return style >= 0 && style <= 4 ? styles[style] : Qt::SolidLine;
 }
 
-QFont qfont(const FontSpec& f) {
-  QFont font(printing::substituteFamily(QString::fromStdString(f.name)));
-  font.setPixelSize(std::max(1, static_cast<int>(f.size * 96 / 72 + 0.5)));
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
-  font.setUnderline(f.underline);
-  return font;
-}
+QFont qfont(const FontSpec& f) { return namedFont(f.name, f.size, f.bold, f.italic, f.underline); }
 
 }  // namespace
 
@@ -37,18 +32,18 @@ void ImageCanvas::Cls() {
 }
 
 double ImageCanvas::pixelsPerUnit() const {
-  return mode_ == printing::ScaleMode::Twips ? 1 / kTwipsPerPixel : kPixelsPerCentimetre;
+  return mode_ == printing::ScaleMode::Twips ? 1 / twips::perPixel() : kPixelsPerCentimetre;
 }
 
 double ImageCanvas::ScaleWidth() const { return image_.width() / pixelsPerUnit(); }
 double ImageCanvas::ScaleHeight() const { return image_.height() / pixelsPerUnit(); }
 
 double ImageCanvas::TextWidth(std::string_view text) const {
-  return QFontMetricsF(qfont(font)).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) /
+  return QFontMetricsF(qfont(font), &image_).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) /
          pixelsPerUnit();
 }
 
-double ImageCanvas::TextHeight(std::string_view) const { return QFontMetricsF(qfont(font)).height() / pixelsPerUnit(); }
+double ImageCanvas::TextHeight(std::string_view) const { return QFontMetricsF(qfont(font), &image_).height() / pixelsPerUnit(); }
 
 void ImageCanvas::drawLine(double x1, double y1, double x2, double y2) {
   if (image_.isNull()) return;
@@ -75,7 +70,7 @@ void ImageCanvas::drawText(double x, double y, std::string_view text) {
   const QFont f = qfont(font);
   p.setFont(f);
   const double k = pixelsPerUnit();
-  p.drawText(QPointF(x * k, y * k + QFontMetricsF(f).ascent()),
+  p.drawText(QPointF(x * k, y * k + QFontMetricsF(f, &image_).ascent()),
              QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A drawing surface that keeps what is drawn on it: the canvas model (scale, current position,
-// font, pen) over an image the window repaints from, at the screen's 96 dots per inch.
+// font, pen) over an image the window repaints from: twips as the windows count them,
+// centimetres at the screen's 96 dots per inch.
 #include <QImage>
 
 #include "printing/canvas.h"
@@ -9,7 +10,6 @@ namespace gelva::legacy {
 
 class ImageCanvas : public printing::Canvas {
  public:
-  static constexpr double kTwipsPerPixel = 15;
   static constexpr double kPixelsPerCentimetre = 96 / 2.54;
 
   explicit ImageCanvas(QImage& image, printing::ScaleMode mode = printing::ScaleMode::Twips);

@@ -21,7 +21,7 @@
 #include "legacy/view3d/ui/form4.h"
 #include "legacy/view3d/ui/curve_preview_opener.h"
 #include "legacy/view3d/ui/form61.h"
-#include "legacy/view3d/ui/geometry.h"
+#include "base/ui/twips.h"
 
 using namespace gelva;
 using namespace gelva::legacy;
@@ -104,8 +104,8 @@ class PerspectiveWindowsTest : public QObject {
     QCOMPARE(form4(), f);
     auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(cadre);
-    QCOMPARE(cadre->pos(), QPoint(px(60), px(345)));
-    QCOMPARE(cadre->size(), QSize(px(4695), px(5100)));
+    QCOMPARE(cadre->pos(), QPoint(twips::px(60), twips::px(345)));
+    QCOMPARE(cadre->size(), QSize(twips::px(4695), twips::px(5100)));
     QCOMPARE(f->windowTitle(), QString::fromUtf8("Graphique Tridimensionnel"));
     QVERIFY(!f->findChild<QLabel*>("Picture1")->isVisible());
     QVERIFY(f->logo().isLoaded());
@@ -117,8 +117,8 @@ class PerspectiveWindowsTest : public QObject {
     // The images stand near the lower right corner of the outer frame, Image2 above Image1.
     auto* image1 = f->findChild<QLabel*>("Image1");
     auto* image2 = f->findChild<QLabel*>("Image2");
-    QCOMPARE(image1->pos(), QPoint(px(4695 - 2 * 255), px(5100 - 2.5 * 255)));
-    QCOMPARE(image2->pos(), QPoint(px(4695 - 2 * 255), px(5100 - 2.5 * 255 - 1.1 * 255)));
+    QCOMPARE(image1->pos(), QPoint(twips::px(4695 - 2 * 255), twips::px(5100 - 2.5 * 255)));
+    QCOMPARE(image2->pos(), QPoint(twips::px(4695 - 2 * 255), twips::px(5100 - 2.5 * 255 - 1.1 * 255)));
     // The scene is drawn inside the window, the line from the corner too.
     const QImage picture = f->picture();
     QVERIFY(compte(picture, QRect(0, 0, 2, 2), sombre) > 0);
