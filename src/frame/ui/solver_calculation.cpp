@@ -23,8 +23,8 @@ void critique(QWidget* parent, int message) {
 
 }  // namespace
 
-QString fichierEntree(const QString& cheminProjet, const QString& extension) {
-  return QString::fromStdString(baseName(cheminProjet.toStdString())) + "." + extension;
+QString fichierEntree(const QString& cheminProjet, const QString& extension, const QString& suffixe) {
+  return QString::fromStdString(baseName(cheminProjet.toStdString())) + suffixe + "." + extension;
 }
 
 IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
@@ -52,7 +52,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   boutons(false);
   s.Module_Courant = c.module;
 
-  const QString entree = fichierEntree(chemin, c.extension);
+  const QString entree = fichierEntree(chemin, c.extension, c.suffixeBase);
   TextWriter w;
   if (c.ecritEntree) c.ecritEntree(w);
   if (const FileError e = saveText(entree.toStdString(), w, false)) {

@@ -30,6 +30,7 @@ struct CalculSolveur {
   int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
   int messageRefus = 0;        // the module's message for a calculation its data refuse
   QString extension;           // of the input file, named after the project: "cvr", "szo"
+  QString suffixeBase;         // what the input's name adds to the project's base: "_3" for pile 3
   std::function<void(TextWriter&)> ecritEntree;
   QString solveur;             // the program's name in the program folder
   QStringList resultats;       // what follows the base name in each result file: ".A01", ...
@@ -40,9 +41,9 @@ struct CalculSolveur {
   std::function<bool()> sauvegardeProjet;
 };
 
-// The input file of a project path: the path less its last four characters, "." and the
-// extension.
-QString fichierEntree(const QString& cheminProjet, const QString& extension);
+// The input file of a project path: the path less its last four characters, the suffix, "."
+// and the extension.
+QString fichierEntree(const QString& cheminProjet, const QString& extension, const QString& suffixe = {});
 
 IssueCalcul calculeAvecSolveur(const CalculSolveur& c);
 
