@@ -59,7 +59,8 @@ TEST(SceneHaliko, CircularPileIsEighteenFacetsOfRadiusDFromHeadToTip) {
   // "Z" at the end of the z axis only; layer 1 names its database layer.
   EXPECT_EQ(s.Scene_Libelle(5), "");
   EXPECT_EQ(s.Scene_Libelle(6), "Z");
-  EXPECT_EQ(s.Scene_Libelle(8), "S1 : Sol4");
+  EXPECT_EQ(s.Scene_Libelle(10), "S1 : Sol4");
+  EXPECT_EQ(s.Scene_Libelle(15), "S2 : Sol0");
   // Facet 1 from 20 to 40 degrees, radius D itself, head at 0, tip at 8.
   const int p = apresCommuns(2);
   EXPECT_EQ(s.Scene_Couleur(p + 1), QBColor(12));

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/number_forms.h"
@@ -380,7 +381,7 @@ void Form16::construit() {
   droite->addWidget(rangees_);
   droite->addWidget(SSTab1, 1);
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14});
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
 }
 
 void Form16::connecte() {
@@ -415,8 +416,8 @@ void Form16::connecte() {
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form16::Grid1_DblClick);
   connect(Command38, &QPushButton::clicked, this, &Form16::Command38_Click);
   connect(Command36, &QPushButton::clicked, this, &Form16::Command36_Click);
-  // The imports come with their dialogs.
-  for (QPushButton* b : {Command30, Command50}) b->setEnabled(false);
+  connect(Command30, &QPushButton::clicked, this, &Form16::Command30_Click);
+  connect(Command50, &QPushButton::clicked, this, &Form16::Command50_Click);
 
   SSTab2->installEventFilter(this);
   setMouseTracking(true);
@@ -460,7 +461,7 @@ void Form16::metEntetes() {
     GridAdapterTexts t{GridAdapter(grid)};
     // A missing or short template leaves the headings it lacks empty.
     haliko::ecritEntetes(t, translation::readHeadingTemplate(chemin, static_cast<size_t>(g.colonnes)).headings);
-    grid->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+    grid->setRowHeight(0, twips::px(kHauteurEntetes));
   }
 }
 
