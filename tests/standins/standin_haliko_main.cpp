@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   b01.line("Courbe charge-deplacement en tete");
   for (int k = 1; k <= 4; ++k)
     b01.line(rangee({charge * k / 4, 0.001 * k * charge / 100}) + " Q" + std::to_string(k));
-  b01.line(rangee({charge * 1.5, 0.003 * charge / 100}) + " R " + "Qlim");
+  b01.line(rangee({charge * 1.5, 0.01 * charge / 100}) + " R " + "Qlim");
   TextWriter b03;
   b03.line(d.Titre_Haliko);
   b03.line("13/12/2026");
