@@ -27,7 +27,10 @@
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form37.h"
 #include "calc/haliko/ui/form45.h"
+#include "calc/haliko/ui/form47.h"
+#include "calc/haliko/ui/form62.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
 #include "calc/sartovine/ui/form21.h"
@@ -167,6 +170,9 @@ const std::vector<Opener>& openers() {
          auto* w = b.show<Form16>("Afficher_Haliko", "Form16");
          return w ? Form45::ouvre(w, w->Grid1, 1, "Argile limoneuse grise") : nullptr;
        }},
+      {"Form37", [](const Bench&) -> QWidget* { return haliko::Form37::load(); }},
+      {"Form47", [](const Bench&) -> QWidget* { return haliko::Form47::load(); }},
+      {"Form62", [](const Bench&) -> QWidget* { return haliko::Form62::load(); }},
       {"Form17",
        [](const Bench& b) -> QWidget* {
          b.layers();
