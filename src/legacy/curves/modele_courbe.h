@@ -1,0 +1,17 @@
+#pragma once
+// A curve kind as the chart model draws it: one pair of columns a set, the titles at the given
+// text sizes, the legends, and kind 8's fixed vertical range in ten divisions.
+#include "charts/modele_graphe.h"
+#include "legacy/curves/graphe_courbe.h"
+
+namespace gelva::legacy {
+
+// Text sizes of the chart at 100 percent, in points.
+inline constexpr float kTailleTitre = 9;
+inline constexpr float kTailleTitresAxes = 8;
+
+charts::ModeleGraphe modeleCourbe(const GrapheCourbe& g, const TaillesTextes& tailles);
+// The same model at other text sizes (the page's), its data untouched.
+void appliqueTailles(charts::ModeleGraphe& m, const TaillesTextes& tailles);
+
+}  // namespace gelva::legacy
