@@ -84,7 +84,7 @@ TEST(LoadDisplacementTrace, ZeroRangeDrawsTheFrameOnly) {
 }
 
 TEST(LoadDisplacementTrace, PolylineAndLabels) {
-  auto p = points({{"0", "0"}, {"500", "0.01"}, {"1000", "0.02"}});
+  auto p = points({{"0", "0"}, {"500", "0.01"}, {"850", "0.0123"}});
   p[0].etiquette = "Q0";
   p[1].etiquette = "Qc";
   p[2].etiquette = "  ";
@@ -98,7 +98,8 @@ TEST(LoadDisplacementTrace, PolylineAndLabels) {
   EXPECT_DOUBLE_EQ(t.segments[0].y1, 150 + 510);
   EXPECT_DOUBLE_EQ(t.segments[0].x2, 200 + 3420);
   EXPECT_NEAR(t.segments[0].y2, 660 + 2295, 1e-9);
-  EXPECT_NEAR(t.segments[1].y2, 660 + 4590, 1e-9);
+  EXPECT_NEAR(t.segments[1].x2, 200 + 6.84 * 850, 1e-9);
+  EXPECT_NEAR(t.segments[1].y2, 660 + 229500 * 0.0123, 1e-9);
   // The first point's label never prints; a blank label prints nothing.
   ASSERT_EQ(t.etiquettes.size(), 1u);
   EXPECT_EQ(t.etiquettes[0].texte, "Qc");

@@ -152,7 +152,7 @@ class CourbesTest : public QObject {
   }
 
   void loadDisplacementWindow() {
-    ecrit(dossier->program() / "pont.B01", "h\r\nh\r\n0 0 \"O\"\r\n500 0.01 \"Q c\"\r\n1000 0.02\r\n");
+    ecrit(dossier->program() / "pont.B01", "h\r\nh\r\n0 0 \"O\"\r\n500 0.01 \"Q c\"\r\n850 0.02\r\n");
     Form31* f = Form31::charge(projet().string());
     Session& s = Session::instance();
     QCOMPARE(f->windowTitle(), s.TabTXT(74));
