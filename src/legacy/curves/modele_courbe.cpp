@@ -8,9 +8,9 @@ namespace gelva::legacy {
 
 using namespace charts;
 
-void appliqueTailles(ModeleGraphe& m, const TaillesTextes& t) {
-  m.titre.police.taille = kTailleTitre * static_cast<float>(t[kTitre]) / 100;
-  for (Axe& a : m.axes) a.policeTitre.taille = kTailleTitresAxes * static_cast<float>(t[kTitresAxes]) / 100;
+void appliqueTailles(ModeleGraphe& m, const TaillesTextes& t, float echelle) {
+  m.titre.police.taille = echelle * kTailleTitre * static_cast<float>(t[kTitre]) / 100;
+  for (Axe& a : m.axes) a.policeTitre.taille = echelle * kTailleTitresAxes * static_cast<float>(t[kTitresAxes]) / 100;
 }
 
 ModeleGraphe modeleCourbe(const GrapheCourbe& g, const TaillesTextes& tailles) {

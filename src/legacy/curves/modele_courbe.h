@@ -11,7 +11,9 @@ inline constexpr float kTailleTitre = 9;
 inline constexpr float kTailleTitresAxes = 8;
 
 charts::ModeleGraphe modeleCourbe(const GrapheCourbe& g, const TaillesTextes& tailles);
-// The same model at other text sizes (the page's), its data untouched.
-void appliqueTailles(charts::ModeleGraphe& m, const TaillesTextes& tailles);
+// The same model at other text sizes, its data untouched. `echelle` multiplies the base sizes:
+// the page's chart is about twice the window's, and its texts grow with it.
+void appliqueTailles(charts::ModeleGraphe& m, const TaillesTextes& tailles, float echelle = 1);
+inline constexpr float kEchellePage = 2;
 
 }  // namespace gelva::legacy

@@ -108,7 +108,7 @@ void Form34::Form_Resize() {
 bool Form34::Command1_Click() {
   // The page gets its own copy of the chart at the page's text sizes; the window keeps its own.
   charts::ModeleGraphe page = Graph1->modele();
-  appliqueTailles(page, taillesImpression(graphe_.tailles));
+  appliqueTailles(page, taillesImpression(graphe_.tailles), kEchellePage);
   const printing::ModelPicture image("Graph1", std::move(page));
   printing::PrinterChoice& choix = Session::instance().Choix_Imprimante;
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return false;
