@@ -40,6 +40,9 @@
 #include "modules/ui/form58.h"
 #include "modules/ui/form9.h"
 #include "modules/ui/grid_adapter.h"
+#include "legacy/curves/ui/form31.h"
+#include "legacy/curves/ui/form34.h"
+#include "legacy/curves/ui/form54.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
@@ -222,6 +225,15 @@ const std::vector<Opener>& openers() {
          b.layers();
          return formatting(b, 7);
        }},
+      {"Form54", [](const Bench&) -> QWidget* { return Form54::ouvre({}, "50"); }},
+      {"Form34",
+       [](const Bench&) -> QWidget* {
+         legacy::EntreesCourbes e;
+         e.Type_Courbe = 10;
+         e.Increment_Haliko = 51;
+         return Form34::charge(e);
+       }},
+      {"Form31", [](const Bench&) -> QWidget* { return Form31::charge(""); }},
   };
   return table;
 }

@@ -12,6 +12,7 @@
 #include "frame/ui/session.h"
 #include "legacy/curves/graphe_courbe.h"
 #include "legacy/curves/messages_courbes.h"
+#include "legacy/curves/ui/taille_cadre.h"
 #include "project/projet.h"
 #include "translation/ui/caption_applier.h"
 
@@ -72,9 +73,12 @@ Form31* Form31::charge(const std::string& cheminProjet) {
     else message = MessageCourbe{kMessageTableIllisible, f->fichier_, false};
   }
   f->courbe_ = courbeChargesDeplacements(std::move(points));
+  const QSize conception = f->size();
   afficheEnfant(f, false, QPoint(0, 0));
+  dimensionneCadre(f, exterieurPour(f, conception));
   f->redessine();
   applyCaptions(f, kCaptions, [&s](int e) { return s.TabTXT(e); });
+  dimensionneCadre(f, cadreDe(f)->size());
   if (message)
     s.dialogs().message(s.mainWindow, s.TabERR(message->numero) + QString::fromStdString(message->suite),
                         s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);

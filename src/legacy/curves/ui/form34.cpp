@@ -14,6 +14,7 @@
 #include "legacy/curves/disposition_courbes.h"
 #include "legacy/curves/modele_courbe.h"
 #include "legacy/curves/page_courbe.h"
+#include "legacy/curves/ui/taille_cadre.h"
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
@@ -85,9 +86,10 @@ Form34* Form34::charge(const EntreesCourbes& entrees) {
   f->setWindowTitle(QString::fromStdString(g.legende));
   f->Graph1->modele() = modeleCourbe(g, g.tailles);
   f->Graph1->redessine();
+  const QSize conception = f->size();
   afficheEnfant(f, false, QPoint(0, 0));
   const QSize taille = tailleExterieure(g.taille);
-  if (taille.isValid()) cadreDe(f)->resize(taille);
+  dimensionneCadre(f, taille.isValid() ? taille : exterieurPour(f, conception));
   f->Form_Resize();
   if (g.message) afficheMessage(*g.message);
   return f;

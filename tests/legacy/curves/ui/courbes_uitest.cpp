@@ -1,10 +1,13 @@
 #include <QComboBox>
 #include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/ui/fresh_session.h"
+#include "base/ui/twips.h"
 #include "calc/haliko/donnees_haliko.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/session.h"
@@ -100,6 +103,26 @@ class CourbesTest : public QObject {
       QVERIFY(!Session::instance().isLoaded("Form34"));
     }
     QVERIFY(dialogues->messages.empty());
+  }
+
+  // In the main window: the wide kinds take its client width and its height less 1318.05
+  // twips, at the top-left corner; a kind outside 1 to 10 keeps the design size.
+  void sizesInTheMainWindow() {
+    MDIForm1* main = gelva::testing::startedMainWindow();
+    main->resize(1600, 1000);
+    const QSize client = main->mdiArea()->viewport()->size();
+    EntreesCourbes e;
+    e.Type_Courbe = 8;
+    Form34* c = Form34::charge(e);
+    QWidget* cadre = c->parentWidget();
+    QVERIFY(qobject_cast<QMdiSubWindow*>(cadre));
+    QCOMPARE(cadre->pos(), QPoint(0, 0));
+    QCOMPARE(cadre->width(), client.width());
+    QCOMPARE(cadre->height(), client.height() - twips::px(1318.05));
+    e.Type_Courbe = 0;
+    c = Form34::charge(e);
+    QCOMPARE(c->size(), twips::size(5190, 4770));
+    delete main;
   }
 
   void missingTableIsSaid() {
