@@ -365,7 +365,8 @@ class FrmvalidTest : public QObject {
   }
 
   // The two modules calculated in the program: fresh records, inputs and the open project
-  // untouched; a WINDAXEL file without its project file is a named failure.
+  // untouched; a WINDAXEL file without its project file, or whose project file holds no
+  // readable pile, is a named failure.
   void inProgramRunsLeaveInputsAndProjectAlone() {
     const std::string tvq = fixture("calc/tarvelo/bloc_complet.tvq");
     const std::string wdx = fixture("calc/windaxel/bloc_complet.wdx");
@@ -374,6 +375,13 @@ class FrmvalidTest : public QObject {
     write(calcFolder() / "pieu.wdx", wdx);
     write(calcFolder() / "pieu.gvx", gvx);
     write(calcFolder() / "seul.wdx", wdx);
+    // A project whose pile block is longer than its form: no pile to calculate.
+    std::string broken = gvx;
+    const auto rho = broken.find("1 1 0 0\r\n");
+    QVERIFY(rho != std::string::npos);
+    broken.insert(rho, "1 1 0 0\r\n");
+    write(calcFolder() / "casse.wdx", wdx);
+    write(calcFolder() / "casse.gvx", broken);
     Session& s = Session::instance();
     const std::string project = s.projet.Chemin_Projet;
 
@@ -387,9 +395,11 @@ class FrmvalidTest : public QObject {
     child<QRadioButton>(w, "OptModuleCalc_7")->click();
     click(w, "CmdTransferall");
     click(w, "CmdCalcul");
-    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"pieu.hli", "seul.hli"}));
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"casse.hli", "pieu.hli", "seul.hli"}));
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(dialogs_->messages[0].text.contains("seul.wdx"));
+    QVERIFY(dialogs_->messages[0].text.contains("casse.wdx : Module WINDAXEL"));
+    QVERIFY(!fs::exists(findFileNoCase(calcFolder() / "casse.hli")));
     QVERIFY(!dialogs_->messages[0].text.contains("pieu.wdx"));
     QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.hli")));
     QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.h01")));
