@@ -216,6 +216,7 @@ void frmvalid::buildValidation(QWidget* tab) {
   auto* compare = new QHBoxLayout;
   compare->addWidget(button(tab, "CmdComparValid"));
   lblEffectValid_ = label(tab, "LblEffectValid", "Comparaison effectuée", "color: red");
+  lblEffectValid_->setWordWrap(false);
   compare->addWidget(lblEffectValid_);
   compare->addStretch(1);
   grid->addLayout(compare, 3, 0, 1, 3);
