@@ -58,8 +58,6 @@
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "soildb/ui/form52.h"
-#include "tools/validation/ui/frmvalid.h"
-#include "tools/validation/ui/password_dialogs.h"
 
 using namespace gelva;
 
@@ -186,6 +184,7 @@ const std::vector<Opener>& openers() {
        }},
       {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
       {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
+      {"frmMot_passe2", [](const Bench&) -> QWidget* { return validation::FrmMotPasse2::load([] {}); }},
       {"frmTarvelo",
        [](const Bench& b) -> QWidget* {
          b.layers();
@@ -257,9 +256,6 @@ const std::vector<Opener>& openers() {
       {"Form2", [](const Bench&) -> QWidget* { return Form2::ouvre(); }},
       {"frmGraphique_général",
        [](const Bench&) -> QWidget* { return frmGraphique_general::charge(true, tailleFenetre3D()); }},
-      {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
-      {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
-      {"frmMot_passe2", [](const Bench&) -> QWidget* { return validation::FrmMotPasse2::load([] {}); }},
       {"Mise_Forme axes",
        [](const Bench& b) -> QWidget* {
          b.layers();
