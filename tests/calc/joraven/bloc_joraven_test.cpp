@@ -94,6 +94,13 @@ std::string ecrit(const DonneesJoraven& d) {
   return w.bytes();
 }
 
+// The block's lines as written, before the code page.
+std::vector<std::string> lignes(const DonneesJoraven& d) {
+  TextWriter w;
+  Ecrit_Joraven(d, w);
+  return TextReader::splitLines(w.content());
+}
+
 std::string ecritSansCharges(const DonneesJoraven& d) {
   TextWriter w;
   Ecrit_Joraven_Sans_Charges(d, w);
@@ -160,13 +167,13 @@ TEST(BlocJoraven, WritesTheGoldenFiles) {
 TEST(BlocJoraven, EachLoadOptionWritesItsOwnRecords) {
   DonneesJoraven fichiers = pieuCharges();
   fichiers.Avec_Couples_Joraven = 0;
-  const auto lf = TextReader::splitLines(ecrit(fichiers));
+  const auto lf = lignes(fichiers);
   EXPECT_EQ(std::vector<std::string>(lf.end() - 7, lf.end()),
             (std::vector<std::string>{"2", "1", "C:\\études\\quai_a_xx", "2", "1", "/home/ing/quai_a_yy", "0"}));
 
   DonneesJoraven couples = pieuCharges();
   couples.Avec_Fichiers_Joraven = 0;
-  const auto lc = TextReader::splitLines(ecrit(couples));
+  const auto lc = lignes(couples);
   EXPECT_EQ(lc.size(), lf.size() - 6 + 21);
   EXPECT_EQ(lc[21], "2");
   EXPECT_EQ(lc[22], "0");
