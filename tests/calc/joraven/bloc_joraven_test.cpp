@@ -310,6 +310,25 @@ TEST(BlocJoraven, PileAndLayerlessBlocks) {
   EXPECT_EQ(vide.Nb_Couches_Joraven, 0);
 }
 
+// A layer's first line: the level, then the database reference last.
+TEST(BlocJoraven, LayerLineHoldsTheLevelThenTheReference) {
+  struct Case {
+    const char* ligne;
+    std::string cote;
+    int reference;
+  };
+  const Case cases[] = {
+      {"-4  0", "-4", 0}, {"  3", "", 3}, {"-4  2 ", "-4", 2}, {"-4\t2", "-4", 2}, {"1 2  5", "1 2", 5}, {"-35 5", "-35", 5},
+  };
+  for (const auto& c : cases) {
+    DonneesJoraven d;
+    ASSERT_FALSE(lit(crlf({"T", "1", "", "", " 0 ", " 0 ", " 0 ", "", " 1   1   0 ", c.ligne, "1", "0", "1", "1", "0", "0"}), d))
+        << c.ligne;
+    EXPECT_EQ(d.Couches[1].Cote_Base_Couche_Joraven, c.cote) << c.ligne;
+    EXPECT_EQ(d.Couches[1].Ref_Sol_Joraven, c.reference) << c.ligne;
+  }
+}
+
 TEST(BlocJoraven, BlocksBeyondTheCapacitiesOrCutShortAreRefused) {
   std::vector<std::string> onzeFichiers;
   for (int i = 0; i < 11; ++i) onzeFichiers.insert(onzeFichiers.end(), {"2", "1", "/a/f" + std::to_string(i)});

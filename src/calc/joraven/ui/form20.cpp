@@ -543,9 +543,6 @@ void Form20::Grid1_DblClick(int row, int col) {
 }
 
 void Form20::PieuT(int k) {
-  // A release while a switch runs (its validation may show a message) waits for none.
-  if (bascule_) return;
-  bascule_ = true;
   Session& s = Session::instance();
   const PileModule pieux{ModuleId::Joraven, moduleInfo(ModuleId::Joraven).extension, s.Onglet_Joraven, [](int pile) {
                            return Session::instance().TabTXT(joraven::kTextePieu) + QString(" %1").arg(pile);
@@ -555,10 +552,7 @@ void Form20::PieuT(int k) {
     return PileValidation{code, !grilleRefusee_};
   });
   // Refused: the strip shows the pile the window holds again. Switched: this window is closed.
-  if (!change) {
-    bascule_ = false;
-    SSTab2->setCurrentIndex(tabOfPile(donnees().Pieu_Courant_Joraven));
-  }
+  if (!change) SSTab2->setCurrentIndex(tabOfPile(donnees().Pieu_Courant_Joraven));
 }
 
 bool Form20::eventFilter(QObject* watched, QEvent* event) {

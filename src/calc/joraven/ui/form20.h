@@ -94,7 +94,6 @@ class Form20 final : public ModuleWindow {
 
   TabRows* rangees_ = nullptr;
   int Ouverture_En_Cours = 0;
-  bool bascule_ = false;       // a pile switch under way
   bool grilleRefusee_ = false; // the last validation refused a grid: nothing was stored
 };
 

@@ -64,7 +64,8 @@ int Form20::Valider() {
   const ResultatSaisie r = joraven::Controles_generaux(d);
   messages.insert(messages.end(), r.messages.begin(), r.messages.end());
   showEntryMessages(this, messages);
-  return s.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? joraven::kValeurInvalide : joraven::kSaisieOk;
+  const int refus = champsRefuses ? joraven::kValeurInvalide : 0;
+  return s.Code_Erreur_Saisie = r.code != 0 ? r.code : refus;
 }
 
 }  // namespace gelva
