@@ -23,6 +23,8 @@
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form8.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
@@ -31,6 +33,8 @@
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
 #include "calc/sartovine/ui/form21.h"
+#include "tools/ostrival/ui/form44.h"
+#include "tools/ostrival/ui/frm_graphostrival.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
 #include "calc/tarvelo/ui/form41.h"
@@ -185,8 +189,11 @@ const std::vector<Opener>& openers() {
          b.layers();
          return b.show<QWidget>("Afficher_Sartovine", "Form21");
        }},
+      {"Form44", [](const Bench&) -> QWidget* { return Form44::load(); }},
+      {"frmGraphostrival", [](const Bench&) -> QWidget* { return frmGraphostrival::load(); }},
       {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
       {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
+      {"frmMot_passe2", [](const Bench&) -> QWidget* { return validation::FrmMotPasse2::load([] {}); }},
       {"frmTarvelo",
        [](const Bench& b) -> QWidget* {
          b.layers();
@@ -231,6 +238,16 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.show<QWidget>("Afficher_Dorima", "Form18");
+       }},
+      {"Form20",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_joraven", "Form20");
+       }},
+      {"Form8",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         return w ? Form8::ouvre(w) : nullptr;
        }},
       {"Form10 WINDAXEL",
        [](const Bench& b) -> QWidget* {
