@@ -23,6 +23,8 @@
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form8.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
@@ -34,6 +36,8 @@
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
 #include "calc/sartovine/ui/form21.h"
+#include "tools/ostrival/ui/form44.h"
+#include "tools/ostrival/ui/frm_graphostrival.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
 #include "calc/tarvelo/ui/form41.h"
@@ -53,6 +57,9 @@
 #include "modules/ui/form58.h"
 #include "modules/ui/form9.h"
 #include "modules/ui/grid_adapter.h"
+#include "legacy/curves/ui/form31.h"
+#include "legacy/curves/ui/form34.h"
+#include "legacy/curves/ui/form54.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
@@ -188,8 +195,11 @@ const std::vector<Opener>& openers() {
          b.layers();
          return b.show<QWidget>("Afficher_Sartovine", "Form21");
        }},
+      {"Form44", [](const Bench&) -> QWidget* { return Form44::load(); }},
+      {"frmGraphostrival", [](const Bench&) -> QWidget* { return frmGraphostrival::load(); }},
       {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
       {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
+      {"frmMot_passe2", [](const Bench&) -> QWidget* { return validation::FrmMotPasse2::load([] {}); }},
       {"frmTarvelo",
        [](const Bench& b) -> QWidget* {
          b.layers();
@@ -234,6 +244,16 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.show<QWidget>("Afficher_Dorima", "Form18");
+       }},
+      {"Form20",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_joraven", "Form20");
+       }},
+      {"Form8",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         return w ? Form8::ouvre(w) : nullptr;
        }},
       {"Form10 WINDAXEL",
        [](const Bench& b) -> QWidget* {
@@ -286,6 +306,15 @@ const std::vector<Opener>& openers() {
          b.layers();
          return formatting(b, 7);
        }},
+      {"Form54", [](const Bench&) -> QWidget* { return Form54::ouvre({}, "50"); }},
+      {"Form34",
+       [](const Bench&) -> QWidget* {
+         legacy::EntreesCourbes e;
+         e.Type_Courbe = 10;
+         e.Increment_Haliko = 51;
+         return Form34::charge(e);
+       }},
+      {"Form31", [](const Bench&) -> QWidget* { return Form31::charge(""); }},
   };
   return table;
 }
