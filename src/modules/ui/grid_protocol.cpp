@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "frame/ui/session.h"
+#include "modules/ui/frozen_heading_row.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {
@@ -56,7 +57,7 @@ bool GridProtocol::viewportEvent(QEvent* event) {
         return true;
       }
       if (e->button() != Qt::LeftButton) return false;
-      const QModelIndex index = grid_->indexAt(e->position().toPoint());
+      const QModelIndex index = cellAt(grid_, e->position().toPoint());
       if (index.isValid() && GridAdapter::isFixed(index.row(), index.column())) {
         grid_->setFocus(Qt::MouseFocusReason);
         selectFromFixedCell(index.row(), index.column());

@@ -17,6 +17,8 @@
 #include "frame/ui/status_hints.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
+#include "base/ui/twips.h"
+#include "base/ui/wrapping_tabs.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/entetes_cvr.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
@@ -100,9 +102,9 @@ bool unitesMN() { return Session::instance().projet.Unites_Projet == 1; }
 Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   Session& s = Session::instance();
   setWindowTitle(QString::fromUtf8("CALVORIN - Tassement d'un massif de sol sous charges"));
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
   auto* racine = new QVBoxLayout(this);
-  SSTab1 = nomme(new QTabWidget, "SSTab1");
+  SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
   std::array<QWidget*, 6> pages{};
@@ -314,7 +316,7 @@ QTableWidget* Form3::nouvelleGrille(const char* name, int rows, int cols) {
   auto* grid = new QTableWidget;
   grid->setObjectName(QString::fromLatin1(name));
   GridProtocol* protocol = setupDataGrid(grid, rows, cols);
-  grid->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  grid->setRowHeight(0, twips::px(kHauteurEntetes));
   // Layer names come from the layer chooser only.
   if (std::string_view(name) == "Grid1") protocol->cellEditable = [](int, int col) { return col != 1; };
   const int k = name[4] - '1';

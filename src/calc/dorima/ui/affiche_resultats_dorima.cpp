@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "base/ui/twips.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -152,7 +153,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
   FileError e;
   w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
-  w.Grid1()->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  w.Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
   attente->progression(100);
   FrmAttend::unload();
 }

@@ -19,6 +19,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/twips.h"
 #include "base/ui/number_field.h"
 #include "calc/sartovine/section_sartovine.h"
 #include "modules/ui/entry_checks.h"
@@ -163,7 +164,7 @@ Form21::~Form21() = default;
 Form21* Form21::loaded() { return Session::instance().windowAs<Form21>("Form21"); }
 
 void Form21::construit() {
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
   auto* racine = new QVBoxLayout(this);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
   racine->addWidget(SSTab1);
@@ -332,7 +333,7 @@ void Form21::connecte() {
   connect(Command32, &QPushButton::clicked, this, [this] { Command32_Click(); });
   for (const auto& f : kFigures)
     connect(this->*f.bouton, &QPushButton::clicked, this, [f] {
-      Form19::affiche(f.image, QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+      Form19::affiche(f.image, twips::size(f.largeur, f.hauteur));
     });
   Command29->installEventFilter(this);
 }
@@ -383,7 +384,7 @@ void Form21::metEntetes() {
 }
 
 void Form21::affecte() {
-  for (QTableWidget* g : {Grid3, Grid4, Grid5}) g->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  for (QTableWidget* g : {Grid3, Grid4, Grid5}) g->setRowHeight(0, twips::px(kHauteurEntetes));
   GridAdapter(Grid4).setColWidth(0, 300);
   for (int c = 3; c <= 5; ++c) GridAdapter(Grid4).setColWidth(c, 750);
   metEntetes();
