@@ -1,5 +1,6 @@
 #include "calc/joraven/scene_joraven.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_forms.h"
@@ -62,12 +63,26 @@ void scene_joraven(scene3d::Scene3D& scene, const PieuScene& p, bool nomsCouches
   }
 }
 
-scene3d::SceneBuilder builderJoraven(std::function<std::optional<PieuScene>()> pieu,
-                                     std::function<std::string(int)> texte) {
-  return [pieu = std::move(pieu), texte = std::move(texte)](scene3d::Scene3D& scene,
-                                                            const scene3d::LegendesScene& legendes) {
-    if (!pieu) return;
-    if (const auto p = pieu()) scene_joraven(scene, *p, legendes.couches, texte);
+PieuScene pieuScene(const DonneesJoraven& d, const std::function<std::string(int)>& nomSol) {
+  PieuScene p;
+  p.coteReference = d.Cote_Reference_Joraven;
+  p.diametre = d.Diametre_Joraven;
+  p.inclinaison = d.Inclinaison_Joraven;
+  p.conditionPied = d.Condition_Pied_Joraven;
+  const int n = std::clamp(d.Nb_Couches_Joraven, 0, kMaxCouches);
+  for (int i = 1; i <= n; ++i) {
+    const CoucheJoraven& c = d.Couches[static_cast<size_t>(i)];
+    p.couches.push_back({c.Cote_Base_Couche_Joraven, nomSol ? nomSol(c.Ref_Sol_Joraven) : std::string()});
+  }
+  return p;
+}
+
+scene3d::SceneBuilder builderJoraven(std::function<const DonneesJoraven*()> donnees,
+                                     std::function<std::string(int)> nomSol, std::function<std::string(int)> texte) {
+  return [donnees = std::move(donnees), nomSol = std::move(nomSol), texte = std::move(texte)](
+             scene3d::Scene3D& scene, const scene3d::LegendesScene& legendes) {
+    if (!donnees) return;
+    if (const DonneesJoraven* d = donnees()) scene_joraven(scene, pieuScene(*d, nomSol), legendes.couches, texte);
   };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/joraven/donnees_joraven.h"
 #include "scene3d/common_elements.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
@@ -29,9 +30,12 @@ inline constexpr int kTextesPied[] = {404, 405, 406};
 void scene_joraven(scene3d::Scene3D& scene, const PieuScene& p, bool nomsCouches,
                    const std::function<std::string(int)>& texte);
 
-// The builder registered for the module: `pieu` gives the pile at each rebuild (nothing: no
-// scene).
-scene3d::SceneBuilder builderJoraven(std::function<std::optional<PieuScene>()> pieu,
-                                     std::function<std::string(int)> texte);
+// The pile of the module data, its layers named by `nomSol` (database index to name).
+PieuScene pieuScene(const DonneesJoraven& d, const std::function<std::string(int)>& nomSol);
+
+// The builder registered for the module: `donnees` gives the module data at each rebuild
+// (nullptr: no scene).
+scene3d::SceneBuilder builderJoraven(std::function<const DonneesJoraven*()> donnees,
+                                     std::function<std::string(int)> nomSol, std::function<std::string(int)> texte);
 
 }  // namespace gelva::joraven

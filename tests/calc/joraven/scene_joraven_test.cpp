@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "base/number_forms.h"
+#include "scene3d/projection.h"
+
 using namespace gelva;
 using namespace gelva::joraven;
 using scene3d::Scene3D;
@@ -116,14 +119,33 @@ TEST(SceneJoraven, DepthsFromTheReferenceLevel) {
   EXPECT_EQ(s.Scene_Libelle(15), "S2 : Sol 2");  // the name of layer 2 on its top outline
 }
 
-TEST(SceneJoraven, BuilderAsksForThePileAtEachRebuild) {
-  std::optional<PieuScene> p;
-  const scene3d::SceneBuilder b = builderJoraven([&p] { return p; }, texte);
+TEST(SceneJoraven, BuilderReadsTheDataAtEachRebuild) {
+  DonneesJoraven d;
+  const DonneesJoraven* source = nullptr;
+  const scene3d::SceneBuilder b = builderJoraven([&source] { return source; },
+                                                 [](int k) { return "Sol " + std::to_string(k); }, texte);
   Scene3D s;
   b(s, {});
   EXPECT_EQ(s.Scene_Nb_Polylignes(), 0);
-  p = pieu({"-10"}, "0.5");
+  source = &d;
   b(s, {});
-  EXPECT_EQ(s.Scene_Nb_Polylignes(), 27);
+  EXPECT_EQ(s.Scene_Nb_Polylignes(), 0);  // no layer
+  d.Nb_Couches_Joraven = 2;
+  d.Cote_Reference_Joraven = "1";
+  d.Diametre_Joraven = "0.6";
+  d.Condition_Pied_Joraven = 2;
+  d.Couches[1].Cote_Base_Couche_Joraven = "-2";
+  d.Couches[2].Cote_Base_Couche_Joraven = "-7";
+  d.Couches[2].Ref_Sol_Joraven = 3;
+  s.vide();
+  b(s, {});
+  ASSERT_EQ(s.Scene_Nb_Polylignes(), 2 + 8 + 18);
+  EXPECT_EQ(s.Scene_Borne_Z2, 8);
+  EXPECT_EQ(s.Scene_Libelle(pointFacette(2, 18, 3)), " Encastre");
   EXPECT_EQ(s.Scene_Libelle(10), "");  // layer names only with the legend box
+  s.vide();
+  scene3d::LegendesScene legendes;
+  legendes.couches = true;
+  b(s, legendes);
+  EXPECT_EQ(s.Scene_Libelle(15), "S2 : Sol 3");
 }
