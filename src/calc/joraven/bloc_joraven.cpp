@@ -49,6 +49,13 @@ void ecritCouches(const DonneesJoraven& d, TextWriter& w) {
   }
 }
 
+// A line without its leading and trailing blanks and tabs.
+std::string sansBlancs(std::string_view s) {
+  const size_t debut = s.find_first_not_of(" \t");
+  if (debut == std::string_view::npos) return {};
+  return std::string(s.substr(debut, s.find_last_not_of(" \t") - debut + 1));
+}
+
 // One item of a line: leading blanks skipped, up to a comma.
 std::string item(const std::string& line) {
   const size_t debut = line.find_first_not_of(" \t");
@@ -84,11 +91,11 @@ void litCouches(BlockLines& in, DonneesJoraven& d, int n) {
   for (size_t r = 1; r <= static_cast<size_t>(n) && !in.failed(); ++r) {
     CoucheJoraven& c = d.Couches[r];
     // The level, then the database reference last: an empty level leaves the reference alone.
-    const std::string ligne = in.line();
+    const std::string ligne = sansBlancs(in.line());
     const Champs f = Champs::split(ligne);
-    const std::string& reference = f(f.count());
+    const std::string reference = f(f.count());
     c.Ref_Sol_Joraven = layerReference(in.number(reference));
-    c.Cote_Base_Couche_Joraven = f.count() > 1 ? Trim(ligne.substr(0, ligne.rfind(reference))) : std::string();
+    c.Cote_Base_Couche_Joraven = f.count() > 1 ? sansBlancs(ligne.substr(0, ligne.size() - reference.size())) : std::string();
     c.Donnee1_Couche_Joraven = in.line();
     c.Donnee2_Couche_Joraven = in.line();
     if (d.Mode_K_Joraven == kKDonne) {

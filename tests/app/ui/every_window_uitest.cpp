@@ -23,6 +23,8 @@
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form8.h"
 #include "calc/tarvelo/ui/form41.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
@@ -170,6 +172,16 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.show<QWidget>("Afficher_Dorima", "Form18");
+       }},
+      {"Form20",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_joraven", "Form20");
+       }},
+      {"Form8",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         return w ? Form8::ouvre(w) : nullptr;
        }},
       {"Form10 WINDAXEL",
        [](const Bench& b) -> QWidget* {

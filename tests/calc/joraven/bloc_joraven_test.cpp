@@ -94,6 +94,13 @@ std::string ecrit(const DonneesJoraven& d) {
   return w.bytes();
 }
 
+// The block's lines as written, before the code page.
+std::vector<std::string> lignes(const DonneesJoraven& d) {
+  TextWriter w;
+  Ecrit_Joraven(d, w);
+  return TextReader::splitLines(w.content());
+}
+
 std::string ecritSansCharges(const DonneesJoraven& d) {
   TextWriter w;
   Ecrit_Joraven_Sans_Charges(d, w);
@@ -160,13 +167,13 @@ TEST(BlocJoraven, WritesTheGoldenFiles) {
 TEST(BlocJoraven, EachLoadOptionWritesItsOwnRecords) {
   DonneesJoraven fichiers = pieuCharges();
   fichiers.Avec_Couples_Joraven = 0;
-  const auto lf = TextReader::splitLines(ecrit(fichiers));
+  const auto lf = lignes(fichiers);
   EXPECT_EQ(std::vector<std::string>(lf.end() - 7, lf.end()),
             (std::vector<std::string>{"2", "1", "C:\\études\\quai_a_xx", "2", "1", "/home/ing/quai_a_yy", "0"}));
 
   DonneesJoraven couples = pieuCharges();
   couples.Avec_Fichiers_Joraven = 0;
-  const auto lc = TextReader::splitLines(ecrit(couples));
+  const auto lc = lignes(couples);
   EXPECT_EQ(lc.size(), lf.size() - 6 + 21);
   EXPECT_EQ(lc[21], "2");
   EXPECT_EQ(lc[22], "0");
@@ -301,6 +308,25 @@ TEST(BlocJoraven, PileAndLayerlessBlocks) {
   EXPECT_EQ(vide.Pieu_Courant_Joraven, 5);
   EXPECT_EQ(vide.Indice_Famille_Joraven, 0);
   EXPECT_EQ(vide.Nb_Couches_Joraven, 0);
+}
+
+// A layer's first line: the level, then the database reference last.
+TEST(BlocJoraven, LayerLineHoldsTheLevelThenTheReference) {
+  struct Case {
+    const char* ligne;
+    std::string cote;
+    int reference;
+  };
+  const Case cases[] = {
+      {"-4  0", "-4", 0}, {"  3", "", 3}, {"-4  2 ", "-4", 2}, {"-4\t2", "-4", 2}, {"1 2  5", "1 2", 5}, {"-35 5", "-35", 5},
+  };
+  for (const auto& c : cases) {
+    DonneesJoraven d;
+    ASSERT_FALSE(lit(crlf({"T", "1", "", "", " 0 ", " 0 ", " 0 ", "", " 1   1   0 ", c.ligne, "1", "0", "1", "1", "0", "0"}), d))
+        << c.ligne;
+    EXPECT_EQ(d.Couches[1].Cote_Base_Couche_Joraven, c.cote) << c.ligne;
+    EXPECT_EQ(d.Couches[1].Ref_Sol_Joraven, c.reference) << c.ligne;
+  }
 }
 
 TEST(BlocJoraven, BlocksBeyondTheCapacitiesOrCutShortAreRefused) {

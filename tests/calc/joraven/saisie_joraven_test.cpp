@@ -180,6 +180,7 @@ TEST(SaisieJoraven, GridCheckFindsGapsAndFaultyCells) {
 TEST(SaisieJoraven, ReadBackAndFillAgain) {
   soildb::BaseSols base;
   base.Noms_Sols[0] = "Couche indépendante";
+  base.Nb_Sols = 3;
   base.Noms_Sols[3] = "Argile";
   Grilles g;
   g.ligne(1, {"Argile", "-5", "10", "0", "1000", "", "", "1", "0"});

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "base/ui/twips.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
@@ -88,7 +89,7 @@ FenetreGenerateur::FenetreGenerateur(const ModeleGenerateur& modele) : modele_(m
   grille_ = new QTableWidget;
   grille_->setObjectName(QString::fromLatin1(f.grille));
   setupDataGrid(grille_, f.lignes, f.colonnes)->readOnly = true;
-  grille_->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  grille_->setRowHeight(0, twips::px(kHauteurEntetes));
   GridAdapter g(grille_);
   g.setColWidth(0, kLargeurNumeros);
   for (int c = 1; c < f.colonnes; ++c) g.setColWidth(c, kLargeurValeurs);
@@ -114,7 +115,7 @@ void FenetreGenerateur::acheveChargement() {
   metEntetesCvr(grille_, forme(modele_.famille).modeleEntetes);
   if (!modele_.captions.empty()) applyCaptions(this, modele_.captions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, modele_.hints);
-  resize(QSize(modele_.largeur, modele_.hauteur) / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(modele_.largeur, modele_.hauteur));
 }
 
 QLineEdit* FenetreGenerateur::ajouteBoite(QGridLayout* dans, int ligne, int n, const char* texte, const char* unite,

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
@@ -60,7 +61,7 @@ Form25::Form25() {
 
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
-  resize(kTaille / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kTaille.width(), kTaille.height()));
 }
 
 Form25* Form25::loaded() { return Session::instance().windowAs<Form25>(kNom); }

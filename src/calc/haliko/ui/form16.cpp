@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/number_forms.h"
@@ -380,7 +381,7 @@ void Form16::construit() {
   droite->addWidget(rangees_);
   droite->addWidget(SSTab1, 1);
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14});
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
 }
 
 void Form16::connecte() {
@@ -458,7 +459,7 @@ void Form16::metEntetes() {
     GridAdapterTexts t{GridAdapter(grid)};
     // A missing or short template leaves the headings it lacks empty.
     haliko::ecritEntetes(t, translation::readHeadingTemplate(chemin, static_cast<size_t>(g.colonnes)).headings);
-    grid->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+    grid->setRowHeight(0, twips::px(kHauteurEntetes));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -34,7 +35,7 @@ Form45::Form45() {
   connect(Command3, &QPushButton::clicked, this, &Form45::Command3_Click);
   const Session& s = Session::instance();
   applyCaptions(this, haliko::reglagesForm45(), [&s](int entry) { return s.TabTXT(entry); });
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
 }
 
 Form45* Form45::loaded() { return Session::instance().windowAs<Form45>("Form45"); }
