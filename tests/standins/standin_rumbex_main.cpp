@@ -10,7 +10,7 @@
 
 #include "base/number_forms.h"
 #include "calc/joraven/bloc_joraven.h"
-#include "calc/joraven/resultats_joraven.h"
+#include "calc/joraven/saisie_joraven.h"
 #include "printing/font_tag.h"
 #include "standin_frame.h"
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
 
   // Each load file: as many loads as its rank in the list, of a size that grows with it.
   for (size_t f = 0; ok && f < d.Fichiers_Charges_Joraven.size(); ++f) {
-    const std::string nom = joraven::nomFichierCharges(d.Fichiers_Charges_Joraven[f]);
+    const std::string nom = joraven::nomFichier(d.Fichiers_Charges_Joraven[f]);
     Section table = titres(d, nom);
     for (size_t k = 1; k <= f + 1; ++k) ajouteCharge(table, static_cast<int>(k), {100.0 * k, 10.0 * k}, z);
     std::filesystem::path chemin = input->path;

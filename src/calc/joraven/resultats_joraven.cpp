@@ -26,11 +26,6 @@ results::ResultFiles fichiersJoraven(const std::filesystem::path& base, int pile
   return results::ResultFiles{base, results::kJoraven, pile, fichierCharges};
 }
 
-std::string nomFichierCharges(const std::string& chemin) {
-  const size_t k = chemin.find_last_of("/\\");
-  return k == std::string::npos ? chemin : chemin.substr(k + 1);
-}
-
 std::string fichierChargesChoisi(const std::string& entree, const std::string& entreeFixe, bool fichiersQuendra) {
   if (!fichiersQuendra || entree == entreeFixe) return {};
   return entree;

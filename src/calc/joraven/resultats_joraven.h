@@ -25,9 +25,6 @@ inline constexpr const char* kModeleTableau = "jrvres1.txt";
 // `base`; `fichierCharges` names a load file's own table, empty for the pile's.
 results::ResultFiles fichiersJoraven(const std::filesystem::path& base, int pile, const std::string& fichierCharges = {});
 
-// A load file's name without its folder (either separator): what names its result table.
-std::string nomFichierCharges(const std::string& chemin);
-
 // The load file whose table the results show for the entry chosen in the list of load files:
 // none (the pile's own table) for the fixed first entry, and whenever the load files are not
 // in use; the entry's name otherwise.

@@ -59,12 +59,6 @@ TEST(ResultatsJoraven, TableChosenByEntryAndLoadFileBox) {
   }
 }
 
-TEST(ResultatsJoraven, LoadFileNameWithoutFolder) {
-  EXPECT_EQ(nomFichierCharges("C:\\etudes\\quai_a_xx"), "quai_a_xx");
-  EXPECT_EQ(nomFichierCharges("/home/ing/quai_b_yy"), "quai_b_yy");
-  EXPECT_EQ(nomFichierCharges("quai_c_xx"), "quai_c_xx");
-}
-
 TEST(ResultatsJoraven, PileTenNames) {
   const auto f = fichiersJoraven("/etudes/quai", 10);
   EXPECT_EQ(f.tableName(1).string(), "/etudes/quai_10.D01");

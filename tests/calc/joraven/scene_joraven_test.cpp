@@ -71,12 +71,15 @@ TEST(SceneJoraven, BlockAxesAndPile) {
     EXPECT_EQ(s.Scene_Z(pointFacette(n, 1, 1)), 0);
     EXPECT_NEAR(*s.Scene_X(pointFacette(n, 1, 4)), d * std::cos(u) + c.decalagePied, 1e-5);
     EXPECT_EQ(s.Scene_Z(pointFacette(n, 1, 4)), static_cast<float>(z2));
-    // The foot point at 360 degrees carries the foot condition.
+    // The last facet runs from 360 to 380 degrees; its third point carries the foot condition,
+    // which the drawing shows at the point after it, the foot point at 360 degrees.
     const int pied = pointFacette(n, 18, 3);
     EXPECT_EQ(s.Scene_Dernier_Point(), pied + 1);
-    EXPECT_NEAR(*s.Scene_X(pied), d + c.decalagePied, 1e-5);
-    EXPECT_NEAR(*s.Scene_Y(pied), 0, 1e-9);
+    EXPECT_NEAR(*s.Scene_X(pied), d * std::cos(u) + c.decalagePied, 1e-5);
+    EXPECT_NEAR(*s.Scene_X(pied + 1), d + c.decalagePied, 1e-5);
+    EXPECT_NEAR(*s.Scene_Y(pied + 1), 0, 1e-9);
     EXPECT_EQ(s.Scene_Libelle(pied), " Libre");
+    EXPECT_EQ(s.Scene_Libelle(pied + 1), "");
     EXPECT_EQ(s.Scene_Couleur(pied), scene3d::QBColor(12));
   }
 }
@@ -103,7 +106,7 @@ TEST(SceneJoraven, FootConditionAndUnreadableValues) {
     if (!c.libellePied) continue;
     const int pied = pointFacette(1, 18, 3);
     EXPECT_EQ(s.Scene_Libelle(pied), c.libellePied);
-    EXPECT_NEAR(*s.Scene_X(pied), 0.5, 1e-9);
+    EXPECT_NEAR(*s.Scene_X(pied + 1), 0.5, 1e-9);
   }
 }
 

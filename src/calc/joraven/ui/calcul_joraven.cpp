@@ -4,7 +4,7 @@
 
 #include "base/text_writer.h"
 #include "calc/joraven/bloc_joraven.h"
-#include "calc/joraven/resultats_joraven.h"
+#include "calc/joraven/saisie_joraven.h"
 #include "project/module_descriptors.h"
 
 namespace gelva::joraven {
@@ -14,7 +14,7 @@ QStringList resultatsPremierPassage() { return {".Dli", ".D01", ".D02"}; }
 QStringList resultatsSecondPassage(const DonneesJoraven& d) {
   QStringList r = resultatsPremierPassage();
   if (d.Avec_Fichiers_Joraven != 0)
-    for (const std::string& f : d.Fichiers_Charges_Joraven) r << QString::fromStdString("_" + nomFichierCharges(f) + ".D01");
+    for (const std::string& f : d.Fichiers_Charges_Joraven) r << QString::fromStdString("_" + nomFichier(f) + ".D01");
   return r;
 }
 

@@ -14,7 +14,6 @@
 #include "calc/joraven/ui/affiche_resultats_joraven.h"
 #include "calc/joraven/ui/calcul_joraven.h"
 #include "calc/joraven/ui/form36.h"
-#include "fixture_files.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -26,6 +25,10 @@ using namespace gelva::joraven;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string fixture(const std::string& name) {
+  return gelva::testing::ScratchProgramFolder::read(fs::path(GELVA_FIXTURES) / "calc" / "joraven" / name);
+}
 
 void couche(DonneesJoraven& d, size_t r, const char* base, const char* k) {
   CoucheJoraven& c = d.Couches[r];
@@ -151,7 +154,7 @@ class CalculJoravenTest : public QObject {
     QCOMPARE(buttons_, (std::vector<bool>{false, true}));
     QCOMPARE(Session::instance().Module_Courant, 4);
     QCOMPARE(fs::canonical(fs::current_path()), fs::canonical(projectFolder()));
-    const std::string golden = gelva::testing::fixtureBytes("calc/joraven/calcul_pieu1.jrv");
+    const std::string golden = fixture("calcul_pieu1.jrv");
     QCOMPARE(inputs_, std::vector<std::string>{golden});
     QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_1.jrv")), golden);
     for (const char* name : {"Quai_1.Dli", "Quai_1.D01", "Quai_1.D02"}) QVERIFY2(fs::exists(file(name)), name);
@@ -172,8 +175,8 @@ class CalculJoravenTest : public QObject {
     QVERIFY(messageNumbers().isEmpty());
     QCOMPARE(buttons_, (std::vector<bool>{false, true}));
     // First the block without loads, then the block with its load list.
-    QCOMPARE(inputs_, std::vector<std::string>{gelva::testing::fixtureBytes("calc/joraven/calcul_pieu2_sans_charges.jrv")});
-    std::string attendu = gelva::testing::fixtureBytes("calc/joraven/calcul_pieu2.jrv");
+    QCOMPARE(inputs_, std::vector<std::string>{fixture("calcul_pieu2_sans_charges.jrv")});
+    std::string attendu = fixture("calcul_pieu2.jrv");
     const std::string marque = "@DOSSIER@";
     attendu.replace(attendu.find(marque), marque.size(), projectFolder().string());
     QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), attendu);
@@ -184,7 +187,7 @@ class CalculJoravenTest : public QObject {
     const struct {
       std::string entree;
       int lignes, charges;
-    } cas[] = {{"quai_a_xx", 1 + 2, 1}, {fixe, 1 + 3 * 3, 3}};
+    } cas[] = {{"quai_a_xx", 1 + 3, 1}, {fixe, 1 + 3 * 3, 3}};  // rows at the head and two layer bases
     for (const auto& c : cas) {
       results::Form10* w = resultats({2, fichierChargesChoisi(c.entree, fixe, true), true, d.Cote_Reference_Joraven});
       QVERIFY(w);

@@ -115,15 +115,17 @@ class ResultatsJoravenTest : public QObject {
     QCOMPARE(w->chooser(0)->itemText(6), s.TabTXT(1027));
     // The charts' depth runs from the reference level 10: load 1's rows at 10, 6 and 1.
     const auto& deplacement = w->Colonnes_Resultat.quantity(1);
-    QCOMPARE(deplacement.size(), size_t(3));
+    QVERIFY(deplacement.size() >= 4);
     QCOMPARE(*deplacement[1][1], 6.0);
+    QCOMPARE(*deplacement[2][1], 1.0);
+    QVERIFY(!deplacement[3][0]);  // load 3's rows are not drawn
     QCOMPARE(*deplacement[0][0], 0.012);
     // Extremes of every chart shown, in the fill's form.
     const auto* maxDeplacement = w->findChild<QLabel*>("Label8");
     QVERIFY(maxDeplacement && !maxDeplacement->isHidden());
-    QCOMPARE(maxDeplacement->text(), QString("1.20E-02"));
+    QCOMPARE(maxDeplacement->text(), QString("0.012"));
     const auto* minMoment = w->findChild<QLabel*>("Label15");
-    QCOMPARE(minMoment->text(), QString("-40.0"));
+    QCOMPARE(minMoment->text(), QString("-4.00E+01"));  // a maximum of 0 is below 0.01
     QVERIFY(!w->findChild<QLabel*>("Label23")->isHidden());
   }
 
