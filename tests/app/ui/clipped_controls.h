@@ -118,6 +118,8 @@ inline void frame(QGroupBox* g, QStringList& out) {
 
 inline void tabs(QTabWidget* t, QStringList& out) {
   QTabBar* bar = t->tabBar();
+  // A bar hidden for rows of tab buttons shows nothing: the buttons are judged as buttons.
+  if (!bar->isVisibleTo(t)) return;
   // Squeezed tabs get scroll arrows (or lose letters).
   if (bar->width() < bar->sizeHint().width())
     out << describe(t, QString("tabs %1 wide in %2").arg(bar->sizeHint().width()).arg(bar->width()));

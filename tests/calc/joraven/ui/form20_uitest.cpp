@@ -305,6 +305,39 @@ class Form20Test : public QObject {
     QCOMPARE(donnees(), avant);
   }
 
+  // The layer chooser opens afresh on column 1 only; for JORAVEN every choice writes "0" in
+  // column 9, a database layer also its K, EM and alpha.
+  void layerChooserFillsTheRow() {
+    soildb::BaseSols& base = Session::instance().projet.Base;
+    base.Nb_Sols = 1;
+    base.Noms_Sols[1] = "Argile";
+    base.Caract_Sols[soildb::kPressuremeterModulus][1] = "5000";
+    base.Caract_Sols[soildb::kRheologicalCoefficient][1] = "0.5";
+    base.Caract_Sols[soildb::kReactionCoefficient][1] = "8000";
+    Form20* f = ouvre();
+    QVERIFY(f);
+    emit f->Grid1->cellDoubleClicked(1, 3);
+    QVERIFY(!Form39::loaded());
+    emit f->Grid1->cellDoubleClicked(1, 1);
+    QVERIFY(Form39::loaded());
+    Form39::loaded()->Combo1->setCurrentIndex(1);
+    emit f->Grid1->cellDoubleClicked(1, 1);
+    QCOMPARE(Form39::loaded()->Combo1->currentIndex(), 0);  // afresh
+    Form39::loaded()->Command1_Click();
+    QCOMPARE(cell(f->Grid1, 1, 1), QString::fromStdString(std::string(soildb::kCoucheIndependante)));
+    QCOMPARE(cell(f->Grid1, 1, 9), QString("0"));
+    QCOMPARE(cell(f->Grid1, 1, 5), QString());
+
+    emit f->Grid1->cellDoubleClicked(2, 1);
+    Form39::loaded()->Combo1->setCurrentIndex(1);
+    Form39::loaded()->Command1_Click();
+    QCOMPARE(cell(f->Grid1, 2, 1), QString("Argile"));
+    QCOMPARE(cell(f->Grid1, 2, 5), QString("8000"));
+    QCOMPARE(cell(f->Grid1, 2, 6), QString("5000"));
+    QCOMPARE(cell(f->Grid1, 2, 7), QString("0.5"));
+    QCOMPARE(cell(f->Grid1, 2, 9), QString("0"));
+  }
+
   void pilesGoThroughTheirSideFiles() {
     Form20* f = ouvre();
     QVERIFY(f);
