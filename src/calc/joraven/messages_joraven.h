@@ -4,6 +4,6 @@
 namespace gelva::joraven {
 
 // A load file added to a pile that already holds as many as it can.
-inline constexpr int kMessageTropDeFichiers = 202;
+inline constexpr int kMessageTropDeFichiers = 204;
 
 }  // namespace gelva::joraven
