@@ -24,6 +24,7 @@
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
 #include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form36.h"
 #include "calc/joraven/ui/form8.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form25.h"
@@ -150,6 +151,14 @@ const std::vector<Opener>& openers() {
          return w;
        }},
       {"Form3", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Afficher_Calvorin", "Form3"); }},
+      {"Form36",
+       [](const Bench& b) -> QWidget* {
+         const auto d02 = b.project("quai_1.D02");
+         gelva::testing::ScratchProgramFolder::writeAt(
+             d02, "Quai\r\n13/12/2026\r\n-1.234567E+05 -2.345678E+05 -3.456789E+05 -4.567891E+02 -5.678912E+03\r\n"
+                  "-1.234567E+05 -2.345678E+05 -3.456789E+05 -4.567891E+02 -5.678912E+03\r\n");
+         return joraven::Form36::affiche(d02, "Z");
+       }},
       {"Form46", [](const Bench& b) -> QWidget* { return b.settlements() ? calvorin::Form46::load() : nullptr; }},
       {"Form10 CALVORIN",
        [](const Bench& b) -> QWidget* { return b.settlements() ? results::afficheResultats(1, nullptr) : nullptr; }},

@@ -31,7 +31,7 @@ bool Form16::Command38_Click() {
   c.erreurSaisie = erreur;
   c.messageRefus = haliko::kMsgCalculRefuse;
   c.extension = "hlo";
-  c.suffixeBase = "_" + QString::number(d.Pieu_Courant_Haliko);
+  c.suffixeNom = "_" + QString::number(d.Pieu_Courant_Haliko);
   c.ecritEntree = [&d](TextWriter& w) { haliko::Ecrit_Haliko(d, w); };
   c.solveur = "haliko";
   c.resultats = {".Bli", ".B01", ".B02", ".B03"};

@@ -1,4 +1,5 @@
 #include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form20_calcul.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,8 +303,9 @@ void Form20::connecte() {
   connect(Command29, &QPushButton::clicked, this, &Form20::Command29_Click);
   connect(Command46, &QPushButton::clicked, this, &Form20::Command46_Click);
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form20::Grid1_DblClick);
-  // The calculation and its results come with the module's calculation.
-  Command19->setEnabled(false);
+  connect(Command19, &QPushButton::clicked, this, [this] { joraven::Command19_Click(*this); });
+  connect(Command21, &QPushButton::clicked, this, [this] { joraven::Command21_Click(*this); });
+  connect(Command8, &QPushButton::clicked, this, [this] { joraven::Command8_Click(*this); });
 
   SSTab2->installEventFilter(this);
   setMouseTracking(true);
