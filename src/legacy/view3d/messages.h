@@ -3,6 +3,6 @@
 namespace gelva::legacy {
 
 // The preview page could not be put on the clipboard; the window stays open.
-inline constexpr int kMessageCopieApercu = 204;
+inline constexpr int kMessageCopieApercu = 208;
 
 }  // namespace gelva::legacy
