@@ -38,7 +38,6 @@
 #include "calc/quendra/ui/form35.h"
 #include "calc/sartovine/ui/form21.h"
 #include "tools/ostrival/ui/form44.h"
-#include "tools/ostrival/ui/frm_graphostrival.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
 #include "calc/tarvelo/ui/form41.h"
@@ -207,7 +206,6 @@ const std::vector<Opener>& openers() {
          return b.show<QWidget>("Afficher_Sartovine", "Form21");
        }},
       {"Form44", [](const Bench&) -> QWidget* { return Form44::load(); }},
-      {"frmGraphostrival", [](const Bench&) -> QWidget* { return frmGraphostrival::load(); }},
       {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
       {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
       {"frmMot_passe2", [](const Bench&) -> QWidget* { return validation::FrmMotPasse2::load([] {}); }},

@@ -12,6 +12,7 @@ namespace gelva::legacy {
 namespace {
 
 using printing::RecordingCanvas;
+using testing::operationNumbers;
 using testing::operationsStarting;
 using testing::samplePageContext;
 
@@ -25,7 +26,8 @@ std::vector<Op> textOps(const RecordingCanvas& c) {
   std::vector<Op> out;
   for (const std::string& t : operationsStarting(c, "text ")) {
     Op o;
-    std::sscanf(t.c_str(), "text %lf %lf", &o.x, &o.y);
+    const std::vector<double> n = operationNumbers(t);
+    if (n.size() >= 2) o.x = n[0], o.y = n[1];
     o.rest = t.substr(t.find('|') + 1);
     o.rest.pop_back();
     out.push_back(o);
@@ -37,7 +39,8 @@ std::vector<Op> lineOps(const RecordingCanvas& c) {
   std::vector<Op> out;
   for (const std::string& t : operationsStarting(c, "line ")) {
     Op o;
-    std::sscanf(t.c_str(), "line %lf %lf %lf %lf", &o.x, &o.y, &o.x2, &o.y2);
+    const std::vector<double> n = operationNumbers(t);
+    if (n.size() >= 4) o.x = n[0], o.y = n[1], o.x2 = n[2], o.y2 = n[3];
     o.rest = t.substr(t.find(" w"));
     out.push_back(o);
   }

@@ -11,6 +11,7 @@ namespace gelva::legacy {
 namespace {
 
 using printing::RecordingCanvas;
+using testing::operationNumbers;
 using testing::operationsStarting;
 
 // A pyramid of half-apertures 1 (planes X = ±Z, Y = ±Z), factor 100, centre (500, 400).
@@ -210,15 +211,16 @@ TEST(PerspectiveRenderer, TheWholeSceneFitsTheTargetSeenFromTheCamera) {
   const auto lines = operationsStarting(canvas, "line");
   ASSERT_EQ(lines.size(), 5u);
   for (const std::string& line : lines) {
-    double x1, y1, x2, y2;
-    ASSERT_EQ(std::sscanf(line.c_str(), "line %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4) << line;
+    const std::vector<double> n = operationNumbers(line);
+    ASSERT_EQ(n.size(), 4u) << line;
+    const double x1 = n[0], y1 = n[1], x2 = n[2], y2 = n[3];
     for (double x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= 2 * halfW + 2) << line;
     for (double y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 2 * halfH + 2) << line;
   }
   // The ground surface is drawn above the pile's foot (depth grows downwards, up on the page).
-  double ax, ay, bx, by;
-  ASSERT_EQ(std::sscanf(lines[4].c_str(), "line %lf %lf %lf %lf", &ax, &ay, &bx, &by), 4);
-  EXPECT_LT(ay, by);
+  const std::vector<double> foot = operationNumbers(lines[4]);
+  ASSERT_EQ(foot.size(), 4u);
+  EXPECT_LT(foot[1], foot[3]);
   EXPECT_EQ(operationsStarting(canvas, "text").size(), 1u);
   // A second drawing gives the same picture: the state carried over does not leak.
   RecordingCanvas again;

@@ -183,7 +183,8 @@ void Form4::resizeEvent(QResizeEvent* event) {
 void Form4::mouseDoubleClickEvent(QMouseEvent*) { redessine(); }
 
 void Form4::mouseMoveEvent(QMouseEvent*) {
-  text1_->setText(QString::fromStdString(CStr(ScaleHeight()) + "   " + CStr(ScaleWidth())));
+  text1_->setText(QString::fromStdString(CStrSingle(static_cast<float>(ScaleHeight())) + "   " +
+                                        CStrSingle(static_cast<float>(ScaleWidth()))));
   Session::instance().Aide_Barre_Etat(QString::fromUtf8(kAide));
 }
 

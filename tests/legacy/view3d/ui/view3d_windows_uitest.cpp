@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "base/number_forms.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "base/file_io.h"
@@ -117,8 +118,10 @@ class PerspectiveWindowsTest : public QObject {
     // The images stand near the lower right corner of the outer frame, Image2 above Image1.
     auto* image1 = f->findChild<QLabel*>("Image1");
     auto* image2 = f->findChild<QLabel*>("Image2");
-    QCOMPARE(image1->pos(), QPoint(twips::px(4695 - 2 * 255), twips::px(5100 - 2.5 * 255)));
-    QCOMPARE(image2->pos(), QPoint(twips::px(4695 - 2 * 255), twips::px(5100 - 2.5 * 255 - 1.1 * 255)));
+    // (within a pixel: the frame's size goes to twips and back)
+    auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+    QVERIFY(near(image1->pos(), QPoint(twips::px(4695 - 2 * 255), twips::px(5100 - 2.5 * 255))));
+    QVERIFY(near(image2->pos(), QPoint(twips::px(4695 - 2 * 255), twips::px(5100 - 2.5 * 255 - 1.1 * 255))));
     // The scene is drawn inside the window, the line from the corner too.
     const QImage picture = f->picture();
     QVERIFY(compte(picture, QRect(0, 0, 2, 2), sombre) > 0);
@@ -135,7 +138,8 @@ class PerspectiveWindowsTest : public QObject {
   void mouseMoveShowsTheScaleAndTheHint() {
     Form4* f = afficheForm4();
     bouge(f);
-    const QString attendu = QString::number(f->ScaleHeight()) + "   " + QString::number(f->ScaleWidth());
+    const QString attendu = QString::fromStdString(CStrSingle(static_cast<float>(f->ScaleHeight())) + "   " +
+                                                   CStrSingle(static_cast<float>(f->ScaleWidth())));
     QCOMPARE(f->findChild<QLineEdit*>("Text1")->text(), attendu);
     QCOMPARE(main_->panel(2)->text(),
              QString::fromUtf8("Cette fenêtre affiche une représentation graphique relative à l'étude en cours."));
