@@ -43,7 +43,11 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
     if (error) *error = errorFor(path, errno);
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in large blocks, the file's size reserved at once.
+  std::string bytes;
+  if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<size_t>(in.gcount()));
   if (in.bad()) {
     if (error) *error = FileError::accessError(path.string());
     return std::nullopt;
@@ -53,28 +57,13 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
 
 namespace {
 
-// Writes the file with `write`; errors as the file operations report them, naming `shown`:
-// the user chose that file, not the temporary one written on its way.
-// A file that is there is written over and then cut to its new length, not emptied first:
-// emptying a file makes the file system send it to the disk at once when it is closed, and
-// the result files are written several times in a calculation.
+// Writes the file with `write`; errors as the file operations report them, naming `shown`.
 template <typename Write>
 FileError writeFileWith(const fs::path& path, Write write, const fs::path& shown) {
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) {
-    errno = 0;
-    out.open(path, std::ios::binary | std::ios::trunc);
-  }
-  if (!out) return errorFor(shown, errno);
-  write(out);
-  const std::streamoff length = out.tellp();
-  out.close();
-  if (!out || length < 0) return FileError::accessError(shown.string());
-  std::error_code ec;
-  fs::resize_file(path, static_cast<std::uintmax_t>(length), ec);
-  if (ec) return FileError::accessError(shown.string());
-  return {};
+  OutputFile out(path, shown);
+  if (out.error()) return out.error();
+  write(out.stream());
+  return out.finish();
 }
 
 template <typename Write>
@@ -101,6 +90,41 @@ FileError writeFileAtomicWith(const fs::path& path, Write write) {
 }
 
 }  // namespace
+
+OutputFile::OutputFile(const fs::path& path) : OutputFile(path, path) {}
+
+OutputFile::OutputFile(const fs::path& path, const fs::path& shown) : path_(path), shown_(shown) {
+  errno = 0;
+  out_.open(path, std::ios::binary | std::ios::in | std::ios::out);
+  if (!out_) {
+    errno = 0;
+    out_.clear();
+    out_.open(path, std::ios::binary | std::ios::trunc);
+  }
+  if (!out_) {
+    error_ = errorFor(shown, errno);
+    finished_ = true;
+  }
+}
+
+OutputFile::~OutputFile() {
+  if (!finished_ && out_.tellp() > 0) (void)finish();
+}
+
+FileError OutputFile::finish() {
+  if (finished_) return error_;
+  finished_ = true;
+  const std::streamoff length = out_.tellp();
+  out_.close();
+  if (!out_ || length < 0) return error_ = FileError::accessError(shown_.string());
+  // A file that already has the length written needs no cut (a calculation run again).
+  std::error_code ec;
+  const auto size = fs::file_size(path_, ec);
+  if (!ec && size == static_cast<std::uintmax_t>(length)) return error_;
+  fs::resize_file(path_, static_cast<std::uintmax_t>(length), ec);
+  if (ec) error_ = FileError::accessError(shown_.string());
+  return error_;
+}
 
 FileError writeFileBytes(const fs::path& path, std::string_view bytes) {
   return writeFileWith(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });

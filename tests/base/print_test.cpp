@@ -153,3 +153,54 @@ TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   EXPECT_FALSE(gelva::readFileBytes(dir / "none.gvx", &err));
   EXPECT_EQ(err.number, 53);
 }
+
+// A writer that streams into a file leaves in it the bytes it would have held, whatever the
+// buffer size: a flush never splits a character nor loses the column of the print zones.
+TEST(FileIo, StreamedWriterLeavesTheBytesOfTheWholeText) {
+  namespace fs = std::filesystem;
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path file = scratch.path() / "calcul.Hli";
+  auto write = [](TextWriter& w) {
+    for (int i = 0; i < 300; ++i) {
+      w.text("Côte ").number(i * 0.25).zone().text("é").zone().fixed(-i / 3.0, 2).endLine();
+      w.fieldRow("1", {"-2.50", "été", "12.00"});
+      w.text("a\r\nb").zone().line("ça");
+      w.asciiLine("#zembo###");
+    }
+  };
+  TextWriter whole;
+  write(whole);
+  for (size_t buffer : {size_t{1}, size_t{7}, size_t{100}, size_t{4096}, TextWriter::kStreamBuffer}) {
+    ASSERT_FALSE(gelva::writeFileBytes(file, std::string(200000, 'x')));
+    gelva::OutputFile out(file);
+    ASSERT_FALSE(out.error());
+    TextWriter w;
+    w.streamTo(out.stream(), buffer);
+    write(w);
+    EXPECT_LT(w.content().size(), std::max<size_t>(buffer, 64) + 100) << buffer;
+    w.flush();
+    ASSERT_FALSE(out.finish());
+    gelva::FileError err;
+    EXPECT_EQ(*gelva::readFileBytes(file, &err), whole.bytes()) << buffer;
+  }
+}
+
+// A file opened for writing and left without a byte keeps what it held (a run stopped before
+// its first row); one written to and left unfinished is cut to what was written.
+TEST(FileIo, UnfinishedOutputFileKeepsOrCuts) {
+  namespace fs = std::filesystem;
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path file = scratch.path() / "calcul.H01";
+  ASSERT_FALSE(gelva::writeFileBytes(file, "ancien contenu\r\n"));
+  { gelva::OutputFile untouched(file); }
+  gelva::FileError err;
+  EXPECT_EQ(*gelva::readFileBytes(file, &err), "ancien contenu\r\n");
+  {
+    gelva::OutputFile written(file);
+    written.stream() << "neuf";
+  }
+  EXPECT_EQ(*gelva::readFileBytes(file, &err), "neuf");
+  gelva::OutputFile missing(scratch.path() / "aucun" / "x.H01");
+  EXPECT_EQ(missing.error().number, 76);
+  EXPECT_EQ(missing.finish().number, 76);
+}

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "base/file_io.h"
 #include "base/number_forms.h"
@@ -79,10 +80,15 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       echecFichier(out, c, saveText(cheminG01, g01, false)))
     return fin();
   if (!validation && e.sauvegardeProjet) e.sauvegardeProjet();
-  // The files hold the cases calculated so far, whatever ends the run: they are written once,
-  // at the end, with what a save after each case would have left.
+  // From the first case calculated the files are written as the report is made, so they hold
+  // the cases calculated so far whatever ends the run; until then they hold the line above.
+  std::optional<OutputFile> fichierGli, fichierG01;
   auto finAvecFichiers = [&]() -> ResultatCalculComplet {
-    if (!echecFichier(out, c, saveText(cheminGli, gli, false))) echecFichier(out, c, saveText(cheminG01, g01, false));
+    if (fichierGli) {
+      gli.flush();
+      g01.flush();
+      if (!echecFichier(out, c, fichierGli->finish())) echecFichier(out, c, fichierG01->finish());
+    }
     return fin();
   };
 
@@ -112,6 +118,11 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     if (out.nbCas == 1) {
       gli = TextWriter();
       g01 = TextWriter();
+      fichierGli.emplace(cheminGli);
+      fichierG01.emplace(cheminG01);
+      if (echecFichier(out, c, fichierGli->error()) || echecFichier(out, c, fichierG01->error())) return fin();
+      gli.streamTo(fichierGli->stream());
+      g01.streamTo(fichierG01->stream());
     } else {
       gli.line(Marqueur_Section);
       g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark
