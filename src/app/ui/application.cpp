@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "base/heap_policy.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
@@ -34,6 +35,7 @@ void prepareApplication(const QStringList& arguments) {
 }
 
 int runApplication(int argc, char** argv) {
+  keepFreedMemory();
   QApplication app(argc, argv);
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -108,7 +108,8 @@ void placeChart(QChart* chart, const Disposition& d) {
   if (chart->layout()) chart->layout()->activate();
 }
 
-void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
+void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs,
+                    Support support) {
   chart->legend()->hide();
   chart->setTitle(QString());
   chart->setMargins(QMargins());
@@ -142,7 +143,8 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
     const Serie& serie = *g.serie(s);
     QLineSeries* ligne = lignes[c];
     const QColor couleur = couleurSerie(g, s, couleurs);
-    const QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    pen.setCosmetic(support == Support::Ecran);
     if (ligne->pen() != pen) ligne->setPen(pen);
     // The marker picture is made again only when its look changes.
     const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
@@ -252,7 +254,7 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g
   auto* chart = new QChart;
   scene.addItem(chart);
   chart->setGeometry(QRectF(QPointF(0, 0), logique));
-  construitChart(chart, g, d, couleurs);
+  construitChart(chart, g, d, couleurs, Support::Page);
   scene.setSceneRect(QRectF(QPointF(0, 0), logique));
   painter.fillRect(cible, versQColor(g.fond.couleur));
   scene.render(&painter, cible, scene.sceneRect(), Qt::IgnoreAspectRatio);

@@ -1,0 +1,15 @@
+#pragma once
+// A listing section in the results window's rich text box, each line in the font its tag asks
+// for.
+#include "results/listing.h"
+
+class QTextEdit;
+
+namespace gelva::results {
+
+// Readies the box for listings: read-only, with no undo history.
+void prepareListingBox(QTextEdit* box);
+// Replaces the box's text by the section, every line followed by a line break.
+void showListingSection(QTextEdit* box, const ListingSection& section);
+
+}  // namespace gelva::results
