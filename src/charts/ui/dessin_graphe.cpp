@@ -5,13 +5,14 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
-#include <QLineSeries>
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 
 #include "app/ui/session.h"
+#include "charts/points_au_pixel.h"
 #include "charts/ui/marques.h"
+#include "charts/ui/trace_courbes.h"
 
 namespace gelva {
 
@@ -121,52 +122,36 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
   chart->setAnimationOptions(QChart::NoAnimation);
   if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
 
-  auto* axeX = axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX);
-  auto* axeY = axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY);
+  axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX);
+  axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY);
 
-  // The curves' series are kept from one drawing to the next and refilled by one replace():
-  // creating and attaching series is what costs on large tables.
-  QList<QLineSeries*> lignes;
-  for (QAbstractSeries* a : chart->series())
-    if (auto* l = qobject_cast<QLineSeries*>(a)) lignes << l;
-  const int nbCourbes = g.nbSeries() / 2;
-  while (lignes.size() > nbCourbes) chart->removeSeries(lignes.takeLast());
-  while (lignes.size() < nbCourbes) {
-    auto* ligne = new QLineSeries;
-    chart->addSeries(ligne);
-    ligne->attachAxis(axeX);
-    ligne->attachAxis(axeY);
-    lignes << ligne;
-  }
-  for (int c = 0; c < nbCourbes; ++c) {
-    const int s = 2 * c + 1;
+  // The curves are drawn by an item of their own over the plot: Qt Charts series lay every
+  // point out again, and outline it, at each change.
+  chart->removeAllSeries();
+  std::vector<TraceCourbes::Courbe> courbes;
+  for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
     const Serie& serie = *g.serie(s);
-    QLineSeries* ligne = lignes[c];
     const QColor couleur = couleurSerie(g, s, couleurs);
-    QPen pen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
-    pen.setCosmetic(support == Support::Ecran);
-    if (ligne->pen() != pen) ligne->setPen(pen);
-    // The marker picture is made again only when its look changes.
+    TraceCourbes::Courbe c;
+    c.pen = QPen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    c.pen.setCosmetic(support == Support::Ecran);
     const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
-    const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel)));
-    const QString cle = marques ? QString("%1/%2/%3").arg(serie.styleMarque).arg(couleur.rgb()).arg(taille) : QString();
-    if (ligne->property("marque").toString() != cle || (marques && ligne->lightMarker().isNull())) {
-      ligne->setProperty("marque", cle);
-      ligne->setLightMarker(marques ? imageMarque(serie.styleMarque, couleur, taille) : QImage());
-      if (marques) ligne->setMarkerSize(taille);
-    }
-    // The points, when the data are not those drawn already.
-    const QString donnees = QString("%1/%2").arg(g.versionDonnees()).arg(s);
-    if (ligne->property("donnees").toString() == donnees) continue;
-    ligne->setProperty("donnees", donnees);
-    QList<QPointF> points;
-    points.reserve(g.nbLignes());
+    if (marques)
+      c.marque = imageMarque(serie.styleMarque, couleur,
+                             std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel))));
+    std::vector<PointCourbe> courbe;
+    courbe.reserve(static_cast<size_t>(g.nbLignes()));
     for (int r = 0; r < g.nbLignes(); ++r) {
       auto x = g.valeur(r, s - 1), y = g.valeur(r, s);
-      if (x && y) points.append(QPointF(*x, *y));
+      if (x && y) courbe.push_back({*x, *y});
     }
-    ligne->replace(points);
+    // On screen only the points the pixels show are drawn; a page, finer, takes them all.
+    if (support == Support::Ecran) courbe = pointsAuPixel(courbe, d, marques);
+    c.points.reserve(static_cast<qsizetype>(courbe.size()));
+    for (const PointCourbe& p : courbe) c.points.append(QPointF(d.px(p.x), d.py(p.y)));
+    courbes.push_back(std::move(c));
   }
+  TraceCourbes::de(chart)->montre(versQRect(d.zone), std::move(courbes));
   placeChart(chart, d);
 }
 
