@@ -2,11 +2,11 @@
 // The result tables a window reads again and again as the user steps through them: each kept
 // as parsed and read again only when its file's size or time has changed, so a step costs what
 // the section shown costs. A file that has gone gives an empty table, as a fresh read does.
-#include <cstdint>
 #include <filesystem>
 #include <map>
 
 #include "base/file_error.h"
+#include "base/file_stamp.h"
 #include "results/result_sections.h"
 
 namespace gelva::results {
@@ -19,8 +19,7 @@ class ResultTableCache {
 
  private:
   struct Entry {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type time;
+    FileStamp stamp;
     ResultTable table;
   };
   std::map<std::filesystem::path, Entry> entries_;

@@ -14,8 +14,11 @@
 namespace gelva {
 
 FrmAcceuil* startProgram() {
-  // Before the first window, so every standard button and dialog speaks the run's language.
-  installQtTranslations(app::recordedLanguageFiles(Session::instance().programFiles()).qtLanguage);
+  // The settings file is read once, here: the language of Qt's texts comes from it before the
+  // first window, so every standard button and dialog speaks the run's language.
+  const app::ProgramFiles& files = Session::instance().programFiles();
+  app::SettingsOnDisk settings = app::readSettingsOnDisk(files);
+  installQtTranslations(app::recordedLanguageFiles(files, settings.settings).qtLanguage);
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
     // Drawn once the start window is on screen: dialogs and the frame take it from here.
@@ -25,7 +28,7 @@ FrmAcceuil* startProgram() {
     main->showMaximized();
     main->MDIForm_Load();
   };
-  start->Form_Load();
+  start->Form_Load(std::move(settings));
   return start;
 }
 
