@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << std::endl;
   });
-  if (!getenv("NOKEEP")) keepFreedMemory();  // as the program does
+  keepFreedMemory();  // as the program does
   QApplication app(argc, argv);
   const std::string only = argc > 1 ? argv[1] : "";
   std::random_device rd;

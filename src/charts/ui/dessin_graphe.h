@@ -1,6 +1,7 @@
 #pragma once
-// Drawing a ModeleGraphe: the curves, grid and axis labels through a Qt Charts QChart, the
-// title, legend, axis titles and axis lines over it, all placed by the core layout.
+// Drawing a ModeleGraphe: the grid and axis labels through a Qt Charts QChart, the curves by an
+// item of their own over its plot, the title, legend, axis titles and axis lines over them, all
+// placed by the core layout.
 #include <QColor>
 #include <QRectF>
 
