@@ -8,6 +8,9 @@ namespace gelva {
 struct [[nodiscard]] FileError {
   int number = 0;  // 0: no error
   std::string description;
+  // When the language files say it: the entry of the message table, followed by `detail`.
+  int message = 0;
+  std::string detail = {};
 
   explicit operator bool() const { return number != 0; }
 

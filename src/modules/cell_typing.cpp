@@ -24,12 +24,14 @@ void removeLastCharacter(std::string& utf8) {
 
 void Edite_Cellule(SaisieCellule& s, int currentColumn) {
   if (s.Cellule_Editable != 1) return;
-  const char32_t key = s.Touche_Cellule;
+  char32_t key = s.Touche_Cellule;
   if (key == kBackspace && !s.Texte_Cellule.empty()) {
     removeLastCharacter(s.Texte_Cellule);
     s.Texte_Avant_Edition.clear();
   }
   const bool nameColumn = s.Saisie_Nom_Base == 1 && currentColumn == 1;
+  // A French keyboard's decimal comma is the number's point.
+  if (!nameColumn && key == U',') key = U'.';
   const bool accepted = key != kBackspace && (nameColumn ? isPrintable(key) : isNumberCharacter(key));
   if (accepted) {
     if (!s.Texte_Avant_Edition.empty()) {

@@ -3,6 +3,7 @@
 #include "base/file_io.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "project/block_reading.h"
 #include "project/projet.h"
 
 namespace gelva {
@@ -16,26 +17,33 @@ FileError writeModuleFile(const std::filesystem::path& path, const Projet& proje
 }
 
 namespace {
-FileError readInto(const TextReader& file, ModuleSection& section, soildb::BaseSols& base, int units) {
+std::optional<BlockReadError> readInto(const TextReader& file, ModuleSection& section, soildb::BaseSols& base,
+                                       int units) {
   TextReader r = file;
   const BlockReadContext context{base, units, BlockSource::ModuleFile, r.lineCount() + 1};
-  if (auto error = section.read(r, context)) return FileError::badFormat(error->message);
-  return {};
+  auto error = section.read(r, context);
+  // A module that reads no data file yet steps over the lines: nothing was read.
+  if (error && error->skipped) {
+    error->reason = kBlocNonLu;
+    error->detail.clear();
+  }
+  return error;
 }
 }  // namespace
 
-FileError readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
-                         const std::function<void()>& beforeReplace) {
-  FileError error;
-  const auto file = TextReader::open(path, &error);
-  if (!file) return error;
+ModuleFileFault readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
+                               const std::function<void()>& beforeReplace) {
+  ModuleFileFault fault;
+  const auto file = TextReader::open(path, &fault.error);
+  if (!file) return fault;
   soildb::BaseSols scratch = projet.Base;
-  if (FileError e = readInto(*file, blank, scratch, projet.Unites_Projet)) return e;
+  if ((fault.refused = readInto(*file, blank, scratch, projet.Unites_Projet))) return fault;
   if (beforeReplace) beforeReplace();
   ModuleSection& section = projet.section(blank.module());
   section.reset();
   // The same lines read the same way a second time.
-  return readInto(*file, section, projet.Base, projet.Unites_Projet);
+  fault.refused = readInto(*file, section, projet.Base, projet.Unites_Projet);
+  return fault;
 }
 
 }  // namespace gelva

@@ -3,6 +3,7 @@
 // form of its block; the others the same block as the project file.
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "base/file_error.h"
 #include "project/module_section.h"
@@ -18,12 +19,20 @@ BlockForm moduleFileForm(ModuleId id);
 // old file whole.
 FileError writeModuleFile(const std::filesystem::path& path, const Projet& projet, ModuleId id);
 
+// Why a module data file was not read: the file itself could not be read, or its lines do not
+// have the form of the module's block.
+struct ModuleFileFault {
+  FileError error;
+  std::optional<BlockReadError> refused;
+  explicit operator bool() const { return error || refused; }
+};
+
 // Reads a module data file into the project's section of the module of `blank`. The file is
 // first read into `blank` (a new, reset section of that module) with a copy of the database:
-// when that fails, the project is left as it was and the error returned; only a file that
+// when that fails, the project is left as it was and the fault returned; only a file that
 // reads whole replaces the module's data. `beforeReplace` runs between the two (the caller
 // closes the module's window there).
-FileError readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
-                         const std::function<void()>& beforeReplace = {});
+ModuleFileFault readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
+                               const std::function<void()>& beforeReplace = {});
 
 }  // namespace gelva

@@ -134,19 +134,10 @@ void plotProfile(Canvas& c, const PageContext& ctx, const CompleteGraphInputs& i
   for (const auto& entry : in.increments) increments.push_back(incrementNumber(entry));
   auto usable = [](int n) { return n >= 1 && n <= ostrival::PointStore::kCurves; };
 
-  // Extremes, seeded with the first value found.
-  std::optional<double> lo, hi;
-  if (column <= ostrival::PointStore::kColumns) {
-    for (int n : increments) {
-      if (!usable(n)) continue;
-      for (int j = 1; j <= points; ++j) {
-        const float v = store.at(n, column, j);
-        if (v == Marque_Sans_Valeur) continue;
-        if (!hi || v > *hi) hi = v;
-        if (!lo || v < *lo) lo = v;
-      }
-    }
-  }
+  // Extremes, seeded with the first value found; missing values are stepped over.
+  const auto range = store.valueRange(increments, column, false);
+  const std::optional<double> lo = range ? std::optional<double>(range->smallest) : std::nullopt;
+  const std::optional<double> hi = range ? std::optional<double>(range->largest) : std::nullopt;
   const int fontSmall = static_cast<int>(Int(0.25 * W)), fontLarge = static_cast<int>(Int(0.35 * W));
   ProfileScale s = lo ? profileScale(*lo, *hi) : ProfileScale{};
   if (!(s.range > 0 && store.Trace_Etendue_X > 0 && lo)) {

@@ -44,6 +44,9 @@ struct BlockReadContext {
 struct BlockReadError {
   std::string message;   // why, for the report
   bool skipped = false;  // stepped over on purpose: this module cannot read blocks yet
+  // The same as the language files say it: an entry of the message table and what follows it.
+  int reason = 0;
+  std::string detail = {};
 };
 
 class ModuleSection {

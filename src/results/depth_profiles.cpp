@@ -20,22 +20,6 @@ bool courbeDansLaTable(int k) { return k >= 1 && k <= PointStore::kCurves; }
 
 int pointsParCourbe(const PointStore& p) { return std::clamp<int>(p.Trace_Nb_Courbes, 0, PointStore::kPoints); }
 
-// Smallest and largest value of the column over the listed curves, each read up to its first
-// missing value; (100000, -100000) when there is none.
-std::pair<double, double> etendueValeurs(const EntreeProfil& e, const std::vector<int>& courbes, int colonne) {
-  double lo = 100000, hi = -100000;
-  if (colonne < 1 || colonne > PointStore::kColumns) return {lo, hi};
-  for (int k : courbes) {
-    for (int i = 1; i <= pointsParCourbe(*e.points); ++i) {
-      const float v = e.points->at(k, colonne, i);
-      if (v == Marque_Sans_Valeur) break;
-      hi = std::max<double>(hi, v);
-      lo = std::min<double>(lo, v);
-    }
-  }
-  return {lo, hi};
-}
-
 // The pen of curve k.
 TraitProfil plume(const EntreeProfil& e, int k) {
   TraitProfil t;
@@ -78,16 +62,16 @@ DessinProfil dessine(const EntreeProfil& e) {
     if (courbeDansLaTable(k)) courbes.push_back(k);
   }
   const int colonne = e.choix + 2;
-  // Plain variables, not a structured binding: the drawing lambdas capture them.
-  const std::pair<double, double> etendue =
-      e.points ? etendueValeurs(e, courbes, colonne) : std::pair<double, double>{100000, -100000};
-  double lo = etendue.first, hi = etendue.second;
+  // Each curve read up to its first missing value, the extremes seeded with the first one.
+  const std::optional<PointStore::ValueRange> etendue =
+      e.points ? e.points->valueRange(courbes, colonne, true) : std::nullopt;
+  double lo = etendue ? etendue->smallest : 0, hi = etendue ? etendue->largest : 0;
   const float rawMax = static_cast<float>(hi), rawMin = static_cast<float>(lo);
   const double etendueProfondeur = e.points ? e.points->Trace_X_Max - e.points->Trace_X_Min : 0;
   const double loZero = lo > 0 && hi > 0 ? 0 : lo;
   const double hiZero = lo < 0 && hi < 0 ? 0 : hi;
   const std::string choix = e.choix >= 0 ? Trim(e.texteChoix) : std::string();
-  if (!e.points || choix.empty() || choix == Trim(e.texteSansQuantite) || !(etendueProfondeur > 0) ||
+  if (!e.points || !etendue || choix.empty() || choix == Trim(e.texteSansQuantite) || !(etendueProfondeur > 0) ||
       !(hiZero - loZero > 0)) {
     texte(X(0.1), Y(0.01), kPasDeCourbe, "", 0);
     d.pasDeCourbe = true;

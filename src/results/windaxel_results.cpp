@@ -8,8 +8,8 @@ namespace gelva::results {
 namespace {
 
 constexpr int kTitleFascicule = 972, kTitleDtu = 973;
-// Series labels: Fascicule 62 takes 979 twice, for the rare and the fundamental loads.
-constexpr std::array<int, 9> kLabelsFascicule = {974, 975, 976, 977, 978, 979, 979, 980, 981};
+// Series labels; the Fascicule 62 fundamental Qmax has its own (1050).
+constexpr std::array<int, 9> kLabelsFascicule = {974, 975, 976, 977, 978, 979, 1050, 980, 981};
 constexpr std::array<int, 5> kLabelsDtu = {982, 983, 984, 985, 981};
 
 }  // namespace

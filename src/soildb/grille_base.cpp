@@ -63,6 +63,8 @@ ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(i
     for (int j = 1; j < kColonnesGrilleBase; ++j)
       if (shown(j) && trimmed(grid, i, j).empty()) {
         out.Erreur_Saisie = kValeurVide;
+        out.ligne = i;
+        out.colonne = j;
         return out;
       }
   for (int i = 1; i <= out.Nb_Sols_Saisis; ++i)

@@ -28,6 +28,7 @@ enum CodeControleBase : int {
 
 struct ControleBase {
   int Erreur_Saisie = kBaseCorrecte;
+  int ligne = 0, colonne = 0;  // the empty value a check found, to be named
   int Nb_Sols_Saisis = 0;  // named rows from row 1 up to the first empty one
 };
 

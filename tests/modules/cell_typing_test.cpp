@@ -41,7 +41,9 @@ TEST(CellTyping, NumberCells) {
       {"later keys append", "25", U"12", "12"},
       {"backspace first corrects the end", "25", {BS}, "2"},
       {"backspace then a digit appends", "25", {BS, U'7'}, "27"},
-      {"letter, comma, space rejected; next digit still replaces", "25", U"a, 3", "3"},
+      {"letter and space rejected; next digit still replaces", "25", U"a 3", "3"},
+      {"a decimal comma is the point", "25", U"1,2", "1.2"},
+      {"a comma alone replaces with the point", "25", U",5", ".5"},
       {"backspace in an empty cell", "", {BS}, ""},
       {"exponent letters and signs", "", U"1.5E-3e", "1.5E-3e"},
       {"no check of the number's form", "9", U"--1.2.3", "--1.2.3"},
@@ -53,6 +55,8 @@ TEST(CellTyping, NumberCells) {
 
 TEST(CellTyping, DatabaseNameColumn) {
   EXPECT_EQ(typeInto("Sable", U"Argile é", 1, true), "Argile é");
+  EXPECT_EQ(typeInto("Sable", U"Marne, argile", 1, true), "Marne, argile") << "a name keeps its comma";
+  EXPECT_EQ(typeInto("Sable", U"2,5", 2, true), "2.5") << "the database's values take the point";
   EXPECT_EQ(typeInto("Sable", U"x", 2, true), "Sable") << "other columns of the database grid take numbers";
   EXPECT_EQ(typeInto("Sable", U"x", 1, false), "Sable") << "column 1 of another grid";
   EXPECT_EQ(typeInto("Grès", {BS, BS, U'e'}, 1, true), "Gre") << "an accented letter is removed whole";

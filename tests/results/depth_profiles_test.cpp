@@ -106,6 +106,25 @@ TEST(DepthProfiles, FrameScalesAndTexts) {
   EXPECT_DOUBLE_EQ(fin.y2, 300 + 1600.0 / 10 * 10);
 }
 
+// The extremes under the frame are the curves' own, whatever their size or sign.
+TEST(DepthProfiles, ExtremesAreTheCurvesOwn) {
+  struct Case {
+    float a, b;
+    const char *max, *min;
+  } cases[] = {
+      {150000, 300000, "Max = 3.00E+05", "Min = 1.50E+05"},
+      {-300000, -150000, "Max = -1.50E+05", "Min = -3.00E+05"},
+      {-250000, 400000, "Max = 4.00E+05", "Min = -2.50E+05"},
+  };
+  for (const Case& c : cases) {
+    const auto p = table({{0, c.a}, {10, c.b}});
+    const DessinProfil d = dessine(cadre(p.get()));
+    ASSERT_FALSE(d.pasDeCourbe) << c.max;
+    EXPECT_EQ(texteCommencant(d, "Max"), c.max);
+    EXPECT_EQ(texteCommencant(d, "Min"), c.min);
+  }
+}
+
 TEST(DepthProfiles, DepthLabelsAreLevelsBelowTheOrigin) {
   const auto p = table({{0.5f, 1}, {10.5f, 2}});
   const DessinProfil d = dessine(cadre(p.get()));

@@ -12,7 +12,8 @@ double at(const WindaxelEnvelopes& e, size_t r, size_t c) { return std::get<doub
 bool empty(const charts::Cellule& c) { return std::holds_alternative<std::monostate>(c); }
 }  // namespace
 
-// Each series pairs one load column of the line with its level, first field.
+// Each series pairs one load column of the line with its level, first field; no two series
+// share a label.
 TEST(WindaxelEnvelopes, SeriesByDesignCode) {
   struct Case {
     int code;
@@ -22,7 +23,7 @@ TEST(WindaxelEnvelopes, SeriesByDesignCode) {
     std::vector<int> labels;
   } cases[] = {
       {0, "-1 1 2 3 4 5 6 7 8 9\n-2 11 12 13 14 15 16 17 18 19\n#zembo###\n-1 21\n", 19, 972,
-       {974, 975, 976, 977, 978, 979, 979, 980, 981}},
+       {974, 975, 976, 977, 978, 979, 1050, 980, 981}},
       {1, "-1 1 2 3 4 5\n-2 11 12 13 14 15\n#zembo###\n-1 21\n", 11, 973, {982, 983, 984, 985, 981}},
   };
   for (const Case& c : cases) {

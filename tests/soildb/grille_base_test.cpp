@@ -84,6 +84,11 @@ TEST(GrilleBase, ChecksTheTypedRows) {
     EXPECT_EQ(r.Erreur_Saisie, c.code) << c.what;
     EXPECT_EQ(r.Nb_Sols_Saisis, c.count) << c.what;
   }
+  // The empty value is located, so the window can name its layer and column.
+  const ControleBase r = Verifier(grid({layer("Argile"), layer("Sable", {"1", "  "})}), filter(1));
+  EXPECT_EQ(r.Erreur_Saisie, kValeurVide);
+  EXPECT_EQ(r.ligne, 2);
+  EXPECT_EQ(r.colonne, 3);
 }
 
 TEST(GrilleBase, StoresTheCheckedRowsAndEmptiesTheRest) {

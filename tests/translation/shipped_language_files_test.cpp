@@ -46,9 +46,10 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // with it. Text 1049 and messages 165 and 166 serve the printing; 167 to 169 the project saves
   // and openings; 170 the figure number, 171 and 172 the help; 173 the result-file clean-up; 174
   // and 175 the profile import; 176 the CALVORIN sub-layer count; 177 a second CALVORIN run, 178
-  // a settlement plan without levels.
+  // a settlement plan without levels; 179 to 182 the entry checks of the module windows, 183 to
+  // 188 the refusal of a module data file. Text 1050 names a curve of the load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1049}, {"FrancaisERR.txt", 178}, {"Anglais.txt", 1049}, {"AnglaisERR.txt", 178}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 188}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 188}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

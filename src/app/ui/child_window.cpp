@@ -1,5 +1,7 @@
 #include "app/ui/child_window.h"
 
+#include <QMdiArea>
+
 #include "app/ui/main_window.h"
 #include "app/ui/session.h"
 
@@ -14,6 +16,19 @@ bool showChild(QWidget* window, QPoint position, bool fixedSize) {
   s.registerWindow(window);
   window->show();
   return false;
+}
+
+void showDialog(QWidget* dialog, QPoint position) {
+  Session& s = Session::instance();
+  auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
+  dialog->setParent(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (main) dialog->move(main->mdiArea()->viewport()->mapToGlobal(position));
+  s.registerWindow(dialog);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
 }
 
 }  // namespace gelva

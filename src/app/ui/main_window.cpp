@@ -187,6 +187,13 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSi
   if (fixedSize) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   QMdiSubWindow* frame = mdi_->addSubWindow(window, flags);
   frame->setAttribute(Qt::WA_DeleteOnClose);
+  if (fixedSize) {
+    // The area maximises a window made active while another is maximised: a window without a
+    // maximise button would then have no Restore either. It keeps its own size instead.
+    connect(frame, &QMdiSubWindow::windowStateChanged, frame, [frame](Qt::WindowStates, Qt::WindowStates now) {
+      if (now & Qt::WindowMaximized) QTimer::singleShot(0, frame, [frame] { frame->showNormal(); });
+    });
+  }
   frame->setWindowTitle(window->windowTitle());
   frame->move(position);
   Session::instance().registerWindow(window);

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QWidget>
 #include <string_view>
+#include <vector>
 
 #include "project/module_descriptors.h"
 
+class QAbstractButton;
 class QCloseEvent;
 
 namespace gelva {
@@ -30,9 +32,11 @@ class ModuleWindow : public QWidget {
   // Stores what is on screen that the data block needs before it is written (a case tab that
   // was never shown, ...); nothing by default.
   virtual void storeOnScreen() {}
-  // Shows the first tab of the window's tab control (SSTab1), and of any second one the module
-  // chooser resets too (TARVELO's SSTab2).
+  // Shows the first tab of the window's tab control (SSTab1).
   virtual void selectFirstTab() {}
+  // The module chooser's new module: every tab control on its first tab (TARVELO's case tabs
+  // too).
+  virtual void selectFirstTabs() { selectFirstTab(); }
   // Whether closing the window validates it (never while a project is being opened).
   virtual bool validatesOnClose() const { return true; }
   // Whether the window stays hidden, and its menu too, while the validation tool runs.
@@ -42,6 +46,13 @@ class ModuleWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+  // Names the buttons that show this window's results: every change the user makes to the
+  // data (typing in a field, an option, a box, a list, a grid cell, whatever writes it) disables
+  // them until the next calculation enables them, so no result is shown for other data than it
+  // was calculated from. Controls in `notData` only change what is shown. Called once the
+  // window's controls are made.
+  void watchDataEdits(const std::vector<QAbstractButton*>& resultButtons, const std::vector<QWidget*>& notData = {});
 
  private:
   ModuleId module_;

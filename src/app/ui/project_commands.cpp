@@ -41,10 +41,7 @@ struct ProjectPaths {
   std::string chemin, ouverture, repertoire, courant, base;
 };
 
-// Texts that no language entry holds.
-const char* const kPartlyReadSave =
-    "Ce projet n'a été lu qu'en partie : l'enregistrer sous le même nom remplacera le fichier sans "
-    "les données qui n'ont pas pu être lues.\nEnregistrer quand même ?";
+// Text that no language entry holds.
 const char* const kPartlyReadOpened = "Le projet n'a pas pu être lu entièrement :";
 
 }  // namespace
@@ -125,10 +122,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
-  if (p.partlyRead &&
-      s.dialogs().message(&main_, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
-                          MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
-    return false;
+  if (!mayOverwritePartlyRead(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   if (FileError error = Sauvegarde(p)) {

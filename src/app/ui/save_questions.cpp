@@ -4,11 +4,17 @@
 
 #include "app/ui/frame_texts.h"
 #include "app/ui/session.h"
+#include "project/projet.h"
 #include "project/unsavable_text.h"
 
 namespace gelva {
 
 namespace {
+// Text that no language entry holds.
+const char* const kPartlyReadSave =
+    "Ce projet n'a été lu qu'en partie : l'enregistrer sous le même nom remplacera le fichier sans "
+    "les données qui n'ont pas pu être lues.\nEnregistrer quand même ?";
+
 // The field's name as its window shows it (the title dialog's labels, the database's layers).
 QString fieldName(const UnsavableText& t) {
   using F = UnsavableText::Field;
@@ -34,6 +40,13 @@ bool mayReplace(QWidget* parent, const QString& path) {
   Session& s = Session::instance();
   return s.dialogs().message(parent, path + "\n\n" + s.TabERR(kMessageFichierExiste), s.messageTitle(),
                              MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet) {
+  if (!projet.partlyRead) return true;
+  Session& s = Session::instance();
+  return s.dialogs().message(parent, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
+                             MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 bool maySaveTexts(QWidget* parent, const Projet& projet) {

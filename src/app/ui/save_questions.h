@@ -1,6 +1,6 @@
 #pragma once
-// The questions asked before a file is written: replacing an existing file, and saving texts
-// that the project file cannot hold whole. Every save command that names its file asks them.
+// The questions asked before a file is written: replacing an existing file, writing a project
+// read only in part over its file, and saving texts that the project file cannot hold whole. Every save command that names its file asks them.
 #include <QString>
 
 class QWidget;
@@ -11,6 +11,10 @@ class Projet;
 // Asks whether to replace `path` when it exists; true when it does not or on Yes (No is the
 // default). Ask it about the name really written, after any change made to the chosen one.
 bool mayReplace(QWidget* parent, const QString& path);
+
+// Asks, for a project read only in part, whether to write it over its file without the data
+// that could not be read; true for a project read whole or on Yes (No is the default).
+bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet);
 
 // Warns, field by field, of the characters that will become "?" in the project file; true when
 // there are none or on Yes (No is the default).

@@ -78,17 +78,6 @@ void ligneDegresSolveur(const DonneesCalvorin& d, TextWriter& w, int j) {
   w.endLine();
 }
 
-// A count of the block: a whole number from 0 to `max`, else the block is refused.
-bool compte(double v, int max, int& out) {
-  if (!(v >= 0 && v <= max) || v != Int(v)) return false;
-  out = toInt(v);
-  return true;
-}
-
-FileError refus(const std::string& quoi, double v, int max) {
-  return FileError::badFormat("CALVORIN : " + Trim(Str(v)) + " " + quoi + " (" + std::to_string(max) + " au plus)");
-}
-
 }  // namespace
 
 int sousCouches(const DonneesCalvorin& d, int i) {
@@ -137,19 +126,12 @@ void Ecrit_Calvorin(const DonneesCalvorin& d, TextWriter& w, FormeBloc forme) {
 
 FileError Lit_Calvorin(TextReader& r, DonneesCalvorin& cible) {
   DonneesCalvorin d = cible;
-  bool manque = false;
-  auto ligne = [&] {
-    std::string l;
-    if (!r.readLine(l)) manque = true;
-    return l;
-  };
-  auto champs = [&] { return Champs::split(ligne()); };
-  const FileError fin = FileError::readPastEnd("CALVORIN");
+  BlockLines in(r, "CALVORIN");
 
-  d.Titre_Calvorin = ligne();
-  const double impression = Val(ligne());
+  d.Titre_Calvorin = in.line();
+  const double impression = in.number(Trim(in.line()));
   d.Type_Impression_Calvorin = toInt(std::clamp(impression, -1e9, 1e9));
-  Champs f = champs();
+  Champs f = in.fields();
   d.Cote_TN_Calvorin = valeurLue(f(1));
   if (Trim(f(2)) != kValeurVide || !f(3).empty()) {
     // "/" alone after the level is the elastic form; "/" followed by a value is an empty level.
@@ -159,14 +141,13 @@ FileError Lit_Calvorin(TextReader& r, DonneesCalvorin& cible) {
     d.Niveau_Nappe_Calvorin = "0";
     d.Poids_Eau_Calvorin = "10";
   }
-  f = champs();
-  if (manque) return fin;
-  if (!compte(std::round(f.num(1)), kMaxCouches, d.Nb_Couches_Calvorin)) return refus("couches", f.num(1), kMaxCouches);
-  d.SVTOP_Calvorin = Trim(f(2)) == kValeurVide ? kSVTOPDefaut : static_cast<float>(f.num(2));
+  f = in.fields();
+  d.Nb_Couches_Calvorin = in.count(f(1), kMaxCouches);
+  d.SVTOP_Calvorin = Trim(f(2)) == kValeurVide ? kSVTOPDefaut : static_cast<float>(in.number(f(2)));
 
   d.Type_Calcul_Calvorin = kElastique;
-  for (int i = 1; i <= d.Nb_Couches_Calvorin; ++i) {
-    f = champs();
+  for (int i = 1; i <= d.Nb_Couches_Calvorin && !in.failed(); ++i) {
+    f = in.fields();
     Couche& c = d.Couches[i];
     for (int k = kCoteBase; k <= kPoisson; ++k) c.col[k] = valeurLue(f(k));
     // The elastic form is "/" then the reference; an oedometric line keeps its eight fields
@@ -176,39 +157,35 @@ FileError Lit_Calvorin(TextReader& r, DonneesCalvorin& cible) {
       for (int k = kCs; k <= kPoidsHumide; ++k) c.col[k] = valeurLue(f(k));
       c.refSol = layerReference(f.num(8));
     } else {
+      // The solver form has no reference; a damaged one is the independent layer.
       c.refSol = layerReference(f.num(5));
     }
   }
 
-  double v = Val(ligne());
-  if (manque) return fin;
-  if (!compte(v, kMaxCharges, d.Nb_Charges_Calvorin)) return refus("charges", v, kMaxCharges);
-  for (int i = 1; i <= d.Nb_Charges_Calvorin; ++i) {
-    f = champs();
+  d.Nb_Charges_Calvorin = in.count(Trim(in.line()), kMaxCharges);
+  for (int i = 1; i <= d.Nb_Charges_Calvorin && !in.failed(); ++i) {
+    f = in.fields();
     for (int k = 1; k <= 7; ++k) d.Charges_Calvorin[i][k] = f(k);
   }
 
-  v = Val(ligne());
-  if (manque) return fin;
-  if (!compte(v, kMaxTemps, d.Nb_Temps_Calvorin)) return refus("temps", v, kMaxTemps);
+  d.Nb_Temps_Calvorin = in.count(Trim(in.line()), kMaxTemps);
   if (d.Nb_Temps_Calvorin != 0) {
-    f = champs();
+    f = in.fields();
     for (int j = 1; j <= d.Nb_Temps_Calvorin; ++j) d.Temps_Calvorin[j] = f(j);
-    for (int j = 1; j <= d.Nb_Temps_Calvorin; ++j) {
-      f = champs();
+    for (int j = 1; j <= d.Nb_Temps_Calvorin && !in.failed(); ++j) {
+      f = in.fields();
       for (int i = 1; i <= d.Nb_Couches_Calvorin; ++i) d.Degres_Calvorin[i][j] = f(i);
     }
   }
 
-  f = champs();
-  if (manque) return fin;
-  if (!compte(f.num(1), kMaxPoints, d.Nb_Points_Calvorin)) return refus("points", f.num(1), kMaxPoints);
-  d.Choix_Sortie_Calvorin = toInt(std::clamp(f.num(2), -1e9, 1e9));
-  for (int i = 1; i <= d.Nb_Points_Calvorin; ++i) {
-    f = champs();
+  f = in.fields();
+  d.Nb_Points_Calvorin = in.count(f(1), kMaxPoints);
+  d.Choix_Sortie_Calvorin = toInt(std::clamp(in.number(f(2)), -1e9, 1e9));
+  for (int i = 1; i <= d.Nb_Points_Calvorin && !in.failed(); ++i) {
+    f = in.fields();
     for (int k = 1; k <= 3; ++k) d.Points_Calvorin[i][k] = f(k);
   }
-  if (manque) return fin;
+  if (in.failed()) return in.fault();
   cible = std::move(d);
   return {};
 }

@@ -51,12 +51,16 @@ int compte(int n, Cellule cellule, bool& trou) {
   return count;
 }
 
-// Every cell of rows 1..rows, columns 1..cols is filled.
-bool rempli(const modules::GridTexts& g, int rows, int cols) {
+// Every cell of rows 1..rows, columns 1..cols is filled, with a whole number from column
+// `premiereValeur` on; the first cell at fault otherwise, said with the grid's message `code`.
+std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int cols, int code, int premiereValeur = 1) {
+  const MessageSaisie message{{kLieux[static_cast<size_t>(code)].message, {}}};
   for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= cols; ++c)
-      if (vide(g.TextMatrix(r, c))) return false;
-  return true;
+    for (int c = 1; c < premiereValeur && c <= cols; ++c)
+      if (vide(g.TextMatrix(r, c))) return FauteCellule{r, c, DefautValeur::Vide, message};
+  std::vector<int> colonnes;
+  for (int c = premiereValeur; c <= cols; ++c) colonnes.push_back(c);
+  return premiereFauteCellule(g, rows, colonnes, message);
 }
 
 int compteLignes(const modules::GridTexts& g, bool& trou) {
@@ -153,25 +157,34 @@ void nettoyer(GrillesCalvorin& g) {
 ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   ResultatVerifier v;
   bool trou = false;
+  auto refuse = [&v](int code, std::optional<FauteCellule> f = std::nullopt) {
+    v.code = code;
+    v.faute = std::move(f);
+    return v;
+  };
   v.comptes.couches = compteLignes(g.Grid1, trou);
-  if (trou) return v.code = kGrilleCouches, v;
+  if (trou) return refuse(kGrilleCouches);
   etiquettesDegres(g.Grid4, v.comptes.couches, " %");
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
-  if (!rempli(g.Grid1, v.comptes.couches, colonnesCouche)) return v.code = kGrilleCouches, v;
+  // The name first, then the values.
+  if (auto f = faute(g.Grid1, v.comptes.couches, colonnesCouche, kGrilleCouches, 2)) return refuse(kGrilleCouches, f);
 
   v.comptes.charges = compteLignes(g.Grid2, trou);
-  if (trou || !rempli(g.Grid2, v.comptes.charges, kNbColonnesCharge)) return v.code = kGrilleCharges, v;
+  if (trou) return refuse(kGrilleCharges);
+  if (auto f = faute(g.Grid2, v.comptes.charges, kNbColonnesCharge, kGrilleCharges)) return refuse(kGrilleCharges, f);
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
     v.comptes.temps = compte(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
-    if (trou) return v.code = kGrilleTemps, v;
-    if (!rempli(g.Grid4, v.comptes.couches, v.comptes.temps)) return v.code = kGrilleDegres, v;
+    if (trou) return refuse(kGrilleTemps);
+    if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
+    if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);
   }
 
   v.comptes.points = compteLignes(g.Grid5, trou);
-  if (trou || !rempli(g.Grid5, v.comptes.points, kNbColonnesPoint)) return v.code = kGrillePoints, v;
+  if (trou) return refuse(kGrillePoints);
+  if (auto f = faute(g.Grid5, v.comptes.points, kNbColonnesPoint, kGrillePoints)) return refuse(kGrillePoints, f);
   return v;
 }
 

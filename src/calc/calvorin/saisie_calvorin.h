@@ -8,6 +8,7 @@
 #include "calc/calvorin/donnees_calvorin.h"
 #include "modules/input_message.h"
 #include "modules/grid_texts.h"
+#include "modules/valeur_saisie.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::calvorin {
@@ -26,6 +27,7 @@ enum CodeSaisieCalvorin : int {
   kTropDeSousCouches = 9,      // more than 50 in all
   kChargeNulle = 10,           // a side of a load not above 0
   kSousCouchesNonEntieres = 11,  // a sub-layer count that is not a whole number from 1
+  kValeurInvalide = 12,          // a field not wholly a number, or beyond the limits
 };
 
 // Message telling that a layer's sub-layer count is not a whole number from 1 (followed by
@@ -68,6 +70,9 @@ struct ComptesCalvorin {
 struct ResultatVerifier {
   int code = kSaisieOk;
   ComptesCalvorin comptes;
+  // The cell at fault when a counted row's value is empty, not wholly a number, or beyond the
+  // limits (then named by its own message rather than the grid's).
+  std::optional<FauteCellule> faute;
 };
 
 // Where a grid fault shows: its message, the tab selected and the grid focused (1..5).

@@ -23,29 +23,6 @@ void ligneNombres(TextWriter& w, std::initializer_list<double> values) {
   w.endLine();
 }
 
-// Lines of the block; running out of lines is an error, not an empty line.
-class LecteurBloc {
- public:
-  explicit LecteurBloc(TextReader& r) : r_(r) {}
-  bool ligne(std::string& out) {
-    if (!r_.readLine(out)) {
-      failed_ = true;
-      return false;
-    }
-    return true;
-  }
-  Champs champs() {
-    std::string l;
-    ligne(l);
-    return Champs::split(l);
-  }
-  bool failed() const { return failed_; }
-
- private:
-  TextReader& r_;
-  bool failed_ = false;
-};
-
 }  // namespace
 
 void Ecrit_Tarvelo(const DonneesTarvelo& d, TextWriter& w) {
@@ -80,81 +57,72 @@ void Ecrit_Tarvelo(const DonneesTarvelo& d, TextWriter& w) {
 
 FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
   DonneesTarvelo d = cible;
-  LecteurBloc in(r);
-  const FileError fin = FileError::readPastEnd("TARVELO");
+  BlockLines in(r, "TARVELO");
 
-  if (!in.ligne(d.Titre_Tarvelo)) return fin;
-  Champs f = in.champs();
-  d.Largeur_B_Tarvelo = f.num(1);
-  d.Cote_TN_Tarvelo = f.num(2);
-  d.Cote_TN_Final_Tarvelo = f.num(3);
-  d.Cote_Zd_Tarvelo = f.num(4);
-  d.Longueur_L_Tarvelo = f.num(5);
-  f = in.champs();
-  d.Type_Fondation_Tarvelo = toInt(f.num(1));
-  d.Poids_Volumique_Tarvelo = f.num(2);
-  std::string l;
-  in.ligne(l);
+  in.line(d.Titre_Tarvelo);
+  Champs f = in.fields();
+  d.Largeur_B_Tarvelo = in.number(f(1));
+  d.Cote_TN_Tarvelo = in.number(f(2));
+  d.Cote_TN_Final_Tarvelo = in.number(f(3));
+  d.Cote_Zd_Tarvelo = in.number(f(4));
+  d.Longueur_L_Tarvelo = in.number(f(5));
+  f = in.fields();
+  d.Type_Fondation_Tarvelo = toInt(in.number(f(1)));
+  d.Poids_Volumique_Tarvelo = in.number(f(2));
   // Any value but 0 is followed by a slope line; only 1 is the option "Oui".
-  const double talus = Val(l);
+  const double talus = in.number(Trim(in.line()), false);
   d.Talus_Tarvelo = talus == 1;
   if (talus != 0) {
-    f = in.champs();
-    d.Distance_Talus_Tarvelo = f.num(1);
-    d.Pente_Talus_Tarvelo = f.num(2);
+    f = in.fields();
+    d.Distance_Talus_Tarvelo = in.number(f(1));
+    d.Pente_Talus_Tarvelo = in.number(f(2));
   }
-  f = in.champs();
-  if (in.failed()) return fin;
-  const int64_t n = CLng(f.num(1));
-  if (n < 0 || n > kMaxLignesProfil)
-    return FileError::badFormat("TARVELO : " + std::to_string(n) + " lignes de profil (50 au plus)");
-  d.Nb_Profil_Tarvelo = static_cast<int>(n);
-  d.Nb_Increments_Tarvelo = f.num(2);
-  d.Discretisation_Tarvelo = toInt(f.num(3));
-  for (int i = 1; i <= n; ++i) {
-    f = in.champs();
+  f = in.fields();
+  const int n = in.count(f(1), kMaxLignesProfil);
+  d.Nb_Profil_Tarvelo = n;
+  d.Nb_Increments_Tarvelo = in.number(f(2));
+  d.Discretisation_Tarvelo = toInt(in.number(f(3)));
+  for (int i = 1; i <= n && !in.failed(); ++i) {
+    f = in.fields();
+    // A reference that reads as no layer is the independent layer.
     d.Profil[i] = {valeurLue(f(1)), valeurLue(f(2)), valeurLue(f(3)), toInt(f.num(4))};
   }
-  f = in.champs();
+  f = in.fields();
   // The class is one of the five options only when it is one of their numbers exactly.
-  const double classe = f.num(1);
+  const double classe = in.number(f(1));
   const bool option = classe >= static_cast<int>(kArgiles) && classe <= static_cast<int>(kRoches) && classe == Int(classe);
   d.Classe_Sol_Tarvelo = option ? toInt(classe) : 0;
-  d.Categorie_Sol_Tarvelo = toInt(f.num(2));
-  d.Choix_Manuel_Tarvelo = f.num(3) == 1;
+  d.Categorie_Sol_Tarvelo = toInt(in.number(f(2)));
+  d.Choix_Manuel_Tarvelo = in.number(f(3)) == 1;
 
   // Read one case; the delta keeps the whole text of its line.
   auto litCas = [&](int s, const std::string& ligneDelta) {
     CasCharges& c = d.Cas_Charges[s];
+    in.number(Trim(ligneDelta));
     c[kDelta] = ligneDelta;
-    std::string drapeau;
-    in.ligne(drapeau);  // eccentricity flag, derived from e and e'
-    Champs g = in.champs();
-    c[kE] = texteNombre(g.num(1));
-    c[kE2] = texteNombre(g.num(2));
-    c[kMB] = texteNombre(g.num(3));
-    c[kML] = texteNombre(g.num(4));
-    g = in.champs();
-    c[kQv] = texteNombre(g.num(1));
-    c[kQh] = texteNombre(g.num(2));
-    c[kQ] = texteNombre(g.num(3));
+    in.number(Trim(in.line()));  // eccentricity flag, derived from e and e'
+    Champs g = in.fields();
+    c[kE] = texteNombre(in.number(g(1)));
+    c[kE2] = texteNombre(in.number(g(2)));
+    c[kMB] = texteNombre(in.number(g(3)));
+    c[kML] = texteNombre(in.number(g(4)));
+    g = in.fields();
+    c[kQv] = texteNombre(in.number(g(1)));
+    c[kQh] = texteNombre(in.number(g(2)));
+    c[kQ] = texteNombre(in.number(g(3)));
   };
-  in.ligne(l);
+  std::string l = in.line();
   if (l == kMarqueVersion) {
-    for (int s = kNbCas - 1; s >= 0; --s) {
-      std::string delta;
-      in.ligne(delta);
-      litCas(s, delta);
-    }
+    for (int s = kNbCas - 1; s >= 0 && !in.failed(); --s) litCas(s, in.line());
   } else {
     // A block from before the ten cases: its one case is case 1.
     litCas(kNbCas - 1, l);
   }
-  f = in.champs();
-  if (in.failed()) return fin;
-  d.Alpha_Tarvelo = f.num(1);
-  d.Calcul_DTU_Tarvelo = f.num(2) == 1;
-  d.Type_Impression_Tarvelo = toInt(f.num(3));
+  f = in.fields();
+  d.Alpha_Tarvelo = in.number(f(1));
+  d.Calcul_DTU_Tarvelo = in.number(f(2)) == 1;
+  d.Type_Impression_Tarvelo = toInt(in.number(f(3)));
+  if (in.failed()) return in.fault();
   cible = std::move(d);
   return {};
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <optional>
 
 #include "base/file_io.h"
 #include "base/number_forms.h"
@@ -71,26 +70,13 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     Ecrit_Tarvelo(c.donnees, tvq);
     if (echecFichier(out, c, saveText(e.base + ".tvq", tvq))) return fin();
   }
+  // A project that could not be saved (already reported) stops the run.
+  if (!validation && e.sauvegardeProjet && !e.sauvegardeProjet()) return fin();
+  // The result files are written once, when every case went through: a refused or failed run
+  // leaves the earlier ones whole, never half a run beside the window's other values.
   const std::filesystem::path cheminGli = e.base + ".Gli";
   const std::filesystem::path cheminG01 = e.base + ".G01";
   TextWriter gli, g01;
-  gli.line(" ");
-  g01.line(" ");
-  if (echecFichier(out, c, saveText(cheminGli, gli, false)) ||
-      echecFichier(out, c, saveText(cheminG01, g01, false)))
-    return fin();
-  if (!validation && e.sauvegardeProjet) e.sauvegardeProjet();
-  // From the first case calculated the files are written as the report is made, so they hold
-  // the cases calculated so far whatever ends the run; until then they hold the line above.
-  std::optional<OutputFile> fichierGli, fichierG01;
-  auto finAvecFichiers = [&]() -> ResultatCalculComplet {
-    if (fichierGli) {
-      gli.flush();
-      g01.flush();
-      if (!echecFichier(out, c, fichierGli->finish())) echecFichier(out, c, fichierG01->finish());
-    }
-    return fin();
-  };
 
   const std::string horodatage = e.horodatage.empty() ? horodatageMaintenant() : e.horodatage;
   int& onglet = out.ongletCas;
@@ -113,17 +99,9 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     CalculZd(c);
     if (c.res.Erreur_Calcul_Tarvelo != kCalculOk) {
       out.casEnErreur = c.cas;
-      return finAvecFichiers();
+      return fin();
     }
-    if (out.nbCas == 1) {
-      gli = TextWriter();
-      g01 = TextWriter();
-      fichierGli.emplace(cheminGli);
-      fichierG01.emplace(cheminG01);
-      if (echecFichier(out, c, fichierGli->error()) || echecFichier(out, c, fichierG01->error())) return fin();
-      gli.streamTo(fichierGli->stream());
-      g01.streamTo(fichierG01->stream());
-    } else {
+    if (out.nbCas > 1) {
       gli.line(Marqueur_Section);
       g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark
     }
@@ -137,7 +115,8 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     c.signale(Icone::Information, TitreMessage::Aucun, {morceauTxt(839)});
     return fin();
   }
-  ResultatCalculComplet fait = finAvecFichiers();
+  if (!echecFichier(out, c, saveText(cheminGli, gli, false))) echecFichier(out, c, saveText(cheminG01, g01, false));
+  ResultatCalculComplet fait = fin();
   fait.resultats = !fait.erreurFichier;
   return fait;
 }

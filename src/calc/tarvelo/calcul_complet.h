@@ -1,6 +1,7 @@
 #pragma once
 // The complete TARVELO calculation: every defined load case, the listing (.Gli) and the
-// result table (.G01), and the data file (.tvq) outside validation runs.
+// result table (.G01), and the data file (.tvq) outside validation runs. The result files are
+// written only when every defined case was calculated.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,7 +22,9 @@ struct EntreeCalculComplet {
   // the project path less its extension, or the data file's name in a validation run.
   std::string base;
   std::string horodatage;  // time and date of the table sections; now when empty
-  std::function<void()> sauvegardeProjet;  // the project save, outside validation runs
+  // The project save, outside validation runs; false when the project was not saved (the
+  // reason already shown), which stops the run.
+  std::function<bool()> sauvegardeProjet;
   // Told as each case starts: its number (1..10) and the share of the cases done (0..100).
   std::function<void(int cas, int pourcentage)> progression;
 };

@@ -1,28 +1,39 @@
 #include "calc/tarvelo/grille_tarvelo.h"
 
 #include "base/number_forms.h"
+#include "calc/tarvelo/messages_tarvelo.h"
+#include "modules/valeur_saisie.h"
 
 namespace gelva::tarvelo {
 
 VerificationGrille verifierGrille(const modules::GridTexts& g) {
   VerificationGrille v;
-  auto nom = [&g](int r) { return Trim(g.TextMatrix(r, 1)); };
+  auto vide = [&g](int r, int c) { return Trim(g.TextMatrix(r, c)).empty(); };
+  auto faute = [&v](int code, int ligne, int colonne, MessageSaisie message) {
+    v.code = code;
+    v.ligne = ligne;
+    v.colonne = colonne;
+    v.message = std::move(message);
+    return v;
+  };
+  // Values typed without their layer would make the profile look empty.
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (!vide(r, 1)) continue;
+    for (int c = 2; c < g.Cols(); ++c)
+      if (!vide(r, c)) return faute(kSansNom, r, 1, {{kMessageNomManquant, {}}, {0, std::to_string(r)}});
+  }
   // Row 0 holds the heading, so the first name counts as following a filled row.
   for (int r = 1; r < g.Rows(); ++r) {
-    const bool dessus = r == 1 || !nom(r - 1).empty();
-    const bool ici = !nom(r).empty();
+    const bool dessus = r == 1 || !vide(r - 1, 1);
+    const bool ici = !vide(r, 1);
     if (dessus && ici) ++v.compte;
-    if (!dessus && ici) {
-      v.code = kTrouDansLesNoms;
-      return v;
-    }
+    if (!dessus && ici) return faute(kTrouDansLesNoms, r, 1, {{kMessageProfil, {}}});
   }
-  for (int r = 1; r <= v.compte; ++r)
-    for (int c = 1; c < g.Cols(); ++c)
-      if (Trim(g.TextMatrix(r, c)).empty()) {
-        v.code = kCelluleVide;
-        return v;
-      }
+  std::vector<int> colonnes;
+  for (int c = 2; c < g.Cols(); ++c) colonnes.push_back(c);
+  if (const auto f = premiereFauteCellule(g, v.compte, colonnes, {{kMessageProfil, {}}}))
+    return faute(f->defaut == DefautValeur::HorsLimites ? kValeurHorsLimites : kCelluleVide, f->ligne, f->colonne,
+                 f->message);
   return v;
 }
 

@@ -2,6 +2,7 @@
 // The TARVELO window's layer grid read as the module sees it: filled rows from row 1, each with
 // its layer name, level, pl* and EM.
 #include "modules/grid_texts.h"
+#include "modules/input_message.h"
 
 namespace gelva::tarvelo {
 
@@ -10,16 +11,22 @@ inline constexpr int kColonnesGrille = 5;
 
 enum CodeGrille : int {
   kGrilleOk = 0,
-  kTrouDansLesNoms = 1,  // a layer name below an empty row
-  kCelluleVide = 2,      // an empty cell in a counted row
+  kTrouDansLesNoms = 1,   // a layer name below an empty row
+  kCelluleVide = 2,       // an empty cell, or one that is not a number, in a counted row
+  kSansNom = 3,           // a row with values but no layer name
+  kValeurHorsLimites = 4, // a value of a counted row beyond any foundation's
 };
 
 struct VerificationGrille {
   int code = kGrilleOk;
   int compte = 0;  // rows counted from row 1 (the rows before the fault when there is one)
+  int ligne = 0, colonne = 0;  // the faulty cell, when there is one
+  MessageSaisie message;       // what to say of the fault
 };
 
-// Counts the rows whose layer name is filled and checks that they are consecutive and whole.
+// Counts the rows whose layer name is filled and checks that they are consecutive and whole,
+// each value wholly a number within the limits of any foundation, and that no row holds
+// values without a name.
 VerificationGrille verifierGrille(const modules::GridTexts& g);
 
 }  // namespace gelva::tarvelo

@@ -55,6 +55,7 @@ enum CodeCalcul : int {
   kDroiteImpossible = 13,   // the zone points all lie at one level
   kTropDePoints = 14,       // discretised profile beyond its capacity
   kTalusManquant = 22,      // slope chosen without its distance and angle
+  kCotesDesordonnees = 23,  // profile levels not strictly decreasing downwards
 };
 
 // Codes of the input checks (`Erreur_Saisie`), besides those of the range checks.
@@ -63,7 +64,16 @@ enum CodeSaisie : int {
   kLigneIncomplete = 2,     // a profile row with an empty level, pl* or EM
   kTropIncrements = 9,      // more settlement increments than the table holds
   kSaisieTropDePoints = 12,  // discretised profile beyond 500 points
+  kOrdreCotes = 13,          // profile levels not strictly decreasing downwards
+  kValeurInvalide = 14,      // a field or a profile value not wholly a number, or beyond the limits
+  kLargeurNulle = 15,        // width B not above 0
+  kNomManquant = 16,         // a profile row with values but no layer name
 };
+
+// Messages of the entry checks.
+inline constexpr int kMessageLargeur = 181;
+inline constexpr int kMessageNomManquant = 182;
+inline constexpr int kMessageProfil = 142;
 
 // Interface texts of a settlement that cannot be calculated.
 inline constexpr int kTexteProfilCourtTassement = 889;  // E3 missing: the profile ends too high

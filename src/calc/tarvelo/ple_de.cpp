@@ -202,6 +202,11 @@ void CalculPleDe(ContexteTarvelo& c) {
   Controles_generaux(c);
   EvalBL(c);
   r.Erreur_Calcul_Tarvelo = kCalculOk;
+  // Levels out of order give no ple* nor De (the checks have said so).
+  if (c.Erreur_Saisie == kOrdreCotes) {
+    r.Erreur_Calcul_Tarvelo = kCotesDesordonnees;
+    return;
+  }
   if (d.Nb_Profil_Tarvelo == 0) {
     if (c.alertes.Alerte_Profil_Vide) {
       c.signale(Icone::Information, TitreMessage::Erreur, {morceauErr(149)});

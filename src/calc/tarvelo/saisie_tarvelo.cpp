@@ -226,21 +226,28 @@ int Controles_generaux(ContexteTarvelo& c) {
   };
   if (d.Cote_Zd_Tarvelo > d.Cote_TN_Final_Tarvelo || d.Cote_Zd_Tarvelo > d.Cote_TN_Tarvelo)
     echec(143, Icone::Critique, 1);
-  if (c.alertes.Alerte_Ordre_Cotes) {
+  // Levels out of order would change De and q ELU without a word: the profile is refused, its
+  // message said once per command.
+  {
     const ProfilNumerique& p = c.profil();
     for (int r = 2; r <= p.n; ++r) {
       if (!(p.lignes[r - 1].cote > p.lignes[r].cote)) {
-        c.signale(Icone::Critique, TitreMessage::OrdreCotes,
-                  {morceauErr(16), morceauTexte(std::to_string(r) + " "), morceauErr(17)});
+        if (c.alertes.Alerte_Ordre_Cotes)
+          c.signale(Icone::Critique, TitreMessage::OrdreCotes,
+                    {morceauErr(16), morceauTexte(std::to_string(r) + " "), morceauErr(17)});
+        code = kOrdreCotes;
         break;
       }
     }
     c.alertes.Alerte_Ordre_Cotes = false;
   }
+  // A footing without width has no eccentricity to judge.
+  const bool largeur = b > 0;
+  if (!largeur) echec(kMessageLargeur, Icone::Critique, kLargeurNulle);
   if (b > l) echec(144, Icone::Information, 3);
   if (e < 0 || e2 < 0) echec(145, Icone::Information, 4);
   const double part = type == kTypeCirculaire ? 4 : 6;
-  if (e >= b / part || e2 >= l / part) echec(161, Icone::Information, 5);
+  if (largeur && (e >= b / part || e2 >= l / part)) echec(161, Icone::Information, 5);
   if (k.Delta_Tarvelo > 45) echec(146, Icone::Information, 6);
   if (type == kTypeFilante && l < 10 * b) echec(147, Icone::Information, 7);
   const double dist = d.Distance_Talus_Tarvelo;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_forms.h"
+#include "project/block_reading.h"
 
 namespace gelva::windaxel {
 namespace {
@@ -13,8 +14,6 @@ int entier(double v) { return toInt(v); }
 
 // A number held as text in the case table: 0 for anything that is not a number.
 double nombreOuZero(const std::string& s) { return isNumber(s) ? Val(s) : 0; }
-
-FileError finDeBloc() { return FileError::readPastEnd("bloc WINDAXEL"); }
 
 }  // namespace
 
@@ -55,71 +54,61 @@ void Ecrit_Windaxel(const DonneesWindaxel& d, TextWriter& w) {
 
 FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& out) {
   DonneesWindaxel d = out;
-  std::string ligne;
-  auto suivante = [&](std::string& l) { return r.readLine(l); };
-  auto champs = [&](Champs& f) {
-    if (!suivante(ligne)) return false;
-    f = Champs::split(ligne);
-    return true;
-  };
+  BlockLines in(r, "WINDAXEL");
 
-  if (!suivante(d.Titre_Pieu)) return finDeBloc();
-  Champs f;
-  if (!champs(f)) return finDeBloc();
-  d.Forme_Pieu = entier(f.num(1));
-  d.Type_Pieu = entier(f.num(2));
-  d.Pieu_Refoulant = entier(f.num(3));
-  if (!champs(f)) return finDeBloc();
+  in.line(d.Titre_Pieu);
+  Champs f = in.fields();
+  d.Forme_Pieu = entier(in.number(f(1)));
+  d.Type_Pieu = entier(in.number(f(2)));
+  d.Pieu_Refoulant = entier(in.number(f(3)));
+  f = in.fields();
   if (d.Forme_Pieu == 0) {
-    d.Diametre_Pieu = f.num(1);
+    d.Diametre_Pieu = in.number(f(1));
   } else if (d.Forme_Pieu == 1) {
-    d.Perimetre_Pieu = f.num(1);
-    d.Section_Pieu = f.num(2);
+    d.Perimetre_Pieu = in.number(f(1));
+    d.Section_Pieu = in.number(f(2));
   }
-  if (!suivante(ligne)) return finDeBloc();
-  d.Cote_Tete = Val(ligne);
-  if (!champs(f)) return finDeBloc();
-  const int n = entier(f.num(1));
-  if (n < 0 || n > kMaxCouchesPieu)
-    return FileError::badFormat("bloc WINDAXEL : " + std::to_string(n) + " couches (au plus " +
-                                std::to_string(kMaxCouchesPieu) + ")");
+  d.Cote_Tete = in.number(Trim(in.line()));
+  f = in.fields();
+  const int n = in.count(f(1), kMaxCouchesPieu);
   d.Nb_Couches_Pieu = n;
-  d.Nb_Pas = f.num(2);
-  d.Code_Calcul = entier(f.num(3));
-  d.Discretisation = entier(f.num(4));
-  for (int k = 0; k < n; ++k) {
-    if (!champs(f)) return finDeBloc();
+  d.Nb_Pas = in.number(f(2));
+  d.Code_Calcul = entier(in.number(f(3)));
+  d.Discretisation = entier(in.number(f(4)));
+  for (int k = 0; k < n && !in.failed(); ++k) {
+    f = in.fields();
     CouchePieu& c = d.Couches[static_cast<size_t>(k)];
     c.Z = valeurLue(f(1));
     c.Pl = valeurLue(f(2));
     c.Qs = valeurLue(f(3));
     c.Kp = valeurLue(f(4));
+    // A reference that reads as no layer is the independent layer.
     c.Ref_Sol = entier(f.num(5));
   }
-  if (!champs(f)) return finDeBloc();
+  f = in.fields();
   if (f(1) == kMarqueurVersion) {
-    for (int s = kNbCasPieu - 1; s >= 0; --s) {
+    for (int s = kNbCasPieu - 1; s >= 0 && !in.failed(); --s) {
       CasPieu& c = d.Cas_Pieu[static_cast<size_t>(s)];
-      if (!champs(f)) return finDeBloc();
+      f = in.fields();
       c.Critere = f(1);
       c.Combinaison = f(2);
       // The value line is taken whole: a value holding a comma or blanks comes back as typed.
-      if (!suivante(c.Valeur)) return finDeBloc();
+      in.line(c.Valeur);
     }
   } else {
     // Older single-case block: the line just split is case 1's criterion line.
     CasPieu& c = d.Cas_Pieu[kNbCasPieu - 1];
     c.Critere = f(1);
     c.Combinaison = f(2);
-    if (!suivante(c.Valeur)) return finDeBloc();
+    in.line(c.Valeur);
   }
-  if (!suivante(ligne)) return finDeBloc();
-  d.Correction_Profile = entier(Val(ligne));
-  if (!champs(f)) return finDeBloc();
-  d.Rho_p = f.num(1);
-  d.Rho_s = f.num(2);
-  d.Profile_Choisi = entier(f.num(3));
-  d.Sol_Profile = entier(f.num(4));
+  d.Correction_Profile = entier(in.number(Trim(in.line())));
+  f = in.fields();
+  d.Rho_p = in.number(f(1));
+  d.Rho_s = in.number(f(2));
+  d.Profile_Choisi = entier(in.number(f(3)));
+  d.Sol_Profile = entier(in.number(f(4)));
+  if (in.failed()) return in.fault();
 
   const CasPieu& premier = d.Cas_Pieu[kNbCasPieu - 1];
   d.Critere_Arret = entier(nombreOuZero(premier.Critere));

@@ -8,7 +8,7 @@
 namespace gelva::windaxel {
 namespace {
 
-constexpr int kMessageTrou = 55;
+constexpr int kMessageTrou = kMessageGrilleCouches;
 constexpr int kMessageCotesDebut = 16, kMessageCotesFin = 17;
 constexpr int kMessageKpDebut = 118, kMessageKpFin = 71;
 constexpr int kMessageDiametre = 119;

@@ -22,7 +22,11 @@ enum CodeSaisieWindaxel : int {
   kNombrePasHorsBornes = 8,      // steps outside 10..500
   kPointeSousDerniereCouche = 9, // length criterion: tip below the last layer base
   kPerimetreSectionIncompatibles = 10,
+  kValeurInvalide = 11,          // a field or a layer value not wholly a number, or beyond the limits
 };
+
+// The layer grid's message: a gap in the names, or a value of a layer missing.
+inline constexpr int kMessageGrilleCouches = 55;
 
 inline constexpr const char* kTextePerimetreSection =
     "Les donn\xC3\xA9" "es Perim\xC3\xA8tre et Section du pieu sont incompatibles.";

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 #include "app/ui/session.h"
@@ -50,7 +51,8 @@ void varie_Click() { Mise_Forme::ouvre(); }
 
 void varie2_Click() {
   Session& s = Session::instance();
-  VueGraphe* g = s.Graphe_Courant;
+  // Guarded: the chart may go (its window closed) while the colour dialog waits.
+  const QPointer<VueGraphe> g = s.Graphe_Courant;
   if (!g) return;
   const int16_t element = s.Element_Graphe;
   if (element != 1 && element != 7) return;

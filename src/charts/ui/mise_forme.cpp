@@ -14,8 +14,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/child_window.h"
 #include "app/ui/session.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/vue_graphe.h"
@@ -140,6 +142,7 @@ void Mise_Forme::construit() {
     c.principale = boite(x ? "TxtPrincX" : "TxtPrincY");
     c.secondaire = boite(x ? "TxtSecdX" : "TxtSecdY");
     c.coupe = boite(x ? "TxtSecantX" : "TxtSecantY");
+    numberFields({c.maximum, c.minimum, c.principale, c.secondaire, c.coupe});
     e->addWidget(libelle(x ? "lblMaxX" : "lblMaxY", "Maximum"), 0, 0);
     e->addWidget(c.maximum, 0, 1);
     e->addWidget(libelle(x ? "lblMinX" : "LblMinY", "Minimum"), 0, 2);
@@ -236,7 +239,7 @@ void Mise_Forme::construit() {
     auto* g = new QGridLayout(page);
     ChkCadre = nomme(new QCheckBox("Ajouter un Cadre :"), "ChkCadre");
     CmbCadre = liste("CmbCadre");
-    TxtCadre = boite("TxtCadre");
+    TxtCadre = numberField(boite("TxtCadre"));
     g->addWidget(ChkCadre, 0, 0);
     g->addWidget(CmbCadre, 0, 1);
     g->addWidget(libelle("lblcadre", "Taille du cadre"), 1, 0);
@@ -258,7 +261,7 @@ void Mise_Forme::construit() {
     auto* g = new QGridLayout(f);
     OptStandLabel = nomme(new QRadioButton("Standart"), "OptStandLabel");
     OptScientLabel = nomme(new QRadioButton("Scientifique"), "OptScientLabel");
-    TxtDecimalLabel = boite("TxtDecimalLabel");
+    TxtDecimalLabel = numberField(boite("TxtDecimalLabel"));
     g->addWidget(OptStandLabel, 0, 0);
     g->addWidget(OptScientLabel, 0, 1);
     g->addWidget(libelle("lblDecimLabel", "Nombre de décimale :"), 1, 0);
@@ -280,7 +283,7 @@ void Mise_Forme::construit() {
     auto* m = new QGridLayout(f);
     ChkvoirMarque = nomme(new QCheckBox("Mettre des Marques"), "ChkvoirMarque");
     CmbStylemark = liste("CmbStylemark");
-    TxtTailleMark = boite("TxtTailleMark");
+    TxtTailleMark = numberField(boite("TxtTailleMark"));
     m->addWidget(ChkvoirMarque, 0, 0, 1, 2);
     m->addWidget(libelle("lblStyleMark", "Style"), 1, 0);
     m->addWidget(CmbStylemark, 1, 1);
@@ -425,7 +428,7 @@ Mise_Forme* Mise_Forme::ouvre() {
   if (element == 7 && !graphe->modele().serie(s.Serie_Courante)) return nullptr;
   auto* dialogue = new Mise_Forme(graphe, element, s.Serie_Courante);
   dialogue->Form_Load();
-  afficheEnfant(dialogue, true);
+  showDialog(dialogue);
   return dialogue;
 }
 

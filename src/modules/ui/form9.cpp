@@ -114,7 +114,7 @@ void Form9::Image_Click(int module) {
   // The window closes first, so its own closing steps run on the data it showed.
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).reset();
-  s.moduleWindows().afficheSurPremierOnglet(module);
+  if (ModuleWindow* w = s.moduleWindows().affiche(module)) w->selectFirstTabs();
 }
 
 void Form9::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 #include "modules/module_file.h"
 #include "modules/ui/form24.h"
 #include "modules/ui/form9.h"
+#include "project/block_reading.h"
 #include "project/project_names.h"
 
 namespace gelva {
@@ -81,11 +82,19 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
   Session& s = Session::instance();
   const ModuleId id = *moduleOfNumber(module);
   std::unique_ptr<ModuleSection> blank = makeSection(id);
-  const FileError error = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
+  const ModuleFileFault fault = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
     Session::instance().moduleWindows().unload(module);
   });
-  if (error) {
-    afficheErreur(&main, error);
+  if (fault.error) {
+    afficheErreur(&main, fault.error);
+    return false;
+  }
+  if (fault.refused) {
+    // The file named, what is wrong with it said by the language files.
+    const BlockReadError& r = *fault.refused;
+    const QString why = r.reason != 0 ? s.TabERR(r.reason) + QString::fromStdString(r.detail) : q(r.message);
+    s.dialogs().message(&main, path + "\n\n" + s.TabERR(kFichierModuleRefuse) + "\n" + why, s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);

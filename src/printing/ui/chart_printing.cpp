@@ -19,14 +19,25 @@ GridTexts PrintableChartView::dataCells() const {
   return cells;
 }
 
-void PrintableChartView::anchorXAxisAtZero() {
-  charts::ModeleGraphe& g = view_.modele();
+void ModelPicture::paint(QPainter& painter, const QRectF& target) const { dessineGraphe(painter, target, model_); }
+
+bool anchorXAxisAtZero(charts::ModeleGraphe& g) {
   charts::Echelle scale = g.echelleTracee(charts::kAxeX);
-  if (!(scale.minimum > 0)) return;
+  if (!(scale.minimum > 0)) return false;
   scale.automatique = false;
   scale.minimum = 0;
   g.axes[charts::kAxeX].echelle = scale;
-  view_.redessine();
+  return true;
+}
+
+void PrintableChartView::anchorXAxisAtZero() {
+  if (printing::anchorXAxisAtZero(view_.modele())) view_.redessine();
+}
+
+std::shared_ptr<const PainterPicture> PrintableChartView::anchoredPicture() const {
+  charts::ModeleGraphe copy = view_.modele();
+  printing::anchorXAxisAtZero(copy);
+  return std::make_shared<ModelPicture>(picture_.name(), std::move(copy));
 }
 
 }  // namespace gelva::printing

@@ -90,7 +90,7 @@ frmImpression* frmImpression::load() {
   s.unload("frmImpression");
   auto* w = new frmImpression(form10);
   w->Form_Load();
-  showChild(w, QPoint(5940 / kTwips, 3180 / kTwips));
+  showDialog(w, QPoint(5940 / kTwips, 3180 / kTwips));
   return w;
 }
 
@@ -141,11 +141,12 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     };
     return true;
   };
+  // Prepared on a copy: a print refused later leaves the chart on screen as it was.
   auto chart = [&](const QString& name) -> Job {
     PrintableChart* ch = results.chart(name);
     if (!ch) return [](Canvas&) {};
-    ch->anchorXAxisAtZero();
-    const PainterPicture* picture = &ch->picture();
+    anchored_.push_back(name);
+    std::shared_ptr<const PainterPicture> picture = ch->anchoredPicture();
     return [picture, &ctx](Canvas& c) { impression_graphique(c, ctx, *picture); };
   };
 
@@ -235,6 +236,7 @@ void frmImpression::CmdValider_Click() {
   prgBarImpr_->show();
 
   // Everything is read from the results window before the first page.
+  anchored_.clear();
   SessionPageContext page;
   std::array<Job, kBoxes> jobs;
   bool ready = true;
@@ -262,6 +264,9 @@ void frmImpression::CmdValider_Click() {
     return;
   }
   prgBarImpr_->setValue(100);
+  // Printed: the charts on screen show the axes they were printed with.
+  for (const QString& name : anchored_)
+    if (PrintableChart* ch = results->chart(name)) ch->anchorXAxisAtZero();
   finishPrint();
 }
 

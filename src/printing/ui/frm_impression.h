@@ -2,6 +2,7 @@
 // frmImpression, the print dialog of the results window: one box per tab the results window
 // shows; "Valider" asks for the printer and prints each ticked tab with its routine.
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -51,6 +52,7 @@ class frmImpression : public QWidget {
   QPushButton* cmdValider_;
   QPushButton* cmdAnnuler_;
   bool printing_ = false;
+  QStringList anchored_;  // the charts this print prepares with their X axis from 0
 };
 
 }  // namespace gelva::printing

@@ -2,6 +2,7 @@
 // What the print dialog reads of the results window (Form10). The results window implements
 // it; the print dialog finds it as the loaded window "Form10".
 #include <QString>
+#include <memory>
 
 #include "printing/table_print.h"
 #include "printing/ui/painter_canvas.h"
@@ -15,10 +16,13 @@ class PrintableChart {
   virtual bool isShown() const = 0;
   // Data cells by row and column from 1, as texts: cells[r - 1][c - 1].
   virtual GridTexts dataCells() const = 0;
-  // A positive X-axis minimum becomes 0, manual (the chart on screen follows).
+  // A positive X-axis minimum becomes 0, manual, on the chart on screen.
   virtual void anchorXAxisAtZero() = 0;
   // The chart as shown, drawn straight into the page.
   virtual const PainterPicture& picture() const = 0;
+  // The chart as it prints: a copy of it whose positive X-axis minimum became 0, the chart on
+  // screen left as it is (it follows only once the print went through).
+  virtual std::shared_ptr<const PainterPicture> anchoredPicture() const = 0;
 };
 
 class ResultsSource {

@@ -7,6 +7,9 @@
 
 #include "app/ui/calculation_window.h"
 #include "app/ui/session.h"
+#include "base/paths.h"
+#include "project/projet.h"
+#include "results/result_names.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_texts.h"
 
@@ -42,7 +45,23 @@ void montreErreurResultats(QWidget* parent, const std::exception& e) {
   s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }
 
+std::vector<std::filesystem::path> fichiersResultats(int module, std::initializer_list<int> tables) {
+  const ResultFiles names{baseName(Session::instance().projet.Chemin_Projet), module};
+  std::vector<std::filesystem::path> files{names.listingName()};
+  for (int t : tables) files.push_back(names.tableName(t));
+  return files;
+}
+
 Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* caller) {
+  if (const RoutinesModule* r = routines.routines(module); r && r->fichiers) {
+    for (const std::filesystem::path& f : r->fichiers()) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(findFileNoCase(f), ec)) continue;
+      montreErreurResultats(caller ? caller : Session::instance().mainWindow.data(),
+                            ErreurResultats(FileError::fileNotFound("").number, FileError::fileNotFound(f.string()).description));
+      return nullptr;
+    }
+  }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (caller) caller->setEnabled(false);
   Session::instance().Module_Courant = module;

@@ -4,6 +4,8 @@
 // theirs; the composition root owns the one instance and hands it to the results command.
 #include <QPointer>
 #include <array>
+#include <filesystem>
+#include <vector>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -35,7 +37,14 @@ struct RoutinesModule {
   std::function<void(Form10&)> rechargeCourbes;
   // Draws increment k in MSChart10 (HALIKO).
   std::function<void(Form10&, int k)> afficheIncrement;
+  // The result files the fill reads (looked up whatever their letter case): the window opens
+  // only when every one is there, so a file deleted since the run is named, not shown empty.
+  std::function<std::vector<std::filesystem::path>()> fichiers;
 };
+
+// The result files of `module` under the project's base name: the listing and tables
+// `tables` (numbers from 1).
+std::vector<std::filesystem::path> fichiersResultats(int module, std::initializer_list<int> tables);
 
 class RoutinesResultats {
  public:

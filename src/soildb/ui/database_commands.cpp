@@ -65,12 +65,12 @@ void Importer_Base_Click() {
     afficheErreur(w, imp.read.error);
     return;
   }
-  if (!imp.read.unitsRead) {
-    afficheErreur(w, FileError::badFormat(imp.read.problem));
+  // A file read only in part fills nothing: the grid stays exactly as it was.
+  if (!imp.read.unitsRead || !imp.read.complete) {
+    afficheErreur(w, FileError::badFormat(chosen->toStdString() + " : " + imp.read.problem));
     return;
   }
   remplitGrilleImportee(*w, imp.read);
-  if (!imp.read.complete) afficheErreur(w, FileError::badFormat(imp.read.problem));
   if (imp.unitsDiffer) message(w, QString::fromUtf8(soildb::kAvertissementUnitesImport), MsgIcon::Critical);
   message(w, QString::fromUtf8(soildb::kInformationImport), MsgIcon::Information);
 }

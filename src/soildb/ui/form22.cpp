@@ -245,6 +245,8 @@ void Form22::Verifier() {
   const GridAdapter g(Grid1);
   const soildb::ControleBase r = soildb::Verifier(texts, [&g](int col) { return g.ColWidth(col) > kLargeurCachee; });
   Erreur_Saisie = r.Erreur_Saisie;
+  ligneFautive_ = r.ligne;
+  colonneFautive_ = r.colonne;
   s.projet.Base.Nb_Sols_Saisis = r.Nb_Sols_Saisis;
 }
 
@@ -253,8 +255,17 @@ bool Form22::Valider() {
   Erreur_Saisie = 0;
   Verifier();
   if (Erreur_Saisie != 0) {
-    s.dialogs().message(this, s.TabERR(kMessagesControle[Erreur_Saisie]), s.messageTitle(), MsgButtons::Ok,
-                        MsgIcon::Critical);
+    QString text = s.TabERR(kMessagesControle[Erreur_Saisie]);
+    if (Erreur_Saisie == soildb::kValeurVide) {
+      // The layer and the column, as the grid shows them, and the cell made current.
+      GridAdapter g(Grid1);
+      const QString column = g.TextMatrix(0, colonneFautive_).simplified();
+      text += "\n" + g.TextMatrix(ligneFautive_, 1).trimmed() + " : " +
+              (column.isEmpty() ? QString::number(colonneFautive_) : column);
+      g.setRow(ligneFautive_);
+      g.setCol(colonneFautive_);
+    }
+    s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
   s.projet.Unites_Projet = Option9->isChecked() ? 1 : 1000;

@@ -61,6 +61,8 @@ class Form22 : public QWidget {
  private:
   void Grid1_DblClick(int row, int col);
   void loadHeadings();
+
+  int ligneFautive_ = 0, colonneFautive_ = 0;  // the empty value the check found
 };
 
 // Opens the qs assistant on `row` of the database grid: calling context (0, row, 11), the

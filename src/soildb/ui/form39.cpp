@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ui/child_window.h"
 #include "app/ui/main_window.h"
+#include "app/ui/module_window.h"
 #include "app/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
@@ -48,13 +51,13 @@ Form39* Form39::load(bool fresh) {
   if (fresh) s.unload("Form39");
   if (Form39* w = loaded()) {
     w->remplitListe();  // the database may have changed since it opened
-    if (QWidget* frame = w->parentWidget()) frame->raise();
-    w->setFocus();
+    w->raise();
+    w->activateWindow();
     return w;
   }
   auto* w = new Form39();
   w->remplitListe();
-  showChild(w);
+  showDialog(w);
   return w;
 }
 
@@ -92,6 +95,14 @@ void Form39::Command1_Click() {
     entry->grid->viewport()->update();
   }
   s.unload(objectName());
+  // The choice goes back to the window that asked for it, not to whichever child is next.
+  if (const auto id = moduleOfNumber(module))
+    if (QWidget* caller = s.window(qtext(moduleInfo(*id).window))) {
+      caller->activateWindow();
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(caller->parentWidget()))
+        if (auto* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+      if (const ModuleLayerGrid* entry = s.soilDatabase.layerGrid(module)) entry->grid->setFocus();
+    }
 }
 
 Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col) {

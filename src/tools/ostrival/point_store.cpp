@@ -40,4 +40,24 @@ void PointStore::computeBounds(int lastCurve) {
   Trace_Etendue_X = Trace_X_Max - Trace_X_Min;
 }
 
+std::optional<PointStore::ValueRange> PointStore::valueRange(const std::vector<int>& curves, int column,
+                                                             bool stopAtMissing) const {
+  std::optional<ValueRange> range;
+  const int points = std::clamp<int>(Trace_Nb_Courbes, 0, kPoints);
+  for (int c : curves) {
+    if (!inRange(c, column, 1)) continue;
+    for (int p = 1; p <= points; ++p) {
+      const float v = at(c, column, p);
+      if (v == Marque_Sans_Valeur) {
+        if (stopAtMissing) break;
+        continue;
+      }
+      if (!range) range = ValueRange{v, v};
+      range->smallest = std::min<double>(range->smallest, v);
+      range->largest = std::max<double>(range->largest, v);
+    }
+  }
+  return range;
+}
+
 }  // namespace gelva::ostrival

@@ -4,6 +4,7 @@
 // drawings that scale the whole store. Column 1 holds the curve number, column 2 the depth.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gelva::ostrival {
@@ -36,6 +37,15 @@ class PointStore {
   // The depth range of curves 1 to lastCurve, each read up to its first missing depth; both
   // bounds 0 when no depth is found.
   void computeBounds(int lastCurve);
+
+  // The smallest and largest value of `column` over the listed curves (those outside the store
+  // left out), seeded with the first value found, so that no fixed seed can show as an
+  // extreme; nothing when no curve holds a value. `stopAtMissing`: each curve is read up to its
+  // first missing value, else missing values are stepped over.
+  struct ValueRange {
+    double smallest = 0, largest = 0;
+  };
+  std::optional<ValueRange> valueRange(const std::vector<int>& curves, int column, bool stopAtMissing) const;
 
  private:
   static size_t slot(int curve, int column, int point);

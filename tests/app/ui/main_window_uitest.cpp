@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "app/ui/child_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/module_window.h"
 #include "app/ui/scripted_dialogs.h"
@@ -33,6 +34,41 @@ translation::LanguageTables frenchTables() {
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
+  // A child window without a maximise button is never left maximised, where it would offer no
+  // Restore; a dialog stands over the area, never maximised inside it.
+  void fixedChildrenStayRestorableAndDialogsStayOut() {
+    MDIForm1 w;
+    w.MDIForm_Load(1280);
+    w.resize(1000, 700);
+    w.show();
+    Session::instance().mainWindow = &w;
+    auto* large = new QWidget;
+    large->setObjectName("Grande");
+    large->resize(300, 200);
+    QMdiSubWindow* grande = w.addChild(large, {}, false);
+    auto* small = new QWidget;
+    small->setObjectName("Petite");
+    small->resize(200, 100);
+    QMdiSubWindow* petite = w.addChild(small, {}, true);
+    grande->showMaximized();
+    QVERIFY(grande->isMaximized());
+    w.mdiArea()->setActiveSubWindow(petite);
+    QTRY_VERIFY(!petite->isMaximized());
+    QCOMPARE(w.mdiArea()->activeSubWindow(), petite);
+
+    grande->showMaximized();
+    auto* dialog = new QWidget;
+    dialog->setObjectName("Dialogue");
+    showDialog(dialog, QPoint(10, 10));
+    QVERIFY(dialog->isWindow());
+    QVERIFY(!qobject_cast<QMdiSubWindow*>(dialog->parentWidget()));
+    QVERIFY(!w.mdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow*>(dialog->parentWidget())));
+    QVERIFY(!dialog->isMaximized());
+    QCOMPARE(Session::instance().window("Dialogue"), dialog);
+    Session::instance().unload("Dialogue");
+    Session::instance().mainWindow = nullptr;
+  }
+
   void init() {
     Session::reset();
     Session::instance().setLanguage(frenchTables());

@@ -10,6 +10,7 @@
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 #include "calc/calvorin/bloc_calvorin.h"
+#include "project/block_reading.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "soildb/base_sols.h"
 
@@ -257,23 +258,28 @@ TEST(BlocCalvorin, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
   struct Case {
     const char* what;
     std::string bytes;
-    const char* inMessage;
+    int message;         // the language files' entry that says it
+    const char* detail;  // what follows the entry
   };
   const Case cases[] = {
-      {"51 layers", with(3, " 51   20 "), "51 couches"},
-      {"251 loads", with(6, " 251 "), "251 charges"},
-      {"21 times", with(8, " 21 "), "21 temps"},
-      {"52 points", with(11, " 52   0 "), "52 points"},
-      {"negative load count", with(6, "-1"), "charges"},
-      {"cut in the layers", crlf({good.begin(), good.begin() + 5}), "CALVORIN"},
-      {"cut in the points", crlf({good.begin(), good.end() - 1}), "CALVORIN"},
-      {"empty", "", "CALVORIN"},
+      {"51 layers", with(3, " 51   20 "), kBlocCapacite, "4 : 51 (0-50)"},
+      {"251 loads", with(6, " 251 "), kBlocCapacite, "7 : 251 (0-250)"},
+      {"21 times", with(8, " 21 "), kBlocCapacite, "9 : 21 (0-20)"},
+      {"52 points", with(11, " 52   0 "), kBlocCapacite, "12 : 52 (0-51)"},
+      {"negative load count", with(6, "-1"), kBlocCapacite, "7 : -1 (0-250)"},
+      {"99999 layers, said once", with(3, " 99999   20 "), kBlocCapacite, "4 : 99999 (0-50)"},
+      {"a text for the load count", with(6, "quatre"), kBlocPasUnNombre, "7 : « quatre »"},
+      {"cut in the layers", crlf({good.begin(), good.begin() + 5}), kBlocFinDeFichier, ""},
+      {"cut in the points", crlf({good.begin(), good.end() - 1}), kBlocFinDeFichier, ""},
+      {"empty", "", kBlocFinDeFichier, ""},
   };
   for (const auto& c : cases) {
     DonneesCalvorin d = remblai();
     const FileError e = Lit_Calvorin(*std::make_unique<TextReader>(decodeFileText(c.bytes)), d);
     ASSERT_TRUE(e) << c.what;
-    EXPECT_NE(e.description.find(c.inMessage), std::string::npos) << c.what << ": " << e.description;
+    EXPECT_EQ(e.message, c.message) << c.what;
+    EXPECT_EQ(e.detail, c.detail) << c.what;
+    EXPECT_EQ(e.description.find("Type incompatible : Type incompatible"), std::string::npos) << e.description;
     EXPECT_EQ(ecrit(d, FormeBloc::Projet), ecrit(remblai(), FormeBloc::Projet)) << c.what << ": data kept";
   }
 }

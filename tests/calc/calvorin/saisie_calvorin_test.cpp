@@ -139,12 +139,29 @@ TEST(SaisieCalvorin, GridCheckFindsTheFirstFaultAndItsPlace) {
        kSaisieOk},
       {"point gap", [](Fenetre& f) { f.point(5, {"1", "1", "1"}); }, kGrillePoints},
       {"point without Z", [](Fenetre& f) { f.g5.setTextMatrix(3, 3, ""); }, kGrillePoints},
+      // A value the solver would read as its leading digits, or not at all.
+      {"modulus not wholly a number", [](Fenetre& f) { f.g1.setTextMatrix(2, 3, "30.00.5"); }, kGrilleCouches},
+      {"load pressure not wholly a number", [](Fenetre& f) { f.g2.setTextMatrix(1, 7, "5-0"); }, kGrilleCharges},
+      {"a time not wholly a number",
+       [](Fenetre& f) {
+         f.consolidation();
+         f.g3.setTextMatrix(1, 2, "1e");
+       },
+       kGrilleTemps},
   };
   for (const auto& c : cases) {
     Fenetre f;
     c.change(f);
     EXPECT_EQ(Verifier(f.g, f.e).code, c.code) << c.quoi;
   }
+  // A value beyond any foundation is named by its row and column heading.
+  Fenetre f;
+  f.g2.setTextMatrix(0, 4, "B (m)");
+  f.g2.setTextMatrix(2, 4, "1e300");
+  const ResultatVerifier v = Verifier(f.g, f.e);
+  EXPECT_EQ(v.code, kGrilleCharges);
+  ASSERT_TRUE(v.faute);
+  EXPECT_EQ(v.faute->message, (MessageSaisie{{kMessageHorsLimites, {}}, {0, "2 : B (m)"}}));
   EXPECT_EQ(lieuFauteGrille(kGrilleCouches).message, 55);
   EXPECT_EQ(lieuFauteGrille(kGrilleDegres).onglet, 3);
   EXPECT_EQ(lieuFauteGrille(kGrillePoints).grille, 5);

@@ -10,6 +10,7 @@
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 #include "calc/tarvelo/bloc_tarvelo.h"
+#include "project/block_reading.h"
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -126,7 +127,8 @@ TEST(BlocTarvelo, RefusesMalformedBlocksAndKeepsTheData) {
       {"51 rows", trop, false},
       {"negative row count", negatif, false},
       {"row count beyond the doubles", enorme, false},
-      {"missing fields read 0", court, true},
+      {"a number missing from the class line", court, false},
+      {"a text where the block holds a number", "Titre\r\nB L\r\n", false},
   };
   for (const Case& c : cases) {
     DonneesTarvelo d;
@@ -150,7 +152,8 @@ TEST(BlocTarvelo, AHugeRowCountIsReportedAsRead) {
   TextReader r(decodeFileText(bytes));
   const FileError e = Lit_Tarvelo(r, d);
   ASSERT_TRUE(e);
-  EXPECT_NE(e.description.find("9223372036854775807 lignes de profil"), std::string::npos) << e.description;
+  EXPECT_EQ(e.message, kBlocCapacite);
+  EXPECT_EQ(e.detail, "6 : 1e400 (0-50)") << "the line and the count as written";
 }
 
 TEST(BlocTarvelo, SlopeLineFollowsTheReadersRule) {

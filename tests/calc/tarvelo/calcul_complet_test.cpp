@@ -3,6 +3,7 @@
 #include "fixture_files.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "base/file_io.h"
 #include "base/number_forms.h"
@@ -78,11 +79,56 @@ TEST_F(CalculComplet_, DetailedDepthProfileNearASlopeMatchesTheGoldenFiles) {
 TEST_F(CalculComplet_, WritesTheDataFileAndSavesTheProjectOutsideValidation) {
   int sauvegardes = 0;
   EntreeCalculComplet e = essais::calculZd();
-  e.sauvegardeProjet = [&] { ++sauvegardes; };
-  const ResultatCalculComplet r = calcule(e, false);
+  e.sauvegardeProjet = [&] { return ++sauvegardes > 0; };
+  ResultatCalculComplet r = calcule(e, false);
   EXPECT_TRUE(r.resultats);
   EXPECT_EQ(sauvegardes, 1);
   EXPECT_NE(lit(".tvq").find("@Gelva1.2@"), std::string::npos);
+
+  // A project that could not be saved stops the run: no result file is written over.
+  const std::string gli = lit(".Gli"), g01 = lit(".G01");
+  e.sauvegardeProjet = [] { return false; };
+  e.donnees.Cas_Charges[9][kQv] = "123";
+  r = calcule(e, false);
+  EXPECT_FALSE(r.resultats);
+  EXPECT_EQ(r.nbCas, 0);
+  EXPECT_EQ(lit(".Gli"), gli);
+  EXPECT_EQ(lit(".G01"), g01);
+}
+
+// The files of an earlier run stay whole whatever stops the next one; a run that goes through
+// replaces them.
+TEST_F(CalculComplet_, ARefusedOrFailedRunLeavesTheEarlierResultFilesWhole) {
+  const std::string gli = "listing d'avant\r\n", g01 = "table d'avant\r\n";
+  struct Case {
+    const char* name;
+    std::function<void(EntreeCalculComplet&)> change;
+  };
+  const Case cases[] = {
+      {"input error", [](EntreeCalculComplet& e) { e.donnees.Cote_Zd_Tarvelo = 1; }},
+      {"no defined case",
+       [](EntreeCalculComplet& e) {
+         for (auto& cas : e.donnees.Cas_Charges) cas = {"1", "", "", "", "", "", "", "", ""};
+       }},
+      {"second case refused", [](EntreeCalculComplet& e) { e.donnees.Cas_Charges[6] = e.donnees.Cas_Charges[9];
+                                                            e.donnees.Cas_Charges[6][kE] = "0.8"; }},
+      {"level below the profile", [](EntreeCalculComplet& e) {
+         e.donnees.Cote_Zd_Tarvelo = -25;
+         e.donnees.Cote_TN_Tarvelo = e.donnees.Cote_TN_Final_Tarvelo = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    gelva::testing::putBytes(dir_ / "essai.Gli", gli);
+    gelva::testing::putBytes(dir_ / "essai.G01", g01);
+    EntreeCalculComplet e = essais::calculZd();
+    c.change(e);
+    const ResultatCalculComplet r = calcule(e);
+    EXPECT_FALSE(r.resultats) << c.name;
+    EXPECT_EQ(lit(".Gli"), gli) << c.name;
+    EXPECT_EQ(lit(".G01"), g01) << c.name;
+  }
+  EXPECT_TRUE(calcule(essais::calculZd()).resultats);
+  EXPECT_EQ(lit(".Gli"), fixture("calcul_zd.Gli"));
 }
 
 TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
@@ -104,7 +150,7 @@ TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(numero(r.messages[0]), 35);
   }
-  {  // no defined case: text 839, one blank line in each file
+  {  // no defined case: text 839, no result file
     EntreeCalculComplet e = essais::calculZd();
     for (auto& cas : e.donnees.Cas_Charges) cas = {"1", "", "", "", "", "", "", "", ""};
     const ResultatCalculComplet r = calcule(e);
@@ -113,8 +159,8 @@ TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
     ASSERT_FALSE(r.messages.empty());
     EXPECT_EQ(r.messages.back().titre, TitreMessage::Aucun);
     EXPECT_EQ(numero(r.messages.back()), 839);
-    EXPECT_EQ(lit(".Gli"), " \r\n");
-    EXPECT_EQ(lit(".G01"), " \r\n");
+    EXPECT_EQ(lit(".Gli"), "<absent>");
+    EXPECT_EQ(lit(".G01"), "<absent>");
   }
 }
 
@@ -129,7 +175,8 @@ TEST_F(CalculComplet_, CasesAreTakenFromCaseOneToCaseTen) {
   EXPECT_EQ(lit(".Gli").find("#zembo###"), std::string::npos);
   EXPECT_EQ(lit(".G01").find("#zembo###"), std::string::npos);
 
-  // A refused case stops the run; the files keep the cases before it.
+  // A refused case stops the run; the files keep the run before.
+  const std::string avant = lit(".Gli");
   e.donnees.Cas_Charges[9] = cas;
   e.donnees.Cas_Charges[6] = cas;
   e.donnees.Cas_Charges[6][kE] = "0.8";  // B' = 1.5 - 1.6
@@ -137,10 +184,7 @@ TEST_F(CalculComplet_, CasesAreTakenFromCaseOneToCaseTen) {
   EXPECT_FALSE(r.resultats);
   EXPECT_EQ(r.casEnErreur, 4);
   EXPECT_EQ(r.Erreur_Calcul_Tarvelo, kSemelleNulle);
-  const std::string gli = lit(".Gli");
-  EXPECT_EQ(gli.rfind("Cas de charge n\xB0" "1 ", 0), 0u);
-  EXPECT_EQ(gli.find("#zembo###"), std::string::npos);
-  EXPECT_EQ(lignesTable().size(), 1u);
+  EXPECT_EQ(lit(".Gli"), avant);
   bool messageDuCas4 = false;
   for (const auto& m : r.messages) messageDuCas4 |= m.cas == 4 && numero(m) == 880;
   EXPECT_TRUE(messageDuCas4);

@@ -3,6 +3,7 @@
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
+#include "modules/valeur_saisie.h"
 
 using namespace gelva::tarvelo;
 
@@ -102,13 +103,21 @@ TEST(GrilleTarvelo, CountsConsecutiveWholeRows) {
     const char* what;
     Rows lignes;
     int code, compte;
+    gelva::MessageSaisie message = {};
   } cases[] = {
       {"empty grid", {}, kGrilleOk, 0},
       {"two rows", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "2"}}, kGrilleOk, 2},
       {"gap in the names", {{"1", "A", "0", "1", "2"}, {"2", "", "", "", ""}, {"3", "B", "-1", "1", "2"}},
        kTrouDansLesNoms, 1},
-      {"empty EM in a counted row", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "  "}}, kCelluleVide, 2},
-      {"values without a name are not counted", {{"1", "", "0", "1", "2"}}, kGrilleOk, 0},
+      {"empty EM in a counted row", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "  "}}, kCelluleVide, 2,
+       {{kMessageProfil, {}}}},
+      {"a pl* that is not wholly a number", {{"1", "A", "0", "1,2", "2"}}, kCelluleVide, 1, {{kMessageProfil, {}}}},
+      {"a modulus beyond any soil", {{"1", "A", "0", "1", "1e300"}}, kValeurHorsLimites, 1,
+       {{gelva::kMessageHorsLimites, {}}, {0, "1 : EM"}}},
+      // Not an empty profile: the name is missing.
+      {"values without a name", {{"1", "", "0", "1", "2"}}, kSansNom, 0, {{kMessageNomManquant, {}}, {0, "1"}}},
+      {"values without a name below named rows", {{"1", "A", "0", "1", "2"}, {"2", "", "-1", "", ""}}, kSansNom, 0,
+       {{kMessageNomManquant, {}}, {0, "2"}}},
   };
   for (const Case& k : cases) {
     Rows rows = {tete};
@@ -117,5 +126,8 @@ TEST(GrilleTarvelo, CountsConsecutiveWholeRows) {
     const VerificationGrille v = verifierGrille(g);
     EXPECT_EQ(v.code, k.code) << k.what;
     EXPECT_EQ(v.compte, k.compte) << k.what;
+    if (!k.message.empty()) {
+      EXPECT_EQ(v.message, k.message) << k.what;
+    }
   }
 }

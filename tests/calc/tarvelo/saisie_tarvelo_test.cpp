@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/number_forms.h"
+#include "calc/tarvelo/ple_de.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/tarvelo_essais.h"
 
@@ -74,6 +75,9 @@ TEST(SaisieTarvelo, RangeChecks) {
       {"d = 2", [](DonneesTarvelo& d) { d.Talus_Tarvelo = 1; d.Distance_Talus_Tarvelo = 2; d.Pente_Talus_Tarvelo = 20; }, 0, 0},
       {"d = 1.5", [](DonneesTarvelo& d) { d.Talus_Tarvelo = 1; d.Distance_Talus_Tarvelo = 1.5; d.Pente_Talus_Tarvelo = 20; }, 8, 148},
       {"d = 1.5 without slope", [](DonneesTarvelo& d) { d.Distance_Talus_Tarvelo = 1.5; }, 8, 148},
+      // A width that is not there is said as such, not as an eccentricity too great.
+      {"no width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = 0; }, kLargeurNulle, kMessageLargeur},
+      {"negative width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = -1.5; }, kLargeurNulle, kMessageLargeur},
       {"101 increments", [](DonneesTarvelo& d) { d.Nb_Increments_Tarvelo = 101; }, kTropIncrements, 0},
       {"last failure wins", [](DonneesTarvelo& d) { d.Cote_Zd_Tarvelo = 0.5; d.Cas_Charges[9][kE] = "-1"; }, 4, 145},
   };
@@ -92,16 +96,40 @@ TEST(SaisieTarvelo, RangeChecks) {
   }
 }
 
-TEST(SaisieTarvelo, LevelOrderIsCheckedOncePerValidation) {
-  DonneesTarvelo d = essais::profil(1, -1, {{"10", "100"}, {"10", "100"}, {"9", "100"}});
-  d.Cote_TN_Tarvelo = d.Cote_TN_Final_Tarvelo = 11;
-  ContexteTarvelo c = essais::contexte(d);
-  c.alertes.Alerte_Ordre_Cotes = true;
-  EXPECT_EQ(Controles_generaux(c), 0);
-  Controles_generaux(c);
-  ASSERT_EQ(c.messages.size(), 1u);
-  EXPECT_EQ(c.messages[0].titre, TitreMessage::OrdreCotes);
-  EXPECT_EQ(texteMessage(c.messages[0], c.options.textes), "ERR162 ERR17");
+// Levels out of order are refused every time; their message is said once per command.
+TEST(SaisieTarvelo, LevelOrderIsRefusedAndSaidOncePerCommand) {
+  struct Case {
+    const char* what;
+    DonneesTarvelo d;
+    int code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"equal levels", essais::profil(1, -1, {{"10", "100"}, {"10", "100"}, {"9", "100"}}), kOrdreCotes, "ERR162 ERR17"},
+      {"a level rising", essais::profil(1, -1, {{"-1", "100"}, {"-0.5", "100"}, {"-3", "100"}}), kOrdreCotes,
+       "ERR162 ERR17"},
+      {"in order", essais::profil(1, -1, {{"10", "100"}, {"9", "100"}, {"-3", "100"}}), 0, nullptr},
+  };
+  for (const Case& k : cases) {
+    DonneesTarvelo d = k.d;
+    d.Cote_TN_Tarvelo = d.Cote_TN_Final_Tarvelo = 11;
+    ContexteTarvelo c = essais::contexte(d);
+    c.alertes.Alerte_Ordre_Cotes = true;
+    EXPECT_EQ(Controles_generaux(c), k.code) << k.what;
+    EXPECT_EQ(Controles_generaux(c), k.code) << k.what;
+    if (!k.message) {
+      EXPECT_TRUE(c.messages.empty()) << k.what;
+      continue;
+    }
+    ASSERT_EQ(c.messages.size(), 1u) << k.what;
+    EXPECT_EQ(c.messages[0].titre, TitreMessage::OrdreCotes);
+    EXPECT_EQ(texteMessage(c.messages[0], c.options.textes), k.message);
+    // The evaluation of ple* and De is refused too, so neither changes without a word.
+    c.res.Ple_Etoile_Tarvelo = 0;
+    CalculPleDe(c);
+    EXPECT_EQ(c.res.Erreur_Calcul_Tarvelo, kCotesDesordonnees) << k.what;
+    EXPECT_EQ(c.res.Ple_Etoile_Tarvelo, 0) << k.what;
+  }
 }
 
 TEST(SaisieTarvelo, DeltaDerivedFromQvAndQh) {

@@ -174,6 +174,8 @@ TEST(BlocWindaxel, RefusedBlocksLeaveTheRecordUnchanged) {
       {"cut in the layers", complet.substr(0, complet.find("-8 ")), 62},
       {"cut before the correction line", complet.substr(0, complet.rfind("1 1 0 0")), 62},
       {"empty", "", 62},
+      {"a text where the block holds a number", "\x89PNG\r\n\x1a\r\n .6\r\n 0\r\n 0  100  0  0\r\n", 13},
+      {"a head level that is not a number", "T\r\n 0  0  0\r\n .6\r\n zero\r\n 0  100  0  0\r\n", 13},
   };
   for (const auto& c : cases) {
     DonneesWindaxel d = avant;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
@@ -288,6 +289,28 @@ class GraphesTest : public QObject {
     action("Copier1")->trigger();
     QCOMPARE(dialogs_->colours.size(), size_t(1));
     QVERIFY(!formatDialog());
+  }
+
+  // The chart's window closed while the colour dialog waits: the answer goes nowhere.
+  void colourEntryOutlivedByItsChart() {
+    struct ClosingColour : ScriptedDialogs {
+      std::function<void()> meanwhile;
+      std::optional<QColor> colour(QWidget* parent, const QColor& initial) override {
+        if (meanwhile) meanwhile();
+        return ScriptedDialogs::colour(parent, initial);
+      }
+    };
+    auto dialogs = std::make_unique<ClosingColour>();
+    ClosingColour* closing = dialogs.get();
+    s().setDialogs(std::move(dialogs));
+    const Disposition d = chart()->disposition();
+    click(QPointF(d.trace.largeur - 2, d.trace.y + 2));
+    QPointer<VueGraphe> vue = chart();
+    closing->colours.push_back(QColor(0, 0, 255));
+    closing->meanwhile = [this] { delete cadreDe(fenetre()); };
+    action("varie2")->trigger();
+    QVERIFY(!vue);
+    QVERIFY(!s().Graphe_Courant);
   }
 
   void resizeBringsBackTheCaptionAndPlacesTheChart() {

@@ -191,8 +191,11 @@ class GridTest : public QObject {
     QCOMPARE(g.TextMatrix(1, 1), QString("12"));
     QTest::keyClick(w->grid1, Qt::Key_Backspace);
     QCOMPARE(g.TextMatrix(1, 1), QString("1"));
-    QTest::keyClicks(w->grid1, "a, x");
+    QTest::keyClicks(w->grid1, "a x");
     QCOMPARE(g.TextMatrix(1, 1), QString("1"));
+    // A French keyboard's decimal comma is the point.
+    QTest::keyClicks(w->grid1, ",5");
+    QCOMPARE(g.TextMatrix(1, 1), QString("1.5"));
     QCOMPARE(g.Row(), 1);
 
     // Moving with the arrows makes the next key replace the new cell's text.

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <filesystem>
+#include <map>
+#include <random>
 
 #include "app/installed_sections.h"
 #include "app/scratch_program_folder.h"
@@ -23,7 +25,17 @@
 #include "app/ui/session.h"
 #include "app/ui/title_dialog.h"
 #include "base/file_io.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "base/windows1252.h"
+#include "calc/calvorin/exemple_calvorin.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/tarvelo/tarvelo_essais.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "modules/module_file.h"
+#include "modules/ui/module_commands.h"
+#include "project/block_reading.h"
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
 #include "modules/ui/form9.h"
@@ -193,6 +205,75 @@ class ModuleCommandsTest : public QObject {
       QVERIFY2(saveEnabled(), c.name);
       QCOMPARE(s.projet.Repertoire_Courant, std::string("ici"));
     }
+  }
+
+  // A file that is no data file of the module, opened or imported, is refused with its name
+  // and changes nothing, in memory or on disk.
+  void filesWithoutTheBlocksFormAreRefused() {
+    Session& s = Session::instance();
+    Projet& p = s.projet;
+    const auto block = [&p](ModuleId id) {
+      TextWriter w;
+      p.section(id).write(w, BlockWriteContext{p.Base, p.Unites_Projet, moduleFileForm(id)});
+      return w.bytes();
+    };
+    p.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees() = gelva::testing::exempleCalvorin();
+    p.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees() = tarvelo::essais::calculZd().donnees;
+    section().donnees() = windaxel::DonneesWindaxel{};
+    {
+      TextReader r(decodeFileText(bytesOf(kFixture)));
+      QVERIFY(!windaxel::Lit_Windaxel(r, section().donnees()));
+    }
+    const std::map<ModuleId, std::string> sound = {
+        {ModuleId::Calvorin, block(ModuleId::Calvorin)}, {ModuleId::Tarvelo, block(ModuleId::Tarvelo)},
+        {ModuleId::Windaxel, block(ModuleId::Windaxel)}};
+    std::string random;
+    std::mt19937 draw(32);
+    for (int k = 0; k < 600; ++k) random += static_cast<char>(draw() & 0xFF);
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) + random.substr(0, 200);
+    struct Case {
+      const char* what;
+      std::function<std::string(ModuleId)> bytes;
+    };
+    const Case cases[] = {
+        {"random bytes", [&](ModuleId) { return random; }},
+        {"a picture", [&](ModuleId) { return png; }},
+        {"a block cut in half", [&](ModuleId id) { return sound.at(id).substr(0, sound.at(id).size() / 2); }},
+        {"another module's block",
+         [&](ModuleId id) {
+           return sound.at(id == ModuleId::Calvorin ? ModuleId::Tarvelo
+                          : id == ModuleId::Tarvelo ? ModuleId::Windaxel
+                                                    : ModuleId::Calvorin);
+         }},
+        {"a sound block with lines after it", [&](ModuleId id) { return sound.at(id) + "reste\r\n"; }},
+    };
+    for (const Case& c : cases)
+      for (const auto& [id, avant] : sound) {
+        const std::string name = std::string(c.what) + " " + std::string(moduleInfo(id).name);
+        const fs::path f = folder_->root() / ("fichier." + std::string(moduleInfo(id).extension));
+        const std::string content = c.bytes(id);
+        QVERIFY(!writeFileBytes(f, content));
+        dialogs().messages.clear();
+        const QString path = QString::fromStdString(f.string());
+        QVERIFY2(!openModuleFile(*main_, moduleNumber(id), path, true), name.c_str());
+        QCOMPARE(dialogs().messages.size(), size_t(1));
+        const QString text = dialogs().messages[0].text;
+        QVERIFY2(text.startsWith(path) && text.contains(s.TabERR(kFichierModuleRefuse)), qPrintable(text));
+        QVERIFY2(!text.contains("Type incompatible"), qPrintable(text));
+        QVERIFY2(block(id) == avant, name.c_str());
+        QVERIFY2(bytesOf(f) == content, name.c_str());
+      }
+  }
+
+  // A module that reads no data file yet says so, naming the file.
+  void aModuleWithoutReaderSaysSo() {
+    const fs::path f = folder_->root() / "pieu.hlo";
+    QVERIFY(!writeFileBytes(f, "Pieu\r\n 1 \r\n"));
+    const QString path = QString::fromStdString(f.string());
+    QVERIFY(!openModuleFile(*main_, moduleNumber(ModuleId::Haliko), path, true));
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+    Session& s = Session::instance();
+    QCOMPARE(dialogs().messages[0].text, path + "\n\n" + s.TabERR(kFichierModuleRefuse) + "\n" + s.TabERR(kBlocNonLu));
   }
 
   void saveWritesTheBlockUnderTheUnderlinedName() {

@@ -43,6 +43,11 @@ class ChartPrintingTest : public QObject {
       fill(view, k.x0);
       const charts::Echelle before = view.modele().echelleTracee(charts::kAxeX);
       PrintableChartView chart("MSChart9", view);
+      // Prepared for the page on a copy: the chart on screen is not touched.
+      const std::shared_ptr<const PainterPicture> prepared = chart.anchoredPicture();
+      QVERIFY(prepared);
+      QCOMPARE(view.modele().axes[charts::kAxeX].echelle.automatique, true);
+      QCOMPARE(view.modele().echelleTracee(charts::kAxeX).minimum, before.minimum);
       chart.anchorXAxisAtZero();
       const charts::Echelle after = view.modele().echelleTracee(charts::kAxeX);
       QCOMPARE(view.modele().axes[charts::kAxeX].echelle.automatique, !k.anchored);

@@ -54,6 +54,11 @@ class FakeChart : public PrintableChart {
   GridTexts dataCells() const override { return data; }
   void anchorXAxisAtZero() override { ++anchored; }
   const PainterPicture& picture() const override { return picture_; }
+  std::shared_ptr<const PainterPicture> anchoredPicture() const override {
+    ++prepared;
+    return std::shared_ptr<const PainterPicture>(&picture_, [](const PainterPicture*) {});
+  }
+  mutable int prepared = 0;
   bool shown = true;
   GridTexts data{{"1", "0"}, {"3", "1"}};
   int anchored = 0;
@@ -325,6 +330,9 @@ class FrmImpressionTest : public QObject {
     QVERIFY2(b.dialogs->messages[0].text.contains("x.pdf"), qPrintable(b.dialogs->messages[0].text));
     QVERIFY(b.dialogs->messages[0].text.startsWith(" 482 : Impression impossible sur : "));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // The chart was prepared for the page on a copy: a refused print leaves the one on screen.
+    QCOMPARE(b.form10->fake("MSChart10").prepared, 1);
+    QCOMPARE(b.form10->fake("MSChart10").anchored, 0);
   }
 };
 

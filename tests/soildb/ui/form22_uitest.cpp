@@ -22,6 +22,7 @@
 #include "modules/ui/grid_protocol.h"
 #include "soildb/fichier_base.h"
 #include "soildb/importe_base.h"
+#include "base/text_reader.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form22.h"
@@ -211,7 +212,9 @@ class Form22Test : public QObject {
       dialogs_->messages.clear();
       w->Command2_Click();
       settle();
-      QCOMPARE(messages(), QStringList({err(c.message), err(96)}));
+      QCOMPARE(messages().size(), 2);
+      QVERIFY(messages()[0].startsWith(err(c.message)));
+      QCOMPARE(messages()[1], err(96));
       QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
       QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);
       QVERIFY2(form() == w, c.what);  // the window stays open with the user's edits
@@ -274,17 +277,63 @@ class Form22Test : public QObject {
     QCOMPARE(cell(w->Grid1, 2, 1), QString());
   }
 
+  // A file that reads only in part fills nothing: the grid stays exactly as it was, and a
+  // "Valider" then stores the grid the user had.
   void importOfADamagedFileChangesNothing() {
+    const std::string trois = *readFileBytes(std::string(GELVA_FIXTURES) + "/soildb/base_trois_couches.gvb", nullptr);
+    const std::vector<std::string> lignes = TextReader::splitLines(trois);
+    struct Case {
+      const char* what;
+      std::string bytes;
+    };
+    const Case cases[] = {
+        {"no count", "BASE\r\nnot a count\r\n"},
+        // The header, the unit and the first layer: the file ends before layer 2.
+        {"ends before layer 2", lignes[0] + "\r\n" + lignes[1] + "\r\n" + lignes[2] + "\r\n" + lignes[3] + "\r\n"},
+    };
+    for (const Case& c : cases) {
+      cleanup();
+      init();
+      main_->trigger("Base_caract");
+      Form22* w = form();
+      GridAdapter(w->Grid1).setTextMatrix(1, 1, "typed");
+      GridAdapter(w->Grid1).setTextMatrix(2, 1, "second");
+      std::vector<QStringList> avant;
+      for (int r = 0; r < w->Grid1->rowCount(); ++r) {
+        QStringList ligne;
+        for (int col = 0; col < w->Grid1->columnCount(); ++col) ligne << cell(w->Grid1, r, col);
+        avant.push_back(ligne);
+      }
+      const QString file = path("bad.gvb");
+      QVERIFY(!writeFileBytes(file.toStdString(), c.bytes));
+      dialogs_->files.push_back(file);
+      main_->trigger("Importer_Base");
+      QCOMPARE(dialogs_->messages.size(), size_t{1});
+      QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
+      QVERIFY2(dialogs_->messages.front().text.contains("bad.gvb"), c.what);
+      for (int r = 0; r < w->Grid1->rowCount(); ++r)
+        for (int col = 0; col < w->Grid1->columnCount(); ++col)
+          QVERIFY2(cell(w->Grid1, r, col) == avant[static_cast<size_t>(r)][col], c.what);
+    }
+  }
+
+  // An empty value the check refuses is named by its layer and its column.
+  void anEmptyValueIsNamed() {
     main_->trigger("Base_caract");
     Form22* w = form();
-    GridAdapter(w->Grid1).setTextMatrix(1, 1, "typed");
-    const QString file = path("bad.gvb");
-    QVERIFY(!writeFileBytes(file.toStdString(), "BASE\r\nnot a count\r\n"));
-    dialogs_->files.push_back(file);
-    main_->trigger("Importer_Base");
-    QCOMPARE(dialogs_->messages.size(), size_t{1});
-    QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
-    QCOMPARE(cell(w->Grid1, 1, 1), QString("typed"));
+    w->choisitFiltre(7);
+    typeInto(w->Grid1, 1, 1, "Marne");
+    typeInto(w->Grid1, 1, 4, "8");
+    typeInto(w->Grid1, 1, 6, "1.2");
+    typeInto(w->Grid1, 2, 1, "Craie");
+    typeInto(w->Grid1, 2, 4, "9");
+    dialogs_->messages.clear();
+    QVERIFY(!w->Valider());
+    QCOMPARE(messages().size(), 1);
+    const QString heading = cell(w->Grid1, 0, 6).simplified();
+    QCOMPARE(messages()[0], err(98) + "\nCraie : " + (heading.isEmpty() ? QString("6") : heading));
+    QCOMPARE(w->Grid1->currentRow(), 2);
+    QCOMPARE(w->Grid1->currentColumn(), 6);
   }
 
   void exportWritesTheStoredDatabase() {

@@ -150,6 +150,7 @@ void Affiche_Resultats_Calvorin(Form10& w) {
 void enregistreResultatsCalvorin(results::RoutinesResultats& routines) {
   results::RoutinesModule m;
   m.remplit = [](Form10& w) { Affiche_Resultats_Calvorin(w); };
+  m.fichiers = [] { return results::fichiersResultats(kModule, {1, 2}); };
   // The curves drawn (Combo16) read again from the point table.
   m.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(base() + ".A01", 0); };
   routines.enregistre(kModule, std::move(m));

@@ -5,7 +5,7 @@
 
 #include "app/ui/dialog_services.h"
 #include "app/ui/error_report.h"
-#include "app/ui/save_questions.h"
+#include "app/ui/run_save.h"
 #include "app/ui/session.h"
 #include "app/ui/solver_run.h"
 #include "base/file_io.h"
@@ -24,16 +24,6 @@ constexpr int kModuleCalvorin = moduleNumber(ModuleId::Calvorin);
 void critique(QWidget* parent, int message) {
   Session& s = Session::instance();
   s.dialogs().message(parent, s.TabERR(message), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
-}
-
-bool sauvegardeParDefaut(QWidget* parent) {
-  Projet& p = Session::instance().projet;
-  if (!maySaveTexts(parent, p)) return false;
-  if (const FileError e = Sauvegarde(p)) {
-    afficheErreur(parent, e);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -59,6 +49,8 @@ IssueCalcul Calcul_Calvorin(const CalculCalvorin& c, const DonneesCalvorin& d) {
     critique(c.fenetre, kMsgProjetNonEnregistre);
     return IssueCalcul::Refuse;
   }
+  // The save's questions come before anything is written: "Non" leaves every file as it was.
+  if (!mayRunSave(c.fenetre)) return IssueCalcul::Refuse;
   auto boutons = [&](bool on) {
     if (c.boutonsResultats) c.boutonsResultats(on);
   };
@@ -72,7 +64,7 @@ IssueCalcul Calcul_Calvorin(const CalculCalvorin& c, const DonneesCalvorin& d) {
     afficheErreur(c.fenetre, e);
     return IssueCalcul::Echec;
   }
-  const bool enregistre = c.sauvegardeProjet ? c.sauvegardeProjet() : sauvegardeParDefaut(c.fenetre);
+  const bool enregistre = c.sauvegardeProjet ? c.sauvegardeProjet() : runSave(c.fenetre);
   if (!enregistre) return IssueCalcul::Echec;
 
   const QString dossier = QString::fromStdString(s.projet.Repertoire_Projet);

@@ -23,7 +23,8 @@ class QWidget;
 namespace gelva::calvorin {
 
 enum class IssueCalcul {
-  Refuse,  // input error, project never saved, or a run already under way: nothing written
+  Refuse,  // input error, project never saved, a run already under way, or the save declined:
+           // nothing written
   Echec,   // a file could not be written or the run failed or was stopped (already reported)
   Reussi,  // the solver wrote its three result files
 };
@@ -34,7 +35,8 @@ struct CalculCalvorin {
   // Enables or disables the result buttons ("Afficher les résultats", "Tassements à Z donné").
   std::function<void(bool)> boutonsResultats;
   // Saves the project; false when it was not saved (the reason already shown). Empty: the
-  // project file and its database are written and a failure is shown in the error box.
+  // project file and its database are written and a failure is shown in the error box. The
+  // save's questions are asked before the run writes anything, whichever save is used.
   std::function<bool()> sauvegardeProjet;
 };
 

@@ -16,8 +16,10 @@
 #include "app/ui/session.h"
 #include "app/ui/status_hints.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/form3_calcul.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -203,6 +205,7 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   auto* g4 = new QGridLayout(frame4);
   Text4 = boite("Text4");
   Text5 = boite("Text5");
+  numberFields({Text2, Text3, Text4, Text5});
   Label5 = libelle("Label5", "kN/m3");
   g4->addWidget(libelle("Label3", "Cote de la nappe :"), 0, 0);
   g4->addWidget(Text4, 0, 1);
@@ -291,6 +294,8 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   indiceCalculer_ = s.TabERR(kMessageCalculer).toUtf8();
   const StatusHint calculer[] = {{"Command19", 0, indiceCalculer_.constData()}};
   installStatusHints(this, calculer);
+  // Marking a load on the 3D view changes nothing the results depend on.
+  watchDataEdits({Command27, Command33}, {Check2, Check3});
 }
 
 Form3::~Form3() = default;
@@ -388,9 +393,7 @@ void Form3::montreMessage(const QString& text) {
 }
 
 void Form3::montreMessages(const std::vector<calvorin::MessageSaisie>& messages) {
-  Session& s = Session::instance();
-  for (const auto& m : messages)
-    montreMessage(QString::fromStdString(calvorin::texteMessage(m, [&s](int n) { return s.TabERR(n).toStdString(); })));
+  showEntryMessages(this, messages);
 }
 
 int Form3::Valider() {
@@ -403,9 +406,15 @@ int Form3::Valider() {
   const calvorin::ResultatVerifier v = calvorin::Verifier(g, ecran());
   if (v.code != calvorin::kSaisieOk) {
     const calvorin::LieuFauteGrille lieu = calvorin::lieuFauteGrille(v.code);
-    montreMessage(s.TabERR(lieu.message));
+    montreMessage(v.faute ? messageText(v.faute->message) : s.TabERR(lieu.message));
     SSTab1->setCurrentIndex(lieu.onglet);
-    grilles_[static_cast<size_t>(lieu.grille - 1)]->setFocus();
+    QTableWidget* grille = grilles_[static_cast<size_t>(lieu.grille - 1)];
+    if (v.faute) {
+      GridAdapter g(grille);
+      g.setRow(v.faute->ligne);
+      g.setCol(v.faute->colonne);
+    }
+    grille->setFocus();
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
@@ -413,12 +422,23 @@ int Form3::Valider() {
   // The coherence answers may have changed the grid and the database: read both afresh.
   calvorin::litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base, unitesMN());
   metLibellesRestants();
+  // The fields as typed: one that is not wholly a number is refused, not read as its leading
+  // digits. The water's values count only for the oedometric calculation.
+  std::vector<NumberFieldCheck> champs = {{Text2, {}, findChild<QLabel*>("Label1")},
+                                          {Text3, {}, findChild<QLabel*>("Label2"), true}};
+  if (Option6->isChecked()) {
+    champs.push_back({Text4, {}, findChild<QLabel*>("Label3"), true});
+    champs.push_back({Text5, {}, findChild<QLabel*>("Label4"), true});
+  }
+  std::vector<calvorin::MessageSaisie> messages = checkNumberFields(champs);
+  const bool champsRefuses = !messages.empty();
   int sortie = Combo1->currentIndex();
   const calvorin::ResultatSaisie r = calvorin::Controles_generaux(donnees(), sortie);
   Combo1->setCurrentIndex(sortie);
-  montreMessages(r.messages);
-  s.Code_Erreur_Saisie = r.code;
-  return r.code;
+  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
+  montreMessages(messages);
+  s.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? calvorin::kValeurInvalide : 0;
+  return s.Code_Erreur_Saisie;
 }
 
 void Form3::selectFirstTab() { SSTab1->setCurrentIndex(0); }

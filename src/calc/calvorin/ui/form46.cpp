@@ -132,7 +132,8 @@ Form46::Form46() {
   connect(check1_, &QCheckBox::clicked, this, &Form46::PlanTassement);
   cote->addWidget(check1_);
   auto* command1 = nomme(new QPushButton, "Command1");
-  connect(command1, &QPushButton::clicked, this, &QWidget::close);
+  // "Quitter" unloads the window, frame and entry of the window list with it.
+  connect(command1, &QPushButton::clicked, this, [] { Session::instance().unload(kNom); });
   cote->addWidget(command1);
   cote->addStretch();
 

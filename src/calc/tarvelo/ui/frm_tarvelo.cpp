@@ -18,6 +18,7 @@
 
 #include "app/ui/session.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "calc/windaxel/ui/form53.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -61,7 +62,7 @@ constexpr StatusHint kHints[] = {
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QLineEdit* champ(QWidget* parent, const char* name) {
-  auto* e = nomme(new QLineEdit(parent), name);
+  auto* e = numberField(nomme(new QLineEdit(parent), name));
   e->setMaximumWidth(110);
   return e;
 }
@@ -120,6 +121,7 @@ FrmTarvelo::FrmTarvelo(QWidget* parent) : ModuleWindow(ModuleId::Tarvelo, parent
   layout->addLayout(bas);
   connecte();
   Form_Load();
+  watchDataEdits({Command38});
 }
 
 void FrmTarvelo::construitOnglet0(QWidget* page) {
@@ -514,6 +516,11 @@ void FrmTarvelo::Form_Load() {
 }
 
 void FrmTarvelo::selectFirstTab() { SSTab1->setCurrentIndex(0); }
+
+void FrmTarvelo::selectFirstTabs() {
+  selectFirstTab();
+  SSTab2->setCurrentIndex(0);
+}
 
 DonneesTarvelo& FrmTarvelo::donnees() const {
   return Session::instance().projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo)->donnees();

@@ -8,6 +8,7 @@
 #include "calc/tarvelo/contexte_tarvelo.h"
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/saisie_charges.h"
+#include "modules/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +37,7 @@ class FrmTarvelo : public ModuleWindow {
   // The shown case goes into its slot before the data block is written.
   void storeOnScreen() override;
   void selectFirstTab() override;
+  void selectFirstTabs() override;
   bool validatesOnClose() const override { return false; }
   bool hiddenInValidationMode() const override { return true; }
 
@@ -123,8 +125,14 @@ class FrmTarvelo : public ModuleWindow {
   void redessine();
 
   // Stores the window into the module data and runs the range checks on `c`; false on a
-  // grid error (already reported).
+  // grid error or a field that is not wholly a number (its messages collected in `c`).
   bool stocke(ContexteTarvelo& c, bool controles);
+  // The number fields the checks judge, as the window now shows them.
+  std::vector<NumberFieldCheck> champsVerifies() const;
+  // A load value of any case beyond what a foundation can carry, each named.
+  std::vector<MessageSaisie> casHorsLimites() const;
+  // The result labels marked as not calculated.
+  void resultatsNonCalcules();
   // The end of a command: the alerts kept, each distinct message shown once.
   void termine(ContexteTarvelo& c);
   // The load fields as the current case.

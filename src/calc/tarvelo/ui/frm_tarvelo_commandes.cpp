@@ -9,10 +9,12 @@
 #include <QTabBar>
 
 #include "app/ui/calculation_window.h"
+#include "app/ui/run_save.h"
 #include "app/ui/session.h"
 #include "calc/tarvelo/calcul_complet.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "modules/ui/entry_checks.h"
 #include "app/ui/main_window.h"
 #include "results/ui/results_routines.h"
 
@@ -37,6 +39,7 @@ void FrmTarvelo::Command2_Click() {
 }
 
 void FrmTarvelo::evalue() {
+  alertes_.Alerte_Ordre_Cotes = true;
   ContexteTarvelo c = contexte();
   stocke(c, true);
   evalueCas(c);
@@ -58,15 +61,27 @@ void FrmTarvelo::Command3_Click() {
 void FrmTarvelo::calcul(int mode) {
   Session& s = Session::instance();
   debutCalcul(alertes_);
+  alertes_.Alerte_Ordre_Cotes = true;
   storeOnScreen();
+  Command38->setEnabled(false);
   ContexteTarvelo c = contexte();
   if (!stocke(c, false)) {
+    resultatsNonCalcules();
     termine(c);
     return;
   }
+  // A load no foundation can carry, in any case, refuses the run before anything is written;
+  // so does a "Non" to the save's questions.
+  const std::vector<MessageSaisie> horsLimites = casHorsLimites();
+  if (!horsLimites.empty()) {
+    showEntryMessages(this, horsLimites);
+    resultatsNonCalcules();
+    return;
+  }
+  const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
+  if (projet && !mayRunSave(this)) return;
   DonneesTarvelo& d = donnees();
   d.Option_Calcul_Tarvelo = mode;
-  Command38->setEnabled(false);
   EntreeCalculComplet e;
   e.donnees = d;
   e.options = options();
@@ -74,11 +89,7 @@ void FrmTarvelo::calcul(int mode) {
   e.etat = res_;
   e.ongletCas = ongletCas_;
   e.base = s.projet.Chemin_Projet.empty() ? std::string() : baseName(s.projet.Chemin_Projet);
-  e.sauvegardeProjet = [&s] {
-    if (!s.mainWindow) return;
-    auto* save = s.mainWindow->findChild<QAction*>("Enregistrer_Projet");
-    if (save && save->isEnabled()) save->trigger();
-  };
+  e.sauvegardeProjet = [this] { return runSave(this); };
   FrmAttend* attente = FrmAttend::load();
   if (s.Mode_Validation == 0) Form40::load();
   e.progression = [attente, &s](int cas, int pourcentage) {
@@ -96,16 +107,25 @@ void FrmTarvelo::calcul(int mode) {
   pleValide_ = res_.Erreur_Calcul_Tarvelo == kCalculOk;
   kpValide_ = pleValide_ && res_.Ple_Etoile_Tarvelo != 0;
   s.Code_Erreur_Saisie = r.Erreur_Saisie;
-  if (r.ongletCas != ongletCas_) {
-    // The slots were stored before the run: only show the case the run ended on.
-    chargement_ = true;
-    SSTab2->setCurrentIndex(r.ongletCas);
-    chargement_ = false;
-  }
+  // The case shown before the run stays shown: the next load typed goes where the user sees.
   Combo2->setCurrentIndex(indexCategorie(d));
-  afficheLibelles();
+  if (r.resultats)
+    afficheLibelles();
+  else
+    resultatsNonCalcules();
   montre(r.messages);
   Command38->setEnabled(r.resultats);
+}
+
+void FrmTarvelo::resultatsNonCalcules() {
+  pleValide_ = kpValide_ = false;
+  res_.Q_Ref_Tarvelo = res_.Q_ELU_Tarvelo = res_.Q_ELS_Tarvelo = 0;
+  res_.Tassement_Sc_Tarvelo = res_.Tassement_Sd_Tarvelo = 0;
+  afficheLibelles();
+  for (QLabel* l : {Label38, Label34, Label35, LabelSc, LabelSd, LabelS}) {
+    l->setText("******");
+    l->setStyleSheet(QString());
+  }
 }
 
 void FrmTarvelo::Command38_Click() {

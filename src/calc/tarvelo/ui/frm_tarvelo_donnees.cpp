@@ -21,7 +21,9 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/valeur_saisie.h"
 #include "soildb/ui/coherence_check.h"
 #include "translation/heading_template.h"
 
@@ -31,6 +33,16 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string t(const QLineEdit* e) { return e->text().toStdString(); }
 QString nombre(double v) { return q(Trim(texteNombre(v))); }
+
+// An entry message as the TARVELO messages hold it.
+std::vector<MorceauMessage> morceaux(const MessageSaisie& m) {
+  std::vector<MorceauMessage> out;
+  for (const MorceauSaisie& p : m) out.push_back(p.numero != 0 ? morceauErr(p.numero) : morceauTexte(p.texte));
+  return out;
+}
+
+// The symbols of the load values of a case, as every language writes them.
+constexpr const char* kNomsValeursCas[kNbValeursCas] = {"", "Qv", "Qh", "Q", "e", "e'", "delta", "MB", "ML"};
 
 constexpr int kPremiereCategorie[] = {850, 853, 856, 859, 861};
 constexpr int kNbCategories[] = {3, 3, 3, 2, 2};
@@ -139,10 +151,14 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   GridAdapter g(Grid1);
   const VerificationGrille v = verifierGrille(GridAdapterTexts(g));
   if (v.code != kGrilleOk) {
-    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(142)});
+    c.signale(Icone::Critique, TitreMessage::Erreur, morceaux(v.message));
     c.Erreur_Saisie = v.code;
     s.Code_Erreur_Saisie = v.code;
     SSTab1->setCurrentIndex(1);
+    if (v.ligne > 0) {
+      g.setRow(v.ligne);
+      g.setCol(v.colonne);
+    }
     Grid1->setFocus();
     return false;
   }
@@ -186,9 +202,54 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   c.donnees = d;
   c.profilModifie();
   c.Erreur_Saisie = 0;
+  // The fields as typed: one that is not wholly a number is refused, not read as its leading
+  // digits.
+  const std::vector<MessageSaisie> champs = checkNumberFields(champsVerifies());
+  for (const MessageSaisie& m : champs) c.signale(Icone::Critique, TitreMessage::Erreur, morceaux(m));
   if (controles) Controles_generaux(c);
+  if (!champs.empty() && c.Erreur_Saisie == 0) c.Erreur_Saisie = kValeurInvalide;
   s.Code_Erreur_Saisie = c.Erreur_Saisie;
-  return true;
+  return champs.empty();
+}
+
+std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
+  const QString tn = captionName(findChild<QLabel*>("Label43"));
+  std::vector<NumberFieldCheck> v = {
+      {Text1, {{kMessageLargeur, {}}}, Label1},
+      {Text2, {}, findChild<QLabel*>("Label3")},
+      {Text21, {}, nullptr, false, tn + " " + captionName(findChild<QLabel*>("Label27"))},
+      {Text9, {}, nullptr, false, tn + " " + captionName(findChild<QLabel*>("Label13"))},
+      {Text22, {}, findChild<QLabel*>("Label48")},
+      {Text13, {}, findChild<QWidget*>("Frame9"), true},  // a new footing has no alpha yet
+      {Text11, {}, findChild<QLabel*>("label56")},
+  };
+  if (!Text3->isHidden()) v.push_back({Text3, {}, Label5});
+  if (Option1->isChecked()) {
+    v.push_back({Text4, {}, Label7});
+    v.push_back({Text5, {}, Label8});
+  }
+  // The shown case: an empty load stands for 0.
+  const bool qDelta = OptQdeltatvq->isChecked();
+  v.push_back({qDelta ? Text25 : Text16, {}, Label30, true});
+  v.push_back({qDelta ? Text7 : Text24, {}, Label31, true});
+  v.push_back({Text17, {}, Label44, true});
+  v.push_back({Text19, {}, Label46, true});
+  if (!Text18->isHidden()) v.push_back({Text18, {}, Label45, true});
+  if (!Text20->isHidden()) v.push_back({Text20, {}, Label47, true});
+  return v;
+}
+
+std::vector<MessageSaisie> FrmTarvelo::casHorsLimites() const {
+  std::vector<MessageSaisie> messages;
+  const auto& cas = donnees().Cas_Charges;
+  const QString texteCas = Session::instance().TabTXT(769).trimmed();
+  for (int slot = kNbCas - 1; slot >= 0; --slot)
+    for (int k = kQv; k <= kML; ++k)
+      if (defautValeur(cas[static_cast<size_t>(slot)][static_cast<size_t>(k)]) == DefautValeur::HorsLimites)
+        messages.push_back(*messageValeur(DefautValeur::HorsLimites, {},
+                                          std::string(kNomsValeursCas[k]) + " (" + texteCas.toStdString() + " " +
+                                              std::to_string(kNbCas - slot) + ")"));
+  return messages;
 }
 
 int FrmTarvelo::Valider() {

@@ -222,6 +222,7 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
 results::RoutinesModule routinesTarvelo() {
   results::RoutinesModule r;
   r.remplit = Affiche_Resultats_Tarvelo;
+  r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Tarvelo), {1}); };
   // A step shows case k in the table and the three charts; their labels keep the first case's.
   r.avance = [](Form10& f, size_t k) {
     remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), nullptr), k);

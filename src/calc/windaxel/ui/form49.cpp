@@ -21,6 +21,7 @@
 #include "app/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "calc/windaxel/correction_profil.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
@@ -68,6 +69,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   construit();
   connecte();
   Form_Load();
+  watchDataEdits({Command27});
 }
 
 Form49::~Form49() {
@@ -261,6 +263,7 @@ void Form49::construit() {
   piedOnglet(l30, 3);
   SSTab1->addTab(page3, QString::fromUtf8("Calcul"));
 
+  numberFields({Text1, Text2, Text3, Text4, Text6, Text7, Text8, Text9, Text10, Text11});
   resize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
 }
 

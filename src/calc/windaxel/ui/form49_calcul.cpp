@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTime>
 
 #include "app/ui/calculation_window.h"
 #include "app/ui/error_report.h"
+#include "app/ui/run_save.h"
 #include "app/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/calcul_windaxel.h"
@@ -17,6 +19,8 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form49_textes.h"
 #include "modules/module_file.h"
+#include "modules/ui/entry_checks.h"
+#include "modules/valeur_saisie.h"
 #include "project/projet_fichier.h"
 #include "scene3d/ui/scene_refresh.h"
 
@@ -71,27 +75,38 @@ bool Form49::calcule() {
   Projet& projet = session.projet;
   const std::string base = baseName(projet.Chemin_Projet);
   storeOnScreen();
+  DonneesWindaxel& d = donnees();
+
+  // Each defined case is checked as it will be calculated; its messages do not stop it, but a
+  // criterion no pile can have refuses the run before anything is written.
+  std::vector<MessageSaisie> messages;
+  bool horsLimites = false;
+  const std::array<QRadioButton*, 3> criteres = {Option3, Option4, Option5};
+  for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
+    const CasPieu& c = d.Cas_Pieu[static_cast<size_t>(slot)];
+    if (!casDefini(c)) continue;
+    if (defautValeur(c.Valeur) == DefautValeur::HorsLimites) {
+      horsLimites = true;
+      const int kind = std::clamp(toInt(Val(c.Critere)), 0, 2);
+      const std::string nom = captionName(criteres[static_cast<size_t>(kind)]).toStdString() + " (" +
+                              session.TabTXT(kTexteCasDeCalcul).trimmed().toStdString() + " " +
+                              std::to_string(numeroCas(slot)) + ")";
+      messages.push_back(*messageValeur(DefautValeur::HorsLimites, {}, nom));
+      continue;
+    }
+    DonneesWindaxel cas = d;
+    appliqueCas(cas, slot);
+    for (const MessageSaisie& m : Controles_generaux(cas).messages) messages.push_back(m);
+  }
+  showEntryMessages(this, messages);
+  if (horsLimites || !mayRunSave(this)) return false;
+
   if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
     afficheErreur(this, e);
     return false;
   }
-  if (FileError e = Sauvegarde(projet)) {
-    afficheErreur(this, e);
-    return false;
-  }
-  DonneesWindaxel& d = donnees();
+  if (!runSave(this)) return false;
   d.Discretisation = Check2->isChecked() ? 1 : 0;
-
-  // Each defined case is checked as it will be calculated; its messages do not stop it.
-  for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
-    if (!casDefini(d.Cas_Pieu[static_cast<size_t>(slot)])) continue;
-    DonneesWindaxel cas = d;
-    appliqueCas(cas, slot);
-    for (const MessageSaisie& m : Controles_generaux(cas).messages)
-      message(this,
-              QString::fromStdString(texteMessage(m, [&session](int n) { return session.TabERR(n).toStdString(); })),
-              MsgIcon::Critical);
-  }
 
   OptionsCalculWindaxel o;
   o.date = QDate::currentDate().toString("dd/MM/yyyy").toStdString();

@@ -2,6 +2,7 @@
 // controls read back into the module data, the range checks.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,7 +14,9 @@
 #include "base/number_forms.h"
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/valeur_saisie.h"
 #include "soildb/ui/coherence_check.h"
 
 namespace gelva::windaxel {
@@ -23,14 +26,12 @@ namespace {
 constexpr int kModule = 8;
 constexpr const char* kCoteSentinelle = "-1000";
 
-void montreMessages(QWidget* parent, const ResultatSaisie& r) {
-  Session& session = Session::instance();
-  for (const MessageSaisie& m : r.messages) {
-    const std::string texte = texteMessage(m, [&session](int n) { return session.TabERR(n).toStdString(); });
-    session.dialogs().message(parent, QString::fromStdString(texte), session.messageTitle(), MsgButtons::Ok,
-                              MsgIcon::Critical);
-  }
-}
+constexpr int kMessageDiametre = 119, kMessagePerimetreSection = 120, kMessageCoefficients = 121;
+constexpr int kMessageCritere = 122, kMessagePas = 123;
+// The layer columns every counted row needs: level, pl*, qs and kp.
+const std::vector<int> kColonnesValeurs = {2, 3, 4, 5};
+
+MessageSaisie err(int n) { return {{n, {}}}; }
 
 double valeur(const QLineEdit* t) { return Val(t->text().toStdString()); }
 
@@ -47,13 +48,23 @@ int Form49::Valider() {
   const ComptageCouches comptage = Verifier(noms);
   session.Grille_Courante = Grid1;
   if (comptage.resultat.code != kSaisieOk) {
-    montreMessages(this, comptage.resultat);
+    showEntryMessages(this, comptage.resultat.messages);
     SSTab1->setCurrentIndex(kOngletCouches);
     Grid1->setFocus();
     return session.Code_Erreur_Saisie = comptage.resultat.code;
   }
-  DonneesWindaxel& d = donnees();
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
+  // Every value of a counted layer is calculated: an empty or unreadable one is not taken as 0.
+  const GridAdapterTexts cellules{g};
+  if (const auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches))) {
+    showEntryMessages(this, {faute->message});
+    SSTab1->setCurrentIndex(kOngletCouches);
+    g.setRow(faute->ligne);
+    g.setCol(faute->colonne);
+    Grid1->setFocus();
+    return session.Code_Erreur_Saisie = kValeurInvalide;
+  }
+  DonneesWindaxel& d = donnees();
   d.Nb_Couches_Pieu = n;
 
   // One coherence question per row that differs from its database layer, in row order.
@@ -123,9 +134,34 @@ int Form49::Valider() {
   }
   d.Nb_Pas = valeur(Text11);
 
+  // The fields as typed: one that is not wholly a number is refused, not read as its
+  // leading digits.
+  std::vector<NumberFieldCheck> champs;
+  if (Option1->isChecked()) {
+    champs.push_back({Text1, err(kMessageDiametre), Label1});
+  } else {
+    champs.push_back({Text2, err(kMessagePerimetreSection), Label3});
+    champs.push_back({Text3, err(kMessagePerimetreSection), Label4});
+  }
+  champs.push_back({Text4, {}, Label7});
+  if (const std::optional<int> kind = critereAffiche()) {
+    const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
+    champs.push_back({texteCritere(*kind), err(kMessageCritere), options[static_cast<size_t>(*kind)]});
+  }
+  if (Check1->isChecked()) {
+    champs.push_back({Text9, err(kMessageCoefficients), findChild<QLabel*>("Label8")});
+    champs.push_back({Text10, err(kMessageCoefficients), findChild<QLabel*>("Label11")});
+  }
+  champs.push_back({Text11, err(kMessagePas), Label14});
+  std::vector<MessageSaisie> messages = checkNumberFields(champs);
+  const bool champsRefuses = !messages.empty();
+
   const ResultatSaisie controles = Controles_generaux(d);
-  montreMessages(this, controles);
-  return session.Code_Erreur_Saisie = controles.code;
+  messages.insert(messages.end(), controles.messages.begin(), controles.messages.end());
+  showEntryMessages(this, messages);
+  return session.Code_Erreur_Saisie = controles.code != kSaisieOk ? controles.code
+                                      : champsRefuses             ? kValeurInvalide
+                                                                  : kSaisieOk;
 }
 
 }  // namespace gelva::windaxel

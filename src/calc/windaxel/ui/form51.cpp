@@ -13,6 +13,7 @@
 #include "app/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "calc/windaxel/assistant_qs.h"
 #include "calc/windaxel/courbes_qs.h"
 #include "charts/services_graphe.h"
@@ -92,7 +93,7 @@ Form51::Form51() {
 
   Frame4 = cadre("Frame4", "pl* (kPa)", this);
   Frame4->resize(px(kLargeurCadreCourbes), px(kHauteurCadreQs));
-  Text1 = new QLineEdit(Frame4);
+  Text1 = numberField(new QLineEdit(Frame4));
   Text1->setObjectName("Text1");
   Text1->setGeometry(px(120), px(240), px(1260), px(285));
 

@@ -16,6 +16,7 @@
 #include "app/ui/child_window.h"
 #include "app/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/number_field.h"
 #include "calc/windaxel/import_profil.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
@@ -111,7 +112,7 @@ Form53::Form53() {
 
   Frame3 = cadre(this, "Frame3", "Cote de la tête de l'essai", twips(120, 5040, 3855, 615));
   Label5 = place(new QLabel("Z0 :", Frame3), "Label5", twips(720, 240, 375, 255));
-  Text1 = place(new QLineEdit(Frame3), "Text1", twips(1080, 240, 735, 285));
+  Text1 = numberField(place(new QLineEdit(Frame3), "Text1", twips(1080, 240, 735, 285)));
   Text1->setAlignment(Qt::AlignRight);
   Check1 = place(new QCheckBox("Ignorer la cote Z0", Frame3), "Check1", twips(2160, 240, 1575, 255));
 

@@ -164,9 +164,10 @@ void Affiche_Resultats_Windaxel(Form10& f) {
     v->redessine();
     extremes(f, i);
   }
+  // Each series runs its loads along X and its levels down Y.
   if (VueGraphe* v = f.graphe("MSChart9"))
-    charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(kTexteCote).toStdString(),
-                           s.TabTXT(kTexteCharge).toStdString(), true, 1, 0);
+    charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(kTexteCharge).toStdString(),
+                           s.TabTXT(kTexteCote).toStdString(), true, 1, 0);
   attente->progression(60);
   Graphe_Increment_Windaxel(f);
   f.Grid2()->hide();
@@ -177,6 +178,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 results::RoutinesModule routinesWindaxel() {
   results::RoutinesModule r;
   r.remplit = Affiche_Resultats_Windaxel;
+  r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Windaxel), {1, 2}); };
   // A step shows case k in every part: its table, its quantity charts and its envelopes.
   r.avance = [](Form10& f, size_t k) {
     remplitGrille(f, k);

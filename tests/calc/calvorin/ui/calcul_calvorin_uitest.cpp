@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
@@ -170,6 +171,12 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(points[3].y, -3.0);
     QVERIFY(QString::fromStdString(points[0].libelle).startsWith("-"));
     QVERIFY(QString::fromStdString(plan->Graph1()->plan().titre).endsWith("-4"));
+
+    // "Quitter" unloads the plan, frame and all.
+    plan->findChild<QPushButton*>("Command1")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Session::instance().isLoaded("Form46"));
+    QVERIFY(!Form46::loaded());
   }
 
   // No result file, or no level at point 1: said once, and the window stays with an empty plan.

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -320,6 +322,15 @@ class Form3Test : public QObject {
     QVERIFY(!Form39::loaded());
     emit f->Grid1->cellDoubleClicked(2, 1);
     QVERIFY(Form39::loaded());
+    // The chooser is a dialog over the windows, not one of them; the choice goes back to the
+    // window that asked for it.
+    QVERIFY(Form39::loaded()->isWindow());
+    Session::instance().Fenetre_Appelante = 1;
+    Form39::loaded()->Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form39::loaded());
+    QCOMPARE(main_->mdiArea()->activeSubWindow(), f->parentWidget());
+    QCOMPARE(cell(f->Grid1, 2, 1), QString::fromStdString(base.Noms_Sols[0]));
     g.setTextMatrix(2, 1, "Argile");
 
     // "5000" against "5000.0" in the database: the question for row 1, corrected from the base.
@@ -378,6 +389,51 @@ class Form3Test : public QObject {
     QVERIFY(!f->Command27->isEnabled());
     QVERIFY(!fs::exists(folder_->root() / "projets" / "calcul.A01"));
     QVERIFY(messages().contains(err(109) + "1" + err(110)));
+  }
+
+  // Values typed as an engineer types them: a decimal comma is the point, in a field and in a
+  // grid cell; a field that is not wholly a number, or a value no soil has, is refused by name.
+  void typedValuesAreReadWholeOrRefused() {
+    struct Case {
+      const char* what;
+      std::function<void(Form3*)> type;
+      QString refusal;  // empty: accepted
+      std::function<bool()> stored = {};
+    };
+    const QList<Case> cases = {
+        {"SVTOP 1,5 typed", [](Form3* f) { f->Text2->clear(); QTest::keyClicks(f->Text2, "1,5"); }, {},
+         [this] { return donnees().SVTOP_Calvorin == 1.5f; }},
+        {"a modulus 1,2 typed in the grid",
+         [this](Form3* f) {
+           f->SSTab1->setCurrentIndex(1);
+           clicCellule(f->Grid1, 1, 3);
+           QTest::keyClicks(f->Grid1, "1,2");
+         },
+         {}, [this] { return donnees().Couches[1].col[calvorin::kModuleE] == "1.2"; }},
+        {"SVTOP not wholly a number", [](Form3* f) { f->Text2->setText("20kPa"); }, err(179)},
+        {"a level no soil has", [](Form3* f) { f->Text3->setText("1e300"); }, err(180)},
+        {"a modulus not wholly a number", [](Form3* f) { ligne(f->Grid1, 1, {"Limon", "-2", "5.0.0"}); }, err(55)},
+        {"an empty modulus", [](Form3* f) { ligne(f->Grid1, 2, {"Argile", "-6", ""}); }, err(55)},
+    };
+    for (const Case& c : cases) {
+      cleanup();
+      init();
+      Form3* f = ouvre();
+      QVERIFY(f);
+      remplit(f);
+      c.type(f);
+      dialogs_->messages.clear();
+      const int code = f->Valider();
+      if (c.refusal.isEmpty()) {
+        QVERIFY2(code == 0, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+        QVERIFY2(c.stored(), c.what);
+        continue;
+      }
+      QVERIFY2(code != 0, c.what);
+      bool said = false;
+      for (const QString& m : messages()) said |= m.startsWith(c.refusal);
+      QVERIFY2(said, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+    }
   }
 
   void closingValidatesExceptWhileAProjectOpens() {

@@ -29,6 +29,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
+#include "modules/ui/form9.h"
 #include "modules/ui/grid_adapter.h"
 #include "scene3d/scene_builders.h"
 #include "translation/french_tables.h"
@@ -243,6 +244,167 @@ class FrmTarveloTest : public QObject {
     clic(w->Command10);
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(messages().contains(Session::instance().TabERR(141)));
+  }
+
+  // A footing that calculates: a profile of four rows, case 1 and case 2 loaded.
+  FrmTarvelo* semelleCalculable() {
+    FrmTarvelo* w = ouvre();
+    remplitProfil(w, {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-4", "1500", "15000"}, {"-6", "1600", "16000"}});
+    w->Text2->setText("-0.5");
+    tape(w->Text16, "300");
+    tape(w->Text24, "20");
+    w->setOngletCas(8);
+    tape(w->Text16, "500");
+    tape(w->Text24, "0");
+    return w;
+  }
+  std::string octets(const char* nom) {
+    return gelva::testing::ScratchProgramFolder::read(folder_->root() / nom);
+  }
+
+  // After a new TARVELO module the project's save is disabled in the menu: the calculation
+  // saves the project all the same, through the calculations' own save.
+  void calculationSavesTheProjectAfterANewModule() {
+    Projet& p = Session::instance().projet;
+    p.setPath((folder_->root() / "neuf.gvx").string());
+    main_->findChild<QAction*>("Nouveau_TarVelo")->trigger();
+    QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());
+    FrmTarvelo* w = semelleCalculable();
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+    QVERIFY(octets("neuf.gvx").find("TARVELO\r\n1\r\n") != std::string::npos);
+
+    // A save that fails is said, and the run stops with nothing written over.
+    const std::string gli = octets("neuf.Gli");
+    std::filesystem::remove(folder_->root() / "neuf.gvx");
+    std::filesystem::create_directory(folder_->root() / "neuf.gvx");  // a folder: no file can be written there
+    tape(w->Text16, "510");
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY(!w->Command38->isEnabled());
+    QVERIFY(!dialogs_->messages.empty());
+    QCOMPARE(octets("neuf.Gli"), gli);
+  }
+
+  // A run that is refused or fails writes no result file: the earlier ones stay whole, and the
+  // window marks its values as not calculated. The case shown before a run stays shown.
+  void aRefusedRunKeepsTheEarlierResults() {
+    FrmTarvelo* w = semelleCalculable();
+    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    w->setOngletCas(6);
+    clic(w->Command10);
+    QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+    QCOMPARE(w->ongletCas(), 6);
+    QCOMPARE(w->SSTab2->currentIndex(), 6);
+    const std::string gli = octets("calc.Gli"), g01 = octets("calc.G01");
+    QVERIFY(w->Label34->text() != "******");
+
+    struct Case {
+      const char* what;
+      std::function<void(FrmTarvelo*)> change;
+    };
+    const Case cases[] = {
+        {"foundation below the profile", [](FrmTarvelo* f) { f->Text2->setText("-25"); }},
+        {"an input error", [](FrmTarvelo* f) { f->Text1->setText("9"); }},
+        {"a load no footing carries", [this](FrmTarvelo* f) { tape(f->Text16, "1e300"); }},
+        {"a profile out of depth order",
+         [](FrmTarvelo* f) {
+           GridAdapter g(f->Grid1);
+           g.setTextMatrix(2, 2, "0.5");
+         }},
+    };
+    for (const Case& c : cases) {
+      c.change(w);
+      dialogs_->messages.clear();
+      clic(w->Command10);
+      QVERIFY2(!w->Command38->isEnabled(), c.what);
+      QVERIFY2(octets("calc.Gli") == gli && octets("calc.G01") == g01, c.what);
+      for (QLabel* l : {w->Label38, w->Label34, w->Label35, w->LabelS}) QCOMPARE(l->text(), QString("******"));
+      QCOMPARE(w->ongletCas(), 6);
+      w->Text2->setText("-0.5");
+      w->Text1->setText("1");
+      tape(w->Text16, "");
+      GridAdapter(w->Grid1).setTextMatrix(2, 2, "-2");
+    }
+  }
+
+  // Values typed as an engineer types them: the decimal comma is the point, in a field and in
+  // the profile; levels out of order are refused with their message.
+  void typedValuesAreReadWholeOrRefused() {
+    Session& s = Session::instance();
+    FrmTarvelo* w = semelleCalculable();
+    tape(w->Text1, "1,5");
+    QCOMPARE(w->Text1->text(), QString("1.5"));
+    w->SSTab1->setCurrentIndex(1);
+    w->Grid1->setFocus();
+    w->Grid1->setCurrentCell(2, 3);
+    QTest::keyClicks(w->Grid1, "1250,5");
+    dialogs_->messages.clear();
+    clic(w->Command2);
+    QVERIFY2(dialogs_->messages.empty(), qPrintable(messages().join(" | ")));
+    QCOMPARE(donnees().Largeur_B_Tarvelo, 1.5);
+    QCOMPARE(donnees().Profil[2].pressionLimite, std::string("1250.5"));
+
+    GridAdapter(w->Grid1).setTextMatrix(2, 2, "0.5");  // -1 then -0.5 then -3, as typed by mistake
+    GridAdapter(w->Grid1).setTextMatrix(1, 2, "-1");
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "-3");
+    GridAdapter(w->Grid1).setTextMatrix(2, 2, "-0.5");
+    Session::instance().projet.setPath((folder_->root() / "ordre.gvx").string());
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY(messages().contains(s.TabERR(16) + "2 " + s.TabERR(17)));
+    QVERIFY(messages().contains(s.TabERR(141)));
+    QVERIFY(!w->Command38->isEnabled());
+    QVERIFY(!std::filesystem::exists(folder_->root() / "ordre.Gli"));
+  }
+
+  // What the checks say names the fault itself.
+  void messagesNameTheirFault() {
+    const Session& s = Session::instance();  // read before the loop resets the session
+    struct Case {
+      const char* what;
+      std::function<void(FrmTarvelo*)> change;
+      QString message;
+    };
+    const QList<Case> cases = {
+        {"empty width", [](FrmTarvelo* f) { f->Text1->setText(""); }, s.TabERR(181)},
+        {"negative width", [](FrmTarvelo* f) { f->Text1->setText("-2"); }, s.TabERR(181)},
+        {"width not a number", [](FrmTarvelo* f) { f->Text1->setText("1.5.2"); }, s.TabERR(181)},
+        {"values without a layer name",
+         [](FrmTarvelo* f) {
+           GridAdapter g(f->Grid1);
+           g.setTextMatrix(5, 2, "-8");
+           g.setTextMatrix(5, 3, "1700");
+         },
+         s.TabERR(182) + "5"},
+    };
+    for (const Case& c : cases) {
+      cleanup();
+      init();
+      FrmTarvelo* w = semelleCalculable();
+      c.change(w);
+      dialogs_->messages.clear();
+      clic(w->Command2);
+      QVERIFY2(messages().contains(c.message), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+      QVERIFY2(!messages().contains(Session::instance().TabERR(161)), c.what);
+      QVERIFY2(!messages().contains(Session::instance().TabERR(149)), c.what);
+    }
+  }
+
+  // The module chooser starts TARVELO on its first tab and its first case tab.
+  void chooserOpensOnTheFirstTabs() {
+    FrmTarvelo* w = ouvre();
+    w->SSTab1->setCurrentIndex(3);
+    Form9* chooser = Form9::load();
+    QVERIFY(chooser);
+    chooser->Image_Click(7);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = fenetre();
+    QVERIFY(w);
+    QCOMPARE(w->SSTab1->currentIndex(), 0);
+    QCOMPARE(w->SSTab2->currentIndex(), 0);
+    QCOMPARE(w->ongletCas(), 0);
   }
 
   void sketchCopiedToTheClipboard() {

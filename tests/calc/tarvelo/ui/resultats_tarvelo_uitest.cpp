@@ -167,43 +167,24 @@ class ResultatsTarveloTest : public QObject {
     verifieGraphes(r);
   }
 
-  // A missing listing: one error box, the captions, chart and sketch stay, nothing else.
-  void missingListingKeepsWhatWasFilled() {
-    FrmTarvelo* w = calcule();
-    QVERIFY(w && w->Command38->isEnabled());
-    std::filesystem::remove(folder_->root() / "calc.Gli");
-    dialogs_->messages.clear();
-    clic(w->Command38);
-    QCOMPARE(dialogs_->messages.size(), size_t{1});
-    QVERIFY(dialogs_->messages[0].text.startsWith(Session::instance().TabERR(1)));
-    results::Form10* r = results::Form10::loaded();
-    QVERIFY(r);
-    QVERIFY(!Session::instance().isLoaded("frmAttend"));
-    QCOMPARE(r->SSTab1()->tabText(3), Session::instance().TabTXT(961));
-    QVERIFY(r->Picture3()->picture());
-    QVERIFY(!r->graphe("Graphimprim")->modele().donnees().empty());
-    for (int l = 0; l < r->Grid1()->rowCount(); ++l)
-      for (int c = 0; c < r->Grid1()->columnCount(); ++c)
-        QVERIFY(!r->Grid1()->item(l, c) || r->Grid1()->item(l, c)->text().isEmpty());
-    QVERIFY(points(r, "MSChart4").empty());
-  }
-
-  // A table that cannot be read: the error and an empty table, never stale rows.
-  void unreadableTableGivesAnEmptyTable() {
-    FrmTarvelo* w = calcule();
-    QVERIFY(w && w->Command38->isEnabled());
-    std::filesystem::remove(folder_->root() / "calc.G01");
-    dialogs_->messages.clear();
-    clic(w->Command38);
-    QCOMPARE(dialogs_->messages.size(), size_t{1});
-    results::Form10* r = results::Form10::loaded();
-    QVERIFY(r);
-    QVERIFY(!r->RichTextBox1()->toPlainText().isEmpty());
-    QCOMPARE(r->Grid1()->rowCount(), 1);
-    QVERIFY(points(r, "MSChart4").empty());
-    clic(r->Command6());
-    QCOMPARE(r->Grid1()->rowCount(), 1);
-    QVERIFY(points(r, "MSChart5").empty());
+  // A result file deleted since the run: one error box that names it, and no results window
+  // half filled or left from before.
+  void aMissingResultFileIsNamedAndNothingShown() {
+    for (const char* deleted : {"calc.Gli", "calc.G01"}) {
+      cleanup();
+      init();
+      FrmTarvelo* w = calcule();
+      QVERIFY(w && w->Command38->isEnabled());
+      std::filesystem::remove(folder_->root() / deleted);
+      dialogs_->messages.clear();
+      clic(w->Command38);
+      QCOMPARE(dialogs_->messages.size(), size_t{1});
+      QVERIFY(dialogs_->messages[0].text.startsWith(Session::instance().TabERR(1)));
+      QVERIFY2(dialogs_->messages[0].text.contains(deleted), qPrintable(dialogs_->messages[0].text));
+      QVERIFY(!results::Form10::loaded());
+      QVERIFY(!Session::instance().isLoaded("frmAttend"));
+      QVERIFY(w->isEnabled());
+    }
   }
 };
 

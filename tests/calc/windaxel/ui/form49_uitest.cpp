@@ -633,9 +633,12 @@ class Form49Test : public QObject {
     charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
     QCOMPARE(envelopes.nbCourbes(), 9);
     QCOMPARE(envelopes.titre.texte, Session::instance().TabTXT(972).toStdString());
+    // The ELU fundamental Qmax has its own legend, and each axis the title of what it carries.
     QCOMPARE(envelopes.etiquetteColonne(11), Session::instance().TabTXT(979).toStdString());
-    QCOMPARE(envelopes.etiquetteColonne(13), Session::instance().TabTXT(979).toStdString());
+    QCOMPARE(envelopes.etiquetteColonne(13), std::string("ELU : Combinaisons fondamentales - Qmax"));
     QCOMPARE(envelopes.etiquetteColonne(17), Session::instance().TabTXT(981).toStdString());
+    QCOMPARE(envelopes.axes[charts::kAxeX].titre, std::string("Charge (kN)"));
+    QCOMPARE(envelopes.axes[charts::kAxeY].titre, std::string("Cote (m)"));
     QCOMPARE(r->chooser(0)->count(), 8);
     QCOMPARE(r->chooser(4)->currentText(), QString("Q ELScr (kN)"));
     const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
@@ -672,14 +675,120 @@ class Form49Test : public QObject {
     QVERIFY(dialogs_->messages.empty());
   }
 
-  void aMissingListingIsReportedAndNothingShown() {
+  // A result file deleted since the run (the clean-up dialog, by hand) is named, and the
+  // results window does not open on empty tables.
+  void aMissingResultFileIsNamedAndNothingShown() {
+    for (const char* deleted : {"Quai.Hli", "Quai.H01", "Quai.H02"}) {
+      cleanup();
+      init();
+      QVERIFY(calculatedAndShown());
+      results::Form10::unload();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      fs::remove(path(deleted).toStdString());
+      QVERIFY(!showResults());
+      QCOMPARE(dialogs_->messages.size(), size_t{1});
+      QVERIFY(dialogs_->messages[0].text.startsWith(err(1) + "53" + err(2)));
+      QVERIFY2(dialogs_->messages[0].text.contains(deleted), qPrintable(dialogs_->messages[0].text));
+      QVERIFY(!Session::instance().isLoaded("frmAttend"));
+      QVERIFY(Form49::loaded()->isEnabled());
+    }
+  }
+
+  // Any change of the data the results depend on, the design rule included, disables
+  // "Afficher les résultats" until the next calculation.
+  void aChangeOfDataDisablesTheResults() {
+    struct Case {
+      const char* what;
+      std::function<void(Form49*)> change;
+    };
+    const QList<Case> cases = {
+        {"the other design rule", [](Form49* w) { click(w->Option15); }},
+        {"a diameter typed", [](Form49* w) { QTest::keyClicks(w->Text1, "5"); }},
+        {"a kp typed in the grid",
+         [](Form49* w) {
+           w->Grid1->setFocus();
+           w->Grid1->setCurrentCell(1, 5);
+           QTest::keyClicks(w->Grid1, "2");
+         }},
+        {"the discretisation", [](Form49* w) { click(w->Check2); }},
+    };
+    for (const Case& c : cases) {
+      cleanup();
+      init();
+      QVERIFY(calculatedAndShown());
+      Form49* w = Form49::loaded();
+      QVERIFY2(w->Command27->isEnabled(), c.what);
+      c.change(w);
+      QVERIFY2(!w->Command27->isEnabled(), c.what);
+    }
+    // Moving between cases changes no data.
     QVERIFY(calculatedAndShown());
-    fs::remove(path("Quai.Hli").toStdString());
-    QVERIFY(!showResults());
-    QCOMPARE(dialogs_->messages.size(), size_t{1});
-    QVERIFY(dialogs_->messages[0].text.startsWith(err(1) + "53" + err(2)));
-    QVERIFY(!Session::instance().isLoaded("frmAttend"));
-    QVERIFY(Form49::loaded()->isEnabled());
+    Form49* w = Form49::loaded();
+    w->SSTab2->setCurrentIndex(4);
+    QVERIFY(w->Command27->isEnabled());
+  }
+
+  // Values typed as an engineer types them, through the fields and the grid: each is either
+  // calculated with its right value or refused with its message.
+  void typedValuesAreReadWholeOrRefused() {
+    struct Case {
+      const char* what;
+      std::function<void(Form49*)> type;
+      QString refusal;  // empty: calculated
+      std::function<bool()> stored = {};
+    };
+    const QList<Case> cases = {
+        {"diameter 1,5 typed", [](Form49* w) { w->Text1->clear(); QTest::keyClicks(w->Text1, "1,5"); }, {},
+         [this] { return donnees().Diametre_Pieu == 1.5; }},
+        {"kp 1,2 typed in the grid",
+         [](Form49* w) {
+           w->Grid1->setFocus();
+           w->Grid1->setCurrentCell(2, 5);
+           QTest::keyClicks(w->Grid1, "1,2");
+         },
+         {}, [this] { return donnees().Couches[1].Kp == "1.2"; }},
+        {"diameter 1,5 pasted", [](Form49* w) { w->Text1->clear(); w->Text1->insert("1,5"); }, {},
+         [this] { return donnees().Diametre_Pieu == 1.5; }},
+        {"a diameter that is not wholly a number", [](Form49* w) { w->Text1->setText("1.5.2"); }, err(119)},
+        {"an empty kp", [](Form49* w) { setCell(w->Grid1, 2, 5, ""); }, err(55)},
+        {"a kp that is not wholly a number", [](Form49* w) { setCell(w->Grid1, 2, 5, "1.2.3"); }, err(55)},
+        {"a diameter no pile has", [](Form49* w) { w->Text1->setText("1e300"); },
+         err(180) + QString::fromUtf8("Diamètre du pieu")},
+        {"a pl* no soil has", [](Form49* w) { setCell(w->Grid1, 1, 3, "1e300"); }, err(180) + "1 : "},
+        {"a head level that is not a number", [](Form49* w) { w->Text4->setText("zéro"); }, err(179)},
+        {"layers out of order", [](Form49* w) { setCell(w->Grid1, 2, 2, "-2"); }, err(16) + "2 " + err(17)},
+    };
+    for (const Case& c : cases) {
+      cleanup();
+      init();
+      Form49* w = sound();
+      dialogs_->files.push_back(path("Quai.gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      c.type(w);
+      dialogs_->messages.clear();
+      const bool calculated = w->Command19_Click();
+      if (c.refusal.isEmpty()) {
+        QVERIFY2(calculated, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+        QVERIFY2(c.stored(), c.what);
+        continue;
+      }
+      QVERIFY2(!calculated, c.what);
+      bool said = false;
+      for (const QString& m : messages()) said |= m.startsWith(c.refusal);
+      QVERIFY2(said, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+      QVERIFY2(!fs::exists(path("Quai.H01").toStdString()), c.what);
+    }
+  }
+
+  // Each fault is said once, by its own message.
+  void anEmptyDiameterIsSaidOnce() {
+    Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    w->Text1->setText("");
+    dialogs_->messages.clear();
+    QVERIFY(!w->Command19_Click());
+    QCOMPARE(messages().count(err(119)), 1);
   }
 };
 

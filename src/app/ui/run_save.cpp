@@ -1,0 +1,25 @@
+#include "app/ui/run_save.h"
+
+#include "app/ui/error_report.h"
+#include "app/ui/save_questions.h"
+#include "app/ui/session.h"
+#include "project/projet_fichier.h"
+
+namespace gelva {
+
+bool mayRunSave(QWidget* parent) {
+  const Projet& p = Session::instance().projet;
+  return mayOverwritePartlyRead(parent, p) && maySaveTexts(parent, p);
+}
+
+bool runSave(QWidget* parent) {
+  Session& s = Session::instance();
+  s.moduleWindows().storeOnScreen();
+  if (const FileError e = Sauvegarde(s.projet)) {
+    afficheErreur(parent, e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gelva

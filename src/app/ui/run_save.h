@@ -1,0 +1,14 @@
+#pragma once
+// The project save that every calculation makes before its run, in two steps: its questions
+// (a project read only in part, characters the file cannot hold) before the run writes
+// anything, then the save at its place in the run.
+class QWidget;
+
+namespace gelva {
+
+// False when the user declined: the run stops with nothing written.
+bool mayRunSave(QWidget* parent);
+// Writes the project and its database; false when that failed (reported): the run stops.
+bool runSave(QWidget* parent);
+
+}  // namespace gelva

@@ -1,0 +1,38 @@
+#pragma once
+// What every module window's checks share on screen: its number fields judged whole (a text
+// that is not wholly a number, an empty field that the data need, a value no foundation can
+// have), and the messages of a check shown once each.
+#include <QString>
+#include <vector>
+
+#include "modules/input_message.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace gelva {
+
+struct NumberFieldCheck {
+  const QLineEdit* field;
+  // The field's own message in the window's checks, for an empty text or one that is not a
+  // number; empty: the shared message naming the field.
+  MessageSaisie message;
+  // The control whose caption names the field (a label, an option, a frame).
+  const QWidget* label;
+  bool emptyAllowed = false;  // an empty field stands for 0
+  QString name = {};          // the field's name when no single caption gives it
+};
+
+// The messages of the faulty fields, in order.
+std::vector<MessageSaisie> checkNumberFields(const std::vector<NumberFieldCheck>& fields);
+
+// A control's caption as a name: without its "&" and its trailing ":".
+QString captionName(const QWidget* label);
+
+// The text of a message, numbered pieces from the message table.
+QString messageText(const MessageSaisie& message);
+
+// Shows each distinct message once, in order, as critical boxes titled as every entry message.
+void showEntryMessages(QWidget* parent, const std::vector<MessageSaisie>& messages);
+
+}  // namespace gelva

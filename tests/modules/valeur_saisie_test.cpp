@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "modules/valeur_saisie.h"
+
+using namespace gelva;
+
+TEST(ValeurSaisie, WholeFiniteNumbersWithinAnyFoundation) {
+  struct Case {
+    const char* texte;
+    DefautValeur defaut;
+    double valeur;
+  };
+  const Case cases[] = {
+      {"1.5", DefautValeur::Aucun, 1.5},
+      {" -2.25 ", DefautValeur::Aucun, -2.25},
+      {"1E+03", DefautValeur::Aucun, 1000},
+      {"1e9", DefautValeur::Aucun, 1e9},
+      {"", DefautValeur::Vide, 0},
+      {"   ", DefautValeur::Vide, 0},
+      {"1,5", DefautValeur::PasUnNombre, 0},  // not its leading 1
+      {"1.2.3", DefautValeur::PasUnNombre, 0},
+      {"--5", DefautValeur::PasUnNombre, 0},
+      {"12abc", DefautValeur::PasUnNombre, 0},
+      {"1e300", DefautValeur::HorsLimites, 0},
+      {"-1e300", DefautValeur::HorsLimites, 0},
+      {"1e999", DefautValeur::HorsLimites, 0},
+      {"1.0000001e9", DefautValeur::HorsLimites, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(defautValeur(c.texte), c.defaut) << c.texte;
+    const auto v = valeurSaisie(c.texte);
+    EXPECT_EQ(v.has_value(), c.defaut == DefautValeur::Aucun) << c.texte;
+    if (v) {
+      EXPECT_DOUBLE_EQ(*v, c.valeur) << c.texte;
+    }
+  }
+}
+
+TEST(ValeurSaisie, MessageOwnOrNamingTheValue) {
+  const MessageSaisie propre{{119, {}}};
+  EXPECT_FALSE(messageValeur(DefautValeur::Aucun, propre, "Diamètre"));
+  EXPECT_EQ(*messageValeur(DefautValeur::Vide, propre, "Diamètre"), propre);
+  EXPECT_EQ(*messageValeur(DefautValeur::PasUnNombre, propre, "Diamètre"), propre);
+  const MessageSaisie horsLimites{{kMessageHorsLimites, {}}, {0, "Diamètre"}};
+  EXPECT_EQ(*messageValeur(DefautValeur::HorsLimites, propre, "Diamètre"), horsLimites)
+      << "a value beyond any foundation is named, whatever the field's own message says";
+  const MessageSaisie pasUnNombre{{kMessagePasUnNombre, {}}, {0, "Cote de tête"}};
+  EXPECT_EQ(*messageValeur(DefautValeur::PasUnNombre, {}, "Cote de tête"), pasUnNombre);
+}
+
+TEST(ValeurSaisie, FirstFaultyCellOfTheCountedRows) {
+  using modules::TextGrid;
+  const MessageSaisie grille{{55, {}}};
+  struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    int lignes;
+    int ligne, colonne;  // 0: none
+    MessageSaisie message;
+  };
+  const std::vector<std::string> entetes = {"", "Nom", "Z", "kp"};
+  const Case cases[] = {
+      {"all sound", {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", "1,2"}}, 1, 0, 0, {}},
+      {"an empty kp", {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", ""}}, 2, 2, 3, grille},
+      {"a decimal comma is no number", {entetes, {"1", "A", "-1", "1,2"}}, 1, 1, 3, grille},
+      {"row before column", {entetes, {"1", "A", "x", ""}}, 1, 1, 2, grille},
+      {"beyond any foundation, named", {entetes, {"1", "A", "-1", "1e300"}}, 1, 1, 3,
+       {{kMessageHorsLimites, {}}, {0, "1 : kp"}}},
+  };
+  for (const Case& c : cases) {
+    const TextGrid g = TextGrid::fromRows(c.rows);
+    const auto f = premiereFauteCellule(g, c.lignes, {2, 3}, grille);
+    ASSERT_EQ(f.has_value(), c.ligne != 0) << c.name;
+    if (!f) continue;
+    EXPECT_EQ(f->ligne, c.ligne) << c.name;
+    EXPECT_EQ(f->colonne, c.colonne) << c.name;
+    EXPECT_EQ(f->message, c.message) << c.name;
+  }
+}
