@@ -126,7 +126,7 @@ class Form10Test : public QObject {
   Form10* open(std::function<void(Form10&)> fill = fillFixture, int module = kModule) {
     routines().enregistre(module, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); },
                                    [this](Form10&) { ++reloads_; },
-                                   [this](Form10&, int k) { increments_.push_back(k); }});
+                                   [this](Form10&, int k) { increments_.push_back(k); }, {}});
     Form10* w = afficheResultats(module, nullptr);
     QCoreApplication::processEvents();
     return w;
@@ -517,7 +517,7 @@ class Form10Test : public QObject {
                                       fillFixture(f);
                                       refill(f, 0);
                                     },
-                                    refill, {}, {}});
+                                    refill, {}, {}, {}});
     Form10* w = afficheResultats(kModule, nullptr);
     QVERIFY(w);
     QTest::mouseClick(w->Command6(), Qt::LeftButton);
