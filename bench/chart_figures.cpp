@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/curve_colours.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/dessin_graphe.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/file_io.h"
 #include "base/text_writer.h"
 #include "calc/windaxel/calcul_windaxel.h"

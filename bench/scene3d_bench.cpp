@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "scene3d/qb_color.h"
 #include "scene3d/ui/form63.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/ui/application.h"
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "first_paint.h"
 
 int main(int argc, char** argv) {

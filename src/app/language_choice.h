@@ -2,7 +2,7 @@
 // The start window's language options 1 to 4, chosen from the recorded language index.
 #include <optional>
 
-#include "app/settings_file.h"
+#include "frame/settings_file.h"
 
 namespace gelva::app {
 

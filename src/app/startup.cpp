@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "app/language_choice.h"
-#include "app/user_file_text.h"
+#include "frame/user_file_text.h"
 #include "base/text_writer.h"
 
 namespace gelva::app {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/decimal_test.h"
-#include "app/program_files.h"
-#include "app/settings_file.h"
+#include "frame/program_files.h"
+#include "frame/settings_file.h"
 #include "translation/language_files.h"
 
 namespace gelva::app {

@@ -68,6 +68,9 @@ class ModuleSection {
   // anywhere after the block's first line; the caller finds the next section itself.
   [[nodiscard]] virtual std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) = 0;
 
+  // The title the module's study carries, printed in the page frame; "" when it has none.
+  virtual std::string studyTitle() const { return {}; }
+
   // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
   virtual void writeProjectTail(TextWriter&) const {}
   virtual void readProjectTail(TextReader&) {}

@@ -2,14 +2,12 @@
 
 #include <filesystem>
 
-#include "project/calvorin_placeholder.h"
-#include "project/module_section_placeholder.h"
+#include "project/section_factories.h"
 
 namespace gelva {
 
 Projet::Projet() {
-  for (const auto& m : kModules) sections_[static_cast<size_t>(moduleIndex(m.id))] = std::make_unique<PlaceholderSection>(m.id);
-  replaceSection(std::make_unique<CalvorinPlaceholder>());
+  for (const auto& m : kModules) sections_[static_cast<size_t>(moduleIndex(m.id))] = placeholderSection(m.id);
 }
 
 void Projet::setPath(const std::string& chemin) {

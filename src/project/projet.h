@@ -15,7 +15,7 @@ namespace gelva {
 class Projet {
  public:
   // An empty project: no path, empty title block, unit 1000, every module absent and a
-  // placeholder until the program puts in the sections it can read (app/installed_sections).
+  // placeholder until the program's modules put in their own sections.
   Projet();
   Projet(Projet&&) = default;
   Projet& operator=(Projet&&) = default;

@@ -12,9 +12,14 @@
 //   static void ecrit(const Donnees&, TextWriter&);        the block writer (or, for a module
 //                                                          with a solver form, ecrit(d, w, BlockForm))
 //   static FileError lit(TextReader&, Donnees&);           the block reader
-//   static int& refSol(Donnees&, int row);                 layer reference of row 1..presence
+//   static int& refSol(Donnees&, int row);                 layer reference of layer row 1..n;
+//                                                          a module without soil layers has none
+//   static int couches(const Donnees&);                    optional: n, the layer rows, when they
+//                                                          are not the presence count
+//   static std::string titre(const Donnees&);              optional: the study's title
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "project/block_reading.h"
 #include "project/module_section.h"
@@ -28,6 +33,7 @@ class RecordSection : public ModuleSection {
   using Donnees = typename Module::Donnees;
   // Row r of the record refers to database layer Ref_Sols[kRefSols][r].
   static constexpr int kRefSols = static_cast<int>(Module::kModule);
+  static constexpr bool kHasLayers = requires(Donnees& d) { Module::refSol(d, 1); };
 
   RecordSection() { Module::efface(d_); }
 
@@ -37,12 +43,20 @@ class RecordSection : public ModuleSection {
   ModuleId module() const override { return Module::kModule; }
   int presence() const override { return Module::presence(d_); }
   void reset() override { Module::efface(d_); }
+  std::string studyTitle() const override {
+    if constexpr (requires { Module::titre(d_); })
+      return Module::titre(d_);
+    else
+      return {};
+  }
 
   // The rows' layer references are written from the database's Ref_Sols row.
   void write(TextWriter& w, const BlockWriteContext& context) const override {
     Donnees d = d_;
-    const auto& refs = context.base.Ref_Sols[kRefSols];
-    for (int r = 1; r <= rows(d); ++r) Module::refSol(d, r) = refs[static_cast<size_t>(r)];
+    if constexpr (kHasLayers) {
+      const auto& refs = context.base.Ref_Sols[kRefSols];
+      for (int r = 1; r <= rows(d); ++r) Module::refSol(d, r) = refs[static_cast<size_t>(r)];
+    }
     if constexpr (requires { Module::ecrit(d, w, context.form); })
       Module::ecrit(d, w, context.form);
     else
@@ -55,18 +69,26 @@ class RecordSection : public ModuleSection {
     Donnees d = d_;
     if (auto error = readBlock(r, context, module(), [&](TextReader& block) { return Module::lit(block, d); }))
       return error;
-    auto& refs = context.base.Ref_Sols[kRefSols];
-    for (int row = 1; row <= rows(d); ++row) {
-      int& ref = Module::refSol(d, row);
-      ref = layerReference(ref);
-      refs[static_cast<size_t>(row)] = static_cast<int16_t>(ref);
+    if constexpr (kHasLayers) {
+      auto& refs = context.base.Ref_Sols[kRefSols];
+      for (int row = 1; row <= rows(d); ++row) {
+        int& ref = Module::refSol(d, row);
+        ref = layerReference(ref);
+        refs[static_cast<size_t>(row)] = static_cast<int16_t>(ref);
+      }
     }
     d_ = std::move(d);
     return std::nullopt;
   }
 
  private:
-  static int rows(const Donnees& d) { return std::clamp(Module::presence(d), 0, soildb::kMaxSols); }
+  // The layer rows: the module's own count of them, else its presence count.
+  static int rows(const Donnees& d) {
+    if constexpr (requires { Module::couches(d); })
+      return std::clamp(Module::couches(d), 0, soildb::kMaxSols);
+    else
+      return std::clamp(Module::presence(d), 0, soildb::kMaxSols);
+  }
 
   Donnees d_;
 };

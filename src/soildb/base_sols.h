@@ -51,6 +51,11 @@ struct BaseSols {
   // Index of the layer named `nom` once trimmed (exact, case counts; the last match wins),
   // 0 when none or when the name is empty. Also left in Sol_Trouve.
   int Cherche_Sol(std::string_view nom);
+
+  // The name of layer k; "" for an index outside the table.
+  std::string nomSol(int k) const {
+    return k >= 0 && k < static_cast<int>(Noms_Sols.size()) ? Noms_Sols[static_cast<size_t>(k)] : std::string();
+  }
 };
 
 }  // namespace gelva::soildb

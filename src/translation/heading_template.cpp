@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text_reader.h"
+#include "translation/language_files.h"
 
 namespace gelva::translation {
 
@@ -16,9 +17,14 @@ std::string resultTemplateName(std::string_view prefix, int n) {
 
 std::filesystem::path headingTemplatePath(const std::filesystem::path& programFolder,
                                           std::string_view Dossier_Langue, std::string_view fileName) {
-  std::filesystem::path folder = programFolder / "modules";
-  if (!Dossier_Langue.empty()) folder /= std::string(Dossier_Langue);
-  return folder / std::string(fileName);
+  const std::filesystem::path modules = programFolder / "modules";
+  if (Dossier_Langue.empty()) return modules / std::string(fileName);
+  std::filesystem::path own = modules / std::string(Dossier_Langue) / std::string(fileName);
+  const std::string_view french = languageFileNames(kFrench).folder;
+  std::error_code ec;
+  if (Dossier_Langue == french || std::filesystem::exists(own, ec)) return own;
+  std::filesystem::path stand = modules / std::string(french) / std::string(fileName);
+  return std::filesystem::exists(stand, ec) ? stand : own;
 }
 
 Headings readHeadingTemplate(const std::filesystem::path& path, std::optional<size_t> columns) {

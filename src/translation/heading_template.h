@@ -22,7 +22,10 @@ std::string gridTemplateName(std::string_view prefix, int n);
 std::string resultTemplateName(std::string_view prefix, int n);
 
 // <programFolder>/modules/<Dossier_Langue>/<fileName>, or <programFolder>/modules/<fileName>
-// when the language folder name is empty.
+// when the language folder name is empty. Where a language's folder or its file is missing
+// the French template stands in (an English session reads modules/Francais/<fileName>), so a
+// module's templates are written once, in French, and translated as they come. When the
+// French one is missing too, the language's own path is named.
 std::filesystem::path headingTemplatePath(const std::filesystem::path& programFolder,
                                           std::string_view Dossier_Langue, std::string_view fileName);
 

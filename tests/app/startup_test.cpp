@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/curve_styles.h"
+#include "frame/curve_styles.h"
 #include "app/decimal_test.h"
-#include "app/program_files.h"
+#include "frame/program_files.h"
 #include "app/scratch_program_folder.h"
 #include "app/startup.h"
 

@@ -1,5 +1,5 @@
 // The history file historiq.dat as the main window reads it for its menu.
-#include "app/history_file.h"
+#include "frame/history_file.h"
 #include "fuzz_support.h"
 
 using namespace gelva;

@@ -1,6 +1,6 @@
 #include "known_records.h"
 
-#include "app/installed_sections.h"
+#include "module_sections.h"
 #include "base/number_forms.h"
 #include "base/text_writer.h"
 #include "calc/tarvelo/bloc_tarvelo.h"

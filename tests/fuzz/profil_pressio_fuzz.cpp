@@ -2,7 +2,7 @@
 // layer grids.
 #include <algorithm>
 
-#include "calc/windaxel/import_profil.h"
+#include "modules/import_profil.h"
 #include "fuzz_support.h"
 
 using namespace gelva;

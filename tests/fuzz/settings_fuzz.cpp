@@ -1,5 +1,5 @@
 // The settings file langue.dat as the start window reads it.
-#include "app/settings_file.h"
+#include "frame/settings_file.h"
 #include "base/text_writer.h"
 #include "fuzz_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/installed_sections.h"
+#include "module_sections.h"
 #include "project/projet_fichier.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"

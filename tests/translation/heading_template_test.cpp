@@ -20,6 +20,35 @@ TEST(HeadingTemplate, PathFollowsTheLanguageFolder) {
     EXPECT_EQ(headingTemplatePath("/opt/gelva", c.folder, c.file), std::filesystem::path(c.expected)) << c.file;
 }
 
+// An English session reads its own template where there is one, else the French one, whether
+// its folder or only the file is missing; the path names its own file when neither is there.
+TEST(HeadingTemplate, EnglishSessionFallsBackToTheFrenchTemplate) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> shipped;  // files under modules/
+    std::string file, expected;        // expected under modules/
+  };
+  const Case cases[] = {
+      {"no English folder", {"Francais/cvrgrid1.txt"}, "cvrgrid1.txt", "Francais/cvrgrid1.txt"},
+      {"English folder without the file", {"Francais/cvrgrid1.txt", "Anglais/base.txt"}, "cvrgrid1.txt",
+       "Francais/cvrgrid1.txt"},
+      {"English file", {"Francais/base.txt", "Anglais/base.txt"}, "base.txt", "Anglais/base.txt"},
+      {"neither", {"Anglais/base.txt"}, "wdxres4.txt", "Anglais/wdxres4.txt"},
+      {"the folder itself", {"Francais/base.txt"}, "", "Francais/"},
+  };
+  for (const auto& c : cases) {
+    ScratchProgramFolder folder;
+    for (const std::string& f : c.shipped) folder.write("modules/" + f, "x\r\n");
+    EXPECT_EQ(headingTemplatePath(folder.program(), "Anglais", c.file), folder.program() / "modules" / c.expected)
+        << c.name;
+  }
+  // A French session never reads another language's file.
+  ScratchProgramFolder folder;
+  folder.write("modules/Anglais/base.txt", "x\r\n");
+  EXPECT_EQ(headingTemplatePath(folder.program(), "Francais", "base.txt"),
+            folder.program() / "modules" / "Francais" / "base.txt");
+}
+
 TEST(HeadingTemplate, ReaderFillsHeadingsFromTheFirstLines) {
   ScratchProgramFolder folder;
   std::string base;

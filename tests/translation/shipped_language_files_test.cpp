@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +125,22 @@ TEST(ShippedLanguageFiles, EnglishKeepsTheFrenchFormEntryByEntry) {
       for (const char* accent : {"\u00E9", "\u00E8", "\u00E0", "\u00E7", "\u00EA"})
         EXPECT_EQ(e.find(accent), std::string::npos) << where << ": " << e;
     }
+  }
+}
+
+// An English file under modules/ translates the French file of its name line for line (the
+// windows read both by line number), and the French one is there for every other language.
+TEST(ShippedLanguageFiles, EnglishModuleFilesMatchTheFrenchLineForLine) {
+  namespace fs = std::filesystem;
+  const fs::path modules = fs::path(GELVA_DATA_DIR) / "modules";
+  std::error_code ec;
+  for (fs::directory_iterator it(modules / "Anglais", ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path french = modules / "Francais" / it->path().filename();
+    gelva::FileError error;
+    auto englishLines = gelva::TextReader::open(it->path(), &error);
+    auto frenchLines = gelva::TextReader::open(french, &error);
+    ASSERT_TRUE(englishLines && frenchLines) << french << ": " << error.description;
+    EXPECT_EQ(englishLines->lines().size(), frenchLines->lines().size()) << it->path();
   }
 }
 

@@ -5,10 +5,11 @@
 #include "app/startup.h"
 #include "base/heap_policy.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "app/ui/module_list.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "app/ui/start_window.h"
-#include "app/ui/toolbar_icons.h"
+#include "frame/ui/toolbar_icons.h"
 #include "translation/ui/qt_translations.h"
 
 namespace gelva {
@@ -19,6 +20,7 @@ FrmAcceuil* startProgram() {
   const app::ProgramFiles& files = Session::instance().programFiles();
   app::SettingsOnDisk settings = app::readSettingsOnDisk(files);
   installQtTranslations(app::recordedLanguageFiles(files, settings.settings).qtLanguage);
+  installModules(Session::instance());
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
     // Drawn once the start window is on screen: dialogs and the frame take it from here.

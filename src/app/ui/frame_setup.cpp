@@ -1,17 +1,14 @@
 #include "app/ui/frame_setup.h"
 
-#include "app/ui/frm_about.h"
-#include "app/ui/help_commands.h"
-#include "app/ui/main_window.h"
-#include "app/ui/module_window_registrations.h"
-#include "app/ui/project_commands.h"
-#include "app/ui/result_routine_registrations.h"
-#include "app/ui/session.h"
-#include "app/ui/scene_builder_registrations.h"
-#include "app/ui/working_folder_dialog.h"
-#include "calc/windaxel/ui/form51.h"
+#include "app/ui/module_list.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
+#include "frame/ui/frm_about.h"
+#include "frame/ui/help_commands.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/project_commands.h"
+#include "frame/ui/session.h"
+#include "frame/ui/working_folder_dialog.h"
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
 #include "modules/ui/grid_commands.h"
@@ -28,8 +25,6 @@ namespace {
 // windows an opening shows.
 void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   ModuleWindows& windows = Session::instance().moduleWindows();
-  registerModuleWindows(windows);
-  registerResultRoutines(Session::instance().routinesResultats());
   QPointer<MDIForm1> frame(&main);
   windows.loadSceneWindow = [frame] {
     if (frame && frame->loadSceneWindow) frame->loadSceneWindow();
@@ -43,17 +38,13 @@ void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
 }  // namespace
 
 MDIForm1* createMainWindow() {
+  installModules(Session::instance());
   auto* main = new MDIForm1;
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
-  // The opener (database or WINDAXEL window) has just left its calling context.
-  Session::instance().soilDatabase.assistantQs = [](QTableWidget* grid, int row, const QString& pl) {
-    const Session& s = Session::instance();
-    Form51::load(s.Fenetre_Appelante, grid, row, s.Colonne_Appelante, pl);
-  };
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
   frmGraphique_general::imprimeGraphe() = [main](const charts::ModeleGraphe& g) {
     printing::imprimeGrapheGeneral(main, g);
@@ -64,7 +55,6 @@ MDIForm1* createMainWindow() {
   main->setCommand("Num_Fig", [] { Form55::load(); });
   new HelpCommands(*main);
   main->setCommand("A_propos", [] { frmAbout::load(); });
-  registerSceneBuilders();
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

@@ -2,6 +2,7 @@
 
 namespace gelva {
 class MDIForm1;
-// Creates the main window with every command of the frame connected (not yet loaded).
+// Installs the program's modules into the session when they are not yet, and creates the main
+// window with every command of the frame connected (not yet loaded).
 MDIForm1* createMainWindow();
 }  // namespace gelva

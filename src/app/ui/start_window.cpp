@@ -11,11 +11,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/curve_styles.h"
+#include "frame/curve_styles.h"
 #include "app/startup.h"
-#include "app/ui/default_button.h"
-#include "app/ui/error_report.h"
-#include "app/ui/session.h"
+#include "frame/ui/default_button.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/settings_file.h"
+#include "frame/settings_file.h"
 
 class QLabel;
 class QPushButton;

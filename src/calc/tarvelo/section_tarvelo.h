@@ -16,6 +16,7 @@ struct ModuleTarvelo {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Tarvelo(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Tarvelo(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Profil[static_cast<size_t>(row)].refSol; }
+  static std::string titre(const Donnees& d) { return d.Titre_Tarvelo; }
 };
 
 using SectionTarvelo = RecordSection<ModuleTarvelo>;

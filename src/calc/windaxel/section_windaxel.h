@@ -16,6 +16,7 @@ struct ModuleWindaxel {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Windaxel(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Windaxel(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row - 1)].Ref_Sol; }
+  static std::string titre(const Donnees& d) { return d.Titre_Pieu; }
 };
 
 using SectionWindaxel = RecordSection<ModuleWindaxel>;

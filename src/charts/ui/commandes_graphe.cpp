@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <cmath>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/form2.h"

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/ui/session.h"
 #include "charts/points_au_pixel.h"
+#include "frame/ui/session.h"
 #include "charts/ui/marques.h"
 #include "charts/ui/trace_courbes.h"
 

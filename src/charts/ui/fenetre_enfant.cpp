@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-#include "app/ui/child_window.h"
+#include "frame/ui/child_window.h"
 
 namespace gelva {
 

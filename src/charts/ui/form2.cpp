@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <chrono>
 
-#include "app/ui/error_report.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/fenetre_enfant.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/protocole_graphe.h"

@@ -14,8 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "charts/services_graphe.h"

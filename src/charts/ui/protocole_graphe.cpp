@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/selection_graphe.h"
 #include "charts/ui/vue_graphe.h"
 

@@ -3,7 +3,7 @@
 #include <QChart>
 #include <QMouseEvent>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/ui/dessin_graphe.h"
 
 namespace gelva {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "modules/valeur_saisie.h"
 
 namespace gelva {

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
-#include "app/ui/toolbar_icons.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/toolbar_icons.h"
 #include "modules/ui/picture_file.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_run.h"

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/folder_chooser.h"
+#include "frame/ui/session.h"
 #include "modules/result_files.h"
 #include "translation/ui/caption_applier.h"
 
@@ -45,18 +45,6 @@ const Button kButtons[] = {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The volume holding `folder`: the longest mount point it lies under.
-int volumeOf(const QComboBox* drives, const QString& folder) {
-  int best = -1;
-  qsizetype length = -1;
-  for (int i = 0; i < drives->count(); ++i) {
-    const QString root = drives->itemData(i).toString();
-    const bool under = folder == root || folder.startsWith(root.endsWith('/') ? root : root + '/');
-    if (under && root.size() > length) best = i, length = root.size();
-  }
-  return best;
-}
-
 }  // namespace
 
 Form24::Form24() {
@@ -91,11 +79,7 @@ Form24::Form24() {
   setFixedSize(10170 / 15 - 8, 4560 / 15 - 30);  // the outer size less the frame
 
   connect(combo1_, &QComboBox::activated, this, &Form24::Combo1_Click);
-  connect(drive1_, &QComboBox::activated, this, &Form24::Drive1_Change);
-  // A double click enters a folder, as in the file dialogs.
-  connect(dir1_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    Dir1_Change(item->data(Qt::UserRole).toString());
-  });
+  chooser_ = new FolderChooser(drive1_, dir1_, file1_);
 }
 
 Form24* Form24::load() {
@@ -114,68 +98,34 @@ void Form24::Form_Load() {
   Session& s = Session::instance();
   list2_->clear();
   for (const modules::ResultFileKind& kind : modules::kResultFileKinds) combo1_->addItem(s.TabTXT(kind.textEntry) + q(kind.tail));
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid()) drive1_->addItem(volume.rootPath(), volume.rootPath());
-  folder_ = QDir::currentPath();
-  drive1_->setCurrentIndex(volumeOf(drive1_, folder_));
   combo1_->setCurrentIndex(0);
-  fillFolders();
+  chooser_->setFolder(QDir::currentPath());
   Combo1_Click();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
 
 void Form24::Combo1_Click() { fillFiles(); }
 
-void Form24::Drive1_Change() {
-  const QString root = drive1_->currentData().toString();
-  if (!QDir(root).isReadable()) {
-    drive1_->setCurrentIndex(volumeOf(drive1_, folder_));
-    return;
-  }
-  Dir1_Change(root);
-}
+void Form24::Drive1_Change() { chooser_->enter(drive1_->currentData().toString()); }
 
-void Form24::Dir1_Change(const QString& folder) {
-  if (folder.isEmpty() || !QDir(folder).isReadable()) return;
-  folder_ = QDir(folder).absolutePath();
-  fillFolders();
-  fillFiles();
-}
+void Form24::Dir1_Change(const QString& folder) { chooser_->enter(folder); }
 
-void Form24::fillFolders() {
-  dir1_->clear();
-  const QDir dir(folder_);
-  auto* current = new QListWidgetItem(QDir::toNativeSeparators(folder_), dir1_);
-  current->setData(Qt::UserRole, folder_);
-  QFont bold = current->font();
-  bold.setBold(true);
-  current->setFont(bold);
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", dir1_);
-    up->setData(Qt::UserRole, QDir::cleanPath(folder_ + "/.."));
-  }
-  for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = new QListWidgetItem(name, dir1_);
-    item->setData(Qt::UserRole, dir.filePath(name));
-  }
-}
+QString Form24::folder() const { return chooser_->folder(); }
 
 void Form24::fillFiles() {
-  file1_->clear();
   const int k = combo1_->currentIndex();
   if (k < 0 || k >= int(modules::kResultFileKinds.size())) return;
-  for (const std::string& name : modules::matchingFiles(folder_.toStdString(), modules::kResultFileKinds[size_t(k)].pattern))
-    file1_->addItem(QString::fromStdString(name));
+  chooser_->setPatterns(q(modules::kResultFileKinds[size_t(k)].pattern).split(';', Qt::SkipEmptyParts));
 }
 
 void Form24::Command2_Click() {
   list2_->clear();
-  const QDir dir(folder_);
+  const QDir dir(folder());
   for (int i = 0; i < file1_->count(); ++i) list2_->addItem(dir.filePath(file1_->item(i)->text()));
 }
 
 void Form24::Command3_Click() {
-  const QDir dir(folder_);
+  const QDir dir(folder());
   for (QListWidgetItem* item : file1_->selectedItems()) list2_->addItem(dir.filePath(item->text()));
 }
 
@@ -190,7 +140,7 @@ void Form24::Command6_Click() {
   std::vector<std::string> paths;
   for (int i = 0; i < list2_->count(); ++i) paths.push_back(list2_->item(i)->text().toStdString());
   const std::vector<std::string> left = modules::deleteFiles(paths);
-  fillFiles();
+  chooser_->refreshFiles();
   list2_->clear();
   if (left.empty()) return;
   // The user is told which files stayed, rather than left to believe them gone.

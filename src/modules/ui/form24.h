@@ -9,6 +9,8 @@ class QListWidget;
 
 namespace gelva {
 
+class FolderChooser;
+
 // The message naming the files a deletion left in place.
 inline constexpr int kMessageFichiersNonSupprimes = 173;
 
@@ -19,9 +21,10 @@ class Form24 : public QWidget {
   static Form24* load();
 
   void Combo1_Click();
-  // Another volume: its root is browsed; one that cannot be read keeps the folder shown.
+  // Another volume: its root is browsed; one that cannot be read is reported and the folder
+  // shown stays.
   void Drive1_Change();
-  // Another folder: the file list follows it.
+  // Another folder: the file list follows it; one that cannot be read is reported.
   void Dir1_Change(const QString& folder);
   void Command2_Click();  // >>>
   void Command3_Click();  // >
@@ -30,12 +33,11 @@ class Form24 : public QWidget {
   void Command6_Click();  // delete
   void Command1_Click();  // quit
 
-  QString folder() const { return folder_; }
+  QString folder() const;
 
  private:
   Form24();
   void Form_Load();
-  void fillFolders();
   void fillFiles();
 
   QComboBox* combo1_;
@@ -43,7 +45,7 @@ class Form24 : public QWidget {
   QListWidget* dir1_;
   QListWidget* file1_;
   QListWidget* list2_;
-  QString folder_;
+  FolderChooser* chooser_;
 };
 
 }  // namespace gelva

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

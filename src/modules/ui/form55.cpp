@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/ui/child_window.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "modules/figure_number.h"
 #include "translation/ui/caption_applier.h"
 

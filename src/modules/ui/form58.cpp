@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

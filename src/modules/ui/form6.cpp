@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "modules/ui/module_commands.h"
 #include "translation/ui/caption_applier.h"
 

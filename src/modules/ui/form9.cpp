@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "modules/ui/picture_file.h"
 #include "translation/ui/caption_applier.h"
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "modules/column_fit.h"
 #include "modules/grid_rows_columns.h"
 #include "modules/system_clipboard_text.h"

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {

@@ -6,10 +6,9 @@
 #include <QMdiSubWindow>
 #include <cmath>
 
-#include "app/installed_sections.h"
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "modules/module_file.h"
 #include "modules/ui/form24.h"
 #include "modules/ui/form9.h"
@@ -81,7 +80,7 @@ bool ModuleCommands::Ouvrir(int module) {
 bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave) {
   Session& s = Session::instance();
   const ModuleId id = *moduleOfNumber(module);
-  std::unique_ptr<ModuleSection> blank = makeSection(id);
+  std::unique_ptr<ModuleSection> blank = s.sections().make(id);
   const ModuleFileFault fault = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
     Session::instance().moduleWindows().unload(module);
   });

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 
 namespace gelva::printing {
 

@@ -7,12 +7,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/ui/child_window.h"
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
-#include "calc/windaxel/section_windaxel.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "printing/chart_page.h"
 #include "printing/five_chart_page.h"
 #include "printing/listing_print.h"
@@ -38,11 +37,9 @@ const StatusHint kHints[] = {
 // The charts of the five-chart tab, left to right.
 const char* const kFiveCharts[] = {"MSChart4", "MSChart5", "MSChart6", "MSChart7", "MSChart8"};
 
-int codeCalcul() {
-  const Projet& p = Session::instance().projet;
-  if (auto* w = dynamic_cast<const windaxel::SectionWindaxel*>(&p.section(ModuleId::Windaxel)))
-    return w->donnees().Code_Calcul;
-  return 0;
+int codeCalcul(int module) {
+  const results::RoutinesModule* r = Session::instance().routinesResultats().routines(module);
+  return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 
 int currentPile(int module) {
@@ -122,7 +119,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
   const std::string title = Remplissage_Cadre(module);
 
   auto table = [&](int number, Job& out) {
-    const std::string name = lefichier(module, number, codeCalcul());
+    const std::string name = lefichier(module, number, codeCalcul(module));
     const auto path = translation::headingTemplatePath(s.Repertoire_Application.toStdString(),
                                                        s.Dossier_Langue.toStdString(), name);
     if (name.empty()) {  // a table without a print template (QUENDRA)

@@ -1,6 +1,6 @@
 #include "printing/ui/general_chart_print.h"
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/ui/dessin_graphe.h"
 #include "printing/chart_page.h"
 #include "printing/ui/painter_canvas.h"

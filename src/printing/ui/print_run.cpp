@@ -1,7 +1,7 @@
 #include "printing/ui/print_run.h"
 
-#include "app/ui/error_report.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_texts.h"
 #include "printing/ui/session_page_context.h"

@@ -2,7 +2,7 @@
 
 #include <QPrinterInfo>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "printing/ui/print_texts.h"
 
 namespace gelva::printing {

@@ -2,10 +2,8 @@
 
 #include <QDateTime>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/paths.h"
-#include "calc/tarvelo/section_tarvelo.h"
-#include "calc/windaxel/section_windaxel.h"
 
 namespace gelva::printing {
 
@@ -25,10 +23,7 @@ SessionPageContext::SessionPageContext() {
   c.Titre_Projet = p.Titre_Projet;
   c.Commentaire1 = p.Commentaire1;
   c.Commentaire2 = p.Commentaire2;
-  if (auto* t = dynamic_cast<const tarvelo::SectionTarvelo*>(&p.section(ModuleId::Tarvelo)))
-    c.studyTitles[6] = t->donnees().Titre_Tarvelo;
-  if (auto* w = dynamic_cast<const windaxel::SectionWindaxel*>(&p.section(ModuleId::Windaxel)))
-    c.studyTitles[7] = w->donnees().Titre_Pieu;
+  for (const ModuleDescriptor& m : kModules) c.studyTitles[static_cast<size_t>(moduleIndex(m.id))] = p.section(m.id).studyTitle();
   c.Module_Courant = s.Module_Courant;
   c.Numero_Figure = s.Numero_Figure;
   const QDateTime now = QDateTime::currentDateTime();

@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "charts/services_graphe.h"

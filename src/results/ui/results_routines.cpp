@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "base/paths.h"
 #include "project/projet.h"
 #include "results/result_names.h"

@@ -37,9 +37,12 @@ struct RoutinesModule {
   std::function<void(Form10&)> rechargeCourbes;
   // Draws increment k in MSChart10 (HALIKO).
   std::function<void(Form10&, int k)> afficheIncrement;
+  // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when
+  // the module gives none.
+  std::function<int()> codeCalcul{};
   // The result files the fill reads (looked up whatever their letter case): the window opens
   // only when every one is there, so a file deleted since the run is named, not shown empty.
-  std::function<std::vector<std::filesystem::path>()> fichiers;
+  std::function<std::vector<std::filesystem::path>()> fichiers{};
 };
 
 // The result files of `module` under the project's base name: the listing and tables

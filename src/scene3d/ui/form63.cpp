@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/ui/error_report.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "printing/graphic_page.h"
 #include "printing/ui/painter_canvas.h"

@@ -2,7 +2,7 @@
 // The 3D window's captions and status hints.
 #include <span>
 
-#include "app/ui/status_hints.h"
+#include "frame/ui/status_hints.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -3,8 +3,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "scene3d/ui/form63.h"
 
 namespace gelva {

@@ -1,6 +1,6 @@
 #include "soildb/ui/coherence_check.h"
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/coherence.h"
 #include "soildb/ui/form22.h"

@@ -2,9 +2,9 @@
 
 #include <QTableWidget>
 
-#include "app/ui/error_report.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "modules/ui/grid_adapter.h"
 #include "project/projet.h"

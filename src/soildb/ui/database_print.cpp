@@ -1,6 +1,6 @@
 #include "soildb/ui/database_print.h"
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
 #include "soildb/listing_base.h"

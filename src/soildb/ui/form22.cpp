@@ -12,13 +12,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/error_report.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/error_report.h"
 #include "base/number_forms.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
-#include "app/ui/toolbar_icons.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
+#include "frame/ui/toolbar_icons.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/main_window.h"
-#include "app/ui/module_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
 #include "translation/ui/caption_applier.h"

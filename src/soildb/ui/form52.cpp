@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 

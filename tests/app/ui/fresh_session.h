@@ -1,6 +1,6 @@
 #pragma once
 // The session a ui test starts from: emptied, over the test's program folder, in French, with
-// scripted dialogs; and the main window it drives.
+// scripted dialogs and the program's modules; and the main window it drives.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -11,9 +11,10 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "app/ui/module_list.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/file_io.h"
 #include "translation/french_tables.h"
 
@@ -28,6 +29,7 @@ inline ScriptedDialogs* freshSession(const ScratchProgramFolder& folder) {
   auto dialogs = std::make_unique<ScriptedDialogs>();
   ScriptedDialogs* scripted = dialogs.get();
   s.setDialogs(std::move(dialogs));
+  installModules(s);
   return scripted;
 }
 

@@ -10,9 +10,9 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/application.h"
-#include "app/ui/main_window.h"
+#include "frame/ui/main_window.h"
 #include "app/ui/modal_watch.h"
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "app/ui/start_window.h"
 
 using namespace gelva;

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "app/ui/start_window.h"
 
 using namespace gelva;

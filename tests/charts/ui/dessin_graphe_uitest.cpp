@@ -2,7 +2,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/marques.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/scratch_program_folder.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/file_io.h"
 #include "charts/ui/form2.h"
 #include "translation/language_files.h"

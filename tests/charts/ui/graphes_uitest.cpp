@@ -11,9 +11,9 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "charts/graphes_saisie.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/fenetre_enfant.h"

@@ -7,8 +7,8 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/file_io.h"
 #include "modules/ui/form24.h"
 #include "translation/french_tables.h"

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
 #include "modules/ui/form48.h"
 #include "translation/language_tables.h"
 #include "modules/ui/grid_adapter.h"

@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/file_io.h"
 #include "charts/ui/vue_graphe.h"
 #include "printing/recording_canvas.h"

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/complete_graph_print.h"
 #include "printing/ui/painter_canvas.h"

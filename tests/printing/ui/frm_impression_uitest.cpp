@@ -11,9 +11,9 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
-#include "app/ui/main_window.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/ui/print_texts.h"

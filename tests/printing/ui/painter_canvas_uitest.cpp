@@ -2,8 +2,8 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/printer_choice.h"
 

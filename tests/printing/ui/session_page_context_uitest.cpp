@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "app/installed_sections.h"
+#include "module_sections.h"
 #include "app/scratch_program_folder.h"
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "printing/ui/session_page_context.h"

@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "calc/calvorin/resultats_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "charts/services_graphe.h"
@@ -147,13 +147,15 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   FrmAttend::unload();
 }
 
-void enregistreResultatsCalvorin(results::RoutinesResultats& routines) {
+results::RoutinesModule routinesCalvorin() {
   results::RoutinesModule m;
   m.remplit = [](Form10& w) { Affiche_Resultats_Calvorin(w); };
   m.fichiers = [] { return results::fichiersResultats(kModule, {1, 2}); };
   // The curves drawn (Combo16) read again from the point table.
   m.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(base() + ".A01", 0); };
-  routines.enregistre(kModule, std::move(m));
+  return m;
 }
+
+void enregistreResultatsCalvorin(results::RoutinesResultats& routines) { routines.enregistre(kModule, routinesCalvorin()); }
 
 }  // namespace gelva::calvorin

@@ -17,7 +17,8 @@ void Affiche_Resultats_Calvorin(results::Form10& w);
 // The curve lists: one curve per calculation point, the first one drawn.
 void Courbes_Calvorin(results::Form10& w, int nbPoints);
 
-// Registers the routines above for module 1.
+// What CALVORIN gives the results window (module 1), and its registration there.
+results::RoutinesModule routinesCalvorin();
 void enregistreResultatsCalvorin(results::RoutinesResultats& routines);
 
 }  // namespace gelva::calvorin

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/ui/dialog_services.h"
-#include "app/ui/error_report.h"
-#include "app/ui/run_save.h"
-#include "app/ui/session.h"
-#include "app/ui/solver_run.h"
+#include "frame/ui/dialog_services.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/run_save.h"
+#include "frame/ui/session.h"
+#include "frame/ui/solver_run.h"
 #include "base/file_io.h"
 #include "base/text_writer.h"
 #include "calc/calvorin/bloc_calvorin.h"

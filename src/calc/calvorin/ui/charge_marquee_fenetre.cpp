@@ -1,6 +1,6 @@
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/calvorin/ui/form3.h"
 
 namespace gelva::calvorin {

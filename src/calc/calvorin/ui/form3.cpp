@@ -13,8 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
-#include "app/ui/status_hints.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "calc/calvorin/section_calvorin.h"

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <array>
 
-#include "app/ui/module_window.h"
+#include "frame/ui/module_window.h"
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"

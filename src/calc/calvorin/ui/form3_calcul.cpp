@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/calcul_calvorin.h"
 #include "calc/calvorin/ui/form3.h"

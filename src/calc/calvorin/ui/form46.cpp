@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/child_window.h"
-#include "app/ui/dialog_services.h"
-#include "app/ui/error_report.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/dialog_services.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/calvorin/plan_tassement_page.h"
 #include "calc/calvorin/section_calvorin.h"

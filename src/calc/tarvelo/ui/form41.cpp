@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "translation/ui/caption_applier.h"

@@ -16,15 +16,15 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
 #include "results/ui/results_routines.h"
-#include "app/ui/status_hints.h"
+#include "frame/ui/status_hints.h"
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/form41.h"

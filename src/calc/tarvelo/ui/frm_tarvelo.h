@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/module_window.h"
+#include "frame/ui/module_window.h"
 #include "calc/tarvelo/contexte_tarvelo.h"
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/saisie_charges.h"

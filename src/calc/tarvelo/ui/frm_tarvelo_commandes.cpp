@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/run_save.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/run_save.h"
+#include "frame/ui/session.h"
 #include "calc/tarvelo/calcul_complet.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "modules/ui/entry_checks.h"
-#include "app/ui/main_window.h"
+#include "frame/ui/main_window.h"
 #include "results/ui/results_routines.h"
 
 namespace gelva::tarvelo {

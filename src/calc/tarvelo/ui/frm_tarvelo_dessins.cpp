@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/graphe_pressio.h"
 #include "calc/tarvelo/grille_tarvelo.h"

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/tarvelo/formes_tarvelo.h"
 #include "calc/tarvelo/grille_tarvelo.h"

@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/tarvelo/graphe_colonnes.h"
 #include "calc/tarvelo/ui/dessin_croquis.h"

@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
@@ -26,7 +26,7 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
 #include "calc/windaxel/ui/form50.h"
-#include "calc/windaxel/ui/form53.h"
+#include "modules/ui/form53.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "app/ui/module_window.h"
+#include "frame/ui/module_window.h"
 #include "calc/windaxel/donnees_windaxel.h"
 #include "calc/windaxel/scene_windaxel.h"
 

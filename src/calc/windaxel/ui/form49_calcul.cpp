@@ -9,10 +9,10 @@
 #include <QTabBar>
 #include <QTime>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/error_report.h"
-#include "app/ui/run_save.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/run_save.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "calc/windaxel/saisie_windaxel.h"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/ui/session.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/ui/form49.h"

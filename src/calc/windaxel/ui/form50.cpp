@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/windaxel/assistant_kp.h"
 #include "calc/windaxel/table_kp.h"

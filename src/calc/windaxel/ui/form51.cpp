@@ -9,8 +9,8 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 
-#include "app/ui/child_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"

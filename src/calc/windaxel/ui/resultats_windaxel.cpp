@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/ui/calculation_window.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
@@ -177,6 +177,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 
 results::RoutinesModule routinesWindaxel() {
   results::RoutinesModule r;
+  r.codeCalcul = codeCalcul;
   r.remplit = Affiche_Resultats_Windaxel;
   r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Windaxel), {1, 2}); };
   // A step shows case k in every part: its table, its quantity charts and its envelopes.

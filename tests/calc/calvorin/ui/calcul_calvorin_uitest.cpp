@@ -12,9 +12,9 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
-#include "app/ui/calculation_window.h"
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "base/text_reader.h"
 #include "calc/calvorin/exemple_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"

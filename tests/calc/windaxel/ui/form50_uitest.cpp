@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/ui/scripted_dialogs.h"
-#include "app/ui/session.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
 #include "calc/windaxel/ui/form50.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/french_tables.h"

@@ -1,0 +1,25 @@
+#include "calc/calvorin/ui/calvorin_module.h"
+
+#include "calc/calvorin/scene_calvorin.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/affiche_resultats_calvorin.h"
+#include "calc/calvorin/ui/charge_marquee_fenetre.h"
+#include "calc/calvorin/ui/form3.h"
+#include "frame/ui/module_installer.h"
+#include "project/projet.h"
+
+namespace gelva {
+
+void installCalvorin(ModuleInstaller& m) {
+  constexpr ModuleId kId = ModuleId::Calvorin;
+  m.section(kId, [] { return std::make_unique<calvorin::SectionCalvorin>(); });
+  m.window(kId, [] { return new Form3; });
+  m.results(kId, calvorin::routinesCalvorin());
+  // The scene reads the project's data at each rebuild, and the load the window marks.
+  Projet& p = m.projet();
+  m.scene(kId, calvorin::builderCalvorin(m.record<calvorin::SectionCalvorin>(kId),
+                                         [&p](int k) { return p.Base.nomSol(k); },
+                                         calvorin::chargeMarqueeAffichee, [&p] { return p.Unites_Projet; }));
+}
+
+}  // namespace gelva

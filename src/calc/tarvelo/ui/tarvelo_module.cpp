@@ -1,0 +1,19 @@
+#include "calc/tarvelo/ui/tarvelo_module.h"
+
+#include "calc/tarvelo/scene_tarvelo.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "calc/tarvelo/ui/resultats_tarvelo.h"
+#include "frame/ui/module_installer.h"
+
+namespace gelva {
+
+void installTarvelo(ModuleInstaller& m) {
+  constexpr ModuleId kId = ModuleId::Tarvelo;
+  m.section(kId, [] { return std::make_unique<tarvelo::SectionTarvelo>(); });
+  m.window(kId, [] { return new tarvelo::FrmTarvelo; });
+  m.results(kId, tarvelo::routinesTarvelo());
+  m.scene(kId, tarvelo::builderTarvelo(m.record<tarvelo::SectionTarvelo>(kId)));
+}
+
+}  // namespace gelva

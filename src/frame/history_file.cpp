@@ -1,0 +1,121 @@
+#include "frame/history_file.h"
+
+#include "frame/user_file_text.h"
+#include "base/file_io.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+
+namespace gelva::app {
+namespace fs = std::filesystem;
+
+HistoryEntry History::entry(int k) const {
+  if (k < 1 || k > 4) return {};
+  const size_t i = static_cast<size_t>(2 * (k - 1));
+  return {lines[i], Trim(lines[i + 1])};
+}
+
+std::array<std::string, 4> History::captions() const {
+  std::array<std::string, 4> c;
+  for (int k = 1; k <= 4; ++k) c[static_cast<size_t>(k - 1)] = entry(k).path;
+  return c;
+}
+
+History readHistory(const fs::path& path, FileError* error) {
+  History h;
+  FileError e;
+  auto reader = TextReader::open(path, &e);
+  if (error) *error = e;
+  if (!reader) return h;
+  for (auto& line : h.lines) reader->readLine(line);
+  return h;
+}
+
+bool recordInHistory(History& history, const std::string& Repertoire_Courant, const std::string& Chemin_Projet) {
+  if (Trim(Repertoire_Courant) == Trim(history.lines[0]) && Trim(Chemin_Projet) == Trim(history.lines[1]))
+    return false;
+  History updated;
+  updated.lines[0] = Repertoire_Courant;
+  updated.lines[1] = Chemin_Projet;
+  for (size_t i = 0; i < 6; ++i) updated.lines[i + 2] = history.lines[i];
+  history = std::move(updated);
+  return true;
+}
+
+fs::path historyReadPath(const ProgramFiles& files) {
+  return files.userFiles().readPath(std::string(kHistoryFileName));
+}
+
+namespace {
+
+// Records the pair in front of `current` and writes the file when that changes it. histo.dat is
+// complete before it replaces historiq.dat, so a failed write loses nothing.
+HistoryUpdate recordOver(const ProgramFiles& files, History current, const std::string& Repertoire_Courant,
+                         const std::string& Chemin_Projet) {
+  HistoryUpdate update;
+  update.history = std::move(current);
+  History recorded = update.history;
+  if (!recordInHistory(recorded, Repertoire_Courant, Chemin_Projet)) return update;
+
+  TextWriter w;
+  for (const auto& line : recorded.lines) w.line(line);
+  const fs::path target = files.userFiles().writePath(std::string(kHistoryFileName));
+  const fs::path next = target.parent_path() / std::string(kHistoryNewFileName);
+  update.error = writeFileBytes(next, userFileBytes(w));
+  if (!update.error) {
+    std::error_code ec;
+    fs::rename(next, target, ec);
+    if (ec) update.error = FileError::accessError(target.string());
+  }
+  if (update.error) {
+    std::error_code ec;
+    fs::remove(next, ec);
+    return update;
+  }
+  update.written = true;
+  update.history = std::move(recorded);
+  return update;
+}
+
+// A read that failed on a file that is there: the history is left as it is.
+bool unreadable(const FileError& error, const fs::path& source) {
+  std::error_code ec;
+  return error && fs::exists(source, ec);
+}
+
+}  // namespace
+
+HistoryUpdate Mise_A_Jour_Historique(const ProgramFiles& files, const std::string& Repertoire_Courant,
+                                     const std::string& Chemin_Projet) {
+  const fs::path source = historyReadPath(files);
+  FileError error;
+  History current = readHistory(source, &error);
+  if (unreadable(error, source)) return {false, error, std::move(current)};
+  return recordOver(files, std::move(current), Repertoire_Courant, Chemin_Projet);
+}
+
+const History& HistoryKeeper::history() {
+  const fs::path source = historyReadPath(files_);
+  const std::optional<FileStamp> stamp = FileStamp::of(source);
+  if (!known_ || stamp != stamp_) {
+    history_ = readHistory(source, &error_);
+    stamp_ = stamp;
+    known_ = true;
+  }
+  return history_;
+}
+
+HistoryUpdate HistoryKeeper::record(const std::string& Repertoire_Courant, const std::string& Chemin_Projet) {
+  History current = history();
+  const fs::path source = historyReadPath(files_);
+  if (unreadable(error_, source)) return {false, error_, std::move(current)};
+  HistoryUpdate update = recordOver(files_, std::move(current), Repertoire_Courant, Chemin_Projet);
+  if (update.written) {
+    history_ = update.history;
+    error_ = {};
+    stamp_ = FileStamp::of(historyReadPath(files_));
+  }
+  return update;
+}
+
+}  // namespace gelva::app

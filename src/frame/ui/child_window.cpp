@@ -1,0 +1,34 @@
+#include "frame/ui/child_window.h"
+
+#include <QMdiArea>
+
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+
+namespace gelva {
+
+bool showChild(QWidget* window, QPoint position, bool fixedSize) {
+  Session& s = Session::instance();
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
+    main->addChild(window, position, fixedSize);
+    return true;
+  }
+  s.registerWindow(window);
+  window->show();
+  return false;
+}
+
+void showDialog(QWidget* dialog, QPoint position) {
+  Session& s = Session::instance();
+  auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
+  dialog->setParent(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (main) dialog->move(main->mdiArea()->viewport()->mapToGlobal(position));
+  s.registerWindow(dialog);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+}  // namespace gelva

@@ -1,0 +1,119 @@
+#include "frame/ui/dialog_services.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include <utility>
+
+namespace gelva {
+
+QString qtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    if (!label.contains('(')) label += " (" + patterns + ")";
+    out << label;
+  }
+  if (out.isEmpty()) return filter;
+  return out.join(";;");
+}
+
+MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                                    MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+  struct ButtonSet {
+    MsgButtons kind;
+    QMessageBox::StandardButtons buttons;
+  };
+  static const ButtonSet kSets[] = {
+      {MsgButtons::Ok, QMessageBox::Ok},
+      {MsgButtons::OkCancel, QMessageBox::Ok | QMessageBox::Cancel},
+      {MsgButtons::YesNo, QMessageBox::Yes | QMessageBox::No},
+      {MsgButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+      {MsgButtons::RetryCancel, QMessageBox::Retry | QMessageBox::Cancel},
+  };
+  static const QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
+                                             QMessageBox::Warning, QMessageBox::Information};
+  QMessageBox box(kIcons[static_cast<int>(icon)], title, text, QMessageBox::NoButton, parent);
+  for (const auto& s : kSets)
+    if (s.kind == buttons) box.setStandardButtons(s.buttons);
+  static const std::pair<MsgAnswer, QMessageBox::StandardButton> kDefaults[] = {
+      {MsgAnswer::Ok, QMessageBox::Ok},   {MsgAnswer::Cancel, QMessageBox::Cancel}, {MsgAnswer::Retry, QMessageBox::Retry},
+      {MsgAnswer::Yes, QMessageBox::Yes}, {MsgAnswer::No, QMessageBox::No},
+  };
+  for (const auto& [answer, button] : kDefaults)
+    if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
+  switch (box.exec()) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+  }
+}
+
+std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                                                       const QString& initialPath, bool save, ExistingFile existing) {
+  QFileDialog dialog(parent, title, QString(), qtFileFilter(filter));
+  dialog.setObjectName("FileDialog");
+  const QFileInfo initial(initialPath);
+  if (!initialPath.isEmpty() && initial.isDir()) {
+    dialog.setDirectory(initialPath);
+  } else if (!initialPath.isEmpty()) {
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+  }
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (existing == ExistingFile::LeaveToCaller) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.resize(fileDialogSize_);
+  const int result = dialog.exec();
+  fileDialogSize_ = dialog.size();
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().constFirst();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QString> QtDialogServices::openFile(QWidget* parent, const QString& title, const QString& filter,
+                                                  const QString& initialPath) {
+  return runFileDialog(parent, title, filter, initialPath, false, ExistingFile::Ask);
+}
+
+std::optional<QString> QtDialogServices::saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                                  const QString& initialPath, ExistingFile existing) {
+  return runFileDialog(parent, title, filter, initialPath, true, existing);
+}
+
+std::optional<QString> QtDialogServices::folder(QWidget* parent, const QString& title, const QString& initial) {
+  QString path = QFileDialog::getExistingDirectory(parent, title, initial);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
+std::optional<QColor> QtDialogServices::colour(QWidget* parent, const QColor& initial) {
+  QColor c = QColorDialog::getColor(initial, parent);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
+
+bool QtDialogServices::printerSetup(QWidget* parent, printing::PrinterChoice& choice) {
+  QPrinter printer;
+  if (!choice.printerName.isEmpty()) printer.setPrinterName(choice.printerName);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice.printerName = printer.printerName();
+  choice.toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+  if (choice.toPdf) choice.pdfPath = printer.outputFileName();
+  return true;
+}
+
+}  // namespace gelva

@@ -1,0 +1,26 @@
+#include "frame/ui/module_installer.h"
+
+#include "frame/ui/session.h"
+
+namespace gelva {
+
+Projet& ModuleInstaller::projet() { return session_.projet; }
+
+void ModuleInstaller::section(ModuleId id, SectionFactory make) {
+  session_.sections().enregistre(id, std::move(make));
+  session_.projet.replaceSection(session_.sections().make(id));
+}
+
+void ModuleInstaller::window(ModuleId id, ModuleWindows::Factory make) {
+  session_.moduleWindows().enregistre(moduleNumber(id), std::move(make));
+}
+
+void ModuleInstaller::results(ModuleId id, results::RoutinesModule routines) {
+  session_.routinesResultats().enregistre(moduleNumber(id), std::move(routines));
+}
+
+void ModuleInstaller::scene(ModuleId id, scene3d::SceneBuilder builder) {
+  session_.sceneBuilders.enregistre(moduleNumber(id), std::move(builder));
+}
+
+}  // namespace gelva

@@ -1,0 +1,85 @@
+#include "frame/ui/module_windows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "frame/ui/main_window.h"
+#include "frame/ui/session.h"
+
+namespace gelva {
+
+namespace {
+std::optional<size_t> slot(int module) {
+  const auto id = moduleOfNumber(module);
+  if (!id) return std::nullopt;
+  return static_cast<size_t>(moduleIndex(*id));
+}
+
+QString windowName(int module) { return qtext(moduleInfo(*moduleOfNumber(module)).window); }
+}  // namespace
+
+bool ModuleWindows::enregistre(int module, Factory factory) {
+  const auto k = slot(module);
+  if (!k) return false;
+  factories_[*k] = std::move(factory);
+  return true;
+}
+
+bool ModuleWindows::hasWindow(int module) const {
+  const auto k = slot(module);
+  return k && factories_[*k];
+}
+
+ModuleWindow* ModuleWindows::window(int module) const {
+  if (!slot(module)) return nullptr;
+  return Session::instance().windowAs<ModuleWindow>(windowName(module));
+}
+
+ModuleWindow* ModuleWindows::affiche(int module) {
+  if (!hasWindow(module)) return nullptr;
+  Session& s = Session::instance();
+  auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
+  if (!main) return nullptr;
+  ModuleWindow* w = window(module);
+  if (!w) {
+    w = factories_[*slot(module)]();
+    if (!w) return nullptr;
+    w->setObjectName(windowName(module));
+    w->affecte();
+    main->addChild(w, {}, true, false);
+  }
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QWidget* docked = frame ? static_cast<QWidget*>(frame) : w;
+  // Against the right edge, even when that puts its left edge off the area.
+  docked->move(main->mdiArea()->viewport()->width() - docked->width(), 0);
+  if (loadSceneWindow) loadSceneWindow();
+  if (s.Mode_Validation != 0 && w->hiddenInValidationMode()) {
+    docked->hide();
+    return w;
+  }
+  docked->show();
+  docked->raise();
+  if (frame) main->mdiArea()->setActiveSubWindow(frame);
+  return w;
+}
+
+ModuleWindow* ModuleWindows::afficheSurPremierOnglet(int module) {
+  ModuleWindow* w = affiche(module);
+  if (w) w->selectFirstTab();
+  return w;
+}
+
+void ModuleWindows::unload(int module) {
+  if (slot(module)) Session::instance().unload(windowName(module));
+}
+
+void ModuleWindows::storeOnScreen() {
+  for (const ModuleDescriptor& m : kModules)
+    if (ModuleWindow* w = window(moduleNumber(m.id))) w->storeOnScreen();
+}
+
+void ModuleWindows::unloadAll() {
+  for (const ModuleDescriptor& m : kModules) unload(moduleNumber(m.id));
+}
+
+}  // namespace gelva

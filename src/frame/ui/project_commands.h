@@ -1,0 +1,52 @@
+#pragma once
+// The project commands of the main window: new, open, save, save as, the history entries and
+// the opening of a project named on the command line.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "frame/history_file.h"
+
+namespace gelva {
+
+class MDIForm1;
+
+class ProjectCommands : public QObject {
+  Q_OBJECT
+ public:
+  // Connects the commands to the main window's entries and hooks.
+  explicit ProjectCommands(MDIForm1& main);
+
+  void Nouveau_Projet_Click();
+  void Ouvrir_Projet_Click();
+  // Saves under the project's name; reports a failure. False when nothing was saved.
+  bool Enregistrer_Projet_Click();
+  // Asks for a name and saves there; true once saved.
+  bool Enregistrer_Projet_Sous();
+  void hist_Click(int k);
+  // Opens a project file: the current project is kept, with the reason shown, when the file
+  // cannot be read. True when opened. The history entries open without recording.
+  bool openProject(const QString& path, const QString& folder, bool record = true);
+  // The history menu's captions from the history (the file is read again only when it changed).
+  void refreshHistory();
+
+  // Windows of the modules present after an opening, in the order they are shown.
+  std::function<void(int module)> afficheModule;
+  // Windows that a new project or an opening closes (module windows, database, results).
+  std::function<void(bool newProject)> unloadProjectWindows;
+
+ private:
+  // The save dialog; the chosen path or nothing when cancelled.
+  std::optional<QString> askSavePath(bool underline);
+  // Saves the project to `path`: the paths change only when the save succeeds.
+  bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
+  // Offers to save the current project before another one is opened; false: stop.
+  bool offerToSave(bool cancelStops);
+  void recordInHistory();
+
+  MDIForm1& main_;
+  app::HistoryKeeper history_;
+};
+
+}  // namespace gelva

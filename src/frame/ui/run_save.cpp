@@ -1,0 +1,25 @@
+#include "frame/ui/run_save.h"
+
+#include "frame/ui/error_report.h"
+#include "frame/ui/save_questions.h"
+#include "frame/ui/session.h"
+#include "project/projet_fichier.h"
+
+namespace gelva {
+
+bool mayRunSave(QWidget* parent) {
+  const Projet& p = Session::instance().projet;
+  return mayOverwritePartlyRead(parent, p) && maySaveTexts(parent, p);
+}
+
+bool runSave(QWidget* parent) {
+  Session& s = Session::instance();
+  s.moduleWindows().storeOnScreen();
+  if (const FileError e = Sauvegarde(s.projet)) {
+    afficheErreur(parent, e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gelva

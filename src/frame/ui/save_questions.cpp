@@ -1,0 +1,62 @@
+#include "frame/ui/save_questions.h"
+
+#include <QFileInfo>
+
+#include "frame/ui/frame_texts.h"
+#include "frame/ui/session.h"
+#include "project/projet.h"
+#include "project/unsavable_text.h"
+
+namespace gelva {
+
+namespace {
+// Text that no language entry holds.
+const char* const kPartlyReadSave =
+    "Ce projet n'a été lu qu'en partie : l'enregistrer sous le même nom remplacera le fichier sans "
+    "les données qui n'ont pas pu être lues.\nEnregistrer quand même ?";
+
+// The field's name as its window shows it (the title dialog's labels, the database's layers).
+QString fieldName(const UnsavableText& t) {
+  using F = UnsavableText::Field;
+  struct Label {
+    F field;
+    int entry;
+  };
+  static const Label kLabels[] = {
+      {F::Numero_Affaire, 67}, {F::Titre_Projet, 69}, {F::Commentaire1, 70}, {F::Commentaire2, 71}, {F::Couche, 280},
+  };
+  QString name;
+  for (const Label& l : kLabels)
+    if (l.field == t.field) name = Session::instance().TabTXT(l.entry).trimmed();
+  if (name.endsWith(':')) name.chop(1);
+  name = name.trimmed();
+  if (t.field == F::Couche) name += " " + QString::fromStdString(std::to_string(t.layer));
+  return name;
+}
+}  // namespace
+
+bool mayReplace(QWidget* parent, const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  Session& s = Session::instance();
+  return s.dialogs().message(parent, path + "\n\n" + s.TabERR(kMessageFichierExiste), s.messageTitle(),
+                             MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet) {
+  if (!projet.partlyRead) return true;
+  Session& s = Session::instance();
+  return s.dialogs().message(parent, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
+                             MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+bool maySaveTexts(QWidget* parent, const Projet& projet) {
+  const std::vector<UnsavableText> lost = unsavableTexts(projet);
+  if (lost.empty()) return true;
+  Session& s = Session::instance();
+  QString text = s.TabERR(kMessageCaracteresPerdus) + "\n";
+  for (const UnsavableText& t : lost) text += "\n- " + fieldName(t) + " : " + QString::fromStdString(t.characters);
+  return s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
+                             MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+}  // namespace gelva

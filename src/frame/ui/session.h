@@ -1,0 +1,153 @@
+#pragma once
+// What the program shares while it runs: the current module, the shared flags, the language
+// texts, the dialogs and the registry of loaded windows. One instance, reached through
+// Session::instance().
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "frame/curve_styles.h"
+#include "project/projet.h"
+#include "frame/program_files.h"
+#include "frame/settings_file.h"
+#include "frame/ui/dialog_services.h"
+#include "frame/ui/module_installer.h"
+#include "frame/ui/module_windows.h"
+#include "charts/curve_colours.h"
+#include "printing/ui/printer_choice.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
+#include "soildb/ui/database_links.h"
+#include "translation/language_tables.h"
+
+class QTableWidget;
+
+namespace gelva {
+
+class VueGraphe;
+
+class Session {
+ public:
+  static Session& instance();
+  // A fresh session (tests start each case from one).
+  static void reset();
+
+  // --- program folder and names
+  QString Repertoire_Application;  // the program folder, ending with "/"
+  QString Nom_Produit = "GELVA";
+  QString Libelle_Version = "v2.0.2 du 07/11/2005";
+  QString Dossier_Langue;          // heading-template folder under modules/
+  QStringList arguments;           // command line, less the program itself
+  // The project path the command line names; empty when none.
+  QString commandLineProject() const;
+
+  // --- the project, and how a fresh section of each module is made
+  Projet projet;
+  SectionFactories& sections() { return sections_; }
+
+  // --- the program's modules: runs each registration not yet run in this session (the
+  // composition root's list, a test's own module), which installs the module's section,
+  // window, results routines and scene builder into the session.
+  void installModules(std::span<const ModuleRegistration> registrations);
+
+  // --- program files and settings
+  const app::ProgramFiles& programFiles() const { return files_; }
+  void setProgramFolder(const std::filesystem::path& folder);
+  app::Settings settings;
+  app::TableStylesCourbes Styles_Courbes{};
+
+  // --- language texts (read-only once loaded)
+  void setLanguage(translation::LanguageTables tables);
+  const translation::LanguageTables& language() const { return language_; }
+  QString TabTXT(int entry) const;
+  QString TabERR(int message) const;
+  // The title of most message boxes: message 3 followed by the product name.
+  QString messageTitle() const;
+
+  // --- shared flags
+  int Module_Courant = 0;
+  int Ouverture_Projet_En_Cours = 0;
+  int Mode_Validation = 0;
+  int16_t Arret_Calcul = 0;
+  bool Calcul_En_Cours = false;  // a solver run is under way
+  int Tableau_Actif = 0;
+  int Lecture_Fichier_Module = 0;
+  int Module_Importe = 0;  // module of the last open or import started; 0 before any
+  // The file name the main window's file dialog held after its last use; "" at first.
+  QString Nom_Fichier_Dialogue;
+  int Code_Erreur_Saisie = 0;  // input-error code of the last validation
+  int16_t Numero_Figure = 0;
+  int16_t Choix_Coherence = 1;
+  int Pieu_Courant_Haliko = 1;
+  int Pieu_Courant_Joraven = 1;
+  int Onglet_Haliko = 0;
+  int Onglet_Joraven = 0;
+  QPointer<QTableWidget> Grille_Courante;
+  // Calling context of the layer chooser and the other cell dialogs.
+  int Fenetre_Appelante = 0;
+  int Ligne_Appelante = 0;
+  int Colonne_Appelante = 0;
+  CouleursCourbes Couleurs_Courbes{};  // 1..500
+  // Chart selection, kept by the chart protocol: the chart last pressed or picked, the kind of
+  // element picked last (0 the plot, 1 chart, 2 title, 5 legend, 6 axis, 7 series) and the
+  // series picked last.
+  QPointer<VueGraphe> Graphe_Courant;
+  int16_t Element_Graphe = 0;
+  int16_t Serie_Courante = 0;
+
+  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
+
+  // --- the 3D scene: the store and each module's builder
+  scene3d::Scene3D scene3D;
+  scene3d::SceneBuilders sceneBuilders;
+
+  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  SoilDatabaseLinks soilDatabase;
+
+  // --- dialogs
+  DialogServices& dialogs();
+  void setDialogs(std::unique_ptr<DialogServices> dialogs);
+
+  // --- status help: panel 2 of the main window's status bar
+  void Aide_Barre_Etat(const QString& text);
+  std::function<void(const QString&)> statusHelpSink;
+
+  // --- window registry, by window name (objectName)
+  void registerWindow(QWidget* window);
+  QWidget* window(const QString& name) const;
+  template <typename W>
+  W* windowAs(const QString& name) const {
+    return qobject_cast<W*>(window(name));
+  }
+  bool isLoaded(const QString& name) const { return window(name) != nullptr; }
+  // Closes the window and destroys it once control returns to the event loop; it counts as
+  // unloaded at once. Nothing when it is not loaded.
+  void unload(const QString& name);
+  QPointer<QWidget> mainWindow;
+  // The module windows' display routines, by module number.
+  ModuleWindows& moduleWindows() { return moduleWindows_; }
+  // Each module's results fill routine and stepping action, for the results window.
+  results::RoutinesResultats& routinesResultats() { return routinesResultats_; }
+
+ private:
+  Session();
+  app::ProgramFiles files_;
+  translation::LanguageTables language_;
+  std::unique_ptr<DialogServices> dialogs_;
+  QHash<QString, QPointer<QWidget>> windows_;
+  ModuleWindows moduleWindows_;
+  results::RoutinesResultats routinesResultats_;
+  SectionFactories sections_;
+  std::vector<ModuleRegistration> installed_;
+};
+
+}  // namespace gelva

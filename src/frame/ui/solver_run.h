@@ -1,0 +1,35 @@
+#pragma once
+// Runs a solver program on module input files: <program folder>/<solver> with the input file's
+// name (relative to the project folder) as its one argument, or the names of `arguments` each
+// as one argument, blanks and all; the project folder as working directory, Form40 on screen,
+// until the solver ends or the emergency stop ends it.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gelva {
+
+struct [[nodiscard]] SolverRunResult {
+  bool succeeded = false;  // ended normally with exit code 0, results written since the start
+  bool stopped = false;    // ended by the emergency stop
+  int exitCode = 0;
+  QString error;           // why the run failed (also shown in the common error box)
+};
+
+struct SolverRunRequest {
+  QString solver;          // "calvorin", "dorima", "haliko", "rumbex", "quendra", "sartovine"
+  QString projectFolder;
+  QString inputName;       // relative to the project folder
+  QStringList resultFiles; // relative to the project folder; each must be written by the run
+  bool reportErrors = true;
+  QStringList arguments{}; // when not empty, given instead of inputName (a solver of two files)
+};
+
+// What the solver is given: `arguments`, else `inputName` alone.
+QStringList solverArguments(const SolverRunRequest& request);
+
+SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request);
+
+}  // namespace gelva

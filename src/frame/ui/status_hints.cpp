@@ -1,0 +1,45 @@
+#include "frame/ui/status_hints.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QWidget>
+
+#include "frame/ui/session.h"
+
+namespace gelva {
+
+namespace {
+
+class HintFilter : public QObject {
+ public:
+  HintFilter(QObject* parent, const StatusHint& hint) : QObject(parent), hint_(hint) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+      Session& s = Session::instance();
+      s.Aide_Barre_Etat(hint_.fixedText ? QString::fromUtf8(hint_.fixedText) : s.TabTXT(hint_.entry));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  StatusHint hint_;
+};
+
+}  // namespace
+
+void installStatusHints(QWidget* window, std::span<const StatusHint> hints) {
+  for (const auto& hint : hints) {
+    const QString name = QString::fromUtf8(hint.control);
+    QWidget* target = window->objectName() == name ? window : window->findChild<QWidget*>(name);
+    if (!target) continue;
+    target->setMouseTracking(true);
+    target->installEventFilter(new HintFilter(target, hint));
+    // Grids and chart views receive the mouse on their viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+      area->viewport()->setMouseTracking(true);
+      area->viewport()->installEventFilter(new HintFilter(area->viewport(), hint));
+    }
+  }
+}
+
+}  // namespace gelva

@@ -1,0 +1,181 @@
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "app/ui/frame_setup.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "translation/language_tables.h"
+#include "translation/french_tables.h"
+
+using namespace gelva;
+
+namespace {
+
+// A module window that counts what the frame asks of it.
+class FakeModuleWindow : public ModuleWindow {
+ public:
+  FakeModuleWindow(ModuleId id, bool hiddenInValidation) : ModuleWindow(id), hidden_(hiddenInValidation) {
+    tabs = new QTabWidget(this);
+    tabs->setObjectName("SSTab1");
+    tabs->addTab(new QWidget, "0");
+    tabs->addTab(new QWidget, "1");
+    (new QVBoxLayout(this))->addWidget(tabs);
+    setFixedSize(300, 200);
+  }
+  void affecte() override { ++fills; }
+  int Valider() override { return ++validations, 0; }
+  void selectFirstTab() override { tabs->setCurrentIndex(0); }
+  void storeOnScreen() override { ++stores; }
+  bool hiddenInValidationMode() const override { return hidden_; }
+
+  QTabWidget* tabs;
+  int fills = 0;
+  int validations = 0;
+  int stores = 0;
+
+ private:
+  bool hidden_;
+};
+
+}  // namespace
+
+class ModuleWindowsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  MDIForm1* main_ = nullptr;
+  int refits_ = 0;
+  int sceneLoads_ = 0;
+
+  ModuleWindows& windows() { return Session::instance().moduleWindows(); }
+  FakeModuleWindow* tarvelo() { return dynamic_cast<FakeModuleWindow*>(windows().window(7)); }
+  void registerTarvelo() {
+    windows().enregistre(7, [] { return new FakeModuleWindow(ModuleId::Tarvelo, true); });
+  }
+  bool menuShown(const char* menu) { return main_->menu(menu)->menuAction()->isVisible(); }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    gelva::testing::freshSession(*folder_);
+    Session& s = Session::instance();
+    s.arguments = QStringList{"absent.gvx"};  // no title dialog at start-up
+    main_ = createMainWindow();
+    refits_ = sceneLoads_ = 0;
+    main_->actualise3D = [this](bool refit) { refits_ += refit ? 1 : 0; };
+    main_->loadSceneWindow = [this] { ++sceneLoads_; };
+    main_->startWithProject = [](const QString&) {};
+    main_->resize(1000, 700);
+    main_->show();
+    main_->MDIForm_Load(1280);
+    main_->showNormal();
+    main_->resize(1000, 700);
+    QCoreApplication::processEvents();
+  }
+
+  void cleanup() {
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void showEntryAndToolButtonShowTheRegisteredWindow() {
+    registerTarvelo();
+    struct Case {
+      const char* action;
+    } cases[] = {{"Afficher_TarVelo"}, {"Toolbar2_tarvelo"}};
+    for (const auto& c : cases) {
+      main_->findChild<QAction*>(c.action)->trigger();
+      FakeModuleWindow* w = tarvelo();
+      QVERIFY2(w, c.action);
+      QCOMPARE(w->fills, 1);  // filled once, when it loads; a second show does not refill it
+      QVERIFY(w->isVisible());
+      QCOMPARE(w->tabs->currentIndex(), 0);
+      auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+      QCOMPARE(main_->mdiArea()->activeSubWindow(), frame);
+      QCOMPARE(frame->geometry().right() + 1, main_->mdiArea()->viewport()->width());
+      QCOMPARE(frame->y(), 0);
+      QCOMPARE(Session::instance().Module_Courant, 7);
+      QVERIFY(menuShown("Menu_TarVelo"));
+      QVERIFY(!menuShown("Menu_WindAxel"));
+      w->tabs->setCurrentIndex(1);  // the next show brings back the first tab
+      frame->move(10, 40);          // and docks it again
+    }
+    QVERIFY(sceneLoads_ >= 2);
+    QVERIFY(refits_ >= 1);
+  }
+
+  void validationModeLeavesTheWindowLoadedAndHidden() {
+    registerTarvelo();
+    Session::instance().Mode_Validation = 1;
+    main_->findChild<QAction*>("Afficher_TarVelo")->trigger();
+    QVERIFY(windows().isLoaded(7));
+    QVERIFY(!tarvelo()->isVisible());
+    QVERIFY(!menuShown("Menu_TarVelo"));
+  }
+
+  void moduleWithoutWindowIsInert() {
+    main_->findChild<QAction*>("Afficher_Dorima")->trigger();
+    main_->findChild<QAction*>("Toolbar2_dorima")->trigger();
+    QVERIFY(!windows().isLoaded(2));
+    QVERIFY(main_->mdiArea()->subWindowList().isEmpty());
+    QCOMPARE(Session::instance().Module_Courant, 2);  // the tool bar still makes it current
+    QVERIFY(!windows().enregistre(0, {}));
+    QVERIFY(!windows().enregistre(9, {}));
+  }
+
+  void aSaveHasTheLoadedWindowsStoreTheirScreenFirst() {
+    registerTarvelo();
+    main_->findChild<QAction*>("Toolbar2_tarvelo")->trigger();
+    Projet& p = Session::instance().projet;
+    p.setPath((folder_->root() / "p.gvx").string());
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
+    QCOMPARE(tarvelo()->stores, 1);
+    QVERIFY(std::filesystem::exists(folder_->root() / "p.gvx"));
+  }
+
+  void closingValidatesExceptDuringAnOpening() {
+    for (int opening : {0, 1}) {
+      windows().enregistre(1, [] { return new FakeModuleWindow(ModuleId::Calvorin, false); });
+      auto* w = dynamic_cast<FakeModuleWindow*>(windows().affiche(1));
+      QVERIFY(w);
+      QCOMPARE(w->objectName(), QString("Form3"));
+      Session::instance().Ouverture_Projet_En_Cours = opening;
+      windows().unload(1);  // the window is destroyed only once control returns to the loop
+      QVERIFY(!windows().isLoaded(1));
+      QCOMPARE(w->validations, opening ? 0 : 1);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      Session::instance().Ouverture_Projet_En_Cours = 0;
+    }
+  }
+
+  // The WINDAXEL scene is drawn from the project's own data, named from its database.
+  void windaxelSceneReadsTheProject() {
+    Session& s = Session::instance();
+    auto* section = s.projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
+    QVERIFY(section);
+    windaxel::DonneesWindaxel& d = section->donnees();
+    d.Diametre_Pieu = 0.6;
+    d.Couches[0] = {"-20", "800", "40", "1.1", 1};
+    d.Nb_Couches_Pieu = 1;
+    s.projet.Base.Noms_Sols[1] = "Argile";
+    scene3d::LegendesScene legendes;
+    legendes.couches = true;
+    scene3d::construit_scene(s.scene3D, s.sceneBuilders, 8, legendes);
+    QCOMPARE(s.scene3D.Scene_Nb_Polylignes(), 1 + 8 + 18);
+    QCOMPARE(s.scene3D.Scene_Libelle(10), std::string("S1 : Argile"));
+  }
+};
+
+QTEST_MAIN(ModuleWindowsTest)
+#include "module_windows_uitest.moc"

@@ -1,0 +1,414 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QtTest>
+
+#include "frame/history_file.h"
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "app/ui/frame_setup.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/project_commands.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "frame/ui/title_dialog.h"
+#include "base/file_io.h"
+#include "translation/french_tables.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+class ProjectCommandsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+  int databaseOpenings_ = 0;
+
+  ProjectCommands* commands() { return main_->findChild<ProjectCommands*>(); }
+  QString projects(const QString& name) const {
+    return QString::fromStdString((folder_->root() / "Mes projets").string()) + "/" + name;
+  }
+  QString caption() const { return main_->windowTitle(); }
+  // A menu entry chosen as the user does: a disabled one does nothing.
+  void choose(const QString& entry) {
+    QAction* action = main_->findChild<QAction*>(entry);
+    QVERIFY2(action, qPrintable(entry));
+    action->trigger();
+  }
+  Projet& projet() { return Session::instance().projet; }
+  Form30* titleDialog() { return Session::instance().windowAs<Form30>("Form30"); }
+
+  void fillTitle(const QStringList& texts) {
+    Form30* dialog = titleDialog();
+    QVERIFY(dialog);
+    for (int k = 1; k <= 4; ++k) dialog->Text(k)->setText(texts[k - 1]);
+    QTest::mouseClick(dialog->Command(1), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "Mes projets");
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    main_ = createMainWindow();
+    databaseOpenings_ = 0;
+    main_->setCommand("Base_caract", [this] { ++databaseOpenings_; });
+    main_->show();
+    main_->MDIForm_Load(1280);
+  }
+
+  void cleanup() {
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void newSaveAsOpenSaveRoundTrip() {
+    // Start-up without a project: the title dialog of a new project, cancel disabled.
+    QVERIFY(titleDialog());
+    QVERIFY(!titleDialog()->Command(2)->isEnabled());
+    fillTitle({"  A-123 ", " Quai nord ", "Sondages SP1  ", ""});
+    QCOMPARE(databaseOpenings_, 1);  // OK of a new project leads on to the database
+    QCOMPARE(projet().Titre_Projet, std::string("Quai nord"));
+    QCOMPARE(projet().Numero_Affaire, std::string("A-123"));
+    QCOMPARE(caption(), Session::instance().TabTXT(901));
+
+    // Save as: blanks of the file name become "_" and ".gvx" is added.
+    dialogs_->files.push_back(projects("Essai quai"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString saved = projects("Essai_quai.gvx");
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), saved);
+    QCOMPARE(caption(), "GELVA - Projet : " + saved);
+    QVERIFY(main_->action("Enregistrer_Projet")->isEnabled());
+    QVERIFY(fs::exists(saved.toStdString()));
+    QVERIFY(fs::exists(projects("Essai_quai.gvb").toStdString()));
+
+    // New project: the save-as is offered (cancelled here), the project is emptied and forgets
+    // its path, so no later save can overwrite the saved one.
+    choose("Nouveau_Projet");
+    QCOMPARE(caption(), Session::instance().TabTXT(900));
+    QVERIFY(projet().Chemin_Projet.empty());
+    QVERIFY(projet().Titre_Projet.empty());
+    QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());
+    QVERIFY(titleDialog() && !titleDialog()->Command(2)->isEnabled());
+    QVERIFY(!commands()->Enregistrer_Projet_Click());  // no path: nothing written
+
+    // Open: the project is open, so the question 902 comes first; No goes on to the dialog.
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(saved);
+    choose("Ouvrir_Projet");
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabTXT(902));
+    QCOMPARE(projet().Titre_Projet, std::string("Quai nord"));
+    QCOMPARE(projet().Commentaire1, std::string("Sondages SP1"));
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + saved);
+    QVERIFY(!titleDialog());  // an opening unloads the title dialog
+    QCOMPARE(QString::fromStdString(fs::current_path().string()), projects("").chopped(1));
+
+    // Save in place.
+    projet().Commentaire2 = "Mise à jour";
+    QVERIFY(commands()->Enregistrer_Projet_Click());
+    QCOMPARE(caption(), "GELVA - Projet : " + saved);
+    QVERIFY(QString::fromStdString(*readFileBytes(saved.toStdString(), nullptr)).contains("Mise"));
+  }
+
+  void saveAsCopiesTheSideFiles() {
+    fillTitle({"1", "Pieux", "", ""});
+    dialogs_->files.push_back(projects("B.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(!writeFileBytes(projects("B_3.jrv").toStdString(), "jrv"));
+    QVERIFY(!writeFileBytes(projects("B_10.hlo").toStdString(), "hlo"));
+    dialogs_->files.push_back(projects("N.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(fs::exists(projects("N_3.jrv").toStdString()));
+    QVERIFY(fs::exists(projects("N_10.hlo").toStdString()));
+    QVERIFY(!fs::exists(projects("N_1.jrv").toStdString()));
+  }
+
+  void failingSaveAsKeepsPathAndCaption() {
+    fillTitle({"1", "T", "", ""});
+    dialogs_->files.push_back(projects("Bon.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString before = caption();
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(projects("dossier absent/Autre.gvx"));
+    QVERIFY(!commands()->Enregistrer_Projet_Sous());
+    QCOMPARE(caption(), before);
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Bon.gvx"));
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.startsWith(" 76 : "));
+    QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+    QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
+  }
+
+  void plainSaveReportsItsError() {
+    fillTitle({"1", "T", "", ""});
+    fs::create_directories(projects("Sous").toStdString());
+    dialogs_->files.push_back(projects("Sous/P.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString before = caption();
+    fs::remove_all(projects("Sous").toStdString());  // the folder has gone: the save cannot be written
+    dialogs_->messages.clear();
+    choose("Enregistrer_Projet");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY2(dialogs_->messages[0].text.startsWith(" 76 : "), qPrintable(dialogs_->messages[0].text));
+    QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+    QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
+    QCOMPARE(caption(), before);
+  }
+
+  // A project read only in part is written over only when the user says so.
+  void partlyReadProjectAsksBeforeOverwriting() {
+    fillTitle({"", "", "", ""});
+    const QString path = projects("Partiel.gvx");
+    // A CALVORIN block whose load count is beyond the module's capacity cannot be read.
+    std::string bytes =
+        readFileBytes(std::string(GELVA_FIXTURES) + "/project/projet_calvorin_tarvelo_windaxel.gvx", nullptr).value();
+    const std::string loads = "\r\n 1 \r\n0 0 0 10 20 0 50\r\n";
+    QVERIFY(bytes.find(loads) != std::string::npos);
+    bytes.replace(bytes.find(loads), loads.size(), "\r\n 251 \r\n0 0 0 10 20 0 50\r\n");
+    QVERIFY(!writeFileBytes(path.toStdString(), bytes));
+    dialogs_->answers.push_back(MsgAnswer::No);  // no save of the current project first
+    dialogs_->files.push_back(path);
+    dialogs_->messages.clear();
+    choose("Ouvrir_Projet");
+    QVERIFY(projet().partlyRead);
+    QVERIFY(dialogs_->messages.back().text.contains("CALVORIN"));  // the opening says what was left
+
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(answer);
+      choose("Enregistrer_Projet");
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(dialogs_->messages[0].buttons == MsgButtons::YesNo);
+      const bool kept = *readFileBytes(path.toStdString(), nullptr) == bytes;
+      QCOMPARE(kept, answer == MsgAnswer::No);
+    }
+    QVERIFY(!projet().partlyRead);  // written on purpose: no more question
+  }
+
+  void openingAMissingFileKeepsTheProject() {
+    fillTitle({"7", "Gardé", "", ""});
+    dialogs_->files.push_back(projects("Garde.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const app::History before = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("absent.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
+    QVERIFY(dialogs_->messages.back().text.startsWith(" 53 : "));
+    QCOMPARE(app::readHistory(app::historyReadPath(Session::instance().programFiles())), before);
+  }
+
+  void historyMenuAfterFourOpenings() {
+    fillTitle({"", "", "", ""});
+    QStringList paths;
+    for (const char* name : {"P1", "P2", "P3", "P4"}) {
+      projet().Titre_Projet = name;
+      dialogs_->files.push_back(projects(QString(name) + ".gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      paths << projects(QString(name) + ".gvx");
+    }
+    for (const QString& p : paths) {
+      dialogs_->answers.push_back(MsgAnswer::No);
+      dialogs_->files.push_back(p);
+      choose("Ouvrir_Projet");
+    }
+    const QStringList expected = {paths[3], paths[2], paths[1], paths[0]};
+    for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
+    // Reopening the second entry opens it and leaves the menu as it was.
+    dialogs_->answers.push_back(MsgAnswer::No);
+    choose("hist2");
+    QCOMPARE(projet().Titre_Projet, std::string("P3"));
+    for (int k = 1; k <= 4; ++k) QCOMPARE(main_->action(QString("hist%1").arg(k))->text(), expected[k - 1]);
+  }
+
+  // The save dialog checks the name as typed; the file really written is asked about.
+  void saveAsAsksBeforeReplacingTheFileWritten() {
+    struct Case {
+      const char* typed;
+      const char* existing;  // the file that would be replaced
+    } cases[] = {
+        {"Essai 1.gvx", "Essai_1.gvx"},
+        {"Essai 1", "Essai_1.gvx"},
+        {"Essai_1.gvx", "Essai_1.gvx"},
+        {"Étude à Lyon", "Étude_à_Lyon.gvx"},
+        {"sans extension", "sans_extension.gvx"},
+    };
+    fillTitle({"1", "Nouveau", "", ""});
+    for (const auto& c : cases) {
+      const QString existing = projects(c.existing);
+      const FileError written = writeFileBytes(existing.toStdString(), "autre projet");
+      QVERIFY(!written);
+      for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        dialogs_->messages.clear();
+        dialogs_->answers.push_back(answer);
+        dialogs_->files.push_back(projects(c.typed));
+        QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
+        QVERIFY2(dialogs_->saveExisting.back() == ExistingFile::LeaveToCaller, c.typed);
+        QCOMPARE(dialogs_->messages.size(), size_t(1));
+        QVERIFY2(dialogs_->messages[0].text.startsWith(existing + "\n"), qPrintable(dialogs_->messages[0].text));
+        QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+        const std::string bytes = *readFileBytes(existing.toStdString(), nullptr);
+        if (answer == MsgAnswer::No) {
+          QCOMPARE(bytes, std::string("autre projet"));
+          QVERIFY(projet().Chemin_Projet.empty());
+        } else {
+          QVERIFY(bytes.find("Nouveau") != std::string::npos);
+          QCOMPARE(QString::fromStdString(projet().Chemin_Projet), existing);
+        }
+      }
+      projet().setPath(std::string());
+    }
+    // A new name asks nothing.
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(projects("Neuf"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QVERIFY(dialogs_->messages.empty());
+  }
+
+  // Fixtures that are not projects: refused with their own message, nothing changed, nothing
+  // recorded, and the next save writes the project that stayed open, not them.
+  void aFileThatIsNotAProjectIsRefused() {
+    fillTitle({"7", "Gardé", "", ""});
+    dialogs_->files.push_back(projects("Garde.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const app::History history = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
+    const QString keptCaption = caption();
+    std::string noise;
+    for (int i = 0; i < 300; ++i) noise += static_cast<char>((i * 7919 + 13) & 0xFF);
+    const std::string project = *readFileBytes(projects("Garde.gvx").toStdString(), nullptr);
+    const struct {
+      const char* name;
+      std::string bytes;
+    } fixtures[] = {
+        {"vide.gvx", ""},
+        {"image.gvx", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)},
+        {"bruit.gvx", noise},
+        {"coupe.gvx", project.substr(0, project.find("DONNEES JORAVEN") + 9)},
+    };
+    for (const auto& f : fixtures) {
+      const QString path = projects(f.name);
+      const FileError written = writeFileBytes(path.toStdString(), f.bytes);
+      QVERIFY(!written);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::No);
+      dialogs_->files.push_back(path);
+      main_->trigger("Ouvrir_Projet");
+      QCOMPARE(dialogs_->messages.size(), size_t(2));  // the save question, then the refusal
+      QCOMPARE(dialogs_->messages[1].text, path + "\n\n" + Session::instance().TabERR(168));
+      QVERIFY(dialogs_->messages[1].icon == MsgIcon::Critical);
+      QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
+      QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
+      QCOMPARE(caption(), keptCaption);
+      QCOMPARE(app::readHistory(app::historyReadPath(Session::instance().programFiles())), history);
+      QVERIFY(commands()->Enregistrer_Projet_Click());
+      QCOMPARE(*readFileBytes(path.toStdString(), nullptr), f.bytes);
+    }
+  }
+
+  void saveAsIntoAnotherFolderRecordsThatFolder() {
+    fillTitle({"1", "Ailleurs", "", ""});
+    const QString other = QString::fromStdString((folder_->root() / "Autre dossier").string());
+    fs::create_directories(other.toStdString());
+    dialogs_->files.push_back(other + "/R&D essai");
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const app::History history = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
+    QCOMPARE(QString::fromStdString(history.entry(1).folder), other);
+    QCOMPARE(QString::fromStdString(history.entry(1).path), other + "/R&D_essai.gvx");
+    // The menu shows the "&" of the name, not a mnemonic.
+    QCOMPARE(main_->action("hist1")->text(), other + "/R&&D_essai.gvx");
+
+    // Reopening it from elsewhere makes its folder current.
+    fs::current_path(folder_->root());
+    dialogs_->answers.push_back(MsgAnswer::No);
+    main_->trigger("hist1");
+    QCOMPARE(QString::fromStdString(fs::current_path().string()), other);
+    QCOMPARE(QString::fromStdString(projet().Repertoire_Courant), other);
+    QCOMPARE(projet().Titre_Projet, std::string("Ailleurs"));
+  }
+
+  void questionsTakeTheirDefaultButton() {
+    fillTitle({"1", "T", "", ""});
+    dialogs_->files.push_back(projects("D.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    main_->trigger("Ouvrir_Projet");  // the open dialog is cancelled
+    QCOMPARE(dialogs_->messages.at(0).text, Session::instance().TabTXT(902));
+    QVERIFY(dialogs_->messages.at(0).defaultButton == MsgAnswer::No);
+  }
+
+  // Characters outside the file's code page are named, field by field, before they are lost.
+  void savingWarnsOfCharactersTheFileCannotHold() {
+    fillTitle({"1", "q ≤ qa", "", "ω = 2"});
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(answer);
+      dialogs_->files.push_back(projects("Grec.gvx"));
+      QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      const QString text = dialogs_->messages[0].text;
+      QVERIFY2(text.startsWith(Session::instance().TabERR(169)), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("Titre général du projet : ≤")), qPrintable(text));
+      QVERIFY2(text.contains(QString::fromUtf8("Commentaire 2 : ω")), qPrintable(text));
+      QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+      QCOMPARE(fs::exists(projects("Grec.gvx").toStdString()), answer == MsgAnswer::Yes);
+    }
+    QVERIFY(readFileBytes(projects("Grec.gvx").toStdString(), nullptr)->find("q ? qa") != std::string::npos);
+  }
+
+  // Enter in any box stores the title as OK does; the first box has the focus and its frame.
+  void enterInTheTitleDialogPressesOk() {
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    Form30* dialog = titleDialog();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->Text(1)));
+    QStyleOption frame;
+    frame.initFrom(dialog->Text(1));
+    QVERIFY(frame.state & QStyle::State_HasFocus);
+    QVERIFY(frame.state & QStyle::State_KeyboardFocusChange);
+    dialog->Text(3)->setText("Sondages");
+    QTest::keyClick(dialog->Text(3), Qt::Key_Enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(projet().Commentaire1, std::string("Sondages"));
+    QCOMPARE(databaseOpenings_, 1);
+    QVERIFY(!titleDialog());
+  }
+
+  void titleDialogLimitsAndUnit() {
+    Form30* dialog = titleDialog();
+    QCOMPARE(dialog->Text(1)->maxLength(), 10);
+    for (int k = 2; k <= 4; ++k) QCOMPARE(dialog->Text(k)->maxLength(), 39);
+    QVERIFY(!dialog->Option(1)->isEnabled());
+    QVERIFY(dialog->Option(2)->isChecked());
+    fillTitle({"1", "Titre", "", ""});
+
+    // From the menu: cancel enabled, typed values dropped on cancel.
+    projet().Unites_Projet = 1;
+    choose("Titre_et_commentaires");
+    dialog = titleDialog();
+    QVERIFY(dialog->Command(2)->isEnabled());
+    QVERIFY(dialog->Option(1)->isChecked());
+    dialog->Text(2)->setText("Autre");
+    QTest::mouseClick(dialog->Command(2), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(projet().Titre_Projet, std::string("Titre"));
+    // OK keeps MN and MPa, and does not open the database from the menu.
+    choose("Titre_et_commentaires");
+    fillTitle({"1", "Titre 2", "", ""});
+    QCOMPARE(projet().Unites_Projet, 1);
+    QCOMPARE(projet().Prefixe_Unite(), std::string("M"));
+    QCOMPARE(databaseOpenings_, 1);
+  }
+};
+
+QTEST_MAIN(ProjectCommandsTest)
+#include "project_commands_uitest.moc"

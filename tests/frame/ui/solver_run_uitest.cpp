@@ -1,0 +1,166 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "frame/ui/solver_run.h"
+
+using namespace gelva;
+
+// A program folder whose solvers are stand-ins: calvorin writes results, dorima sleeps,
+// haliko fails, rumbex crashes.
+class SolverRunTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir programFolder_;
+  QTemporaryDir projects_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  std::unique_ptr<QMainWindow> main_;
+
+  void link(const char* standin, const char* solver) {
+    QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, programFolder_.filePath(solver));
+  }
+
+  QString projectFolder(const QString& name) {
+    QDir(projects_.path()).mkpath(name);
+    const QString folder = projects_.filePath(name);
+    QFile input(folder + "/Essai quai.cvr");
+    input.open(QIODevice::WriteOnly);
+    input.write("DONNEES CALVORIN\r\n 1 \r\n");
+    return folder;
+  }
+
+ private slots:
+  void initTestCase() {
+    link("standin_results", "calvorin");
+    link("standin_sleep", "dorima");
+    link("standin_fail", "haliko");
+    link("standin_crash", "rumbex");
+    link("standin_echo", "ostrival");
+  }
+
+  void init() {
+    Session::reset();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    Session& s = Session::instance();
+    s.setDialogs(std::move(dialogs));
+    s.Repertoire_Application = programFolder_.path() + "/";
+    main_ = std::make_unique<QMainWindow>();
+    main_->resize(800, 600);
+    main_->show();
+    s.mainWindow = main_.get();
+  }
+
+  void cleanup() { main_.reset(); }
+
+  void normalRunInAFolderWithBlanks() {
+    const QString folder = projectFolder("Projets de test");
+    SolverRunResult r =
+        runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {"Essai quai.Ali", "Essai quai.A01"}});
+    QVERIFY2(r.succeeded, qPrintable(r.error));
+    QVERIFY(dialogs_->messages.empty());
+    QFile listing(folder + "/Essai quai.Ali");
+    QVERIFY(listing.open(QIODevice::ReadOnly));
+    QVERIFY(listing.readLine().startsWith("*** "));
+    QVERIFY(!Session::instance().isLoaded("Form40"));
+    QVERIFY(!Session::instance().Calcul_En_Cours);
+  }
+
+  // Each name reaches the solver as one argument, blanks and all: the one input name, or the
+  // list of a solver of several files.
+  void namesReachTheSolverWhole() {
+    const QString folder = projectFolder("deux fichiers");
+    QFile second(folder + "/second fichier.pts");
+    QVERIFY(second.open(QIODevice::WriteOnly));
+    second.close();
+    struct Case {
+      QStringList arguments;
+      QByteArray received;
+    } cases[] = {
+        {{}, "Essai quai.cvr\n"},
+        {{"Essai quai.cvr", "second fichier.pts"}, "Essai quai.cvr\nsecond fichier.pts\n"},
+    };
+    for (const Case& c : cases) {
+      SolverRunRequest request{"ostrival", folder, "Essai quai.cvr", {}};
+      request.arguments = c.arguments;
+      SolverRunResult r = runSolver(main_.get(), request);
+      QVERIFY2(r.succeeded, qPrintable(r.error));
+      QFile echo(folder + "/arguments.txt");
+      QVERIFY(echo.open(QIODevice::ReadOnly));
+      QCOMPARE(echo.readAll(), c.received);
+    }
+  }
+
+  void emergencyStopEndsTheSolver() {
+    const QString folder = projectFolder("stop");
+    QElapsedTimer clock;
+    clock.start();
+    SolverRunResult second;
+    QTimer::singleShot(200, [&] {
+      // A second run while one is under way is refused at once.
+      second = runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {}});
+    });
+    QTimer::singleShot(300, [] {
+      auto* w = Session::instance().windowAs<Form40>("Form40");
+      QVERIFY(w && w->isVisible());
+      QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    });
+    SolverRunResult r = runSolver(main_.get(), {"dorima", folder, "Essai quai.cvr", {}});
+    QVERIFY(!r.succeeded);
+    QVERIFY(r.stopped);
+    QVERIFY(!second.succeeded);
+    QVERIFY(!second.error.isEmpty());
+    QVERIFY(!QFile::exists(folder + "/Essai quai.Ali"));
+    QCOMPARE(Session::instance().Arret_Calcul, int16_t(1));
+    QVERIFY(clock.elapsed() < 10000);  // the sleeping solver was ended, not waited for
+    QVERIFY(!Session::instance().isLoaded("Form40"));
+  }
+
+  void failuresAreReportedAndFail() {
+    struct Case {
+      const char* solver;
+      const char* expected;
+    } cases[] = {{"haliko", "code 3"}, {"rumbex", "anormalement"}, {"quendra", "introuvable"}};
+    for (const auto& c : cases) {
+      dialogs_->messages.clear();
+      SolverRunResult r = runSolver(main_.get(), {c.solver, projectFolder("fail"), "Essai quai.cvr", {}});
+      QVERIFY(!r.succeeded);
+      QVERIFY(!r.stopped);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY2(dialogs_->messages[0].text.contains(c.expected), qPrintable(dialogs_->messages[0].text));
+      QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+    }
+  }
+
+  void missingResultFileFailsTheRun() {
+    SolverRunResult r = runSolver(main_.get(), {"calvorin", projectFolder("res"), "Essai quai.cvr", {"Essai quai.A04"}});
+    QVERIFY(!r.succeeded);
+    QVERIFY(r.error.contains("A04"));
+  }
+
+  // In validation mode the calculation window is loaded for the whole run but never shown.
+  void validationModeKeepsTheWindowHidden() {
+    Session::instance().Mode_Validation = 1;
+    bool looked = false, hidden = false;
+    QTimer::singleShot(300, [&] {
+      auto* w = Session::instance().windowAs<Form40>("Form40");
+      looked = w != nullptr;
+      hidden = w && !w->isVisible();
+      if (w) w->Label2_Click();  // ends the sleeping solver
+    });
+    SolverRunResult r = runSolver(main_.get(), {"dorima", projectFolder("validation"), "Essai quai.cvr", {}});
+    QVERIFY(looked);
+    QVERIFY(hidden);
+    QVERIFY(r.stopped);
+    QVERIFY(!Session::instance().isLoaded("Form40"));
+  }
+};
+
+QTEST_MAIN(SolverRunTest)
+#include "solver_run_uitest.moc"

@@ -1,0 +1,27 @@
+# Fails when a file includes a header of a calculation module (calc/<module>/) while it is
+# neither in that module's folder nor in the composition root (app/): the frame and the shared
+# subsystems reach a module only through what its registration installs. Run with
+# -DSOURCE_DIR=<src folder>.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults "")
+foreach(path ${sources})
+  file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
+  if(rel MATCHES "^app/")
+    continue()
+  endif()
+  set(own "")
+  if(rel MATCHES "^calc/([^/]+)/")
+    set(own ${CMAKE_MATCH_1})
+  endif()
+  file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]calc/")
+  foreach(line ${includes})
+    string(REGEX MATCH "calc/([^/\">]+)/" included "${line}")
+    if(NOT CMAKE_MATCH_1 STREQUAL own)
+      string(APPEND faults "  ${rel}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "files outside a module and the composition root that include the module:\n${faults}")
+endif()
+message(STATUS "module includes: clean")
