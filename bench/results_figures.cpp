@@ -154,22 +154,22 @@ class Bench {
 // The figures of a subject and of four times its input.
 Figures figuresOf(const std::string& what, const std::string& input, Subject& one, Subject& four,
                   double memory) {
+  // The times shown are medians.
   const double open = median(one.opens), step = median(one.steps), baseline = median(one.baselines);
   const double open4 = median(four.opens), step4 = median(four.steps);
-  // The growth is the median of the ratios of the rounds, each taken between runs made one
+  // Each ratio is the median of the ratios of the rounds, each taken between runs made one
   // after the other, as the machine's load was for both.
-  auto growth = [](const std::vector<double>& larger, const std::vector<double>& smaller) {
+  auto paired = [](const std::vector<double>& a, const std::vector<double>& b) {
     std::vector<double> ratios;
-    for (size_t i = 0; i < std::min(larger.size(), smaller.size()); ++i)
-      ratios.push_back(larger[i] / std::max(smaller[i], 1e-9));
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / std::max(b[i], 1e-9));
     return median(ratios);
   };
   return {
-      {what + ", opening, to reading its files and setting the text shown", open / baseline, kTimeTarget,
+      {what + ", opening, to reading its files and setting the text shown", paired(one.opens, one.baselines), kTimeTarget,
        ms(open) + " against " + ms(baseline) + " (" + std::to_string(one.bytes) + " bytes)"},
-      {what + ", step, to the same", step / baseline, kTimeTarget, ms(step)},
-      {what + ", opening 4 times as many " + input + ", to opening it", growth(four.opens, one.opens), kGrowthTarget, ms(open4)},
-      {what + ", step over 4 times as many " + input + ", to the step", growth(four.steps, one.steps), kGrowthTarget, ms(step4)},
+      {what + ", step, to the same", paired(one.steps, one.baselines), kTimeTarget, ms(step)},
+      {what + ", opening 4 times as many " + input + ", to opening it", paired(four.opens, one.opens), kGrowthTarget, ms(open4)},
+      {what + ", step over 4 times as many " + input + ", to the step", paired(four.steps, one.steps), kGrowthTarget, ms(step4)},
       {what + ", heap the window keeps, to the files' size", memory, kMemoryTarget, ""},
   };
 }
