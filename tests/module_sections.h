@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/quendra/section_quendra.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "project/projet.h"
@@ -12,6 +13,7 @@ namespace gelva {
 
 inline void installSections(Projet& projet) {
   projet.replaceSection(std::make_unique<calvorin::SectionCalvorin>());
+  projet.replaceSection(std::make_unique<quendra::SectionQuendra>());
   projet.replaceSection(std::make_unique<tarvelo::SectionTarvelo>());
   projet.replaceSection(std::make_unique<windaxel::SectionWindaxel>());
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/number_forms.h"
+
 namespace gelva::modules {
 
 TextGrid::TextGrid(int rows, int cols)
@@ -39,6 +41,12 @@ Selection Selection::dataCells() const {
   s.startCol = std::max(std::min(startCol, endCol), 1);
   s.endCol = std::max(std::max(startCol, endCol), 1);
   return s;
+}
+
+void ecritEntetes(GridTexts& grid, const std::vector<std::string>& entetes) {
+  const int n = std::min(grid.Cols(), static_cast<int>(entetes.size()));
+  for (int c = 0; c < n; ++c) grid.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
+  for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, Str(r));
 }
 
 }  // namespace gelva::modules

@@ -37,6 +37,10 @@ class TextGrid final : public GridTexts {
   std::vector<std::string> cells_;
 };
 
+// The heading row (row 0) from a template's lines, as far as both go, and the row numbers of
+// column 0 with their sign position (" 1", " 2" ...).
+void ecritEntetes(GridTexts& grid, const std::vector<std::string>& entetes);
+
 // First and last selected row and column, as the grid reports them.
 struct Selection {
   int startRow = 1, endRow = 1, startCol = 1, endCol = 1;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kCouleurAxes = 4;
 constexpr int kCouleurBloc = 1;
+constexpr int kCouleurNappe = 9;
 
 std::string libelleCouche(const ElementsCommunsEntree& entree, std::size_t numero, bool couches) {
   if (!couches) return {};
@@ -98,6 +99,38 @@ std::optional<ElementsCommuns> ajouteElementsCommuns(Scene3D& scene,
     scene.ajoutePolyligne({ScenePoint{x, y, 0, bloc, {}}, ScenePoint{x, y, d, bloc, {}}});
   }
   return r;
+}
+
+void ajouteSigneNappe(Scene3D& scene, const ElementsCommuns& bloc, float coteSol, double niveauNappe) {
+  struct Plan {
+    double x = 0, y = 0;
+  };
+  struct Face {
+    Plan de, a, centre;
+    double w;
+    bool selonX;
+  };
+  const double xa = bloc.xa, xb = bloc.xb, ya = bloc.ya, yb = bloc.yb;
+  const Face faces[] = {
+      {{xa, ya}, {xb, ya}, {(xa + xb) / 2, ya}, xb - xa, true},
+      {{xb, ya}, {xb, yb}, {xb, (ya + yb) / 2}, yb - ya, false},
+      {{xb, yb}, {xa, yb}, {(xa + xb) / 2, yb}, xb - xa, true},
+      {{xa, yb}, {xa, ya}, {xa, (ya + yb) / 2}, yb - ya, false},
+  };
+  // Half-length divisor and depth below the water line of each dash.
+  const std::pair<double, double> tirets[] = {{10, 0.1}, {15, 0.2}, {20, 0.3}};
+  const Couleur bleu = QBColor(kCouleurNappe);
+  const double sol = static_cast<double>(coteSol);
+  for (const Face& f : faces) {
+    const double dw = sol - niveauNappe;
+    scene.ajoutePolyligne({pointScene(f.de.x, f.de.y, dw, bleu), pointScene(f.a.x, f.a.y, dw, bleu)});
+    for (const auto& [diviseur, ecart] : tirets) {
+      const double h = f.w / diviseur, z = sol - (niveauNappe - ecart);
+      const double dx = f.selonX ? h : 0, dy = f.selonX ? 0 : h;
+      scene.ajoutePolyligne({pointScene(f.centre.x - dx, f.centre.y - dy, z, bleu),
+                             pointScene(f.centre.x + dx, f.centre.y + dy, z, bleu)});
+    }
+  }
 }
 
 SceneBuilder elementsCommunsSeuls(std::function<std::optional<ElementsCommunsEntree>()> donnees) {

@@ -61,6 +61,11 @@ std::optional<ElementsCommuns> ajouteElementsCommuns(Scene3D& scene,
                                                      const ElementsCommunsEntree& entree,
                                                      bool couches);
 
+// The water-table sign on the four side faces of the block (front, right, back, left), light
+// blue: on each face the water line at the depth of `niveauNappe` below `coteSol`, then three
+// centred dashes below it, each shorter than the one above.
+void ajouteSigneNappe(Scene3D& scene, const ElementsCommuns& bloc, float coteSol, double niveauNappe);
+
 // A builder that draws the common part alone from the module data `donnees` gives; no value
 // means the module has nothing to draw.
 SceneBuilder elementsCommunsSeuls(std::function<std::optional<ElementsCommunsEntree>()> donnees);

@@ -1,7 +1,8 @@
 # Fails when a file includes a header of a calculation module (calc/<module>/) while it is
 # neither in that module's folder nor in the composition root (app/): the frame and the shared
-# subsystems reach a module only through what its registration installs. Run with
-# -DSOURCE_DIR=<src folder>.
+# subsystems reach a module only through what its registration installs. A module may read
+# another module's files through that module's core (DORIMA reads CALVORIN data files), never
+# through its windows. Run with -DSOURCE_DIR=<src folder>.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 foreach(path ${sources})
@@ -16,7 +17,11 @@ foreach(path ${sources})
   file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]calc/")
   foreach(line ${includes})
     string(REGEX MATCH "calc/([^/\">]+)/" included "${line}")
-    if(NOT CMAKE_MATCH_1 STREQUAL own)
+    set(other ${CMAKE_MATCH_1})
+    if(own AND NOT line MATCHES "calc/[^/\">]+/ui/")
+      continue()
+    endif()
+    if(NOT other STREQUAL own)
       string(APPEND faults "  ${rel}: ${line}\n")
     endif()
   endforeach()

@@ -18,13 +18,6 @@ using namespace gelva::standin;
 
 namespace {
 
-// Values joined by single blanks, whatever their signs.
-std::string rangee(std::initializer_list<double> valeurs) {
-  std::string l;
-  for (const double v : valeurs) l += (l.empty() ? "" : " ") + Trim(Str(v));
-  return l;
-}
-
 // One row of .A01 for point j at level z; `rang` tells the two rows of an inner level apart.
 std::string ligneA01(int j, double z, double pression, double profondeur, int rang) {
   const double sigma = pression / (1 + profondeur) + rang * 0.5;

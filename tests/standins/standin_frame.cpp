@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/file_io.h"
+#include "base/number_forms.h"
 #include "base/text_writer.h"
 
 namespace gelva::standin {
@@ -58,6 +59,12 @@ bool writeListing(const fs::path& path, const std::vector<Section>& sections) {
 
 bool writeTable(const fs::path& path, const std::vector<Section>& sections) {
   return writeSections(path, sections, false);
+}
+
+std::string rangee(std::initializer_list<double> valeurs) {
+  std::string l;
+  for (const double v : valeurs) l += (l.empty() ? "" : " ") + Trim(Str(v));
+  return l;
 }
 
 }  // namespace gelva::standin

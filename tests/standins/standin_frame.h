@@ -2,6 +2,7 @@
 // What every stand-in solver shares: reading its input file, naming and writing its result
 // files. Every listing starts with a line saying it is stand-in output.
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ char resultLetter(const std::string& programName);
 
 // <input less its extension>.<letter><suffix>, e.g. "projet.Ali", "projet.A01".
 std::filesystem::path resultPath(const Input& input, char letter, const std::string& suffix);
+
+// Numbers joined by single blanks, each without its sign position.
+std::string rangee(std::initializer_list<double> valeurs);
 
 using Section = std::vector<std::string>;
 // A listing: the marker line, then the sections separated by the separator line.

@@ -1,6 +1,8 @@
 #include "app/ui/module_list.h"
 
 #include "calc/calvorin/ui/calvorin_module.h"
+#include "calc/dorima/ui/dorima_module.h"
+#include "calc/quendra/ui/quendra_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
 #include "calc/windaxel/ui/windaxel_module.h"
 #include "frame/ui/session.h"
@@ -12,6 +14,8 @@ namespace {
 // section (its block stepped over and reported) and has no window.
 constexpr ModuleRegistration kModuleList[] = {
     installCalvorin,
+    installDorima,
+    installQuendra,
     installTarvelo,
     installWindaxel,
 };

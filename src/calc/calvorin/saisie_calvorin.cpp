@@ -91,12 +91,6 @@ std::string texteSigneSimple(float v) {
   return s;
 }
 
-void ecritEntetes(modules::GridTexts& grid, const std::vector<std::string>& entetes) {
-  const int n = std::min(grid.Cols(), static_cast<int>(entetes.size()));
-  for (int c = 0; c < n; ++c) grid.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
-  for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, 0, texteSigne(r));
-}
-
 void etiquettesDegres(modules::GridTexts& grid4, int n, const std::string& suffixe) {
   for (int i = 1; i <= n; ++i) grid4.setTextMatrix(i, 0, "c" + texteSigne(i) + suffixe);
 }

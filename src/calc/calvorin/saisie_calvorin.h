@@ -92,8 +92,7 @@ std::string texteSigneSimple(float v);
 // Data to the controls and grids (headings aside). Cells beyond the data keep their text.
 void affecte(const DonneesCalvorin& d, const soildb::BaseSols& base, bool unitesMN, EcranCalvorin& e,
              GrillesCalvorin& g);
-// The headings of a grid's row 0 from its template lines, and its row numbers.
-void ecritEntetes(modules::GridTexts& grid, const std::vector<std::string>& entetes);
+using modules::ecritEntetes;
 // Row labels of the degrees grid for layers 1..n ("c 1" ..., with `suffixe` after).
 void etiquettesDegres(modules::GridTexts& grid4, int n, const std::string& suffixe);
 // Every data cell of the five grids emptied.

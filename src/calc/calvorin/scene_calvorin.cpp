@@ -21,7 +21,6 @@ constexpr int kCouleurBaseCharge = 4;
 constexpr int kCouleurCharge = 13;
 constexpr int kCouleurPoint = 12;
 constexpr int kCouleurMarquee = 0;
-constexpr int kCouleurNappe = 9;
 
 struct Plan {
   double x = 0, y = 0;
@@ -136,30 +135,7 @@ void scene_calvorin(scene3d::Scene3D& scene, const scene3d::LegendesScene& legen
     boite(scene, chargeScene(c, sol), noir, noir, std::move(libelle));
   }
 
-  const double xa = communs->xa, xb = communs->xb, ya = communs->ya, yb = communs->yb;
-  const double zw = Val(d.Niveau_Nappe_Calvorin);
-  const Couleur bleu = QBColor(kCouleurNappe);
-  struct Face {
-    Plan de, a, centre;
-    double w;
-    bool selonX;
-  } const faces[] = {
-      {{xa, ya}, {xb, ya}, {(xa + xb) / 2, ya}, xb - xa, true},
-      {{xb, ya}, {xb, yb}, {xb, (ya + yb) / 2}, yb - ya, false},
-      {{xb, yb}, {xa, yb}, {(xa + xb) / 2, yb}, xb - xa, true},
-      {{xa, yb}, {xa, ya}, {xa, (ya + yb) / 2}, yb - ya, false},
-  };
-  const std::pair<double, double> tirets[] = {{10, 0.1}, {15, 0.2}, {20, 0.3}};
-  for (const Face& f : faces) {
-    const double dw = static_cast<double>(sol) - zw;
-    scene.ajoutePolyligne({pointScene(f.de.x, f.de.y, dw, bleu), pointScene(f.a.x, f.a.y, dw, bleu)});
-    for (const auto& [diviseur, ecart] : tirets) {
-      const double h = f.w / diviseur, z = static_cast<double>(sol) - (zw - ecart);
-      const double dx = f.selonX ? h : 0, dy = f.selonX ? 0 : h;
-      scene.ajoutePolyligne({pointScene(f.centre.x - dx, f.centre.y - dy, z, bleu),
-                             pointScene(f.centre.x + dx, f.centre.y + dy, z, bleu)});
-    }
-  }
+  scene3d::ajouteSigneNappe(scene, *communs, sol, Val(d.Niveau_Nappe_Calvorin));
 }
 
 scene3d::SceneBuilder builderCalvorin(std::function<const DonneesCalvorin*()> donnees,

@@ -38,6 +38,14 @@ QFont versQFont(const Police& police) {
   return f;
 }
 
+// Fonts of the decorations are sized in the layout's 96-dpi units, which the painter scales to
+// the device: a point then measures the same on a printed page as on the screen.
+QFont policeLogique(QFont f, const QPainter& p) {
+  const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
+  if (dpi > 0) f.setPointSizeF(f.pointSizeF() * 96.0 / dpi);
+  return f;
+}
+
 QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur); }
 
 // The chart's axis on `cote`, kept from one drawing to the next (an axis removed goes only at
@@ -167,14 +175,14 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
 
   const Axe& ax = g.axes[kAxeX];
   if (ax.titreVisible && !ax.titre.empty()) {
-    p.setFont(versQFont(ax.policeTitre));
+    p.setFont(policeLogique(versQFont(ax.policeTitre), p));
     const double h = hauteurTexte(ax.policeTitre.taille);
     p.drawText(QRectF(d.bandeX.x, d.bandeX.y + d.bandeX.hauteur - h, d.bandeX.largeur, h), Qt::AlignCenter,
                QString::fromStdString(ax.titre));
   }
   const Axe& ay = g.axes[kAxeY];
   if (ay.titreVisible && !ay.titre.empty()) {
-    p.setFont(versQFont(ay.policeTitre));
+    p.setFont(policeLogique(versQFont(ay.policeTitre), p));
     const double h = hauteurTexte(ay.policeTitre.taille);
     p.save();
     p.translate(d.bandeY.x, d.bandeY.y + d.bandeY.hauteur);
@@ -188,7 +196,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     const Serie& serie = *g.serie(s);
     if (!serie.etiquettes.actives) continue;
     const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
-    p.setFont(QFont("Arial", static_cast<int>(std::max(1.0f, serie.etiquettes.taille))));
+    p.setFont(policeLogique(QFont("Arial", static_cast<int>(std::max(1.0f, serie.etiquettes.taille))), p));
     p.setPen(Qt::black);
     const QString nom = QString::fromStdString(g.etiquetteColonne(s));
     for (int r = 0; r < g.nbLignes(); ++r) {
@@ -198,7 +206,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
   }
 
   if (d.titre.largeur > 0) {
-    p.setFont(versQFont(g.titre.police));
+    p.setFont(policeLogique(versQFont(g.titre.police), p));
     const int alignement = Qt::AlignCenter | (g.titre.retourLigne ? Qt::TextWordWrap : 0);
     QRectF occupe;
     p.drawText(versQRect(d.titre), alignement, QString::fromStdString(g.titre.texte), &occupe);
@@ -210,7 +218,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
     p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
     p.drawRect(r);
-    p.setFont(QFont("Arial", 7));
+    p.setFont(policeLogique(QFont("Arial", 7), p));
     double y = r.y() + 4;
     for (int s : d.seriesLegende) {
       if (y + d.hauteurLigneLegende > r.bottom()) break;

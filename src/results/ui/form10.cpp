@@ -36,6 +36,7 @@
 #include "results/axis_label_rule.h"
 #include "results/chart_choosers.h"
 #include "results/curve_list_edits.h"
+#include "results/extremes_label.h"
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
 #include "results/ui/depth_profiles_tab.h"
@@ -316,6 +317,12 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
+  // A minimum or maximum starts after its caption, however wide the font makes "Min =".
+  for (const auto& labels : extremes_)
+    for (size_t k = 0; k < 2; ++k) {
+      const int after = labels[k]->x() + labels[k]->sizeHint().width() + 2;
+      if (labels[k + 2]->x() < after) labels[k + 2]->move(after, labels[k + 2]->y());
+    }
   regleAxes();
 }
 
@@ -446,6 +453,18 @@ void Form10::Combo_Quantite_Click(size_t column) {
   if (!labels) return;
   extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
   extremes_[column][3]->setText(QString::fromStdString(labels->maximum));
+  for (QLabel* l : extremes_[column]) l->adjustSize();
+}
+
+void Form10::Extremes_Remplissage(size_t column) {
+  const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
+  const ExtremesLabels e =
+      extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), kFillRoutineMask);
+  for (QLabel* l : extremes_[column]) l->show();
+  extremes_[column][2]->setText(QString::fromStdString(e.minimum));
+  extremes_[column][3]->setText(QString::fromStdString(e.maximum));
+  // A value wider than the one before shows whole.
+  for (QLabel* l : extremes_[column]) l->adjustSize();
 }
 
 void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,

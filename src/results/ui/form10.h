@@ -80,6 +80,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // redraws the five quantity charts. A file that cannot be read leaves them empty.
   void Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
                                  std::string_view joravenReferenceLevel = {});
+  // What a module's fill routine writes under quantity chart `column`: its four labels shown,
+  // the chart's minimum and maximum in the fill routines' form.
+  void Extremes_Remplissage(size_t column);
   // Puts the chooser's choice into its chart (no title, no labels).
   void Trace_Courbe_Resultats(size_t column, int choice);
   // Fills a result grid with section k of the table the path names, under the headings of

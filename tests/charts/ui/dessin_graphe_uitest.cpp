@@ -1,3 +1,5 @@
+#include <array>
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -63,6 +65,41 @@ class DessinGrapheTest : public QObject {
       // Off the curve, the backdrop.
       QVERIFY(!reddish(page.pixel(pixelOf(g, target, dpi, 8, 2))));
     }
+  }
+
+  // Axis titles and the legend keep their size on a page of any resolution: the ink of the
+  // X-axis title band, brought back to screen pixels, is about the same at 96 and 600 dpi.
+  void textKeepsItsSizeAtAnyResolution() {
+    ModeleGraphe g = diagonal();
+    g.axes[kAxeX].titre = "Sigma max - pieu isolé (kPa)";
+    g.axes[kAxeY].titre = "Cote (m)";
+    for (Axe& a : g.axes) {
+      a.titreVisible = true;
+      a.policeTitre = {"Arial", 7};
+    }
+    std::array<double, 2> ink{};
+    const std::array<double, 2> dpis{96.0, 600.0};
+    for (size_t k = 0; k < dpis.size(); ++k) {
+      const double scale = dpis[k] / 96.0;
+      QImage page(qRound(400 * scale), qRound(300 * scale), QImage::Format_RGB32);
+      page.setDotsPerMeterX(qRound(dpis[k] / 0.0254));
+      page.setDotsPerMeterY(qRound(dpis[k] / 0.0254));
+      page.fill(Qt::white);
+      {
+        QPainter p(&page);
+        dessineGraphe(p, QRectF(0, 0, page.width(), page.height()), g);
+      }
+      const Disposition d = disposition(g, 400, 300);
+      const QRect band(qRound(d.bandeX.x * scale), qRound(d.bandeX.y * scale), qRound(d.bandeX.largeur * scale),
+                       qRound(d.bandeX.hauteur * scale));
+      int dark = 0;
+      for (int y = band.top(); y <= band.bottom() && y < page.height(); ++y)
+        for (int x = band.left(); x <= band.right() && x < page.width(); ++x)
+          if (qGray(page.pixel(x, y)) < 128) ++dark;
+      ink[k] = dark / (scale * scale);
+    }
+    QVERIFY(ink[0] > 0);
+    QVERIFY2(ink[1] > 0.5 * ink[0] && ink[1] < 2 * ink[0], qPrintable(QString("%1 %2").arg(ink[0]).arg(ink[1])));
   }
 
   void sixteenDistinctMarkers() {

@@ -111,7 +111,8 @@ class ModuleInstallerTest : public QObject {
   void theProgramsModulesStayBesideIt() {
     QVERIFY(s().sections().has(ModuleId::Calvorin));
     QVERIFY(s().sections().has(ModuleId::Windaxel));
-    QVERIFY(!s().sections().has(ModuleId::Dorima));
+    QVERIFY(s().sections().has(ModuleId::Quendra));
+    QVERIFY(!s().sections().has(ModuleId::Sartovine));
     QVERIFY(s().moduleWindows().hasWindow(moduleNumber(ModuleId::Tarvelo)));
     essai().pieux = 4;
     s().installModules(kEssai);

@@ -17,7 +17,6 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
-#include "results/extremes_label.h"
 #include "results/listing.h"
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
@@ -56,24 +55,10 @@ size_t casAffiche(const Form10& f) {
   return static_cast<size_t>(std::max(0.0, Val(f.Text1()->text().toStdString()) - 1));
 }
 
-// The extreme-value labels of quantity chart i in the fill's own format.
-void extremes(Form10& f, size_t i) {
-  VueGraphe* v = f.graphe(results::kQuantityColumns[i].chart);
-  if (!v) return;
-  const results::ExtremesLabels e = results::extremesLabels(charts::Min_Donnees(v->modele()),
-                                                            charts::Max_Donnees(v->modele()),
-                                                            results::kFillRoutineMask);
-  const results::QuantityColumn& c = results::kQuantityColumns[i];
-  for (const char* nom : {c.minCaption, c.maxCaption, c.minValue, c.maxValue})
-    if (auto* l = f.findChild<QLabel*>(nom)) l->show();
-  if (auto* l = f.findChild<QLabel*>(c.minValue)) l->setText(q(e.minimum));
-  if (auto* l = f.findChild<QLabel*>(c.maxValue)) l->setText(q(e.maximum));
-}
-
 // The quantity charts from the .H01 section of the case shown, whatever table was read last.
 void traceQuantites(Form10& f) {
   f.Charge_Colonnes_Resultats(fichiers().h01, casAffiche(f));
-  for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) extremes(f, i);
+  for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) f.Extremes_Remplissage(i);
 }
 
 void remplitGrille(Form10& f, size_t k) {
@@ -162,7 +147,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
     charts::Init_Graphique(v->modele(), kXY, "", f.chooser(i)->currentText().toStdString(),
                            i == 0 ? s.TabTXT(kTexteProfondeur).toStdString() : "", false, 1, kRapportProfils);
     v->redessine();
-    extremes(f, i);
+    f.Extremes_Remplissage(i);
   }
   // Each series runs its loads along X and its levels down Y.
   if (VueGraphe* v = f.graphe("MSChart9"))

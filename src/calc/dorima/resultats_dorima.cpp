@@ -1,0 +1,79 @@
+#include "calc/dorima/resultats_dorima.h"
+
+#include <algorithm>
+
+#include "base/number_forms.h"
+
+namespace gelva::dorima {
+namespace {
+
+constexpr int kTexteSigma0 = 968, kTexteSigmaMax = 969, kTexteQ1 = 970, kTexteQ2 = 971;
+constexpr int kTexteSansInclusion = 986, kTexteReseau = 987;
+constexpr size_t kColonnesIncrement = 6, kColonnesIncrement2 = 8, kColonnesResultats = 5;
+
+charts::DonneesGraphe tableVide(size_t lignes, size_t colonnes) {
+  return charts::DonneesGraphe(lignes, std::vector<charts::Cellule>(colonnes));
+}
+
+// The lines of section k, titles included; none when the table lacks it.
+std::vector<std::string> lignesSection(const results::ResultTable& t, size_t k) {
+  const results::ResultSection* s = t.section(k);
+  if (!s) return {};
+  const size_t n = static_cast<size_t>(std::max(0, results::Compte_Lignes_Section(*s)));
+  std::vector<std::string> l;
+  for (size_t i = 1; i <= n; ++i) l.push_back(s->line(i));
+  return l;
+}
+
+}  // namespace
+
+std::vector<std::string> entreesQuantites(const std::string& pasDeCourbe, const std::string& tassement) {
+  return {pasDeCourbe, "Sigma 0 (kPa)", "Sigma max (kPa)", "q (kPa)", "Gsf (kN)", "dqmoy (kPa)", tassement,
+          "Tau (kPa)"};
+}
+
+GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
+  const std::vector<std::string> lignes = lignesSection(e01, k);
+  GrapheDorima g;
+  g.donnees = tableVide(lignes.size() + 2, kColonnesIncrement);
+  bool courbe2 = false;
+  for (size_t i = 1; i <= lignes.size(); ++i) {
+    const Champs f = results::Decoupe_Champs(lignes[i - 1]);
+    auto& rang = g.donnees[i];
+    if (f(1) == "1") {
+      for (size_t c = 0; c < kColonnesIncrement; c += 2) {
+        rang[c] = f.num(3 + c / 2);
+        rang[c + 1] = f.num(2);
+      }
+    } else if (f(1) == "2") {
+      if (!courbe2)
+        for (auto& r : g.donnees) r.resize(kColonnesIncrement2);
+      courbe2 = true;
+      rang[6] = f.num(5);
+      rang[7] = f.num(2);
+    }
+  }
+  g.etiquettes = {{1, kTexteSigma0}, {3, kTexteSigmaMax}, {5, kTexteQ1}};
+  // Without a curve-2 row the chart has no seventh column to label.
+  if (courbe2) g.etiquettes.push_back({7, kTexteQ2});
+  return g;
+}
+
+GrapheDorima grapheResultats(const results::ResultTable& e02, size_t k) {
+  const std::vector<std::string> lignes = lignesSection(e02, k);
+  GrapheDorima g;
+  g.donnees = tableVide(lignes.size() + 2, kColonnesResultats);
+  std::array<size_t, 2> compteurs{0, 0};
+  for (const std::string& l : lignes) {
+    const Champs f = results::Decoupe_Champs(l);
+    const int courbe = f(1) == "1" ? 0 : f(1) == "2" ? 1 : -1;
+    if (courbe < 0) continue;
+    const size_t r = ++compteurs[static_cast<size_t>(courbe)];
+    g.donnees[r][static_cast<size_t>(2 * courbe)] = f.num(3);
+    g.donnees[r][static_cast<size_t>(2 * courbe + 1)] = f.num(2);
+  }
+  if (!lignes.empty()) g.etiquettes = {{1, kTexteSansInclusion}, {3, kTexteReseau}};
+  return g;
+}
+
+}  // namespace gelva::dorima

@@ -1,0 +1,227 @@
+#include "calc/dorima/saisie_dorima.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "base/number_forms.h"
+#include "calc/dorima/section_dorima.h"
+#include "soildb/regles_copie.h"
+
+namespace gelva::dorima {
+namespace {
+
+constexpr int kMessageReference = 15;
+constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
+constexpr int kMessagePoidsEau = 57;
+constexpr int kMessageMaille = 58;
+
+// Headings of columns 6, 7 and 8 by soil model.
+constexpr std::array<std::array<const char*, 3>, 2> kEntetesModele{{{"Cse0", "tc", "Cce0"}, {"E", "nu", ""}}};
+
+// The fields that show a number of the data: shown with their sign position, stored as their
+// leading number (0 when none).
+struct ChampNombre {
+  std::string EcranDorima::*texte;
+  double DonneesDorima::*valeur;
+};
+constexpr ChampNombre kChampsNombres[] = {
+    {&EcranDorima::Text2, &DonneesDorima::Maille_D_Dorima},
+    {&EcranDorima::Text3, &DonneesDorima::Maille_D2_Dorima},
+    {&EcranDorima::Text4, &DonneesDorima::Q1_Dorima},
+    {&EcranDorima::Text5, &DonneesDorima::Cote_Reference_Dorima},
+    {&EcranDorima::Text6, &DonneesDorima::Niveau_Nappe_Dorima},
+    {&EcranDorima::Text7, &DonneesDorima::Poids_Volumique_Eau_Dorima},
+};
+
+MorceauSaisie err(int n) { return {n, {}}; }
+MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
+
+bool vide(const std::string& s) { return Trim(s).empty(); }
+std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
+
+// A typed value as the data hold it: its leading number, 0 when none.
+float simple(double v) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(v, -kMax, kMax));
+}
+
+std::string texteSimple(float v) {
+  std::string s = numberItemSingle(v);
+  s.pop_back();
+  return s;
+}
+
+int derniereColonne(int modele) { return modele == kElastiqueLineaire ? kModele2 : kModele3; }
+
+// The first faulty cell of rows 1..lignes, row by row: an empty cell counts only in the
+// required columns; an empty one is told by the grid's message, any other fault by the shared
+// message naming the cell.
+std::optional<FauteCellule> faute(const modules::GridTexts& g, int lignes, int premiere, int derniere,
+                                  int premiereOptionnelle, int messageGrille) {
+  for (int r = 1; r <= lignes && r < g.Rows(); ++r)
+    for (int c = premiere; c <= derniere; ++c) {
+      const DefautValeur defaut = defautValeur(g.TextMatrix(r, c));
+      if (defaut == DefautValeur::Aucun || (defaut == DefautValeur::Vide && c >= premiereOptionnelle)) continue;
+      const std::string nom = std::to_string(r) + " : " + Trim(g.TextMatrix(0, c));
+      const MessageSaisie propre = defaut == DefautValeur::Vide ? MessageSaisie{err(messageGrille)} : MessageSaisie{};
+      return FauteCellule{r, c, defaut, *messageValeur(defaut, propre, nom)};
+    }
+  return std::nullopt;
+}
+
+// Filled entries of column `col` from row 1; a filled one after an empty one is a gap.
+int compte(const modules::GridTexts& g, int col, bool& trou) {
+  int n = 0;
+  bool videVu = false;
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (vide(g.TextMatrix(r, col))) {
+      videVu = true;
+    } else if (videVu) {
+      trou = true;
+      return n;
+    } else {
+      ++n;
+    }
+  }
+  return n;
+}
+
+void referenceCouche(DonneesDorima& d, soildb::BaseSols& base, int i, const std::string& nom) {
+  const int k = base.Cherche_Sol(nom);
+  d.Couches[static_cast<size_t>(i)].refSol = k;
+  base.Ref_Sols[kRefSolsDorima][static_cast<size_t>(i)] = static_cast<int16_t>(k);
+}
+
+}  // namespace
+
+LieuFauteGrille lieuFauteGrille(int code) {
+  if (code == kGrilleCouches) return {kMessageGrilleCouches, kOngletCouches};
+  if (code == kGrilleSupplements) return {kMessageGrilleSupplements, kOngletSupplements};
+  return {};
+}
+
+void entetesModele(modules::GridTexts& grid1, int modele) {
+  const auto& e = kEntetesModele[modele == kElastiqueLineaire ? 1 : 0];
+  for (int k = 0; k < 3; ++k) grid1.setTextMatrix(0, kModele1 + k, e[static_cast<size_t>(k)]);
+}
+
+void affecte(const DonneesDorima& d, const soildb::BaseSols& base, EcranDorima& e, GrillesDorima& g) {
+  e.Text1 = d.Titre_Dorima;
+  for (const ChampNombre& c : kChampsNombres) e.*c.texte = Str(d.*c.valeur);
+  e.Text8 = texteSimple(d.Xq_Dorima);
+  e.Hc = std::clamp(d.Option_Hc_Dorima, 0, 2);
+  e.uniforme = supplementUniforme(d);
+  e.modele = d.Modele_Dorima == kElastiqueLineaire ? kElastiqueLineaire : kOedometrique;
+
+  const int n = std::clamp(d.Nb_Couches_Dorima, 0, kMaxCouches);
+  const auto& refs = base.Ref_Sols[kRefSolsDorima];
+  for (int i = 1; i <= n; ++i) {
+    const CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
+    const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
+    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
+    g.Grid1.setTextMatrix(i, 1, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+    for (int k = kPremiereValeur; k <= kDerniereValeur; ++k) g.Grid1.setTextMatrix(i, k, c.col[static_cast<size_t>(k)]);
+    g.Grid2.setTextMatrix(i, 1, c.col[kCoteBase]);
+    g.Grid2.setTextMatrix(i, 2, d.Supplements_Dorima[static_cast<size_t>(i)]);
+  }
+}
+
+void nettoyer(GrillesDorima& g) {
+  for (modules::GridTexts* grid : {&g.Grid1, &g.Grid2})
+    for (int r = 1; r < grid->Rows(); ++r)
+      for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, "");
+}
+
+void niveauxSupplements(const DonneesDorima& d, modules::GridTexts& grid2) {
+  const int n = std::clamp(d.Nb_Couches_Dorima, 0, kMaxCouches);
+  for (int r = 1; r < grid2.Rows(); ++r)
+    grid2.setTextMatrix(r, 1, r <= n ? Trim(d.Couches[static_cast<size_t>(r)].col[kCoteBase]) : std::string());
+}
+
+int compteCouches(const modules::GridTexts& grid1, bool& trou) { return compte(grid1, 1, trou); }
+
+ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
+  ResultatVerifier v;
+  bool trou = false;
+  v.couches = compteCouches(g.Grid1, trou);
+  if (trou) {
+    v.code = kGrilleCouches;
+    return v;
+  }
+  // A value left empty in a block line would shift the values after it when read back.
+  if (auto f = faute(g.Grid1, v.couches, kPremiereValeur, derniereColonne(e.modele), kPremiereOptionnelle,
+                     kMessageGrilleCouches)) {
+    v.code = kGrilleCouches;
+    v.faute = std::move(f);
+    return v;
+  }
+  // A uniform supplement hides the grid: what it holds is neither stored nor a fault.
+  if (e.uniforme) return v;
+  compte(g.Grid2, 2, trou);
+  if (trou) {
+    v.code = kGrilleSupplements;
+    return v;
+  }
+  if (auto f = faute(g.Grid2, v.couches, 2, 2, 2, kMessageGrilleSupplements)) {
+    v.code = kGrilleSupplements;
+    v.faute = std::move(f);
+  }
+  return v;
+}
+
+void litEcran(DonneesDorima& d, const EcranDorima& e, const GrillesDorima& g, int couches, soildb::BaseSols& base) {
+  Efface_Dorima(d);
+  d.Titre_Dorima = e.Text1;
+  for (const ChampNombre& c : kChampsNombres) d.*c.valeur = Val(e.*c.texte);
+  // A zero is kept as typed; the block writes it as 1.
+  d.Xq_Dorima = simple(Val(e.Text8));
+  if (e.Hc >= kHcQmoy && e.Hc <= kHcNul) d.Option_Hc_Dorima = e.Hc;
+  d.Modele_Dorima = static_cast<int16_t>(e.modele == kElastiqueLineaire ? kElastiqueLineaire : kOedometrique);
+  d.Nb_Couches_Dorima = std::clamp(couches, 0, kMaxCouches);
+  for (int i = 1; i <= d.Nb_Couches_Dorima; ++i) {
+    referenceCouche(d, base, i, cellule(g.Grid1, i, 1));
+    CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
+    for (int k = kPremiereValeur; k <= kDerniereValeur; ++k) c.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k);
+    d.Supplements_Dorima[static_cast<size_t>(i)] = e.uniforme ? std::string() : cellule(g.Grid2, i, 2);
+  }
+}
+
+bool changeModele(DonneesDorima& d, modules::GridTexts& grid1, int modele, soildb::BaseSols& base) {
+  d.Modele_Dorima = static_cast<int16_t>(modele == kElastiqueLineaire ? kElastiqueLineaire : kOedometrique);
+  entetesModele(grid1, d.Modele_Dorima);
+  bool trou = false;
+  const int n = compteCouches(grid1, trou);
+  if (trou) return false;
+  d.Nb_Couches_Dorima = n;
+  for (int i = 1; i <= n; ++i) {
+    referenceCouche(d, base, i, cellule(grid1, i, 1));
+    const size_t k = static_cast<size_t>(d.Couches[static_cast<size_t>(i)].refSol);
+    for (const soildb::RegleCopie& r : soildb::reglesCopie(soildb::kDorima, d.Modele_Dorima)) {
+      if (r.colonne < kPremiereOptionnelle) continue;
+      const std::string v = Trim(base.Caract_Sols[static_cast<size_t>(r.caracteristique)][k]);
+      if (!v.empty()) grid1.setTextMatrix(i, r.colonne, v);
+    }
+  }
+  return true;
+}
+
+ResultatSaisie Controles_generaux(const DonneesDorima& d) {
+  ResultatSaisie r;
+  auto echec = [&r](int code, MessageSaisie m) {
+    r.code = code;
+    r.messages.push_back(std::move(m));
+  };
+  const int n = std::clamp(d.Nb_Couches_Dorima, 0, kMaxCouches);
+  auto base = [&d](int i) { return Val(d.Couches[static_cast<size_t>(i)].col[kCoteBase]); };
+  // Without a layer the base of layer 1 counts as 0.
+  if (!(d.Cote_Reference_Dorima > base(1))) echec(kCoteReference, {err(kMessageReference)});
+  for (int i = 2; i <= n; ++i)
+    if (!(base(i - 1) > base(i)))
+      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
+  if (!(d.Poids_Volumique_Eau_Dorima > 0)) echec(kPoidsEauNul, {err(kMessagePoidsEau)});
+  if (d.Maille_D_Dorima < 0 || d.Maille_D2_Dorima < 0) echec(kMailleNegative, {err(kMessageMaille)});
+  return r;
+}
+
+}  // namespace gelva::dorima

@@ -1,0 +1,183 @@
+#include "calc/dorima/ui/affiche_resultats_dorima.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
+#include "base/number_forms.h"
+#include "calc/dorima/resultats_dorima.h"
+#include "calc/dorima/section_dorima.h"
+#include "calc/dorima/ui/form18.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/grid_adapter.h"
+#include "results/module_numbers.h"
+#include "results/result_grid.h"
+#include "results/result_names.h"
+#include "results/results_layout.h"
+#include "results/ui/form10.h"
+#include "translation/heading_template.h"
+
+namespace gelva::dorima {
+
+namespace {
+
+using results::Form10;
+
+constexpr int kModule = results::kDorima;
+constexpr struct {
+  int onglet, texte;
+} kOnglets[] = {{0, 945}, {1, 940}, {6, 131}, {7, 948}, {8, 947}};
+constexpr int kOngletInutile = 2;
+constexpr int kTextePasDeCourbe = 758, kTexteTassement = 618;
+constexpr int kTexteProfondeur = 944, kTexteCote = 949, kTexteContraintes = 1044, kTexteValeurs = 1002;
+constexpr int16_t kXY = 16;
+constexpr float kRapportProfils = 0.92f;
+constexpr int kHauteurEntetes = 1300;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+results::ResultFiles fichiers() { return {baseName(Session::instance().projet.Chemin_Projet), kModule}; }
+
+int nombreCouches() {
+  auto* s = Session::instance().projet.sectionAs<SectionDorima>(ModuleId::Dorima);
+  return s ? s->donnees().Nb_Couches_Dorima : 0;
+}
+
+// The section the two DORIMA charts show: the increment box's number less 1.
+size_t sectionAffichee(const Form10& w) {
+  return static_cast<size_t>(std::max(0, toInt(Val(w.Text1()->text().toStdString()) - 1)));
+}
+
+void trace(Form10& w, const char* nom, const GrapheDorima& g) {
+  Session& s = Session::instance();
+  VueGraphe* v = w.graphe(nom);
+  if (!v) return;
+  charts::Affecte_Donnees(v->modele(), g.donnees, s.Serie_Courante);
+  for (const auto& [colonne, texte] : g.etiquettes) v->modele().setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
+  v->redessine();
+}
+
+void prepare(Form10& w, const char* nom, const QString& titreX, const QString& titreY, bool legende, float rapport) {
+  if (VueGraphe* v = w.graphe(nom))
+    charts::Init_Graphique(v->modele(), kXY, "", titreX.toStdString(), titreY.toStdString(), legende, 1, rapport);
+}
+
+// The DORIMA window stays disabled while the fill works on the choosers.
+void fenetreDorima(bool active) {
+  if (Form18* f = Form18::loaded()) f->setEnabled(active);
+}
+
+}  // namespace
+
+void Courbes_Dorima(Form10& w) {
+  Session& s = Session::instance();
+  fenetreDorima(false);
+  w.show();
+  const std::vector<std::string> entrees =
+      entreesQuantites(s.TabTXT(kTextePasDeCourbe).toStdString(), s.TabTXT(kTexteTassement).toStdString());
+  {
+    const QSignalBlocker b15(w.Combo15()), b16(w.Combo16());
+    w.Combo15()->clear();
+    w.Combo16()->clear();
+    for (size_t g = 0; g < kGraphesQuantite; ++g) {
+      const QSignalBlocker calme(w.chooser(g));
+      w.chooser(g)->clear();
+      for (const std::string& e : entrees) w.chooser(g)->addItem(q(e));
+      w.chooser(g)->setCurrentIndex(-1);
+    }
+    if (nombreCouches() > 0) {
+      for (const int texte : kTextesCourbes) w.Combo15()->addItem(s.TabTXT(texte));
+      w.Combo15()->setCurrentIndex(0);
+      w.Combo16()->addItem(w.Combo15()->currentText());
+      w.Combo16()->setCurrentIndex(0);
+    }
+  }
+  // Each choice draws its chart, as a click on the chooser would.
+  for (size_t g = 0; g < kGraphesQuantite; ++g) w.chooser(g)->setCurrentIndex(kChoixInitiaux[g]);
+  fenetreDorima(true);
+}
+
+void Graphe_Increment_Dorima(Form10& w) {
+  const results::ResultTable e01 = results::Lit_Sections_Resultats(fichiers().table(1), nullptr);
+  trace(w, "MSChart1", grapheIncrement(e01, sectionAffichee(w)));
+}
+
+void Graphe_Resultats_Dorima(Form10& w) {
+  // A second table that cannot be read shows an empty chart, never the first table's rows.
+  const results::ResultTable e02 = results::Lit_Sections_Resultats(fichiers().table(2), nullptr);
+  trace(w, "MSChart10", grapheResultats(e02, sectionAffichee(w)));
+}
+
+void Affiche_Resultats_Dorima(Form10& w) {
+  Session& s = Session::instance();
+  FrmAttend* attente = results::attenteResultats();
+
+  for (const auto& o : kOnglets) w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
+  for (const int t : {6, 0}) w.SSTab1()->setTabVisible(t, true);
+  w.SSTab1()->setTabVisible(kOngletInutile, false);
+  for (const int t : {7, 8}) w.SSTab1()->setTabVisible(t, true);
+  w.routines().Grille2_Visible = false;
+  w.Grid2()->hide();
+  for (const char* nom : {"Command3", "Command42", "Label1"})
+    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  attente->progression(20);
+
+  const std::filesystem::path e01 = fichiers().table(1);
+  FileError erreur;
+  const results::ResultTable table = results::Lit_Sections_Resultats(e01, &erreur);
+  if (erreur) {
+    FrmAttend::unload();
+    throw results::ErreurResultats(erreur.number, erreur.description);
+  }
+  const auto entetes = translation::readHeadingTemplate(
+      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
+                                       translation::resultTemplateName("drm", 1)),
+      kColonnesTableau);
+  const results::ResultGrid grille =
+      results::Remplit_Grille_Section(table, 0, entetes.headings, kColonnesTableau, kModule);
+  Form10::remplitGrille(w.Grid1(), grille);
+  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+  attente->progression(40);
+
+  w.Charge_Colonnes_Resultats(e01, 0);
+  Courbes_Dorima(w);
+  attente->progression(60);
+  for (size_t g = 0; g < kGraphesQuantite; ++g)
+    prepare(w, results::kQuantityColumns[g].chart, w.chooser(g)->currentText(),
+            g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
+  prepare(w, "MSChart1", s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
+  for (size_t g = 0; g < kGraphesQuantite; ++g) {
+    if (VueGraphe* v = w.graphe(results::kQuantityColumns[g].chart)) v->redessine();
+    w.Extremes_Remplissage(g);
+  }
+  attente->progression(80);
+  prepare(w, "MSChart10", s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
+  Graphe_Increment_Dorima(w);
+  Graphe_Resultats_Dorima(w);
+  attente->progression(90);
+
+  w.Fichier_Listing = q(fichiers().listing().string());
+  FileError e;
+  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.Affiche_Increment(0);
+  w.Grid1()->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  attente->progression(100);
+  FrmAttend::unload();
+}
+
+results::RoutinesModule routinesDorima() {
+  results::RoutinesModule r;
+  r.remplit = Affiche_Resultats_Dorima;
+  r.fichiers = [] { return results::fichiersResultats(kModule, {1}); };
+  // The curves are always those of the first table, whatever was read last.
+  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().table(1), 0); };
+  return r;
+}
+
+}  // namespace gelva::dorima

@@ -1,0 +1,22 @@
+#include "calc/dorima/ui/dorima_module.h"
+
+#include "calc/dorima/scene_dorima.h"
+#include "calc/dorima/section_dorima.h"
+#include "calc/dorima/ui/affiche_resultats_dorima.h"
+#include "calc/dorima/ui/form18.h"
+#include "frame/ui/module_installer.h"
+#include "project/projet.h"
+
+namespace gelva {
+
+void installDorima(ModuleInstaller& m) {
+  constexpr ModuleId kId = ModuleId::Dorima;
+  m.section(kId, [] { return std::make_unique<dorima::SectionDorima>(); });
+  m.window(kId, [] { return new dorima::Form18; });
+  m.results(kId, dorima::routinesDorima());
+  // The scene reads the project's data at each rebuild.
+  Projet& p = m.projet();
+  m.scene(kId, dorima::builderDorima(m.record<dorima::SectionDorima>(kId), [&p](int k) { return p.Base.nomSol(k); }));
+}
+
+}  // namespace gelva

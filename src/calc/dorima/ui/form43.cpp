@@ -1,0 +1,115 @@
+#include "calc/dorima/ui/form43.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "base/number_forms.h"
+#include "base/ui/named_widgets.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva::dorima {
+
+namespace {
+
+const CaptionSetting kReglages[] = {
+    {124, "Form43"}, {125, "Command1"}, {6, "Command2"}, {97, "Frame1"}, {82, "Frame2"}, {96, "Frame3"}, {99, "Label1"},
+};
+
+constexpr std::array<int, 3> kLargeurs = {350, 600, 1000};
+
+QLabel* coordonnee(const char* nom) {
+  QLabel* l = libelle(nom, "");
+  l->setAlignment(Qt::AlignCenter);
+  l->setFrameShape(QFrame::Box);
+  l->setStyleSheet("color: blue;");
+  return l;
+}
+
+}  // namespace
+
+Form43::Form43() : DialogueImport("Form43", "*.cvr", kLargeurs) {
+  Label1 = libelle("Label1", "Point considéré :");
+  Label2 = libelle("Label2", "X :");
+  Label3 = libelle("Label3", "Y :");
+  Label4 = libelle("Label4", "Z :");
+  Label5 = coordonnee("Label5");
+  Label6 = coordonnee("Label6");
+  Label7 = coordonnee("Label7");
+  QGridLayout* g = cadre1();
+  g->addWidget(Label1, 0, 0);
+  g->addWidget(Combo1, 0, 1);
+  for (int k = 0; k < 3; ++k) {
+    g->addWidget(std::array{Label2, Label3, Label4}[static_cast<size_t>(k)], k + 1, 0);
+    g->addWidget(std::array{Label5, Label6, Label7}[static_cast<size_t>(k)], k + 1, 1);
+  }
+  Session& s = Session::instance();
+  applyCaptions(this, kReglages, [&s](int entry) { return s.TabTXT(entry); });
+  calvorin::Efface_Calvorin(calvorin_);
+  numerote(1);
+  montrePoint(1);
+}
+
+Form43* Form43::loaded() { return Session::instance().windowAs<Form43>("Form43"); }
+
+Form43* Form43::load() {
+  Form43* w = loaded();
+  if (!w) {
+    w = new Form43();
+    showDialog(w, QPoint(0, 0));
+  }
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+void Form43::montrePoint(int point) {
+  const auto& p = calvorin_.Points_Calvorin[static_cast<size_t>(std::clamp(point, 0, calvorin::kMaxPoints))];
+  Label5->setText(QString::fromStdString(Trim(p[1])));
+  Label6->setText(QString::fromStdString(Trim(p[2])));
+  Label7->setText(QString::fromStdString(Trim(p[3])));
+}
+
+FileError Form43::listePoint() {
+  std::vector<LigneContrainte> l;
+  const FileError e = lignesPoint(tableCalvorin(fichier_.toStdString()), Val(Combo1->currentText().toStdString()), l);
+  montreLignes(std::move(l), e);
+  return e;
+}
+
+void Form43::File1_Click() {
+  const QString chemin = fichierSelectionne();
+  if (chemin.isEmpty()) return;
+  calvorin::DonneesCalvorin lu;
+  if (const FileError e = litDonneesCalvorin(chemin.toStdString(), lu)) {
+    // Nothing of another file stays on show under this one.
+    fichier_.clear();
+    calvorin::Efface_Calvorin(calvorin_);
+    Label8->clear();
+    numerote(1);
+    montrePoint(1);
+    montreLignes({}, e);
+    return;
+  }
+  fichier_ = chemin;
+  calvorin_ = std::move(lu);
+  Label8->setText(QString::fromStdString(calvorin_.Titre_Calvorin));
+  numerote(calvorin_.Nb_Points_Calvorin);
+  montrePoint(1);
+  // A result table that cannot be read leaves no title of a study it does not show.
+  if (listePoint()) Label8->clear();
+}
+
+void Form43::Combo1_Click() {
+  montrePoint(Combo1->currentIndex() + 1);
+  if (!fichier_.isEmpty()) (void)listePoint();
+}
+
+std::optional<Transfert> Form43::transfert(const std::vector<LigneContrainte>& lignes,
+                                           const NiveauxDorima& niveaux) const {
+  return transfertCalvorin(lignes, niveaux);
+}
+
+}  // namespace gelva::dorima

@@ -1,0 +1,49 @@
+#include "calc/quendra/ui/affiche_resultats_quendra.h"
+
+#include <QTabWidget>
+
+#include "base/file_io.h"
+#include "base/paths.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
+#include "project/projet.h"
+#include "results/ui/form10.h"
+
+namespace gelva::quendra {
+namespace {
+
+using results::Form10;
+
+constexpr int kOngletListing = 1;
+constexpr int kTexteListing = 940;
+
+// The listing tab alone. A listing that cannot be read is said once; the window still opens,
+// its listing empty.
+void Affiche_Resultats_Quendra(Form10& w) {
+  Session& s = Session::instance();
+  FrmAttend* attente = results::attenteResultats();
+  w.SSTab1()->setTabText(kOngletListing, s.TabTXT(kTexteListing));
+  w.SSTab1()->setTabVisible(0, false);
+  w.SSTab1()->setTabVisible(2, false);
+  w.SSTab1()->setTabVisible(kOngletListing, true);
+  attente->progression(30);
+  const std::filesystem::path listing = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".Cli");
+  w.Fichier_Listing = QString::fromStdString(listing.string());
+  FileError e;
+  w.listing = results::Charge_Listing(listing, &e);
+  attente->progression(80);
+  w.Affiche_Increment(0);
+  attente->progression(100);
+  FrmAttend::unload();
+  if (e) results::montreErreurResultats(&w, results::ErreurResultats(e.number, e.description));
+}
+
+}  // namespace
+
+results::RoutinesModule routinesQuendra() {
+  results::RoutinesModule m;
+  m.remplit = [](Form10& w) { Affiche_Resultats_Quendra(w); };
+  return m;
+}
+
+}  // namespace gelva::quendra

@@ -1,0 +1,467 @@
+#include "calc/quendra/ui/form17.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/ui/named_widgets.h"
+#include "calc/quendra/assistant_quendra.h"
+#include "calc/quendra/section_quendra.h"
+#include "calc/quendra/ui/calcul_quendra.h"
+#include "calc/quendra/ui/form32.h"
+#include "calc/quendra/ui/form33.h"
+#include "calc/quendra/ui/form35.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/run_save.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
+#include "modules/ui/entry_checks.h"
+#include "modules/ui/form19.h"
+#include "modules/ui/form58.h"
+#include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_protocol.h"
+#include "project/projet.h"
+#include "project/projet_fichier.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "translation/heading_template.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+
+constexpr int kModule = moduleNumber(ModuleId::Quendra);
+constexpr int kLargeur = 6405, kHauteur = 5535;
+constexpr int kHauteurEntetes = 425, kLargeurColonne0 = 300;
+constexpr int kModuleHaliko = moduleNumber(ModuleId::Haliko), kModuleJoraven = moduleNumber(ModuleId::Joraven);
+
+// Widths of Grid2's columns 0..9 in the reduced and the extended view (twips; 1 hides).
+constexpr std::array<int, 10> kLargeursReduit{300, 1, 1, 1, 1, 1, 1, 1, 1, 500};
+constexpr std::array<int, 10> kLargeursEtendu{300, 750, 1050, 1050, 1050, 1050, 1050, 1050, 600, 500};
+
+struct BoutonsOnglet {
+  const char* valider;
+  const char* annuler;
+  const char* precedent;
+  const char* suivant;
+};
+constexpr std::array<BoutonsOnglet, 6> kBoutons{{
+    {"Command2", "Command24", "Command18", "Command1"},
+    {"Command5", "Command3", "Command4", "Command6"},
+    {"Command10", "Command8", "Command9", "Command11"},
+    {"Command14", "Command12", "Command13", "Command15"},
+    {"Command19", "Command16", "Command17", "Command20"},
+    {"Command23", "Command21", "Command22", "Command25"},
+}};
+
+const CaptionSetting kCaptions[] = {
+    {183, "Form17"},    {383, "Frame2"},    {385, "Command30"}, {386, "Frame3"},    {387, "Frame4"},
+    {388, "Command29"}, {389, "Label3"},    {390, "Check1"},    {391, "Label5"},    {239, "Frame1"},
+    {256, "SSTab1", CaptionProperty::Tab, 0}, {392, "SSTab1", CaptionProperty::Tab, 1},
+    {393, "SSTab1", CaptionProperty::Tab, 2}, {394, "SSTab1", CaptionProperty::Tab, 3},
+    {395, "SSTab1", CaptionProperty::Tab, 4}, {396, "SSTab1", CaptionProperty::Tab, 5},
+    {372, "Command26"}, {401, "Command27"}, {346, "Label2"},    {398, "Option1"},   {399, "Option2"},
+    {263, "Command18"}, {263, "Command4"},  {263, "Command9"},  {263, "Command13"}, {263, "Command17"},
+    {263, "Command22"}, {264, "Command1"},  {264, "Command6"},  {264, "Command11"}, {264, "Command15"},
+    {264, "Command20"}, {264, "Command25"}, {34, "Command24"},  {34, "Command3"},   {34, "Command8"},
+    {34, "Command12"},  {34, "Command16"},  {34, "Command21"},  {108, "Command2"},  {108, "Command5"},
+    {108, "Command10"}, {108, "Command14"}, {108, "Command19"}, {108, "Command23"},
+};
+constexpr int kTexteSchema = 384;
+
+const StatusHint kHints[] = {
+    {"Command1", 668},  {"Command6", 668},  {"Command11", 668}, {"Command15", 668}, {"Command20", 668},
+    {"Command25", 668}, {"Command24", 669}, {"Command3", 669},  {"Command8", 669},  {"Command12", 669},
+    {"Command16", 669}, {"Command21", 669}, {"Command2", 671},  {"Command5", 671},  {"Command10", 671},
+    {"Command14", 671}, {"Command19", 671}, {"Command23", 671}, {"Command18", 672}, {"Command4", 672},
+    {"Command9", 672},  {"Command13", 672}, {"Command17", 672}, {"Command22", 672}, {"Grid1", 622},
+    {"Grid2", 622},     {"Grid3", 622},     {"Grid4", 622},     {"Grid5", 622},     {"Frame1", 681},
+    {"Frame2", 683},    {"SSTab1", 690},    {"Command26", 693}, {"Command27", 694},
+};
+
+// Help figures: our drawings, and the window size each is shown in (twips).
+struct Figure {
+  const char* image;
+  int largeur, hauteur;
+};
+constexpr Figure kFigures[] = {{"prive/qnd1.svg", 6330, 4905}, {"prive/qnd2.svg", 4740, 3930}};
+
+std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
+
+struct Grilles {
+  GridAdapterTexts t1, t2, t3, t4, t5;
+  quendra::GrillesQuendra g;
+  explicit Grilles(const std::array<QTableWidget*, 5>& q)
+      : t1{GridAdapter(q[0])}, t2{GridAdapter(q[1])}, t3{GridAdapter(q[2])}, t4{GridAdapter(q[3])},
+        t5{GridAdapter(q[4])}, g{t1, t2, t3, t4, t5} {}
+};
+
+}  // namespace
+
+Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
+  Session& s = Session::instance();
+  setWindowTitle(QString::fromUtf8("QUENDRA - Calcul d'une fondation sur groupement de pieux"));
+  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  auto* racine = new QVBoxLayout(this);
+  SSTab1 = nomme(new QTabWidget, "SSTab1");
+  racine->addWidget(SSTab1);
+
+  std::array<QVBoxLayout*, kNbOnglets> corps{};
+  const char* titres[] = {"Paramètres généraux", "Géométrie des pieux", "Propriétés des pieux",
+                          "Raideurs : Efforts à l'origine", "Raideurs : Déplacements à l'origine",
+                          "Efforts extérieurs et Calcul"};
+  for (int t = 0; t < kNbOnglets; ++t) {
+    auto* page = new QWidget;
+    corps[static_cast<size_t>(t)] = new QVBoxLayout(page);
+    SSTab1->addTab(page, QString::fromUtf8(titres[t]));
+  }
+
+  // Tab 0: title and reference level.
+  auto* frame1 = cadre("Frame1", "Titre");
+  Text1 = boite("Text1");
+  (new QVBoxLayout(frame1))->addWidget(Text1);
+  auto* frame2 = cadre("Frame2", QString::fromUtf8("Cote supérieure des pieux"));
+  auto* h2 = new QHBoxLayout(frame2);
+  Text2 = boite("Text2");
+  h2->addWidget(libelle("Label2", QString::fromUtf8("Cote de référence :")));
+  h2->addWidget(Text2);
+  corps[0]->addWidget(frame1);
+  corps[0]->addWidget(frame2);
+  corps[0]->addStretch();
+
+  // Tab 1: geometry and the help figures.
+  Grid1 = nouvelleGrille("Grid1", 7);
+  corps[1]->addWidget(Grid1);
+  Command7 = bouton("Command7", QString::fromUtf8("Schéma d'aide 1"));
+  Command28 = bouton("Command28", QString::fromUtf8("Schéma d'aide 2"));
+  auto* hFigures = new QHBoxLayout;
+  hFigures->addWidget(Command7);
+  hFigures->addWidget(Command28);
+  hFigures->addStretch();
+  corps[1]->addLayout(hFigures);
+
+  // Tab 2: properties, the selected pile, the view and the assistants.
+  Grid2 = nouvelleGrille("Grid2", 10);
+  Label3 = libelle("Label3", QString::fromUtf8("Double-cliquer sur la cellule (Famille,Numéro du pieu) pour définir "
+                                               "la famille d'appartenance du pieu."));
+  Label3->setWordWrap(true);
+  auto* hGrid2 = new QHBoxLayout;
+  hGrid2->addWidget(Grid2);
+  auto* cote = new QVBoxLayout;
+  auto* frame3 = cadre("Frame3", QString::fromUtf8("Pieu n°"));
+  Label1 = libelle("Label1", "");
+  (new QVBoxLayout(frame3))->addWidget(Label1);
+  auto* frame4 = cadre("Frame4", "Tableau");
+  Option1 = nomme(new QRadioButton(QString::fromUtf8("Réduit")), "Option1");
+  Option2 = nomme(new QRadioButton(QString::fromUtf8("Etendu")), "Option2");
+  auto* v4 = new QVBoxLayout(frame4);
+  v4->addWidget(Option1);
+  v4->addWidget(Option2);
+  cote->addWidget(frame3);
+  cote->addWidget(frame4);
+  cote->addWidget(Label3);
+  cote->addStretch();
+  hGrid2->addLayout(cote);
+  corps[2]->addLayout(hGrid2);
+  Command29 = bouton("Command29", QString::fromUtf8("Assistant manuel pour propriétés des pieux"));
+  Command30 = bouton("Command30", QString::fromUtf8("Assistant automatique pour propriétés des pieux"));
+  corps[2]->addWidget(Command29);
+  corps[2]->addWidget(Command30);
+
+  // Tabs 3 and 4: the values at the origin; tab 4 on request.
+  Grid3 = nouvelleGrille("Grid3", 7);
+  Check1 = nomme(new QCheckBox(QString::fromUtf8("Avancé >>")), "Check1");
+  corps[3]->addWidget(Grid3);
+  corps[3]->addWidget(Check1);
+  Grid4 = nouvelleGrille("Grid4", 7);
+  corps[4]->addWidget(Grid4);
+
+  // Tab 5: loads, the case shown, calculation and results.
+  Grid5 = nouvelleGrille("Grid5", 7);
+  corps[5]->addWidget(Grid5);
+  auto* hCas = new QHBoxLayout;
+  Label4 = libelle("Label4", "1");
+  hCas->addWidget(libelle("Label5", QString::fromUtf8("Visualiser la charge :")));
+  hCas->addWidget(Label4);
+  hCas->addStretch();
+  corps[5]->addLayout(hCas);
+  Command26 = bouton("Command26", "Calculer");
+  Command27 = bouton("Command27", QString::fromUtf8("Résultats"));
+  auto* hCalcul = new QHBoxLayout;
+  hCalcul->addWidget(Command26);
+  hCalcul->addWidget(Command27);
+  corps[5]->addLayout(hCalcul);
+
+  for (int t = 0; t < kNbOnglets; ++t) {
+    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
+    auto* ligne = new QHBoxLayout;
+    QPushButton* valider = bouton(b.valider, "Valider");
+    QPushButton* annuler = bouton(b.annuler, "Annuler");
+    QPushButton* precedent = bouton(b.precedent, QString::fromUtf8("Précédent"));
+    QPushButton* suivant = bouton(b.suivant, "Suivant");
+    for (QPushButton* x : {valider, annuler, precedent, suivant}) ligne->addWidget(x);
+    corps[static_cast<size_t>(t)]->addLayout(ligne);
+    connect(valider, &QPushButton::clicked, this, [this, t] { valideEtRedessine(t == 2); });
+    connect(annuler, &QPushButton::clicked, this, [this] {
+      nettoyer();
+      affecte();
+    });
+    connect(precedent, &QPushButton::clicked, this, [this] { changeOnglet(-1); });
+    connect(suivant, &QPushButton::clicked, this, [this] { changeOnglet(+1); });
+  }
+
+  connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) vue(false);
+  });
+  connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) vue(true);
+  });
+  connect(Check1, &QCheckBox::clicked, this, [this] { SSTab1->setTabVisible(kOngletAvance, Check1->isChecked()); });
+  connect(Grid2, &QTableWidget::cellClicked, this, [this](int row, int) { Grid2_Click(row); });
+  connect(Grid2, &QTableWidget::currentCellChanged, this, [this](int row, int) { pieuChoisi(row); });
+  connect(Grid5, &QTableWidget::cellClicked, this, [this](int row, int) {
+    if (row >= 1) Label4->setText(QString::number(row));
+  });
+  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+    if (row >= 1 && col == quendra::kColonneLiaison) ouvreLiaison(row);
+  });
+  connect(Grid2, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+    if (row >= 1 && col == quendra::kColonneFamille) ouvreFamille(row);
+  });
+  connect(Command26, &QPushButton::clicked, this, [this] { Command26_Click(); });
+  connect(Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { figure(0); });
+  connect(Command28, &QPushButton::clicked, this, [this] { figure(1); });
+  connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
+  connect(Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
+
+  // Loading: reduced view, tab 4 hidden, results off.
+  Text1->clear();
+  Option1->setChecked(true);
+  vue(false);
+  Check1->setChecked(false);
+  SSTab1->setTabVisible(kOngletAvance, false);
+  Command27->setEnabled(false);
+  if (donnees().Nb_Pieux_Quendra == 0) donnees().Cote_Reference_Quendra = "0";
+
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  Command7->setText(s.TabTXT(kTexteSchema) + " 1");
+  Command28->setText(s.TabTXT(kTexteSchema) + " 2");
+  installStatusHints(this, kHints);
+  // The case shown and the view of Grid2 change nothing the results depend on.
+  watchDataEdits({Command27}, {Option1, Option2, Check1});
+}
+
+Form17::~Form17() {
+  if (form32_) form32_->close();
+  if (form33_) form33_->close();
+  if (form35_) form35_->close();
+}
+
+QTableWidget* Form17::nouvelleGrille(const char* name, int cols) {
+  auto* grid = new QTableWidget;
+  grid->setObjectName(QString::fromLatin1(name));
+  GridProtocol* protocol = setupDataGrid(grid, quendra::kLignesGrille, cols);
+  grid->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  GridAdapter a(grid);
+  a.setColWidth(0, kLargeurColonne0);
+  const int k = name[4] - '1';
+  // Column 6 of Grid1 and the family of Grid2 are centred; the values right-aligned.
+  const int centree = k == 0 ? quendra::kColonneLiaison : k == 1 ? quendra::kColonneFamille : 0;
+  for (int r = 1; r < quendra::kLignesGrille; ++r)
+    for (int c = 1; c < cols; ++c) {
+      // The cells are made now, with their alignment, so every text written later keeps it.
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment((c == centree ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+      grid->setItem(r, c, item);
+    }
+  // The family comes from the family chooser only.
+  if (k == 1) protocol->cellEditable = [](int, int col) { return col != quendra::kColonneFamille; };
+  grilles_[static_cast<size_t>(k)] = grid;
+  return grid;
+}
+
+quendra::DonneesQuendra& Form17::donnees() const {
+  return Session::instance().projet.sectionAs<quendra::SectionQuendra>(ModuleId::Quendra)->donnees();
+}
+
+void Form17::metEntetes() {
+  Session& s = Session::instance();
+  for (int n = 1; n <= quendra::kNbGrilles; ++n) {
+    QTableWidget* grid = grilles_[static_cast<size_t>(n - 1)];
+    const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
+                                                       s.Dossier_Langue.toStdString(),
+                                                       translation::gridTemplateName("qnd", n));
+    GridAdapterTexts texts{GridAdapter(grid)};
+    // A missing or short template leaves the headings it lacks empty.
+    quendra::ecritEntetes(texts, translation::readHeadingTemplate(path, static_cast<size_t>(grid->columnCount())).headings);
+  }
+}
+
+void Form17::affecte() {
+  metEntetes();
+  Grilles g(grilles_);
+  quendra::EcranQuendra e;
+  quendra::affecte(donnees(), e, g.g);
+  Text1->setText(QString::fromStdString(e.Text1));
+  Text2->setText(QString::fromStdString(e.Text2));
+}
+
+void Form17::nettoyer() {
+  Grilles g(grilles_);
+  quendra::nettoyer(g.g);
+  Session::instance().Grille_Courante = Grid5;
+}
+
+int Form17::Valider() {
+  Session& s = Session::instance();
+  Command27->setEnabled(false);
+  Grilles g(grilles_);
+  const quendra::ResultatVerifier v = quendra::Verifier(g.g, Mode_Assistant_Auto == 1);
+  if (v.code != quendra::kSaisieOk) {
+    s.dialogs().message(this, v.faute ? messageText(v.faute->message) : s.TabERR(quendra::messageFauteGrille(v.code)),
+                        s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+    if (v.code == kOngletAvance) {
+      Check1->setChecked(true);
+      SSTab1->setTabVisible(kOngletAvance, true);
+    }
+    SSTab1->setCurrentIndex(v.code);
+    QTableWidget* grille = grilles_[static_cast<size_t>(v.code - 1)];
+    if (v.faute) {
+      GridAdapter a(grille);
+      a.setRow(v.faute->ligne);
+      a.setCol(v.faute->colonne);
+    }
+    grille->setFocus();
+    s.Code_Erreur_Saisie = v.code;
+    return v.code;
+  }
+  quendra::EcranQuendra e{texte(Text1), texte(Text2)};
+  quendra::litEcran(donnees(), e, g.g, v.comptes);
+  const ResultatSaisie r = quendra::Controles_generaux(donnees());
+  showEntryMessages(this, r.messages);
+  s.Code_Erreur_Saisie = r.code;
+  return r.code;
+}
+
+void Form17::selectFirstTab() { SSTab1->setCurrentIndex(0); }
+
+std::string Form17::casAffiche() const { return Label4->text().toStdString(); }
+
+void Form17::vue(bool etendu) {
+  GridAdapter a(Grid2);
+  const auto& largeurs = etendu ? kLargeursEtendu : kLargeursReduit;
+  for (int c = 0; c < 10; ++c) a.setColWidth(c, largeurs[static_cast<size_t>(c)]);
+  Label3->setVisible(!etendu);
+}
+
+void Form17::changeOnglet(int sens) {
+  int t = SSTab1->currentIndex();
+  do t = (t + sens + kNbOnglets) % kNbOnglets;
+  while (t == kOngletAvance && !SSTab1->isTabVisible(kOngletAvance));
+  SSTab1->setCurrentIndex(t);
+}
+
+void Form17::valideEtRedessine(bool ongletProprietes) {
+  if (ongletProprietes) Mode_Assistant_Auto = 0;
+  Valider();
+  actualise_3D(false);
+}
+
+void Form17::Grid2_Click(int row) {
+  if (row < 1) return;
+  GridAdapter a(Grid2);
+  if (Option2->isChecked() && a.TextMatrix(row, 2).trimmed().isEmpty()) {
+    for (int c : {2, 3, 4}) a.setTextMatrix(row, c, "0");
+    a.setTextMatrix(row, 8, "1");
+  }
+  pieuChoisi(row);
+}
+
+void Form17::pieuChoisi(int row) {
+  if (row < 1) return;
+  Pieu_Selectionne_Quendra = row;
+  Label1->setText(QString::number(row));
+}
+
+void Form17::ouvreLiaison(int row) {
+  Ligne_Appelante_Quendra = row;
+  if (form33_) form33_->close();
+  form33_ = new Form33(*this);
+  form33_->move(mapToGlobal(QPoint(0, static_cast<int>(Grid1->height() / 1.2))));
+  form33_->show();
+  form33_->activateWindow();
+}
+
+void Form17::ouvreFamille(int row) {
+  Ligne_Appelante_Quendra = row;
+  GridAdapterTexts t2{GridAdapter(Grid2)};
+  Famille_Max_Quendra = quendra::familleMax(t2, row);
+  if (form32_) form32_->close();
+  form32_ = new Form32(*this, quendra::famillesProposees(Famille_Max_Quendra));
+  form32_->move(mapToGlobal(QPoint(Grid2->width() / 4, static_cast<int>(Grid2->height() / 1.2))));
+  form32_->show();
+  form32_->activateWindow();
+}
+
+void Form17::Command26_Click() {
+  quendra::CalculQuendra c;
+  c.fenetre = this;
+  c.erreurSaisie = Valider();
+  actualise_3D(false);
+  c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
+  quendra::Calcul_Quendra(c, donnees());
+}
+
+void Form17::Command27_Click() {
+  setEnabled(false);
+  results::afficheResultats(kModule, this);
+  setEnabled(true);
+}
+
+void Form17::figure(int n) {
+  const Figure& f = kFigures[n];
+  Form19::affiche(QString::fromLatin1(f.image),
+                  QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+}
+
+Form35* Form17::Command29_Click() {
+  if (form35_) form35_->close();
+  form35_ = new Form35(*this);
+  Session& s = Session::instance();
+  form35_->move(s.mainWindow ? s.mainWindow->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
+  form35_->show();
+  return form35_;
+}
+
+void Form17::Command30_Click() {
+  Session& s = Session::instance();
+  Form58::load();
+  Mode_Assistant_Auto = 1;
+  // The pile modules' windows store their data first, when the program has them.
+  for (int m : {kModuleHaliko, kModuleJoraven})
+    if (s.moduleWindows().hasWindow(m))
+      if (ModuleWindow* w = s.moduleWindows().affiche(m)) w->Valider();
+  Valider();
+  runSave(this);
+  const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
+  GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
+  for (const quendra::TransfertAuto& t : plan) {
+    pieuChoisi(t.ligne);
+    quendra::assistantAutomatique({t}, t2, t3);
+  }
+  s.unload(QStringLiteral("Form58"));
+  Mode_Assistant_Auto = 0;
+}
+
+}  // namespace gelva

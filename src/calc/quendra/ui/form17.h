@@ -1,0 +1,91 @@
+#pragma once
+// The QUENDRA window: six tabs (general data, pile geometry, pile properties, the two stiffness
+// grids at the origin, external loads and calculation) over the module data, which it fills
+// (affecte) and stores back with its checks (Valider).
+#include <QByteArray>
+#include <QPointer>
+#include <array>
+
+#include "calc/quendra/donnees_quendra.h"
+#include "calc/quendra/saisie_quendra.h"
+#include "frame/ui/module_window.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace gelva {
+
+class Form32;
+class Form33;
+class Form35;
+
+class Form17 final : public ModuleWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kOngletAvance = 4;
+  static constexpr int kNbOnglets = 6;
+
+  Form17();
+  ~Form17() override;
+
+  void affecte() override;
+  int Valider() override;
+  void selectFirstTab() override;
+  // Every data cell of the five grids emptied.
+  void nettoyer();
+
+  // The load case the 3D view shows, as Label4 reads ("1" at first).
+  std::string casAffiche() const;
+  // The row of Grid2 last clicked or entered (0 before any), where a manual transfer goes.
+  int pieuSelectionne() const { return Pieu_Selectionne_Quendra; }
+  // The row the choosers write into: the one last double-clicked.
+  int ligneAppelante() const { return Ligne_Appelante_Quendra; }
+
+  // The manual assistant, at the top left of the main window.
+  Form35* Command29_Click();
+  // The automatic assistant: the HALIKO, JORAVEN and QUENDRA validations and the project save,
+  // then every pile with a family from the project's pile files.
+  void Command30_Click();
+
+  QTabWidget* SSTab1;
+  QLineEdit *Text1, *Text2;
+  QRadioButton *Option1, *Option2;
+  QCheckBox* Check1;
+  QLabel *Label1, *Label3, *Label4;
+  QTableWidget *Grid1, *Grid2, *Grid3, *Grid4, *Grid5;
+  QPushButton *Command26, *Command27, *Command7, *Command28, *Command29, *Command30;
+
+  // Window state read by the assistant and the choosers.
+  int Mode_Assistant_Auto = 0;
+  int Pieu_Selectionne_Quendra = 0;
+  int Ligne_Appelante_Quendra = 0;
+  int Famille_Max_Quendra = 0;
+
+ private:
+  quendra::DonneesQuendra& donnees() const;
+  void metEntetes();
+  void vue(bool etendu);
+  void changeOnglet(int sens);
+  void valideEtRedessine(bool ongletProprietes);
+  void Command26_Click();
+  void Command27_Click();
+  void figure(int n);
+  void Grid2_Click(int row);
+  void pieuChoisi(int row);
+  void ouvreLiaison(int row);
+  void ouvreFamille(int row);
+  QTableWidget* nouvelleGrille(const char* name, int cols);
+
+  std::array<QTableWidget*, 5> grilles_{};
+  QPointer<Form32> form32_;
+  QPointer<Form33> form33_;
+  QPointer<Form35> form35_;
+  QByteArray indiceCalculer_;
+};
+
+}  // namespace gelva

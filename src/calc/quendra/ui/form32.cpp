@@ -1,0 +1,49 @@
+#include "calc/quendra/ui/form32.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "base/ui/named_widgets.h"
+#include "calc/quendra/saisie_quendra.h"
+#include "calc/quendra/ui/form17.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+const CaptionSetting kCaptions[] = {{76, "Label1"}, {77, "Form32"}, {108, "Command1"}};
+}  // namespace
+
+Form32::Form32(Form17& fenetre, const std::vector<std::string>& familles) : fenetre_(fenetre) {
+  setObjectName("Form32");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8("Choix de la famille de pieux"));
+  auto* h = new QHBoxLayout(this);
+  Combo1 = nomme(new QComboBox, "Combo1");
+  Combo1->setEditable(true);
+  for (const std::string& f : familles) Combo1->addItem(QString::fromStdString(f));
+  Combo1->setCurrentIndex(0);
+  QPushButton* valider = bouton("Command1", "Valider");
+  h->addWidget(libelle("Label1", "Famille :"));
+  h->addWidget(Combo1);
+  h->addWidget(valider);
+  connect(valider, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  Session& s = Session::instance();
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+}
+
+void Form32::Command1_Click() {
+  GridAdapter a(fenetre_.Grid2);
+  const int ligne = fenetre_.ligneAppelante();
+  a.setTextMatrix(ligne, quendra::kColonneFamille, Combo1->currentText().trimmed());
+  a.setRow(ligne);
+  a.setCol(quendra::kColonneFamille);
+  close();
+}
+
+}  // namespace gelva

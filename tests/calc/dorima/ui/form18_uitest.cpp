@@ -1,0 +1,506 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "base/text_writer.h"
+#include "calc/calvorin/bloc_calvorin.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/dorima/section_dorima.h"
+#include "calc/dorima/ui/form18.h"
+#include "calc/dorima/ui/form43.h"
+#include "calc/dorima/ui/form57.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/project_commands.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+
+using namespace gelva;
+using namespace gelva::dorima;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+// The DORIMA window driven as a user would, by the names of its controls.
+class Form18Test : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  DonneesDorima& donnees() {
+    return Session::instance().projet.sectionAs<SectionDorima>(ModuleId::Dorima)->donnees();
+  }
+  Form18* ouvre() {
+    Session::instance().moduleWindows().affiche(2);
+    return Form18::loaded();
+  }
+  void ferme() {
+    Session::instance().moduleWindows().unload(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void clic(QWidget* w, const char* bouton) {
+    auto* b = w->findChild<QPushButton*>(bouton);
+    QVERIFY2(b, bouton);
+    b->click();
+  }
+  static void ligne(QTableWidget* grid, int row, const QStringList& cells) {
+    GridAdapter a(grid);
+    for (int k = 0; k < cells.size(); ++k) a.setTextMatrix(row, k + 1, cells[k]);
+  }
+  static QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
+  QStringList messages() const {
+    QStringList t;
+    for (const auto& m : dialogs_->messages) t << m.text;
+    return t;
+  }
+  QString err(int n) const { return Session::instance().TabERR(n); }
+  static void tape(QLineEdit* e, const QString& texte) {
+    e->clear();
+    QTest::keyClicks(e, texte);
+  }
+
+  // Two piles' mesh, reference 0, water -1, two oedometric layers, supplements typed.
+  void remplit(Form18* f) {
+    f->Text1->setText("Culée C1");
+    f->Text2->setText("2");
+    f->Text3->setText("3");
+    f->Text5->setText("0");
+    f->Text6->setText("-1");
+    f->Text7->setText("10");
+    ligne(f->Grid1, 1, {"Argile", "-4", "0.3", "18", "0.6", "0.02", "2", "0.2"});
+    ligne(f->Grid1, 2, {"Sable", "-10", "0.25", "19", "0.6", "", "", ""});
+    f->Option4->click();
+    f->Text4->setText("10");
+    f->Text8->setText("1");
+    ligne(f->Grid2, 1, {"", "25"});
+    ligne(f->Grid2, 2, {"", "12.5"});
+    f->Option2->click();
+  }
+
+  void baseDeuxSols() {
+    soildb::BaseSols& b = Session::instance().projet.Base;
+    b.Nb_Sols = 2;
+    b.Noms_Sols[1] = "Argile";
+    b.Noms_Sols[2] = "Sable";
+    b.Caract_Sols[soildb::kKTanDelta][1] = "0.3";
+    b.Caract_Sols[soildb::kWetUnitWeight][1] = "18";
+    b.Caract_Sols[soildb::kYoungModulus][1] = "5000";
+    b.Caract_Sols[soildb::kPoissonRatio][1] = "0.33";
+  }
+
+  // The fixture files of the imports, in a study folder of the test.
+  fs::path etudes() const { return folder_->root() / "etudes"; }
+  void copieFixtures() {
+    fs::create_directories(etudes());
+    for (const char* f : {"remblai.cvr", "remblai.A01", "pieu.B02"})
+      fs::copy_file(fs::path(GELVA_FIXTURES) / "calc/dorima" / f, etudes() / f);
+  }
+  // The CALVORIN data as their block holds them.
+  static std::string bloc(const calvorin::DonneesCalvorin& d) {
+    TextWriter w;
+    calvorin::Ecrit_Calvorin(d, w, calvorin::FormeBloc::Projet);
+    return w.content();
+  }
+  // The captions of `w` that the window cuts: a text wider than its control, a control that
+  // leaves its parent.
+  static QStringList captionsCut(QWidget* w) {
+    QStringList cut;
+    // A window laid out smaller than its contents need squeezes them.
+    const QSize need = w->minimumSizeHint();
+    if (need.width() > w->width() || need.height() > w->height())
+      cut << QString("%1 needs %2 x %3").arg(w->objectName()).arg(need.width()).arg(need.height());
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(w) || !c->parentWidget()) continue;
+      const QRect inParent = c->parentWidget()->rect();
+      if (!inParent.contains(c->geometry()) && !qobject_cast<QTabWidget*>(c->parentWidget()->parentWidget()))
+        if (!c->parentWidget()->inherits("QAbstractScrollArea") && !c->parentWidget()->inherits("QTabBar"))
+          cut << c->objectName() + " leaves " + c->parentWidget()->objectName();
+      QString text;
+      int room = c->width();
+      if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && l->pixmap().isNull()) {
+        text = l->text();
+        room = l->contentsRect().width();
+      } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty()) {
+        text = b->text();
+        if (b->sizeHint().width() > b->width()) cut << b->objectName() + " \"" + text + "\"";
+        continue;
+      }
+      if (!text.isEmpty() && c->fontMetrics().horizontalAdvance(text) > room)
+        cut << c->objectName() + " \"" + text + "\"";
+    }
+    return cut;
+  }
+
+  static void choisit(QListWidget* liste, const QString& nom) {
+    const auto items = liste->findItems(nom, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(nom));
+    liste->setCurrentItem(items.first());
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "projets");
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    gelva::testing::shipModuleFiles(*folder_, {"drmgrid1.txt", "drmgrid2.txt"});
+    Session::instance().Dossier_Langue = "Francais";
+    main_ = gelva::testing::startedMainWindow();
+  }
+
+  void cleanup() {
+    for (const char* d : {"Form43", "Form57"}) Session::instance().unload(d);
+    ferme();
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void filledWindowValidatesSavesAndReopens() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(Session::instance().Module_Courant, 2);
+    QCOMPARE(cell(f->Grid1, 0, 1), QString("Nom de la couche"));
+    QCOMPARE(cell(f->Grid1, 0, 6), QString("Cse0"));
+    QCOMPARE(cell(f->Grid1, 3, 0), QString(" 3"));
+    QCOMPARE(cell(f->Grid2, 0, 2), QString::fromUtf8("Supplément (kPa)"));
+    QCOMPARE(f->Text7->text(), QString(" 10"));
+    QVERIFY(f->Option3->isChecked());
+    QVERIFY(f->Frame4->isHidden());
+    remplit(f);
+    clic(f, "Command15");
+    QCOMPARE(messages().join("|"), QString());
+    const DonneesDorima& d = donnees();
+    QCOMPARE(d.Nb_Couches_Dorima, 2);
+    QCOMPARE(d.Maille_D2_Dorima, 3.0);
+    QCOMPARE(d.Option_Hc_Dorima, int(kHcSigmaZero));
+    QCOMPARE(d.Supplements_Dorima[2], std::string("12.5"));
+    QCOMPARE(d.Couches[2].col[kCoteBase], std::string("-10"));
+    // Nine piles of two layers: the scene of the validated data.
+    QCOMPARE(Session::instance().scene3D.Scene_Nb_Polylignes(), 170 + 6);
+    const DonneesDorima avant = d;
+
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "culee").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const QString chemin = QString::fromStdString(Session::instance().projet.Chemin_Projet);
+    ferme();
+    donnees() = DonneesDorima{};
+    QVERIFY(main_->findChild<ProjectCommands*>()->openProject(chemin, QFileInfo(chemin).absolutePath()));
+    QCOMPARE(donnees(), avant);
+    f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(f->Text1->text(), QString::fromUtf8("Culée C1"));
+    QCOMPARE(f->Text3->text(), QString(" 3"));
+    QCOMPARE(f->Text6->text(), QString("-1"));
+    QVERIFY(f->Option2->isChecked());
+    QVERIFY(f->Option4->isChecked());
+    QVERIFY(!f->Frame4->isHidden());
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("12.5"));
+    QCOMPARE(cell(f->Grid2, 2, 1), QString("-10"));
+    // No database: both layers show as the independent layer.
+    QCOMPARE(cell(f->Grid1, 1, 1), QString::fromStdString(std::string(soildb::kCoucheIndependante)));
+    QCOMPARE(cell(f->Grid1, 1, 8), QString("0.2"));
+  }
+
+  void gridFaultsShowTheirMessageAndTab() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    clic(f, "Command15");
+    const DonneesDorima valide = donnees();
+    struct Cas {
+      const char* nom;
+      std::function<void()> prepare;
+      QString message;
+      int onglet;
+      int code;
+    };
+    const Cas cases[] = {
+        {"a named row after an empty one", [&] { ligne(f->Grid1, 4, {"Limon", "-12", "0.2", "18", "0.6"}); },
+         err(55), 1, 1},
+        {"a required value left empty", [&] { ligne(f->Grid1, 2, {"Sable", "-10", "0.25", ""}); }, err(55), 1, 1},
+        {"a supplement after an empty row", [&] { ligne(f->Grid2, 4, {"", "3"}); }, err(56), 2, 2},
+    };
+    for (const Cas& c : cases) {
+      clic(f, "Command17");  // "Annuler": the validated data again
+      c.prepare();
+      dialogs_->messages.clear();
+      f->SSTab1->setCurrentIndex(3);
+      clic(f, "Command2");
+      QCOMPARE(messages(), QStringList{c.message});
+      QCOMPARE(f->SSTab1->currentIndex(), c.onglet);
+      QCOMPARE(Session::instance().Code_Erreur_Saisie, c.code);
+      QCOMPARE(donnees(), valide);
+    }
+    // The empty cell is the current one.
+    clic(f, "Command17");
+    ligne(f->Grid1, 2, {"Sable", "-10", "0.25", ""});
+    clic(f, "Command2");
+    QCOMPARE(GridAdapter(f->Grid1).Row(), 2);
+    QCOMPARE(GridAdapter(f->Grid1).Col(), 4);
+
+    // A field that is not wholly a number, and the range checks, after the data are stored.
+    clic(f, "Command17");
+    dialogs_->messages.clear();
+    f->Text2->setText("2,5x");
+    f->Text7->setText("0");
+    clic(f, "Command2");
+    QCOMPARE(messages(), (QStringList{err(179) + "d suivant X", err(57)}));
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, int(kPoidsEauNul));
+  }
+
+  void tabValiderShowsTheLayerBasesBesideTheSupplements() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    ligne(f->Grid2, 5, {"-99", ""});
+    clic(f, "Command12");
+    QCOMPARE(cell(f->Grid2, 1, 1), QString("-4"));
+    QCOMPARE(cell(f->Grid2, 2, 1), QString("-10"));
+    QCOMPARE(cell(f->Grid2, 5, 1), QString());
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("12.5"));
+  }
+
+  void optionsAndNavigation() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    f->Option4->click();
+    for (const char* nom : {"Frame4", "Command13", "Command22", "Command26", "Label14", "Text8"})
+      QVERIFY2(!f->findChild<QWidget*>(nom)->isHidden(), nom);
+    f->Option3->click();
+    for (const char* nom : {"Frame4", "Command13", "Command22", "Command26", "Label14", "Text8"})
+      QVERIFY2(f->findChild<QWidget*>(nom)->isHidden(), nom);
+
+    struct Pas {
+      int depuis;
+      const char* bouton;
+      int vers;
+    };
+    for (const Pas& p : {Pas{0, "Command3", 1}, Pas{1, "Command5", 2}, Pas{2, "Command10", 3}, Pas{3, "Command14", 0},
+                         Pas{0, "Command18", 3}, Pas{1, "Command6", 0}, Pas{2, "Command11", 1}, Pas{3, "Command16", 2}}) {
+      f->SSTab1->setCurrentIndex(p.depuis);
+      clic(f, p.bouton);
+      QCOMPARE(f->SSTab1->currentIndex(), p.vers);
+    }
+
+    // A negative spacing is told at once; a lone minus sign is not.
+    dialogs_->messages.clear();
+    tape(f->Text2, "-");
+    QVERIFY(messages().isEmpty());
+    tape(f->Text3, "-1");
+    QCOMPARE(messages(), QStringList{err(65)});
+    // A typed comma is a decimal point.
+    tape(f->Text4, "12,5");
+    QCOMPARE(f->Text4->text(), QString("12.5"));
+
+    // Hints: messages for the frames, interface texts for the buttons.
+    QString aide;
+    Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    for (auto [nom, texte] : {std::pair{"Frame2", err(59)}, std::pair{"Grid1", err(63)},
+                              std::pair{"Command19", Session::instance().TabTXT(696)}}) {
+      QEvent entree(QEvent::Enter);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(nom), &entree);
+      QCOMPARE(aide, texte);
+    }
+    Session::instance().statusHelpSink = nullptr;
+  }
+
+  void modelSwitchTakesTheDatabaseValues() {
+    baseDeuxSols();
+    Form18* f = ouvre();
+    QVERIFY(f);
+    ligne(f->Grid1, 1, {"Argile", "-4", "0.3", "18", "0.6", "0.02", "2", "0.2"});
+    f->Option7->click();
+    QCOMPARE(donnees().Modele_Dorima, int16_t(kElastiqueLineaire));
+    QCOMPARE(donnees().Nb_Couches_Dorima, 1);
+    QCOMPARE(cell(f->Grid1, 0, 6), QString("E"));
+    QCOMPARE(cell(f->Grid1, 0, 8), QString());
+    QVERIFY(GridAdapter(f->Grid1).ColWidth(8) <= 1);
+    QCOMPARE(cell(f->Grid1, 1, 6), QString("5000"));
+    QCOMPARE(cell(f->Grid1, 1, 7), QString("0.33"));
+    f->Option6->click();
+    QVERIFY(GridAdapter(f->Grid1).ColWidth(8) > 1);
+    QCOMPARE(cell(f->Grid1, 0, 8), QString("Cce0"));
+    QCOMPARE(cell(f->Grid1, 1, 8), QString("0.2"));
+    // The database has no oedometric values: those shown stay.
+    QCOMPARE(cell(f->Grid1, 1, 6), QString("5000"));
+
+    // The coherence check at the validation compares the values the database holds.
+    int questions = 0;
+    class Compte final : public CoherenceQuestion {
+     public:
+      explicit Compte(int& n) : n_(n) {}
+      int choose(QWidget*, int module, int, int) override {
+        ++n_;
+        return module == 2 ? 1 : 3;
+      }
+
+     private:
+      int& n_;
+    };
+    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<Compte>(questions));
+    ligne(f->Grid1, 1, {"Argile", "-4", "0.4", "18", "0.6"});
+    clic(f, "Command7");
+    QCOMPARE(questions, 1);
+  }
+
+  void calvorinImportFillsQ1AndTheSupplementsAndLeavesTheProjectsData() {
+    copieFixtures();
+    auto& calvorin = Session::instance().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
+    calvorin.Titre_Calvorin = "Projet";
+    calvorin.Nb_Points_Calvorin = 1;
+    const std::string projet = bloc(calvorin);
+    Form18* f = ouvre();
+    QVERIFY(f);
+    f->Text5->setText("0");
+    ligne(f->Grid1, 1, {"Argile", "-1", "0.3", "18", "0.6"});
+    ligne(f->Grid1, 2, {"Argile", "-2", "0.3", "18", "0.6"});
+    ligne(f->Grid1, 3, {"Argile", "-3", "0.3", "18", "0.6"});
+    f->Option4->click();
+    ligne(f->Grid2, 1, {"", "7"});
+    clic(f, "Command22");
+    Form43* d = Form43::loaded();
+    QVERIFY(d);
+    QVERIFY(d->isWindow());
+    QCOMPARE(donnees().Nb_Couches_Dorima, 3);  // validated first
+    QVERIFY(!d->Command1->isEnabled());
+    // Quitter before a file is chosen changes nothing.
+    QVERIFY(d->setDossier(QString::fromStdString(etudes().string())));
+    QCOMPARE(d->File1->count(), 1);
+    choisit(d->File1, "remblai.cvr");
+    QCOMPARE(d->Label8->text(), QString::fromUtf8("Remblai d'accès"));
+    QCOMPARE(d->Combo1->count(), 2);
+    QCOMPARE(d->Label7->text(), QString("0"));
+    QCOMPARE(d->lignes().size(), size_t(6));
+    QCOMPARE(cell(d->Grid1, 6, 2), QString("60"));
+    QCOMPARE(bloc(calvorin), projet);
+    d->Combo1->setCurrentIndex(1);
+    emit d->Combo1->activated(1);
+    QCOMPARE(d->Label5->text(), QString("-2.5"));
+    QCOMPARE(d->lignes().size(), size_t(2));
+    d->Combo1->setCurrentIndex(0);
+    emit d->Combo1->activated(0);
+    clic(d, "Command1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form43::loaded());
+    QCOMPARE(f->Text4->text(), QString("100"));
+    QCOMPARE(cell(f->Grid2, 1, 2), QString("8.00E+01"));
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("6.50E+01"));
+    QCOMPARE(cell(f->Grid2, 3, 1), QString("-3"));
+    QCOMPARE(cell(f->Grid2, 3, 2), QString("6.00E+01"));
+    QCOMPARE(bloc(calvorin), projet);
+    // The data take them at the next validation.
+    QCOMPARE(donnees().Q1_Dorima, 0.0);
+    clic(f, "Command12");
+    QCOMPARE(donnees().Q1_Dorima, 100.0);
+    QCOMPARE(donnees().Supplements_Dorima[2], std::string("6.50E+01"));
+
+    // "Quitter" after reading another file leaves the project's CALVORIN data too.
+    clic(f, "Command22");
+    d = Form43::loaded();
+    QVERIFY(d->setDossier(QString::fromStdString(etudes().string())));
+    choisit(d->File1, "remblai.cvr");
+    clic(d, "Command2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form43::loaded());
+    QCOMPARE(bloc(calvorin), projet);
+  }
+
+  void unreadableFilesAreReportedAndTransferNothing() {
+    copieFixtures();
+    fs::remove(etudes() / "remblai.A01");
+    ScratchProgramFolder::writeAt(etudes() / "vide.cvr", "titre seul\r\n");
+    Form18* f = ouvre();
+    QVERIFY(f);
+    f->Option4->click();
+    ligne(f->Grid2, 1, {"", "7"});
+    clic(f, "Command22");
+    Form43* d = Form43::loaded();
+    QVERIFY(d->setDossier(QString::fromStdString(etudes().string())));
+    for (const char* nom : {"remblai.cvr", "vide.cvr"}) {
+      dialogs_->messages.clear();
+      choisit(d->File1, nom);
+      QCOMPARE(messages().size(), 1);
+      QVERIFY(d->lignes().empty());
+      QCOMPARE(d->Label8->text(), QString());
+      QVERIFY(!d->Command1->isEnabled());
+    }
+    clic(d, "Command1");
+    QCOMPARE(cell(f->Grid2, 1, 2), QString("7"));
+  }
+
+  void halikoImportGivesEachBaseItsOwnStress() {
+    copieFixtures();
+    Form18* f = ouvre();
+    QVERIFY(f);
+    f->Text5->setText("0");
+    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
+    f->Option4->click();
+    clic(f, "Command26");
+    Form57* d = Form57::loaded();
+    QVERIFY(d);
+    QVERIFY(d->setDossier(QString::fromStdString(etudes().string())));
+    QCOMPARE(d->File1->count(), 1);
+    choisit(d->File1, "pieu.B02");
+    QCOMPARE(d->Label8->text(), QString::fromUtf8("Pieu isolé, essai"));
+    QCOMPARE(d->Combo1->count(), 3);
+    QCOMPARE(cell(d->Grid1, 2, 1), QString("-1.000"));
+    QCOMPARE(d->lignes().size(), size_t(6));
+    // A case without rows lists nothing and transfers nothing.
+    d->Combo1->setCurrentIndex(2);
+    emit d->Combo1->activated(2);
+    QCOMPARE(d->lignes().size(), size_t(1));
+    d->Combo1->setCurrentIndex(0);
+    emit d->Combo1->activated(0);
+    clic(d, "Command1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!Form57::loaded());
+    QCOMPARE(f->Text4->text(), QString("100"));
+    QCOMPARE(cell(f->Grid2, 1, 2), QString("9.00E+01"));
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("7.00E+01"));
+    QCOMPARE(cell(f->Grid2, 3, 2), QString("6.00E+01"));
+  }
+
+  // Every caption of the window, on each tab, and of the two import dialogs shows whole.
+  void everyCaptionShowsWhole() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    for (int tab = 0; tab < f->SSTab1->count(); ++tab) {
+      f->SSTab1->setCurrentIndex(tab);
+      const QStringList cut = captionsCut(f);
+      QVERIFY2(cut.isEmpty(), qPrintable(QString("tab %1: ").arg(tab) + cut.join(", ")));
+    }
+    for (QWidget* d : std::initializer_list<QWidget*>{Form43::load(), Form57::load()}) {
+      QVERIFY(d);
+      d->show();
+      const QStringList cut = captionsCut(d);
+      QVERIFY2(cut.isEmpty(), qPrintable(d->objectName() + ": " + cut.join(", ")));
+    }
+  }
+
+  void closingValidatesExceptWhileAProjectOpens() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    ferme();
+    QCOMPARE(donnees().Nb_Couches_Dorima, 2);
+    f = ouvre();
+    ligne(f->Grid1, 3, {"Argile", "-12", "0.3", "18", "0.6"});
+    Session::instance().Ouverture_Projet_En_Cours = 1;
+    ferme();
+    Session::instance().Ouverture_Projet_En_Cours = 0;
+    QCOMPARE(donnees().Nb_Couches_Dorima, 2);
+  }
+};
+
+QTEST_MAIN(Form18Test)
+#include "form18_uitest.moc"

@@ -1,0 +1,380 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "app/ui/frame_setup.h"
+#include "base/text_reader.h"
+#include "calc/quendra/exemple_quendra.h"
+#include "calc/quendra/section_quendra.h"
+#include "calc/quendra/ui/form17.h"
+#include "calc/quendra/ui/form32.h"
+#include "calc/quendra/ui/form35.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/project_commands.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "results/ui/form10.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+// The QUENDRA window as a user drives it: its grids, checks and choosers, its calculation
+// with a stand-in solver, its results and its automatic assistant.
+class Form17Test : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  quendra::DonneesQuendra& donnees() {
+    return Session::instance().projet.sectionAs<quendra::SectionQuendra>(ModuleId::Quendra)->donnees();
+  }
+  Form17* ouvre() {
+    Session::instance().moduleWindows().affiche(5);
+    return Session::instance().windowAs<Form17>("Form17");
+  }
+  void ferme() {
+    Session::instance().moduleWindows().unload(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void clic(QWidget* f, const char* bouton) {
+    auto* b = f->findChild<QPushButton*>(bouton);
+    QVERIFY2(b, bouton);
+    b->click();
+  }
+  static void ligne(QTableWidget* grid, int row, const QStringList& cells) {
+    GridAdapter a(grid);
+    for (int k = 0; k < cells.size(); ++k) a.setTextMatrix(row, k + 1, cells[k]);
+  }
+  static QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
+  static void clicCellule(QTableWidget* grid, int row, int col, bool double_ = false) {
+    QTableWidgetItem* item = grid->item(row, col);
+    grid->scrollToItem(item);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    if (double_) emit grid->cellDoubleClicked(row, col);
+  }
+  QStringList messages() const {
+    QStringList t;
+    for (const auto& m : dialogs_->messages) t << m.text;
+    return t;
+  }
+  QString err(int n) const { return Session::instance().TabERR(n); }
+  fs::path projet(const std::string& name) const { return folder_->root() / "Etudes 2026" / name; }
+  void solveur(const char* standin) {
+    const QString link = QString::fromStdString((folder_->program() / "quendra").string());
+    QFile::remove(link);
+    QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, link));
+  }
+  void enregistreSous(const std::string& name) {
+    dialogs_->files.push_back(QString::fromStdString(projet(name).string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+  }
+
+  // Two piles (the second pinned, family C) and one load case.
+  void remplit(Form17* f) {
+    f->Text1->setText("Pile de pont");
+    f->Text2->setText("-1.5");
+    ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
+    ligne(f->Grid1, 2, {"3", "-1.25", "12", "10", "90", "1"});
+    ligne(f->Grid2, 1, {"0.5", "10", "20", "30", "40", "50", "60", "1", "A"});
+    ligne(f->Grid2, 2, {"0.5", "11", "21", "31", "41", "51", "61", "1", "C"});
+    ligne(f->Grid3, 2, {"5", "-2", "0", "0", "150", "0"});
+    ligne(f->Grid5, 1, {"100", "20", "0", "0", "2500", "0"});
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "Etudes 2026");
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    gelva::testing::shipModuleFiles(*folder_, {"qndgrid1.txt", "qndgrid2.txt", "qndgrid3.txt", "qndgrid4.txt",
+                                               "qndgrid5.txt"});
+    Session::instance().Dossier_Langue = "Francais";
+    main_ = gelva::testing::startedMainWindow();
+    main_->showNormal();
+    main_->resize(1000, 700);
+  }
+
+  void cleanup() {
+    ferme();
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void filledWindowValidatesSavesAndReopens() {
+    Form17* f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(cell(f->Grid2, 0, 9), QString("Famille"));
+    QCOMPARE(f->Text2->text(), QString("0"));
+    remplit(f);
+    clic(f, "Command23");
+    QCOMPARE(messages().join("|"), QString());
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 0);
+    // Grid3's blank cells are completed with zeros, Grid4's too though its tab is hidden.
+    QCOMPARE(cell(f->Grid3, 1, 4), QString("0"));
+    QCOMPARE(cell(f->Grid4, 2, 6), QString("0"));
+    const quendra::DonneesQuendra avant = donnees();
+    QCOMPARE(avant.Nb_Pieux_Quendra, 2);
+    QCOMPARE(avant.Pieux[2].Famille, 3);
+
+    enregistreSous("pont");
+    const QString chemin = QString::fromStdString(Session::instance().projet.Chemin_Projet);
+    ferme();
+    donnees() = quendra::DonneesQuendra{};
+    QVERIFY(main_->findChild<ProjectCommands*>()->openProject(chemin, QFileInfo(chemin).absolutePath()));
+    f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(f->Text1->text(), QString("Pile de pont"));
+    QCOMPARE(f->Text2->text(), QString("-1.5"));
+    QCOMPARE(cell(f->Grid1, 2, 6), QString("1"));
+    QCOMPARE(cell(f->Grid2, 2, 9), QString("C"));
+    QCOMPARE(cell(f->Grid3, 2, 5), QString("150"));
+    QCOMPARE(cell(f->Grid5, 1, 5), QString("2500"));
+    // The project holds the same block as the golden two-pile file.
+    const std::string bytes = ScratchProgramFolder::read(projet("pont.gvx"));
+    QVERIFY(bytes.find("0.5 11 21 31 41 51 61 1  3 \r\n") != std::string::npos);
+  }
+
+  void gridErrorsSelectTheirTabAndKeepTheData() {
+    Form17* f = ouvre();
+    remplit(f);
+    clic(f, "Command23");
+    const quendra::DonneesQuendra avant = donnees();
+    ligne(f->Grid1, 4, {"1", "1", "1", "1", "1", "0"});
+    clic(f, "Command2");
+    QCOMPARE(messages(), QStringList{err(40)});
+    QCOMPARE(f->SSTab1->currentIndex(), 1);
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 1);
+    QCOMPARE(donnees().Nb_Pieux_Quendra, avant.Nb_Pieux_Quendra);
+    QCOMPARE(donnees().Pieux[2].R, avant.Pieux[2].R);
+  }
+
+  void rangeChecksShowOneBoxEach() {
+    Form17* f = ouvre();
+    remplit(f);
+    GridAdapter(f->Grid2).setTextMatrix(1, 1, "-0.1");
+    GridAdapter(f->Grid1).setTextMatrix(2, 6, "2");
+    clic(f, "Command23");
+    QCOMPARE(messages(), (QStringList{err(45) + "1" + err(46), err(50) + "2" + err(51)}));
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 9);
+  }
+
+  void familyAndConnectionByDoubleClick() {
+    Form17* f = ouvre();
+    remplit(f);
+    f->SSTab1->setCurrentIndex(2);
+    clicCellule(f->Grid2, 3, 9, true);
+    Form32* f32 = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form32" && w->isVisible()) f32 = qobject_cast<Form32*>(w);
+    QVERIFY(f32);
+    QCOMPARE(f->Famille_Max_Quendra, 3);
+    QStringList liste;
+    for (int k = 0; k < f32->Combo1->count(); ++k) liste << f32->Combo1->itemText(k);
+    QCOMPARE(liste, (QStringList{"0", "A", "B", "C", "D"}));
+    f32->Combo1->setCurrentIndex(2);
+    clic(f32, "Command1");
+    QCOMPARE(cell(f->Grid2, 3, 9), QString("B"));
+
+    f->SSTab1->setCurrentIndex(1);
+    clicCellule(f->Grid1, 1, 6, true);
+    QWidget* f33 = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form33" && w->isVisible()) f33 = w;
+    QVERIFY(f33);
+    clic(f33, "Command2");
+    QCOMPARE(cell(f->Grid1, 1, 6), QString("1"));
+  }
+
+  void extendedViewClickFillsDefaultsAndCancelRestores() {
+    Form17* f = ouvre();
+    remplit(f);
+    clic(f, "Command23");
+    f->SSTab1->setCurrentIndex(2);
+    f->Option2->click();
+    clicCellule(f->Grid2, 3, 1);
+    QCOMPARE((QStringList{cell(f->Grid2, 3, 2), cell(f->Grid2, 3, 3), cell(f->Grid2, 3, 4), cell(f->Grid2, 3, 8)}),
+             (QStringList{"0", "0", "0", "1"}));
+    QCOMPARE(f->Label1->text(), QString("3"));
+    QCOMPARE(f->pieuSelectionne(), 3);
+    f->Option1->click();
+    clicCellule(f->Grid2, 4, 9);
+    QCOMPARE(cell(f->Grid2, 4, 2), QString());
+    GridAdapter(f->Grid1).setTextMatrix(1, 1, "99");
+    clic(f, "Command8");
+    QCOMPARE(cell(f->Grid1, 1, 1), QString("0"));
+    QCOMPARE(cell(f->Grid2, 3, 2), QString());
+  }
+
+  void advancedTabAndNavigation() {
+    Form17* f = ouvre();
+    QVERIFY(!f->SSTab1->isTabVisible(Form17::kOngletAvance));
+    f->SSTab1->setCurrentIndex(3);
+    clic(f, "Command15");
+    QCOMPARE(f->SSTab1->currentIndex(), 5);
+    clic(f, "Command22");
+    QCOMPARE(f->SSTab1->currentIndex(), 3);
+    f->Check1->click();
+    QVERIFY(f->SSTab1->isTabVisible(Form17::kOngletAvance));
+    clic(f, "Command15");
+    QCOMPARE(f->SSTab1->currentIndex(), 4);
+    f->SSTab1->setCurrentIndex(5);
+    clic(f, "Command25");
+    QCOMPARE(f->SSTab1->currentIndex(), 0);
+    clic(f, "Command18");
+    QCOMPARE(f->SSTab1->currentIndex(), 5);
+  }
+
+  void closingValidates() {
+    Form17* f = ouvre();
+    remplit(f);
+    ferme();
+    QCOMPARE(donnees().Nb_Pieux_Quendra, 2);
+    QCOMPARE(donnees().Nb_Cas_Charges_Quendra, 1);
+  }
+
+  void calculationThenResults() {
+    solveur("standin_quendra");
+    Form17* f = ouvre();
+    remplit(f);
+    clic(f, "Command26");
+    QCOMPARE(messages(), QStringList{err(35)});
+    QVERIFY(!f->Command27->isEnabled());
+    enregistreSous("pont");
+    dialogs_->messages.clear();
+    clic(f, "Command26");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(fs::exists(projet("pont.qnr")));
+    QVERIFY(fs::exists(projet("pont.Cli")));
+    QVERIFY(f->Command27->isEnabled());
+    clic(f, "Command27");
+    auto* r = Session::instance().windowAs<results::Form10>("Form10");
+    QVERIFY(r);
+    QVERIFY(!r->SSTab1()->isTabVisible(0));
+    QVERIFY(!r->SSTab1()->isTabVisible(2));
+    QVERIFY(r->SSTab1()->isTabVisible(1));
+    QVERIFY(r->listing.sections.size() >= 3);
+    QVERIFY(messages().isEmpty());
+    results::Form10::unload();
+
+    // An edit disables the results until the next run.
+    GridAdapter(f->Grid5).setTextMatrix(1, 1, "120");
+    QVERIFY(!f->Command27->isEnabled());
+  }
+
+  void failedRunOrMissingListing() {
+    solveur("standin_fail");
+    Form17* f = ouvre();
+    remplit(f);
+    enregistreSous("pont");
+    dialogs_->messages.clear();
+    clic(f, "Command26");
+    QVERIFY(!f->Command27->isEnabled());
+    QVERIFY(!fs::exists(projet("pont.Cli")));
+
+    // Input errors: the grid message, then the refusal; nothing written.
+    fs::remove(projet("pont.qnr"));
+    dialogs_->messages.clear();
+    ligne(f->Grid1, 4, {"1", "1", "1", "1", "1", "0"});
+    clic(f, "Command26");
+    QCOMPARE(messages(), (QStringList{err(40), err(164)}));
+    QVERIFY(!fs::exists(projet("pont.qnr")));
+
+    // The results of a listing deleted since: one box, the window still opens.
+    dialogs_->messages.clear();
+    f->Command27->setEnabled(true);
+    clic(f, "Command27");
+    QCOMPARE(messages().size(), qsizetype(1));
+    QVERIFY(Session::instance().windowAs<results::Form10>("Form10"));
+    results::Form10::unload();
+  }
+
+  void manualAssistantTransfersIntoTheSelectedRow() {
+    enregistreSous("projet");
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
+    for (const char* n : {"projet_1.B03", "projet_5.D02"}) fs::copy_file(fixtures / n, projet(n));
+    Form17* f = ouvre();
+    remplit(f);
+    auto selectionne = [](QListWidget* l, const QString& name) {
+      const auto items = l->findItems(name, Qt::MatchExactly);
+      QVERIFY2(items.size() == 1, qPrintable(name));
+      l->setCurrentItem(items[0]);
+    };
+
+    // No pile row chosen yet: said, and nothing written, not even in the heading row.
+    Form35* a = f->Command29_Click();
+    QCOMPARE(a->SSTab1->currentIndex(), 1);
+    selectionne(a->File2, "projet_5.D02");
+    a->File2_Click();
+    QCOMPARE(a->joraven().R[4], std::string("4000"));
+    const QString entete = cell(f->Grid2, 0, 8);
+    clic(a, "Command1");
+    QCOMPARE(messages(), QStringList{err(189)});
+    QCOMPARE(cell(f->Grid2, 0, 8), entete);
+
+    // "Axe XZ" with the swap: the YZ values into the XZ columns, the forces of the other sign.
+    clicCellule(f->Grid2, 2, 9);
+    a->Option1->click();
+    a->Check1->click();
+    QVERIFY(!a->marquage().xz && a->marquage().yz);
+    clic(a, "Command1");
+    QCOMPARE((QStringList{cell(f->Grid2, 2, 2), cell(f->Grid2, 2, 3), cell(f->Grid2, 2, 4), cell(f->Grid2, 2, 5)}),
+             (QStringList{"4000", "5000", "6000", "41"}));
+    QCOMPARE((QStringList{cell(f->Grid3, 2, 1), cell(f->Grid3, 2, 2), cell(f->Grid3, 2, 3)}),
+             (QStringList{"7", "-800", "0"}));
+
+    // "Quitter" transfers nothing.
+    a = f->Command29_Click();
+    selectionne(a->File1, "projet_1.B03");
+    a->File1_Click();
+    clic(a, "Command2");
+    QCOMPARE(cell(f->Grid2, 2, 1), QString("0.5"));
+  }
+
+  // HALIKO files 1 and 2 and JORAVEN file 5 are family B; HALIKO 4 and JORAVEN 6 family A.
+  void automaticAssistantFillsRowsByFamily() {
+    enregistreSous("projet");
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
+    for (const auto& e : fs::directory_iterator(fixtures)) fs::copy_file(e.path(), projet(e.path().filename().string()));
+    Form17* f = ouvre();
+    ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
+    ligne(f->Grid1, 2, {"3", "0", "12", "0", "0", "0"});
+    ligne(f->Grid1, 3, {"6", "0", "12", "0", "0", "0"});
+    GridAdapter g2(f->Grid2);
+    g2.setTextMatrix(1, 9, "B");
+    g2.setTextMatrix(2, 9, "0");
+    g2.setTextMatrix(3, 9, "A");
+    f->Command30_Click();
+    QCOMPARE(messages().join("|"), QString());
+    QCOMPARE(f->Mode_Assistant_Auto, 0);
+    QCOMPARE(cell(f->Grid2, 1, 1), QString("0.45"));
+    QCOMPARE(cell(f->Grid2, 1, 7), QString("6000"));
+    QCOMPARE(cell(f->Grid3, 1, 5), QString("250.5"));
+    QCOMPARE(cell(f->Grid2, 2, 1), QString());
+    QCOMPARE(cell(f->Grid2, 3, 1), QString("0.9"));
+    QCOMPARE(f->pieuSelectionne(), 3);
+    // The project was saved before the transfers, without the values.
+    auto lu = TextReader::open(projet("projet.gvx"), nullptr);
+    QVERIFY(lu);
+    bool vide = false;
+    for (const auto& l : lu->lines()) vide = vide || l == "/ / / / / / / /  2 ";
+    QVERIFY(vide);
+  }
+};
+
+QTEST_MAIN(Form17Test)
+#include "form17_uitest.moc"
