@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds GELVA and runs every test: the full build (core + ui), a second build of the core
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and the file readers under libFuzzer
-# (label fuzz: each target's seed corpus, then GELVA_FUZZ_SECONDS of fuzzing, 15 by default).
+# Builds GELVA and runs every test: the full build (core + ui), a second build of the core, the
+# ui and their tests with AddressSanitizer and UndefinedBehaviorSanitizer, and the file readers
+# under libFuzzer (label fuzz: each target's seed corpus, then GELVA_FUZZ_SECONDS of fuzzing, 15
+# by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
@@ -14,10 +15,12 @@ echo "== Building GELVA and its tests"
 cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 
-echo "== Building the core with sanitizers"
-cmake -S . -B build-asan "${generator[@]}" -DGELVA_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined,float-cast-overflow" >/dev/null
+echo "== Building the core, the ui and their tests with sanitizers"
+# No benchmarks: only what the sanitizer test run needs.
+sanitize="-fsanitize=address,undefined,float-cast-overflow"
+cmake -S . -B build-asan "${generator[@]}" -DGELVA_CORE_ONLY=OFF -DGELVA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build build-asan -j "$jobs"
 
 echo "== Building the file-reader fuzz targets"
@@ -26,7 +29,7 @@ cmake -S . -B build-fuzz "${generator[@]}" -DGELVA_FUZZ=ON -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j "$jobs"
 
 status=0
-echo "== Core tests with sanitizers"
+echo "== Core and ui tests with sanitizers"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs") || status=1
 

@@ -9,8 +9,8 @@ packages=(
   libgtest-dev googletest
   locales
   clang libfuzzer-14-dev
-  xvfb xauth
-  fonts-dejavu-core fonts-liberation2
+  xvfb xauth poppler-utils
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
 )
 
 missing=()

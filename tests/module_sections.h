@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/haliko/section_haliko.h"
 #include "calc/quendra/section_quendra.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
@@ -13,6 +14,7 @@ namespace gelva {
 
 inline void installSections(Projet& projet) {
   projet.replaceSection(std::make_unique<calvorin::SectionCalvorin>());
+  projet.replaceSection(std::make_unique<haliko::SectionHaliko>());
   projet.replaceSection(std::make_unique<quendra::SectionQuendra>());
   projet.replaceSection(std::make_unique<tarvelo::SectionTarvelo>());
   projet.replaceSection(std::make_unique<windaxel::SectionWindaxel>());

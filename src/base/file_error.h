@@ -1,6 +1,7 @@
 #pragma once
 // The error a file operation reports: a number and a description, as the common error box
 // shows them ("53 : Fichier introuvable").
+#include <filesystem>
 #include <string>
 
 namespace gelva {
@@ -18,8 +19,12 @@ struct [[nodiscard]] FileError {
   static FileError pathNotFound(const std::string& path);
   static FileError accessError(const std::string& path);
   static FileError permissionDenied(const std::string& path);
+  static FileError diskFull(const std::string& path);
   static FileError readPastEnd(const std::string& what);
   static FileError badFormat(const std::string& what);
 };
+
+// The error a failed system call on `path` reports, from its errno.
+FileError fileErrorFor(const std::filesystem::path& path, int err);
 
 }  // namespace gelva

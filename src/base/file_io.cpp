@@ -1,35 +1,21 @@
 #include "base/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <system_error>
 
+#include "base/fd_output.h"
+#include "base/file_replacement.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 
 namespace gelva {
 namespace fs = std::filesystem;
-
-namespace {
-FileError errorFor(const fs::path& path, int err) {
-  const std::string p = path.string();
-  switch (err) {
-    case ENOENT: {
-      std::error_code ec;
-      if (path.has_parent_path() && !fs::exists(path.parent_path(), ec)) return FileError::pathNotFound(p);
-      return FileError::fileNotFound(p);
-    }
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return FileError::permissionDenied(p);
-    default:
-      return FileError::accessError(p);
-  }
-}
-}  // namespace
 
 std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) {
   std::error_code ec;
@@ -40,7 +26,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error) *error = errorFor(path, errno);
+    if (error) *error = fileErrorFor(path, errno);
     return std::nullopt;
   }
   // Read in large blocks, the file's size reserved at once.
@@ -57,88 +43,77 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
 
 namespace {
 
-// Writes the file with `write`; errors as the file operations report them, naming `shown`.
-template <typename Write>
-FileError writeFileWith(const fs::path& path, Write write, const fs::path& shown) {
-  OutputFile out(path, shown);
+using Content = std::function<void(std::ostream&)>;
+
+FileError writeInPlace(const fs::path& path, const Content& write) {
+  OutputFile out(path);
   if (out.error()) return out.error();
   write(out.stream());
   return out.finish();
 }
 
-template <typename Write>
-FileError writeFileWith(const fs::path& path, Write write) {
-  return writeFileWith(path, write, path);
+FileError writeReplacing(const fs::path& path, const Content& write) {
+  FileReplacement file(path);
+  if (FileError e = file.write(write)) return e;
+  return file.commit();
 }
 
-template <typename Write>
-FileError writeFileAtomicWith(const fs::path& path, Write write) {
-  fs::path temp = path;
-  temp += ".tmp~";
-  if (FileError e = writeFileWith(temp, write, path)) {
-    std::error_code ec;
-    if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);  // a half-written copy
-    return e;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return FileError::accessError(path.string());
-  }
-  return {};
+Content bytesOf(std::string_view bytes) {
+  return [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); };
 }
 
 }  // namespace
 
-OutputFile::OutputFile(const fs::path& path) : OutputFile(path, path) {}
+namespace {
+int openInPlace(const fs::path& path, int* err) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  *err = fd < 0 ? errno : 0;
+  return fd;
+}
+}  // namespace
 
-OutputFile::OutputFile(const fs::path& path, const fs::path& shown) : path_(path), shown_(shown) {
-  errno = 0;
-  out_.open(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out_) {
-    errno = 0;
-    out_.clear();
-    out_.open(path, std::ios::binary | std::ios::trunc);
-  }
-  if (!out_) {
-    error_ = errorFor(shown, errno);
+OutputFile::OutputFile(const fs::path& path)
+    : path_(path), fd_(openInPlace(path, &openError_)), buffer_(fd_), out_(&buffer_) {
+  if (fd_ < 0) {
+    error_ = fileErrorFor(path, openError_);
+    out_.setstate(std::ios::badbit);
     finished_ = true;
   }
 }
 
 OutputFile::~OutputFile() {
-  if (!finished_ && out_.tellp() > 0) (void)finish();
+  if (finished_) return;
+  if (buffer_.touched()) (void)finish();
+  else ::close(fd_);
 }
 
 FileError OutputFile::finish() {
   if (finished_) return error_;
   finished_ = true;
-  const std::streamoff length = out_.tellp();
-  out_.close();
-  if (!out_ || length < 0) return error_ = FileError::accessError(shown_.string());
-  // A file that already has the length written needs no cut (a calculation run again).
-  std::error_code ec;
-  const auto size = fs::file_size(path_, ec);
-  if (!ec && size == static_cast<std::uintmax_t>(length)) return error_;
-  fs::resize_file(path_, static_cast<std::uintmax_t>(length), ec);
-  if (ec) error_ = FileError::accessError(shown_.string());
+  int failed = 0;
+  if (!buffer_.flush() || !out_) failed = buffer_.error() ? buffer_.error() : EIO;
+  else {
+    // A file that already has the length written needs no cut (a calculation run again).
+    struct stat st {};
+    const auto length = static_cast<off_t>(buffer_.written());
+    if ((::fstat(fd_, &st) != 0 || st.st_size != length) && ::ftruncate(fd_, length) != 0) failed = errno;
+  }
+  if (::close(fd_) != 0 && failed == 0) failed = errno;
+  if (failed) error_ = fileErrorFor(path_, failed);
   return error_;
 }
 
-FileError writeFileBytes(const fs::path& path, std::string_view bytes) {
-  return writeFileWith(path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
-}
+FileError writeFileBytes(const fs::path& path, std::string_view bytes) { return writeInPlace(path, bytesOf(bytes)); }
 
-FileError writeFileAtomic(const fs::path& path, std::string_view bytes) {
-  return writeFileAtomicWith(
-      path, [&](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+FileError writeFileAtomic(const fs::path& path, std::string_view bytes) { return writeReplacing(path, bytesOf(bytes)); }
+
+Content windows1252Of(const TextWriter& writer) {
+  // Encoded on the way out: large result files are not copied once more.
+  return [&writer](std::ostream& out) { writeWindows1252(out, writer.content()); };
 }
 
 FileError saveText(const fs::path& path, const TextWriter& writer, bool atomic) {
-  // Encoded on the way out: large result files are not copied once more.
-  auto write = [&](std::ostream& out) { writeWindows1252(out, writer.content()); };
-  return atomic ? writeFileAtomicWith(path, write) : writeFileWith(path, write);
+  return atomic ? writeReplacing(path, windows1252Of(writer)) : writeInPlace(path, windows1252Of(writer));
 }
 
 }  // namespace gelva

@@ -49,19 +49,25 @@ bool isWritableFolder(const fs::path& folder) {
   return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-fs::path findFileNoCase(const fs::path& path) {
-  std::error_code ec;
-  if (fs::exists(path, ec)) return path;
-  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+std::vector<fs::path> filesNamedNoCase(const fs::path& path) {
+  std::vector<fs::path> found;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
   };
   const std::string wanted = lower(path.filename().string());
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (lower(it->path().filename().string()) == wanted) return it->path();
-  }
-  return path;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (lower(it->path().filename().string()) == wanted) found.push_back(it->path());
+  return found;
+}
+
+fs::path findFileNoCase(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  const std::vector<fs::path> found = filesNamedNoCase(path);
+  return found.empty() ? path : found.front();
 }
 
 }  // namespace gelva

@@ -2,6 +2,7 @@
 // The program folder and where the files the program writes for the user live.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace gelva {
 
@@ -26,6 +27,9 @@ class UserFiles {
 
 // True when a file can be created in `folder`.
 bool isWritableFolder(const std::filesystem::path& folder);
+
+// Every entry of the folder whose name is the path's file name, letter case aside.
+std::vector<std::filesystem::path> filesNamedNoCase(const std::filesystem::path& path);
 
 // Case-insensitive lookup of a file name in a folder ("x.A01" finds "x.a01");
 // the exact path when nothing matches.

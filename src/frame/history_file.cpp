@@ -48,8 +48,7 @@ fs::path historyReadPath(const ProgramFiles& files) {
 
 namespace {
 
-// Records the pair in front of `current` and writes the file when that changes it. histo.dat is
-// complete before it replaces historiq.dat, so a failed write loses nothing.
+// Records the pair in front of `current` and writes the file when that changes it.
 HistoryUpdate recordOver(const ProgramFiles& files, History current, const std::string& Repertoire_Courant,
                          const std::string& Chemin_Projet) {
   HistoryUpdate update;
@@ -59,19 +58,10 @@ HistoryUpdate recordOver(const ProgramFiles& files, History current, const std::
 
   TextWriter w;
   for (const auto& line : recorded.lines) w.line(line);
-  const fs::path target = files.userFiles().writePath(std::string(kHistoryFileName));
-  const fs::path next = target.parent_path() / std::string(kHistoryNewFileName);
-  update.error = writeFileBytes(next, userFileBytes(w));
-  if (!update.error) {
-    std::error_code ec;
-    fs::rename(next, target, ec);
-    if (ec) update.error = FileError::accessError(target.string());
-  }
-  if (update.error) {
-    std::error_code ec;
-    fs::remove(next, ec);
-    return update;
-  }
+  // Written whole to a fresh temporary and renamed over historiq.dat: a failed write loses
+  // nothing, and two programs recording at once never share a half-written file.
+  update.error = saveUserFile(files.userFiles().writePath(std::string(kHistoryFileName)), w);
+  if (update.error) return update;
   update.written = true;
   update.history = std::move(recorded);
   return update;

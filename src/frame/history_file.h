@@ -1,7 +1,6 @@
 #pragma once
 // The history of the last four projects, historiq.dat: eight lines, four entries of a
-// folder line and a project-path line, the most recent first. A recording writes histo.dat
-// and renames it over historiq.dat.
+// folder line and a project-path line, the most recent first. A recording replaces it whole.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -15,7 +14,6 @@
 namespace gelva::app {
 
 inline constexpr std::string_view kHistoryFileName = "historiq.dat";
-inline constexpr std::string_view kHistoryNewFileName = "histo.dat";
 
 struct HistoryEntry {
   std::string folder;  // line 2k - 1, as written

@@ -1,6 +1,7 @@
 #pragma once
 // The grid model every grid command works on: a table of texts whose row 0 (headings) and
 // column 0 (row labels) count as cells; data cells are rows 1..Rows-1, columns 1..Cols-1.
+#include <functional>
 #include <string>
 #include <vector>
 

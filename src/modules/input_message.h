@@ -21,6 +21,14 @@ struct ResultatSaisie {
   std::vector<MessageSaisie> messages;
 };
 
+// Where a grid fault of a module window shows: its message, the tab selected and the grid
+// focused (numbered from 1).
+struct LieuFauteGrille {
+  int message = 0;
+  int onglet = 0;
+  int grille = 0;
+};
+
 // The text of a message, with `TabERR` giving the numbered messages.
 template <typename TableMessages>
 std::string texteMessage(const MessageSaisie& m, const TableMessages& TabERR) {

@@ -10,8 +10,15 @@ void startLandscapePage(Canvas& c) {
   c.Print("");
 }
 
+}  // namespace
+
+PlaceGraphe placeGraphe(const Canvas& c) {
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  return {0.07 * W, 0.15 * H, 0.86 * W, 0.55 * H};
+}
+
 // Border, title band, logo and the product, author and study blocks.
-void titleBlock(Canvas& c, const PageContext& ctx) {
+void cartoucheGraphe(Canvas& c, const PageContext& ctx) {
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   c.Line(0.05 * W, 0.05 * H, 0.95 * W, 0.05 * H);
   c.Line(0.05 * W, 0.85 * H, 0.95 * W, 0.85 * H);
@@ -49,13 +56,11 @@ void titleBlock(Canvas& c, const PageContext& ctx) {
   c.Print("Date : " + ctx.date + " Heure : " + ctx.time);
 }
 
-}  // namespace
-
 void impression_graphique(Canvas& c, const PageContext& ctx, const Picture& chart) {
   startLandscapePage(c);
-  const double W = c.ScaleWidth(), H = c.ScaleHeight();
-  c.PaintPicture(chart, 0.07 * W, 0.15 * H, 0.86 * W, 0.55 * H);
-  titleBlock(c, ctx);
+  const PlaceGraphe p = placeGraphe(c);
+  c.PaintPicture(chart, p.x, p.y, p.largeur, p.hauteur);
+  cartoucheGraphe(c, ctx);
   c.EndDoc();
 }
 
@@ -63,7 +68,7 @@ void imprim_fondation(Canvas& c, const PageContext& ctx, const Picture* sketch) 
   startLandscapePage(c);
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   if (sketch) c.PaintPicture(*sketch, 0.25 * W, 0.11 * H, 0.5 * W, 0.62 * H);
-  titleBlock(c, ctx);
+  cartoucheGraphe(c, ctx);
   c.EndDoc();
 }
 

@@ -6,8 +6,16 @@
 
 namespace gelva::printing {
 
-// `impression_graphique`: the chart into (0.07 W, 0.15 H), 0.86 W x 0.55 H; one document,
-// ended here.
+// The chart's place on such a page: (0.07 W, 0.15 H), 0.86 W x 0.55 H.
+struct PlaceGraphe {
+  double x, y, largeur, hauteur;
+};
+PlaceGraphe placeGraphe(const Canvas& canvas);
+// The page's border and title block (logo, product, authors, study, file and date), drawn
+// over a landscape page whose picture is in place.
+void cartoucheGraphe(Canvas& canvas, const PageContext& context);
+
+// `impression_graphique`: the chart into its place; one document, ended here.
 void impression_graphique(Canvas& canvas, const PageContext& context, const Picture& chart);
 // `imprim_fondation`: the sketch stretched into (0.25 W, 0.11 H), 0.5 W x 0.62 H, a blank
 // rectangle when there is none; one document, ended here.

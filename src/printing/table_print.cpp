@@ -1,5 +1,6 @@
 #include "printing/table_print.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/number_forms.h"
@@ -8,6 +9,8 @@ namespace gelva::printing {
 namespace {
 
 constexpr int kRowSlots = 50;
+// Blank kept between a cell's text and each of its column's rules, a fraction of the column.
+constexpr double kCellPadding = 0.03;
 
 struct TableTemplates {
   const char* table1;
@@ -50,12 +53,27 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
   f.Cadre_Marge = f.Cadre_Gauche + 0.012 * f.Cadre_Droite;
   f.Pas_Colonnes = (f.Cadre_Droite - f.Cadre_Gauche) / 8;
 
-  // Centred on the width of the text as it is, printed trimmed.
-  auto centred = [&](int slot, int k, const std::string& text) {
-    const double middle = f.Cadre_Marge + f.Pas_Colonnes / 2 + k * f.Pas_Colonnes;
-    c.PrintAt(middle - c.TextWidth(text) / 2, f.Cadre_Ligne + slot * f.Pas_Lignes, Trim(text));
+  // Centred on the width of the text as it is, printed trimmed. A text wider than its column
+  // takes a smaller size, just enough to keep within the column's rules; the headings all take
+  // the size the widest of them needs.
+  const double size = c.font.size;
+  auto middle = [&](int k) { return f.Cadre_Marge + f.Pas_Colonnes / 2 + k * f.Pas_Colonnes; };
+  auto fitting = [&](int k, const std::string& text) {
+    const double left = f.Cadre_Gauche + k * f.Pas_Colonnes;
+    const double room =
+        2 * (std::min(middle(k) - left, left + f.Pas_Colonnes - middle(k)) - kCellPadding * f.Pas_Colonnes);
+    const double width = c.TextWidth(Trim(text));
+    return width > room && room > 0 ? size * room / width : size;
+  };
+  auto centred = [&](int slot, int k, const std::string& text, double at) {
+    c.setFontSize(at);
+    c.PrintAt(middle(k) - c.TextWidth(text) / 2, f.Cadre_Ligne + slot * f.Pas_Lignes, Trim(text));
+    c.setFontSize(size);
   };
   auto heading = [&](size_t k) { return k < headings.size() ? headings[k] : std::string(); };
+  const size_t columns = cells.empty() ? 0 : cells.front().size();
+  double headingSize = size;
+  for (size_t k = 0; k < columns; ++k) headingSize = std::min(headingSize, fitting(static_cast<int>(k), heading(k)));
   const bool joined = ctx.Module_Courant == 2 && table == 1;  // DORIMA: columns 0 and 1 as "a|b"
 
   int s = -1;
@@ -69,11 +87,11 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
         ++f.Numero_Page;
         Imprime_Cadre_Page(c, f, ctx);
         specif3(c, f, ctx);
-        for (size_t h = 0; h < row.size(); ++h) centred(0, static_cast<int>(h), heading(h));
+        for (size_t h = 0; h < row.size(); ++h) centred(0, static_cast<int>(h), heading(h), headingSize);
         s = 1;
       }
       if (s == 0) {
-        centred(0, k, heading(static_cast<size_t>(k)));
+        centred(0, k, heading(static_cast<size_t>(k)), headingSize);
       } else if (joined && col == 0) {
         kept = row[col];
         --k;
@@ -81,7 +99,7 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
         c.PrintAt(f.Cadre_Gauche + c.TextWidth("."), f.Cadre_Ligne + s * f.Pas_Lignes,
                   Trim(Trim(kept) + "|" + Trim(row[col])));
       } else {
-        centred(s, k, row[col]);
+        centred(s, k, row[col], fitting(k, row[col]));
       }
       ++k;
     }

@@ -71,6 +71,11 @@ class ModuleSection {
   // The title the module's study carries, printed in the page frame; "" when it has none.
   virtual std::string studyTitle() const { return {}; }
 
+  // The pile the data hold, for the modules that keep up to ten piles (1..10, the others in
+  // side files beside the project); 0 for the other modules.
+  virtual int currentPile() const { return 0; }
+  virtual void setCurrentPile(int) {}
+
   // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
   virtual void writeProjectTail(TextWriter&) const {}
   virtual void readProjectTail(TextReader&) {}

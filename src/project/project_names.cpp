@@ -23,6 +23,10 @@ std::string projectFileName(std::string_view chosenPath) {
   return name;
 }
 
+std::string sideFileName(const std::string& base, int pile, std::string_view extension) {
+  return base + "_" + std::to_string(pile) + "." + std::string(extension);
+}
+
 int copySideFiles(const std::string& oldBase, const std::string& newBase) {
   if (oldBase.empty() || newBase.empty()) return 0;
   std::error_code ec;
@@ -32,11 +36,10 @@ int copySideFiles(const std::string& oldBase, const std::string& newBase) {
     return 0;
   int copied = 0;
   for (int i = 1; i <= 10; ++i) {
-    for (const char* ext : {".jrv", ".hlo"}) {
-      const std::string suffix = "_" + std::to_string(i) + ext;
-      const fs::path source = oldBase + suffix;
+    for (const char* ext : {"jrv", "hlo"}) {
+      const fs::path source = sideFileName(oldBase, i, ext);
       if (!fs::exists(source, ec)) continue;
-      if (fs::copy_file(source, newBase + suffix, fs::copy_options::overwrite_existing, ec)) ++copied;
+      if (fs::copy_file(source, sideFileName(newBase, i, ext), fs::copy_options::overwrite_existing, ec)) ++copied;
     }
   }
   return copied;

@@ -13,6 +13,10 @@ std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTit
 // ".gvx" added when the name does not end with it (letter case aside).
 std::string projectFileName(std::string_view chosenPath);
 
+// The side file of pile `pile` of a module that keeps up to ten piles: the project's base name,
+// "_", the pile number in digits and the module's extension (D:/etudes/pont_7.hlo).
+std::string sideFileName(const std::string& base, int pile, std::string_view extension);
+
 // The per-pile side files of a project (<base>_1.jrv ... <base>_10.jrv, <base>_1.hlo ...
 // <base>_10.hlo): copies those that exist from one base name to another, replacing existing
 // targets. Nothing when both bases name the same files. Returns the number copied.

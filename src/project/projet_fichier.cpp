@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "base/file_identity.h"
 #include "base/file_io.h"
+#include "base/file_replacement.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
@@ -40,11 +42,26 @@ void writeProjectText(const Projet& projet, TextWriter& w) {
 
 FileError Sauvegarde(Projet& projet) {
   if (projet.Chemin_Projet.empty()) return {};
-  TextWriter w;
-  writeProjectText(projet, w);
-  if (FileError e = saveText(projet.Chemin_Projet, w)) return e;
-  projet.Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
-  if (FileError e = soildb::Ecrit_Base(projet.Fichier_Base, projet.Base, projet.Unites_Projet)) return e;
+  TextWriter projectText;
+  writeProjectText(projet, projectText);
+  TextWriter databaseText;
+  soildb::writeDatabaseText(databaseText, projet.Base, projet.Unites_Projet);
+  const std::string Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
+
+  // Both files are written before either is put in place.
+  FileReplacement project(projet.Chemin_Projet);
+  FileReplacement database(Fichier_Base);
+  if (FileError e = project.write(windows1252Of(projectText))) return e;
+  if (FileError e = database.write(windows1252Of(databaseText))) return e;
+  // The project goes first over a project that is there: a save stopped between the renames
+  // leaves a database older than its project, which the opening reports. A first save puts
+  // the database first, so that no project stands without its database.
+  std::error_code ec;
+  const bool projectThere = std::filesystem::exists(project.target(), ec);
+  if (FileError e = projectThere ? commitTogether({&project, &database}) : commitTogether({&database, &project}))
+    return e;
+
+  projet.Fichier_Base = Fichier_Base;
   // The project's own folder: the history records it and makes it current on reopening, and
   // module files and solver runs land there.
   projet.Repertoire_Courant = projet.Repertoire_Projet;
@@ -122,6 +139,15 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
   } else if (!report.database.complete) {
     note(report, ReadNote::Kind::DatabaseDamaged, std::nullopt, 0,
          "base de données lue en partie (" + projet.Fichier_Base + ") : " + report.database.problem, true);
+  }
+  // A save puts both files in place with one time, the project first: a database older than
+  // its project was left by a save that stopped between the two.
+  const auto project = FileIdentity::of(projet.Chemin_Projet);
+  const auto database = FileIdentity::of(projet.Fichier_Base);
+  if (!report.database.error && project && database && database->modified < project->modified) {
+    report.outOfStep = true;
+    note(report, ReadNote::Kind::DatabaseOutOfStep, std::nullopt, 0,
+         "base de données plus ancienne que le projet (" + projet.Fichier_Base + ")", false);
   }
   readProjectText(projet, projectFile, report);
   return report;

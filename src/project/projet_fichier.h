@@ -22,6 +22,7 @@ struct ReadNote {
     UnknownSection,   // a present block under a header no module owns: stepped over
     DatabaseMissing,  // no companion database: the database is empty, the unit 1000
     DatabaseDamaged,  // the companion database was read only as far as its first fault
+    DatabaseOutOfStep,  // the database is older than the project: a save stopped half-way
   };
   Kind kind;
   std::optional<ModuleId> module;
@@ -33,6 +34,7 @@ struct [[nodiscard]] OpeningReport {
   FileError error;       // the project file could not be read: nothing was changed
   bool notAProject = false;  // with the error: the file has not the form of a project file
   bool partial = false;  // something was left out: a plain save would lose it
+  bool outOfStep = false;  // the project and its database may not belong together
   std::vector<ReadNote> notes;
   soildb::DatabaseRead database;
 };
@@ -40,9 +42,10 @@ struct [[nodiscard]] OpeningReport {
 // The project file's text.
 void writeProjectText(const Projet& projet, TextWriter& w);
 
-// Writes the project file named by Chemin_Projet, then the companion database, each through a
-// temporary file and a rename. Nothing happens when Chemin_Projet is "". Sets Fichier_Base and
-// Repertoire_Courant, and clears partlyRead once both files are written.
+// Writes the project file named by Chemin_Projet and the companion database: both are written
+// in full before either replaces its old file, so a failed save changes neither. Nothing happens
+// when Chemin_Projet is "". Sets Fichier_Base and Repertoire_Courant, and clears partlyRead once
+// both files are in place.
 FileError Sauvegarde(Projet& projet);
 
 // Reads a project file's lines into a project that has just been reset. A header is matched

@@ -11,7 +11,10 @@
 //   static void efface(Donnees&);                          the module's reset
 //   static void ecrit(const Donnees&, TextWriter&);        the block writer (or, for a module
 //                                                          with a solver form, ecrit(d, w, BlockForm))
-//   static FileError lit(TextReader&, Donnees&);           the block reader
+//   static FileError lit(TextReader&, Donnees&);           the block reader (or, for a module
+//                                                          whose block reads differently in a
+//                                                          project and in a data file,
+//                                                          lit(r, d, BlockReadContext))
 //   static int& refSol(Donnees&, int row);                 layer reference of layer row 1..n;
 //                                                          a module without soil layers has none
 //   static int couches(const Donnees&);                    optional: n, the layer rows, when they
@@ -67,8 +70,13 @@ class RecordSection : public ModuleSection {
   // neither the record nor the database.
   std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override {
     Donnees d = d_;
-    if (auto error = readBlock(r, context, module(), [&](TextReader& block) { return Module::lit(block, d); }))
-      return error;
+    auto lit = [&](TextReader& block) {
+      if constexpr (requires { Module::lit(block, d, context); })
+        return Module::lit(block, d, context);
+      else
+        return Module::lit(block, d);
+    };
+    if (auto error = readBlock(r, context, module(), lit)) return error;
     if constexpr (kHasLayers) {
       auto& refs = context.base.Ref_Sols[kRefSols];
       for (int row = 1; row <= rows(d); ++row) {

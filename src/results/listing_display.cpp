@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/font_families.h"
 #include "base/number_forms.h"
 
 namespace gelva::results {
@@ -22,6 +23,7 @@ size_t skipCharacters(std::string_view s, size_t n) {
 
 FontSpec listingDisplayFont(std::string_view tag) {
   FontSpec font = fontOfTag(tag);
+  font.name = installedFamily(font.name);
   font.size = std::max(kListingMinimumSize, RoundHalfEven(font.size));
   return font;
 }

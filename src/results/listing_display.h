@@ -13,8 +13,9 @@ namespace gelva::results {
 // A line's font never gets smaller than the box's base size.
 inline constexpr double kListingMinimumSize = 8;
 
-// The font a line is shown in: its tag's font, the size taken to a whole number and raised
-// to at least 8 (the default tag thus shows as Lucida Console 8, regular).
+// The font a line is shown in: its tag's font in the installed family that stands for it, the
+// size taken to a whole number and raised to at least 8 (the default tag, Lucida Console 6,
+// thus shows in the fixed-pitch face that stands for Lucida Console, 8, regular).
 FontSpec listingDisplayFont(std::string_view tag);
 inline FontSpec listingDisplayFont(const ListingLine& line) { return listingDisplayFont(line.tag); }
 

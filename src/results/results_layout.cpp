@@ -41,10 +41,11 @@ void quantityCharts(Placements& p, double W, double H) {
     p[c.chart] = {left, 0.06 * H, width, 0.78 * H, {}};
     p[c.chooser] = {left, 0.89 * H, width, {}, {}};
     const double caption = left + 0.25 * width;
-    p[c.minCaption] = {caption, 0.85 * H, {}, {}, {}};
-    p[c.maxCaption] = {caption, 0.87 * H, {}, {}, {}};
-    p[c.minValue] = {caption + 500, 0.85 * H, {}, {}, {}};
-    p[c.maxValue] = {caption + 500, 0.87 * H, {}, {}, {}};
+    // The values take the rest of the chart's width: a number is never cut.
+    p[c.minCaption] = {caption, 0.85 * H, 500, {}, {}};
+    p[c.maxCaption] = {caption, 0.87 * H, 500, {}, {}};
+    p[c.minValue] = {caption + 500, 0.85 * H, 0.75 * width - 500, {}, {}};
+    p[c.maxValue] = {caption + 500, 0.87 * H, 0.75 * width - 500, {}, {}};
   }
   p["Label4"] = {360, 0.77 * H, {}, {}, {}};
   const double first = kLefts[0] * W, second = kLefts[1] * W, third = kLefts[2] * W, fourth = kLefts[3] * W;

@@ -1,5 +1,7 @@
 #include "scene3d/scene_builders.h"
 
+#include "scene3d/view_fit.h"
+
 namespace gelva::scene3d {
 
 namespace {
@@ -27,8 +29,10 @@ void construit_scene(Scene3D& scene, const SceneBuilders& builders, int moduleCo
 
 void actualise_3D(bool MAJ_echelle, Scene3D& scene, const SceneBuilders& builders,
                   int moduleCourant, SceneWindow& fenetre) {
+  // A view kept from an empty scene would show the first model at the empty scene's scale.
+  const bool videAvant = !cadrable(scene);
   construit_scene(scene, builders, moduleCourant, fenetre.legendes());
-  fenetre.MAJ_3D(MAJ_echelle);
+  fenetre.MAJ_3D(MAJ_echelle || (videAvant && cadrable(scene)));
 }
 
 }  // namespace gelva::scene3d

@@ -55,7 +55,8 @@ class SceneWindow {
 };
 
 // Rebuilds the scene of the current module and has the window redraw it; MAJ_echelle asks
-// for a new fit of the view, else the user's angles, zoom and pan are kept.
+// for a new fit of the view, else the user's angles, zoom and pan are kept. A model drawn
+// where the scene had nothing to fit (a new study's first "Valider") is fitted all the same.
 void actualise_3D(bool MAJ_echelle, Scene3D& scene, const SceneBuilders& builders,
                   int moduleCourant, SceneWindow& fenetre);
 

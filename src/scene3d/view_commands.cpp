@@ -10,7 +10,8 @@ namespace gelva::scene3d {
 
 namespace {
 
-constexpr double kPasZoom = 4;
+// Each "+" shows a tenth less of the picture's height, each "-" as much more.
+constexpr double kFacteurZoom = 0.9;
 constexpr double kFractionDeplacement = 0.1;
 // A drag over this fraction of the picture turns the view once round.
 constexpr double kFractionTour = 0.6;
@@ -63,14 +64,9 @@ void vuePlane(VueScene& vue, VuePlane plan) {
   }
 }
 
-void zoomAvant(VueScene& vue, const TailleImage& image) {
-  const double h = vue.echelle.ScaleHeight - kPasZoom;
-  if (h > 0) zoom(vue, image, h);
-}
+void zoomAvant(VueScene& vue, const TailleImage& image) { zoom(vue, image, vue.echelle.ScaleHeight * kFacteurZoom); }
 
-void zoomArriere(VueScene& vue, const TailleImage& image) {
-  zoom(vue, image, vue.echelle.ScaleHeight + kPasZoom);
-}
+void zoomArriere(VueScene& vue, const TailleImage& image) { zoom(vue, image, vue.echelle.ScaleHeight / kFacteurZoom); }
 
 void Translation(VueScene& vue, int vertical, int horizontal) {
   vue.echelle.ScaleTop += vertical;

@@ -13,8 +13,8 @@ namespace gelva::scene3d {
 enum class VuePlane { XoY, XoZ, YoZ };
 void vuePlane(VueScene& vue, VuePlane plan);
 
-// "+" and "-": the visible height shrinks or grows by 4 units about the same centre. Zooming
-// in stops short of a height of zero.
+// "+" and "-" (and the mouse wheel): the visible height shrinks or grows by a tenth about the
+// same centre, a step that shows at every scale.
 void zoomAvant(VueScene& vue, const TailleImage& image);
 void zoomArriere(VueScene& vue, const TailleImage& image);
 

@@ -13,8 +13,12 @@ struct EtenduesEcran {
 
 EtenduesEcran calcul_extremite(const Scene3D& scene, const Angles& angles);
 
+// Whether the scene holds a point the fit measures (a dark-blue one).
+bool cadrable(const Scene3D& scene);
+
 // Refit: extents at the angles in force, then the angles go back to -53 and -37 and the
-// scale shows the extents with 15 units above and below, origin at the centre. With no
+// scale shows the extents with 15 units above and below (a quarter of them for a small model),
+// origin at the centre. With no
 // dark-blue point right of the origin, the default scale.
 void mise_echelle(VueScene& vue, const Scene3D& scene, const TailleImage& image);
 

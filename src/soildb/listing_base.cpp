@@ -7,8 +7,13 @@ namespace gelva::soildb {
 
 namespace {
 
-void font(printing::Canvas& c, double size, bool bold) {
-  c.setFontName("Arial");
+// Arial for the texts; the table's fixed-width text in a fixed-pitch face, so every field's
+// bar stands under the same bar on every line.
+constexpr const char* kTextFont = "Arial";
+constexpr const char* kTableFont = "Courier New";
+
+void font(printing::Canvas& c, double size, bool bold, const char* name = kTextFont) {
+  c.setFontName(name);
   c.setFontSize(size);
   c.setBold(bold);
 }
@@ -31,9 +36,12 @@ void Imprime_Base_Sols(printing::Canvas& c, const BaseSols& base, const printing
 
   font(c, 8, true);
   emptyLines(c, 4);
-  c.Print("     GELVA - Base de données des couches de sols");
-  c.Print("     -------------------------------------------");
-  font(c, 6, false);
+  // From the frame's left edge: five blanks of Arial are narrower than the margin it leaves.
+  for (const char* title : {"     GELVA - Base de données des couches de sols", "     -------------------------------------------"}) {
+    c.CurrentX = kFrame[0][0];
+    c.Print(title);
+  }
+  font(c, 6, false, kTableFont);
   emptyLines(c, 3);
   for (const std::string& line : lignesTableauBase(base)) c.Print(line);
 

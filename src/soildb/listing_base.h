@@ -1,6 +1,7 @@
 #pragma once
 // The printed listing of the soil-layer database: one landscape page in centimetres with a
-// title, the table of the layers, a frame and a title block, then the end of the document.
+// title, the table of the layers in a fixed-pitch face, a frame and a title block, then the
+// end of the document.
 #include "printing/canvas.h"
 #include "printing/page_context.h"
 #include "soildb/base_sols.h"

@@ -156,7 +156,8 @@ TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   ASSERT_FALSE(gelva::writeFileAtomic(file, "new\r\n"));
   gelva::FileError err;
   EXPECT_EQ(*gelva::readFileBytes(file, &err), "new\r\n");
-  EXPECT_FALSE(fs::exists(dir / "projet.gvx.tmp~"));
+  // Nothing beside it: the temporary file went with the rename.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
   // The error names the file the user chose, never the temporary file written on its way.
   const gelva::FileError missing = gelva::writeFileAtomic(dir / "missing" / "x.gvx", "x");

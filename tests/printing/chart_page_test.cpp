@@ -11,6 +11,7 @@ namespace {
 
 using testing::expectDisplayList;
 using testing::NamedPicture;
+using testing::recordedTexts;
 using testing::samplePageContext;
 
 TEST(ChartPage, ChartAboveTheTitleBlockOnALandscapePage) {
@@ -24,6 +25,14 @@ TEST(ChartPage, ChartAboveTheTitleBlockOnALandscapePage) {
   EXPECT_NE(t.find("|Fichier : pont.gvx|"), std::string::npos);
   EXPECT_NE(t.find("|Date : 12/12/2026 Heure : 17:45:00|"), std::string::npos);
   EXPECT_EQ(c.documents(), 1);
+  // Every text of the title block whole on the page, below the chart, at its size in points.
+  for (const auto& text : recordedTexts(c)) {
+    c.setFontSize(text.size);
+    EXPECT_GE(text.y, 0.85 * c.ScaleHeight()) << text.text;
+    EXPECT_LE(text.y + c.TextHeight(text.text), c.ScaleHeight()) << text.text;
+    EXPECT_LE(text.x + c.TextWidth(text.text), c.ScaleWidth()) << text.text;
+    EXPECT_LE(text.size, 14) << text.text;
+  }
 }
 
 TEST(ChartPage, FileNameAfterTheLastSeparatorOfEitherKind) {

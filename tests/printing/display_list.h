@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,6 +35,42 @@ inline std::vector<std::string> operationsStarting(const printing::RecordingCanv
 
 inline bool hasOperation(const printing::RecordingCanvas& c, const std::string& op) {
   return std::find(c.operations().begin(), c.operations().end(), op) != c.operations().end();
+}
+
+// A text of a display list: "text <x> <y> <font name> <size> <style> |<text>|".
+struct RecordedText {
+  double x = 0, y = 0;
+  std::string font;
+  double size = 0;
+  std::string style;
+  std::string text;
+};
+
+inline std::vector<RecordedText> recordedTexts(const printing::RecordingCanvas& c) {
+  auto number = [](std::string_view s) {
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+  };
+  std::vector<RecordedText> out;
+  for (const std::string& op : operationsStarting(c, "text ")) {
+    const size_t bar = op.find(" |");
+    std::vector<std::string> words;
+    for (size_t p = 5, e; p < bar; p = e + 1) {
+      e = std::min(op.find(' ', p), bar);
+      words.push_back(op.substr(p, e - p));
+    }
+    if (words.size() < 5) continue;
+    RecordedText t;
+    t.x = number(words[0]);
+    t.y = number(words[1]);
+    for (size_t k = 2; k + 2 < words.size(); ++k) t.font += (k > 2 ? " " : "") + words[k];
+    t.size = number(words[words.size() - 2]);
+    t.style = words.back();
+    t.text = op.substr(bar + 2, op.size() - bar - 3);
+    out.push_back(t);
+  }
+  return out;
 }
 
 }  // namespace gelva::testing

@@ -12,6 +12,7 @@ namespace {
 
 using testing::expectDisplayList;
 using testing::operationsStarting;
+using testing::recordedTexts;
 using testing::samplePageContext;
 
 GridTexts grid(int dataRows, int columns) {
@@ -86,6 +87,35 @@ TEST(TablePrint, CellsCentreOnTheirWidthAsStoredAndPrintTrimmed) {
   EXPECT_EQ(cells[cells.size() - 2].substr(0, cells[cells.size() - 2].find(" |")),
             "text " + recordedNumber(x) + " " + recordedNumber(f.Cadre_Ligne + f.Pas_Lignes) + " Arial 10 -");
   EXPECT_NE(cells[cells.size() - 2].find("|12|"), std::string::npos);
+}
+
+// A value wider than its column takes a smaller size, just enough to stand within the column's
+// rules, and the headings all take the size the widest needs; a value that fits keeps the
+// table's size.
+TEST(TablePrint, TextsWiderThanTheirColumnShrinkWithinIt) {
+  RecordingCanvas c;
+  CadreRecord f;
+  const std::string wide(30, '8');
+  GridTexts g = {{"", "", ""}, {"-10.25", wide, "-10.25"}};
+  Imprim_Tableau(c, f, samplePageContext(8), g, {"z (m)", "QELScqp (kN) au pas de calcul", "Qs"}, 1);
+  int cells = 0;
+  for (const auto& t : recordedTexts(c)) {
+    if (t.y < f.Cadre_Ligne) continue;  // the frame's heading
+    if (t.y >= f.Cadre_Pied) continue;  // its footer
+    const int k = static_cast<int>((t.x - f.Cadre_Gauche) / f.Pas_Colonnes);
+    const double left = f.Cadre_Gauche + k * f.Pas_Colonnes;
+    const double saved = c.font.size;
+    c.setFontSize(t.size);
+    const double width = c.TextWidth(t.text);
+    c.setFontSize(saved);
+    EXPECT_GE(t.x, left) << t.text;
+    EXPECT_LE(t.x + width, left + f.Pas_Colonnes) << t.text;
+    const bool heading = t.y < f.Cadre_Ligne + f.Pas_Lignes / 2;
+    if (heading) EXPECT_LT(t.size, 10) << t.text;
+    else EXPECT_EQ(t.size == 10, t.text == "-10.25") << t.text << " at " << t.size;
+    ++cells;
+  }
+  EXPECT_EQ(cells, 6);
 }
 
 }  // namespace

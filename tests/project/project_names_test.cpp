@@ -29,6 +29,8 @@ TEST(ProjectNames, ProjectFileNameAddsTheExtension) {
 }
 
 TEST(ProjectNames, SideFilesAreCopiedToTheNewBaseOnly) {
+  EXPECT_EQ(sideFileName("/etudes/pont", 10, "hlo"), "/etudes/pont_10.hlo");
+  EXPECT_EQ(sideFileName("/etudes/pont", 1, "jrv"), "/etudes/pont_1.jrv");
   const gelva::testing::ScratchFolder scratch;
   const fs::path& dir = scratch.path();
   const std::string oldBase = (dir / "B").string(), newBase = (dir / "N").string();

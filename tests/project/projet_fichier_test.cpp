@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "project/fake_section.h"
 #include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
 #include "base/text_reader.h"
+#include "file_size_limit.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
@@ -265,24 +269,71 @@ TEST(ProjectFile, SavingWithoutAPathWritesNothing) {
   EXPECT_EQ(p.Repertoire_Courant, "");
 }
 
-TEST(ProjectFile, AFailedSaveLeavesTheFilesOnDiskWhole) {
-  ScratchFolder dir;
-  Projet p;
-  p.setPath((dir / "p.gvx").string());
-  p.Titre_Projet = "nouveau";
-  putBytes(dir / "p.gvx", "old project");
-  putBytes(dir / "p.gvb", "old database");
+// Both files are written in full before either replaces its old file: a save that cannot
+// write one of them changes neither and leaves nothing beside them.
+TEST(ProjectFile, AFailedSaveLeavesBothFilesAsTheyWere) {
+  struct Case {
+    const char* what;
+    size_t titleLength;
+    int layers;
+  } cases[] = {
+      {"the project file cannot be written", 3000, 0},
+      {"the database cannot be written", 10, 60},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    Projet p;
+    p.setPath((dir / "p.gvx").string());
+    p.Titre_Projet = std::string(c.titleLength, 'T');
+    for (int i = 1; i <= c.layers && i <= 50; ++i)
+      addLayer(p.Base, "Couche " + std::to_string(i), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    putBytes(dir / "p.gvx", "old project");
+    putBytes(dir / "p.gvb", "old database");
+    {
+      const gelva::testing::FileSizeLimit limit(1500);
+      EXPECT_TRUE(Sauvegarde(p)) << c.what;
+    }
+    EXPECT_EQ(fileBytes(dir / "p.gvx"), "old project") << c.what;
+    EXPECT_EQ(fileBytes(dir / "p.gvb"), "old database") << c.what;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.exists() ? 1 : 0;
+    EXPECT_EQ(files, 2u) << c.what;
+  }
+}
 
-  std::filesystem::create_directory(dir / "p.gvx.tmp~");
-  EXPECT_TRUE(Sauvegarde(p));
-  EXPECT_EQ(fileBytes(dir / "p.gvx"), "old project");
-  EXPECT_EQ(fileBytes(dir / "p.gvb"), "old database");
+// A save puts the project and its database in place with one time, the project first: a
+// database older than its project was left by a save that stopped between the two, and the
+// opening says so instead of opening the pair as if nothing had happened.
+TEST(ProjectFile, AnOpeningReportsADatabaseOlderThanItsProject) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* what;
+    std::chrono::nanoseconds databaseShift;  // from the project file's time
+    bool outOfStep;
+  } cases[] = {
+      {"as saved", 0ns, false},
+      {"database written after the project", 1s, false},
+      {"database older by a nanosecond", -1ns, true},
+      {"database older by a day", -24h, true},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    Projet p;
+    p.setPath((dir / "p.gvx").string());
+    addLayer(p.Base, "Argile", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    ASSERT_FALSE(Sauvegarde(p));
+    std::filesystem::last_write_time(dir / "p.gvb", std::filesystem::last_write_time(dir / "p.gvx") + c.databaseShift);
 
-  std::filesystem::remove(dir / "p.gvx.tmp~");
-  std::filesystem::create_directory(dir / "p.gvb.tmp~");
-  EXPECT_TRUE(Sauvegarde(p));
-  EXPECT_NE(fileBytes(dir / "p.gvx").find("nouveau"), std::string::npos);
-  EXPECT_EQ(fileBytes(dir / "p.gvb"), "old database");
+    Projet opened;
+    const OpeningReport report = iniGenerale(opened, (dir / "p.gvx").string());
+    ASSERT_FALSE(report.error) << c.what;
+    EXPECT_EQ(report.outOfStep, c.outOfStep) << c.what;
+    const bool noted = std::any_of(report.notes.begin(), report.notes.end(), [](const ReadNote& n) {
+      return n.kind == ReadNote::Kind::DatabaseOutOfStep && n.text.find("p.gvb") != std::string::npos;
+    });
+    EXPECT_EQ(noted, c.outOfStep) << c.what;
+    EXPECT_EQ(opened.Base.Noms_Sols[1], "Argile") << c.what;  // the database is read all the same
+  }
 }
 
 TEST(ProjectFile, SavingRecordsTheProjectsOwnFolder) {

@@ -32,7 +32,7 @@ TEST(Listing, ReadsSectionsLinesAndTags) {
   EXPECT_EQ(l.sections[1].text(), "\r\nCas 2\r\nNote\r\n");
   EXPECT_EQ(l.sections[0].lines[0].tag, "@Arial@14@1@0@1@");
   EXPECT_EQ(l.sections[0].lines[1].tag, kDefaultTag);
-  EXPECT_EQ(listingDisplayFont(l.sections[1].lines[2]), (FontSpec{"Lucida Console", 8, false, true, false}));
+  EXPECT_EQ(listingDisplayFont(l.sections[1].lines[2]), (FontSpec{"DejaVu Sans Mono", 8, false, true, false}));
 
   // Unreadable: no section at all, whatever was read before.
   l = Charge_Listing(GELVA_FIXTURES "/results/absent.Bli", &err);
@@ -40,20 +40,23 @@ TEST(Listing, ReadsSectionsLinesAndTags) {
   EXPECT_TRUE(l.empty());
 }
 
+// In the installed face that stands for the tag's family: the listings' fixed-pitch columns stay
+// fixed-pitch on screen.
 TEST(Listing, ShowsEachLineInItsTagsFontAtLeastEightPoints) {
   struct Case {
     std::string line;
     std::string text;
     FontSpec font;
   } cases[] = {
-      {"  1.00  125.3", "  1.00  125.3", {"Lucida Console", 8, false, false, false}},
-      {"Note @Arial@4@0@0@0@", "Note", {"Arial", 8, false, false, false}},
-      {"Titre @Arial@14@1@0@0@", "Titre", {"Arial", 14, true, false, false}},
-      {"x @Courier New@6@1@1@1@", "x", {"Courier New", 8, true, true, true}},
-      {"x @Arial@12.5@0@0@0@", "x", {"Arial", 12, false, false, false}},
-      {"cut @Arial@8@0@0@0", "cut @Arial@8@0@0@0", {"Lucida Console", 8, false, false, false}},
-      {"@ first", "@ first", {"Lucida Console", 8, false, false, false}},
-      {"size @Arial@grand@1@0@0@", "size @Arial@grand@1@0@0@", {"Lucida Console", 8, false, false, false}},
+      {"  1.00  125.3", "  1.00  125.3", {"DejaVu Sans Mono", 8, false, false, false}},
+      {"Note @Arial@4@0@0@0@", "Note", {"Liberation Sans", 8, false, false, false}},
+      {"Titre @Arial@14@1@0@0@", "Titre", {"Liberation Sans", 14, true, false, false}},
+      {"x @Courier New@6@1@1@1@", "x", {"Liberation Mono", 8, true, true, true}},
+      {"x @Arial@12.5@0@0@0@", "x", {"Liberation Sans", 12, false, false, false}},
+      {"x @Verdana@9@0@0@0@", "x", {"Verdana", 9, false, false, false}},
+      {"cut @Arial@8@0@0@0", "cut @Arial@8@0@0@0", {"DejaVu Sans Mono", 8, false, false, false}},
+      {"@ first", "@ first", {"DejaVu Sans Mono", 8, false, false, false}},
+      {"size @Arial@grand@1@0@0@", "size @Arial@grand@1@0@0@", {"DejaVu Sans Mono", 8, false, false, false}},
   };
   for (const auto& c : cases) {
     Listing l = parseListing(c.line + "\r\n");
@@ -113,7 +116,7 @@ TEST(Listing, ReadsThirtySections) {
     const auto& lines = l.sections[k].lines;
     ASSERT_EQ(lines.size(), 42u) << k;
     EXPECT_EQ(lines[1].text, "Cas " + std::to_string(k + 1));
-    EXPECT_EQ(listingDisplayFont(lines[1]), (FontSpec{"Arial", 12, true, false, true}));
+    EXPECT_EQ(listingDisplayFont(lines[1]), (FontSpec{"Liberation Sans", 12, true, false, true}));
     EXPECT_EQ(lines[41].text, "  39  " + std::to_string((k + 1) * 39));
   }
   EXPECT_EQ(wrapSection(30, l.sections.size()), 0u);

@@ -51,6 +51,9 @@ TEST(ResultsLayout, QuantityChartsStandInFiveColumnsAtEverySize) {
       EXPECT_DOUBLE_EQ(left(p, c.minCaption), (lefts[i] + 0.25 * 0.18) * W) << c.minCaption;
       EXPECT_DOUBLE_EQ(left(p, c.maxValue), (lefts[i] + 0.25 * 0.18) * W + 500) << c.maxValue;
       EXPECT_DOUBLE_EQ(top(p, c.maxValue), 0.87 * H) << c.maxValue;
+      // Each value runs to the chart's right edge, so a long number shows whole.
+      for (const char* value : {c.minValue, c.maxValue})
+        EXPECT_DOUBLE_EQ(left(p, value) + width(p, value), left(p, c.chart) + width(p, c.chart)) << value;
     }
     const double cw = 0.18 * W;
     EXPECT_DOUBLE_EQ(left(p, "Combo15"), 0.2 * W);

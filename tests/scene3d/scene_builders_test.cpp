@@ -134,5 +134,37 @@ TEST(SceneRebuild, RebuildsWithTheWindowsLegendsThenNotifiesIt) {
   EXPECT_EQ(f.vue.Angle_X, -53);
   EXPECT_EQ(f.vue.Angle_Y, -37);
   EXPECT_NE(f.vue.echelle.ScaleHeight, 77);
-  EXPECT_EQ(f.appels, (std::vector<bool>{false, false, true}));
+  // The first drawing of a model fits the view, though no refit was asked.
+  EXPECT_EQ(f.appels, (std::vector<bool>{true, false, true}));
+}
+
+// A model that appears where the scene had nothing to fit (a new study's first "Valider") is
+// fitted; a change of a model already drawn keeps the user's view, and so does a rebuild that
+// leaves the scene empty.
+TEST(SceneRebuild, AModelAppearingInAnEmptySceneIsFitted) {
+  struct Case {
+    const char* name;
+    bool avant, apres;  // a dark-blue model before and after the rebuild
+    bool refit;
+  } cases[] = {
+      {"empty to drawn", false, true, true},
+      {"drawn to drawn", true, true, false},
+      {"drawn to empty", true, false, false},
+      {"empty to empty", false, false, false},
+  };
+  for (const auto& c : cases) {
+    bool dessine = c.avant;
+    SceneBuilders b;
+    b.enregistre(8, [&dessine](Scene3D& s, const LegendesScene&) {
+      // Axes alone (black) do not count for the fit; the soil block (dark blue) does.
+      s.ajoutePolyligne({pointScene(0, 0, 0, QBColor(0)), pointScene(1, 0, 0, QBColor(0))});
+      if (dessine) s.ajoutePolyligne({pointScene(0, 0, 0, QBColor(1)), pointScene(10, 0, 20, QBColor(1))});
+    });
+    Scene3D s;
+    FenetreEssai f(s);
+    construit_scene(s, b, 8, {});
+    dessine = c.apres;
+    actualise_3D(false, s, b, 8, f);
+    EXPECT_EQ(f.appels, std::vector<bool>{c.refit}) << c.name;
+  }
 }

@@ -41,6 +41,9 @@ TEST(SceneView, FreshWindow) {
 }
 
 TEST(SceneView, FitToTheDarkBluePoints) {
+  Scene3D grandBloc_;
+  grandBloc_.ajoutePolyligne({pointScene(0, 0, 0, QBColor(1)), pointScene(80, 0, 100, QBColor(1))});
+  const auto grandBloc = [&grandBloc_] { return grandBloc_; };
   Scene3D aGauche;  // every dark-blue point projects left of the origin
   aGauche.ajoutePolyligne({pointScene(-5, 0, 0, QBColor(1)), pointScene(-1, 3, 7, QBColor(1))});
   Scene3D autresCouleurs;  // far to the right, but not dark blue
@@ -52,8 +55,10 @@ TEST(SceneView, FitToTheDarkBluePoints) {
     double left, top, width, height;
   } cases[] = {
       {"empty scene", Scene3D{}, {-15, -15, 0}, -600, -300, 1200, 600},
-      {"block seen in plan", blocUneCouche(), {0, 0, 0}, -36, -18, 72, 36},        // v from -3 to 3
-      {"block seen from the side", blocUneCouche(), {-90, 0, 0}, -40, -20, 80, 40}, // v from 0 to 10
+      // A quarter of a small model's extents above and below it, 15 units for a large one.
+      {"block seen in plan", blocUneCouche(), {0, 0, 0}, -9, -4.5, 18, 9},           // v from -3 to 3
+      {"block seen from the side", blocUneCouche(), {-90, 0, 0}, -15, -7.5, 30, 15},  // v from 0 to 10
+      {"large block", grandBloc(), {-90, 0, 0}, -130, -65, 260, 130},               // v from 0 to 100
       {"all left of the origin", aGauche, {0, 0, 0}, -600, -300, 1200, 600},
       {"no dark-blue point", autresCouleurs, {0, 0, 0}, -600, -300, 1200, 600},
   };
@@ -110,6 +115,8 @@ TEST(SceneView, PlaneViews) {
   }
 }
 
+// A step shows a tenth less (or more) of the height at every scale, about the same centre: on
+// the default 600-unit scale as on a fitted small one.
 TEST(SceneView, ZoomKeepsTheCentre) {
   struct Case {
     const char* name;
@@ -117,11 +124,10 @@ TEST(SceneView, ZoomKeepsTheCentre) {
     EchelleImage depart;
     double left, top, width, height;
   } cases[] = {
-      {"in", true, {-600, -300, 1200, 600}, -596, -298, 1192, 596},
-      {"out", false, {-600, -300, 1200, 600}, -604, -302, 1208, 604},
-      {"in to a small height", true, {10, 20, 10, 5}, 14, 22, 2, 1},
-      {"in stops before zero", true, {10, 20, 8, 4}, 10, 20, 8, 4},
-      {"out from a small height", false, {10, 20, 2, 1}, 6, 18, 10, 5},
+      {"in", true, {-600, -300, 1200, 600}, -540, -270, 1080, 540},
+      {"out", false, {-600, -300, 1200, 600}, -600 / 0.9, -300 / 0.9, 1200 / 0.9, 600 / 0.9},
+      {"in on a small height", true, {10, 20, 10, 5}, 10.5, 20.25, 9, 4.5},
+      {"out from a small height", false, {10, 20, 2, 1}, 11 - 1 / 0.9, 20.5 - 0.5 / 0.9, 2 / 0.9, 1 / 0.9},
   };
   for (const auto& c : cases) {
     VueScene v;

@@ -3,6 +3,7 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "soildb/fichier_base.h"
+#include "file_size_limit.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
@@ -183,7 +184,9 @@ TEST(EcritBase, AFailedWriteLeavesTheOldFileWhole) {
   ScratchFolder dir;
   const auto path = dir / "b.gvb";
   putBytes(path, "old content");
-  std::filesystem::create_directory(dir / "b.gvb.tmp~");  // the temporary file cannot be made
-  EXPECT_TRUE(Ecrit_Base(path, threeLayers(), 1000));
+  {
+    const gelva::testing::FileSizeLimit limit(20);  // the new file cannot be written whole
+    EXPECT_TRUE(Ecrit_Base(path, threeLayers(), 1000));
+  }
   EXPECT_EQ(fileBytes(path), "old content");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/font_families.h"
 #include "fixture_files.h"
+#include "printing/display_list.h"
 #include "printing/recording_canvas.h"
 #include "soildb/listing_base.h"
 #include "soildb/tableau_liste_base.h"
@@ -68,4 +70,34 @@ TEST(DatabaseListing, DrawsOneLandscapePageAsRecorded) {
     EXPECT_EQ(canvas.text(), gelva::testing::fixtureBytes(c.golden)) << c.golden;
     EXPECT_EQ(canvas.documents(), 1) << c.golden;
   }
+}
+
+// The table's lines in a fixed-pitch face at the listing's 6 points, so that each character
+// takes one place: every bar of every line of the table's width stands under the bars of the
+// other lines; every text of the page lies on it.
+TEST(DatabaseListing, TableInAFixedPitchFaceWithItsBarsInColumns) {
+  RecordingCanvas canvas;
+  Imprime_Base_Sols(canvas, sevenLayers(), context(""));
+  std::vector<size_t> bars;
+  int lines = 0;
+  for (const auto& t : gelva::testing::recordedTexts(canvas)) {
+    EXPECT_LE(t.y + t.size / 72 * 2.54 * 1.2, canvas.ScaleHeight()) << t.text;
+    if (t.text.rfind("      ", 0) != 0) continue;  // the title and the title block
+    EXPECT_TRUE(fixedPitchFamily(t.font)) << t.font;
+    EXPECT_EQ(t.size, 6);
+    // Places counted in characters: a value longer than its field pushes its line (layer 7).
+    std::vector<size_t> here;
+    size_t place = 0;
+    for (size_t i = 0; i < t.text.size(); ++i) {
+      if ((static_cast<unsigned char>(t.text[i]) & 0xC0) == 0x80) continue;
+      if (t.text[i] == '|') here.push_back(place);
+      ++place;
+    }
+    if (here.empty() || place != static_cast<size_t>(kLargeurLigneListe)) continue;
+    if (bars.empty()) bars = here;
+    EXPECT_EQ(here, bars) << t.text;
+    ++lines;
+  }
+  EXPECT_EQ(bars.size(), 15u);
+  EXPECT_EQ(lines, 2 + 6);  // the headings and the six layers of the table's width
 }

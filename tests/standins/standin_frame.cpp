@@ -5,6 +5,7 @@
 #include "base/file_io.h"
 #include "base/number_forms.h"
 #include "base/text_writer.h"
+#include "printing/font_tag.h"
 
 namespace gelva::standin {
 
@@ -59,6 +60,14 @@ bool writeListing(const fs::path& path, const std::vector<Section>& sections) {
 
 bool writeTable(const fs::path& path, const std::vector<Section>& sections) {
   return writeSections(path, sections, false);
+}
+
+bool writeEchoResults(const Input& input, std::vector<fs::path>* written) {
+  const char letter = resultLetter(input.programName);
+  const fs::path listing = resultPath(input, letter, "li"), table = resultPath(input, letter, "01");
+  if (written) *written = {listing, table};
+  return writeListing(listing, {{"Donnees lues" + Fabrique_Balise("Arial", 10, 1, 0, 1)}, input.reader.lines()}) &&
+         writeTable(table, {{"1 0 0", "2 1.5 -2.5E-03"}});
 }
 
 std::string rangee(std::initializer_list<double> valeurs) {

@@ -39,4 +39,8 @@ bool writeListing(const std::filesystem::path& path, const std::vector<Section>&
 // A table: sections separated by the separator line.
 bool writeTable(const std::filesystem::path& path, const std::vector<Section>& sections);
 
+// The listing (echoing the input) and a two-row table, named after the input and the solver's
+// letter; their paths in `written` when given.
+bool writeEchoResults(const Input& input, std::vector<std::filesystem::path>* written = nullptr);
+
 }  // namespace gelva::standin

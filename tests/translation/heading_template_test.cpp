@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/scratch_program_folder.h"
 #include "translation/heading_template.h"
 
@@ -86,4 +88,27 @@ TEST(HeadingTemplate, LinesAreTakenWholeAndMissingFileIsReported) {
   Headings none = readHeadingTemplate(folder.program() / "modules" / "Francais" / "drmgrid9.txt", 3);
   EXPECT_TRUE(none.headings.empty());
   EXPECT_EQ(none.error.number, 53);
+}
+
+// Every template the program ships in French comes in English too, line for line in the same
+// form (Windows-1252, CR LF), with the same headings where they are names or symbols and English
+// words where the French has words; the tables that are no headings (qs.txt) are the same.
+TEST(HeadingTemplate, EnglishFolderMatchesTheFrenchOneLineForLine) {
+  namespace fs = std::filesystem;
+  const fs::path modules = fs::path(GELVA_DATA_DIR) / "modules";
+  for (const auto& entry : fs::directory_iterator(modules / "Francais")) {
+    const std::string name = entry.path().filename().string();
+    const std::string french = ScratchProgramFolder::read(entry.path());
+    const std::string english = ScratchProgramFolder::read(modules / "Anglais" / name);
+    ASSERT_NE(english, "<missing>") << name;
+    auto lines = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); };
+    EXPECT_EQ(lines(english), lines(french)) << name;
+    EXPECT_EQ(std::count(english.begin(), english.end(), '\r'), lines(english)) << name << ": CR LF";
+    EXPECT_EQ(english.substr(english.size() - 2), "\r\n") << name;
+    EXPECT_EQ(english.find('\xC3'), std::string::npos) << name << " holds UTF-8 text";
+    if (name == "qs.txt") EXPECT_EQ(english, french);
+    else EXPECT_NE(english, french) << name << " is not translated";
+  }
+  const auto headings = readHeadingTemplate(headingTemplatePath(modules.parent_path(), "Anglais", "cvrres2.txt"));
+  EXPECT_EQ(headings.headings, (std::vector<std::string>{"Point", "Time (d)", "Settlement (m)"}));
 }

@@ -48,10 +48,14 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // and openings; 170 the figure number, 171 and 172 the help; 173 the result-file clean-up; 174
   // and 175 the profile import; 176 the CALVORIN sub-layer count; 177 a second CALVORIN run, 178
   // a settlement plan without levels; 179 to 182 the entry checks of the module windows, 183 to
-  // 188 the refusal of a module data file; 189 a pile-parameter transfer without a pile row.
-  // Text 1050 names a curve of the load-combination chart.
+  // 188 the refusal of a module data file; 189 a pile-parameter transfer without a pile row; 190
+  // and 191 the SARTOVINE beam's axis and element counts; 192 a generator whose receiving window
+  // was closed, 193 the embankment widths; 194 a HALIKO qs(y) curve with an empty point, 195 a
+  // pile side file that cannot be read; 196 a database older than its project, 197 and 198 the
+  // WINDAXEL pile's largest sizes; 199 to 201 the validation tool's failed runs, print and
+  // promotion. Text 1050 names a curve of the load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 189}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 189}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 201}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 201}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

@@ -1,6 +1,7 @@
 #include "app/ui/frame_setup.h"
 
 #include "app/ui/module_list.h"
+#include "app/ui/validation_calculations.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "frame/ui/frm_about.h"
@@ -17,6 +18,7 @@
 #include "printing/ui/general_chart_print.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
+#include "tools/validation/ui/password_dialogs.h"
 
 namespace gelva {
 
@@ -55,6 +57,8 @@ MDIForm1* createMainWindow() {
   main->setCommand("Num_Fig", [] { Form55::load(); });
   new HelpCommands(*main);
   main->setCommand("A_propos", [] { frmAbout::load(); });
+  installValidationCalculations();
+  main->setCommand("Validation", [] { validation::Form60::load(); });
   // The 3D window comes with the main window and with every module window shown; a closed
   // one comes back fresh, drawn from the scene.
   main->loadSceneWindow = [] {

@@ -2,7 +2,9 @@
 
 #include "calc/calvorin/ui/calvorin_module.h"
 #include "calc/dorima/ui/dorima_module.h"
+#include "calc/haliko/ui/haliko_module.h"
 #include "calc/quendra/ui/quendra_module.h"
+#include "calc/sartovine/ui/sartovine_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
 #include "calc/windaxel/ui/windaxel_module.h"
 #include "frame/ui/session.h"
@@ -15,7 +17,9 @@ namespace {
 constexpr ModuleRegistration kModuleList[] = {
     installCalvorin,
     installDorima,
+    installHaliko,
     installQuendra,
+    installSartovine,
     installTarvelo,
     installWindaxel,
 };

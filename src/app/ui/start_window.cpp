@@ -16,14 +16,12 @@
 #include "frame/ui/default_button.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
 namespace {
-constexpr int kTwips = 15;
-int px(int twips) { return twips / kTwips; }
-
 const CaptionSetting kStartCaptions[] = {{246, "Command1"}};
 }  // namespace
 
@@ -73,25 +71,25 @@ QPixmap startPicture(const QString& file, const QSize& size) {
 
 FrmAcceuil::FrmAcceuil(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool) {
   setObjectName("frmAcceuil");
-  setFixedSize(px(8310), px(5325));
+  setFixedSize(twips::size(8310, 5325));
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
-  image1_->setGeometry(0, 0, px(8295), px(5295));  // its picture comes with the load
+  image1_->setGeometry(twips::rect(0, 0, 8295, 5295));  // its picture comes with the load
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
-  frame->setGeometry(px(6480), px(2040), px(1695), px(1335));
+  frame->setGeometry(twips::rect(6480, 2040, 1695, 1335));
   frame->setStyleSheet("#Frame1 { background: rgba(255, 255, 255, 210); border: 1px solid #8a5a14; "
                        "border-radius: 3px; }");
   auto* group = new QButtonGroup(this);
   for (int k = 0; k < 4; ++k) {
     options_[k] = new QRadioButton(frame);
     options_[k]->setObjectName(QString("Option%1").arg(k + 1));
-    options_[k]->setGeometry(px(240), px(240 + 240 * k), px(1335), px(255));
+    options_[k]->setGeometry(twips::rect(240, 240 + 240 * k, 1335, 255));
     group->addButton(options_[k], k + 1);
   }
   command1_ = new QPushButton("OK", this);
   command1_->setObjectName("Command1");
-  command1_->setGeometry(px(6960), px(4800), px(1215), px(375));
+  command1_->setGeometry(twips::rect(6960, 4800, 1215, 375));
   useDefaultButton(this, command1_, command1_);
   connect(command1_, &QPushButton::clicked, this, &FrmAcceuil::Command1_Click);
   timer1_ = new QTimer(this);
@@ -111,7 +109,6 @@ std::optional<int> FrmAcceuil::selectedOption() const {
 void FrmAcceuil::Form_Load(std::optional<app::SettingsOnDisk> settings) {
   Session& s = Session::instance();
   timer1_->start();
-  s.Pieu_Courant_Haliko = 1;
   s.Pieu_Courant_Joraven = 1;
   const app::ProgramFiles& files = s.programFiles();
   s.Repertoire_Application = QString::fromStdString(files.Repertoire_Application.string()) + "/";
@@ -129,6 +126,8 @@ void FrmAcceuil::Form_Load(std::optional<app::SettingsOnDisk> settings) {
   onDisk_ = start.onDisk;
   for (int k = 1; k <= 4; ++k) options_[k - 1]->setText(QString::fromStdString(s.settings.Noms_Langues[k]));
   if (start.option) options_[*start.option - 1]->setChecked(true);
+  // A language without a name is no choice to offer: only the one in force shows nameless.
+  for (QRadioButton* o : options_) o->setVisible(!o->text().trimmed().isEmpty() || o->isChecked());
   s.Choix_Coherence = 1;
   s.Nom_Produit = QString::fromUtf8(app::Nom_Produit.data(), int(app::Nom_Produit.size()));
   s.Libelle_Version = QString::fromUtf8(app::Libelle_Version.data(), int(app::Libelle_Version.size()));

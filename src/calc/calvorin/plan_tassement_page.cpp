@@ -3,28 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "printing/chart_page.h"
 #include "scene3d/qb_color.h"
 
 namespace gelva::calvorin {
 namespace {
 
 constexpr int kCouleursPalette = 14;  // QBColor 1..14: no black, no white
-constexpr double kMarge = 0.1;
-constexpr double kTaille = 0.8;
+constexpr printing::Rgb kGris = 0xC0C0C0;
+constexpr int kCotesBulle = 36;  // the sides of the polygon that draws a bubble
+constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
 printing::Rgb couleurCode(int code) { return scene3d::QBColor(1 + std::abs(code - 33) % kCouleursPalette); }
 
-void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs) {
-  const double x0 = c.ScaleLeft() + kMarge * c.ScaleWidth(), y0 = c.ScaleTop() + kMarge * c.ScaleHeight();
-  const double l = kTaille * c.ScaleWidth(), h = kTaille * c.ScaleHeight();
+void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const printing::PageContext& context) {
+  c.setOrientation(printing::Orientation::Landscape);
   c.Print("");
+  const printing::PlaceGraphe place = printing::placeGraphe(c);
+  const double x0 = place.x, y0 = place.y, l = place.largeur, h = place.hauteur;
   c.ForeColor = 0;
   c.Line(x0, y0, x0 + l, y0);
   c.LineTo(x0 + l, y0 + h);
   c.LineTo(x0, y0 + h);
   c.LineTo(x0, y0);
+  c.setFontName("Arial");
+  c.setFontSize(10);
+  c.setBold(false);
   c.PrintCentred(x0 + l / 2, y0 + h * 0.02, plan.titre);
 
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0, bmax = 0;
@@ -41,21 +47,31 @@ void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs) {
   const double ex = xmax > xmin ? xmax - xmin : 1, ey = ymax > ymin ? ymax - ymin : 1;
   const double gx = x0 + l * 0.1, gl = l * 0.8, gy = y0 + h * 0.15, gh = h * 0.75;
   const double rayonMax = std::min(l, h) * 0.06;
+  auto position = [&](const PointPlan& p) {
+    return std::pair{gx + (p.x - xmin) / ex * gl, gy + gh - (p.y - ymin) / ey * gh};
+  };
   for (const PointPlan& p : plan.points) {
-    const double x = gx + (p.x - xmin) / ex * gl;
-    const double y = gy + gh - (p.y - ymin) / ey * gh;
-    const printing::Rgb couleur = couleurs ? couleurCode(p.couleur) : 0;
-    if (p.bulle != 0 && bmax > 0) {
-      const double r = rayonMax * std::sqrt(std::abs(p.bulle) / bmax);
-      c.FilledBox(x - r, y - r, x + r, y + r, couleurs ? couleur : 0xC0C0C0);
+    if (p.bulle == 0 || bmax <= 0) continue;
+    const auto [x, y] = position(p);
+    const double r = rayonMax * std::sqrt(std::abs(p.bulle) / bmax);
+    c.ForeColor = couleurs ? couleurCode(p.couleur) : kGris;
+    for (int k = 0; k < kCotesBulle; ++k) {
+      const double a0 = 2 * kPi * k / kCotesBulle, a1 = 2 * kPi * (k + 1) / kCotesBulle;
+      c.Line(x + r * std::cos(a0), y + r * std::sin(a0), x + r * std::cos(a1), y + r * std::sin(a1));
     }
-    c.ForeColor = couleur;
+  }
+  for (const PointPlan& p : plan.points) {
+    const auto [x, y] = position(p);
+    c.ForeColor = couleurs ? couleurCode(p.couleur) : 0;
     const double m = rayonMax / 4;
     c.Line(x - m, y, x + m, y);
     c.Line(x, y - m, x, y + m);
+    c.ForeColor = 0;
     c.PrintAt(x + m, y + m, p.libelle);
   }
   c.ForeColor = 0;
+  printing::cartoucheGraphe(c, context);
+  c.EndDoc();
 }
 
 }  // namespace gelva::calvorin

@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "modules/filled_rows.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -32,25 +33,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 bool vide(const std::string& s) { return Trim(s).empty(); }
 
-// Filled entries of a line of cells from index 1, the heading at index 0 counting as filled:
-// the count stops at the first empty one, and a filled one after it is a gap.
-template <typename Cellule>
-int compte(int n, Cellule cellule, bool& trou) {
-  int count = 0;
-  bool videVu = false;
-  for (int k = 1; k < n; ++k) {
-    if (vide(cellule(k))) {
-      videVu = true;
-    } else if (videVu) {
-      trou = true;
-      return count;
-    } else {
-      ++count;
-    }
-  }
-  return count;
-}
-
 // Every cell of rows 1..rows, columns 1..cols is filled, with a whole number from column
 // `premiereValeur` on; the first cell at fault otherwise, said with the grid's message `code`.
 std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int cols, int code, int premiereValeur = 1) {
@@ -61,10 +43,6 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int col
   std::vector<int> colonnes;
   for (int c = premiereValeur; c <= cols; ++c) colonnes.push_back(c);
   return premiereFauteCellule(g, rows, colonnes, message);
-}
-
-int compteLignes(const modules::GridTexts& g, bool& trou) {
-  return compte(g.Rows(), [&g](int r) { return g.TextMatrix(r, 1); }, trou);
 }
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
@@ -156,27 +134,27 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
     v.faute = std::move(f);
     return v;
   };
-  v.comptes.couches = compteLignes(g.Grid1, trou);
+  v.comptes.couches = modules::compteLignes(g.Grid1, trou);
   if (trou) return refuse(kGrilleCouches);
   etiquettesDegres(g.Grid4, v.comptes.couches, " %");
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
   // The name first, then the values.
   if (auto f = faute(g.Grid1, v.comptes.couches, colonnesCouche, kGrilleCouches, 2)) return refuse(kGrilleCouches, f);
 
-  v.comptes.charges = compteLignes(g.Grid2, trou);
+  v.comptes.charges = modules::compteLignes(g.Grid2, trou);
   if (trou) return refuse(kGrilleCharges);
   if (auto f = faute(g.Grid2, v.comptes.charges, kNbColonnesCharge, kGrilleCharges)) return refuse(kGrilleCharges, f);
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
-    v.comptes.temps = compte(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
+    v.comptes.temps = modules::compteRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
     if (trou) return refuse(kGrilleTemps);
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
     if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);
   }
 
-  v.comptes.points = compteLignes(g.Grid5, trou);
+  v.comptes.points = modules::compteLignes(g.Grid5, trou);
   if (trou) return refuse(kGrillePoints);
   if (auto f = faute(g.Grid5, v.comptes.points, kNbColonnesPoint, kGrillePoints)) return refuse(kGrillePoints, f);
   return v;

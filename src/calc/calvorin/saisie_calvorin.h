@@ -75,12 +75,8 @@ struct ResultatVerifier {
   std::optional<FauteCellule> faute;
 };
 
-// Where a grid fault shows: its message, the tab selected and the grid focused (1..5).
-struct LieuFauteGrille {
-  int message = 0;
-  int onglet = 0;
-  int grille = 0;
-};
+using gelva::LieuFauteGrille;
+// Where a grid fault shows (grids 1..5).
 LieuFauteGrille lieuFauteGrille(int code);
 
 // The unit weight of water shown when none is stored: "0.01" in MN and MPa, else "10".

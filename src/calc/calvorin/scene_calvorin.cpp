@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/number_forms.h"
+#include "scene3d/boite_scene.h"
 #include "scene3d/common_elements.h"
 #include "scene3d/projection.h"
 
@@ -15,7 +16,6 @@ namespace {
 using scene3d::Couleur;
 using scene3d::pointScene;
 using scene3d::QBColor;
-using scene3d::ScenePoint;
 
 constexpr int kCouleurBaseCharge = 4;
 constexpr int kCouleurCharge = 13;
@@ -29,34 +29,23 @@ struct Plan {
 // A load as the scene reads it: its four plan corners, the depth of its loaded surface and
 // of the top of its box.
 struct ChargeScene {
-  std::array<Plan, 4> coins;
+  std::array<scene3d::CoinPlan, 4> coins;
   double d = 0, t = 0;
 };
 
 ChargeScene chargeScene(const Charge& c, float coteSol) {
-  const double X = Val(c[1]), Y = Val(c[2]), Z = Val(c[3]), B = Val(c[4]), L = Val(c[5]);
-  const double phi = Val(c[6]) * scene3d::Deg_Rad_Scene, q = Val(c[7]);
-  const double cb = std::cos(phi), sb = std::sin(phi);
   ChargeScene r;
-  r.coins = {Plan{X, Y}, Plan{X + B * cb, Y + B * sb}, Plan{X + B * cb - L * sb, Y + B * sb + L * cb},
-             Plan{X - L * sb, Y + L * cb}};
-  r.d = coteSol - Z;
-  r.t = r.d - q / 20;
+  r.coins = scene3d::rectangleCharge(Val(c[1]), Val(c[2]), Val(c[4]), Val(c[5]), Val(c[6]));
+  r.d = coteSol - Val(c[3]);
+  r.t = r.d - Val(c[7]) / 20;
   return r;
 }
 
 // Eighteen points: base rectangle, top rectangle labelled on its second point, four edges.
 void boite(scene3d::Scene3D& scene, const ChargeScene& c, Couleur base, Couleur haut, std::string libelle) {
-  const auto& p = c.coins;
-  auto rectangle = [&](double z, Couleur col, std::string nom) {
-    std::array<ScenePoint, 5> pts;
-    for (size_t k = 0; k < 5; ++k) pts[k] = pointScene(p[k % 4].x, p[k % 4].y, z, col);
-    pts[1].libelle = std::move(nom);
-    scene.ajoutePolyligne(pts);
-  };
-  rectangle(c.d, base, {});
-  rectangle(c.t, haut, std::move(libelle));
-  for (const Plan& k : p) scene.ajoutePolyligne({pointScene(k.x, k.y, c.d, haut), pointScene(k.x, k.y, c.t, haut)});
+  scene3d::PointsBoite p = scene3d::pointsBoite(c.coins, c.d, c.t, base, haut);
+  p[6].libelle = std::move(libelle);
+  scene3d::ajouteBoite(scene, p);
 }
 
 std::string unite(int unites) {
@@ -98,7 +87,7 @@ void scene_calvorin(scene3d::Scene3D& scene, const scene3d::LegendesScene& legen
   // A point text that is not a plain number is taken at its numeric value, as the bounds are.
   for (int j = 1; j <= p; ++j) etend(Val(d.Points_Calvorin[j][1]), Val(d.Points_Calvorin[j][2]));
   for (const ChargeScene& c : charges)
-    for (const Plan& k : c.coins) etend(k.x, k.y);
+    for (const scene3d::CoinPlan& k : c.coins) etend(k.x, k.y);
   e.options.diviseurProfondeur = 5;
   e.options.lettreZEnBout = true;
   e.options.nomsSurC2 = true;

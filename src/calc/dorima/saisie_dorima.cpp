@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/dorima/section_dorima.h"
+#include "modules/filled_rows.h"
 #include "soildb/regles_copie.h"
 
 namespace gelva::dorima {
@@ -37,7 +38,6 @@ constexpr ChampNombre kChampsNombres[] = {
 MorceauSaisie err(int n) { return {n, {}}; }
 MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
-bool vide(const std::string& s) { return Trim(s).empty(); }
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
 // A typed value as the data hold it: its leading number, 0 when none.
@@ -68,23 +68,6 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int lignes, int p
       return FauteCellule{r, c, defaut, *messageValeur(defaut, propre, nom)};
     }
   return std::nullopt;
-}
-
-// Filled entries of column `col` from row 1; a filled one after an empty one is a gap.
-int compte(const modules::GridTexts& g, int col, bool& trou) {
-  int n = 0;
-  bool videVu = false;
-  for (int r = 1; r < g.Rows(); ++r) {
-    if (vide(g.TextMatrix(r, col))) {
-      videVu = true;
-    } else if (videVu) {
-      trou = true;
-      return n;
-    } else {
-      ++n;
-    }
-  }
-  return n;
 }
 
 void referenceCouche(DonneesDorima& d, soildb::BaseSols& base, int i, const std::string& nom) {
@@ -139,7 +122,7 @@ void niveauxSupplements(const DonneesDorima& d, modules::GridTexts& grid2) {
     grid2.setTextMatrix(r, 1, r <= n ? Trim(d.Couches[static_cast<size_t>(r)].col[kCoteBase]) : std::string());
 }
 
-int compteCouches(const modules::GridTexts& grid1, bool& trou) { return compte(grid1, 1, trou); }
+int compteCouches(const modules::GridTexts& grid1, bool& trou) { return modules::compteLignes(grid1, trou, 1); }
 
 ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
   ResultatVerifier v;
@@ -158,7 +141,7 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
   }
   // A uniform supplement hides the grid: what it holds is neither stored nor a fault.
   if (e.uniforme) return v;
-  compte(g.Grid2, 2, trou);
+  modules::compteLignes(g.Grid2, trou, 2);
   if (trou) {
     v.code = kGrilleSupplements;
     return v;

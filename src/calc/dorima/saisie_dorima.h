@@ -64,11 +64,7 @@ struct ResultatVerifier {
   std::optional<FauteCellule> faute;
 };
 
-// Where a grid fault shows: its message and the tab selected.
-struct LieuFauteGrille {
-  int message = 0;
-  int onglet = 0;
-};
+// Where a grid fault shows: its message and the tab selected (the shared LieuFauteGrille).
 LieuFauteGrille lieuFauteGrille(int code);
 
 // Headings of layer-grid columns 6 to 8 for a soil model.

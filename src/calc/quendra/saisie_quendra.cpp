@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/number_forms.h"
+#include "modules/filled_rows.h"
 
 namespace gelva::quendra {
 namespace {
@@ -20,24 +21,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 bool vide(const std::string& s) { return Trim(s).empty(); }
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
-
-// Filled rows from row 1 by column 1: the count stops at the first empty one, and a filled
-// one after it is a gap.
-int compteLignes(const modules::GridTexts& g, bool& trou) {
-  int count = 0;
-  bool videVu = false;
-  for (int r = 1; r < g.Rows(); ++r) {
-    if (vide(g.TextMatrix(r, 1))) {
-      videVu = true;
-    } else if (videVu) {
-      trou = true;
-      return count;
-    } else {
-      ++count;
-    }
-  }
-  return count;
-}
 
 std::vector<int> colonnes(int premiere, int derniere) {
   std::vector<int> c;
@@ -141,7 +124,7 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
     v.faute = std::move(f);
     return v;
   };
-  v.comptes.pieux = std::min(compteLignes(g.Grid1, trou), kMaxPieux);
+  v.comptes.pieux = std::min(modules::compteLignes(g.Grid1, trou), kMaxPieux);
   if (trou) return refuse(kGrillePieux);
   const int n = v.comptes.pieux;
   if (auto f = premiereFauteCellule(g.Grid1, n, colonnes(1, kColonneLiaison), messageGrille(kGrillePieux)))
@@ -168,7 +151,7 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
     if (auto f = premiereFauteCellule(grid, n, colonnes(1, 6), messageGrille(code))) return refuse(code, f);
   }
 
-  v.comptes.cas = std::min(compteLignes(g.Grid5, trou), kMaxCas);
+  v.comptes.cas = std::min(modules::compteLignes(g.Grid5, trou), kMaxCas);
   if (trou) return refuse(kGrilleCharges);
   if (auto f = premiereFauteCellule(g.Grid5, v.comptes.cas, colonnes(1, 6), messageGrille(kGrilleCharges)))
     return refuse(kGrilleCharges, f);

@@ -9,6 +9,9 @@ namespace gelva::windaxel {
 namespace {
 
 constexpr double kTranche = 0.1;
+// At most this many slices a level, whatever the data (the checks refuse piles wide enough to
+// need more): wider zones are cut into as many equal slices.
+constexpr double kTranchesMax = 2000;
 constexpr double kMargeProfil = 0.01;
 
 // Rounding to n decimals, halves away from zero, on the value's 15-digit form.
@@ -33,11 +36,12 @@ ResultatPle Pletoile(const ProfilPieu& p, double largeur, double cote, int couch
   const double hauteur = z.zh - z.zb;
   if (hauteur <= 0) return r;
   // Whole slices from zb up, counted by index so nothing drifts; the rest is one partial slice.
-  const int entieres = toInt(std::floor(hauteur / kTranche + 1e-9));
+  const double tranche = hauteur / kTranche > kTranchesMax ? hauteur / kTranchesMax : kTranche;
+  const int entieres = toInt(std::floor(hauteur / tranche + 1e-9));
   double somme = 0;
   int coucheTranche = p.nbCouches() + 1;  // the slices go up from below the zone
-  for (int i = 0; i < entieres; ++i) somme += kTranche * p.plAuNiveau(z.zb + (i + 0.5) * kTranche, coucheTranche);
-  const double bas = z.zb + entieres * kTranche;
+  for (int i = 0; i < entieres; ++i) somme += tranche * p.plAuNiveau(z.zb + (i + 0.5) * tranche, coucheTranche);
+  const double bas = z.zb + entieres * tranche;
   const double reste = z.zh - bas;
   if (reste > 1e-9) somme += reste * p.plAuNiveau(bas + reste / 2, coucheTranche);
   r.ple = somme / hauteur;

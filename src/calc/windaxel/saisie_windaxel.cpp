@@ -17,6 +17,8 @@ constexpr int kMessageCoefficients = 121;
 constexpr int kMessageCritere = 122;
 constexpr int kMessagePas = 123;
 constexpr int kMessagePointe = 124;
+constexpr int kMessageDiametreMax = 197;
+constexpr int kMessagePerimetreMax = 198;
 constexpr double kPasMin = 10, kPasMax = 500;
 
 MorceauSaisie err(int n) { return {n, {}}; }
@@ -63,8 +65,11 @@ ResultatSaisie Controles_generaux(const DonneesWindaxel& d) {
     if (Val(couche(i).Kp) < 0) echec(kKpNegatif, {err(kMessageKpDebut), texte(std::to_string(i)), err(kMessageKpFin)});
   if (d.Forme_Pieu == 0) {
     if (!(d.Diametre_Pieu > 0)) echec(kGeometrieNulle, {err(kMessageDiametre)});
+    else if (!(d.Diametre_Pieu <= kDiametreMax)) echec(kGeometrieHorsBornes, {err(kMessageDiametreMax)});
   } else if (!(d.Perimetre_Pieu > 0 && d.Section_Pieu > 0)) {
     echec(kGeometrieNulle, {err(kMessagePerimetreSection)});
+  } else if (!(d.Perimetre_Pieu <= kPerimetreMax)) {
+    echec(kGeometrieHorsBornes, {err(kMessagePerimetreMax)});
   }
   if (d.Correction_Profile == 1 && !(d.Rho_p > 0 && d.Rho_s > 0))
     echec(kCoefficientsProfilNuls, {err(kMessageCoefficients)});

@@ -23,10 +23,16 @@ enum CodeSaisieWindaxel : int {
   kPointeSousDerniereCouche = 9, // length criterion: tip below the last layer base
   kPerimetreSectionIncompatibles = 10,
   kValeurInvalide = 11,          // a field or a layer value not wholly a number, or beyond the limits
+  kGeometrieHorsBornes = 12,     // diameter or perimeter beyond what a pile can be
 };
 
 // The layer grid's message: a gap in the names, or a value of a layer missing.
 inline constexpr int kMessageGrilleCouches = 55;
+
+// The largest diameter and perimeter a pile may have (m): the equivalent pressure is averaged
+// over a height that grows with the pile's width.
+inline constexpr double kDiametreMax = 10;
+inline constexpr double kPerimetreMax = 40;
 
 inline constexpr const char* kTextePerimetreSection =
     "Les donn\xC3\xA9" "es Perim\xC3\xA8tre et Section du pieu sont incompatibles.";

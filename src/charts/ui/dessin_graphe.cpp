@@ -1,6 +1,7 @@
 #include "charts/ui/dessin_graphe.h"
 
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -11,6 +12,8 @@
 
 #include "charts/points_au_pixel.h"
 #include "frame/ui/session.h"
+#include "base/ui/named_font.h"
+#include "base/ui/twips.h"
 #include "charts/ui/marques.h"
 #include "charts/ui/trace_courbes.h"
 
@@ -20,8 +23,6 @@ using namespace charts;
 
 namespace {
 
-constexpr double kTwipsParPixel = 15;
-
 Qt::PenStyle styleTrait(int style) {
   static const Qt::PenStyle kStyles[] = {Qt::NoPen,      Qt::SolidLine,   Qt::DashLine,  Qt::DotLine,
                                          Qt::DashDotLine, Qt::DashDotDotLine, Qt::DotLine, Qt::DashDotLine,
@@ -29,28 +30,25 @@ Qt::PenStyle styleTrait(int style) {
   return style >= 0 && style <= 9 ? kStyles[style] : Qt::SolidLine;
 }
 
-QFont versQFont(const Police& police) {
-  QFont f(QString::fromStdString(police.nom));
-  f.setPointSizeF(std::max(1.0f, police.taille));
-  f.setBold(police.gras);
-  f.setItalic(police.italique);
-  f.setUnderline(police.souligne);
+// A chart's font sized in pixels of its 96-dpi layout: drawn on a printer page, whose painter
+// scales that layout up, it keeps the size it has beside the curves on screen.
+QFont policeGraphe(const std::string& nom, double points, bool gras = false, bool italique = false,
+                   bool souligne = false) {
+  QFont f = namedFont(nom, points, gras, italique, souligne);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::max(1.0, points) * 96 / 72))));
   return f;
 }
 
-// Fonts of the decorations are sized in the layout's 96-dpi units, which the painter scales to
-// the device: a point then measures the same on a printed page as on the screen.
-QFont policeLogique(QFont f, const QPainter& p) {
-  const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
-  if (dpi > 0) f.setPointSizeF(f.pointSizeF() * 96.0 / dpi);
-  return f;
+QFont versQFont(const Police& police) {
+  return policeGraphe(police.nom, police.taille, police.gras, police.italique, police.souligne);
 }
 
 QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur); }
 
 // The chart's axis on `cote`, kept from one drawing to the next (an axis removed goes only at
 // the next event, and would still be drawn by a drawing made at once).
-QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, const Echelle& e) {
+// `place`: the axis's length in pixels, over which the labels must stand apart.
+QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, const Echelle& e, double place) {
   QCategoryAxis* a = nullptr;
   for (QAbstractAxis* existant : chart->axes(cote == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical))
     if (auto* c = qobject_cast<QCategoryAxis*>(existant)) a = c;
@@ -58,13 +56,23 @@ QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, co
     a = new QCategoryAxis;
     chart->addAxis(a, cote);
   }
+  const std::vector<double> toutes = graduations(e);
+  // Labels too wide for their graduations (a narrow chart, long numbers) are shown one in two,
+  // or fewer, rather than cut to a few letters.
+  const QFontMetricsF mesure(policeGraphe("Arial", 7));
+  double largest = mesure.height();
+  if (cote == Qt::AlignBottom)
+    for (double v : toutes) largest = std::max(largest, mesure.horizontalAdvance(QString::fromStdString(etiquetteAxe(axe, v))));
+  const double pas = toutes.size() > 1 ? place / static_cast<double>(toutes.size() - 1) : place;
+  const size_t saut = pas > 0 ? std::max<size_t>(1, static_cast<size_t>(std::ceil((largest + 6) / pas))) : 1;
   // Labels are keys of the axis: a repeated text (rounded by the format) gets a blank more.
   QStringList textes;
-  const std::vector<double> valeurs = graduations(e);
-  for (double v : valeurs) {
-    QString texte = QString::fromStdString(etiquetteAxe(axe, v));
+  std::vector<double> valeurs;
+  for (size_t i = 0; i < toutes.size(); i += saut) {
+    QString texte = QString::fromStdString(etiquetteAxe(axe, toutes[i]));
     while (textes.contains(texte)) texte += ' ';
     textes << texte;
+    valeurs.push_back(toutes[i]);
   }
   // An axis that does not change is left alone: each change lays every curve out again.
   bool memes = a->categoriesLabels() == textes && a->min() == e.minimum && a->max() == e.maximum;
@@ -78,7 +86,8 @@ QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, co
   }
   a->setLineVisible(false);
   a->setTitleVisible(false);
-  a->setLabelsFont(QFont("Arial", 7));
+  a->setLabelsFont(policeGraphe("Arial", 7));
+  a->setTruncateLabels(false);
   a->setGridLineVisible(axe.stylePrincipal != 0);
   a->setGridLinePen(QPen(QColor(192, 192, 192), 1, styleTrait(axe.stylePrincipal)));
   a->setMinorGridLineVisible(false);
@@ -130,8 +139,8 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
   chart->setAnimationOptions(QChart::NoAnimation);
   if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
 
-  axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX);
-  axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY);
+  axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX, d.zone.largeur);
+  axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY, d.zone.hauteur);
 
   // The curves are drawn by an item of their own over the plot: Qt Charts series lay every
   // point out again, and outline it, at each change.
@@ -141,12 +150,12 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
     const Serie& serie = *g.serie(s);
     const QColor couleur = couleurSerie(g, s, couleurs);
     TraceCourbes::Courbe c;
-    c.pen = QPen(couleur, std::max(1.0, serie.largeurTrait / kTwipsParPixel), styleTrait(serie.styleTrait));
+    c.pen = QPen(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), styleTrait(serie.styleTrait));
     c.pen.setCosmetic(support == Support::Ecran);
     const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
     if (marques)
       c.marque = imageMarque(serie.styleMarque, couleur,
-                             std::max(3, static_cast<int>(std::lround(serie.tailleMarque / kTwipsParPixel))));
+                             std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel))));
     std::vector<PointCourbe> courbe;
     courbe.reserve(static_cast<size_t>(g.nbLignes()));
     for (int r = 0; r < g.nbLignes(); ++r) {
@@ -175,14 +184,14 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
 
   const Axe& ax = g.axes[kAxeX];
   if (ax.titreVisible && !ax.titre.empty()) {
-    p.setFont(policeLogique(versQFont(ax.policeTitre), p));
+    p.setFont(versQFont(ax.policeTitre));
     const double h = hauteurTexte(ax.policeTitre.taille);
     p.drawText(QRectF(d.bandeX.x, d.bandeX.y + d.bandeX.hauteur - h, d.bandeX.largeur, h), Qt::AlignCenter,
                QString::fromStdString(ax.titre));
   }
   const Axe& ay = g.axes[kAxeY];
   if (ay.titreVisible && !ay.titre.empty()) {
-    p.setFont(policeLogique(versQFont(ay.policeTitre), p));
+    p.setFont(versQFont(ay.policeTitre));
     const double h = hauteurTexte(ay.policeTitre.taille);
     p.save();
     p.translate(d.bandeY.x, d.bandeY.y + d.bandeY.hauteur);
@@ -196,7 +205,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     const Serie& serie = *g.serie(s);
     if (!serie.etiquettes.actives) continue;
     const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
-    p.setFont(policeLogique(QFont("Arial", static_cast<int>(std::max(1.0f, serie.etiquettes.taille))), p));
+    p.setFont(policeGraphe("Arial", std::max(1.0f, serie.etiquettes.taille)));
     p.setPen(Qt::black);
     const QString nom = QString::fromStdString(g.etiquetteColonne(s));
     for (int r = 0; r < g.nbLignes(); ++r) {
@@ -206,7 +215,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
   }
 
   if (d.titre.largeur > 0) {
-    p.setFont(policeLogique(versQFont(g.titre.police), p));
+    p.setFont(versQFont(g.titre.police));
     const int alignement = Qt::AlignCenter | (g.titre.retourLigne ? Qt::TextWordWrap : 0);
     QRectF occupe;
     p.drawText(versQRect(d.titre), alignement, QString::fromStdString(g.titre.texte), &occupe);
@@ -218,7 +227,7 @@ void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d
     p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
     p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
     p.drawRect(r);
-    p.setFont(policeLogique(QFont("Arial", 7), p));
+    p.setFont(policeGraphe("Arial", 7));
     double y = r.y() + 4;
     for (int s : d.seriesLegende) {
       if (y + d.hauteurLigneLegende > r.bottom()) break;

@@ -11,21 +11,18 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/twips.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 
 namespace gelva {
 
-namespace {
-constexpr int kTwips = 15;
-}  // namespace
-
 Form2::Form2() {
   setObjectName("Form2");
   setWindowTitle("Choix des couleurs des courbes");
   auto* g = new QGridLayout(this);
-  g->setHorizontalSpacing(480 / kTwips - 375 / kTwips);
-  const int cote = 375 / kTwips;
+  g->setHorizontalSpacing(twips::px(480 - 375));
+  const int cote = twips::px(375);
   for (int i = 1; i <= 50; ++i) {
     const int ligne = (i - 1) / 10, colonne = (i - 1) % 10;
     auto* numero = new QLabel(QString::number(i));
@@ -79,7 +76,7 @@ Form2::Form2() {
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Text1->setText(QString::number(v)); });
   connect(Text1, &QLineEdit::textChanged, this, &Form2::Text1_Change);
   connect(Picture2, &QPushButton::clicked, this, &Form2::Picture2_Click);
-  setFixedSize(sizeHint().expandedTo(QSize(5250 / kTwips, 5310 / kTwips)));
+  twips::fixClientSize(this, 5250, 5310);
 }
 
 Form2* Form2::ouvre() {

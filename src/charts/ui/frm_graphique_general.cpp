@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/protocole_graphe.h"
@@ -16,7 +18,6 @@ using namespace charts;
 
 namespace {
 
-constexpr int kTwips = 15;
 const QString kNom = QString::fromUtf8("frmGraphique_général");
 
 const CaptionSetting kCaptions[] = {
@@ -36,17 +37,17 @@ frmGraphique_general::frmGraphique_general() {
   setObjectName(kNom);
   setWindowTitle(QString::fromUtf8("Graphique général"));
   MSChart1 = nouveauGraphe(this, "MSChart1");
-  MSChart1->setGeometry(120 / kTwips, 240 / kTwips, 4935 / kTwips, 3855 / kTwips);
+  MSChart1->setGeometry(twips::rect(120, 240, 4935, 3855));
   Cmdimprimer = new QPushButton("Imprimer", this);
   Cmdimprimer->setObjectName("Cmdimprimer");
-  Cmdimprimer->setGeometry(360 / kTwips, 4200 / kTwips, 1815 / kTwips, 495 / kTwips);
+  Cmdimprimer->setGeometry(twips::rect(360, 4200, 1815, 495));
   CmdQuitter = new QPushButton("Quitter", this);
   CmdQuitter->setObjectName("CmdQuitter");
-  CmdQuitter->setGeometry(3240 / kTwips, 4200 / kTwips, 1815 / kTwips, 495 / kTwips);
+  CmdQuitter->setGeometry(twips::rect(3240, 4200, 1815, 495));
   setTabOrder(Cmdimprimer, CmdQuitter);
   connect(Cmdimprimer, &QPushButton::clicked, this, &frmGraphique_general::Cmdimprimer_Click);
   connect(CmdQuitter, &QPushButton::clicked, this, &frmGraphique_general::CmdQuitter_Click);
-  resize(5190 / kTwips, 4770 / kTwips);
+  resize(twips::size(5190, 4770));
 }
 
 frmGraphique_general* frmGraphique_general::ouverte() {
@@ -85,8 +86,10 @@ void frmGraphique_general::Form_Resize() {
   // Places follow the outer size of the window, frame included.
   const QSize dehors = cadreDe(this)->size();
   const int w = dehors.width(), h = dehors.height();
-  Cmdimprimer->move(qRound(0.1 * w), qRound(0.85 * h));
-  CmdQuitter->move(qRound(0.64 * w), qRound(0.85 * h));
+  // The buttons grow with the font: they stay within the window's client area.
+  const int y = std::min(qRound(0.85 * h), height() - Cmdimprimer->height() - twips::px(60));
+  Cmdimprimer->move(qRound(0.1 * w), y);
+  CmdQuitter->move(std::min(qRound(0.64 * w), width() - CmdQuitter->width() - twips::px(60)), y);
   MSChart1->resize(qRound(0.88 * w), qRound(0.72 * h));
 }
 
@@ -101,7 +104,7 @@ void frmGraphique_general::CmdQuitter_Click() { Session::instance().unload(kNom)
 
 QSize tailleFenetre3D() {
   if (QWidget* scene = Session::instance().window("Form63")) return cadreDe(scene)->size();
-  return QSize(5190 / kTwips, 4770 / kTwips);
+  return twips::size(5190, 4770);
 }
 
 void afficheGrapheSaisie(const GrapheSaisie& g) {

@@ -18,6 +18,7 @@
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
+#include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/vue_graphe.h"
@@ -48,7 +49,6 @@ const CaptionSetting kCaptions[] = {
     {247, "OptSecAucuntrait"}, {221, "OptSecFormattrait"}, {217, "listTailleMark"},
 };
 
-constexpr int kTwips = 15;
 
 QComboBox* liste(const char* nom) {
   auto* c = nomme(new QComboBox, nom);
@@ -332,8 +332,7 @@ void Mise_Forme::Form_Load() {
       SSTab1->setCurrentIndex(p);
       break;
     }
-  const QSize design(6675 / kTwips, 4650 / kTwips);
-  setFixedSize(sizeHint().expandedTo(design));
+  twips::fixClientSize(this, 6675, 4650);
 }
 
 void Mise_Forme::ecrisChamps(const ChampsMiseForme& c) {

@@ -9,13 +9,12 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
-
 const CaptionSetting kForm40Captions[] = {{109, "Label1"}, {110, "Label3"}, {112, "Label2"}};
 
 QWidget* mainWindow() { return Session::instance().mainWindow.data(); }
@@ -24,7 +23,6 @@ QWidget* mainWindow() { return Session::instance().mainWindow.data(); }
 Form40::Form40(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::FramelessWindowHint) {
   setObjectName("Form40");
-  setFixedSize(3165 / kTwipsPerPixel, 1785 / kTwipsPerPixel);
   setStyleSheet("#Form40 { border: 1px solid palette(dark); background: palette(window); }");
   auto* layout = new QVBoxLayout(this);
   label1_ = new QLabel("Calcul en cours...", this);
@@ -54,6 +52,7 @@ Form40* Form40::load() {
   QWidget* main = mainWindow();
   auto* w = new Form40(main);
   applyCaptions(w, kForm40Captions, [&s](int entry) { return s.TabTXT(entry); });
+  twips::fixClientSize(w, 3165, 1785);
   if (auto* frame = qobject_cast<QMainWindow*>(main)) {
     // Both offsets follow the client area's height.
     QWidget* client = frame->centralWidget() ? frame->centralWidget() : frame;
@@ -106,7 +105,7 @@ void Form40::keyPressEvent(QKeyEvent* event) {
 FrmAttend::FrmAttend(QWidget* parent) : QDialog(parent) {
   setObjectName("frmAttend");
   setWindowTitle("Calcul en cours");
-  resize(4290 / kTwipsPerPixel, 1680 / kTwipsPerPixel);
+  resize(twips::size(4290, 1680));
   auto* layout = new QVBoxLayout(this);
   label1_ = new QLabel(this);
   label1_->setObjectName("Label1");

@@ -1,6 +1,8 @@
 #include "frame/ui/child_window.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
@@ -16,6 +18,14 @@ bool showChild(QWidget* window, QPoint position, bool fixedSize) {
   s.registerWindow(window);
   window->show();
   return false;
+}
+
+void growToLayout(QWidget* window) {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  if (!frame) frame = window;
+  // Layouts learn of changed captions from posted requests.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  frame->resize(frame->size().expandedTo(frame->minimumSizeHint()));
 }
 
 void showDialog(QWidget* dialog, QPoint position) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/main_menu_table.h"
 #include "frame/ui/main_window_captions.h"
 #include "frame/ui/session.h"
@@ -199,6 +200,7 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSi
   Session::instance().registerWindow(window);
   if (!show) return frame;
   frame->show();
+  growToLayout(window);
   mdi_->setActiveSubWindow(frame);
   return frame;
 }

@@ -112,11 +112,13 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   return true;
 }
 
-bool ProjectCommands::Enregistrer_Projet_Sous() {
+SaveOutcome ProjectCommands::saveAs() {
   auto path = askSavePath(true);
-  if (!path) return false;
-  return saveTo(*path, true, true);
+  if (!path) return SaveOutcome::Cancelled;
+  return saveTo(*path, true, true) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
 }
+
+bool ProjectCommands::Enregistrer_Projet_Sous() { return saveAs() == SaveOutcome::Saved; }
 
 bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
@@ -141,8 +143,7 @@ bool ProjectCommands::offerToSave(bool cancelStops) {
     return true;
   auto path = askSavePath(false);
   if (!path) return !cancelStops;
-  saveTo(*path, false, false);
-  return true;
+  return saveTo(*path, false, false);
 }
 
 void ProjectCommands::Ouvrir_Projet_Click() {
@@ -159,7 +160,7 @@ void ProjectCommands::Ouvrir_Projet_Click() {
 
 void ProjectCommands::hist_Click(int k) {
   const app::HistoryEntry entry = history_.history().entry(k);
-  offerToSave(false);
+  if (!offerToSave(false)) return;
   if (Trim(entry.path).empty()) return;
   // The project's own folder, whatever folder the entry recorded.
   openProject(q(Trim(entry.path)), q(folderOf(Trim(entry.path))), false);
@@ -195,8 +196,8 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
     if (afficheModule) afficheModule(static_cast<int>(id));
   s.unload("Form9");
   if (main_.actualise3D) main_.actualise3D(true);
-  if (report.partial) {
-    QString text = QString::fromUtf8(kPartlyReadOpened);
+  if (report.partial || report.outOfStep) {
+    QString text = report.partial ? QString::fromUtf8(kPartlyReadOpened) : s.TabERR(kMessageBaseDecalee);
     for (const ReadNote& note : report.notes) text += "\n- " + q(note.text);
     s.dialogs().message(&main_, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   }
@@ -205,7 +206,8 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
 
 void ProjectCommands::Nouveau_Projet_Click() {
   Session& s = Session::instance();
-  Enregistrer_Projet_Sous();
+  // A cancelled dialog goes on to the new project; a save that was not written keeps the work.
+  if (saveAs() == SaveOutcome::NotSaved) return;
   for (const char* name : {"Form22", "Form30"}) s.unload(name);
   if (unloadProjectWindows) unloadProjectWindows(true);
   s.unload("Form10");

@@ -12,6 +12,10 @@ namespace gelva {
 
 class MDIForm1;
 
+// How an offered save ended. Only a save that was written lets a command that replaces the
+// project go on; a cancelled dialog goes on where the command allows it.
+enum class SaveOutcome { Saved, Cancelled, NotSaved };
+
 class ProjectCommands : public QObject {
   Q_OBJECT
  public:
@@ -24,6 +28,7 @@ class ProjectCommands : public QObject {
   bool Enregistrer_Projet_Click();
   // Asks for a name and saves there; true once saved.
   bool Enregistrer_Projet_Sous();
+  SaveOutcome saveAs();
   void hist_Click(int k);
   // Opens a project file: the current project is kept, with the reason shown, when the file
   // cannot be read. True when opened. The history entries open without recording.
@@ -41,7 +46,8 @@ class ProjectCommands : public QObject {
   std::optional<QString> askSavePath(bool underline);
   // Saves the project to `path`: the paths change only when the save succeeds.
   bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
-  // Offers to save the current project before another one is opened; false: stop.
+  // Offers to save the current project before another one is opened; false: stop, the
+  // project stays as it is (a save that failed, or a cancel where `cancelStops`).
   bool offerToSave(bool cancelStops);
   void recordInHistory();
 

@@ -87,7 +87,6 @@ class Session {
   int Code_Erreur_Saisie = 0;  // input-error code of the last validation
   int16_t Numero_Figure = 0;
   int16_t Choix_Coherence = 1;
-  int Pieu_Courant_Haliko = 1;
   int Pieu_Courant_Joraven = 1;
   int Onglet_Haliko = 0;
   int Onglet_Joraven = 0;
@@ -112,6 +111,11 @@ class Session {
 
   // Module layer grids, the coherence question and the qs assistant, for the soil database.
   SoilDatabaseLinks soilDatabase;
+
+  // "Chargements courants automatiques": the load generators' chooser, opened by a module window
+  // for its number and the grid its loads go to. Installed by the module that has them; empty
+  // until then.
+  std::function<void(int module, QTableWidget* destination)> chargementsCourants;
 
   // --- dialogs
   DialogServices& dialogs();

@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
-#include "base/paths.h"
+#include "base/written_files.h"
 
 namespace gelva {
 
@@ -23,6 +26,15 @@ SolverRunResult fail(QWidget* caller, const SolverRunRequest& request, int numbe
   r.error = text;
   if (request.reportErrors) afficheErreur(caller, number, text);
   return r;
+}
+
+// The solver and every process it starts form a group of their own, so that a stop ends them
+// all: a child left running would write its files after the stop.
+// `group` is the solver's process id taken at its start: the group outlives the solver.
+void endProcessGroup(QProcess& process, qint64 group) {
+  if (group > 0) ::kill(-static_cast<pid_t>(group), SIGKILL);
+  process.kill();
+  process.waitForFinished(5000);
 }
 
 }  // namespace
@@ -52,7 +64,12 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
   process.setArguments(solverArguments(request));
   process.setWorkingDirectory(request.projectFolder);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
-  const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+  process.setChildProcessModifier([] { ::setpgid(0, 0); });
+  // What stands under the result names now: an earlier run's files do not count as this one's.
+  std::vector<std::filesystem::path> results;
+  for (const QString& name : request.resultFiles)
+    results.push_back(QDir(request.projectFolder).filePath(name).toStdString());
+  const WrittenFiles written(std::move(results));
 
   QEventLoop wait;
   bool stopped = false;
@@ -65,13 +82,11 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
     if (e == QProcess::FailedToStart) wait.quit();
   });
   process.start();
+  const qint64 group = process.processId();
   s.Arret_Calcul = 0;
   if (process.state() != QProcess::NotRunning || process.error() != QProcess::FailedToStart) wait.exec();
 
-  if (stopped || s.Arret_Calcul != 0) {
-    process.kill();
-    process.waitForFinished(5000);
-  }
+  if (stopped || s.Arret_Calcul != 0) endProcessGroup(process, group);
   Form40::unload();
   s.Calcul_En_Cours = false;
 
@@ -97,13 +112,10 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
     r.exitCode = process.exitCode();
     return r;
   }
-  for (const QString& name : request.resultFiles) {
-    const auto path = findFileNoCase(QDir(request.projectFolder).filePath(name).toStdString());
-    const QFileInfo result(QString::fromStdString(path.string()));
-    if (!result.exists() || result.lastModified() < start) {
-      return fail(caller, request, kFileNotFound,
-                  QString::fromUtf8("Le calcul n'a pas écrit le fichier résultat : ") + name);
-    }
+  if (const auto missing = written.firstNotWritten()) {
+    return fail(caller, request, kFileNotFound,
+                QString::fromUtf8("Le calcul n'a pas écrit le fichier résultat : ") +
+                    QDir(request.projectFolder).relativeFilePath(QString::fromStdString(missing->string())));
   }
   SolverRunResult ok;
   ok.succeeded = true;

@@ -12,8 +12,8 @@ class QWidget;
 namespace gelva {
 
 struct [[nodiscard]] SolverRunResult {
-  bool succeeded = false;  // ended normally with exit code 0, results written since the start
-  bool stopped = false;    // ended by the emergency stop
+  bool succeeded = false;  // ended normally with exit code 0, every result file written by this run
+  bool stopped = false;    // ended by the emergency stop, with every process the solver started
   int exitCode = 0;
   QString error;           // why the run failed (also shown in the common error box)
 };

@@ -14,6 +14,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -64,7 +65,7 @@ Form30::Form30() {
     text_[k] = new QLineEdit(this);
     text_[k]->setObjectName(QString("Text%1").arg(k + 1));
     text_[k]->setMaxLength(kFields[k].maxLength);
-    if (k == 0) text_[k]->setMaximumWidth(1335 / 15);
+    if (k == 0) text_[k]->setMaximumWidth(twips::px(1335));
     grid->addWidget(label, k, 0);
     grid->addWidget(text_[k], k, 1);
   }
@@ -98,7 +99,6 @@ Form30::Form30() {
   useDefaultButton(this, command1_, text_[0]);
   connect(command1_, &QPushButton::clicked, this, &Form30::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &Form30::Command2_Click);
-  setFixedSize(6705 / 15, 3210 / 15);
 }
 
 Form30* Form30::load(bool newProject) {
@@ -122,6 +122,7 @@ void Form30::Form_Load() {
   for (int k = 0; k < 4; ++k) text_[k]->setText(QString::fromStdString(*values[k]));
   (p.Unites_Projet == 1 ? option1_ : option2_)->setChecked(true);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  twips::fixClientSize(this, 6705, 3210);
   installStatusHints(this, kHints);
 }
 

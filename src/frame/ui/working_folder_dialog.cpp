@@ -13,13 +13,13 @@
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
 namespace {
 const CaptionSetting kCaptions[] = {{248, "Rep_Défaut"}, {246, "OKButton"}, {34, "CancelButton"}};
-constexpr int kTwips = 15;
 }  // namespace
 
 RepDefaut::RepDefaut() {
@@ -43,7 +43,7 @@ RepDefaut::RepDefaut() {
   grid->addWidget(cancel_, 0, 2);
   grid->addWidget(dir1_, 1, 0, 1, 3);
   grid->addWidget(label1_, 2, 0, 1, 3);
-  resize(6030 / kTwips, 3840 / kTwips);
+  resize(twips::size(6030, 3840));
   connect(chooser_, &FolderChooser::folderChanged, this, &RepDefaut::Dir1_Change);
   connect(ok_, &QPushButton::clicked, this, &RepDefaut::OKButton_Click);
   connect(cancel_, &QPushButton::clicked, this, &RepDefaut::CancelButton_Click);
@@ -55,7 +55,7 @@ RepDefaut* RepDefaut::load() {
   s.unload(name);
   auto* w = new RepDefaut();
   w->Form_Load();
-  showChild(w, QPoint(2760 / kTwips, 3750 / kTwips));
+  showChild(w, twips::rect(2760, 3750, 0, 0).topLeft());
   return w;
 }
 

@@ -11,6 +11,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/toolbar_icons.h"
+#include "base/ui/twips.h"
 #include "modules/ui/picture_file.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_run.h"
@@ -22,7 +23,6 @@ namespace gelva {
 namespace {
 const CaptionSetting kCaptions[] = {{20, "Form19"}};
 
-constexpr int kButtonSide = 255 / 15;  // the print button keeps 255 twips a side
 
 // The window's picture as the printer paints it.
 class ClientPicture : public printing::PainterPicture {
@@ -49,8 +49,9 @@ Form19::Form19() {
   image2_->setObjectName("Image2");
   image2_->setAutoRaise(true);
   image2_->setIcon(toolbarIcon("Imprimer"));
-  image2_->setIconSize(QSize(kButtonSide, kButtonSide));
-  image2_->setFixedSize(kButtonSide, kButtonSide);
+  // The print button keeps 255 twips a side.
+  image2_->setIconSize(twips::size(255, 255));
+  image2_->setFixedSize(twips::size(255, 255));
   connect(image2_, &QToolButton::clicked, this, &Form19::Image2_Click);
 }
 

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "frame/ui/child_window.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/result_files.h"
 #include "translation/ui/caption_applier.h"
 
@@ -75,8 +77,8 @@ Form24::Form24() {
     connect(button, &QPushButton::clicked, this, b.click);
   }
   for (const Place& p : kPlaces)
-    if (auto* w = findChild<QWidget*>(p.name)) w->setGeometry(p.left / 15, p.top / 15, p.width / 15, p.height / 15);
-  setFixedSize(10170 / 15 - 8, 4560 / 15 - 30);  // the outer size less the frame
+    if (auto* w = findChild<QWidget*>(p.name)) w->setGeometry(twips::rect(p.left, p.top, p.width, p.height));
+  twips::fixClientSize(this, 10170, 4560);
 
   connect(combo1_, &QComboBox::activated, this, &Form24::Combo1_Click);
   chooser_ = new FolderChooser(drive1_, dir1_, file1_);
@@ -104,7 +106,11 @@ void Form24::Form_Load() {
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
 
-void Form24::Combo1_Click() { fillFiles(); }
+void Form24::Combo1_Click() {
+  // A kind longer than the box shows from its name, the list of patterns running off the end.
+  combo1_->lineEdit()->setCursorPosition(0);
+  fillFiles();
+}
 
 void Form24::Drive1_Change() { chooser_->enter(drive1_->currentData().toString()); }
 

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {
@@ -31,7 +32,6 @@ Form42::Form42(QTableWidget* grid, int row, int col, QWidget* parent)
   // Valider, Annuler, Escape and the close box all end the dialog, which then goes.
   connect(this, &QDialog::finished, this, &QObject::deleteLater);
   setModal(false);
-  setFixedSize(6615 / GridAdapter::kTwipsPerPixel, 555 / GridAdapter::kTwipsPerPixel);
 
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
@@ -50,6 +50,7 @@ Form42::Form42(QTableWidget* grid, int row, int col, QWidget* parent)
   layout->addWidget(Text1, 1);
   layout->addWidget(Command2);
   layout->addWidget(Command1);
+  twips::fixClientSize(this, 6615, 555);
 
   connect(Command1, &QPushButton::clicked, this, &Form42::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form42::Command2_Click);

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -21,9 +22,6 @@ void Traduit_Form48(Form48* w) {
   applyCaptions(w, kCaptions, [](int entry) { return Session::instance().TabTXT(entry); });
 }
 
-// Twips to pixels, 15 to the pixel.
-QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
-
 }  // namespace
 
 Form48::Form48(QWidget* parent)
@@ -32,18 +30,18 @@ Form48::Form48(QWidget* parent)
   setWindowTitle("GELVA - Traitement Interne");
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setFixedSize(twips(0, 0, 3630, 1140).size());
+  setFixedSize(twips::size(3630, 1140));
 
   Label1 = new QLabel("Traitement en cours... Veuillez Patienter...", this);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setStyleSheet("color: blue;");
-  Label1->setGeometry(twips(120, 240, 3375, 255));
+  Label1->setGeometry(twips::rect(120, 240, 3375, 255));
 
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setTextVisible(false);
-  ProgressBar1->setGeometry(twips(240, 600, 3135, 255));
+  ProgressBar1->setGeometry(twips::rect(240, 600, 3135, 255));
 
   Traduit_Form48(this);
   if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -18,6 +18,7 @@
 #include "base/number_forms.h"
 #include "base/ui/number_field.h"
 #include "modules/import_profil.h"
+#include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -55,11 +56,6 @@ const Destination* destination(int module) {
   return nullptr;
 }
 
-QRect twips(int left, int top, int width, int height) {
-  const int k = GridAdapter::kTwipsPerPixel;
-  return QRect(left / k, top / k, width / k, height / k);
-}
-
 template <typename W>
 W* place(W* w, const char* name, QRect geometry) {
   w->setObjectName(name);
@@ -91,33 +87,33 @@ Form53::Form53() {
   setObjectName("Form53");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Importer un Profil Pressiométrique"));
-  setFixedSize(7605 / GridAdapter::kTwipsPerPixel, 5790 / GridAdapter::kTwipsPerPixel);
 
   MSChart1 = nouveauGraphe(this, "MSChart1");
-  MSChart1->setGeometry(twips(120, 120, 3495, 4215));
+  MSChart1->setGeometry(twips::rect(120, 120, 3495, 4215));
 
-  Frame1 = cadre(this, "Frame1", "Localisation du profil", twips(3720, 120, 3735, 4095));
-  Label1 = etiquetteListe(Frame1, "Label1", "Lecteur :", twips(240, 360, 735, 255));
-  Drive1 = place(new QComboBox(Frame1), "Drive1", twips(1200, 360, 2295, 315));
-  Label2 = etiquetteListe(Frame1, "Label2", "Répertoire :", twips(240, 720, 975, 255));
-  Dir1 = place(new QListWidget(Frame1), "Dir1", twips(1200, 720, 2295, 1215));
-  Label3 = etiquetteListe(Frame1, "Label3", "Fichiers :", twips(240, 2040, 855, 255));
-  File1 = place(new QListWidget(Frame1), "File1", twips(1200, 2040, 2295, 1455));
-  Label6 = etiquetteListe(Frame1, "Label6", "Type :", twips(240, 3600, 735, 255));
-  Combo1 = place(new QComboBox(Frame1), "Combo1", twips(1200, 3600, 2295, 315));
+  Frame1 = cadre(this, "Frame1", "Localisation du profil", twips::rect(3720, 120, 3735, 4095));
+  Label1 = etiquetteListe(Frame1, "Label1", "Lecteur :", twips::rect(240, 360, 735, 255));
+  Drive1 = place(new QComboBox(Frame1), "Drive1", twips::rect(1200, 360, 2295, 315));
+  Label2 = etiquetteListe(Frame1, "Label2", "Répertoire :", twips::rect(240, 720, 975, 255));
+  Dir1 = place(new QListWidget(Frame1), "Dir1", twips::rect(1200, 720, 2295, 1215));
+  Label3 = etiquetteListe(Frame1, "Label3", "Fichiers :", twips::rect(240, 2040, 855, 255));
+  File1 = place(new QListWidget(Frame1), "File1", twips::rect(1200, 2040, 2295, 1455));
+  Label6 = etiquetteListe(Frame1, "Label6", "Type :", twips::rect(240, 3600, 735, 255));
+  Combo1 = place(new QComboBox(Frame1), "Combo1", twips::rect(1200, 3600, 2295, 315));
 
-  Frame2 = cadre(this, "Frame2", "Fichier sélectionné", twips(120, 4320, 7335, 615));
-  Label4 = place(new QLabel(Frame2), "Label4", twips(120, 240, 7095, 255));
+  Frame2 = cadre(this, "Frame2", "Fichier sélectionné", twips::rect(120, 4320, 7335, 615));
+  Label4 = place(new QLabel(Frame2), "Label4", twips::rect(120, 240, 7095, 255));
   Label4->setFrameShape(QFrame::Box);
 
-  Frame3 = cadre(this, "Frame3", "Cote de la tête de l'essai", twips(120, 5040, 3855, 615));
-  Label5 = place(new QLabel("Z0 :", Frame3), "Label5", twips(720, 240, 375, 255));
-  Text1 = numberField(place(new QLineEdit(Frame3), "Text1", twips(1080, 240, 735, 285)));
+  Frame3 = cadre(this, "Frame3", "Cote de la tête de l'essai", twips::rect(120, 5040, 3855, 615));
+  Label5 = place(new QLabel("Z0 :", Frame3), "Label5", twips::rect(720, 240, 375, 255));
+  Text1 = numberField(place(new QLineEdit(Frame3), "Text1", twips::rect(1080, 240, 735, 285)));
   Text1->setAlignment(Qt::AlignRight);
-  Check1 = place(new QCheckBox("Ignorer la cote Z0", Frame3), "Check1", twips(2160, 240, 1575, 255));
+  Check1 = place(new QCheckBox("Ignorer la cote Z0", Frame3), "Check1", twips::rect(2160, 240, 1575, 255));
 
-  Command2 = place(new QPushButton("Annuler et Quitter", this), "Command2", twips(4200, 5160, 1695, 375));
-  Command1 = place(new QPushButton(">>", this), "Command1", twips(6240, 5160, 1095, 375));
+  Command2 = place(new QPushButton("Annuler et Quitter", this), "Command2", twips::rect(4200, 5160, 1695, 375));
+  Command1 = place(new QPushButton(">>", this), "Command1", twips::rect(6240, 5160, 1095, 375));
+  twips::fixClientSize(this, 7605, 5790);
 
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });

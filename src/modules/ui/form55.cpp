@@ -9,6 +9,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/figure_number.h"
 #include "translation/ui/caption_applier.h"
 
@@ -33,7 +34,6 @@ Form55::Form55() {
   layout->addWidget(text1_);
   layout->addWidget(command1);
   connect(command1, &QPushButton::clicked, this, &Form55::Command1_Click);
-  setFixedSize(3915 / 15, 630 / 15 + 20);
 }
 
 Form55* Form55::load() {
@@ -52,6 +52,7 @@ void Form55::Form_Load() {
   Session& s = Session::instance();
   if (s.Numero_Figure != 0) text1_->setText(QString::fromStdString(std::to_string(s.Numero_Figure)));
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  twips::fixClientSize(this, 3915, 930);
 }
 
 void Form55::Command1_Click() {

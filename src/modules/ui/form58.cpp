@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -29,7 +30,6 @@ Form58::Form58() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(blueLabel(this, "Label1", "Assistant automatique en cours..."));
   layout->addWidget(blueLabel(this, "Label2", "Veuillez patienter SVP."));
-  setFixedSize(3840 / 15, 975 / 15);
 }
 
 Form58* Form58::load() {
@@ -53,6 +53,7 @@ Form58* Form58::load() {
 void Form58::Form_Load() {
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  twips::fixClientSize(this, 3840, 975);
 }
 
 }  // namespace gelva

@@ -10,6 +10,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/ui/module_commands.h"
 #include "translation/ui/caption_applier.h"
 
@@ -67,7 +68,6 @@ Form6::Form6() {
   layout->addLayout(buttons);
   connect(command1, &QPushButton::clicked, this, &Form6::Command1_Click);
   connect(command2, &QPushButton::clicked, this, &Form6::Command2_Click);
-  setFixedSize(4080 / 15, 2685 / 15);
 }
 
 Form6* Form6::load() {
@@ -85,6 +85,7 @@ Form6* Form6::load() {
 void Form6::Form_Load() {
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  twips::fixClientSize(this, 4080, 2685);
   // The module of the last open or import started; CALVORIN before any.
   const int k = s.Module_Importe >= 1 && s.Module_Importe <= 8 ? s.Module_Importe : 1;
   option_[k - 1]->setChecked(true);

@@ -8,6 +8,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
+#include "base/ui/twips.h"
 #include "modules/ui/picture_file.h"
 #include "translation/ui/caption_applier.h"
 
@@ -34,7 +35,7 @@ const StatusHint kHints[] = {
     {"Image5", 832}, {"Image6", 833}, {"Image7", 834}, {"Image8", 835},
 };
 
-constexpr QSize kPicture(1575 / 15, 1455 / 15);
+QSize pictureSize() { return twips::size(1575, 1455); }
 
 // A picture that answers a click.
 class PictureButton : public QLabel {
@@ -54,7 +55,7 @@ class PictureButton : public QLabel {
 
 // Stands for a picture that cannot be read, so the module stays selectable.
 QPixmap namedTile(const QString& name) {
-  QPixmap tile(kPicture);
+  QPixmap tile(pictureSize());
   tile.fill(QColor(0xdb, 0xe8, 0xf5));
   QPainter p(&tile);
   p.setPen(QColor(0x1f, 0x4e, 0x79));
@@ -77,10 +78,10 @@ Form9::Form9() {
     image->setScaledContents(true);
     image->setCursor(Qt::PointingHandCursor);
     const Choice& c = kChoices[k - 1];
-    image->setGeometry(c.left / 15, c.top / 15, kPicture.width(), kPicture.height());
+    image->setGeometry(QRect(twips::rect(c.left, c.top, 0, 0).topLeft(), pictureSize()));
     images_[k - 1] = image;
   }
-  setFixedSize(6885 / 15 - 8, 3225 / 15 - 30);  // the outer size less the frame
+  twips::fixClientSize(this, 6885, 3225);
 }
 
 Form9* Form9::load() {
@@ -101,7 +102,7 @@ void Form9::Form_Load() {
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   const QString folder = s.Repertoire_Application;
   for (int k = 1; k <= 8; ++k) {
-    QPixmap picture = readPicture(folder + kChoices[k - 1].picture, kPicture);
+    QPixmap picture = readPicture(folder + kChoices[k - 1].picture, pictureSize());
     if (picture.isNull()) picture = namedTile(qtext(moduleInfo(*moduleOfNumber(k)).name));
     images_[k - 1]->setPixmap(picture);
   }

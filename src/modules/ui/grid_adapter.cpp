@@ -1,15 +1,24 @@
 #include "modules/ui/grid_adapter.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVariantMap>
 #include <algorithm>
+#include <cmath>
+
+#include "base/ui/twips.h"
+#include "modules/ui/frozen_heading_row.h"
 
 namespace gelva {
 
 namespace {
 
 const char* const kHiddenWidths = "gelvaHiddenWidths";
+// The width last asked of each column, in twips, with the pixels it gave: read back as asked
+// while the column keeps those pixels.
+const char* const kAskedWidths = "gelvaAskedWidths";
 
 // Fixed cells look like headings and can be neither selected nor reached by the arrow keys.
 void makeFixed(QTableWidget* table, QTableWidgetItem* item) {
@@ -43,6 +52,9 @@ void GridAdapter::prepare(QTableWidget* table, int rows, int cols) {
   table->verticalHeader()->hide();
   // Widths as small as the windows ask (an empty fitted column is 101 twips).
   table->horizontalHeader()->setMinimumSectionSize(1);
+  // Rows of the grid's 240 twips, never lower than a line of text.
+  table->verticalHeader()->setMinimumSectionSize(1);
+  table->verticalHeader()->setDefaultSectionSize(std::max(twips::px(240), table->fontMetrics().height() + 4));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::ContiguousSelection);
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -51,6 +63,7 @@ void GridAdapter::prepare(QTableWidget* table, int rows, int cols) {
   table->setRowCount(std::max(rows, 0));
   table->setColumnCount(std::max(cols, 0));
   ensureFixedItems(table);
+  freezeHeadingRow(table);
 }
 
 int GridAdapter::Rows() const { return table_->rowCount(); }
@@ -79,13 +92,33 @@ QString GridAdapter::TextMatrix(int row, int col) const {
 void GridAdapter::setTextMatrix(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
   if (QTableWidgetItem* it = table_->item(row, col)) {
-    if (it->text() != text) it->setText(text);
-    return;
+    if (it->text() == text) return;
+    it->setText(text);
+  } else {
+    if (text.isEmpty()) return;
+    auto* item = new QTableWidgetItem(text);
+    if (isFixed(row, col)) makeFixed(table_, item);
+    table_->setItem(row, col, item);
   }
-  if (text.isEmpty()) return;
-  auto* it = new QTableWidgetItem(text);
-  if (isFixed(row, col)) makeFixed(table_, it);
-  table_->setItem(row, col, it);
+  widenFor(row, col);
+}
+
+int GridAdapter::textWidth(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  if (!it || it->text().isEmpty()) return 0;
+  const QVariant own = it->data(Qt::FontRole);
+  const QFontMetrics metrics(own.isValid() ? own.value<QFont>() : table_->font());
+  int widest = 0;
+  for (const QString& line : it->text().split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  // The item view's text margins on both sides, and the grid line.
+  const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
+  return widest + 2 * margin + 2;
+}
+
+void GridAdapter::widenFor(int row, int col) {
+  if (table_->isColumnHidden(col)) return;
+  const int needed = textWidth(row, col);
+  if (needed > table_->columnWidth(col)) table_->setColumnWidth(col, needed);
 }
 
 int GridAdapter::Row() const { return table_->currentRow(); }
@@ -130,19 +163,26 @@ void GridAdapter::setText(const QString& text) { setTextMatrix(Row(), Col(), tex
 int GridAdapter::ColWidth(int col) const {
   if (col < 0 || col >= Cols()) return 0;
   if (table_->isColumnHidden(col)) return table_->property(kHiddenWidths).toMap().value(QString::number(col), 0).toInt();
-  return table_->columnWidth(col) * kTwipsPerPixel;
+  const QVariantList asked = table_->property(kAskedWidths).toMap().value(QString::number(col)).toList();
+  if (asked.size() == 2 && asked[1].toInt() == table_->columnWidth(col)) return asked[0].toInt();
+  return static_cast<int>(std::lround(twips::fromPixels(table_->columnWidth(col))));
 }
 
-void GridAdapter::setColWidth(int col, int twips) {
+void GridAdapter::setColWidth(int col, int widthTwips) {
   if (col < 0 || col >= Cols()) return;
   QVariantMap hidden = table_->property(kHiddenWidths).toMap();
-  if (twips <= 1) {
-    hidden.insert(QString::number(col), twips);
+  if (widthTwips <= 1) {
+    hidden.insert(QString::number(col), widthTwips);
     table_->setColumnHidden(col, true);
   } else {
     hidden.remove(QString::number(col));
     table_->setColumnHidden(col, false);
-    table_->setColumnWidth(col, (twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    int width = twips::px(widthTwips);
+    for (int r = 0; r < Rows(); ++r) width = std::max(width, textWidth(r, col));
+    table_->setColumnWidth(col, width);
+    QVariantMap asked = table_->property(kAskedWidths).toMap();
+    asked.insert(QString::number(col), QVariantList{widthTwips, width});
+    table_->setProperty(kAskedWidths, asked);
   }
   table_->setProperty(kHiddenWidths, hidden);
 }

@@ -2,7 +2,8 @@
 // The grid model the windows expect, over a QTableWidget: row 0 and column 0 are fixed heading
 // cells that count as cells, cells are read and written with TextMatrix, the selection is
 // Row/Col (its anchor, the current cell) to RowSel/ColSel, and column widths are in twips, a
-// width of 1 twip or less hiding the column.
+// width of 1 twip or less hiding the column. A width is a minimum: a visible column grows to
+// show every text written into it whole, and row 0 stays in view when the rows scroll.
 #include <QString>
 
 #include "modules/grid_texts.h"
@@ -14,13 +15,11 @@ namespace gelva {
 
 class GridAdapter {
  public:
-  static constexpr int kTwipsPerPixel = 15;
-
   explicit GridAdapter(QTableWidget* table) : table_(table) {}
   QTableWidget* table() const { return table_; }
 
   // Gives a table the grid's look and manners: no Qt headers, no editor of its own, one
-  // contiguous selection, fixed row 0 and column 0.
+  // contiguous selection, fixed row 0 and column 0, row 0 kept in view.
   static void prepare(QTableWidget* table, int rows, int cols);
 
   int Rows() const;
@@ -53,12 +52,15 @@ class GridAdapter {
   void select(int row, int col, int rowSel, int colSel);
 
   int ColWidth(int col) const;
-  void setColWidth(int col, int twips);
+  void setColWidth(int col, int widthTwips);
 
   static bool isFixed(int row, int col) { return row == 0 || col == 0; }
 
  private:
   QTableWidgetItem* item(int row, int col) const;
+  // Pixels the cell's text needs to show whole; and the column widened to it.
+  int textWidth(int row, int col) const;
+  void widenFor(int row, int col);
   QTableWidget* table_;
 };
 

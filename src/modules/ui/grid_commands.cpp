@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTableWidget>
+#include <cmath>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/column_fit.h"
 #include "modules/grid_rows_columns.h"
 #include "modules/system_clipboard_text.h"
@@ -68,8 +70,10 @@ void GridCommands::Supprimer() {
   modules::Supprimer(texts, g.selection(), scope.progress());
 }
 
-void GridCommands::Initialiser() {
-  QTableWidget* t = currentGrid();
+void GridCommands::Initialiser() { blankCurrentGrid(); }
+
+void blankCurrentGrid() {
+  QTableWidget* t = Session::instance().Grille_Courante.data();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -84,7 +88,7 @@ void GridCommands::Ajust_Auto() {
   const GridAdapterTexts texts(g);
   const QFontMetrics metrics(t->font());
   auto widthTwips = [&metrics](const std::string& text) {
-    return metrics.horizontalAdvance(QString::fromStdString(text)) * GridAdapter::kTwipsPerPixel;
+    return static_cast<int>(std::lround(twips::fromPixels(metrics.horizontalAdvance(QString::fromStdString(text)))));
   };
   for (int c = 1; c < g.Cols(); ++c) {
     // A column the window has hidden stays hidden.

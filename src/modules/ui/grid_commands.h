@@ -36,6 +36,10 @@ class GridCommands : public QObject {
   modules::PressePapiersInterne clipboard_;
 };
 
+// Blanks every data cell of the session's current grid with the progress window shown: the
+// pop-up's "Initialiser", and a window's own Initialiser.
+void blankCurrentGrid();
+
 // Connects the entries of the "Flottant" menu, found by their object names ("Copier",
 // "Coller", "Copier_PressePapier", "Insérer", "Supprimer", "Initialiser", "Ajust_Auto"), to the
 // commands. Entries the menu lacks are skipped.

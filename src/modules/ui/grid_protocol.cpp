@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "frame/ui/session.h"
+#include "modules/ui/frozen_heading_row.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {
@@ -17,10 +18,10 @@ namespace {
 const char* const kProtocolName = "gelvaGridProtocol";
 }
 
-GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid) {
+GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), table_(grid), viewport_(grid->viewport()) {
   setObjectName(kProtocolName);
   grid->installEventFilter(this);
-  grid->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
     saisie_.Texte_Avant_Edition = GridAdapter(grid_).TextMatrix(row, col).toStdString();
   });
@@ -37,9 +38,11 @@ GridProtocol* GridProtocol::of(const QTableWidget* grid) {
 }
 
 bool GridProtocol::eventFilter(QObject* watched, QEvent* event) {
-  if (!grid_) return false;
-  if (watched == grid_->viewport()) return viewportEvent(event);
-  if (watched == grid_) return gridEvent(event);
+  // While the table is being destroyed (its viewport goes first) it is a table no more: its
+  // events then go by untouched.
+  if (!qobject_cast<QTableWidget*>(table_)) return false;
+  if (watched == viewport_) return viewportEvent(event);
+  if (watched == table_) return gridEvent(event);
   return false;
 }
 
@@ -54,7 +57,7 @@ bool GridProtocol::viewportEvent(QEvent* event) {
         return true;
       }
       if (e->button() != Qt::LeftButton) return false;
-      const QModelIndex index = grid_->indexAt(e->position().toPoint());
+      const QModelIndex index = cellAt(grid_, e->position().toPoint());
       if (index.isValid() && GridAdapter::isFixed(index.row(), index.column())) {
         grid_->setFocus(Qt::MouseFocusReason);
         selectFromFixedCell(index.row(), index.column());

@@ -63,6 +63,10 @@ class GridProtocol : public QObject {
   void selectFromFixedCell(int row, int col);
 
   QPointer<QTableWidget> grid_;
+  // The table and its viewport as they were when the protocol was attached: the protocol is the
+  // table's child, so the table outlives it, but it may be half destroyed when events come.
+  QObject* table_;
+  QObject* viewport_;
   modules::SaisieCellule saisie_;
 };
 

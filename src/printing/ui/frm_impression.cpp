@@ -21,13 +21,13 @@
 #include "printing/ui/results_source.h"
 #include "printing/ui/session_page_context.h"
 #include "results/listing.h"
+#include "base/ui/twips.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva::printing {
 namespace {
 
-constexpr int kTwips = 15;
 const CaptionSetting kCaptions[] = {{206, "frmImpression"}, {108, "CmdValider"}, {34, "CmdAnnuler"}};
 const StatusHint kHints[] = {
     {"frmImpression", 0, "Fenêtre de sélection des documents à imprimer"},
@@ -42,39 +42,42 @@ int codeCalcul(int module) {
   return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 
-int currentPile(int module) {
-  const Session& s = Session::instance();
-  return module == 3 ? s.Pieu_Courant_Haliko : s.Pieu_Courant_Joraven;
-}
-
 }  // namespace
+
+// JORAVEN's pile is the session's until its record keeps it.
+int printedPile(int module) {
+  const Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  const int pile = id ? s.projet.section(*id).currentPile() : 0;
+  return pile != 0 ? pile : s.Pieu_Courant_Joraven;
+}
 
 frmImpression::frmImpression(QWidget* form10) : form10_(form10) {
   setObjectName("frmImpression");
   setWindowTitle("Choix Impression");
-  setFixedSize(3525 / kTwips, 3720 / kTwips);
   frame1_ = new QFrame(this);
   frame1_->setObjectName("Frame1");
-  frame1_->setGeometry(0, 120 / kTwips, 3495 / kTwips, 2775 / kTwips);
+  frame1_->setGeometry(twips::rect(0, 120, 3495, 2775));
   for (int i = 0; i < kBoxes; ++i) {
     auto* box = new QCheckBox(frame1_);
     box->setObjectName(QString("Check1(%1)").arg(i));
-    box->setGeometry(120 / kTwips, 240 / kTwips, 3255 / kTwips, (i == 9 ? 195 : 255) / kTwips);
+    box->setGeometry(twips::rect(120, 240, 3255, i == 9 ? 195 : 255));
     box->hide();
     check1_[static_cast<size_t>(i)] = box;
   }
   prgBarImpr_ = new QProgressBar(this);
   prgBarImpr_->setObjectName("prgBarImpr");
-  prgBarImpr_->setGeometry(120 / kTwips, 2880 / kTwips, 3375 / kTwips, 255 / kTwips);
+  prgBarImpr_->setGeometry(twips::rect(120, 2880, 3375, 255));
   prgBarImpr_->setRange(0, 100);
   prgBarImpr_->setValue(0);
   prgBarImpr_->hide();
   cmdValider_ = new QPushButton("Valider", this);
   cmdValider_->setObjectName("CmdValider");
-  cmdValider_->setGeometry(120 / kTwips, 3240 / kTwips, 1335 / kTwips, 375 / kTwips);
+  cmdValider_->setGeometry(twips::rect(120, 3240, 1335, 375));
   cmdAnnuler_ = new QPushButton("Annuler", this);
   cmdAnnuler_->setObjectName("CmdAnnuler");
-  cmdAnnuler_->setGeometry(2040 / kTwips, 3240 / kTwips, 1335 / kTwips, 375 / kTwips);
+  cmdAnnuler_->setGeometry(twips::rect(2040, 3240, 1335, 375));
+  twips::fixClientSize(this, 3525, 3720);
   connect(cmdValider_, &QPushButton::clicked, this, &frmImpression::CmdValider_Click);
   connect(cmdAnnuler_, &QPushButton::clicked, this, &frmImpression::CmdAnnuler_Click);
 }
@@ -87,7 +90,7 @@ frmImpression* frmImpression::load() {
   s.unload("frmImpression");
   auto* w = new frmImpression(form10);
   w->Form_Load();
-  showDialog(w, QPoint(5940 / kTwips, 3180 / kTwips));
+  showDialog(w, twips::rect(5940, 3180, 0, 0).topLeft());
   return w;
 }
 
@@ -194,7 +197,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     }
     case 6: {
       FiveChartInputs in;
-      in.pile = currentPile(module);
+      in.pile = printedPile(module);
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();

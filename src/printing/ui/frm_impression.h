@@ -19,6 +19,9 @@ namespace gelva::printing {
 class ResultsSource;
 struct PageContext;
 
+// The pile whose results a HALIKO (3) or JORAVEN (4) page names: the one the module's data hold.
+int printedPile(int module);
+
 class frmImpression : public QWidget {
   Q_OBJECT
  public:

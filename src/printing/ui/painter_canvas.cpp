@@ -2,12 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QSvgRenderer>
+
+#include "base/ui/named_font.h"
 
 namespace gelva::printing {
 namespace {
@@ -37,22 +38,6 @@ void FilePicture::paint(QPainter& painter, const QRectF& target) const {
   }
   QImage image(path_);
   if (!image.isNull()) painter.drawImage(target, image);
-}
-
-QString substituteFamily(const QString& family) {
-  static const struct {
-    const char* family;
-    const char* substitute;
-  } table[] = {
-      {"Arial", "Liberation Sans"},
-      {"Times New Roman", "Liberation Serif"},
-      {"Courier New", "Liberation Mono"},
-      {"Lucida Console", "Liberation Mono"},
-  };
-  if (QFontDatabase::hasFamily(family)) return family;
-  for (const auto& t : table)
-    if (family.compare(QLatin1String(t.family), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t.substitute);
-  return family;
 }
 
 PainterCanvas::PainterCanvas(const PrinterChoice& choice) : choice_(choice) {
@@ -96,12 +81,7 @@ double PainterCanvas::ScaleHeight() const {
 }
 
 QFont PainterCanvas::qfont() const {
-  QFont f(substituteFamily(QString::fromStdString(font.name)));
-  f.setPointSizeF(font.size > 0 ? font.size : 8);
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  f.setUnderline(font.underline);
-  return f;
+  return namedFont(font.name, font.size, font.bold, font.italic, font.underline);
 }
 
 double PainterCanvas::TextWidth(std::string_view text) const {

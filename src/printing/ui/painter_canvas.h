@@ -31,10 +31,6 @@ class FilePicture : public PainterPicture {
   QString name_, path_;
 };
 
-// The font used for a name the system may lack (Arial, Times New Roman, Courier New, Lucida
-// Console): a metric-compatible family, so pages keep their line breaks.
-QString substituteFamily(const QString& family);
-
 class PainterCanvas : public Canvas {
  public:
   explicit PainterCanvas(const PrinterChoice& choice);

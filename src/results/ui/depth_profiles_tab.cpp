@@ -12,6 +12,7 @@
 
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "charts/ui/commandes_graphe.h"
 
 namespace gelva::results {
@@ -66,7 +67,7 @@ void ImageProfils::resizeEvent(QResizeEvent* event) {
   placeFormes();
 }
 
-double ImageProfils::twipsParPixel() const { return 1440.0 / (logicalDpiX() > 0 ? logicalDpiX() : 96); }
+double ImageProfils::twipsParPixel() const { return twips::perPixel(); }
 
 void ImageProfils::efface() {
   dessins_.clear();
@@ -151,18 +152,18 @@ EntreeProfil OngletProfils::entree(int n) const {
   const Session& s = Session::instance();
   const QComboBox* liste = Combo(n);
   const QFrame* forme = Shape(n);
-  const double twips = picture4_->twipsParPixel();
+  const double parPixel = picture4_->twipsParPixel();
   EntreeProfil e;
   e.points = points_;
   for (const QString& item : items(Combo(8))) e.courbes.push_back(item.toStdString());
   e.choix = liste->currentIndex();
   e.texteChoix = e.choix >= 0 ? liste->itemText(e.choix).toStdString() : std::string();
   e.texteSansQuantite = s.TabTXT(kTexteSansQuantite).toStdString();
-  e.gauche = forme->x() * twips;
-  e.haut = forme->y() * twips;
-  e.largeur = forme->width() * twips;
-  e.hauteur = forme->height() * twips;
-  e.largeurImage = picture4_->width() * twips;
+  e.gauche = forme->x() * parPixel;
+  e.haut = forme->y() * parPixel;
+  e.largeur = forme->width() * parPixel;
+  e.hauteur = forme->height() * parPixel;
+  e.largeurImage = picture4_->width() * parPixel;
   e.moduleCourant = s.Module_Courant;
   e.quadrillage = coche("Quadrillage");
   e.couleurs = coche("Courbes_couleurs");

@@ -27,7 +27,9 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -153,9 +155,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   text1_->hide();
   command6_ = bouton("Command6", ">>", this);
   label2_ = libelle("Label2", {}, this);
-  QFont f("MS Sans Serif", 12);
-  f.setBold(true);
-  label2_->setFont(f);
+  label2_->setFont(namedFont("MS Sans Serif", 12, true));
   command2_ = bouton("Command2", "Quitter", this);
 
   // Every tab change lays the new tab out, even at the same size.
@@ -220,7 +220,7 @@ void Form10::Form_Load() {
   text1_->setText("1");
   combo17_->hide();
   label3_->hide();
-  grid1_->setRowHeight(0, qRound(425.0 / GridAdapter::kTwipsPerPixel));
+  grid1_->setRowHeight(0, twips::px(425));
   GridAdapter(grid2_).setColWidth(0, 600);
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
@@ -287,8 +287,7 @@ void Form10::regleAxes() {
 }
 
 namespace {
-constexpr double kTwips = GridAdapter::kTwipsPerPixel;
-int pixels(double twips) { return qRound(twips / kTwips); }
+int pixels(double t) { return twips::px(t); }
 }  // namespace
 
 void Form10::place(QWidget* w, const Placement& p, QPoint offset) {
@@ -305,14 +304,14 @@ void Form10::place(QWidget* w, const Placement& p, QPoint offset) {
 void Form10::Form_Resize() {
   // The outer size: the sub-window frame with its title bar, or the window itself.
   const QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-  const double Ww = outer->frameGeometry().width() * kTwips;
-  const double Hw = outer->frameGeometry().height() * kTwips;
+  const double Ww = twips::fromPixels(outer->frameGeometry().width());
+  const double Hw = twips::fromPixels(outer->frameGeometry().height());
   const TabControlSize size = tabControlSize(Ww, Hw);
   sstab1_->setGeometry(0, 0, pixels(size.width), pixels(size.height));
   // Tab positions count from the tab control's corner, its row of tabs included.
   QWidget* page = sstab1_->currentWidget();
-  const double W = sstab1_->width() * kTwips;
-  const double H = sstab1_->height() * kTwips;
+  const double W = twips::fromPixels(sstab1_->width());
+  const double H = twips::fromPixels(sstab1_->height());
   const QPoint offset = page ? page->mapTo(sstab1_, QPoint()) : QPoint();
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
@@ -328,6 +327,12 @@ void Form10::Form_Resize() {
 
 void Form10::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void Form10::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Placed while hidden, the tab's controls counted from a tab control not laid out yet.
   Form_Resize();
 }
 
@@ -454,6 +459,28 @@ void Form10::Combo_Quantite_Click(size_t column) {
   extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
   extremes_[column][3]->setText(QString::fromStdString(labels->maximum));
   for (QLabel* l : extremes_[column]) l->adjustSize();
+}
+
+void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
+                                   const std::array<int, 5>& choix) {
+  {
+    const QSignalBlocker b15(combo15_), b16(combo16_);
+    combo15_->clear();
+    combo16_->clear();
+    for (QComboBox* c : choosers_) {
+      const QSignalBlocker calme(c);
+      c->clear();
+      c->addItems(entrees);
+      c->setCurrentIndex(-1);
+    }
+    if (!courbes.isEmpty()) {
+      combo15_->addItems(courbes);
+      combo15_->setCurrentIndex(0);
+      combo16_->addItem(combo15_->currentText());
+      combo16_->setCurrentIndex(0);
+    }
+  }
+  for (size_t k = 0; k < choosers_.size(); ++k) choosers_[k]->setCurrentIndex(choix[k]);
 }
 
 void Form10::Extremes_Remplissage(size_t column) {

@@ -2,6 +2,7 @@
 // Form10, the results window: the result tables, the listing one section at a time and the
 // charts of any module, filled by that module's routine.
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -72,6 +73,11 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Click of a quantity chooser: its quantity into its chart, the chart's X-axis title and
   // its minimum and maximum labels.
   void Combo_Quantite_Click(size_t column);
+  // A module's quantity lists: each of the five choosers holds `entrees` (the "no curve" entry
+  // first, then the quantities in field order), the curves available are `courbes`, the first
+  // of them the one drawn; then chooser k selects entry `choix[k]`, which draws its chart as a
+  // click would.
+  void remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes, const std::array<int, 5>& choix);
 
   // What the module's fill routine and stepping action fill the window with.
   // The seven quantity arrays of the curves drawn (Combo16) in the five quantity charts.
@@ -92,8 +98,10 @@ class Form10 : public QWidget, public printing::ResultsSource {
                               const std::string& templateName, size_t columns);
   static void remplitGrille(QTableWidget* grid, const ResultGrid& contents);
   // A result table of the window's module, parsed once and read again only when its file
-  // changed (a file that has gone gives an empty table). Holds until the next call.
-  const ResultTable& table(const std::filesystem::path& path) { return tables_.table(path); }
+  // changed (a file that has gone gives an empty table, and its error). Holds until the next call.
+  const ResultTable& table(const std::filesystem::path& path, FileError* error = nullptr) {
+    return tables_.table(path, error);
+  }
   // Tab 2's ">>": the rows selected in Grid2 become the curves of MSChart9 (CALVORIN).
   void Command3_Click();
   void ToedoTime();
@@ -135,6 +143,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

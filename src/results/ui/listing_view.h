@@ -1,6 +1,6 @@
 #pragma once
-// A listing section in the results window's rich text box, each line in the font its tag asks
-// for.
+// A listing section in a rich text box (the results window's, the validation tool's), each line in
+// the font its tag asks for.
 #include "results/listing.h"
 
 class QTextEdit;

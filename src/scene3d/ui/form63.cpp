@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
@@ -220,6 +221,11 @@ void Form63::connecteCommandes() {
   picture_->moved = [this](QPointF p) { Picture1_MouseMove(p); };
   picture_->released = [this](Qt::MouseButton b, QPointF p) { Picture1_MouseUp(b, p); };
   picture_->resized = [this] { pictureResized(); };
+  picture_->wheeled = [this](int notches) {
+    for (int n = 0; n < std::abs(notches); ++n)
+      notches > 0 ? scene3d::zoomAvant(vue_, tailleImage()) : scene3d::zoomArriere(vue_, tailleImage());
+    redessine();
+  };
 }
 
 scene3d::LegendesScene Form63::legendes() const {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/named_font.h"
+
 namespace gelva {
 
 namespace {
@@ -81,13 +83,36 @@ class Peintre {
     }
   }
 
+  // A label over one already written is left out: in a plane view many labels fall on one
+  // spot, and written over each other they would only make a smear.
   void libelle(const std::vector<QPoint>& masque, QPointF coin, QRgb c) {
+    if (masque.empty()) return;
     const int x = static_cast<int>(std::lround(std::clamp(coin.x(), -1e6, 1e6)));
     const int y = static_cast<int>(std::lround(std::clamp(coin.y(), -1e6, 1e6)));
+    QRect boite;
+    for (const QPoint& p : masque) boite |= QRect(x + p.x(), y + p.y(), 1, 1);
+    boite &= image_.rect();
+    if (boite.isEmpty()) return;
+    const int c0 = boite.left() / kCase, c1 = boite.right() / kCase;
+    const int l0 = boite.top() / kCase, l1 = boite.bottom() / kCase;
+    if (occupees_.empty()) {
+      colonnes_ = image_.width() / kCase + 1;
+      occupees_.assign(static_cast<size_t>(colonnes_) * static_cast<size_t>(image_.height() / kCase + 1), false);
+    }
+    auto occupee = [&](int l, int col) { return occupees_[static_cast<size_t>(l) * static_cast<size_t>(colonnes_) + static_cast<size_t>(col)]; };
+    for (int l = l0; l <= l1; ++l)
+      for (int col = c0; col <= c1; ++col)
+        if (occupee(l, col)) return;
+    for (int l = l0; l <= l1; ++l)
+      for (int col = c0; col <= c1; ++col) occupee(l, col) = true;
     for (const QPoint& p : masque) point(x + p.x(), y + p.y(), c);
   }
 
+  static constexpr int kCase = 4;  // pixels a side of a cell of the labels' map
+
   QImage& image_;
+  std::vector<bool> occupees_;  // cells of the picture that a label covers
+  int colonnes_ = 0;
   Repere r_;
   CacheLibelles* cache_;
   QRgb* pixels_ = nullptr;
@@ -115,8 +140,7 @@ const std::vector<QPoint>& CacheLibelles::masque(const std::string& libelle) {
   if (masques_.size() >= kMaxTextes) masques_.clear();
   auto [it, nouveau] = masques_.try_emplace(libelle);
   if (!nouveau) return it->second;
-  QFont police("Arial");
-  police.setPointSizeF(points_);
+  QFont police = namedFont("Arial", points_);
   police.setStyleStrategy(QFont::NoAntialias);
   const QString texte = QString::fromStdString(libelle);
   QImage toile(1, 1, QImage::Format_ARGB32_Premultiplied);

@@ -47,8 +47,8 @@ class CacheLibelles {
 };
 
 // Clears `image` to the background and paints the band and the strokes, each label in its
-// stroke's colour with its top-left corner at the stroke's far end. An image or a scale
-// without size is left untouched.
+// stroke's colour with its top-left corner at the stroke's far end, unless it would fall on a
+// label painted before it. An image or a scale without size is left untouched.
 void peintDessin(QImage& image, const DessinScene& dessin, CacheLibelles& cache);
 void peintDessin(QImage& image, const DessinScene& dessin);
 

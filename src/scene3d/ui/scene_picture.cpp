@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace gelva {
 
@@ -40,6 +41,15 @@ void ScenePicture::mouseMoveEvent(QMouseEvent* event) {
 
 void ScenePicture::mouseReleaseEvent(QMouseEvent* event) {
   if (released) released(event->button(), event->position());
+}
+
+void ScenePicture::wheelEvent(QWheelEvent* event) {
+  // Fine-grained wheels add up to whole notches (120 eighths of a degree).
+  wheel_ += event->angleDelta().y();
+  const int notches = wheel_ / 120;
+  wheel_ -= notches * 120;
+  if (notches != 0 && wheeled) wheeled(notches);
+  event->accept();
 }
 
 }  // namespace gelva

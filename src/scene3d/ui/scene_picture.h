@@ -1,6 +1,7 @@
 #pragma once
 // Picture1 of the 3D window: shows the last drawing, which persists until the next one
-// (an exposure repaints it, nothing is rebuilt), and reports the mouse in pixels.
+// (an exposure repaints it, nothing is rebuilt), and reports the mouse in pixels and its wheel
+// in notches.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,7 @@ class ScenePicture : public QWidget {
   std::function<void(QPointF)> moved;
   std::function<void(Qt::MouseButton, QPointF)> released;
   std::function<void()> resized;  // the image already has the new size, still empty
+  std::function<void(int)> wheeled;  // whole notches of the wheel, away from the user positive
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,9 +28,11 @@ class ScenePicture : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage image_;
+  int wheel_ = 0;  // eighths of a degree not yet a whole notch
 };
 
 }  // namespace gelva

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
@@ -16,7 +17,9 @@ const QString kNom = QStringLiteral("Form63");
 void place(MDIForm1& main, Form63& form) {
   QMdiSubWindow* avant = main.mdiArea()->activeSubWindow();
   QMdiSubWindow* cadre = main.addChild(&form, QPoint(0, 0), true, false);
-  cadre->setFixedSize(main.width() / 2, main.mdiArea()->viewport()->height());
+  // Half the main window, and never narrower than the row of commands under the picture.
+  cadre->setFixedSize(std::max(main.width() / 2, cadre->minimumSizeHint().width()),
+                      main.mdiArea()->viewport()->height());
   cadre->show();
   main.mdiArea()->setActiveSubWindow(avant ? avant : cadre);
   // Activated later by the user: the scene is rebuilt, the view kept.

@@ -5,12 +5,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "frame/ui/child_window.h"
 #include "frame/ui/error_report.h"
@@ -19,6 +22,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "frame/ui/toolbar_icons.h"
+#include "base/ui/twips.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
@@ -156,7 +160,7 @@ Form22::Form22() {
   buttons->addWidget(Command4);
   buttons->addWidget(Command1);
   layout->addLayout(buttons);
-  setFixedSize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
+  setFixedSize(twips::size(kLargeurFenetre, kHauteurFenetre));
 }
 
 Form22::~Form22() = default;
@@ -172,13 +176,25 @@ Form22* Form22::load() {
   auto* w = new Form22();
   w->Form_Load();
   showChild(w, QPoint(0, 0));
+  w->fitArea();
   return w;
+}
+
+void Form22::fitArea() {
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame || !frame->mdiArea()) return;
+  layout()->activate();
+  const QSize hidden(std::max(0, Grid1->horizontalHeader()->length() - Grid1->viewport()->width()),
+                     std::max(0, Grid1->verticalHeader()->length() - Grid1->viewport()->height()));
+  const QSize room = frame->mdiArea()->viewport()->size() - (frame->size() - size());
+  setFixedSize((size() + hidden).boundedTo(room).expandedTo(minimumSizeHint()));
+  frame->adjustSize();
 }
 
 void Form22::Form_Load() {
   Session& s = Session::instance();
   GridAdapter g(Grid1);
-  Grid1->verticalHeader()->resizeSection(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  Grid1->verticalHeader()->resizeSection(0, twips::px(kHauteurEntetes));
   g.setColWidth(0, kLargeurNumeros);
   g.setColWidth(1, kLargeurNom);
   for (int c = 2; c < soildb::kColonnesGrilleBase; ++c) g.setColWidth(c, kLargeurValeur);

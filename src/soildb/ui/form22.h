@@ -61,6 +61,9 @@ class Form22 : public QWidget {
  private:
   void Grid1_DblClick(int row, int col);
   void loadHeadings();
+  // Grows from the design size by what the grid hides, as far as the main window's client
+  // area allows: the whole table when there is room for it.
+  void fitArea();
 
   int ligneFautive_ = 0, colonneFautive_ = 0;  // the empty value the check found
 };

@@ -12,6 +12,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
 #include "translation/ui/caption_applier.h"
@@ -41,7 +42,7 @@ Form39::Form39() {
   layout->addWidget(Command1, 0, Qt::AlignHCenter);
   const Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
-  setFixedSize(4560 / GridAdapter::kTwipsPerPixel, 1905 / GridAdapter::kTwipsPerPixel);
+  setFixedSize(twips::size(4560, 1905));
 }
 
 Form39* Form39::loaded() { return Session::instance().windowAs<Form39>("Form39"); }
@@ -50,7 +51,8 @@ Form39* Form39::load(bool fresh) {
   Session& s = Session::instance();
   if (fresh) s.unload("Form39");
   if (Form39* w = loaded()) {
-    w->remplitListe();  // the database may have changed since it opened
+    // Shown again as it stands, its choice kept, unless the database changed since it opened.
+    if (!w->listeAJour()) w->remplitListe();
     w->raise();
     w->activateWindow();
     return w;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
@@ -79,7 +80,7 @@ Form52::Form52(int row, int preselected, QWidget* parent)
 
   const Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
-  setFixedSize(6435 / GridAdapter::kTwipsPerPixel, 2550 / GridAdapter::kTwipsPerPixel);
+  setFixedSize(twips::size(6435, 2550));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }

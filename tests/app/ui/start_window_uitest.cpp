@@ -41,6 +41,7 @@ class StartWindowTest : public QObject {
         {"empty line", "", 1},
         {"not a number", "abc", 1},
         {"unknown number", "7", 0},
+        {"a language without a name", "3", 3},
     };
     for (const auto& c : cases) {
       ScratchProgramFolder folder;
@@ -49,6 +50,8 @@ class StartWindowTest : public QObject {
       w.Form_Load();
       QCOMPARE(w.selectedOption().value_or(0), c.option);
       QCOMPARE(w.option(1)->text(), QString::fromUtf8("Français"));
+      // Languages 3 and 4 have no names: they are offered only when in force.
+      for (int k : {3, 4}) QCOMPARE(w.option(k)->isHidden(), k != c.option);
       QCOMPARE(w.findChild<QPushButton*>("Command1")->text(), QString("OK"));
       QCOMPARE(Session::instance().TabTXT(6), QString("Quitter"));  // French loaded in every case
     }

@@ -4,6 +4,7 @@
 
 #include "calc/calvorin/exemple_calvorin.h"
 #include "calc/calvorin/plan_tassement_page.h"
+#include "printing/page_context.h"
 #include "printing/recording_canvas.h"
 #include "scratch_folder.h"
 
@@ -101,22 +102,37 @@ TEST(PlanTassement, FileErrors) {
   EXPECT_TRUE(e);
 }
 
+// On a landscape chart page with its title block; the bubbles, circles in colour or grey, come
+// before every label, which is black: no bubble covers a value.
 TEST(PlanTassement, PrintedInItsFrameInColourOrGrey) {
   Plan plan;
   plan.titre = "Tassements a la cote -4";
   plan.points = {{0, 0, 33, "-1.00E-02", 0.01}, {10, 5, 34, "-5.00E-03", 0.005}};
+  printing::PageContext page;
+  page.Utilisateur1 = "Bureau d'études";
   for (const bool couleurs : {true, false}) {
     printing::RecordingCanvas c;
-    imprimePlan(c, plan, couleurs);
+    imprimePlan(c, plan, couleurs, page);
     const std::string t = c.text();
     SCOPED_TRACE(couleurs);
-    // The frame: 10 % in from the page's corner, 80 % of its width and height.
-    EXPECT_NE(t.find("line 1190.6 1683.8 10715.4 1683.8"), std::string::npos) << t;
+    EXPECT_EQ(c.orientation(), printing::Orientation::Landscape);
+    EXPECT_EQ(c.documents(), 1);
+    // The frame where a printed chart stands: 7 % in, 15 % down, 86 % wide.
+    EXPECT_NE(t.find("line 1178.66 1785.9 15659.34 1785.9"), std::string::npos) << t;
     EXPECT_NE(t.find("|Tassements a la cote -4|"), std::string::npos);
     EXPECT_NE(t.find("|-1.00E-02|"), std::string::npos);
     EXPECT_NE(t.find("|-5.00E-03|"), std::string::npos);
+    EXPECT_NE(t.find("|Etude réalisée par :|"), std::string::npos);
+    EXPECT_NE(t.find("|Bureau d'études|"), std::string::npos);
     const bool grise = t.find(" cC0C0C0") != std::string::npos;
     EXPECT_EQ(grise, !couleurs) << t;
+    EXPECT_EQ(t.find("box "), std::string::npos) << "a filled box would hide what is under it";
+    // Both bubbles, drawn as outlines, come before the first label.
+    const size_t premierLibelle = t.find("|-1.00E-02|");
+    size_t segments = 0;
+    for (size_t p = t.find("\nline "); p != std::string::npos && p < premierLibelle; p = t.find("\nline ", p + 1))
+      segments += t.compare(t.find(" c", t.find(" s", p)), 8, " c000000") != 0;
+    EXPECT_GE(segments, 2u * 36u);
   }
   EXPECT_NE(couleurCode(33), couleurCode(34));
   EXPECT_EQ(couleurCode(33), couleurCode(33 + 14));

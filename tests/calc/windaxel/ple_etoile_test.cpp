@@ -90,6 +90,15 @@ TEST(Pletoile, ZoneBelowTheLastBaseIsReported) {
   EXPECT_NEAR(r.ple, 2500, 1e-9);  // the last layer holds below its base
 }
 
+// Data the checks refuse must still not hold the program: a pile 1e8 m wide would need 1.5e9
+// slices of 0.1 m at each level.
+TEST(Pletoile, AnAbsurdWidthIsCutIntoABoundedNumberOfSlices) {
+  const ProfilPieu p(profilConstant(1e8));
+  const ResultatPle r = Pletoile(p, 1e8, -10, 1);
+  EXPECT_NEAR(r.ple, 1000, 1e-6);
+  EXPECT_TRUE(r.profilCourt);
+}
+
 TEST(PlAuNiveau, LevelOnABaseTakesTheLayerBelow) {
   struct Cas {
     const char* nom;

@@ -124,11 +124,11 @@ class ModuleWindowsTest : public QObject {
   }
 
   void moduleWithoutWindowIsInert() {
-    main_->findChild<QAction*>("Afficher_Sartovine")->trigger();
-    main_->findChild<QAction*>("Toolbar2_sartovine")->trigger();
-    QVERIFY(!windows().isLoaded(6));
+    main_->findChild<QAction*>("Afficher_joraven")->trigger();
+    main_->findChild<QAction*>("Toolbar2_joraven")->trigger();
+    QVERIFY(!windows().isLoaded(4));
     QVERIFY(main_->mdiArea()->subWindowList().isEmpty());
-    QCOMPARE(Session::instance().Module_Courant, 6);  // the tool bar still makes it current
+    QCOMPARE(Session::instance().Module_Courant, 4);  // the tool bar still makes it current
     QVERIFY(!windows().enregistre(0, {}));
     QVERIFY(!windows().enregistre(9, {}));
   }

@@ -6,10 +6,16 @@
 #include <QStyleOption>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include "frame/history_file.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
+#include "frame/ui/frame_texts.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -160,6 +166,121 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
     QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
     QCOMPARE(caption(), before);
+  }
+
+  // The save offered before another project takes this one's place must be written for the
+  // command to go on: a save that fails keeps the project and its unsaved work.
+  void aFailedSaveKeepsTheWork() {
+    fillTitle({"1", "Autre", "", ""});
+    dialogs_->files.push_back(projects("Autre.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    struct Case {
+      const char* command;
+      bool asksFirst;  // the open commands ask whether to save before the save dialog
+    } cases[] = {{"Nouveau_Projet", false}, {"Ouvrir_Projet", true}, {"hist2", true}};
+    for (const auto& c : cases) {
+      fs::create_directories(projects("Sous").toStdString());
+      projet().Titre_Projet = "Gardé";
+      projet().Commentaire1.clear();
+      dialogs_->files.push_back(projects("Sous/Garde.gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      QCOMPARE(main_->action("hist2")->text(), projects("Autre.gvx"));
+      projet().Commentaire1 = "travail non enregistré";
+      fs::remove_all(projects("Sous").toStdString());  // the save offered cannot be written
+
+      dialogs_->messages.clear();
+      dialogs_->fileTitles.clear();
+      if (c.asksFirst) dialogs_->answers.push_back(MsgAnswer::Yes);
+      dialogs_->files.push_back(projects("Sous/Garde.gvx"));
+      dialogs_->files.push_back(projects("Autre.gvx"));  // what the open dialog would choose
+      choose(c.command);
+      QVERIFY2(dialogs_->messages.back().text.startsWith(" 76 : "), c.command);
+      QCOMPARE(dialogs_->fileTitles.size(), 1);  // the save dialog, and no open dialog after it
+      QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
+      QCOMPARE(projet().Commentaire1, std::string("travail non enregistré"));
+      QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Sous/Garde.gvx"));
+      QCOMPARE(caption(), "GELVA - Projet : " + projects("Sous/Garde.gvx"));
+      QVERIFY(!titleDialog());
+      dialogs_->files.clear();
+    }
+    // A cancelled dialog still goes on to the new project, as before.
+    choose("Nouveau_Projet");
+    QVERIFY(projet().Titre_Projet.empty());
+    QVERIFY(titleDialog());
+  }
+
+  // Saving over the project keeps the files' permissions and group, never writes through a
+  // link planted where a save could put its temporary file, and a project reached through a
+  // link is saved where the link leads.
+  void savesKeepPermissionsAndLinks() {
+    fillTitle({"1", "Droits", "", ""});
+    fs::create_directories(projects("Vrai").toStdString());
+    dialogs_->files.push_back(projects("Vrai/P.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const bool privileged = ::geteuid() == 0;
+    const QStringList files = {projects("Vrai/P.gvx"), projects("Vrai/P.gvb")};
+    QVERIFY(!writeFileBytes(projects("victime").toStdString(), "intact"));
+    for (const QString& f : files) {
+      QCOMPARE(::chmod(f.toUtf8().constData(), 0640), 0);
+      if (privileged) QCOMPARE(::chown(f.toUtf8().constData(), 4321, 8765), 0);
+      fs::create_symlink(projects("victime").toStdString(), (f + ".tmp~").toStdString());
+    }
+    struct stat before[2];
+    for (int i = 0; i < 2; ++i) ::stat(files[i].toUtf8().constData(), &before[i]);
+
+    projet().Commentaire1 = "deuxième";
+    dialogs_->messages.clear();
+    choose("Enregistrer_Projet");
+    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(*readFileBytes(projects("victime").toStdString(), nullptr), std::string("intact"));
+    QVERIFY(readFileBytes(files[0].toStdString(), nullptr)->find("deuxi\xE8me") != std::string::npos);
+    for (int i = 0; i < 2; ++i) {
+      struct stat after;
+      ::stat(files[i].toUtf8().constData(), &after);
+      QCOMPARE(after.st_mode & 07777, 0640u);
+      QCOMPARE(after.st_uid, before[i].st_uid);
+      QCOMPARE(after.st_gid, before[i].st_gid);
+      QVERIFY(fs::is_symlink((files[i] + ".tmp~").toStdString()));
+    }
+
+    fs::create_symlink("Vrai/P.gvx", projects("Lien.gvx").toStdString());
+    fs::create_symlink("Vrai/P.gvb", projects("Lien.gvb").toStdString());
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("Lien.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(projet().Commentaire1, std::string("deuxième"));
+    projet().Commentaire2 = "par le lien";
+    choose("Enregistrer_Projet");
+    QVERIFY(fs::is_symlink(projects("Lien.gvx").toStdString()));
+    QVERIFY(fs::is_symlink(projects("Lien.gvb").toStdString()));
+    QVERIFY(readFileBytes(files[0].toStdString(), nullptr)->find("par le lien") != std::string::npos);
+  }
+
+  // A project and a database that a save did not put in place together are reported when
+  // the project opens.
+  void aDatabaseOlderThanItsProjectIsReported() {
+    fillTitle({"1", "Paire", "", ""});
+    dialogs_->files.push_back(projects("Paire.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const fs::path database = projects("Paire.gvb").toStdString();
+    fs::last_write_time(database, fs::last_write_time(projects("Paire.gvx").toStdString()) - std::chrono::seconds(5));
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("Paire.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(projet().Titre_Projet, std::string("Paire"));
+    QCOMPARE(dialogs_->messages.size(), size_t(2));
+    const QString report = dialogs_->messages[1].text;
+    QVERIFY2(report.startsWith(Session::instance().TabERR(kMessageBaseDecalee)), qPrintable(report));
+    QVERIFY(report.contains("Paire.gvb"));
+    QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
+    // Saved again, the pair is in step.
+    QVERIFY(commands()->Enregistrer_Projet_Click());
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("Paire.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
   }
 
   // A project read only in part is written over only when the user says so.

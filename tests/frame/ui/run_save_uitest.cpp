@@ -13,6 +13,8 @@
 #include "calc/calvorin/exemple_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/form3.h"
+#include "calc/sartovine/section_sartovine.h"
+#include "calc/sartovine/ui/form21.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/tarvelo_essais.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -35,7 +37,7 @@ class RunSaveTest : public QObject {
   fs::path file(const std::string& name) const { return folder_->root() / "p" / name; }
   Projet& projet() { return Session::instance().projet; }
 
-  // The three modules' data saved, then a DORIMA block slipped in that no reader takes.
+  // The four modules' data saved, then a DORIMA block slipped in that no reader takes.
   void writePartlyReadableProject() {
     Projet& p = projet();
     p.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees() = gelva::testing::exempleCalvorin();
@@ -45,6 +47,17 @@ class RunSaveTest : public QObject {
     QVERIFY(!windaxel::Lit_Windaxel(wdx, pieu));
     pieu.Couches[1].Pl = "1.8";  // every value a calculation needs
     pieu.Couches[2].Kp = "1.4";
+    sartovine::DonneesSartovine& poutre = p.sectionAs<sartovine::SectionSartovine>(ModuleId::Sartovine)->donnees();
+    poutre.Titre_Sartovine = "Longrine";
+    poutre.Nb_Couches_Sartovine = 1;
+    poutre.Couches[1].col = {"", "-8", "20000", "0.3"};
+    poutre.Donnee_Generale_Sartovine = 4;
+    poutre.Nb_Lignes_Grille2_Sartovine = 1;
+    poutre.XP_Sartovine = poutre.YP_Sartovine = poutre.ZP_Sartovine = poutre.Theta_Sartovine = "0";
+    poutre.DLY_Sartovine = "1";
+    poutre.Grille_A_Sartovine[1] = {"", "10", "0.001", "4"};
+    poutre.Nb_Charges_Trapezoidales_Sartovine = 1;
+    poutre.Grille_D_Sartovine[1] = {"", "2", "10", "20"};
     p.setPath(file("Etude.gvx").string());
     QVERIFY(!Sauvegarde(p));
     std::string bytes = ScratchProgramFolder::read(file("Etude.gvx"));
@@ -60,7 +73,8 @@ class RunSaveTest : public QObject {
     dialogs_ = gelva::testing::freshSession(*folder_);
     Session::instance().Dossier_Langue = "Francais";
     gelva::testing::shipModuleFiles(*folder_, {"cvrgrid1.txt", "cvrgrid2.txt", "cvrgrid5.txt", "tvqgrid1.txt",
-                                               "wdxgrid1.txt"});
+                                               "wdxgrid1.txt", "szogrid1.txt", "szogrid2.txt", "szogrid3.txt",
+                                               "szogrid4.txt", "szogrid5.txt", "szogrid6.txt"});
     fs::create_directories(folder_->root() / "p");
     main_ = gelva::testing::startedMainWindow();
   }
@@ -86,6 +100,7 @@ class RunSaveTest : public QObject {
         {"CALVORIN", [] { return Session::instance().windowAs<Form3>("Form3")->Command19; }},
         {"TARVELO", [] { return Session::instance().windowAs<tarvelo::FrmTarvelo>("frmTarvelo")->Command10; }},
         {"WINDAXEL", [] { return windaxel::Form49::loaded()->Command19; }},
+        {"SARTOVINE", [] { return sartovine::Form21::loaded()->Command29; }},
     };
     for (const Case& c : cases) {
       dialogs_->messages.clear();

@@ -1,10 +1,15 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <signal.h>
+
+#include <cerrno>
 
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -23,7 +28,25 @@ class SolverRunTest : public QObject {
   std::unique_ptr<QMainWindow> main_;
 
   void link(const char* standin, const char* solver) {
+    QFile::remove(programFolder_.filePath(solver));
     QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, programFolder_.filePath(solver));
+  }
+
+  // Ended, or ended and waiting only to be reaped by whoever took it over.
+  static bool processGone(qint64 pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+  }
+
+  void clickStopAfter(int ms) {
+    QTimer::singleShot(ms, [] {
+      auto* w = Session::instance().windowAs<Form40>("Form40");
+      QVERIFY(w && w->isVisible());
+      QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    });
   }
 
   QString projectFolder(const QString& name) {
@@ -106,11 +129,7 @@ class SolverRunTest : public QObject {
       // A second run while one is under way is refused at once.
       second = runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {}});
     });
-    QTimer::singleShot(300, [] {
-      auto* w = Session::instance().windowAs<Form40>("Form40");
-      QVERIFY(w && w->isVisible());
-      QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
-    });
+    clickStopAfter(300);
     SolverRunResult r = runSolver(main_.get(), {"dorima", folder, "Essai quai.cvr", {}});
     QVERIFY(!r.succeeded);
     QVERIFY(r.stopped);
@@ -136,6 +155,49 @@ class SolverRunTest : public QObject {
       QVERIFY2(dialogs_->messages[0].text.contains(c.expected), qPrintable(dialogs_->messages[0].text));
       QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
     }
+  }
+
+  // A run succeeds only on result files it wrote: files an earlier run left, even dated ahead
+  // by another machine's clock, do not make a solver that wrote nothing look successful.
+  void resultsOfAnEarlierRunDoNotCount() {
+    const struct {
+      const char* earlier;
+    } cases[] = {{"standin_results"}, {"standin_future"}};
+    for (const auto& c : cases) {
+      const QString folder = projectFolder(c.earlier);
+      const QStringList results = {"Essai quai.Fli", "Essai quai.F01"};
+      link(c.earlier, "sartovine");
+      SolverRunResult first = runSolver(main_.get(), {"sartovine", folder, "Essai quai.cvr", results});
+      QVERIFY2(first.succeeded, qPrintable(first.error));
+      const QDateTime listingTime = QFileInfo(folder + "/Essai quai.Fli").lastModified();
+
+      link("standin_silent", "sartovine");
+      dialogs_->messages.clear();
+      SolverRunResult second = runSolver(main_.get(), {"sartovine", folder, "Essai quai.cvr", results});
+      QVERIFY2(!second.succeeded, c.earlier);
+      QVERIFY2(second.error.contains("Essai quai.Fli"), qPrintable(second.error));
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QCOMPARE(QFileInfo(folder + "/Essai quai.Fli").lastModified(), listingTime);
+    }
+    link("standin_results", "sartovine");
+  }
+
+  // The stop ends what the solver started too: its child never writes the listing.
+  void stopEndsTheProcessesTheSolverStarted() {
+    link("standin_child", "sartovine");
+    const QString folder = projectFolder("enfant");
+    clickStopAfter(500);
+    SolverRunResult r = runSolver(main_.get(), {"sartovine", folder, "Essai quai.cvr", {"Essai quai.Fli"}});
+    QVERIFY(r.stopped);
+    QVERIFY(!r.succeeded);
+    QFile pidFile(folder + "/Essai quai.cvr.pid");
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 child = pidFile.readAll().toLongLong();
+    QVERIFY(child > 0);
+    QTest::qWait(1500);  // past the moment the child would have written
+    QVERIFY(!QFile::exists(folder + "/Essai quai.Fli"));
+    QVERIFY(processGone(child));
+    link("standin_results", "sartovine");
   }
 
   void missingResultFileFailsTheRun() {

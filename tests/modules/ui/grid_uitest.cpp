@@ -17,6 +17,7 @@
 #include "frame/ui/session.h"
 #include "modules/ui/form48.h"
 #include "translation/language_tables.h"
+#include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_protocol.h"
@@ -146,7 +147,7 @@ class GridTest : public QObject {
     QCOMPARE(g.RowSel(), 5);
 
     g.setColWidth(2, 1500);
-    QCOMPARE(w->grid1->columnWidth(2), 100);
+    QCOMPARE(w->grid1->columnWidth(2), twips::px(1500));
     QCOMPARE(g.ColWidth(2), 1500);
     g.setColWidth(2, 1);
     QVERIFY(w->grid1->isColumnHidden(2));
@@ -350,12 +351,11 @@ class GridTest : public QObject {
     clickCell(w->grid1, 1, 1);
     w->entry("Ajust_Auto")->trigger();
 
+    // The widest text and a 100-twip margin, to the pixel.
     const QFontMetrics fm(w->grid1->font());
-    auto expectedPx = [&fm](const QString& widest) {
-      return (fm.horizontalAdvance(widest) * GridAdapter::kTwipsPerPixel + 100 + 7) / GridAdapter::kTwipsPerPixel;
-    };
-    QCOMPARE(w->grid1->columnWidth(1), expectedPx("A heading much wider than its data"));
-    QCOMPARE(w->grid1->columnWidth(2), (101 + 7) / 15);
+    const int fitted = twips::px(twips::fromPixels(fm.horizontalAdvance("A heading much wider than its data")) + 100);
+    QVERIFY(qAbs(w->grid1->columnWidth(1) - fitted) <= 1);
+    QCOMPARE(w->grid1->columnWidth(2), twips::px(101));
     QCOMPARE(g.ColWidth(0), 600);
     QVERIFY(w->grid1->isColumnHidden(3));
   }
@@ -405,7 +405,7 @@ class GridTest : public QObject {
     Form48 f;
     QCOMPARE(f.windowTitle(), QString("GELVA - Internal processing"));
     QCOMPARE(f.Label1->text(), QString("Working... Please wait..."));
-    QCOMPARE(f.size(), QSize(242, 76));
+    QCOMPARE(f.size(), twips::size(3630, 1140));
     f.setRange(3, 3);
     f.setValue(3);
     QCOMPARE(f.ProgressBar1->value(), 3);

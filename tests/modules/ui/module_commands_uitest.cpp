@@ -30,6 +30,7 @@
 #include "base/windows1252.h"
 #include "calc/calvorin/exemple_calvorin.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/haliko/section_haliko.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/tarvelo_essais.h"
 #include "calc/windaxel/section_windaxel.h"
@@ -40,6 +41,7 @@
 #include "modules/ui/form6.h"
 #include "modules/ui/form9.h"
 #include "project/fake_section.h"
+#include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
 #include "soildb/ui/form22.h"
 #include "translation/language_tables.h"
@@ -86,17 +88,6 @@ std::string bytesOf(const fs::path& p) {
   FileError e;
   return readFileBytes(p, &e).value_or(std::string());
 }
-
-// Records where each of its blocks was read from.
-class RecordingSection : public gelva::testing::FakeSection {
- public:
-  RecordingSection() : FakeSection(ModuleId::Haliko) {}
-  std::vector<BlockSource> sources;
-  std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override {
-    sources.push_back(context.source);
-    return FakeSection::read(r, context);
-  }
-};
 
 // Whether the module is present in the project file, read back into a fresh project.
 bool presentInFile(const fs::path& project, ModuleId id) {
@@ -267,10 +258,15 @@ class ModuleCommandsTest : public QObject {
 
   // A module that reads no data file yet says so, naming the file.
   void aModuleWithoutReaderSaysSo() {
-    const fs::path f = folder_->root() / "pieu.hlo";
-    QVERIFY(!writeFileBytes(f, "Pieu\r\n 1 \r\n"));
+    // A module whose section stands in for the one to come.
+    std::optional<ModuleId> sansLecteur;
+    for (const ModuleDescriptor& m : kModules)
+      if (!sansLecteur && dynamic_cast<PlaceholderSection*>(&Session::instance().projet.section(m.id))) sansLecteur = m.id;
+    if (!sansLecteur) QSKIP("every module reads its data files");
+    const fs::path f = folder_->root() / ("donnees." + std::string(moduleInfo(*sansLecteur).extension));
+    QVERIFY(!writeFileBytes(f, "Donnees\r\n 1 \r\n"));
     const QString path = QString::fromStdString(f.string());
-    QVERIFY(!openModuleFile(*main_, moduleNumber(ModuleId::Haliko), path, true));
+    QVERIFY(!openModuleFile(*main_, moduleNumber(*sansLecteur), path, true));
     QCOMPARE(dialogs().messages.size(), size_t(1));
     Session& s = Session::instance();
     QCOMPARE(dialogs().messages[0].text, path + "\n\n" + s.TabERR(kFichierModuleRefuse) + "\n" + s.TabERR(kBlocNonLu));
@@ -358,18 +354,20 @@ class ModuleCommandsTest : public QObject {
   // HALIKO block goes to the pile it names, not to the pile shown.
   void projectOpenedWhileImportWaitsReadsAsAProject() {
     Session& s = Session::instance();
-    auto owned = std::make_unique<RecordingSection>();
-    RecordingSection* haliko = owned.get();
-    haliko->lines = {"pieu 2"};
-    s.projet.replaceSection(std::move(owned));
+    auto pieu = [&s]() -> haliko::DonneesHaliko& {
+      return s.projet.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko)->donnees();
+    };
+    pieu().Nb_Couches_Haliko = 1;
+    pieu().Pieu_Courant_Haliko = 2;
     const fs::path file = folder_->root() / "projet.gvx";
     s.projet.setPath(file.string());
     QVERIFY(!Sauvegarde(s.projet));
+    pieu().Pieu_Courant_Haliko = 5;
     trigger("Importer");
     QVERIFY(s.isLoaded("Form6"));
     QVERIFY(project().openProject(QString::fromStdString(file.string()), QString::fromStdString(folder_->root().string())));
-    QCOMPARE(haliko->sources, std::vector<BlockSource>{BlockSource::ProjectFile});
-    QCOMPARE(haliko->lines, std::vector<std::string>{"pieu 2"});
+    QCOMPARE(pieu().Pieu_Courant_Haliko, 2);
+    QCOMPARE(pieu().Nb_Couches_Haliko, 1);
   }
 
   // The file dialog's last name is shared: a module file opened is what the project dialogs

@@ -14,6 +14,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
+#include "base/ui/twips.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
 #include "translation/french_tables.h"
@@ -79,9 +80,10 @@ class SmallWindowsTest : public QObject {
     QCOMPARE(figure.width(), qRound(0.98 * w->width()));
     QCOMPARE(figure.height(), qRound(0.98 * w->height()));
     const QRect button = w->Image2()->geometry();
-    QCOMPARE(button.size(), QSize(17, 17));
-    QCOMPARE(button.x(), qRound(figure.x() + figure.width() - 1.25 * 17));
-    QCOMPARE(button.y(), qRound(figure.y() + figure.height() - 1.25 * 17));
+    const int side = twips::px(255);
+    QCOMPARE(button.size(), QSize(side, side));
+    QCOMPARE(button.x(), qRound(figure.x() + figure.width() - 1.25 * side));
+    QCOMPARE(button.y(), qRound(figure.y() + figure.height() - 1.25 * side));
   }
 
   void missingFigureLeavesItsNameInAnEmptyFrame() {

@@ -191,11 +191,12 @@ class FrmImpressionTest : public QObject {
       QCOMPARE(w->Check1(i)->y(), w->Check1(0)->y() + i * w->Check1(0)->height());
     }
     QVERIFY(!w->Check1(9)->isVisibleTo(w));
-    QString hint;
-    Session::instance().statusHelpSink = [&hint](const QString& text) { hint = text; };
+    // Shared with the sink, which windows may still call after this test.
+    auto hint = std::make_shared<QString>();
+    Session::instance().statusHelpSink = [hint](const QString& text) { *hint = text; };
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->findChild<QFrame*>("Frame1"), &move);
-    QCOMPARE(hint, QString::fromUtf8("Fenêtre de sélection des documents à imprimer"));
+    QCOMPARE(*hint, QString::fromUtf8("Fenêtre de sélection des documents à imprimer"));
     QVERIFY(!w->findChild<QProgressBar*>("prgBarImpr")->isVisibleTo(w));
   }
 

@@ -102,13 +102,6 @@ class PainterCanvasTest : public QObject {
     QVERIFY(thrown);
   }
 
-  void metricFontsStandInForTheWindowsFamilies() {
-    QCOMPARE(substituteFamily("Arial") == "Arial" || substituteFamily("Arial") == "Liberation Sans", true);
-    QCOMPARE(substituteFamily("Courier New") == "Courier New" || substituteFamily("Courier New") == "Liberation Mono",
-             true);
-    QCOMPARE(substituteFamily("Verdana-X"), QString("Verdana-X"));
-  }
-
   void printerStepWithoutPrinterAsksForAPdfFile() {
     ScratchProgramFolder folder;
     Session::reset();

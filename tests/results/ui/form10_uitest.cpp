@@ -29,6 +29,7 @@
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "charts/disposition_graphe.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
@@ -173,7 +174,7 @@ class Form10Test : public QObject {
     QVERIFY(!entryEnabled("Copier"));
     QVERIFY(!entryEnabled("Coller"));
     QVERIFY(w->isVisible());
-    QCOMPARE(w->Grid1()->rowHeight(0), 28);  // 425 twips
+    QCOMPARE(w->Grid1()->rowHeight(0), twips::px(425));
 
     w->Command2_Click();
     settle();
@@ -586,7 +587,7 @@ class Form10Test : public QObject {
       QCoreApplication::processEvents();
       const double W = w->SSTab1()->width(), H = w->SSTab1()->height();
       QVERIFY(qAbs(W - 0.99 * frame->width()) <= 1);
-      QVERIFY(qAbs(H - (frame->height() - 60)) <= 1);  // 900 twips
+      QVERIFY(qAbs(H - (frame->height() - twips::px(900))) <= 1);
       for (const bool second : {true, false}) {
         routines().Grille2_Visible = second;
         w->SSTab1()->setCurrentIndex(0);
@@ -610,7 +611,7 @@ class Form10Test : public QObject {
       const int outerW = frame->width(), outerH = frame->height();
       QVERIFY(qAbs(w->Command2()->x() - 0.85 * outerW) <= 1);
       QVERIFY(qAbs(w->Command7()->x() - 0.5 * outerW) <= 1);
-      QVERIFY(qAbs(w->Command2()->y() - (outerH - 53)) <= 1);  // 795 twips
+      QVERIFY(qAbs(w->Command2()->y() - (outerH - twips::px(795))) <= 1);
     }
   }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <limits>
 
 #include "app/scratch_program_folder.h"
@@ -119,7 +120,8 @@ class Form63Test : public QObject {
   void loadedAtStartUpWithItsCaptionsAndHints() {
     QVERIFY(form());
     QCOMPARE(cadre()->geometry().topLeft(), QPoint(0, 0));
-    QCOMPARE(cadre()->width(), main_->width() / 2);
+    // Half the main window, unless its commands need more.
+    QCOMPARE(cadre()->width(), std::max(main_->width() / 2, cadre()->minimumSizeHint().width()));
     QCOMPARE(cadre()->height(), main_->mdiArea()->viewport()->height());
     QVERIFY(!(cadre()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(form()->windowTitle(), QString("Graphique Tridimensionnel"));
@@ -230,13 +232,13 @@ class Form63Test : public QObject {
     QCOMPARE(x->v1, x->v2);
     QVERIFY(x->u2 > x->u1);
 
-    // Zoom about the centre; zooming in stops short of a height of zero.
+    // Zoom about the centre by a tenth of the height; zooming in never reaches a height of zero.
     const scene3d::EchelleImage e0 = form()->vue().echelle;
     clique("Command20");
-    QCOMPARE(form()->vue().echelle.ScaleHeight, e0.ScaleHeight + 4);
+    QCOMPARE(form()->vue().echelle.ScaleHeight, e0.ScaleHeight / 0.9);
     QCOMPARE(form()->vue().echelle.ScaleTop + form()->vue().echelle.ScaleHeight / 2,
              e0.ScaleTop + e0.ScaleHeight / 2);
-    QCOMPARE(form()->dessin().echelle.ScaleHeight, e0.ScaleHeight + 4);  // redrawn
+    QCOMPARE(form()->dessin().echelle.ScaleHeight, e0.ScaleHeight / 0.9);  // redrawn
     for (int k = 0; k < 200; ++k) clique("Command17");
     QVERIFY(form()->vue().echelle.ScaleHeight > 0);
     QVERIFY(form()->vue().echelle.ScaleWidth > 0);
@@ -413,6 +415,25 @@ class Form63Test : public QObject {
     QCOMPARE(compte(image, kRougeFonce, QRect(0, 50, 200, 1)), 200);
     QCOMPARE(compte(image, kBleuFonce, QRect(150, 20, 50, 1)), 50);
     QCOMPARE(compte(image, kNoir), 0);
+  }
+
+  // In a plane view many labels fall on one spot: the first is written, the others left out,
+  // so the picture shows a word rather than a smear; a label elsewhere is written.
+  void labelsOverOneAnotherAreWrittenOnce() {
+    QImage image(300, 100, QImage::Format_RGB32);
+    DessinScene d;
+    d.echelle = {0, 0, 300, 100};
+    const QRgb rouge = qRgb(255, 0, 0);
+    auto rougeDans = [&](QRect zone) { return compte(image, rouge, zone); };
+    d.traits = {{0, 0, 20, 20, 0x0000FF, "Charge 1"}};
+    peintDessin(image, d);
+    const int seul = rougeDans(QRect(21, 21, 120, 30));
+    QVERIFY(seul > 20);
+    for (const char* l : {"Charge 2", "Charge 3", "Charge 4"}) d.traits.push_back({0, 0, 20, 20, 0x0000FF, l});
+    d.traits.push_back({0, 0, 200, 20, 0x0000FF, "Charge 5"});
+    peintDessin(image, d);
+    QCOMPARE(rougeDans(QRect(21, 21, 120, 30)), seul);
+    QVERIFY(rougeDans(QRect(201, 21, 99, 30)) > 20);
   }
 
   void aPictureWithoutSizeDrawsNothingUntilItHasOne() {

@@ -145,7 +145,8 @@ class Form22Test : public QObject {
     QCOMPARE(cell(w->Grid1, 1, 4), QString("4.5e3"));
 
     // HALIKO: the name, EM, alpha and qs; the arrows step over the hidden columns.
-    QTest::mouseClick(w->filterOptions[4], Qt::LeftButton);
+    // On its caption: the window is as wide as its table, its options wider than their captions.
+    QTest::mouseClick(w->filterOptions[4], Qt::LeftButton, {}, QPoint(10, w->filterOptions[4]->height() / 2));
     QCOMPARE(w->Filtre_Module, 4);
     QVERIFY(w->filterOptions[4]->styleSheet().contains("192"));
     QVERIFY(w->filterOptions[0]->styleSheet().isEmpty());

@@ -80,25 +80,10 @@ void prepareGraphes(Form10& w, const ResultatsCalvorin& r) {
 
 void Courbes_Calvorin(Form10& w, int nbPoints) {
   Session& s = Session::instance();
-  {
-    const QSignalBlocker b15(w.Combo15()), b16(w.Combo16());
-    w.Combo15()->clear();
-    w.Combo16()->clear();
-    for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      const QSignalBlocker calme(w.chooser(g));
-      w.chooser(g)->clear();
-      for (const int texte : kTextesQuantites) w.chooser(g)->addItem(s.TabTXT(texte));
-      w.chooser(g)->setCurrentIndex(-1);
-    }
-    if (nbPoints > 0) {
-      for (int i = 1; i <= nbPoints; ++i) w.Combo15()->addItem(q(nomCourbe(i)));
-      w.Combo15()->setCurrentIndex(0);
-      w.Combo16()->addItem(w.Combo15()->currentText());
-      w.Combo16()->setCurrentIndex(0);
-    }
-  }
-  // Each choice draws its chart, as a click on the chooser would.
-  for (size_t g = 0; g < kGraphesQuantite; ++g) w.chooser(g)->setCurrentIndex(kChoixInitiaux[g]);
+  QStringList entrees, courbes;
+  for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
+  for (int i = 1; i <= nbPoints; ++i) courbes << q(nomCourbe(i));
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
 }
 
 void Affiche_Resultats_Calvorin(Form10& w) {

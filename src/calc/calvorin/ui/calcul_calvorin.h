@@ -16,18 +16,14 @@
 #include <QString>
 #include <functional>
 
+#include "frame/ui/solver_calculation.h"
 #include "calc/calvorin/donnees_calvorin.h"
 
 class QWidget;
 
 namespace gelva::calvorin {
 
-enum class IssueCalcul {
-  Refuse,  // input error, project never saved, a run already under way, or the save declined:
-           // nothing written
-  Echec,   // a file could not be written or the run failed or was stopped (already reported)
-  Reussi,  // the solver wrote its three result files
-};
+using gelva::IssueCalcul;
 
 struct CalculCalvorin {
   QWidget* fenetre = nullptr;  // parent of the messages

@@ -4,8 +4,10 @@
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/affiche_resultats_calvorin.h"
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
+#include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
 #include "frame/ui/module_installer.h"
+#include "frame/ui/session.h"
 #include "project/projet.h"
 
 namespace gelva {
@@ -15,6 +17,10 @@ void installCalvorin(ModuleInstaller& m) {
   m.section(kId, [] { return std::make_unique<calvorin::SectionCalvorin>(); });
   m.window(kId, [] { return new Form3; });
   m.results(kId, calvorin::routinesCalvorin());
+  // Any module window with a loads grid opens the load generators through the session.
+  m.session().chargementsCourants = [](int module, QTableWidget* destination) {
+    calvorin::ouvreChargementsCourants(module, destination);
+  };
   // The scene reads the project's data at each rebuild, and the load the window marks.
   Projet& p = m.projet();
   m.scene(kId, calvorin::builderCalvorin(m.record<calvorin::SectionCalvorin>(kId),

@@ -17,7 +17,11 @@
 #include "frame/ui/status_hints.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
+#include "base/ui/twips.h"
+#include "base/ui/wrapping_tabs.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/entetes_cvr.h"
+#include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form3_calcul.h"
 #include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
@@ -25,7 +29,6 @@
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
-#include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -99,9 +102,9 @@ bool unitesMN() { return Session::instance().projet.Unites_Projet == 1; }
 Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   Session& s = Session::instance();
   setWindowTitle(QString::fromUtf8("CALVORIN - Tassement d'un massif de sol sous charges"));
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
   auto* racine = new QVBoxLayout(this);
-  SSTab1 = nomme(new QTabWidget, "SSTab1");
+  SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
   std::array<QWidget*, 6> pages{};
@@ -196,9 +199,18 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   generateurs->addWidget(frame5);
   generateurs->addWidget(frame6);
   corps[4]->addLayout(generateurs);
-  // The load and point generators are not there yet.
-  for (QPushButton* b : boutonsPoints) b->setEnabled(false);
-  command32->setEnabled(false);
+  // The generators send their rows to this window's grids.
+  using OuvreGenerateur = calvorin::FenetreGenerateur* (*)(QTableWidget*);
+  const OuvreGenerateur generateursPoints[] = {calvorin::ouvreForm12, calvorin::ouvreForm13, calvorin::ouvreForm15,
+                                               calvorin::ouvreForm14};
+  for (size_t k = 0; k < boutonsPoints.size(); ++k)
+    connect(boutonsPoints[k], &QPushButton::clicked, this, [this, ouvre = generateursPoints[k]] {
+      Session::instance().Module_Courant = kModule;
+      ouvre(Grid5);
+    });
+  connect(command32, &QPushButton::clicked, this, [this] {
+    if (const auto& ouvre = Session::instance().chargementsCourants) ouvre(kModule, Grid2);
+  });
 
   // Tab 5: water, output choice, calculation and results.
   auto* frame4 = cadre("Frame4", "Caractéristiques de la nappe ");
@@ -304,7 +316,7 @@ QTableWidget* Form3::nouvelleGrille(const char* name, int rows, int cols) {
   auto* grid = new QTableWidget;
   grid->setObjectName(QString::fromLatin1(name));
   GridProtocol* protocol = setupDataGrid(grid, rows, cols);
-  grid->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  grid->setRowHeight(0, twips::px(kHauteurEntetes));
   // Layer names come from the layer chooser only.
   if (std::string_view(name) == "Grid1") protocol->cellEditable = [](int, int col) { return col != 1; };
   const int k = name[4] - '1';
@@ -345,18 +357,7 @@ void Form3::montreEcran(const calvorin::EcranCalvorin& e) {
 }
 
 void Form3::metEntetes() {
-  Session& s = Session::instance();
-  const struct {
-    QTableWidget* grid;
-    int n;
-  } grilles[] = {{Grid1, 1}, {Grid2, 2}, {Grid5, 5}};
-  for (const auto& g : grilles) {
-    const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                                       translation::gridTemplateName("cvr", g.n));
-    GridAdapterTexts texts{GridAdapter(g.grid)};
-    // A missing or short template leaves the headings it lacks empty.
-    calvorin::ecritEntetes(texts, translation::readHeadingTemplate(path, static_cast<size_t>(g.grid->columnCount())).headings);
-  }
+  for (auto [grid, n] : {std::pair{Grid1, 1}, std::pair{Grid2, 2}, std::pair{Grid5, 5}}) calvorin::metEntetesCvr(grid, n);
 }
 
 void Form3::metLibellesRestants() {

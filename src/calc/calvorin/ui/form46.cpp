@@ -155,6 +155,7 @@ Form46* Form46::load() {
 void Form46::Form_Load() {
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  growToLayout(this);
   option1_->setChecked(true);
   option5_->setChecked(true);
   graph1_->setPlan({});
@@ -196,8 +197,8 @@ void Form46::Command2_Click() {
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const Plan plan = graph1_->plan();
   const bool couleurs = option5_->isChecked();
-  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext&) {
-    imprimePlan(c, plan, couleurs);
+  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& page) {
+    imprimePlan(c, plan, couleurs, page);
   });
 }
 

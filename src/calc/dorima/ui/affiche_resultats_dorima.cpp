@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "base/ui/twips.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -81,37 +81,22 @@ void Courbes_Dorima(Form10& w) {
   w.show();
   const std::vector<std::string> entrees =
       entreesQuantites(s.TabTXT(kTextePasDeCourbe).toStdString(), s.TabTXT(kTexteTassement).toStdString());
-  {
-    const QSignalBlocker b15(w.Combo15()), b16(w.Combo16());
-    w.Combo15()->clear();
-    w.Combo16()->clear();
-    for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      const QSignalBlocker calme(w.chooser(g));
-      w.chooser(g)->clear();
-      for (const std::string& e : entrees) w.chooser(g)->addItem(q(e));
-      w.chooser(g)->setCurrentIndex(-1);
-    }
-    if (nombreCouches() > 0) {
-      for (const int texte : kTextesCourbes) w.Combo15()->addItem(s.TabTXT(texte));
-      w.Combo15()->setCurrentIndex(0);
-      w.Combo16()->addItem(w.Combo15()->currentText());
-      w.Combo16()->setCurrentIndex(0);
-    }
-  }
+  QStringList choix, courbes;
+  for (const std::string& e : entrees) choix << q(e);
+  if (nombreCouches() > 0)
+    for (const int texte : kTextesCourbes) courbes << s.TabTXT(texte);
   // Each choice draws its chart, as a click on the chooser would.
-  for (size_t g = 0; g < kGraphesQuantite; ++g) w.chooser(g)->setCurrentIndex(kChoixInitiaux[g]);
+  w.remplitChoixQuantites(choix, courbes, kChoixInitiaux);
   fenetreDorima(true);
 }
 
 void Graphe_Increment_Dorima(Form10& w) {
-  const results::ResultTable e01 = results::Lit_Sections_Resultats(fichiers().table(1), nullptr);
-  trace(w, "MSChart1", grapheIncrement(e01, sectionAffichee(w)));
+  trace(w, "MSChart1", grapheIncrement(w.table(fichiers().table(1)), sectionAffichee(w)));
 }
 
 void Graphe_Resultats_Dorima(Form10& w) {
   // A second table that cannot be read shows an empty chart, never the first table's rows.
-  const results::ResultTable e02 = results::Lit_Sections_Resultats(fichiers().table(2), nullptr);
-  trace(w, "MSChart10", grapheResultats(e02, sectionAffichee(w)));
+  trace(w, "MSChart10", grapheResultats(w.table(fichiers().table(2)), sectionAffichee(w)));
 }
 
 void Affiche_Resultats_Dorima(Form10& w) {
@@ -130,7 +115,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
 
   const std::filesystem::path e01 = fichiers().table(1);
   FileError erreur;
-  const results::ResultTable table = results::Lit_Sections_Resultats(e01, &erreur);
+  const results::ResultTable& table = w.table(e01, &erreur);
   if (erreur) {
     FrmAttend::unload();
     throw results::ErreurResultats(erreur.number, erreur.description);
@@ -166,7 +151,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
   FileError e;
   w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
-  w.Grid1()->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  w.Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
   attente->progression(100);
   FrmAttend::unload();
 }

@@ -13,7 +13,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
+#include "base/ui/twips.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/number_forms.h"
@@ -45,12 +47,12 @@ struct Figure {
   const char* image;
   int largeur, hauteur;  // twips
 };
-constexpr Figure kFigureMaille = {"aide/vyk1.svg", 3030, 3030};
-constexpr Figure kFigureContraintes = {"aide/vyk2.svg", 5085, 5895};
-constexpr Figure kFigureCouches = {"aide/vyk3.svg", 7635, 3435};
+constexpr Figure kFigureMaille = {"prive/vyk1.svg", 3030, 3030};
+constexpr Figure kFigureContraintes = {"prive/vyk2.svg", 5085, 5895};
+constexpr Figure kFigureCouches = {"prive/vyk3.svg", 7635, 3435};
 
 void figure(const Figure& f) {
-  Form19::affiche(f.image, QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+  Form19::affiche(f.image, twips::size(f.largeur, f.hauteur));
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -222,7 +224,7 @@ void Form18::construit() {
 
   for (int t = 0; t < kNbOnglets; ++t) piedOnglet(corps[static_cast<size_t>(t)], t);
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7, Text8});
-  resize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeurFenetre, kHauteurFenetre));
 }
 
 void Form18::piedOnglet(QBoxLayout* pied, int onglet) {
@@ -328,8 +330,8 @@ void Form18::montreEcran(const EcranDorima& e) {
 void Form18::affecte() {
   Session& session = Session::instance();
   GridAdapter g1(Grid1), g2(Grid2);
-  Grid1->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
-  Grid2->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  Grid1->setRowHeight(0, twips::px(kHauteurEntetes));
+  Grid2->setRowHeight(0, twips::px(kHauteurEntetes));
   GridAdapterTexts t1{g1}, t2{g2};
   // A template that cannot be read leaves its headings empty; the rest of the window fills.
   for (auto [grille, n] : {std::pair<modules::GridTexts*, int>{&t1, 1}, {&t2, 2}}) {
@@ -351,9 +353,9 @@ void Form18::affecte() {
 void Form18::largeurs() {
   // Every heading whole, and the independent layer's name on one line.
   const QFontMetrics m(Grid1->font());
-  auto auMoins = [&m](QTableWidget* t, int c, int twips, const QString& texte) {
+  auto auMoins = [&m](QTableWidget* t, int c, int largeur, const QString& texte) {
     const int marge = 12;
-    GridAdapter(t).setColWidth(c, std::max(twips, (m.horizontalAdvance(texte) + marge) * GridAdapter::kTwipsPerPixel));
+    GridAdapter(t).setColWidth(c, std::max(largeur, static_cast<int>(std::lround(twips::fromPixels(m.horizontalAdvance(texte) + marge)))));
   };
   const QString independante = QString::fromStdString(Session::instance().projet.Base.Noms_Sols[0]);
   auMoins(Grid1, 0, kLargeurColonne, GridAdapter(Grid1).TextMatrix(0, 0));

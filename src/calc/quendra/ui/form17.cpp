@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/named_widgets.h"
+#include "base/ui/twips.h"
 #include "calc/quendra/assistant_quendra.h"
 #include "calc/quendra/section_quendra.h"
 #include "calc/quendra/ui/calcul_quendra.h"
@@ -111,7 +112,7 @@ struct Grilles {
 Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   Session& s = Session::instance();
   setWindowTitle(QString::fromUtf8("QUENDRA - Calcul d'une fondation sur groupement de pieux"));
-  resize(kLargeur / GridAdapter::kTwipsPerPixel, kHauteur / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeur, kHauteur));
   auto* racine = new QVBoxLayout(this);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
   racine->addWidget(SSTab1);
@@ -272,7 +273,7 @@ QTableWidget* Form17::nouvelleGrille(const char* name, int cols) {
   auto* grid = new QTableWidget;
   grid->setObjectName(QString::fromLatin1(name));
   GridProtocol* protocol = setupDataGrid(grid, quendra::kLignesGrille, cols);
-  grid->setRowHeight(0, kHauteurEntetes / GridAdapter::kTwipsPerPixel);
+  grid->setRowHeight(0, twips::px(kHauteurEntetes));
   GridAdapter a(grid);
   a.setColWidth(0, kLargeurColonne0);
   const int k = name[4] - '1';
@@ -432,7 +433,7 @@ void Form17::Command27_Click() {
 void Form17::figure(int n) {
   const Figure& f = kFigures[n];
   Form19::affiche(QString::fromLatin1(f.image),
-                  QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+                  twips::size(f.largeur, f.hauteur));
 }
 
 Form35* Form17::Command29_Click() {

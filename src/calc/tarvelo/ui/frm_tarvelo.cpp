@@ -20,6 +20,8 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "modules/ui/form53.h"
+#include "base/ui/twips.h"
+#include "base/ui/wrapping_tabs.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
@@ -103,7 +105,7 @@ BandeauResultats bandeauResultats(QWidget* page, const char* nom, const std::arr
 
 FrmTarvelo::FrmTarvelo(QWidget* parent) : ModuleWindow(ModuleId::Tarvelo, parent) {
   setWindowTitle("TARVELO");
-  SSTab1 = nomme(new QTabWidget(this), "SSTab1");
+  SSTab1 = nomme(new WrappingTabs(this), "SSTab1");
   for (int t = 0; t < 5; ++t) SSTab1->addTab(new QWidget, QString());
   construitOnglet0(SSTab1->widget(0));
   construitOnglet1(SSTab1->widget(1));
@@ -447,7 +449,7 @@ void FrmTarvelo::connecte() {
                           Figure{Command40, "aide/tvq2.svg", 6840, 5655}, Figure{Command42, "aide/tvq3.svg", 4980, 10590},
                           Figure{Command43, "aide/tvq4.svg", 4260, 6840}})
     connect(f.bouton, &QPushButton::clicked, this, [f] {
-      Form19::affiche(f.chemin, QSize(f.largeur / GridAdapter::kTwipsPerPixel, f.hauteur / GridAdapter::kTwipsPerPixel));
+      Form19::affiche(f.chemin, twips::size(f.largeur, f.hauteur));
     });
   connect(Command35, &QPushButton::clicked, this, [this] { Text11->setText("10"); });
   connect(Command34, &QPushButton::clicked, this, [this] { Form41::load(classeChoisie(), Text13); });
@@ -467,14 +469,14 @@ void FrmTarvelo::Form_Load() {
   chargement_ = true;
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, kHints);
-  resize(6600 / GridAdapter::kTwipsPerPixel, 7860 / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(6600, 7860));
   OptQvQhtvq->setChecked(true);
   montreModeSaisie(false);
   Combo2->setEnabled(false);
   GridAdapter g(Grid1);
   const int largeurs[] = {300, 1700, 300, 600, 600};
   for (int c = 0; c < kColonnesGrille; ++c) g.setColWidth(c, largeurs[c]);
-  Grid1->verticalHeader()->resizeSection(0, 425 / GridAdapter::kTwipsPerPixel);
+  Grid1->verticalHeader()->resizeSection(0, twips::px(425));
   Command38->setEnabled(false);
   for (int k : {865, 866, 867, 350}) Combo1->addItem(s.TabTXT(k));
   Text11->setText("10");

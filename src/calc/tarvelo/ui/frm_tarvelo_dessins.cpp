@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "frame/ui/session.h"
+#include "base/ui/twips.h"
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/graphe_pressio.h"
 #include "calc/tarvelo/grille_tarvelo.h"
@@ -18,12 +19,6 @@
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva::tarvelo {
-namespace {
-
-constexpr int kTwips = GridAdapter::kTwipsPerPixel;
-
-}  // namespace
-
 EntreeCroquis FrmTarvelo::entreeCroquis() const {
   Session& s = Session::instance();
   EntreeCroquis e;
@@ -46,12 +41,10 @@ EntreeCroquis FrmTarvelo::entreeCroquis() const {
 void FrmTarvelo::redessine() {
   if (!Picture1) return;
   const Echelle& e = kEchellePicture1;
-  QPixmap image(static_cast<int>(e.largeur) / kTwips, static_cast<int>(e.hauteur) / kTwips);
+  QPixmap image(twips::size(e.largeur, e.hauteur));
   image.fill(Qt::white);
   QPainter p(&image);
-  QFont police = font();
-  police.setPixelSize(11 * kTwips);
-  dessineCroquis(p, QRectF(image.rect()), e, construction(entreeCroquis()), police);
+  dessineCroquis(p, QRectF(image.rect()), e, construction(entreeCroquis()), font());
   p.end();
   Picture1->setPixmap(image);
 }

@@ -1,5 +1,7 @@
 #include "calc/tarvelo/ui/resultats_tarvelo.h"
 
+#include <QApplication>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +45,6 @@ constexpr int16_t kXY = 16;
 constexpr float kRapportTrace = 0.92f;
 constexpr int kTexteProfondeur = 944;
 constexpr int kTaillePolice = 12;  // points
-constexpr int kTwipsParPoint = 20;
 
 // The three charts: grid columns (vertical, horizontal) and X-axis title.
 constexpr struct {
@@ -67,18 +68,18 @@ size_t casAffiche(const Form10& f) {
 }
 
 // The footing sketch of Picture3: the window's sketch on the scale of its picture, starting
-// at the target's top (so 500 twips lower than on the window), with the study title.
+// at the target's top (so 500 twips lower than on the window), with the study title; its texts
+// in 12-point bold on whatever surface, screen or page.
 class CroquisResultats : public printing::PainterPicture {
  public:
   CroquisResultats(Croquis c, QString titre, Echelle e) : croquis_(std::move(c)), titre_(std::move(titre)), echelle_(e) {}
   std::string name() const override { return "Picture3"; }
   void paint(QPainter& p, const QRectF& cible) const override {
-    p.save();
-    QFont police = p.font();
-    police.setPixelSize(kTaillePolice * kTwipsParPoint);
-    dessineCroquis(p, cible, echelle_, croquis_, police);
-    p.drawText(QPointF(0, 100 + QFontMetricsF(p.font()).ascent()), titre_);
-    p.restore();
+    Croquis avecTitre = croquis_;
+    avecTitre.textes.push_back({0, 100, titre_.toStdString()});
+    QFont police = QApplication::font();
+    police.setPointSize(kTaillePolice);
+    dessineCroquis(p, cible, echelle_, avecTitre, police);
   }
 
  private:
@@ -133,6 +134,9 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   }
   Echelle echelle;
   Copie_Echelle(kEchellePicture1, echelle);
+  // Drawn from the picture's top, the sketch stands lower than on the window: the picture
+  // reaches that much further down, so its last lines show.
+  echelle.hauteur += kHautCroquis;
   attente->progression(20);
   if (fenetre)
     f.setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
@@ -191,7 +195,7 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
 
     FileError erreur;
     // A table that cannot be read leaves the heading row alone.
-    remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), &erreur), casAffiche(f));
+    remplitGrille(f, f.table(tableResultats(), &erreur), casAffiche(f));
     if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
     attente->progression(40);
 
@@ -225,7 +229,7 @@ results::RoutinesModule routinesTarvelo() {
   r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Tarvelo), {1}); };
   // A step shows case k in the table and the three charts; their labels keep the first case's.
   r.avance = [](Form10& f, size_t k) {
-    remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), nullptr), k);
+    remplitGrille(f, f.table(tableResultats()), k);
     traceGraphes(f);
   };
   return r;

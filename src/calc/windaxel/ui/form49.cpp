@@ -22,6 +22,8 @@
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
+#include "base/ui/twips.h"
+#include "base/ui/wrapping_tabs.h"
 #include "calc/windaxel/correction_profil.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49_textes.h"
@@ -55,7 +57,7 @@ constexpr Aide kAidePieu = {"prive/WindAxel.svg", 6000, 7710};
 constexpr Aide kAideQmaxQmin = {"prive/Tableau18.svg", 7950, 5790};
 
 void aide(const Aide& a) {
-  Form19::affiche(a.image, QSize(a.largeur / GridAdapter::kTwipsPerPixel, a.hauteur / GridAdapter::kTwipsPerPixel));
+  Form19::affiche(a.image, twips::size(a.largeur, a.hauteur));
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -93,7 +95,7 @@ DonneesWindaxel& Form49::donnees() const {
 }
 
 void Form49::construit() {
-  SSTab1 = nomme(new QTabWidget(this), "SSTab1");
+  SSTab1 = nomme(new WrappingTabs(this), "SSTab1");
   auto* racine = new QVBoxLayout(this);
   racine->addWidget(SSTab1);
 
@@ -264,7 +266,7 @@ void Form49::construit() {
   SSTab1->addTab(page3, QString::fromUtf8("Calcul"));
 
   numberFields({Text1, Text2, Text3, Text4, Text6, Text7, Text8, Text9, Text10, Text11});
-  resize(kLargeurFenetre / GridAdapter::kTwipsPerPixel, kHauteurFenetre / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(kLargeurFenetre, kHauteurFenetre));
 }
 
 namespace {
@@ -411,7 +413,7 @@ void Form49::affecte() {
   const DonneesWindaxel& d = donnees();
   Session& session = Session::instance();
   GridAdapter g(Grid1);
-  Grid1->setRowHeight(0, kHauteurEntete / GridAdapter::kTwipsPerPixel);
+  Grid1->setRowHeight(0, twips::px(kHauteurEntete));
   Text5->setText(q(d.Titre_Pieu));
   if (d.Forme_Pieu == 0) {
     Option1->setChecked(true);

@@ -12,6 +12,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/twips.h"
 #include "calc/windaxel/assistant_kp.h"
 #include "calc/windaxel/table_kp.h"
 #include "modules/ui/grid_adapter.h"
@@ -89,7 +90,7 @@ Form50::Form50() {
                                                       static_cast<int>(windaxel::kSeparateurClasses.size())));
   Combo1->setCurrentIndex(0);
   Combo1_Click();
-  resize(6495 / GridAdapter::kTwipsPerPixel, 2640 / GridAdapter::kTwipsPerPixel);
+  resize(twips::size(6495, 2640));
 
   connect(Combo1, &QComboBox::currentIndexChanged, this, &Form50::Combo1_Click);
   connect(Command1, &QPushButton::clicked, this, &Form50::Command1_Click);

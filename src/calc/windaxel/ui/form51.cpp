@@ -12,8 +12,10 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
+#include "base/ui/twips.h"
 #include "calc/windaxel/assistant_qs.h"
 #include "calc/windaxel/courbes_qs.h"
 #include "charts/services_graphe.h"
@@ -41,8 +43,7 @@ constexpr int kTexteSansQs = 812;
 // assistant's family does.
 constexpr int kModuleEtudeImprimee = 1;
 
-constexpr int kT = GridAdapter::kTwipsPerPixel;
-int px(double twips) { return static_cast<int>(twips / kT); }
+int px(double t) { return twips::px(t); }
 
 // Design sizes (twips) of the controls the layout keeps.
 constexpr int kHauteurCadreListe = 700;
@@ -71,7 +72,7 @@ Form51::Form51() {
 
   Frame3 = cadre("Frame3", "", this);
   Frame3->resize(px(kLargeurCadreCourbes), px(kHauteurCadreCourbes));
-  const QFont etroite("Arial Narrow", 8);
+  const QFont etroite = namedFont("Arial Narrow", 8);
   for (int i = 0; i < 2; ++i) {
     auto* c = new QCheckBox(Frame3);
     c->setObjectName(QString("Check1(%1)").arg(i + 1));
@@ -156,6 +157,9 @@ Form51* Form51::load(int module, QTableWidget* grid, int row, int col, const QSt
   if (!w) {
     w = new Form51();
     showChild(w, QPoint(0, 0), false);
+    // Its outer size: the frame of the main window's child, when it has one.
+    QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
+    outer->resize(twips::size(8300, 6300));
   } else if (QWidget* frame = w->parentWidget()) {
     frame->raise();
   }
@@ -174,7 +178,7 @@ void Form51::resizeEvent(QResizeEvent* event) {
 }
 
 void Form51::dispose() {
-  const double W = width() * kT, H = height() * kT;
+  const double W = twips::fromPixels(width()), H = twips::fromPixels(height());
   Frame1->setGeometry(px(0.01 * W), px(50), px(0.37 * W), px(kHauteurCadreListe));
   Frame2->setGeometry(px(0.4 * W), Frame1->y(), px(0.57 * W), px(kHauteurCadreListe));
   Combo1->setGeometry(px(0.02 * W), px(300), px(0.32 * W), px(kHauteurListe));

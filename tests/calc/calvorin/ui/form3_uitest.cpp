@@ -216,12 +216,13 @@ class Form3Test : public QObject {
     f->Option5->click();
 
     // Hints: interface texts, except "Calculer", whose hint is a message.
-    QString aide;
-    Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    // Shared with the sink, which the window still calls when it closes after this test.
+    auto aide = std::make_shared<QString>();
+    Session::instance().statusHelpSink = [aide](const QString& t) { *aide = t; };
     for (auto [bouton, texte] : {std::pair{"Command19", err(115)}, std::pair{"Command5", Session::instance().TabTXT(668)}}) {
       QEvent entree(QEvent::Enter);
       QCoreApplication::sendEvent(f->findChild<QWidget*>(bouton), &entree);
-      QCOMPARE(aide, texte);
+      QCOMPARE(*aide, texte);
     }
 
     struct Pas {

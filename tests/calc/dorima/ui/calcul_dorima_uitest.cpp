@@ -12,6 +12,7 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "base/text_reader.h"
+#include "base/ui/twips.h"
 #include "calc/dorima/section_dorima.h"
 #include "calc/dorima/ui/form18.h"
 #include "charts/ui/vue_graphe.h"
@@ -149,7 +150,7 @@ class CalculDorimaTest : public QObject {
     QCOMPARE(tassements.valeur(1, 3), std::optional<double>(-4));
     QCOMPARE(tassements.valeur(3, 1), std::optional<double>());
     QVERIFY(w->RichTextBox1()->toPlainText().contains("DORIMA"));
-    QCOMPARE(w->Grid1()->rowHeight(0), 1300 / GridAdapter::kTwipsPerPixel);
+    QCOMPARE(w->Grid1()->rowHeight(0), twips::px(1300));
 
     // A change of data disables the results until the next calculation.
     f_->SSTab1->setCurrentIndex(kOngletGeneral);

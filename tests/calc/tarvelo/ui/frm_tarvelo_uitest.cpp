@@ -25,6 +25,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/twips.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
@@ -504,9 +505,10 @@ class FrmTarveloTest : public QObject {
       std::filesystem::copy_file(std::filesystem::path(GELVA_DATA_DIR) / "aide" / f, aide / f);
     FrmTarvelo* w = ouvre();
     w->Option1->click();  // slope "Oui" shows its help button
-    const std::pair<QPushButton*, QSize> boutons[] = {{w->Command1, QSize(399, 375)}, {w->Command39, QSize(377, 456)},
-                                                      {w->Command40, QSize(377, 456)}, {w->Command42, QSize(706, 332)},
-                                                      {w->Command43, QSize(456, 284)}};
+    const std::pair<QPushButton*, QSize> boutons[] = {
+        {w->Command1, twips::size(5985, 5625)},  {w->Command39, twips::size(5655, 6840)},
+        {w->Command40, twips::size(5655, 6840)}, {w->Command42, twips::size(10590, 4980)},
+        {w->Command43, twips::size(6840, 4260)}};
     for (const auto& [bouton, taille] : boutons) {
       bouton->click();
       Form19* f = Session::instance().windowAs<Form19>("Form19");

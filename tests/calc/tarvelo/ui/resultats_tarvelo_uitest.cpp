@@ -139,8 +139,9 @@ class ResultatsTarveloTest : public QObject {
     QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), w->tvqChart->modele().donnees());
     QVERIFY(r->Picture3()->picture());
     QVERIFY(r->sketch());
-    // On the window's scale (one pixel per 15 twips) the sketch stands 500 twips lower than on
-    // the window: the slab base (y = 2280) at row 152; the study title alone above row 30.
+    // On the window's scale, 500 twips taller (3015 x 3275 twips in 201 x 185 pixels), the sketch
+    // stands 500 twips lower than on the window: the slab base (y = 2280) at row 129, its last
+    // line of text above the picture's bottom; the study title alone above row 30.
     QImage image(201, 185, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -154,9 +155,10 @@ class ResultatsTarveloTest : public QObject {
       return n;
     };
     int base = 0;
-    for (int y = 150; y <= 154; ++y) base = std::max(base, sombres(y, y, 85, 165));
+    for (int y = 127; y <= 131; ++y) base = std::max(base, sombres(y, y, 85, 165));
     QVERIFY(base >= 70);
     QVERIFY(sombres(0, 30, 0, 200) > 0);
+    QVERIFY(sombres(176, 184, 0, 200) == 0);
 
     // ">>": the second case everywhere.
     clic(r->Command6());

@@ -22,6 +22,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
+#include "base/ui/twips.h"
 #include "base/number_forms.h"
 #include "base/windows1252.h"
 #include "calc/windaxel/calcul_windaxel.h"
@@ -508,7 +509,7 @@ class Form49Test : public QObject {
     QVERIFY(aide);
     // The outer size: the child window's frame.
     const QWidget* cadre = aide->parentWidget() ? aide->parentWidget() : aide;
-    QCOMPARE(cadre->size(), QSize(7950 / 15, 5790 / 15));
+    QCOMPARE(cadre->size(), twips::size(7950, 5790));
   }
 
   void calculerRefusesUnsavedOrInvalidData() {

@@ -14,6 +14,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
+#include "base/ui/twips.h"
 #include "calc/windaxel/ui/form51.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
@@ -200,11 +201,11 @@ class Form51Test : public QObject {
   void layoutFollowsTheWindowSize() {
     Form51* w = open("1000");
     w->resize(900, 600);
-    const int W = 900 * 15, H = 600 * 15;
-    QCOMPARE(w->Frame3->x() + w->Frame3->width(), int(0.97 * W) / 15);
-    QCOMPARE(w->Command1->y(), (H - 900) / 15);
-    QCOMPARE(w->Command2->x(), (3 * W / 5) / 15);
-    QCOMPARE(w->MSChart1->height(), (H - 2500) / 15);
+    const double W = twips::fromPixels(900), H = twips::fromPixels(600);
+    QCOMPARE(w->Frame3->x() + w->Frame3->width(), twips::px(0.97 * W));
+    QCOMPARE(w->Command1->y(), twips::px(H - 900));
+    QCOMPARE(w->Command2->x(), twips::px(3 * W / 5));
+    QCOMPARE(w->MSChart1->height(), twips::px(H - 2500));
     QVERIFY(w->Command4->x() > w->Frame5->x() + w->Frame5->width());
     QVERIFY(w->Command4->x() + w->Command4->width() <= w->width());
     QVERIFY(w->Frame6->y() > w->Frame5->y() && w->Frame5->y() > w->Frame4->y() && w->Frame4->y() > w->Frame3->y());

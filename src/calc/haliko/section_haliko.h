@@ -1,0 +1,33 @@
+#pragma once
+// The HALIKO section of the project: the current pile's data behind the project file's
+// "DONNEES HALIKO" section, the HALIKO data files (.hlo, .hlk) and the piles' side files, which
+// hold the same block.
+#include "calc/haliko/bloc_haliko.h"
+#include "calc/haliko/donnees_haliko.h"
+#include "project/record_section.h"
+
+namespace gelva::haliko {
+
+struct ModuleHaliko {
+  using Donnees = DonneesHaliko;
+  static constexpr ModuleId kModule = ModuleId::Haliko;
+  static int presence(const Donnees& d) { return d.Nb_Couches_Haliko; }
+  static void efface(Donnees& d) { Efface_Haliko(d); }
+  static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Haliko(d, w); }
+  static FileError lit(TextReader& r, Donnees& d, const BlockReadContext& context) {
+    return Lit_Haliko(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule);
+  }
+  static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Haliko; }
+  static std::string titre(const Donnees& d) { return d.Titre_Haliko; }
+};
+
+class SectionHaliko final : public RecordSection<ModuleHaliko> {
+ public:
+  int currentPile() const override { return donnees().Pieu_Courant_Haliko; }
+  void setCurrentPile(int pile) override { donnees().Pieu_Courant_Haliko = pile; }
+};
+
+// Layer row r refers to database layer Ref_Sols[kRefSolsHaliko][r].
+inline constexpr int kRefSolsHaliko = SectionHaliko::kRefSols;
+
+}  // namespace gelva::haliko

@@ -1,0 +1,118 @@
+#pragma once
+// The HALIKO window: a strip of ten pile tabs beside eight data tabs (general parameters, the
+// pile, the qs(y) curves of the point-by-point law, the pressuremeter layers, the tip, the
+// imposed settlements, the calculation parameters, the calculation) over the current pile's
+// data, which it fills (affecte) and stores back with its checks (Valider).
+#include <QByteArray>
+#include <array>
+
+#include "frame/ui/module_window.h"
+#include "calc/haliko/donnees_haliko.h"
+#include "calc/haliko/saisie_haliko.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace gelva {
+
+class TabRows;
+
+class Form16 final : public ModuleWindow {
+  Q_OBJECT
+ public:
+  // Data tabs.
+  enum Onglet : int {
+    kOngletGeneral = 0,
+    kOngletPieu = 1,
+    kOngletCourbes = 2,   // point-by-point law
+    kOngletCouches = 3,   // pressuremeter law
+    kOngletPointe = 4,
+    kOngletTassements = 5,
+    kOngletCalcul = 6,
+    kOngletTassementsCalcules = 7,
+  };
+  static constexpr int kNbOnglets = 8;
+
+  Form16();
+  ~Form16() override;
+
+  static Form16* loaded();
+
+  void affecte() override;
+  int Valider() override;
+  void selectFirstTab() override;
+  // Every data cell of the five grids emptied.
+  void nettoyer();
+  // Blanks every data cell of the session's current grid, with the progress window.
+  void Initialiser();
+  // The switch to pile k (1..10) of the pile strip.
+  void PieuT(int k);
+  // A tab's "Valider": the validation, then the 3D view redrawn without a new fit; tab 5's
+  // keeps the stored imposed settlements out of it. Returns the input-error code.
+  int valideOnglet(int onglet);
+
+  // 1 while the calculation validates: the checks then want yPMAX not below yPMIN.
+  int Validation_Pour_Calcul = 0;
+
+  TabRows* rangeesOnglets() const { return rangees_; }
+
+  QGroupBox* Frame10;
+  QTabBar* SSTab2;
+  QTabWidget* SSTab1;
+  QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12, *Text13,
+      *Text14;
+  QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9, *Option10,
+      *Option11;
+  QCheckBox *Check1, *Check2;
+  QComboBox *Combo1, *Combo2;
+  QLabel* Label17;
+  QTableWidget *Grid1, *Grid2, *Grid3, *Grid4, *Grid5;
+  QPushButton *Command29, *Command30, *Command36, *Command38, *Command39, *Command40, *Command41, *Command42, *Command43,
+      *Command44, *Command46, *Command48, *Command50;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  haliko::DonneesHaliko& donnees() const;
+  haliko::EcranHaliko ecran() const;
+  void montreEcran(const haliko::EcranHaliko& e);
+  void construit();
+  void connecte();
+  void Form_Load();
+  void metEntetes();
+  void metLargeurs();
+  QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
+  void montreMessages(const std::vector<MessageSaisie>& messages);
+  void navigue(int onglet, int sens);
+  void annule();
+
+  // Display switches, run on a click and when the window sets the control.
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Option4_Click();
+  void Check1_Click();
+  void Check2_Click();
+
+  void parcourt(int sens);
+  void Command29_Click();
+  void Command43_Click();
+  void Command44_Click();
+  void Command46_Click();
+  void Grid1_DblClick(int row, int col);
+  void graphe(int bouton);
+
+  TabRows* rangees_ = nullptr;
+  int Ouverture_En_Cours = 0;
+};
+
+}  // namespace gelva

@@ -1,0 +1,85 @@
+// Form16's Valider: the grids counted, each pressuremeter layer compared with the database, the
+// window read back into the module data, the fields judged and the range checks.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "frame/ui/session.h"
+#include "calc/haliko/controles_haliko.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/form16.h"
+#include "modules/ui/entry_checks.h"
+#include "modules/ui/grid_adapter.h"
+#include "soildb/ui/coherence_check.h"
+
+namespace gelva {
+
+namespace {
+constexpr int kModule = 3;
+MessageSaisie texteFixe(const char* t) { return {{0, t}}; }
+}  // namespace
+
+int Form16::Valider() {
+  Session& s = Session::instance();
+  Command36->setEnabled(false);
+  haliko::DonneesHaliko& d = donnees();
+  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
+      t5{GridAdapter(Grid5)};
+  haliko::GrillesHaliko g{t1, t2, t3, t4, t5};
+  const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !Check2->isChecked();
+  const haliko::ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, Check1->isChecked());
+  const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
+  s.Grille_Courante = grilles[static_cast<size_t>(haliko::codeDeGrille(v.code) ? v.code : 0)];
+  if (v.code != haliko::kSaisieOk) {
+    // The grid's message and its tab; the keyboard focus stays where it is.
+    const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
+    showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
+    SSTab1->setCurrentIndex(lieu.onglet);
+    if (v.faute) {
+      GridAdapter a(grilles[static_cast<size_t>(v.code)]);
+      a.setRow(v.faute->ligne);
+      a.setCol(v.faute->colonne);
+    }
+    return s.Code_Erreur_Saisie = v.code;
+  }
+  // Only the layers shown are put to the user: the point law's are not in Grid1.
+  if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
+  haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
+
+  // The fields as typed: one that is not wholly a number is refused, not read as its leading
+  // digits; an empty one the calculation needs is refused.
+  auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
+  std::vector<NumberFieldCheck> champs = {{Text8, {}, libelle("Frame9")}, {Text9, {}, libelle("Frame7"), true}};
+  if (Option1->isChecked()) {
+    champs.push_back({Text3, {}, libelle("Label3")});
+  } else {
+    champs.push_back({Text2, {}, libelle("Label1")});
+    champs.push_back({Text4, {}, libelle("Label5")});
+  }
+  if (!Check1->isChecked()) champs.push_back({Text5, {}, libelle("Label7")});
+  if (d.Loi_Pointe_Haliko <= 0) champs.push_back({Text7, {}, libelle("Frame8")});
+  if (tassements) champs.push_back({Text6, {}, libelle("Label11"), true});
+  champs.push_back({Text14, {}, libelle("Frame13")});
+  champs.push_back({Text13, {}, libelle("Label21")});
+  champs.push_back({Text12, texteFixe(haliko::kTexteYPMIN), libelle("Label20")});
+  champs.push_back({Text11, {}, libelle("Label19"), true});
+  champs.push_back({Text10, {}, libelle("Frame16"), true});
+  // A pile without layers is not entered yet (a new pile, one another window has the program
+  // show and validate): its empty fields are not asked for; a typed text still must be a number.
+  if (v.comptes.couches == 0)
+    for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
+  std::vector<MessageSaisie> messages = checkNumberFields(champs);
+  const bool champsRefuses = !messages.empty();
+
+  const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
+  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
+  showEntryMessages(this, messages);
+  return s.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? haliko::kValeurInvalide : haliko::kSaisieOk;
+}
+
+}  // namespace gelva

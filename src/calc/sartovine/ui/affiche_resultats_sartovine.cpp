@@ -1,0 +1,132 @@
+#include "calc/sartovine/ui/affiche_resultats_sartovine.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QTabWidget>
+
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
+#include "calc/sartovine/resultats_sartovine.h"
+#include "calc/sartovine/section_sartovine.h"
+#include "calc/sartovine/ui/form21.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "project/projet.h"
+#include "results/extremes_label.h"
+#include "results/listing.h"
+#include "results/result_grid.h"
+#include "results/result_sections.h"
+#include "results/results_layout.h"
+#include "results/ui/form10.h"
+#include "translation/heading_template.h"
+
+namespace gelva::sartovine {
+namespace {
+
+using results::Form10;
+
+constexpr int kModule = moduleNumber(ModuleId::Sartovine);
+// Tabs shown with their captions (table, listing, charts); tab 2 is hidden.
+constexpr struct {
+  int onglet, texte;
+} kOnglets[] = {{0, 959}, {1, 940}, {6, 957}};
+constexpr int kTitreProfondeur = 944;
+constexpr int16_t kTypeGraphe = 16;
+constexpr float kRapportTrace = 0.92f;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const SectionSartovine* section() {
+  return Session::instance().projet.sectionAs<SectionSartovine>(ModuleId::Sartovine);
+}
+
+FichiersResultatsSartovine fichiers() {
+  const SectionSartovine* s = section();
+  return FichiersResultatsSartovine::depuis(baseName(Session::instance().projet.Chemin_Projet),
+                                            s ? s->Fichier_Resultat_Avance : std::string());
+}
+
+void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
+  const Session& s = Session::instance();
+  FileError erreur;
+  const results::ResultTable& sections = w.table(tableau, &erreur);
+  if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
+  const auto entetes = translation::readHeadingTemplate(
+      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
+                                       kModeleTableau),
+      kColonnesTableau);
+  const results::ResultGrid g = results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule);
+  Form10::remplitGrille(w.Grid1(), g);
+  if (!g.caption.empty()) w.setWindowTitle(q(g.caption));
+}
+
+}  // namespace
+
+void Courbes_Sartovine(Form10& w) {
+  Session& s = Session::instance();
+  QPointer<Form21> fenetre = Form21::loaded();
+  if (fenetre) fenetre->setEnabled(false);
+  QStringList entrees, courbes;
+  for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
+  // The beam's one curve, once the data hold a segment.
+  const SectionSartovine* sec = section();
+  if (sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0) courbes << s.TabTXT(kTexteCourbePoutre);
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+  if (fenetre) fenetre->setEnabled(true);
+}
+
+void Affiche_Resultats_Sartovine(Form10& w) {
+  Session& s = Session::instance();
+  FrmAttend* attente = results::attenteResultats();
+
+  QTabWidget* onglets = w.SSTab1();
+  for (const auto& o : kOnglets) onglets->setTabText(o.onglet, s.TabTXT(o.texte));
+  onglets->setTabText(2, QString::fromUtf8("Non utilisé"));
+  onglets->setTabVisible(2, false);
+  for (const auto& o : kOnglets) onglets->setTabVisible(o.onglet, true);
+  attente->progression(10);
+
+  const FichiersResultatsSartovine f = fichiers();
+  try {
+    remplitTableau(w, f.tableau);
+  } catch (...) {
+    FrmAttend::unload();
+    throw;
+  }
+  attente->progression(30);
+
+  // A fresh window draws no chosen curve: the first one is loaded.
+  w.Charge_Colonnes_Resultats(f.tableau, 0);
+  Courbes_Sartovine(w);
+  attente->progression(50);
+  for (size_t g = 0; g < kGraphesQuantite; ++g) {
+    VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
+    if (!vue) continue;
+    charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
+                           g == 0 ? s.TabTXT(kTitreProfondeur).toStdString() : std::string(), false, 1, kRapportTrace);
+    w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
+    w.Extremes_Remplissage(g);
+  }
+  attente->progression(70);
+
+  // The listing is the project's own, also in the advanced mode.
+  w.Fichier_Listing = q(f.listing.string());
+  FileError erreur;
+  w.listing = results::Charge_Listing(f.listing.string(), &erreur);
+  w.Affiche_Increment(0);
+  attente->progression(100);
+  FrmAttend::unload();
+}
+
+results::RoutinesModule routinesSartovine() {
+  results::RoutinesModule r;
+  r.remplit = Affiche_Resultats_Sartovine;
+  r.fichiers = [] {
+    const FichiersResultatsSartovine f = fichiers();
+    return std::vector<std::filesystem::path>{f.tableau, f.listing};
+  };
+  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().tableau, 0); };
+  return r;
+}
+
+}  // namespace gelva::sartovine

@@ -1,0 +1,73 @@
+// The calculation tab's commands of the SARTOVINE window, the load generators and the
+// advanced mode.
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
+#include "base/number_forms.h"
+#include "base/text_writer.h"
+#include "calc/sartovine/bloc_sartovine.h"
+#include "calc/sartovine/section_sartovine.h"
+#include "calc/sartovine/ui/form21.h"
+#include "project/projet.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_refresh.h"
+
+namespace gelva::sartovine {
+
+namespace {
+constexpr int kModule = moduleNumber(ModuleId::Sartovine);
+constexpr int kMessageCalculRefuse = 86;
+constexpr int kMessageModeAvance = 155;
+constexpr int kTitreAttention = 37;
+constexpr const char* kFiltreAvance = "Fichier Sartovine (*.F01)|*.F01|";
+}  // namespace
+
+bool Form21::Command29_Click() {
+  CalculSolveur c;
+  c.fenetre = this;
+  c.module = kModule;
+  // The action of tab 5's "Valider".
+  c.erreurSaisie = Valider();
+  actualise_3D(false);
+  c.messageRefus = kMessageCalculRefuse;
+  c.extension = "szo";
+  const DonneesSartovine& d = donnees();
+  c.ecritEntree = [&d](TextWriter& w) { Ecrit_Sartovine(d, w); };
+  c.solveur = "sartovine";
+  c.resultats = {".F01", ".Fli"};
+  c.boutonsResultats = [this](bool actifs) { boutonsResultats(actifs); };
+  return calculeAvecSolveur(c) == IssueCalcul::Reussi;
+}
+
+void Form21::Command31_Click() { results::afficheResultats(kModule, this); }
+
+void Form21::Check2_Click() {
+  Session& s = Session::instance();
+  std::string& avance = section().Fichier_Resultat_Avance;
+  if (!Check2->isChecked()) {
+    avance.clear();
+    return;
+  }
+  QString propose;
+  if (!Trim(s.projet.Chemin_Projet).empty()) {
+    avance = baseName(s.projet.Chemin_Projet) + ".F01";
+    propose = QString::fromStdString(avance);
+  }
+  // A cancel is no error: the box stays ticked on what the step above left.
+  const auto choisi = s.dialogs().openFile(this, QString(), kFiltreAvance, propose);
+  if (!choisi) return;
+  avance = choisi->toStdString();
+  s.dialogs().message(this, s.TabERR(kMessageModeAvance), s.TabERR(kTitreAttention), MsgButtons::Ok,
+                      MsgIcon::Information);
+}
+
+// The load generators, when the program has them, send their rows to the loaded-surfaces grid.
+void Form21::Command32_Click() {
+  Session& s = Session::instance();
+  s.Module_Courant = kModule;
+  if (const auto& ouvre = s.chargementsCourants) ouvre(kModule, Grid3);
+}
+
+}  // namespace gelva::sartovine

@@ -1,0 +1,23 @@
+#include "calc/sartovine/ui/sartovine_module.h"
+
+#include "calc/sartovine/scene_sartovine.h"
+#include "calc/sartovine/section_sartovine.h"
+#include "calc/sartovine/ui/affiche_resultats_sartovine.h"
+#include "calc/sartovine/ui/form21.h"
+#include "frame/ui/module_installer.h"
+#include "project/projet.h"
+
+namespace gelva {
+
+void installSartovine(ModuleInstaller& m) {
+  constexpr ModuleId kId = ModuleId::Sartovine;
+  m.section(kId, [] { return std::make_unique<sartovine::SectionSartovine>(); });
+  m.window(kId, [] { return new sartovine::Form21; });
+  m.results(kId, sartovine::routinesSartovine());
+  // The scene reads the project's data at each rebuild.
+  Projet& p = m.projet();
+  m.scene(kId, sartovine::builderSartovine(m.record<sartovine::SectionSartovine>(kId),
+                                           [&p](int k) { return p.Base.nomSol(k); }));
+}
+
+}  // namespace gelva

@@ -1,0 +1,49 @@
+#pragma once
+// "Calculer" of a module that a solver program calculates: what stops it, then the input file
+// written beside the project, the project saved and the solver run on the input. The result
+// buttons are switched off before anything is written and on again only after a run that
+// really produced its results; a refused or failed run leaves them off.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace gelva {
+
+class TextWriter;
+
+enum class IssueCalcul {
+  Refuse,  // input error, project never saved, a run already under way, or the save declined:
+           // nothing written
+  Echec,   // a file could not be written or the run failed or was stopped (already reported)
+  Reussi,  // the solver wrote its result files
+};
+
+// Messages of the table: a run already under way, the project never saved.
+inline constexpr int kMsgCalculEnCours = 177;
+inline constexpr int kMsgProjetNonEnregistre = 35;
+
+struct CalculSolveur {
+  QWidget* fenetre = nullptr;  // parent of the messages
+  int module = 0;              // becomes the current module
+  int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
+  int messageRefus = 0;        // the module's message for a calculation its data refuse
+  QString extension;           // of the input file, named after the project: "cvr", "szo"
+  std::function<void(TextWriter&)> ecritEntree;
+  QString solveur;             // the program's name in the program folder
+  QStringList resultats;       // what follows the base name in each result file: ".A01", ...
+  std::function<void(bool)> boutonsResultats;
+  // Saves the project; false when it was not saved (the reason already shown). Empty: the
+  // project file and its database are written and a failure is shown in the error box. The
+  // save's questions are asked before the run writes anything, whichever save is used.
+  std::function<bool()> sauvegardeProjet;
+};
+
+// The input file of a project path: the path less its last four characters, "." and the
+// extension.
+QString fichierEntree(const QString& cheminProjet, const QString& extension);
+
+IssueCalcul calculeAvecSolveur(const CalculSolveur& c);
+
+}  // namespace gelva

@@ -1,0 +1,125 @@
+#include "modules/ui/pile_switch.h"
+
+#include <QFont>
+#include <QTabBar>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+
+#include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/session.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "modules/module_file.h"
+#include "project/block_reading.h"
+#include "project/project_names.h"
+#include "project/projet.h"
+
+namespace gelva {
+
+namespace {
+
+void message(const QString& text) {
+  Session& s = Session::instance();
+  s.dialogs().message(s.mainWindow, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& section, soildb::BaseSols& base,
+                                      int unites) {
+  TextReader r = fichier;
+  return section.read(r, BlockReadContext{base, unites, BlockSource::ModuleFile, r.lineCount() + 1});
+}
+
+// One switch at a time: a coherence question asked by the validation waits for its answer.
+bool enCours = false;
+
+}  // namespace
+
+QTabBar* makePileStrip(const char* name) {
+  auto* strip = new QTabBar;
+  strip->setObjectName(QString::fromUtf8(name));
+  strip->setShape(QTabBar::RoundedWest);
+  strip->setExpanding(false);
+  strip->setDrawBase(false);
+  QFont petite = strip->font();
+  petite.setPointSizeF(petite.pointSizeF() * 0.85);
+  strip->setFont(petite);
+  for (int t = 0; t < kNbPieux; ++t) strip->addTab(QString::number(pileOfTab(t)));
+  return strip;
+}
+
+bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::function<PileValidation()>& valider) {
+  Session& s = Session::instance();
+  ModuleSection& section = s.projet.section(m.module);
+  const int j = section.currentPile();
+  if (k == j || k < 1 || k > kNbPieux || enCours) return false;
+  enCours = true;
+  struct Fin {
+    ~Fin() { enCours = false; }
+  } fin;
+
+  if (auto* onglets = window.findChild<QTabWidget*>("SSTab1")) m.onglet = onglets->currentIndex();
+  // What the user typed is stored before the pile is written, or the switch is refused.
+  const PileValidation v = valider();
+  if (!v.stored || (section.presence() != 0 && v.code != 0)) {
+    message(s.TabERR(kMessagePieuxErreurSaisie));
+    return false;
+  }
+  if (Trim(s.projet.Chemin_Projet).empty()) {
+    message(s.TabERR(kMessagePieuxSansProjet));
+    return false;
+  }
+
+  const std::string base = baseName(s.projet.Chemin_Projet);
+  const std::string choisi = sideFileName(base, k, m.extension);
+  // The chosen pile is read apart first: a file that cannot be read changes nothing.
+  std::optional<TextReader> fichier;
+  std::error_code ec;
+  if (std::filesystem::exists(choisi, ec)) {
+    FileError erreur;
+    fichier = TextReader::open(choisi, &erreur);
+    std::optional<BlockReadError> refus;
+    if (fichier) {
+      std::unique_ptr<ModuleSection> essai = s.sections().make(m.module);
+      soildb::BaseSols brouillon = s.projet.Base;
+      refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet);
+    }
+    if (!fichier || refus) {
+      QString pourquoi = QString::fromStdString(erreur.description);
+      if (refus) pourquoi = refus->reason ? s.TabERR(refus->reason) + QString::fromStdString(refus->detail)
+                                          : QString::fromStdString(refus->message);
+      message(QString::fromStdString(choisi) + "\n\n" + s.TabERR(kMessagePieuIllisible) + "\n" + pourquoi);
+      return false;
+    }
+  }
+
+  if (FileError e = writeModuleFile(sideFileName(base, j, m.extension), s.projet, m.module)) {
+    afficheErreur(s.mainWindow, e);
+    return false;
+  }
+  const int module = moduleNumber(m.module);
+  // The window's closing validates once more: what it stores goes with the pile left.
+  s.moduleWindows().unload(module);
+  // Pile k starts from a new record: nothing of the pile left (its curves, its settings) stays.
+  std::unique_ptr<ModuleSection> nouvelle = s.sections().make(m.module);
+  nouvelle->setCurrentPile(k);
+  const bool lu = fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet);
+  if (!lu) {
+    nouvelle = s.sections().make(m.module);
+    nouvelle->setCurrentPile(k);
+    message(s.TabERR(kMessagePieuSansFichier));
+  }
+  s.projet.replaceSection(std::move(nouvelle));
+  const ModuleSection& section_k = s.projet.section(m.module);
+  if (lu && section_k.presence() > 0)
+    if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->actualise3D) main->actualise3D(true);
+  ModuleWindow* affichee = s.moduleWindows().affiche(module);
+  if (!affichee) return true;
+  if (auto* onglets = affichee->findChild<QTabWidget*>("SSTab1")) onglets->setCurrentIndex(lu ? m.onglet : 0);
+  if (lu && m.caption) affichee->setWindowTitle(m.caption(k));
+  return true;
+}
+
+}  // namespace gelva

@@ -1,0 +1,62 @@
+#pragma once
+// The ten piles of a module that holds one pile in its data and its window and keeps each other
+// pile in a side file beside the project (HALIKO, JORAVEN): the strip of pile tabs down the side
+// of the window and the switch from one pile to another.
+//
+// A module window uses it so:
+//   SSTab2 = makePileStrip("SSTab2");                 in its layout; its load selects
+//   SSTab2->setCurrentIndex(tabOfPile(pile));         the current pile's tab;
+//   a mouse release over the strip (outside its load):
+//     switchPile({ModuleId::Haliko, "hlo", session.Onglet_Haliko,
+//                 [](int k) { return TabTXT(656 + k); }},
+//                *this, pileOfTab(SSTab2->currentIndex()), [this] { return ...its "Valider"... });
+#include <QString>
+#include <functional>
+#include <string_view>
+
+#include "project/module_descriptors.h"
+
+class QTabBar;
+
+namespace gelva {
+
+class ModuleWindow;
+
+inline constexpr int kNbPieux = 10;
+// Tab t of the strip stands for pile 10 - t: "10" at the top, "1" at the bottom.
+inline constexpr int pileOfTab(int t) { return kNbPieux - t; }
+inline constexpr int tabOfPile(int k) { return kNbPieux - k; }
+
+// Messages of the switch.
+inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet
+inline constexpr int kMessagePieuxErreurSaisie = 13; // the pile left has an input error
+inline constexpr int kMessagePieuSansFichier = 14;   // the pile chosen has no side file: it starts empty
+inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read
+
+// The strip, named `name`: ten tabs down its side, captioned with their piles.
+QTabBar* makePileStrip(const char* name);
+
+struct PileModule {
+  ModuleId module;
+  std::string_view extension;        // of the side files
+  int& onglet;                       // the data tab shown when the last switch began
+  std::function<QString(int)> caption;  // the window's caption once on pile k
+};
+
+// What the window's "Valider" left: its input-error code and whether what it shows reached the
+// module data (not when a grid was refused).
+struct PileValidation {
+  int code = 0;
+  bool stored = true;
+};
+
+// Switches `window` from the current pile to pile k: validates it; refuses (message 13) when a
+// grid was refused or the pile left has layers and an input error, and (message 12) when the
+// project was never saved; reads pile k's side file apart first and refuses (the file named)
+// when it cannot be read; writes the pile left into its side file (an error box when it cannot,
+// and nothing changes); then makes k current, closes the window, reads pile k (an empty pile
+// with message 14 when it has no side file yet) and shows the window again on the data tab of
+// before. Returns whether pile k became current; the window passed in is then closed.
+bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::function<PileValidation()>& valider);
+
+}  // namespace gelva

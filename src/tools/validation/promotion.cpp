@@ -1,0 +1,62 @@
+#include "tools/validation/promotion.h"
+
+#include "base/file_io.h"
+#include "base/paths.h"
+#include "tools/validation/file_names.h"
+
+namespace gelva::validation {
+
+namespace fs = std::filesystem;
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  const fs::path ca = fs::weakly_canonical(a, ea);
+  const fs::path cb = fs::weakly_canonical(b, eb);
+  if (!ea && !eb && ca == cb) return true;
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calculationFolder,
+                            const fs::path& referenceFolder, const std::vector<std::string>& calculatedListings,
+                            const std::set<std::string>& failedListings) {
+  PromotionPlan plan;
+  if (sameFolder(calculationFolder, referenceFolder)) {
+    plan.sameFolder = true;
+    return plan;
+  }
+  for (const auto& listing : calculatedListings) {
+    if (failedListings.count(listing)) {
+      plan.failed.push_back(listing);
+      continue;
+    }
+    const std::string base = nameLess(listing, 3);
+    for (const auto& ext : module.resultExtensions) {
+      const std::string name = base + ext;
+      std::error_code ec;
+      const fs::path from = findFileNoCase(calculationFolder / name);
+      if (!fs::is_regular_file(from, ec)) {
+        plan.missing.push_back(name);
+        continue;
+      }
+      FileMove move{from, referenceFolder / name, {}};
+      const fs::path existing = findFileNoCase(move.to);
+      if (existing != move.to && fs::exists(existing, ec)) move.replaces = existing;
+      plan.moves.push_back(std::move(move));
+    }
+  }
+  return plan;
+}
+
+FileError Deplace_Fichier(const FileMove& move) {
+  FileError err;
+  auto bytes = readFileBytes(move.from, &err);
+  if (!bytes) return err;
+  if (auto e = writeFileAtomic(move.to, *bytes)) return e;
+  std::error_code ec;
+  if (!move.replaces.empty() && move.replaces != move.to) fs::remove(move.replaces, ec);
+  if (!fs::remove(move.from, ec) || ec) return FileError::accessError(move.from.string());
+  return {};
+}
+
+}  // namespace gelva::validation

@@ -1,0 +1,42 @@
+#pragma once
+// Moving the new results into the reference folder: the plan of moves for the last run's
+// listings, and the move itself, which never loses a file.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/file_error.h"
+#include "tools/validation/module_table.h"
+
+namespace gelva::validation {
+
+struct FileMove {
+  std::filesystem::path from;  // the file as it lies in the calculation folder
+  std::filesystem::path to;    // reference folder / base + extension
+  // A reference of the same name in another case (ABC.A01 for abc.a01), replaced by the move.
+  std::filesystem::path replaces;
+};
+
+struct PromotionPlan {
+  std::vector<FileMove> moves;
+  std::vector<std::string> missing;  // result files not found in the calculation folder
+  std::vector<std::string> failed;   // listings of failed runs: never promoted
+  bool sameFolder = false;           // the two folders are one: nothing is moved
+};
+
+// For each calculated listing (failed ones aside), every result file of the module, listing
+// first, in the row's order.
+PromotionPlan planPromotion(const ValidationModule& module, const std::filesystem::path& calculationFolder,
+                            const std::filesystem::path& referenceFolder,
+                            const std::vector<std::string>& calculatedListings,
+                            const std::set<std::string>& failedListings);
+
+// The two folders are the same folder (links and "." resolved).
+bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Copies to a temporary file beside the target, renames it over the target, removes the
+// replaced reference and then the source: a failure leaves the source where it was.
+FileError Deplace_Fichier(const FileMove& move);
+
+}  // namespace gelva::validation

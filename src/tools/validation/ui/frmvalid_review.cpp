@@ -1,0 +1,165 @@
+// The comparison of the last run's listings with their references, the review and print of
+// the differences, and the promotion of the new results.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "base/paths.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
+#include "printing/listing_print.h"
+#include "printing/page_frame.h"
+#include "printing/ui/print_run.h"
+#include "results/listing.h"
+#include "results/ui/listing_view.h"
+#include "tools/validation/file_names.h"
+#include "tools/validation/listing_comparison.h"
+#include "tools/validation/promotion.h"
+#include "tools/validation/report_print.h"
+#include "tools/validation/ui/frmvalid.h"
+#include "tools/validation/ui/password_dialogs.h"
+
+namespace gelva::validation {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTexteTitreValidation = 741;
+// Files the print or the promotion could not find or move.
+constexpr int kMessageImpressionImpossible = 200;
+constexpr int kMessageFichiersNonDeplaces = 201;
+
+const char* const kMemeDossier = "Les Fichiers doivent être dans des répertoires différents";
+const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculé ";
+
+fs::path path(const QString& folder, const QString& name) { return fs::path(folder.toStdString()) / name.toStdString(); }
+
+}  // namespace
+
+void frmvalid::CmdComparValid_Click() {
+  Session& s = Session::instance();
+  QLabel* done = findChild<QLabel*>("LblEffectValid");
+  if (!Dossier_Calcul.isEmpty() && sameFolder(referenceFolder().toStdString(), Dossier_Calcul.toStdString())) {
+    s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
+                        MsgIcon::None);
+    done->show();
+    return;
+  }
+  setCursor(Qt::WaitCursor);
+  const QStringList calc = names(ListId::CalcValid);
+  const QStringList refs = names(ListId::Valider);
+  const std::string stamp = currentStamp();
+  FileError firstError;
+  for (int i = 0; i < std::min(calc.size(), refs.size()); ++i) {
+    if (refs[i].isEmpty()) continue;
+    const std::string base = nameLess(refs[i].toStdString(), 3);
+    CalculatedState state;
+    if (auto f = failed_.find(calc[i].toStdString()); f != failed_.end())
+      state.failure = "Calcul en échec : " + f->second.toStdString();
+    const ComparisonResult r =
+        Compare_Listings({findFileNoCase(path(Dossier_Calcul, calc[i])), path(referenceFolder(), refs[i]),
+                          path(Dossier_Calcul, QString::fromStdString(base + "vld"))},
+                         stamp, state);
+    if (r.error && !firstError) firstError = r.error;
+    if (!r.agree) list(ListId::FichErr)->addItem(QString::fromStdString(base + "vld"));
+  }
+  unsetCursor();
+  done->show();
+  if (firstError) afficheErreur(this, firstError);
+}
+
+void frmvalid::ListFichErr_Click() {
+  QListWidget* reports = list(ListId::FichErr);
+  const auto selected = reports->selectedItems();
+  cmdImprimerErr_->setEnabled(!selected.isEmpty() && !running_);
+  if (selected.isEmpty()) return;
+  FileError error;
+  const results::Listing report = results::Charge_Listing(path(Dossier_Calcul, selected.first()->text()), &error);
+  rtBoxErr_->clear();
+  if (error || report.empty()) {
+    afficheErreur(this, error);
+    return;
+  }
+  results::showListingSection(rtBoxErr_, report.sections.front());
+}
+
+void frmvalid::CmdImprimerErr_Click() {
+  Session& s = Session::instance();
+  const auto selected = list(ListId::FichErr)->selectedItems();
+  if (selected.isEmpty()) return;  // nothing to print without a report
+  const QString reportName = selected.last()->text();
+  // Everything is read before the first page: a missing file prints nothing.
+  std::vector<fs::path> files{path(Dossier_Calcul, reportName)};
+  const std::string copy = tmp_sans_ext(reportName.toStdString()) + runModule().listingExtension;
+  const bool copies = chkImprim_->isChecked();
+  if (copies) {
+    files.push_back(findFileNoCase(path(Dossier_Calcul, QString::fromStdString(copy))));
+    files.push_back(findFileNoCase(path(referenceFolder(), QString::fromStdString(copy))));
+  }
+  std::vector<results::Listing> listings;
+  for (const fs::path& f : files) {
+    FileError error;
+    listings.push_back(results::Charge_Listing(f, &error));
+    if (error || listings.back().empty()) {
+      s.dialogs().message(this, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(f.string()),
+                          s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+      return;
+    }
+  }
+  std::vector<std::string> reportLines;
+  for (const auto& line : listings[0].sections.front().lines)
+    reportLines.push_back(line.tag.str().empty() ? line.text : line.text + " " + line.tag.str());
+  s.Mode_Validation = 1;
+  (void)printing::imprimeSurChoix(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
+    imprimeRapport(canvas, reportLines);
+    for (size_t k = 1; k < listings.size(); ++k)
+      for (const auto& section : listings[k].sections) {
+        printing::CadreRecord cadre;
+        printing::imprim_resultat(canvas, cadre, context, section);
+      }
+  });
+  s.Mode_Validation = 0;
+}
+
+void frmvalid::CmdValidErr_Click() {
+  QPointer<frmvalid> self(this);
+  FrmMotPasse2::load([self] {
+    if (self) self->Valider_Version();
+  });
+}
+
+void frmvalid::Valider_Version() {
+  Session& s = Session::instance();
+  if (list(ListId::Valider)->count() == 0 || running_) return;
+  if (s.dialogs().message(this, QString::fromUtf8(kAvertissement), "Attention", MsgButtons::OkCancel,
+                          MsgIcon::Exclamation) != MsgAnswer::Ok)
+    return;
+  std::set<std::string> failed;
+  for (const auto& [listing, reason] : failed_) failed.insert(listing);
+  std::vector<std::string> calculated;
+  for (const QString& n : names(ListId::CalcValid)) calculated.push_back(n.toStdString());
+  const PromotionPlan plan =
+      planPromotion(runModule(), Dossier_Calcul.toStdString(), referenceFolder().toStdString(), calculated, failed);
+  if (plan.sameFolder) {
+    s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
+                        MsgIcon::None);
+    return;
+  }
+  setCursor(Qt::WaitCursor);
+  QStringList left;
+  for (const std::string& f : plan.failed) left << QString::fromStdString(f);
+  for (const std::string& f : plan.missing) left << QString::fromStdString(f);
+  for (const FileMove& move : plan.moves)
+    if (auto error = Deplace_Fichier(move)) left << QString::fromStdString(move.from.filename().string());
+  unsetCursor();
+  if (!left.isEmpty())
+    s.dialogs().message(this, s.TabERR(kMessageFichiersNonDeplaces) + "\n" + left.join('\n'), s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace gelva::validation

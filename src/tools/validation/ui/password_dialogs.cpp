@@ -1,0 +1,105 @@
+#include "tools/validation/ui/password_dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
+#include "tools/validation/list_rules.h"
+#include "tools/validation/ui/frmvalid.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva::validation {
+
+namespace {
+
+const CaptionSetting kForm60Captions[] = {{185, "Label1"}, {186, "Form60"}, {108, "Command1"}};
+const CaptionSetting kMotPasse2Captions[] = {{207, "frmMot_passe2"}, {208, "lblMot_passe2"}, {108, "ValidPassword"}};
+
+// Messages of the refusals.
+constexpr int kMessageMotDePasse = 126;
+constexpr int kMessageAttention = 37;
+constexpr int kTexteMotDePasse = 897;
+constexpr int kTexteTitreValidation = 741;
+
+}  // namespace
+
+PasswordDialog::PasswordDialog(const Names& names, std::function<void(const QString&)> answer)
+    : name_(names.window), answer_(std::move(answer)) {
+  setObjectName(names.window);
+  auto* layout = new QVBoxLayout(this);
+  auto* label = new QLabel(this);
+  label->setObjectName(names.label);
+  label->setWordWrap(true);
+  box_ = new QLineEdit(this);
+  box_->setObjectName(names.box);
+  box_->setEchoMode(QLineEdit::Password);
+  auto* button = new QPushButton(this);
+  button->setObjectName(names.button);
+  button->setDefault(true);
+  layout->addWidget(label);
+  layout->addWidget(box_);
+  layout->addWidget(button, 0, Qt::AlignHCenter);
+  connect(button, &QPushButton::clicked, this, &PasswordDialog::valider);
+  connect(box_, &QLineEdit::returnPressed, this, &PasswordDialog::valider);
+  setMinimumWidth(360);
+}
+
+void PasswordDialog::valider() {
+  const QString typed = box_->text();
+  const auto answer = answer_;
+  const QString name = name_;
+  // Closed before the answer: the window it opens or the box it shows stands alone.
+  Session::instance().unload(name);
+  answer(typed);
+}
+
+Form60::Form60()
+    : PasswordDialog({"Form60", "Text1", "Command1", "Label1"}, [](const QString& typed) {
+        Session& s = Session::instance();
+        if (accessPasswordAccepted(typed.toStdString())) {
+          frmvalid::load();
+          return;
+        }
+        s.dialogs().message(nullptr, s.TabERR(kMessageMotDePasse), s.TabERR(kMessageAttention), MsgButtons::Ok,
+                            MsgIcon::Critical);
+      }) {
+  findChild<QLabel*>("Label1")->setStyleSheet("color: blue");
+}
+
+Form60* Form60::load() {
+  Session& s = Session::instance();
+  if (auto* loaded = s.windowAs<Form60>("Form60")) {
+    loaded->raise();
+    return loaded;
+  }
+  auto* w = new Form60();
+  applyCaptions(w, kForm60Captions, [&s](int entry) { return s.TabTXT(entry); });
+  showDialog(w, QPoint(40, 40));
+  return w;
+}
+
+FrmMotPasse2::FrmMotPasse2(std::function<void()> accepted)
+    : PasswordDialog({"frmMot_passe2", "TxtPasword", "ValidPassword", "lblMot_passe2"},
+                     [accepted = std::move(accepted)](const QString& typed) {
+                       Session& s = Session::instance();
+                       if (promotionPasswordAccepted(typed.toStdString())) {
+                         accepted();
+                         return;
+                       }
+                       s.dialogs().message(nullptr, s.TabTXT(kTexteMotDePasse), s.TabTXT(kTexteTitreValidation),
+                                           MsgButtons::Ok, MsgIcon::None);
+                     }) {}
+
+FrmMotPasse2* FrmMotPasse2::load(std::function<void()> accepted) {
+  Session& s = Session::instance();
+  s.unload("frmMot_passe2");
+  auto* w = new FrmMotPasse2(std::move(accepted));
+  applyCaptions(w, kMotPasse2Captions, [&s](int entry) { return s.TabTXT(entry); });
+  showDialog(w, QPoint(80, 80));
+  return w;
+}
+
+}  // namespace gelva::validation

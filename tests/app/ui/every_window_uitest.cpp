@@ -1,0 +1,323 @@
+// Every window the program opens, in French and in English, on a 1600 x 1000 main window with
+// the program's own files: no caption, heading or value is cut, no control lies outside its
+// window, and the window fits the main window's client area.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionTitleBar>
+#include <QTableWidget>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "frame/ui/calculation_window.h"
+#include "app/ui/clipped_controls.h"
+#include "frame/ui/main_window.h"
+#include "app/ui/program_bench.h"
+#include "frame/ui/session.h"
+#include "app/ui/start_window.h"
+#include "base/ui/twips.h"
+#include "calc/calvorin/ui/form46.h"
+#include "calc/tarvelo/ui/form41.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "calc/windaxel/ui/form49.h"
+#include "calc/windaxel/ui/form50.h"
+#include "calc/windaxel/ui/form51.h"
+#include "modules/ui/form53.h"
+#include "charts/ui/form2.h"
+#include "charts/ui/frm_graphique_general.h"
+#include "charts/ui/mise_forme.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/form19.h"
+#include "modules/ui/form24.h"
+#include "modules/ui/form42.h"
+#include "modules/ui/form48.h"
+#include "modules/ui/form58.h"
+#include "modules/ui/form9.h"
+#include "modules/ui/grid_adapter.h"
+#include "printing/ui/frm_impression.h"
+#include "results/ui/form10.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/form63.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/form22.h"
+#include "soildb/ui/form39.h"
+#include "soildb/ui/form52.h"
+
+using namespace gelva;
+
+namespace {
+
+using Bench = gelva::testing::ProgramBench;
+using gelva::testing::kEnglish;
+using gelva::testing::kFrench;
+
+Mise_Forme* formatting(const Bench& b, int16_t element) {
+  results::Form10* r = b.windaxelResults();
+  if (!r) return nullptr;
+  b.s().Graphe_Courant = r->graphe("MSChart9");
+  b.s().Element_Graphe = element;
+  b.s().Serie_Courante = 1;
+  return Mise_Forme::ouvre();
+}
+
+struct Opener {
+  const char* window;
+  std::function<QWidget*(const Bench&)> open;
+};
+
+// One line a window; a window that opens in several states has a line for each.
+const std::vector<Opener>& openers() {
+  static const std::vector<Opener> table = {
+      {"frmAcceuil",
+       [](const Bench& b) -> QWidget* {
+         b.s().arguments.clear();
+         auto* w = new FrmAcceuil;
+         w->Form_Load();
+         return w;
+       }},
+      {"MDIForm1", [](const Bench& b) -> QWidget* { return b.main; }},
+      {"Form30", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Titre_et_commentaires", "Form30"); }},
+      {"Rep_Défaut", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Rep_def", "Rep_Défaut"); }},
+      {"frmAbout", [](const Bench& b) -> QWidget* { return b.show<QWidget>("A_propos", "frmAbout"); }},
+      {"Form40", [](const Bench&) -> QWidget* { return Form40::load(); }},
+      {"frmAttend", [](const Bench&) -> QWidget* { return FrmAttend::load(); }},
+      {"Form19", [](const Bench&) -> QWidget* { return Form19::affiche("aide/tvq1.svg", twips::size(5985, 5625)); }},
+      {"Form24", [](const Bench&) -> QWidget* { return Form24::load(); }},
+      {"Form42",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         auto* db = b.show<Form22>("Base_caract", "Form22");
+         return db ? openNameEditor(db->Grid1, 1, 1) : nullptr;
+       }},
+      {"Form48",
+       [](const Bench& b) -> QWidget* {
+         auto* w = new Form48(b.main);
+         w->show();
+         return w;
+       }},
+      {"Form55", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Num_Fig", "Form55"); }},
+      {"Form58", [](const Bench&) -> QWidget* { return Form58::load(); }},
+      {"Form6", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Importer", "Form6"); }},
+      {"Form9", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Nouveau_Module", "Form9"); }},
+      {"Form22",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Base_caract", "Form22");
+       }},
+      {"Form39",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         return w ? ouvreChoixCouche(8, w->Grid1, 3, 1) : nullptr;
+       }},
+      {"Form52",
+       [](const Bench& b) -> QWidget* {
+         auto* w = new Form52(3, 1, b.main);
+         w->show();
+         return w;
+       }},
+      {"Form3", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Afficher_Calvorin", "Form3"); }},
+      {"Form46", [](const Bench& b) -> QWidget* { return b.settlements() ? calvorin::Form46::load() : nullptr; }},
+      {"Form10 CALVORIN",
+       [](const Bench& b) -> QWidget* { return b.settlements() ? results::afficheResultats(1, nullptr) : nullptr; }},
+      {"frmTarvelo",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.footing();
+       }},
+      {"Form41",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         tarvelo::FrmTarvelo* w = b.footing();
+         if (!w) return nullptr;
+         w->Command34->click();
+         return tarvelo::Form41::loaded();
+       }},
+      {"Form10 TARVELO",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.tarveloResults();
+       }},
+      {"Form49",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.pile();
+       }},
+      {"Form50",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         return w ? Form50::load(w->Grid1, 1, 5, false) : nullptr;
+       }},
+      {"Form51",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         return w ? Form51::load(8, w->Grid1, 1, 4, "1.2") : nullptr;
+       }},
+      {"Form53",
+       [](const Bench& b) -> QWidget* {
+         windaxel::Form49* w = b.pile();
+         return w ? Form53::load(8, w->Grid1) : nullptr;
+       }},
+      {"Form18",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_Dorima", "Form18");
+       }},
+      {"Form10 WINDAXEL",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.windaxelResults();
+       }},
+      {"frmImpression",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.windaxelResults() ? printing::frmImpression::load() : nullptr;
+       }},
+      {"Form63",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         b.pile();
+         return &chargeForm63();
+       }},
+      {"Form63 in a 1024 x 768 main window",
+       [](const Bench& b) -> QWidget* {
+         b.main->resize(1024, 768);
+         b.layers();
+         b.pile();
+         return &chargeForm63();
+       }},
+      {"Form2", [](const Bench&) -> QWidget* { return Form2::ouvre(); }},
+      {"frmGraphique_général",
+       [](const Bench&) -> QWidget* { return frmGraphique_general::charge(true, tailleFenetre3D()); }},
+      {"Mise_Forme axes",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return formatting(b, 6);
+       }},
+      {"Mise_Forme chart",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return formatting(b, 1);
+       }},
+      {"Mise_Forme title",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return formatting(b, 2);
+       }},
+      {"Mise_Forme legend",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return formatting(b, 5);
+       }},
+      {"Mise_Forme curve",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return formatting(b, 7);
+       }},
+  };
+  return table;
+}
+
+// The window's outer rectangle where it shows: its frame in the main window's client area, or
+// on the screen.
+QRect outerRect(QWidget* w) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return frame->geometry();
+  return w->window()->frameGeometry();
+}
+
+}  // namespace
+
+class EveryWindowTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Bench> bench_;
+  QList<QPointer<QWidget>> loose_;
+
+ private slots:
+  void cleanup() {
+    for (const QPointer<QWidget>& w : loose_)
+      if (w && w != bench_->main) delete w.data();
+    loose_.clear();
+    bench_.reset();
+  }
+
+  void everyWindowShowsItsTextsWhole_data() {
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<int>("language");
+    for (int language : {kFrench, kEnglish})
+      for (size_t i = 0; i < openers().size(); ++i)
+        QTest::newRow(QString("%1 %2").arg(openers()[i].window, language == kFrench ? "fr" : "en").toUtf8())
+            << static_cast<int>(i) << language;
+  }
+
+  void everyWindowShowsItsTextsWhole() {
+    QFETCH(int, opener);
+    QFETCH(int, language);
+    bench_ = std::make_unique<Bench>(language);
+    QWidget* w = openers()[static_cast<size_t>(opener)].open(*bench_);
+    QVERIFY2(w, "the window did not open");
+    loose_ << w << w->window();
+    QCoreApplication::processEvents();
+    QVERIFY(w->isVisible());
+
+    const QStringList clipped = gelva::testing::clippedControls(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
+
+    // The title in the title bar of a window of the main window, beside its buttons.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+      QStyleOptionTitleBar bar;
+      bar.initFrom(frame);
+      bar.text = frame->windowTitle();
+      bar.titleBarFlags = frame->windowFlags();
+      bar.titleBarState = frame->windowState();
+      bar.subControls = QStyle::SC_All;
+      bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+      const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+      const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text);
+      QVERIFY2(title <= label.width(), qPrintable(QString("title %1 wide in %2: %3").arg(title).arg(label.width()).arg(bar.text)));
+    }
+
+    const QRect area = bench_->main->mdiArea()->viewport()->rect();
+    const QRect outer = outerRect(w);
+    if (qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+      QVERIFY2(outer.width() <= area.width() && outer.height() <= area.height(),
+               qPrintable(QString("%1x%2 in %3x%4").arg(outer.width()).arg(outer.height()).arg(area.width()).arg(area.height())));
+  }
+
+  // An English session heads its grids and result tables from the English templates.
+  void englishHeadingsInAnEnglishSession() {
+    bench_ = std::make_unique<Bench>(kEnglish);
+    bench_->layers();
+    auto* db = bench_->show<Form22>("Base_caract", "Form22");
+    QVERIFY(db);
+    QCOMPARE(GridAdapter(db->Grid1).TextMatrix(0, 1), QString("Layer name"));
+    results::Form10* r = bench_->windaxelResults();
+    QVERIFY(r);
+    QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
+  }
+
+  // The walk sees a caption made longer than its control, on a tab not in front.
+  void aLongerCaptionIsCaught() {
+    bench_ = std::make_unique<Bench>(kFrench);
+    auto* w = bench_->show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+    QVERIFY(w);
+    QVERIFY(gelva::testing::clippedControls(w).isEmpty());
+    w->SSTab1->setCurrentIndex(0);
+    w->Option3->setText(w->Option3->text() + QString(" et encore plus long").repeated(4));
+    // The caption itself, and the frame its layout can no longer hold.
+    const QStringList clipped = gelva::testing::clippedControls(w);
+    QCOMPARE(clipped.filter(QRegularExpression("^Option3: text ")).size(), 1);
+    QVERIFY2(clipped.size() <= 2, qPrintable(clipped.join("\n")));
+    QCOMPARE(w->SSTab1->currentIndex(), 0);
+  }
+};
+
+QTEST_MAIN(EveryWindowTest)
+#include "every_window_uitest.moc"

@@ -1,0 +1,269 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "app/ui/frame_setup.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/project_commands.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "base/text_reader.h"
+#include "calc/sartovine/section_sartovine.h"
+#include "calc/sartovine/ui/form21.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "modules/ui/grid_adapter.h"
+#include "results/results_layout.h"
+#include "printing/ui/frm_impression.h"
+#include "results/ui/form10.h"
+
+using namespace gelva;
+using namespace gelva::sartovine;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+// From the SARTOVINE window's "Calculer" to the stand-in solver's result files and the results
+// window, in a project folder whose name holds a blank.
+class CalculSartovineTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  fs::path projectFolder() const { return folder_->root() / "Etudes 2026"; }
+  fs::path file(const std::string& name) const { return projectFolder() / name; }
+  SectionSartovine& section() {
+    return *Session::instance().projet.sectionAs<SectionSartovine>(ModuleId::Sartovine);
+  }
+  void solveur(const char* standin) {
+    const QString link = QString::fromStdString((folder_->program() / "sartovine").string());
+    QFile::remove(link);
+    QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, link));
+  }
+  QStringList messages() const {
+    QStringList t;
+    for (const auto& m : dialogs_->messages) t << m.text;
+    return t;
+  }
+  QString err(int n) const { return Session::instance().TabERR(n); }
+  static void ligne(QTableWidget* grid, int row, const QStringList& cells) {
+    GridAdapter a(grid);
+    for (int k = 0; k < cells.size(); ++k) a.setTextMatrix(row, k + 1, cells[k]);
+  }
+
+  // Two segments of three and two elements on one layer, saved as "Etudes 2026/poutre.gvx"
+  // unless told otherwise.
+  Form21* fenetreEnregistree(bool enregistre = true) {
+    Session::instance().moduleWindows().affiche(6);
+    Form21* f = Form21::loaded();
+    if (!f) return nullptr;
+    f->Text1->setText("Longrine");
+    ligne(f->Grid1, 1, {"Limon", "-8", "20000", "0.3"});
+    for (QLineEdit* t : {f->Text2, f->Text3, f->Text4, f->Text5}) t->setText("0");
+    f->Text6->setText("1");
+    GridAdapter g2(f->Grid2);
+    const char* segments[2][3] = {{"6", "0.01", "3"}, {"4", "0.002", "2"}};
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 3; ++k) g2.setTextMatrix(k + 1, j + 1, segments[j][k]);
+    ligne(f->Grid5, 1, {"2", "10", "30"});
+    if (!enregistre) return f;
+    dialogs_->files.push_back(QString::fromStdString(file("poutre").string()));
+    if (!main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous()) return nullptr;
+    dialogs_->messages.clear();
+    return f;
+  }
+
+  void revele(Form21* f) {
+    f->SSTab1->setCurrentIndex(Form21::kOngletCalcul);
+    QTest::keyClick(f->Command29, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(projectFolder());
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
+    gelva::testing::shipModuleFiles(*folder_, {"szogrid1.txt", "szogrid2.txt", "szogrid3.txt", "szogrid4.txt",
+                                               "szogrid5.txt", "szogrid6.txt", "szores1.txt"});
+    s.arguments = QStringList{"absent.gvx"};
+    main_ = createMainWindow();
+    main_->startWithProject = [](const QString&) {};
+    main_->show();
+    main_->MDIForm_Load(1280);
+    solveur("standin_sartovine");
+  }
+
+  void cleanup() {
+    Session::instance().moduleWindows().unload(6);
+    results::Form10::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void runWritesTheInputAndTheResultsShowIt() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command31->isEnabled());
+    QVERIFY(f->Check2->isEnabled());
+    for (const char* name : {"poutre.szo", "poutre.gvx", "poutre.F01", "poutre.Fli"}) QVERIFY2(fs::exists(file(name)), name);
+    QCOMPARE(fs::canonical(fs::current_path()), fs::canonical(projectFolder()));
+    QCOMPARE(Session::instance().Module_Courant, 6);
+    // The input is the block the project holds.
+    const std::string szo = ScratchProgramFolder::read(file("poutre.szo"));
+    QVERIFY(ScratchProgramFolder::read(file("poutre.gvx")).find("DONNEES SARTOVINE\r\n1\r\n" + szo) != std::string::npos);
+    QCOMPARE(QString::fromStdString(szo).split("\r\n").at(4), QString(" 5   2 "));
+
+    f->Command31_Click();
+    auto* w = results::Form10::loaded();
+    QVERIFY(w);
+    QVERIFY(f->isEnabled());
+    QCOMPARE(messages().join("|"), QString());
+    QCOMPARE(w->windowTitle(), QString("Longrine - Efforts et deplacements le long de la poutre"));
+    QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(1) && w->SSTab1()->isTabVisible(6));
+    QVERIFY(!w->SSTab1()->isTabVisible(2));
+    QCOMPARE(w->SSTab1()->tabText(6), Session::instance().TabTXT(957));
+    // One row per node: six nodes for five elements, field 1 in column 0.
+    GridAdapter g1(w->Grid1());
+    QCOMPARE(g1.Cols(), 8);
+    QCOMPARE(g1.Rows(), 1 + 6);
+    QCOMPARE(g1.TextMatrix(0, 1), QString("Abscisse x (m)"));
+    QCOMPARE(g1.TextMatrix(1, 0), QString("1"));
+    QCOMPARE(g1.TextMatrix(4, 1), QString("6"));
+    QCOMPARE(g1.TextMatrix(6, 1), QString("10"));
+    QVERIFY(w->RichTextBox1()->toPlainText().contains("SARTOVINE"));
+    QCOMPARE(w->Combo15()->currentText(), Session::instance().TabTXT(1016));
+    for (size_t g = 0; g < 5; ++g) {
+      QCOMPARE(w->chooser(g)->currentIndex(), int(g) + 1);
+      VueGraphe* v = w->graphe(results::kQuantityColumns[g].chart);
+      QVERIFY(v && !v->isHidden());
+      QVERIFY(charts::Max_Donnees(v->modele()) != charts::Min_Donnees(v->modele()));
+      QVERIFY(!w->findChild<QLabel*>(results::kQuantityColumns[g].maxValue)->isHidden());
+    }
+    QCOMPARE(w->chooser(0)->count(), 7);
+  }
+
+  void aFailedRunOrARefusedOneLeavesTheResultsOff() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    solveur("standin_fail");
+    QVERIFY(!f->Command29_Click());
+    QVERIFY(!f->Command31->isEnabled() && !f->Check2->isEnabled());
+    QVERIFY(!fs::exists(file("poutre.F01")));
+
+    // A gap in a grid: the grid's message, then message 86; nothing written.
+    solveur("standin_sartovine");
+    fs::remove(file("poutre.szo"));
+    ligne(f->Grid5, 3, {"1", "1", "1"});
+    dialogs_->messages.clear();
+    QVERIFY(!f->Command29_Click());
+    QCOMPARE(messages(), (QStringList{err(90), err(86)}));
+    QVERIFY(!fs::exists(file("poutre.szo")));
+    QVERIFY(!f->Command31->isEnabled());
+  }
+
+  void anUnsavedProjectIsNotCalculated() {
+    Form21* f = fenetreEnregistree(false);
+    QVERIFY(f);
+    QVERIFY(!f->Command29_Click());
+    QCOMPARE(messages(), QStringList{err(35)});
+    QVERIFY(!f->Command31->isEnabled());
+  }
+
+  void advancedModeShowsAnotherTableUntilANewProject() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
+                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+
+    revele(f);
+    QVERIFY(!f->Check2->isHidden());
+    // A cancel is silent and leaves the project's own table.
+    f->Check2->click();
+    QCOMPARE(dialogs_->messages.size(), size_t(0));
+    QCOMPARE(dialogs_->fileFilters.last(), QString("Fichier Sartovine (*.F01)|*.F01|"));
+    QCOMPARE(dialogs_->initialPaths.last(), QString::fromStdString(file("poutre.F01").string()));
+    f->Check2->click();  // unticked
+    QCOMPARE(section().Fichier_Resultat_Avance, std::string());
+
+    dialogs_->files.push_back(QString::fromStdString(autre.string()));
+    f->Check2->click();
+    QCOMPARE(section().Fichier_Resultat_Avance, autre.string());
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text, err(155));
+    QCOMPARE(dialogs_->messages[0].title, err(37));
+
+    f->Command31_Click();
+    auto* w = results::Form10::loaded();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Autre calcul - Date"));
+    QCOMPARE(GridAdapter(w->Grid1()).Rows(), 3);
+    // The listing stays the project's own.
+    QVERIFY(w->RichTextBox1()->toPlainText().contains("Longrine"));
+
+    // A new project forgets the other table.
+    main_->findChild<ProjectCommands*>()->Nouveau_Projet_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(section().Fichier_Resultat_Avance, std::string());
+  }
+
+  // The table, the listing and the five charts printed: a portrait page each for the table and
+  // the listing, the charts on a landscape page.
+  void theResultsPrint() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    f->Command31_Click();
+    QVERIFY(results::Form10::loaded());
+    Session& s = Session::instance();
+    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
+    printing::frmImpression* p = printing::frmImpression::load();
+    QVERIFY(p);
+    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
+    const fs::path pdf = folder_->root() / "resultats.pdf";
+    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
+    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    QCOMPARE(messages().join("|"), QString());
+    const QString bytes = QString::fromLatin1(ScratchProgramFolder::read(pdf));
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QString pages;
+    auto it = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").globalMatch(bytes);
+    while (it.hasNext()) {
+      const auto m = it.next();
+      pages += m.captured(1).toDouble() < m.captured(2).toDouble() ? 'P' : 'L';
+    }
+    QCOMPARE(pages, QString("PPL"));
+  }
+
+  void aMissingTableIsOneErrorAndNoWindow() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    fs::remove(file("poutre.F01"));
+    f->Command31_Click();
+    QVERIFY(!results::Form10::loaded());
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains("poutre.F01"));
+  }
+};
+
+QTEST_MAIN(CalculSartovineTest)
+#include "calcul_sartovine_uitest.moc"

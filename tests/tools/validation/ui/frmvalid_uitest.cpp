@@ -1,0 +1,361 @@
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "app/ui/validation_calculations.h"
+#include "base/paths.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "tools/validation/ui/frmvalid.h"
+#include "tools/validation/ui/password_dialogs.h"
+
+using namespace gelva;
+using namespace gelva::validation;
+namespace fs = std::filesystem;
+
+// The validation window driven as an engineer does: access, module, folders, run, comparison,
+// review, promotion; with stand-in solvers in a scratch program folder.
+class FrmvalidTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+
+  fs::path calcFolder() const { return folder_->root() / "Calculs 2026"; }
+  fs::path refFolder() const { return folder_->root() / "references"; }
+
+  void solver(const char* name, const char* standin) {
+    const QString link = QString::fromStdString((folder_->program() / name).string());
+    QFile::remove(link);
+    QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, link));
+  }
+
+  static void write(const fs::path& p, const std::string& bytes) { gelva::testing::ScratchProgramFolder::writeAt(p, bytes); }
+  static std::string read(const fs::path& p) { return gelva::testing::ScratchProgramFolder::read(p); }
+  static std::string fixture(const std::string& relative) { return read(fs::path(GELVA_FIXTURES) / relative); }
+
+  static std::string dataFile(int lines, const std::string& tag) {
+    std::string s;
+    for (int i = 1; i <= lines; ++i) s += "ligne " + std::to_string(i) + " " + tag + "\r\n";
+    return s;
+  }
+
+  frmvalid* open() {
+    Form60* access = Form60::load();
+    access->passwordBox()->setText("queltar");
+    access->Command1_Click();
+    return Session::instance().windowAs<frmvalid>("frmvalid");
+  }
+
+  template <typename W = QWidget>
+  static W* child(QWidget* w, const char* name) {
+    auto* c = w->findChild<W*>(QString::fromUtf8(name));
+    if (!c) qFatal("no control %s", name);
+    return c;
+  }
+
+  static QStringList items(QWidget* w, const char* list) {
+    QStringList out;
+    auto* l = child<QListWidget>(w, list);
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+  }
+
+  static void click(QWidget* w, const char* button) { child<QPushButton>(w, button)->click(); }
+
+  // The window at both folders, the files of the calculation folder loaded.
+  frmvalid* prepared(int option) {
+    frmvalid* w = open();
+    child<QRadioButton>(w, QString("OptModuleCalc_%1").arg(option).toUtf8().constData())->click();
+    setFolder(w, "DirCalc", calcFolder());
+    click(w, "CmdTransferall");
+    return w;
+  }
+
+  // Enters `path`, a folder beside or under the one shown, as a double click would.
+  void setFolder(frmvalid* w, const char* dirList, const fs::path& path) {
+    auto* list = child<QListWidget>(w, dirList);
+    const QString target = QDir(QString::fromStdString(path.string())).canonicalPath();
+    for (int i = 0; i < list->count(); ++i)
+      if (QDir(list->item(i)->data(Qt::UserRole).toString()).canonicalPath() == target) {
+        emit list->itemActivated(list->item(i));
+        return;
+      }
+    QFAIL(qPrintable("folder not listed: " + target));
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    installValidationCalculations();
+    fs::create_directories(calcFolder());
+    fs::create_directories(refFolder());
+    // The window's lists start at the working folder: the scratch root, beside both folders.
+    QDir::setCurrent(QString::fromStdString(folder_->root().string()));
+    Session::instance().projet.setPath((folder_->root() / "ouvert.gvx").string());
+  }
+
+  void cleanup() {
+    QDir::setCurrent(QDir::tempPath());
+    Session::reset();
+    folder_.reset();
+  }
+
+  void accessTakesTheTwoFormsOnlyAndClosesEitherWay() {
+    Session& s = Session::instance();
+    for (const auto& [typed, opens] : std::vector<std::pair<QString, bool>>{
+             {"Queltar", false}, {"queltar ", false}, {"QUELTAR", true}, {"queltar", true}}) {
+      s.unload("frmvalid");
+      dialogs_->messages.clear();
+      Form60* access = Form60::load();
+      QCOMPARE(access->windowTitle(), QString::fromUtf8("Contrôle d'accès GELVA"));
+      QCOMPARE(child<QLineEdit>(access, "Text1")->echoMode(), QLineEdit::Password);
+      access->passwordBox()->setText(typed);
+      click(access, "Command1");
+      QVERIFY(!s.isLoaded("Form60"));
+      QCOMPARE(s.isLoaded("frmvalid"), opens);
+      if (!opens) {
+        QCOMPARE(dialogs_->messages.size(), size_t(1));
+        QCOMPARE(dialogs_->messages[0].text, s.TabERR(126));
+        QCOMPARE(dialogs_->messages[0].title, s.TabERR(37));
+        QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+      }
+    }
+  }
+
+  void loadStateAndListRules() {
+    for (const char* n : {"a.cvr", "B.CVR", "c.cvr", "d.cvr", "x.ali"}) write(calcFolder() / n, "x\r\n");
+    frmvalid* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Validation automatique Gelva"));
+    QVERIFY(child<QRadioButton>(w, "OptModuleCalc_0")->isChecked());
+    QVERIFY(child(w, "CmdStopCalc")->isHidden());
+    QVERIFY(!child(w, "CmdImprimerErr")->isEnabled());
+    QVERIFY(child(w, "LblEffectValid")->isHidden());
+    QCOMPARE(child<QTabWidget>(w, "SSTab1")->tabText(2), QString("Erreurs"));
+    QCOMPARE(Session::instance().Module_Courant, 1);
+
+    setFolder(w, "DirCalc", calcFolder());
+    click(w, "CmdTransferall");
+    // The data pattern matches whatever the case; the files in the file list's order.
+    QCOMPARE(items(w, "ListDonneeCalc"), (QStringList{"B.CVR", "a.cvr", "c.cvr", "d.cvr"}));
+    auto* data = child<QListWidget>(w, "ListDonneeCalc");
+    data->item(1)->setCheckState(Qt::Checked);
+    data->item(2)->setCheckState(Qt::Checked);
+    click(w, "CmdRetire1");
+    QCOMPARE(items(w, "ListDonneeCalc"), (QStringList{"B.CVR", "d.cvr"}));
+    click(w, "CmdSelectionAll");
+    QCOMPARE(data->item(0)->checkState(), Qt::Checked);
+    click(w, "CmdRetireall");
+    QVERIFY(items(w, "ListDonneeCalc").isEmpty());
+
+    // Another module empties the data files and shows its own.
+    click(w, "CmdTransferall");
+    child<QRadioButton>(w, "OptModuleCalc_1")->click();
+    QVERIFY(items(w, "ListDonneeCalc").isEmpty());
+    QCOMPARE(Session::instance().Module_Courant, 2);
+    QVERIFY(child<QListWidget>(w, "FileCalc")->count() == 0);
+
+    // Navigation.
+    auto* tabs = child<QTabWidget>(w, "SSTab1");
+    click(w, "CmdSuivCalc");
+    QCOMPARE(tabs->currentIndex(), 1);
+    click(w, "CmdSuivValid");
+    QCOMPARE(tabs->currentIndex(), 2);
+    click(w, "CmdPredErr");
+    QCOMPARE(tabs->currentIndex(), 1);
+    click(w, "CmdQuitterValid");
+    QVERIFY(!Session::instance().isLoaded("frmvalid"));
+  }
+
+  // The whole way with a stand-in solver: the planted difference alone is listed, a file
+  // without reference is not compared, and the promotion moves the results.
+  void solverRunComparisonReviewAndPromotion() {
+    solver("calvorin", "standin_results");
+    write(calcFolder() / "a.cvr", dataFile(14, "@Arial@8@0@0@0@"));
+    write(calcFolder() / "b c.cvr", dataFile(14, ""));
+    write(calcFolder() / "d.cvr", dataFile(3, ""));
+    const std::string projectBefore = Session::instance().projet.Chemin_Projet;
+    frmvalid* w = prepared(0);
+    click(w, "CmdCalcul");
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"a.ali", "b c.ali", "d.ali"}));
+    QCOMPARE(items(w, "ListResultatCalc"), items(w, "ListCalcValid"));
+    QVERIFY(child(w, "CmdStopCalc")->isHidden());
+    QVERIFY(child(w, "CmdCalcul")->isEnabled());
+    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(Session::instance().Mode_Validation, 0);
+
+    // References: a's in upper case with line 12 changed, b c's identical, none for d.
+    std::string a = read(calcFolder() / "a.Ali");
+    const auto at = a.find("ligne 11 ");
+    QVERIFY(at != std::string::npos);
+    a.replace(at, 8, "ligne 99");
+    write(refFolder() / "A.ALI", a);
+    write(refFolder() / "b c.ali", read(calcFolder() / "b c.Ali"));
+    setFolder(w, "DirValid", refFolder());
+    QCOMPARE(items(w, "ListValider"), (QStringList{"A.ALI", "b c.ali", ""}));
+
+    click(w, "CmdComparValid");
+    QCOMPARE(items(w, "ListFichErr"), QStringList{"A.vld"});
+    QVERIFY(!child(w, "LblEffectValid")->isHidden());
+    QVERIFY(fs::exists(calcFolder() / "atmp.Ali"));
+    QVERIFY(!fs::exists(calcFolder() / "b c.vld"));
+
+    auto* reports = child<QListWidget>(w, "ListFichErr");
+    reports->setCurrentRow(0);
+    QVERIFY(child(w, "CmdImprimerErr")->isEnabled());
+    const QString shown = child<QTextEdit>(w, "RTBoxErr")->toPlainText();
+    QVERIFY2(shown.contains(QString::fromUtf8("Réfr")) && shown.contains("ligne 99"), qPrintable(shown));
+    reports->clearSelection();
+    QVERIFY(!child(w, "CmdImprimerErr")->isEnabled());
+
+    // A second password in upper case is refused; Cancel in the warning moves nothing.
+    click(w, "CmdValidErr");
+    auto* second = Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2");
+    QVERIFY(second);
+    second->passwordBox()->setText("QUELTAR");
+    second->ValidPassword_Click();
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabTXT(897));
+    QVERIFY(!Session::instance().isLoaded("frmMot_passe2"));
+    dialogs_->answers = {MsgAnswer::Cancel};
+    click(w, "CmdValidErr");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
+    QCOMPARE(dialogs_->messages.back().title, QString("Attention"));
+    QVERIFY(fs::exists(calcFolder() / "a.Ali"));
+
+    dialogs_->messages.clear();
+    const std::string newListing = read(calcFolder() / "a.Ali");
+    click(w, "CmdValidErr");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
+    // Moved, the old reference in another case replaced; no second table: named, not lost.
+    QCOMPARE(read(refFolder() / "a.ali"), newListing);
+    QVERIFY(!fs::exists(refFolder() / "A.ALI"));
+    QVERIFY(fs::exists(refFolder() / "d.a01"));
+    QVERIFY(!fs::exists(calcFolder() / "a.Ali"));
+    QVERIFY(fs::exists(calcFolder() / "A.vld"));  // reports stay
+    QCOMPARE(dialogs_->messages.size(), size_t(2));
+    QVERIFY(dialogs_->messages.back().text.contains("a.a02"));
+    QCOMPARE(Session::instance().projet.Chemin_Projet, projectBefore);
+  }
+
+  void failedRunIsNamedReportedAndNeverPromoted() {
+    solver("calvorin", "standin_fail");
+    write(calcFolder() / "a.cvr", dataFile(12, ""));
+    // A listing of an earlier run, equal to its reference, must not pass as new.
+    write(calcFolder() / "a.ali", dataFile(12, ""));
+    write(refFolder() / "a.ali", dataFile(12, ""));
+    frmvalid* w = prepared(0);
+    click(w, "CmdCalcul");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains("a.cvr"));
+    setFolder(w, "DirValid", refFolder());
+    click(w, "CmdComparValid");
+    QCOMPARE(items(w, "ListFichErr"), QStringList{"a.vld"});
+    QVERIFY(QString::fromLatin1(read(calcFolder() / "a.vld")).contains("Calcul en "));
+    click(w, "CmdValidErr");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
+    QCOMPARE(read(refFolder() / "a.ali"), dataFile(12, ""));
+    QVERIFY(fs::exists(calcFolder() / "a.ali"));
+  }
+
+  void sameFolderIsRefusedByComparisonAndPromotion() {
+    solver("calvorin", "standin_results");
+    write(calcFolder() / "a.cvr", dataFile(12, ""));
+    frmvalid* w = prepared(0);
+    click(w, "CmdCalcul");
+    setFolder(w, "DirValid", calcFolder());
+    click(w, "CmdComparValid");
+    QCOMPARE(dialogs_->messages.back().text, QString::fromUtf8("Les Fichiers doivent être dans des répertoires différents"));
+    QVERIFY(items(w, "ListFichErr").isEmpty());
+    w->Valider_Version();
+    QCOMPARE(dialogs_->messages.back().text, QString::fromUtf8("Les Fichiers doivent être dans des répertoires différents"));
+    QVERIFY(fs::exists(calcFolder() / "a.Ali"));
+  }
+
+  // The two modules calculated in the program: fresh records, inputs and the open project
+  // untouched; a WINDAXEL file without its project file is a named failure.
+  void inProgramRunsLeaveInputsAndProjectAlone() {
+    const std::string tvq = fixture("calc/tarvelo/bloc_complet.tvq");
+    const std::string wdx = fixture("calc/windaxel/bloc_complet.wdx");
+    const std::string gvx = fixture("project/projet_tarvelo_windaxel.gvx");
+    write(calcFolder() / "essai 1.tvq", tvq);
+    write(calcFolder() / "pieu.wdx", wdx);
+    write(calcFolder() / "pieu.gvx", gvx);
+    write(calcFolder() / "seul.wdx", wdx);
+    Session& s = Session::instance();
+    const std::string project = s.projet.Chemin_Projet;
+
+    frmvalid* w = prepared(6);
+    click(w, "CmdCalcul");
+    QCOMPARE(items(w, "ListCalcValid"), QStringList{"essai 1.gli"});
+    QVERIFY2(dialogs_->messages.empty(), dialogs_->messages.empty() ? "" : qPrintable(dialogs_->messages[0].text));
+    QVERIFY(fs::exists(findFileNoCase(calcFolder() / "essai 1.gli")));
+    QVERIFY(!s.isLoaded("frmTarvelo"));
+
+    child<QRadioButton>(w, "OptModuleCalc_7")->click();
+    click(w, "CmdTransferall");
+    click(w, "CmdCalcul");
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"pieu.hli", "seul.hli"}));
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains("seul.wdx"));
+    QVERIFY(!dialogs_->messages[0].text.contains("pieu.wdx"));
+    QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.hli")));
+    QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.h01")));
+
+    QCOMPARE(read(calcFolder() / "essai 1.tvq"), tvq);
+    QCOMPARE(read(calcFolder() / "pieu.wdx"), wdx);
+    QCOMPARE(read(calcFolder() / "pieu.gvx"), gvx);
+    QCOMPARE(s.projet.Chemin_Projet, project);
+    QCOMPARE(s.Mode_Validation, 0);
+  }
+
+  void stopAndCloseEndASleepingSolver() {
+    solver("calvorin", "standin_sleep");
+    for (const char* n : {"a.cvr", "b.cvr", "c.cvr"}) write(calcFolder() / n, "x\r\n");
+    for (bool close : {false, true}) {
+      frmvalid* w = prepared(0);
+      QPointer<frmvalid> guard(w);
+      QTimer::singleShot(300, w, [w, close] {
+        QVERIFY(w->running());
+        QVERIFY(!child(w, "CmdTransferall")->isEnabled());
+        QVERIFY(!child(w, "FrameCalc")->isEnabled());
+        if (close) w->close();
+        else click(w, "CmdStopCalc");
+      });
+      QElapsedTimer t;
+      t.start();
+      dialogs_->messages.clear();
+      w->CmdCalcul_Click();
+      QVERIFY(t.elapsed() < 20000);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      if (close) {
+        QVERIFY(!Session::instance().isLoaded("frmvalid"));
+        continue;
+      }
+      QVERIFY(!w->running());
+      QCOMPARE(items(w, "ListCalcValid"), QStringList{"a.ali"});  // stopped, marked failed
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(child(w, "CmdStopCalc")->isHidden());
+      QVERIFY(child(w, "CmdCalcul")->isEnabled());
+      Session::instance().unload("frmvalid");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+};
+
+QTEST_MAIN(FrmvalidTest)
+#include "frmvalid_uitest.moc"

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "printing/recording_canvas.h"
+#include "scratch_folder.h"
+#include "tools/validation/file_names.h"
+#include "tools/validation/list_rules.h"
+#include "tools/validation/listing_comparison.h"
+#include "tools/validation/module_table.h"
+#include "tools/validation/promotion.h"
+#include "tools/validation/report_print.h"
+
+namespace gelva::validation {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::fileBytes;
+using testing::fixture;
+using testing::putBytes;
+using testing::ScratchFolder;
+
+TEST(ValidationModules, TableFollowsTheModules) {
+  struct Row {
+    std::string_view caption, data, listing, solver;
+    std::vector<std::string> results;
+  };
+  const std::vector<Row> expected = {
+      {"Calvorin", "*.cvr", "*.ali", "calvorin", {"ali", "a01", "a02"}},
+      {"Dorima", "*.drm", "*.eli", "dorima", {"eli", "e01", "e02"}},
+      {"Haliko", "*.hlo", "*.bli", "haliko", {"bli", "b01", "b02", "b03", "b04"}},
+      {"Joraven", "*.jrv", "*.dli", "rumbex", {"dli", "d01", "d02"}},
+      {"Quendra", "*.qnr", "*.cli", "quendra", {"cli"}},
+      {"Sartovine", "*.szo", "*.fli", "sartovine", {"fli", "f01", "f02"}},
+      {"TarVelo", "*.tvq", "*.gli", "", {"gli"}},
+      {"WindAxel", "*.wdx", "*.hli", "", {"hli", "h01", "h02"}},
+  };
+  for (size_t k = 0; k < expected.size(); ++k) {
+    const auto& m = Table_Modules_Validation()[k];
+    SCOPED_TRACE(m.caption);
+    EXPECT_EQ(m.caption, expected[k].caption);
+    EXPECT_EQ(m.moduleNumber(), static_cast<int>(k) + 1);
+    EXPECT_EQ(m.dataPattern, expected[k].data);
+    EXPECT_EQ(m.listingPattern, expected[k].listing);
+    EXPECT_EQ(m.solver, expected[k].solver);
+    EXPECT_EQ(m.resultExtensions, expected[k].results);
+    EXPECT_EQ(Extension_Listing(m.moduleNumber()), m.listingExtension);
+  }
+  EXPECT_EQ(Extension_Listing(0), "");
+  EXPECT_EQ(Extension_Listing(9), "");
+}
+
+TEST(ValidationNames, DerivedByCuttingCharacters) {
+  EXPECT_EQ(listingName("abc.qnr", "cli"), "abc.cli");
+  EXPECT_EQ(listingName("mon essai.tvq", "gli"), "mon essai.gli");
+  EXPECT_EQ(reportName("ABC.ALI"), "ABC.vld");
+  EXPECT_EQ(tmp_sans_ext("ABC.vld"), "ABCtmp.");
+  EXPECT_EQ(Nom_Fichier_Tmp("/d/abc.ali"), "/d/abctmp.ali");
+  EXPECT_EQ(pairingKey("ABC.ALI"), "abc.");
+  EXPECT_EQ(nameLess("ab", 3), "");
+}
+
+TEST(ValidationPairing, FirstMatchWhateverTheCaseEmptyWhenNone) {
+  struct Case {
+    std::vector<std::string> calc, shown, paired;
+  };
+  const std::vector<Case> cases = {
+      {{"abc.ali", "def.ali", "ghi.ali"}, {"ABC.ALI", "ghi.ali", "GHI.ALI"}, {"ABC.ALI", "", "ghi.ali"}},
+      {{"abc.ali"}, {}, {}},                 // no reference shown: empty, not a row of ""
+      {{}, {"abc.ali"}, {}},                 // before the first run
+      {{"a b.ali"}, {"A B.ali"}, {"A B.ali"}},  // names with a blank
+  };
+  for (const auto& c : cases) EXPECT_EQ(pairListings(c.calc, c.shown), c.paired);
+}
+
+TEST(ValidationLists, RemovingTickedKeepsTheOthersInOrder) {
+  const std::vector<std::string> items{"a", "b", "c", "d"};
+  EXPECT_EQ(withoutTicked(items, {false, true, true, false}), (std::vector<std::string>{"a", "d"}));
+  EXPECT_EQ(withoutTicked(items, {true, true, true, true}), std::vector<std::string>{});
+  EXPECT_EQ(withoutTicked(items, {}), items);
+}
+
+TEST(ValidationPasswords, AccessTakesBothFormsPromotionOnlyLowerCase) {
+  struct Case {
+    std::string typed;
+    bool access, promotion;
+  };
+  for (const auto& c : std::vector<Case>{{"QUELTAR", true, false},
+                                         {"queltar", true, true},
+                                         {"Queltar", false, false},
+                                         {" queltar", false, false},
+                                         {"queltar ", false, false},
+                                         {"", false, false}}) {
+    EXPECT_EQ(accessPasswordAccepted(c.typed), c.access) << c.typed;
+    EXPECT_EQ(promotionPasswordAccepted(c.typed), c.promotion) << c.typed;
+  }
+}
+
+// Two listings in their folders, compared under a fixed stamp.
+struct Pair {
+  ScratchFolder root;
+  fs::path calc = root / "calc", ref = root / "ref";
+  Pair() {
+    fs::create_directories(calc);
+    fs::create_directories(ref);
+  }
+  static std::string lines(const std::vector<std::string>& ls) {
+    std::string s;
+    for (const auto& l : ls) s += l + "\r\n";
+    return s;
+  }
+  ComparisonResult compare(const std::string& calcBytes, const std::string& refBytes) {
+    if (!calcBytes.empty()) putBytes(calc / "abc.ali", calcBytes);
+    if (!refBytes.empty()) putBytes(ref / "ABC.ALI", refBytes);
+    return Compare_Listings({calc / "abc.ali", ref / "ABC.ALI", calc / "ABC.vld"}, "13/12/2026 05:55:01");
+  }
+  std::string report() { return fileBytes(calc / "ABC.vld"); }
+};
+
+std::vector<std::string> listing(size_t n) {
+  std::vector<std::string> ls;
+  for (size_t i = 1; i <= n; ++i) ls.push_back("ligne " + std::to_string(i) + " @Lucida Console@6@0@0@0@");
+  return ls;
+}
+
+TEST(ValidationComparison, Line12GivesTheGoldenReportAndMarkedCopies) {
+  ScratchFolder root;
+  fs::create_directories(root / "calc");
+  fs::create_directories(root / "ref");
+  putBytes(root / "calc" / "ligne12.ali", fixture("tools/validation/compare/calc/ligne12.ali"));
+  putBytes(root / "ref" / "LIGNE12.ALI", fixture("tools/validation/compare/ref/LIGNE12.ALI"));
+  const auto r = Compare_Listings(
+      {root / "calc" / "ligne12.ali", root / "ref" / "LIGNE12.ALI", root / "calc" / "LIGNE12.vld"},
+      "13/12/2026 05:55:01");
+  EXPECT_FALSE(r.agree);
+  EXPECT_FALSE(r.error);
+  EXPECT_EQ(fileBytes(root / "calc" / "LIGNE12.vld"), fixture("tools/validation/compare/golden/LIGNE12.vld"));
+  EXPECT_EQ(fileBytes(root / "calc" / "ligne12tmp.ali"), fixture("tools/validation/compare/golden/ligne12tmp.ali"));
+  EXPECT_EQ(fileBytes(root / "ref" / "LIGNE12tmp.ALI"), fixture("tools/validation/compare/golden/LIGNE12tmp.ALI"));
+}
+
+TEST(ValidationComparison, WhatAgreesAndWhatDiffers) {
+  const std::string header = "ABC.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@\r\n";
+  auto changed = [](std::vector<std::string> ls, size_t line, const std::string& text) {
+    ls[line - 1] = text;
+    return ls;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> calc, ref;
+    bool agree;
+    std::string report;  // after the header
+  };
+  const auto l14 = listing(14);
+  const std::vector<Case> cases = {
+      {"identical", l14, l14, true, ""},
+      {"tags only", changed(l14, 10, "ligne 10 @Arial@9@1@0@0@"), l14, true, ""},
+      {"first eight lines only", changed(changed(l14, 1, "autre"), 8, "autre"), l14, true, ""},
+      {"eight lines", listing(8), changed(listing(8), 3, "x"), true, ""},
+      {"last line", changed(l14, 14, "ligne 99"), l14, false,
+       "\r\nCalc 14// ligne 99\r\nR\xE9" "fr 14// ligne 14\r\n"},
+      {"two extra lines", listing(16), l14, false, "probl\xE8me dans les fichiers Nbre de lignes diff\xE9rents\r\n"},
+      {"case counts", changed(l14, 9, "LIGNE 9"), l14, false, "\r\nCalc 9// LIGNE 9\r\nR\xE9" "fr 9// ligne 9\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pair p;
+    const auto r = p.compare(Pair::lines(c.calc), Pair::lines(c.ref));
+    EXPECT_FALSE(r.error);
+    EXPECT_EQ(r.agree, c.agree);
+    EXPECT_EQ(fs::exists(p.calc / "ABC.vld"), !c.agree);
+    if (!c.agree) {
+      EXPECT_EQ(p.report(), header + c.report);
+    }
+    // Both copies are written for every pair; the calculated one keeps all its lines.
+    const std::string copy = fileBytes(p.calc / "abctmp.ali");
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), static_cast<long>(c.calc.size()));
+    if (c.agree) {
+      EXPECT_EQ(fileBytes(p.ref / "ABCtmp.ALI"), Pair::lines(c.ref));
+    }
+  }
+}
+
+TEST(ValidationComparison, AMissingListingOrFailedRunIsADifferenceNamedInTheReport) {
+  {
+    Pair p;
+    const auto r = p.compare("", Pair::lines(listing(10)));
+    EXPECT_FALSE(r.agree);
+    EXPECT_NE(p.report().find("Fichier absent : " + (p.calc / "abc.ali").string()), std::string::npos);
+    EXPECT_FALSE(fs::exists(p.ref / "ABCtmp.ALI"));
+  }
+  {
+    Pair p;
+    putBytes(p.calc / "abc.ali", Pair::lines(listing(10)));  // left by an earlier run
+    putBytes(p.ref / "ABC.ALI", Pair::lines(listing(10)));
+    const auto r = Compare_Listings({p.calc / "abc.ali", p.ref / "ABC.ALI", p.calc / "ABC.vld"}, "s",
+                                    {"Calcul en échec : abc.cvr"});
+    EXPECT_FALSE(r.agree);
+    EXPECT_EQ(p.report(), "ABC.vld s  @Arial@14@1@0@1@\r\nCalcul en \xE9" "chec : abc.cvr\r\n");
+  }
+}
+
+TEST(ValidationComparison, AnAgreeingPairRemovesAnEarlierReport) {
+  Pair p;
+  putBytes(p.calc / "ABC.vld", "ancien\r\n");
+  EXPECT_TRUE(p.compare(Pair::lines(listing(12)), Pair::lines(listing(12))).agree);
+  EXPECT_FALSE(fs::exists(p.calc / "ABC.vld"));
+}
+
+struct Folders {
+  ScratchFolder root;
+  fs::path calc = root / "calc", ref = root / "ref";
+  Folders() {
+    fs::create_directories(calc);
+    fs::create_directories(ref);
+  }
+  void put(const fs::path& folder, const std::vector<std::string>& names) {
+    for (const auto& n : names) putBytes(folder / n, n + "\r\n");
+  }
+};
+
+std::vector<std::string> moveNames(const PromotionPlan& plan) {
+  std::vector<std::string> names;
+  for (const auto& m : plan.moves) names.push_back(m.from.filename().string() + ">" + m.to.filename().string());
+  return names;
+}
+
+TEST(ValidationPromotion, HalikoMovesFiveFilesPerListingInOrder) {
+  Folders f;
+  f.put(f.calc, {"a.bli", "a.b01", "a.b02", "a.b03", "a.b04", "b.bli", "b.B01", "b.b02", "b.b03", "b.b04"});
+  const auto plan = planPromotion(Table_Modules_Validation()[2], f.calc, f.ref, {"a.bli", "b.bli"}, {});
+  EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.bli>a.bli", "a.b01>a.b01", "a.b02>a.b02", "a.b03>a.b03",
+                                                       "a.b04>a.b04", "b.bli>b.bli", "b.B01>b.b01", "b.b02>b.b02",
+                                                       "b.b03>b.b03", "b.b04>b.b04"}));
+  EXPECT_TRUE(plan.missing.empty());
+}
+
+TEST(ValidationPromotion, FailedMissingAndSameFolder) {
+  Folders f;
+  f.put(f.calc, {"a.ali", "a.a01", "b.ali", "b.a01", "b.a02"});
+  const auto plan = planPromotion(Table_Modules_Validation()[0], f.calc, f.ref, {"a.ali", "b.ali"}, {"b.ali"});
+  EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.ali>a.ali", "a.a01>a.a01"}));
+  EXPECT_EQ(plan.missing, std::vector<std::string>{"a.a02"});
+  EXPECT_EQ(plan.failed, std::vector<std::string>{"b.ali"});
+
+  const auto same = planPromotion(Table_Modules_Validation()[0], f.calc, f.root.path() / "ref" / ".." / "calc",
+                                  {"a.ali"}, {});
+  EXPECT_TRUE(same.sameFolder);
+  EXPECT_TRUE(same.moves.empty());
+}
+
+TEST(ValidationPromotion, MoveReplacesAReferenceInAnotherCaseAndKeepsTheSourceOnFailure) {
+  Folders f;
+  putBytes(f.calc / "abc.a01", "nouveau\r\n");
+  putBytes(f.ref / "ABC.A01", "ancien\r\n");
+  const auto plan = planPromotion(Table_Modules_Validation()[0], f.calc, f.ref, {"abc.ali"}, {});
+  ASSERT_EQ(plan.moves.size(), 1u);
+  EXPECT_FALSE(Deplace_Fichier(plan.moves[0]));
+  EXPECT_EQ(fileBytes(f.ref / "abc.a01"), "nouveau\r\n");
+  EXPECT_FALSE(fs::exists(f.ref / "ABC.A01"));
+  EXPECT_FALSE(fs::exists(f.calc / "abc.a01"));
+
+  putBytes(f.calc / "x.ali", "x\r\n");
+  EXPECT_TRUE(Deplace_Fichier({f.calc / "x.ali", f.root.path() / "absent" / "x.ali", {}}));
+  EXPECT_EQ(fileBytes(f.calc / "x.ali"), "x\r\n");
+}
+
+}  // namespace
+}  // namespace gelva::validation
+
+namespace gelva::validation {
+namespace {
+
+std::vector<std::string> textsOf(const printing::RecordingCanvas& c, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& op : c.operations())
+    if (op.rfind(prefix, 0) == 0) out.push_back(op);
+  return out;
+}
+
+TEST(ValidationReportPrint, PageNumbersAtTheFootOfFullPagesOnly) {
+  {
+    printing::RecordingCanvas c;
+    imprimeRapport(c, {"ABC.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@", "", "Calc 12// x", "Réfr 12// y"});
+    const auto texts = textsOf(c, "text ");
+    ASSERT_EQ(texts.size(), 3u);  // the empty line draws nothing
+    EXPECT_NE(texts[0].find("Arial 14 bu |ABC.vld 13/12/2026 05:55:01 |"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("|Calc 12// x|"), std::string::npos) << texts[1];
+    EXPECT_TRUE(textsOf(c, "page").empty());
+    EXPECT_EQ(c.documents(), 1);
+  }
+  {
+    printing::RecordingCanvas c;
+    std::vector<std::string> lines(400, "Calc 9// ligne");
+    imprimeRapport(c, lines);
+    std::vector<std::string> pages;
+    for (const auto& t : textsOf(c, "text "))
+      if (t.find("|Page : ") != std::string::npos) pages.push_back(t.substr(t.find("|Page")));
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.front(), "|Page : 1|");
+    // Every page but the last carries its number.
+    EXPECT_EQ(pages.size(), textsOf(c, "page").size());
+    EXPECT_EQ(c.documents(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace gelva::validation
