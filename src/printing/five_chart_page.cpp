@@ -54,6 +54,7 @@ std::string calculationLine(int module, int pile) {
                                       "Calcul TARVELO - ",  "Calcul WINDAXEL - "};
   if (module == 3) return "Calcul HALIKO - Pieu " + Str(pile) + " - ";
   if (module == 4) return "Calcul JORAVEN - Pieu " + Str(pile) + " -  ";
+  if (module == 9) return "Calcul OSTRIVAL - ";
   if (module < 1 || module > 8) return {};
   return lines[module - 1];
 }
@@ -96,13 +97,17 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
       if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * C, 0.05 * H, 0.8 * C, 0.9 * (0.96 * 0.85 * H - 0.05 * H));
       const ChartExtremes e = chartExtremes(cell.data);
       std::string largest, smallest;
-      if (!e.largest.empty()) {
+      const bool general = in.extremes == ExtremesForm::General;
+      if (!e.largest.empty() && general) {
+        largest = CStr(Val(e.largest));
+        smallest = CStr(Val(e.smallest));
+      } else if (!e.largest.empty()) {
         const auto labels = results::extremesLabels(Val(e.smallest), Val(e.largest), results::kChooserMask);
         largest = labels.maximum;
         smallest = labels.minimum;
       }
       c.setFontSize(10);
-      const double x = 1.01 * left + 0.5;
+      const double x = 1.01 * left + (general ? 0 : 0.5);
       c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
       c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
     }

@@ -19,9 +19,15 @@ struct ChartCell {
   GridTexts data;              // data[r - 1][c - 1]: the chart's data cell (r, c) as text
 };
 
+// How the largest and smallest values are written under the charts: the results window's
+// chooser form, half a centimetre into the column; or the general number form, at the
+// column's edge (the combination charts).
+enum class ExtremesForm { Chooser, General };
+
 struct FiveChartInputs {
   std::array<ChartCell, 5> cells;
   int pile = 1;  // HALIKO and JORAVEN: the pile of the calculation
+  ExtremesForm extremes = ExtremesForm::Chooser;
 };
 
 // Largest and smallest of the chart's odd data columns, as their texts; seeded with the first
@@ -31,7 +37,8 @@ struct ChartExtremes {
 };
 ChartExtremes chartExtremes(const GridTexts& data);
 
-// "Calcul CALVORIN - " ... by module; HALIKO and JORAVEN name their pile.
+// "Calcul CALVORIN - " ... by module (9: the combination charts); HALIKO and JORAVEN name
+// their pile.
 std::string calculationLine(int module, int pile);
 
 // `imprim_graph5`: one page; the caller ends the document.

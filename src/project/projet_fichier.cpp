@@ -94,8 +94,18 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
     if (owner && static_cast<int>(*owner) > static_cast<int>(m.id)) continue;
 
     r.readLine();
-    const bool flagged = Trim(r.readLine()) == "1";
-    if (!flagged) continue;
+    const std::string flag = Trim(r.readLine());
+    if (flag != "1") {
+      // A presence line that is neither "1" nor "0" under the module's own header may still have
+      // its block after it: step over to the next section instead of taking the block's lines
+      // for the later modules' headers and the title block.
+      if (owner == m.id && !flag.empty() && flag != "0") {
+        seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
+        note(report, ReadNote::Kind::BlockNotRead, m.id, at + 1,
+             "Module " + std::string(m.name) + " : ligne de présence « " + flag + " » illisible, module ignoré", true);
+      }
+      continue;
+    }
 
     if (owner != m.id) {
       seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));

@@ -38,7 +38,7 @@ TEST(FiveChartPage, ExtremesOverOddColumnsSeededByTheFirstFilledCell) {
 TEST(FiveChartPage, CalculationLineByModule) {
   const std::pair<int, const char*> cases[] = {
       {1, "Calcul CALVORIN - "}, {2, "Calcul DORIMA - "}, {3, "Calcul HALIKO - Pieu  3 - "},
-      {4, "Calcul JORAVEN - Pieu  10 -  "}, {7, "Calcul TARVELO - "}, {8, "Calcul WINDAXEL - "}, {0, ""}};
+      {4, "Calcul JORAVEN - Pieu  10 -  "}, {7, "Calcul TARVELO - "}, {8, "Calcul WINDAXEL - "}, {9, "Calcul OSTRIVAL - "}, {0, ""}};
   for (const auto& [module, line] : cases) EXPECT_EQ(calculationLine(module, module == 3 ? 3 : 10), line) << module;
 }
 
@@ -92,6 +92,47 @@ TEST(FiveChartPage, TwoVisibleChartsHalikoPileThreeAndComments) {
   EXPECT_NE(t.find("| Calcul effectué par : Bureau Études Sud - Contrôle|"), std::string::npos);
   EXPECT_NE(t.find(" Arial 10 b |Contrainte|"), std::string::npos);  // every caption, hidden charts too
   EXPECT_EQ(c.documents(), 0);  // the caller ends the document
+}
+
+// A landscape page whose printable width is 27.7 cm.
+class NarrowPage : public RecordingCanvas {
+ public:
+  double ScaleWidth() const override { return 27.7; }
+};
+
+TEST(FiveChartPage, CombinationChartsPageAtItsOwnPaperWidth) {
+  NamedPicture charts[] = {NamedPicture("MSChart1"), NamedPicture("MSChart2"), NamedPicture("MSChart3"),
+                           NamedPicture("MSChart4"), NamedPicture("MSChart5")};
+  FiveChartInputs in;
+  in.extremes = ExtremesForm::General;
+  for (size_t k = 0; k < 5; ++k) in.cells[k] = {"  Moment  ", true, &charts[k], {}};
+  in.cells[0].data = {{"", "0"}, {"-12.5", "-1"}, {"-3", "-2"}};  // empty first cell, all negative
+  in.cells[1].data = {{"1234567.5", "0"}, {"0.001", "-1"}};
+  auto ctx = samplePageContext(9);
+  ctx.Titre_Projet = std::string(45, 't');
+  ctx.Commentaire1 = std::string(50, 'a');
+  ctx.Commentaire2 = "bcdefghijkl";
+  ctx.Utilisateur2 = "   ";
+  NarrowPage c;
+  imprim_graph5(c, ctx, in);
+  const std::string t = c.text();
+  auto has = [&t](const std::string& s) { return t.find(s) != std::string::npos; };
+  EXPECT_TRUE(has("Arial 8 - |Calcul OSTRIVAL - |"));
+  EXPECT_TRUE(has("Arial 11 - | Projet : " + std::string(40, 't') + " - |"));  // no study title for 9
+  EXPECT_TRUE(has("| Calcul effectué par : Bureau Études Sud|"));
+  EXPECT_TRUE(has("Arial 8 - | - " + std::string(50, 'a') + " - bcde|"));  // 60 characters
+  EXPECT_TRUE(has("Arial 9 b |Moment|"));
+  // The values in their general form, at 1.01 of the column's left edge.
+  const double L1 = 0.05 * 27.7, L2 = L1 + 0.18 * 27.7;
+  EXPECT_TRUE(has("text " + recordedNumber(1.01 * L1) + " "));
+  EXPECT_TRUE(has("|Max = -3|")) << "the first filled cell seeds the extremes";
+  EXPECT_TRUE(has("|Min = -12.5|"));
+  EXPECT_TRUE(has("text " + recordedNumber(1.01 * L2) + " "));
+  EXPECT_TRUE(has("|Max = 1234567.5|"));
+  EXPECT_TRUE(has("|Min = 0.001|"));
+  // A chart without curves: its picture, and nothing after "Max = " or "Min = ".
+  EXPECT_EQ(operationsStarting(c, "picture MSChart").size(), 5u);
+  EXPECT_TRUE(has("|Max = |"));
 }
 
 }  // namespace

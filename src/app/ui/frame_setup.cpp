@@ -18,6 +18,7 @@
 #include "printing/ui/general_chart_print.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
+#include "tools/ostrival/ui/form44.h"
 #include "tools/validation/ui/password_dialogs.h"
 
 namespace gelva {
@@ -55,6 +56,7 @@ MDIForm1* createMainWindow() {
   new ModuleCommands(*main);
   main->setCommand("Importer", [] { Form6::load(); });
   main->setCommand("Num_Fig", [] { Form55::load(); });
+  main->setCommand("OSTRIVAL", [] { Form44::load(); });
   new HelpCommands(*main);
   main->setCommand("A_propos", [] { frmAbout::load(); });
   installValidationCalculations();

@@ -28,7 +28,7 @@ class WrappingTabBar : public QTabBar {
     const QWidget* control = parentWidget();
     // A little short of the control's width: its frame and the tab bar's overlap.
     const int room = (control ? control->width() : width()) - 8;
-    const int tabWidth = std::max(2 * kPaddingX + 1, room / std::max(shown, 1));
+    const int tabWidth = std::max(widestWord() + 2 * kPaddingX, room / std::max(shown, 1));
     int textHeight = fontMetrics().height();
     for (int i = 0; i < count(); ++i)
       if (isTabVisible(i))
@@ -39,6 +39,22 @@ class WrappingTabBar : public QTabBar {
     return {tabWidth, textHeight + 2 * kPaddingY};
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+  // The bar asks for room enough that no word of a caption has to be cut.
+  QSize minimumSizeHint() const override {
+    int shown = 0;
+    for (int i = 0; i < count(); ++i) shown += isTabVisible(i) ? 1 : 0;
+    return {shown * (widestWord() + 2 * kPaddingX) + 8, QTabBar::minimumSizeHint().height()};
+  }
+
+  // The widest word of the captions shown: a tab narrower would cut it.
+  int widestWord() const {
+    int widest = 1;
+    for (int i = 0; i < count(); ++i)
+      if (isTabVisible(i))
+        for (const QString& word : tabText(i).split(' ', Qt::SkipEmptyParts))
+          widest = std::max(widest, fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), kTextFlags, word).width());
+    return widest;
+  }
 
   void paintEvent(QPaintEvent*) override {
     QStylePainter p(this);

@@ -1,6 +1,7 @@
 #include "frame/ui/dialog_services.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -70,6 +71,8 @@ std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QS
     dialog.selectFile(initial.fileName());
   }
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Names match the filter whatever their case, as the users' files come from Windows.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

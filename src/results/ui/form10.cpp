@@ -104,7 +104,9 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   for (const auto& c : kCharts) charts_[c.name] = nouveauGraphe(pages[static_cast<size_t>(c.tab)], c.name);
   charts_.at("MSChart9")->viewport()->installEventFilter(this);
   // Tab 4 holds only the depth profiles, which fill it.
-  (new QVBoxLayout(pages[4]))->addWidget(new OngletProfils);
+  auto* profils = new OngletProfils;
+  profils->setPoints(&Session::instance().Trace_Points());
+  (new QVBoxLayout(pages[4]))->addWidget(profils);
   for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
   QWidget* quantities = pages[6];

@@ -43,11 +43,17 @@ bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int&
     if (v == 0) continue;
     // Checked before the offset is added: a huge number in the file must not overflow the sum.
     const long long n = CLng(v);
-    if (n < 1 - o || n > PointStore::kCurves - o) continue;
+    if (n < 1 - o || n > PointStore::kCurves - o) {
+      ++out.skippedLines;
+      continue;
+    }
     const int curve = o + static_cast<int>(n);
     p = curve == c ? p + 1 : 1;
     c = curve;
-    if (p > PointStore::kPoints) continue;
+    if (p > PointStore::kPoints) {
+      ++out.skippedLines;
+      continue;
+    }
     for (int j = firstColumn; j <= PointStore::kColumns; ++j) {
       if (Trim(f(static_cast<size_t>(j))).empty()) continue;
       const double value = f.num(static_cast<size_t>(j));
@@ -89,6 +95,18 @@ StoreReading readCombination(PointStore& store, const std::string& first, const 
     store.Trace_Etendue_X = store.Trace_X_Max - store.Trace_X_Min;
   }
   return out;
+}
+
+StoreReading reloadCombination(PointStore& shown, const std::string& first, const std::string& second,
+                               const CurveLabelTexts& texts, bool combinationCharts, double referenceLevel) {
+  PointStore fresh;
+  // What the reading does not set keeps the value shown.
+  fresh.Trace_Origine = shown.Trace_Origine;
+  fresh.Trace_X_Min = shown.Trace_X_Min;
+  fresh.Trace_X_Max = shown.Trace_X_Max;
+  StoreReading r = readCombination(fresh, first, second, texts, combinationCharts, referenceLevel);
+  if (!r.error && !r.labels.empty()) shown = std::move(fresh);
+  return r;
 }
 
 }  // namespace gelva::ostrival

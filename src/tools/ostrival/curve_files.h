@@ -22,6 +22,8 @@ struct CurveLabelTexts {
 struct StoreReading {
   std::vector<std::string> labels;  // one a stored curve, each ending in " - " and its number
   int lastCurve = 0;                // store number of the last curve read
+  // Point lines left out: a curve number outside the store, or a point past the 500th.
+  int skippedLines = 0;
   FileError error;                  // the file that stopped the reading
 };
 
@@ -30,5 +32,10 @@ struct StoreReading {
 // combination charts current, the reference level and the depth bounds are set too.
 StoreReading readCombination(PointStore& store, const std::string& first, const std::string& second,
                              const CurveLabelTexts& texts, bool combinationCharts, double referenceLevel);
+
+// The same reading into a fresh store, which replaces `shown` only when the reading succeeds
+// and finds at least one curve: otherwise the store shown stays as it was.
+StoreReading reloadCombination(PointStore& shown, const std::string& first, const std::string& second,
+                               const CurveLabelTexts& texts, bool combinationCharts, double referenceLevel);
 
 }  // namespace gelva::ostrival

@@ -118,6 +118,8 @@ inline void frame(QGroupBox* g, QStringList& out) {
 
 inline void tabs(QTabWidget* t, QStringList& out) {
   QTabBar* bar = t->tabBar();
+  // A tab control whose own bar is hidden is driven by rows of buttons, checked as buttons.
+  if (bar->isHidden()) return;
   // Squeezed tabs get scroll arrows (or lose letters).
   if (bar->width() < bar->sizeHint().width())
     out << describe(t, QString("tabs %1 wide in %2").arg(bar->sizeHint().width()).arg(bar->width()));
@@ -128,7 +130,7 @@ inline void tabs(QTabWidget* t, QStringList& out) {
     const QRect need = bar->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
                                                        Qt::TextWordWrap | Qt::TextShowMnemonic, bar->tabText(i));
     if (need.width() > room.width() || need.height() > room.height())
-      out << describe(t, "tab caption cut: " + bar->tabText(i));
+      out << describe(t, QString("tab caption cut (%1 x %2 in %3 x %4 of %5): %6").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height()).arg(t->width()).arg(bar->tabText(i)));
   }
 }
 

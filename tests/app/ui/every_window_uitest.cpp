@@ -23,6 +23,16 @@
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
+#include "calc/calvorin/ui/fenetre_generateur.h"
+#include "calc/calvorin/ui/form25.h"
+#include "calc/calvorin/ui/form3.h"
+#include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form45.h"
+#include "calc/quendra/ui/form17.h"
+#include "calc/quendra/ui/form35.h"
+#include "calc/sartovine/ui/form21.h"
+#include "tools/validation/ui/frmvalid.h"
+#include "tools/validation/ui/password_dialogs.h"
 #include "calc/tarvelo/ui/form41.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
@@ -64,6 +74,13 @@ Mise_Forme* formatting(const Bench& b, int16_t element) {
   b.s().Element_Graphe = element;
   b.s().Serie_Courante = 1;
   return Mise_Forme::ouvre();
+}
+
+// A generator window opened from the CALVORIN window, its rows going to the loads (Grid1) or
+// the points (Grid5).
+QWidget* generator(const Bench& b, calvorin::FenetreGenerateur* (*ouvre)(QTableWidget*), bool points) {
+  auto* w = b.show<Form3>("Afficher_Calvorin", "Form3");
+  return w ? ouvre(points ? w->Grid5 : w->Grid1) : nullptr;
 }
 
 struct Opener {
@@ -126,6 +143,47 @@ const std::vector<Opener>& openers() {
       {"Form46", [](const Bench& b) -> QWidget* { return b.settlements() ? calvorin::Form46::load() : nullptr; }},
       {"Form10 CALVORIN",
        [](const Bench& b) -> QWidget* { return b.settlements() ? results::afficheResultats(1, nullptr) : nullptr; }},
+      {"Form25",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form3>("Afficher_Calvorin", "Form3");
+         return w ? calvorin::ouvreChargementsCourants(1, w->Grid1) : nullptr;
+       }},
+      {"Form26", [](const Bench& b) { return generator(b, calvorin::ouvreForm26, false); }},
+      {"Form27", [](const Bench& b) { return generator(b, calvorin::ouvreForm27, false); }},
+      {"Form28", [](const Bench& b) { return generator(b, calvorin::ouvreForm28, false); }},
+      {"Form29", [](const Bench&) -> QWidget* { return calvorin::ouvreForm29(); }},
+      {"Form12", [](const Bench& b) { return generator(b, calvorin::ouvreForm12, true); }},
+      {"Form13", [](const Bench& b) { return generator(b, calvorin::ouvreForm13, true); }},
+      {"Form14", [](const Bench& b) { return generator(b, calvorin::ouvreForm14, true); }},
+      {"Form15", [](const Bench& b) { return generator(b, calvorin::ouvreForm15, true); }},
+      {"Form16",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_Haliko", "Form16");
+       }},
+      {"Form45",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         auto* w = b.show<Form16>("Afficher_Haliko", "Form16");
+         return w ? Form45::ouvre(w, w->Grid1, 1, "Argile limoneuse grise") : nullptr;
+       }},
+      {"Form17",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_Quendra", "Form17");
+       }},
+      {"Form35",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         return w ? w->Command29_Click() : nullptr;
+       }},
+      {"Form21",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_Sartovine", "Form21");
+       }},
+      {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
+      {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
       {"frmTarvelo",
        [](const Bench& b) -> QWidget* {
          b.layers();

@@ -95,5 +95,48 @@ TEST(CurveFiles, CurveNumbersOutsideTheStoreAreSkipped) {
   EXPECT_EQ(store.at(2, 2, 2), Marque_Sans_Valeur);
 }
 
+TEST(CurveFiles, SkippedPointLinesAreCounted) {
+  std::vector<std::string> rows = {"abc 1 2", "0 5 5", "1001 0 1", "-3 0 1"};  // not points, then two skipped
+  for (int i = 0; i < 503; ++i) rows.push_back("1 " + std::to_string(i) + " 1");  // three past the 500th
+  Files f(rows, {"1000 0 1", "1000 0 2"}, {"1 0 0"});  // 1000 + 1 falls past the store
+  PointStore store;
+  const auto r = readCombination(store, f.first, f.second, kTexts, true, 0);
+  ASSERT_FALSE(r.error);
+  EXPECT_EQ(r.skippedLines, 2 + 3 + 2);
+  EXPECT_EQ(store.at(1, 2, 500), 499.0f);
+}
+
+TEST(CurveFiles, ALoadingReplacesTheShownStoreOnlyWhenItSucceeds) {
+  PointStore shown;
+  Files a({"1 0 1", "1 2 3"}, {}, {"1 0 0"});
+  ASSERT_FALSE(reloadCombination(shown, a.first, "", kTexts, true, 3).error);
+  EXPECT_EQ(shown.at(1, 3, 2), 3.0f);
+  EXPECT_EQ(shown.Trace_X_Max, 2);
+
+  Files b({"1 7 8"}, {}, {"1 0 0"});
+  ASSERT_FALSE(reloadCombination(shown, b.first, "", kTexts, true, 4).error);
+  EXPECT_EQ(shown.at(1, 3, 1), 8.0f);
+  EXPECT_EQ(shown.at(1, 3, 2), Marque_Sans_Valeur) << "nothing left of the first loading";
+  EXPECT_EQ(shown.Trace_X_Min, 0);
+  EXPECT_EQ(shown.Trace_X_Max, 7);
+  EXPECT_EQ(shown.Trace_Origine, 4);
+
+  // A one-line first file, then a value beyond single precision: the store shown stays.
+  ScratchProgramFolder folder;
+  const auto oneLine = ScratchProgramFolder::writeAt(folder.root() / "p_xx.D01", "Titre seul\r\n");
+  ScratchProgramFolder::writeAt(folder.root() / "p.xy.D01", table({"1 0 0"}));
+  const auto r = reloadCombination(shown, oneLine.string(), "", kTexts, true, 5);
+  EXPECT_TRUE(r.error);
+  EXPECT_NE(r.error.description.find("p_xx.D01"), std::string::npos);
+  Files c({"1 0 1e39"}, {}, {"1 0 0"});
+  EXPECT_TRUE(reloadCombination(shown, c.first, "", kTexts, true, 5).error);
+  Files none({"abc"}, {}, {"0 0 0"});  // no point line in any file
+  const auto empty = reloadCombination(shown, none.first, "", kTexts, true, 5);
+  EXPECT_FALSE(empty.error);
+  EXPECT_TRUE(empty.labels.empty());
+  EXPECT_EQ(shown.at(1, 3, 1), 8.0f);
+  EXPECT_EQ(shown.Trace_Origine, 4);
+}
+
 }  // namespace
 }  // namespace gelva::ostrival

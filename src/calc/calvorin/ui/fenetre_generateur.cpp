@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "base/ui/twips.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/number_forms.h"

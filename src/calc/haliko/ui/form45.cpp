@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"

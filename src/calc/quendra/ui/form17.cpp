@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/named_widgets.h"
+#include "base/ui/wrapping_tabs.h"
 #include "base/ui/twips.h"
 #include "calc/quendra/assistant_quendra.h"
 #include "calc/quendra/section_quendra.h"
@@ -114,7 +115,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   setWindowTitle(QString::fromUtf8("QUENDRA - Calcul d'une fondation sur groupement de pieux"));
   resize(twips::size(kLargeur, kHauteur));
   auto* racine = new QVBoxLayout(this);
-  SSTab1 = nomme(new QTabWidget, "SSTab1");
+  SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
   std::array<QVBoxLayout*, kNbOnglets> corps{};

@@ -19,6 +19,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/ui/named_widgets.h"
+#include "base/ui/wrapping_tabs.h"
 #include "base/ui/twips.h"
 #include "base/ui/number_field.h"
 #include "calc/sartovine/section_sartovine.h"
@@ -166,7 +167,7 @@ Form21* Form21::loaded() { return Session::instance().windowAs<Form21>("Form21")
 void Form21::construit() {
   resize(twips::size(kLargeur, kHauteur));
   auto* racine = new QVBoxLayout(this);
-  SSTab1 = nomme(new QTabWidget, "SSTab1");
+  SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
   std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"Paramètres généraux",   "Caractéristiques couches de sol",

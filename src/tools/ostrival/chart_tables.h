@@ -1,0 +1,41 @@
+#pragma once
+// What the combination chart window draws: the quantity each box offers, the curve a shown entry
+// designates, the data table of one chart and where the window puts its controls.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "charts/modele_graphe.h"
+#include "results/results_layout.h"
+#include "tools/ostrival/point_store.h"
+
+namespace gelva::ostrival {
+
+// The seven quantities of each box (interface texts); position j draws column j + 2 of the store.
+inline constexpr std::array<int, 7> kQuantityEntries = {758, 759, 760, 761, 762, 763, 764};
+// The positions the five boxes take when the window loads: columns 3, 8, 5, 6 and 7.
+inline constexpr std::array<int, 5> kInitialPositions = {1, 6, 3, 4, 5};
+
+// The store column drawn for a box position; 1 when the box has no current entry (-1).
+int drawnColumn(int position);
+
+// The store curve of a shown entry: the number after its last " - " (its whole text when it
+// has none), 0 when there is none.
+int storeCurve(const std::string& entry);
+
+// The data table of one chart: rows 0 to 500, columns 0 to 2n for the n shown entries. Entry e
+// fills columns 2e - 2 (the quantity of `column`, to five decimals) and 2e - 1 (the depth,
+// negated) from point 1 on, up to the first point whose quantity is missing.
+charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column);
+
+// The window's outer and inner sizes and the picture's size, all in twips.
+struct WindowSizes {
+  double outerWidth = 0, outerHeight = 0;
+  double innerWidth = 0, innerHeight = 0;
+  double imageWidth = 0, imageHeight = 0;
+};
+// The five charts side by side with their boxes under them, the curve lists and the buttons
+// along the bottom, the picture in the bottom-right corner; positions in the inner area, twips.
+results::Placements chartWindowLayout(const WindowSizes& size);
+
+}  // namespace gelva::ostrival

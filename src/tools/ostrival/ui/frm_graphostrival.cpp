@@ -1,0 +1,255 @@
+#include "tools/ostrival/ui/frm_graphostrival.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSvgRenderer>
+#include <QPainter>
+
+#include "base/ui/twips.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/protocole_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
+#include "printing/five_chart_page.h"
+#include "printing/ui/chart_printing.h"
+#include "printing/ui/print_run.h"
+#include "printing/ui/printer_choice.h"
+#include "tools/ostrival/chart_tables.h"
+#include "tools/ostrival/curve_files.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva {
+
+namespace {
+
+int pixels(double twips) { return twips::px(twips); }
+
+constexpr int kModuleCombinaison = 9;
+constexpr int kTexteAide = 893;
+const CaptionSetting kCaptions[] = {{1042, "frmGraphostrival"}, {75, "Command2"}, {6, "Command1"}};
+const StatusHint kHints[] = {{"frmGraphostrival", kTexteAide}};
+
+// Design place and size of the window, twips.
+constexpr QPoint kPlace{60, 345};
+constexpr QSize kSize{11910, 8670};
+
+struct Button {
+  const char* name;
+  const char* caption;
+  QSize design;  // twips
+};
+// Command1 to Command5.
+constexpr Button kButtons[] = {{"Command1", "Quitter", {1935, 375}},
+                               {"Command2", "Imprimer", {1815, 375}},
+                               {"Command3", ">", {255, 255}},
+                               {"Command4", "X", {255, 255}},
+                               {"Command5", ">>", {375, 255}}};
+
+// The picture in the bottom-right corner: three curves against depth.
+QPixmap cornerPicture(int side) {
+  QSvgRenderer svg(QStringLiteral(":/ostrival/courbes.svg"));
+  QPixmap p(side, side);
+  p.fill(Qt::transparent);
+  QPainter painter(&p);
+  svg.render(&painter);
+  return p;
+}
+
+}  // namespace
+
+frmGraphostrival::frmGraphostrival() {
+  setObjectName("frmGraphostrival");
+  setWindowTitle("Graphique Ostrival");
+  setAttribute(Qt::WA_DeleteOnClose);
+  for (int k = 1; k <= 5; ++k) {
+    charts_[static_cast<size_t>(k - 1)] = nouveauGraphe(this, QString("MSChart%1").arg(k));
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString("Combo%1").arg(k));
+    boxes_[static_cast<size_t>(k - 1)] = box;
+    connect(box, &QComboBox::currentIndexChanged, this, [this, k] {
+      if (!loading_) Graph_dessine(k);
+    });
+  }
+  combo7_ = new QComboBox(this);
+  combo7_->setObjectName("Combo7");
+  combo8_ = new QComboBox(this);
+  combo8_->setObjectName("Combo8");
+  const QFontMetrics fm(font());
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const Button& b = kButtons[i];
+    auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+    button->setObjectName(b.name);
+    const QSize design(pixels(b.design.width()), pixels(b.design.height()));
+    // The small buttons keep their design size unless the font needs more.
+    button->resize(design.expandedTo(i < 2 ? button->sizeHint() : QSize(fm.horizontalAdvance(button->text()) + 10, 0)));
+    commands_[i] = button;
+  }
+  for (auto* b : {commands_[2], commands_[3], commands_[4]}) b->setStyleSheet("padding: 0px;");
+  connect(commands_[0], &QPushButton::clicked, this, &frmGraphostrival::Command1_Click);
+  connect(commands_[1], &QPushButton::clicked, this, &frmGraphostrival::Command2_Click);
+  connect(commands_[2], &QPushButton::clicked, this, &frmGraphostrival::Command3_Click);
+  connect(commands_[3], &QPushButton::clicked, this, &frmGraphostrival::Command4_Click);
+  connect(commands_[4], &QPushButton::clicked, this, &frmGraphostrival::Command5_Click);
+  image1_ = new QLabel(this);
+  image1_->setObjectName("Image1");
+  image1_->resize(pixels(255), pixels(255));
+  image1_->setPixmap(cornerPicture(image1_->width()));
+  for (size_t k = 0; k < 5; ++k)
+    printables_[k] = std::make_unique<printing::PrintableChartView>(QString("MSChart%1").arg(k + 1).toStdString(), *charts_[k]);
+  installStatusHints(this, kHints);
+}
+
+frmGraphostrival::~frmGraphostrival() = default;
+
+QComboBox* frmGraphostrival::Combo(int n) const {
+  if (n == 7) return combo7_;
+  if (n == 8) return combo8_;
+  return n >= 1 && n <= 5 ? boxes_[static_cast<size_t>(n - 1)] : nullptr;
+}
+
+frmGraphostrival* frmGraphostrival::load() {
+  Session& s = Session::instance();
+  QWidget* caller = s.mainWindow;
+  const ostrival::CurveLabelTexts texts{s.TabTXT(894).toStdString(), s.TabTXT(895).toStdString(),
+                                        s.TabTXT(896).toStdString()};
+  // The JORAVEN reference level is not kept by the project yet: depths count from 0.
+  const double referenceLevel = 0;
+  const ostrival::StoreReading r =
+      ostrival::reloadCombination(s.Trace_Points(), s.Premier_Fichier_Combinaison.toStdString(),
+                                  s.Second_Fichier_Combinaison.toStdString(), texts,
+                                  s.Module_Courant == kModuleCombinaison, referenceLevel);
+  if (r.error) {
+    afficheErreur(caller, r.error);
+    return nullptr;
+  }
+  if (r.labels.empty()) {
+    s.dialogs().message(caller, s.TabERR(kMessageAucuneCourbe), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+    return nullptr;
+  }
+  if (r.skippedLines > 0)
+    s.dialogs().message(caller, s.TabERR(kMessageLignesIgnorees) + QString::number(r.skippedLines), s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Exclamation);
+  auto* w = new frmGraphostrival();
+  w->Form_Load(r.labels);
+  return w;
+}
+
+void frmGraphostrival::Form_Load(const std::vector<std::string>& labels) {
+  Session& s = Session::instance();
+  for (const std::string& l : labels) combo7_->addItem(QString::fromStdString(l));
+  combo7_->setCurrentIndex(0);
+  combo8_->addItem(combo7_->itemText(0));
+  combo8_->setCurrentIndex(0);
+  for (VueGraphe* chart : charts_) charts::Init_Graphique(chart->modele(), 16, "", "", "", false, 1, 0.92f);
+  QStringList quantities;
+  for (int entry : ostrival::kQuantityEntries) quantities << s.TabTXT(entry);
+  for (QComboBox* box : boxes_) {
+    box->clear();
+    box->addItems(quantities);
+  }
+  loading_ = false;
+  for (size_t k = 0; k < 5; ++k) {
+    // Each box draws its chart as it takes its position.
+    boxes_[k]->setCurrentIndex(ostrival::kInitialPositions[k]);
+  }
+  const bool inFrame = showChild(this, QPoint(pixels(kPlace.x()), pixels(kPlace.y())), false);
+  QWidget* outer = inFrame ? parentWidget() : this;
+  outer->resize(pixels(kSize.width()), pixels(kSize.height()));
+  applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+}
+
+void frmGraphostrival::Graph_dessine(int chart) {
+  Session& s = Session::instance();
+  QComboBox* box = boxes_[static_cast<size_t>(chart - 1)];
+  VueGraphe* view = charts_[static_cast<size_t>(chart - 1)];
+  std::vector<std::string> shown;
+  for (int i = 0; i < combo8_->count(); ++i) shown.push_back(combo8_->itemText(i).toStdString());
+  const int column = ostrival::drawnColumn(box->currentIndex());
+  charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column), s.Serie_Courante, true);
+  view->redessine();
+  if (combo8_->count() > 0) combo8_->setCurrentIndex(combo8_->count() - 1);
+}
+
+void frmGraphostrival::redrawAll() {
+  for (int k = 1; k <= 5; ++k) Graph_dessine(k);
+}
+
+void frmGraphostrival::Command3_Click() {
+  const QString text = combo7_->currentText();
+  if (text.trimmed().isEmpty()) return;
+  combo8_->addItem(text);
+  combo8_->setCurrentIndex(0);
+  redrawAll();
+}
+
+void frmGraphostrival::Command5_Click() {
+  for (int i = 0; i < combo7_->count(); ++i)
+    if (!combo7_->itemText(i).trimmed().isEmpty()) combo8_->addItem(combo7_->itemText(i));
+  combo8_->setCurrentIndex(0);
+  combo7_->setCurrentIndex(0);
+  redrawAll();
+}
+
+void frmGraphostrival::Command4_Click() {
+  if (combo8_->count() == 0 || combo8_->currentIndex() < 0) return;
+  combo8_->removeItem(combo8_->currentIndex());
+  if (combo8_->count() > 0) combo8_->setCurrentIndex(0);
+  redrawAll();
+}
+
+void frmGraphostrival::Command1_Click() { Session::instance().unload(objectName()); }
+
+void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageContext& context) const {
+  printing::FiveChartInputs in;
+  in.extremes = printing::ExtremesForm::General;
+  for (size_t k = 0; k < 5; ++k) {
+    printing::ChartCell& cell = in.cells[k];
+    cell.caption = boxes_[k]->currentText().toStdString();
+    cell.visible = true;
+    cell.chart = &printables_[k]->picture();
+    cell.data = printables_[k]->dataCells();
+  }
+  printing::imprim_graph5(canvas, context, in);
+}
+
+void frmGraphostrival::Command2_Click() {
+  printing::PrinterChoice& choice = Session::instance().Choix_Imprimante;
+  if (!(choice.printersInstalled && choice.printersInstalled()) && !printing::choosePdfFile(this)) return;
+  printing::imprimeSurChoix(this, [this](printing::Canvas& c, const printing::PageContext& page) { imprime(c, page); });
+}
+
+void frmGraphostrival::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void frmGraphostrival::Form_Resize() {
+  const QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  ostrival::WindowSizes size;
+  size.outerWidth = twips::fromPixels(outer->frameGeometry().width());
+  size.outerHeight = twips::fromPixels(outer->frameGeometry().height());
+  size.innerWidth = twips::fromPixels(width());
+  size.innerHeight = twips::fromPixels(height());
+  size.imageWidth = twips::fromPixels(image1_->width());
+  size.imageHeight = twips::fromPixels(image1_->height());
+  for (const auto& [name, p] : ostrival::chartWindowLayout(size)) {
+    QWidget* w = findChild<QWidget*>(QString::fromStdString(name));
+    if (!w) continue;
+    QRect r = w->geometry();
+    if (p.left) r.moveLeft(pixels(*p.left));
+    if (p.top) r.moveTop(pixels(*p.top));
+    if (p.width) r.setWidth(pixels(*p.width));
+    if (p.height) r.setHeight(pixels(*p.height));
+    w->setGeometry(r);
+  }
+  if (!loading_) Graph_dessine(1);
+}
+
+}  // namespace gelva

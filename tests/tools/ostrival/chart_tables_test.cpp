@@ -1,0 +1,110 @@
+#include "tools/ostrival/chart_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace gelva::ostrival {
+namespace {
+
+using charts::Cellule;
+
+double number(const Cellule& c) { return std::get<double>(c); }
+bool empty(const Cellule& c) { return std::holds_alternative<std::monostate>(c); }
+
+// Curve c, point p: depth p, quantities 3 to 9 worth 10 c + j + p / 1000.
+PointStore storeOf(std::initializer_list<std::pair<int, int>> curvesAndPoints) {
+  PointStore s;
+  for (const auto& [c, n] : curvesAndPoints) {
+    for (int p = 1; p <= n; ++p) {
+      s.set(c, 1, p, static_cast<float>(c));
+      s.set(c, 2, p, static_cast<float>(p));
+      for (int j = 3; j <= 9; ++j) s.set(c, j, p, static_cast<float>(10 * c + j) + static_cast<float>(p) / 1000);
+    }
+  }
+  return s;
+}
+
+TEST(ChartTables, BoxPositionsDrawTheirColumns) {
+  std::vector<int> columns;
+  for (int position : kInitialPositions) columns.push_back(drawnColumn(position));
+  EXPECT_EQ(columns, (std::vector<int>{3, 8, 5, 6, 7}));
+  EXPECT_EQ(drawnColumn(0), 2);
+  EXPECT_EQ(drawnColumn(-1), 1);  // a box without a current entry
+}
+
+TEST(ChartTables, ShownEntriesDesignateTheirStoreCurve) {
+  const std::pair<const char*, int> cases[] = {
+      {"Fichier 1 - Chargement 12 - 12", 12}, {" 7", 7}, {"Combinaison - Chargement 1B1 - 100", 100},
+      {"Fichier 2 - Chargement 23 - 123", 123},  // not 23: the whole number after the last " - "
+      {"abc", 0}, {"", 0}};
+  for (const auto& [entry, curve] : cases) EXPECT_EQ(storeCurve(entry), curve) << entry;
+}
+
+TEST(ChartTables, TableHoldsEachShownCurveInItsTwoColumns) {
+  const PointStore s = storeOf({{1, 3}, {2, 2}});
+  const auto t = chartTable(s, {"a - 1", "b - 2", "a - 1"}, 5);
+  ASSERT_EQ(t.size(), 501u);
+  ASSERT_EQ(t[0].size(), 7u);  // columns 0 to 2n
+  EXPECT_DOUBLE_EQ(number(t[0][0]), 15.001);
+  EXPECT_DOUBLE_EQ(number(t[0][1]), -1);  // depth negated
+  EXPECT_DOUBLE_EQ(number(t[2][1]), -3);
+  EXPECT_DOUBLE_EQ(number(t[1][2]), 25.002);
+  EXPECT_TRUE(empty(t[2][2]));  // curve 2 ends after two points
+  EXPECT_EQ(t[0][4], t[0][0]);  // shown twice: the same points twice
+  EXPECT_TRUE(empty(t[0][6]));
+  // Column 2 drawn against its own negation.
+  const auto depth = chartTable(s, {"a - 1"}, 2);
+  EXPECT_DOUBLE_EQ(number(depth[2][0]), 3);
+  EXPECT_DOUBLE_EQ(number(depth[2][1]), -3);
+}
+
+TEST(ChartTables, CurveEndsAtItsFirstMissingQuantity) {
+  PointStore s = storeOf({{4, 5}});
+  s.set(4, 6, 3, Marque_Sans_Valeur);
+  s.set(4, 3, 2, 1.234567f);  // five decimals at most
+  const auto t = chartTable(s, {"x - 4", "nothing - 999", "beyond - 1200"}, 6);
+  EXPECT_FALSE(empty(t[1][0]));
+  EXPECT_TRUE(empty(t[2][0]));
+  EXPECT_TRUE(empty(t[3][0])) << "later points of the curve are not drawn";
+  for (const auto& row : t) EXPECT_TRUE(empty(row[2]) && empty(row[3]) && empty(row[4]) && empty(row[5]));
+  EXPECT_DOUBLE_EQ(number(chartTable(s, {"x - 4"}, 3)[1][0]), 1.23457);
+}
+
+TEST(ChartTables, FullCurveAndHighStoreNumbersAreDrawnWhole) {
+  const PointStore s = storeOf({{123, 500}});
+  const auto t = chartTable(s, {"Fichier 2 - Chargement 23 - 123"}, 3);
+  EXPECT_DOUBLE_EQ(number(t[499][0]), 1233.5);
+  EXPECT_DOUBLE_EQ(number(t[499][1]), -500);
+  EXPECT_TRUE(empty(t[500][0]));
+  EXPECT_EQ(chartTable(s, {}, 3)[0].size(), 1u);  // nothing shown: one empty column
+}
+
+TEST(ChartTables, LayoutFollowsTheWindowSize) {
+  for (const WindowSizes size : {WindowSizes{11910, 8670, 11790, 8190, 255, 255},
+                                 WindowSizes{24000, 12000, 23880, 11520, 255, 255}}) {
+    const auto p = chartWindowLayout(size);
+    const double W = size.outerWidth, H = size.outerHeight;
+    for (int k = 1; k <= 5; ++k) {
+      const auto& chart = p.at("MSChart" + std::to_string(k));
+      EXPECT_NEAR(*chart.left, W * ((k - 1) * 0.198 + 0.005), 1e-9);
+      EXPECT_NEAR(*chart.width, W * 0.188, 1e-9);
+      EXPECT_NEAR(*chart.height, H * 0.77, 1e-9);
+      EXPECT_EQ(*p.at("Combo" + std::to_string(k)).left, *chart.left);
+      EXPECT_NEAR(*p.at("Combo" + std::to_string(k)).top, H * 0.78, 1e-9);
+    }
+    EXPECT_EQ(*p.at("Command1").left, *p.at("Combo5").left);
+    EXPECT_EQ(*p.at("Command2").left, *p.at("Combo4").left);
+    EXPECT_NEAR(*p.at("Command3").left, W * (0.203 + 0.188 * 0.7), 1e-6);
+    EXPECT_NEAR(*p.at("Command5").left, W * (0.203 + 0.188 * 0.9), 1e-6);
+    EXPECT_NEAR(*p.at("Command4").left, W * (0.401 + 0.188 * 0.1), 1e-6);
+    EXPECT_NEAR(*p.at("Combo8").left, W * (0.401 + 0.188 * 0.25), 1e-6);
+    EXPECT_NEAR(*p.at("Combo8").width, W * 0.188 * 0.75, 1e-6);
+    // The bottom row stays clear of the quantity boxes, and the curve lists of the buttons.
+    EXPECT_LT(*p.at("Combo7").left + *p.at("Combo7").width, *p.at("Command3").left);
+    EXPECT_LT(*p.at("Command4").left, *p.at("Combo8").left);
+    EXPECT_NEAR(*p.at("Image1").left, size.innerWidth - 280.5, 1e-9);
+    EXPECT_NEAR(*p.at("Image1").top, size.innerHeight - 280.5, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace gelva::ostrival
