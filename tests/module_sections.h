@@ -5,6 +5,7 @@
 
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/haliko/section_haliko.h"
+#include "calc/joraven/section_joraven.h"
 #include "calc/quendra/section_quendra.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
@@ -15,6 +16,7 @@ namespace gelva {
 inline void installSections(Projet& projet) {
   projet.replaceSection(std::make_unique<calvorin::SectionCalvorin>());
   projet.replaceSection(std::make_unique<haliko::SectionHaliko>());
+  projet.replaceSection(std::make_unique<joraven::SectionJoraven>());
   projet.replaceSection(std::make_unique<quendra::SectionQuendra>());
   projet.replaceSection(std::make_unique<tarvelo::SectionTarvelo>());
   projet.replaceSection(std::make_unique<windaxel::SectionWindaxel>());

@@ -17,8 +17,7 @@ PlaceGraphe placeGraphe(const Canvas& c) {
   return {0.07 * W, 0.15 * H, 0.86 * W, 0.55 * H};
 }
 
-// Border, title band, logo and the product, author and study blocks.
-void cartoucheGraphe(Canvas& c, const PageContext& ctx) {
+void bordureCartouche(Canvas& c, const PageContext& ctx) {
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   c.Line(0.05 * W, 0.05 * H, 0.95 * W, 0.05 * H);
   c.Line(0.05 * W, 0.85 * H, 0.95 * W, 0.85 * H);
@@ -28,15 +27,21 @@ void cartoucheGraphe(Canvas& c, const PageContext& ctx) {
   c.Line(0.95 * W, 0.05 * H, 0.95 * W, 0.95 * H);
   c.Line(0.05 * W, 0.95 * H, 0.95 * W, 0.95 * H);
   if (ctx.logo) c.PaintPicture(*ctx.logo, 0.06 * W, 0.87 * H, 0.06 * H, 0.06 * H);
+}
 
+void produitCartouche(Canvas& c, const PageContext& ctx, double x) {
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
   c.setFontName("Arial");
   c.setFontSize(14);
-  c.PrintAt(0.12 * W, 0.86 * H, ctx.Nom_Produit);
+  c.PrintAt(x * W, 0.86 * H, ctx.Nom_Produit);
   c.setFontSize(10);
-  c.PrintAt(0.12 * W, 0.89 * H, ctx.Libelle_Version);
+  c.PrintAt(x * W, 0.89 * H, ctx.Libelle_Version);
   c.setFontSize(12);
-  c.PrintAt(0.12 * W, 0.92 * H, kNomFabricant);
+  c.PrintAt(x * W, 0.92 * H, kNomFabricant);
+}
 
+void auteursCartouche(Canvas& c, const PageContext& ctx) {
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
   c.setFontSize(10);
   c.PrintAt(0.75 * W, 0.86 * H, "Etude réalisée par :");
   c.setBold(true);
@@ -46,6 +51,14 @@ void cartoucheGraphe(Canvas& c, const PageContext& ctx) {
   centredInCell(0.89 * H, ctx.Utilisateur1);
   centredInCell(0.91 * H, ctx.Utilisateur2);
   c.setBold(false);
+}
+
+// Border, title band, logo and the product, author and study blocks.
+void cartoucheGraphe(Canvas& c, const PageContext& ctx) {
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  bordureCartouche(c, ctx);
+  produitCartouche(c, ctx, 0.12);
+  auteursCartouche(c, ctx);
 
   // The study of the module whose results are printed.
   c.setFontSize(10);

@@ -11,6 +11,12 @@ struct PlaceGraphe {
   double x, y, largeur, hauteur;
 };
 PlaceGraphe placeGraphe(const Canvas& canvas);
+// Pieces of the title block every such page shares: the border with the block's two cell
+// borders and the logo; the product, version and maker from `x` (in W); "Etude réalisée par :"
+// and the two author lines centred in the third cell.
+void bordureCartouche(Canvas& canvas, const PageContext& context);
+void produitCartouche(Canvas& canvas, const PageContext& context, double x);
+void auteursCartouche(Canvas& canvas, const PageContext& context);
 // The page's border and title block (logo, product, authors, study, file and date), drawn
 // over a landscape page whose picture is in place.
 void cartoucheGraphe(Canvas& canvas, const PageContext& context);

@@ -18,7 +18,7 @@ std::string graphicTitle(int module) {
   return titles[static_cast<size_t>(module - 1)];
 }
 
-void Cadre_paysage(Canvas& c, const PageContext& ctx) {
+void Cadre_paysage(Canvas& c, const PageContext& ctx, const CadreStyle& style) {
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   auto line = [&](double x1, double y1, double x2, double y2) { c.Line(x1 * W, y1 * H, x2 * W, y2 * H); };
   auto text = [&](double x, double y, const std::string& s, bool lineEnd = true) {
@@ -26,10 +26,10 @@ void Cadre_paysage(Canvas& c, const PageContext& ctx) {
   };
 
   c.ForeColor = scene3d::QBColor(0);
-  c.DrawWidth = 2;
+  c.DrawWidth = style.largeurTrait;
   const Rgb white = scene3d::QBColor(15);
   c.FilledBox(0, 0, 0.05 * W, H, white);
-  c.FilledBox(0, 0, W, 0.05 * H, white);
+  c.FilledBox(0, 0, W, style.hautBlanc * H, white);
   c.FilledBox(0.95 * W, 0, W, H, white);
   c.FilledBox(0, 0.95 * H, W, H, white);
   line(0.05, 0.05, 0.95, 0.05);
@@ -48,27 +48,27 @@ void Cadre_paysage(Canvas& c, const PageContext& ctx) {
   if (ctx.logo) c.PaintPicture(*ctx.logo, 0.06 * W, 0.92 * H, 0.025 * H, 0.025 * H);
 
   c.setFontName("Arial");
-  c.setFontSize(8);
-  text(0.085, 0.925, ctx.Nom_Produit + " - " + ctx.Libelle_Version);
+  c.setFontSize(style.taille);
+  text(0.085, 0.925, ctx.Nom_Produit + " - " + firstCharacters(ctx.Libelle_Version, style.coupeVersion));
   text(0.055, 0.06, firstCharacters(ctx.studyTitle(), 50));
   text(0.355, 0.06, firstCharacters(ctx.Commentaire1, 39));
   text(0.655, 0.06, firstCharacters(ctx.Commentaire2, 39));
-  text(0.755, 0.925, "Affaire n° " + Trim(firstCharacters(ctx.Numero_Affaire, 10)));
-  text(0.875, 0.925, "Figure n° " + (ctx.Numero_Figure == 0 ? std::string() : std::to_string(ctx.Numero_Figure)));
-  c.setFontSize(6);
+  text(0.755, 0.925, style.affaire + Trim(firstCharacters(ctx.Numero_Affaire, 10)));
+  text(0.875, 0.925, style.figure + (ctx.Numero_Figure == 0 ? std::string() : std::to_string(ctx.Numero_Figure)));
+  c.setFontSize(style.petiteTaille);
   text(0.06, 0.88, "Date : " + ctx.date + " - Heure : " + ctx.time);
-  text(0.06, 0.895, kNomFabricant);
+  if (style.fabricant) text(0.06, 0.895, kNomFabricant);
   text(0.055, 0.09, graphicTitle(ctx.Module_Courant));
-  c.setFontSize(8);
+  c.setFontSize(style.taille);
   text(0.23, 0.925, "Etude réalisée par : ", false);
   c.setBold(true);
   std::string authors = Trim(ctx.Utilisateur1);
   if (!Trim(ctx.Utilisateur2).empty()) authors += " - " + Trim(ctx.Utilisateur2);
   c.Print(authors);
   c.setBold(false);
-  c.setFontSize(6);
+  c.setFontSize(style.petiteTaille);
   text(0.06, 0.955, "Fichier de sauvegarde du Projet : " + Trim(ctx.Chemin_Projet));
-  c.setFontSize(8);
+  c.setFontSize(style.taille);
 }
 
 }  // namespace gelva::printing

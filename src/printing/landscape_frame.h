@@ -14,7 +14,21 @@ namespace gelva::printing {
 // WINDAXEL and any other number.
 std::string graphicTitle(int module);
 
-// Draws on the current page; leaves Arial 8 not bold, pen 1 wide, black, the page not ended.
-void Cadre_paysage(Canvas& canvas, const PageContext& context);
+// What sets one graphic frame apart from another: the 3D window's print is the default; the
+// perspective view's page and its preview change the sizes, the labels and the blanked top.
+struct CadreStyle {
+  double hautBlanc = 0.05;  // the top margin is blanked down to this fraction of the height
+  int largeurTrait = 2;     // pen of the frame and its bands
+  double taille = 8;        // the texts of the bands
+  double petiteTaille = 6;  // date, graphic title and project file
+  size_t coupeVersion = std::string::npos;  // characters of the version label printed
+  std::string affaire = "Affaire n° ";
+  std::string figure = "Figure n° ";
+  bool fabricant = true;  // the maker's name under the date
+};
+
+// Draws on the current page; leaves Arial at the style's size, not bold, pen 1 wide, black,
+// the page not ended.
+void Cadre_paysage(Canvas& canvas, const PageContext& context, const CadreStyle& style = {});
 
 }  // namespace gelva::printing

@@ -1,5 +1,6 @@
 #include "results/results_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gelva::results {
@@ -17,7 +18,8 @@ void tableAndListing(Placements& p, double W, double H) {
 }
 
 void tableAndChart(Placements& p, double W, double H, bool secondTable) {
-  p["Grid2"] = {0.04 * W, 0.1 * H, 2775, 0.8 * H, secondTable};
+  // The second table takes the room left of the chart, never less than its design width.
+  p["Grid2"] = {0.04 * W, 0.1 * H, std::max(2775.0, 0.34 * W), 0.8 * H, secondTable};
   p["Label1"] = {0.04 * W, 0.9 * H, 2535, 495, {}};
   p["Command3"] = {0.24 * W, 0.9 * H, 375, 375, {}};
   // Without a second table the chart takes its place.

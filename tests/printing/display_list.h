@@ -37,6 +37,22 @@ inline bool hasOperation(const printing::RecordingCanvas& c, const std::string& 
   return std::find(c.operations().begin(), c.operations().end(), op) != c.operations().end();
 }
 
+// The numbers that follow an operation's name ("line 1.5 2 3 4" gives 1.5, 2, 3, 4), read
+// whatever the locale, up to the first word that is not one.
+inline std::vector<double> operationNumbers(const std::string& op) {
+  std::vector<double> out;
+  size_t p = op.find(' ');
+  while (p != std::string::npos) {
+    const size_t start = p + 1, end = std::min(op.find(' ', start), op.size());
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(op.data() + start, op.data() + end, v);
+    if (ec != std::errc() || ptr != op.data() + end) break;
+    out.push_back(v);
+    p = end < op.size() ? end : std::string::npos;
+  }
+  return out;
+}
+
 // A text of a display list: "text <x> <y> <font name> <size> <style> |<text>|".
 struct RecordedText {
   double x = 0, y = 0;

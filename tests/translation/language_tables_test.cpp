@@ -54,8 +54,9 @@ TEST(Charge_Langue, IgnoresLinesPastTheTables) {
   EXPECT_EQ(load.tables.TabTXT(1047), "T1047");
   EXPECT_EQ(load.tables.TabTXT(1050), "T1050");
   EXPECT_EQ(load.tables.TabTXT(1051), "");
-  EXPECT_EQ(load.tables.TabERR(200), "M200");
-  EXPECT_EQ(load.tables.TabERR(201), "");
+  constexpr int last = LanguageTables::kLastMessage;
+  EXPECT_EQ(load.tables.TabERR(last), "M" + std::to_string(last));
+  EXPECT_EQ(load.tables.TabERR(last + 1), "");
 }
 
 TEST(Charge_Langue, StopsAtTheFirstFileItCannotRead) {
@@ -81,11 +82,11 @@ TEST(Charge_Langue, StopsAtTheFirstFileItCannotRead) {
 
 TEST(LanguageTables, ReadsEmptyTextOutsideTheTables) {
   auto t = LanguageTables::withEntries({{1, "GELVA"}, {1050, "last"}, {1051, "lost"}, {-3, "lost"}},
-                                       {{3, "Erreur "}, {200, "end"}});
+                                       {{3, "Erreur "}, {LanguageTables::kLastMessage, "end"}});
   for (int k : {-1, 0, 2, 1051, INT_MAX, INT_MIN}) EXPECT_EQ(t.TabTXT(k), "") << k;
-  for (int k : {-1, 0, 201, INT_MAX}) EXPECT_EQ(t.TabERR(k), "") << k;
+  for (int k : {-1, 0, LanguageTables::kLastMessage + 1, INT_MAX}) EXPECT_EQ(t.TabERR(k), "") << k;
   EXPECT_EQ(t.TabTXT(1), "GELVA");
   EXPECT_EQ(t.TabTXT(1050), "last");
   EXPECT_EQ(t.TabERR(3), "Erreur ");
-  EXPECT_EQ(t.TabERR(200), "end");
+  EXPECT_EQ(t.TabERR(LanguageTables::kLastMessage), "end");
 }

@@ -53,10 +53,12 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // was closed, 193 the embankment widths; 194 a HALIKO qs(y) curve with an empty point, 195 a
   // pile side file that cannot be read; 196 a database older than its project, 197 and 198 the
   // WINDAXEL pile's largest sizes; 199 to 201 the validation tool's failed runs, print and
-  // promotion; 202 and 203 the combination charts' reading. Text 1050 names a curve of the
+  // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
+  // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
+  // window; 208 a preview page that could not be copied. Text 1050 names a curve of the
   // load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 203}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 203}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 208}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 208}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

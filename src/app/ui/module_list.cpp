@@ -3,6 +3,7 @@
 #include "calc/calvorin/ui/calvorin_module.h"
 #include "calc/dorima/ui/dorima_module.h"
 #include "calc/haliko/ui/haliko_module.h"
+#include "calc/joraven/ui/joraven_module.h"
 #include "calc/quendra/ui/quendra_module.h"
 #include "calc/sartovine/ui/sartovine_module.h"
 #include "calc/tarvelo/ui/tarvelo_module.h"
@@ -18,6 +19,7 @@ constexpr ModuleRegistration kModuleList[] = {
     installCalvorin,
     installDorima,
     installHaliko,
+    installJoraven,
     installQuendra,
     installSartovine,
     installTarvelo,

@@ -109,7 +109,6 @@ std::optional<int> FrmAcceuil::selectedOption() const {
 void FrmAcceuil::Form_Load(std::optional<app::SettingsOnDisk> settings) {
   Session& s = Session::instance();
   timer1_->start();
-  s.Pieu_Courant_Joraven = 1;
   const app::ProgramFiles& files = s.programFiles();
   s.Repertoire_Application = QString::fromStdString(files.Repertoire_Application.string()) + "/";
   image1_->setPixmap(startPicture(QString::fromStdString(files.startPicture().string()), image1_->size()));

@@ -62,6 +62,9 @@ QString calculWindaxel(QWidget*, const QString& folder, const QString& dataName)
     if (s.sections().has(m.id)) (void)projet.replaceSection(s.sections().make(m.id));
   const OpeningReport opened = iniGenerale(projet, base + ".gvx");
   if (opened.error) return describe(opened.error);
+  // A WINDAXEL block that could not be read would calculate a pile of no data.
+  for (const ReadNote& note : opened.notes)
+    if (note.module == ModuleId::Windaxel) return QString::fromStdString(note.text);
   auto* section = projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
   if (!section) return QString::fromUtf8("module absent");
   windaxel::OptionsCalculWindaxel o;

@@ -8,20 +8,35 @@
 #include <QStorageInfo>
 
 #include "frame/ui/error_report.h"
+#include "frame/ui/session.h"
 
 namespace gelva {
 
 namespace {
 // The folder an entry of the folder list stands for.
 constexpr int kPathRole = Qt::UserRole;
+
+// Error numbers of a volume that cannot be read: not there (or not ready), or refused.
+constexpr int kVolumeUnavailable = 68;
+constexpr int kVolumeRefused = 70;
 }  // namespace
+
+QStringList volumeRoots(const QStringList& mounted, const QString& home) {
+  QStringList roots{"/"};
+  for (const QString& root : mounted)
+    if (!roots.contains(root)) roots << root;
+  if (!home.isEmpty() && !roots.contains(home)) roots << home;
+  return roots;
+}
 
 FolderChooser::FolderChooser(QComboBox* volumes, QListWidget* folders, QListWidget* files)
     : QObject(folders), volumes_(volumes), folders_(folders), files_(files) {
+  // Volumes not ready are listed too: choosing one tells the user why it cannot be shown.
+  QStringList mounted;
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid() && volume.isReady()) volumes_->addItem(volume.rootPath(), volume.rootPath());
-  if (volumes_->findData(QDir::homePath()) < 0) volumes_->addItem(QDir::homePath(), QDir::homePath());
-  connect(volumes_, &QComboBox::activated, this, [this] { enter(volumes_->currentData().toString()); });
+    if (volume.isValid()) mounted << volume.rootPath();
+  for (const QString& root : volumeRoots(mounted, QDir::homePath())) volumes_->addItem(root, root);
+  connect(volumes_, &QComboBox::activated, this, &FolderChooser::chooseVolume);
   connect(folders_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { enter(item->data(kPathRole).toString()); });
 }
@@ -44,6 +59,18 @@ bool FolderChooser::enter(const QString& folder) {
   afficheErreur(folders_->window(), QFileInfo::exists(folder) ? FileError::permissionDenied(path)
                                                               : FileError::pathNotFound(path));
   return false;
+}
+
+void FolderChooser::chooseVolume(int index) {
+  const QString root = volumes_->itemData(index).toString();
+  if (setFolder(root)) return;
+  const int error = QFileInfo::exists(root) ? kVolumeRefused : kVolumeUnavailable;
+  Session& s = Session::instance();
+  s.dialogs().message(volumes_->window(),
+                      QString::fromUtf8("Erreur d'éxécution No  %1  Verifier le lecteur").arg(error),
+                      "Erreur lecture", MsgButtons::Ok, MsgIcon::Critical);
+  volumes_->setCurrentIndex(0);
+  if (!setFolder(volumes_->itemData(0).toString())) showVolume();
 }
 
 void FolderChooser::setPatterns(const QStringList& patterns) {

@@ -2,7 +2,9 @@
 // The folder-and-file chooser the dialogs share: a volume list, a folder list and, when the
 // dialog has one, a file list with its patterns. The controls stay the dialog's own (names and
 // places); the chooser fills them and follows the user through them: a double click (or Enter)
-// on a folder enters it, ".." goes up, another volume shows its root.
+// on a folder enters it, ".." goes up, another volume shows its root. A volume that cannot be
+// read is reported in the "Erreur lecture" box and the volume list goes back to its first
+// entry, the root.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,10 @@ class QComboBox;
 class QListWidget;
 
 namespace gelva {
+
+// The roots the volume list offers: the root of the file system first, then the other mounted
+// roots in their order, then `home` when no entry is that folder; each once.
+QStringList volumeRoots(const QStringList& mounted, const QString& home);
 
 class FolderChooser : public QObject {
   Q_OBJECT
@@ -37,6 +43,7 @@ class FolderChooser : public QObject {
   void folderChanged(const QString& folder);
 
  private:
+  void chooseVolume(int index);
   void fillFolders();
   void showVolume();
 

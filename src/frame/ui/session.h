@@ -88,7 +88,6 @@ class Session {
   int Code_Erreur_Saisie = 0;  // input-error code of the last validation
   int16_t Numero_Figure = 0;
   int16_t Choix_Coherence = 1;
-  int Pieu_Courant_Joraven = 1;
   int Onglet_Haliko = 0;
   int Onglet_Joraven = 0;
   QPointer<QTableWidget> Grille_Courante;

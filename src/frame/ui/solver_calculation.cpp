@@ -23,8 +23,8 @@ void critique(QWidget* parent, int message) {
 
 }  // namespace
 
-QString fichierEntree(const QString& cheminProjet, const QString& extension) {
-  return QString::fromStdString(baseName(cheminProjet.toStdString())) + "." + extension;
+QString fichierEntree(const QString& cheminProjet, const QString& extension, const QString& suffixeNom) {
+  return QString::fromStdString(baseName(cheminProjet.toStdString())) + suffixeNom + "." + extension;
 }
 
 IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
@@ -52,27 +52,33 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   boutons(false);
   s.Module_Courant = c.module;
 
-  const QString entree = fichierEntree(chemin, c.extension);
-  TextWriter w;
-  if (c.ecritEntree) c.ecritEntree(w);
-  if (const FileError e = saveText(entree.toStdString(), w, false)) {
-    afficheErreur(c.fenetre, e);
-    return IssueCalcul::Echec;
-  }
+  const QString entree = fichierEntree(chemin, c.extension, c.suffixeNom);
+  auto ecrit = [&](const std::function<void(TextWriter&)>& ecritEntree) {
+    TextWriter w;
+    if (ecritEntree) ecritEntree(w);
+    const FileError e = saveText(entree.toStdString(), w, false);
+    if (e) afficheErreur(c.fenetre, e);
+    return !e;
+  };
+  if (!ecrit(c.ecritEntree)) return IssueCalcul::Echec;
   const bool enregistre = c.sauvegardeProjet ? c.sauvegardeProjet() : runSave(c.fenetre);
   if (!enregistre) return IssueCalcul::Echec;
 
   const QString dossier = QString::fromStdString(s.projet.Repertoire_Projet);
-  QDir::setCurrent(dossier);
   const QFileInfo info(entree);
-  SolverRunRequest run;
-  run.solver = c.solveur;
-  run.projectFolder = dossier;
-  run.inputName = info.fileName();
-  for (const QString& suffixe : c.resultats) run.resultFiles << info.completeBaseName() + suffixe;
-  const SolverRunResult r = runSolver(c.fenetre, run);
-  boutons(r.succeeded);
-  return r.succeeded ? IssueCalcul::Reussi : IssueCalcul::Echec;
+  auto lance = [&](const QStringList& resultats) {
+    QDir::setCurrent(dossier);
+    SolverRunRequest run;
+    run.solver = c.solveur;
+    run.projectFolder = dossier;
+    run.inputName = info.fileName();
+    for (const QString& suffixe : resultats) run.resultFiles << info.completeBaseName() + suffixe;
+    return runSolver(c.fenetre, run).succeeded;
+  };
+  bool reussi = lance(c.resultats);
+  if (reussi && c.ecritEntreeSuite) reussi = ecrit(c.ecritEntreeSuite) && lance(c.resultatsSuite);
+  boutons(reussi);
+  return reussi ? IssueCalcul::Reussi : IssueCalcul::Echec;
 }
 
 }  // namespace gelva

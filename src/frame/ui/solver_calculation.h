@@ -30,6 +30,7 @@ struct CalculSolveur {
   int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
   int messageRefus = 0;        // the module's message for a calculation its data refuse
   QString extension;           // of the input file, named after the project: "cvr", "szo"
+  QString suffixeNom;          // follows the project's base name in the input's name: "_2"
   std::function<void(TextWriter&)> ecritEntree;
   QString solveur;             // the program's name in the program folder
   QStringList resultats;       // what follows the base name in each result file: ".A01", ...
@@ -38,11 +39,16 @@ struct CalculSolveur {
   // project file and its database are written and a failure is shown in the error box. The
   // save's questions are asked before the run writes anything, whichever save is used.
   std::function<bool()> sauvegardeProjet;
+  // A second run on the same input, rewritten by `ecritEntreeSuite`, once the first has
+  // succeeded; `resultatsSuite` are the files it must write. A first run that failed or was
+  // stopped ends the calculation.
+  std::function<void(TextWriter&)> ecritEntreeSuite{};
+  QStringList resultatsSuite{};
 };
 
-// The input file of a project path: the path less its last four characters, "." and the
-// extension.
-QString fichierEntree(const QString& cheminProjet, const QString& extension);
+// The input file of a project path: the path less its last four characters, the suffix, "."
+// and the extension.
+QString fichierEntree(const QString& cheminProjet, const QString& extension, const QString& suffixeNom = {});
 
 IssueCalcul calculeAvecSolveur(const CalculSolveur& c);
 

@@ -44,12 +44,12 @@ int codeCalcul(int module) {
 
 }  // namespace
 
-// JORAVEN's pile is the session's until its record keeps it.
+// The pile a module's record holds; 1 for a module that keeps no piles.
 int printedPile(int module) {
   const Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   const int pile = id ? s.projet.section(*id).currentPile() : 0;
-  return pile != 0 ? pile : s.Pieu_Courant_Joraven;
+  return pile != 0 ? pile : 1;
 }
 
 frmImpression::frmImpression(QWidget* form10) : form10_(form10) {

@@ -23,14 +23,21 @@
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form36.h"
+#include "calc/joraven/ui/form8.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form37.h"
 #include "calc/haliko/ui/form45.h"
+#include "calc/haliko/ui/form47.h"
+#include "calc/haliko/ui/form62.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
 #include "calc/sartovine/ui/form21.h"
+#include "tools/ostrival/ui/form44.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
 #include "calc/tarvelo/ui/form41.h"
@@ -38,6 +45,8 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
+#include "legacy/view3d/ui/form4.h"
+#include "legacy/view3d/ui/form61.h"
 #include "modules/ui/form53.h"
 #include "charts/ui/form2.h"
 #include "charts/ui/frm_graphique_general.h"
@@ -50,6 +59,9 @@
 #include "modules/ui/form58.h"
 #include "modules/ui/form9.h"
 #include "modules/ui/grid_adapter.h"
+#include "legacy/curves/ui/form31.h"
+#include "legacy/curves/ui/form34.h"
+#include "legacy/curves/ui/form54.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
@@ -140,6 +152,14 @@ const std::vector<Opener>& openers() {
          return w;
        }},
       {"Form3", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Afficher_Calvorin", "Form3"); }},
+      {"Form36",
+       [](const Bench& b) -> QWidget* {
+         const auto d02 = b.project("quai_1.D02");
+         gelva::testing::ScratchProgramFolder::writeAt(
+             d02, "Quai\r\n13/12/2026\r\n-1.234567E+05 -2.345678E+05 -3.456789E+05 -4.567891E+02 -5.678912E+03\r\n"
+                  "-1.234567E+05 -2.345678E+05 -3.456789E+05 -4.567891E+02 -5.678912E+03\r\n");
+         return joraven::Form36::affiche(d02, "Z");
+       }},
       {"Form46", [](const Bench& b) -> QWidget* { return b.settlements() ? calvorin::Form46::load() : nullptr; }},
       {"Form10 CALVORIN",
        [](const Bench& b) -> QWidget* { return b.settlements() ? results::afficheResultats(1, nullptr) : nullptr; }},
@@ -167,6 +187,9 @@ const std::vector<Opener>& openers() {
          auto* w = b.show<Form16>("Afficher_Haliko", "Form16");
          return w ? Form45::ouvre(w, w->Grid1, 1, "Argile limoneuse grise") : nullptr;
        }},
+      {"Form37", [](const Bench&) -> QWidget* { return haliko::Form37::load(); }},
+      {"Form47", [](const Bench&) -> QWidget* { return haliko::Form47::load(); }},
+      {"Form62", [](const Bench&) -> QWidget* { return haliko::Form62::load(); }},
       {"Form17",
        [](const Bench& b) -> QWidget* {
          b.layers();
@@ -182,8 +205,10 @@ const std::vector<Opener>& openers() {
          b.layers();
          return b.show<QWidget>("Afficher_Sartovine", "Form21");
        }},
+      {"Form44", [](const Bench&) -> QWidget* { return Form44::load(); }},
       {"Form60", [](const Bench&) -> QWidget* { return validation::Form60::load(); }},
       {"frmvalid", [](const Bench&) -> QWidget* { return validation::frmvalid::load(); }},
+      {"frmMot_passe2", [](const Bench&) -> QWidget* { return validation::FrmMotPasse2::load([] {}); }},
       {"frmTarvelo",
        [](const Bench& b) -> QWidget* {
          b.layers();
@@ -228,6 +253,16 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.show<QWidget>("Afficher_Dorima", "Form18");
+       }},
+      {"Form20",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.show<QWidget>("Afficher_joraven", "Form20");
+       }},
+      {"Form8",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         return w ? Form8::ouvre(w) : nullptr;
        }},
       {"Form10 WINDAXEL",
        [](const Bench& b) -> QWidget* {
@@ -280,6 +315,17 @@ const std::vector<Opener>& openers() {
          b.layers();
          return formatting(b, 7);
        }},
+      {"Form54", [](const Bench&) -> QWidget* { return Form54::ouvre({}, "50"); }},
+      {"Form34",
+       [](const Bench&) -> QWidget* {
+         legacy::EntreesCourbes e;
+         e.Type_Courbe = 10;
+         e.Increment_Haliko = 51;
+         return Form34::charge(e);
+       }},
+      {"Form31", [](const Bench&) -> QWidget* { return Form31::charge(""); }},
+      {"Form4", [](const Bench&) -> QWidget* { return legacy::afficheForm4(); }},
+      {"Form61", [](const Bench&) -> QWidget* { return legacy::afficheForm61(legacy::Previsualisation::Scene); }},
   };
   return table;
 }

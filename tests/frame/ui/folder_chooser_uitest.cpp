@@ -139,6 +139,61 @@ class FolderChooserTest : public QObject {
     QVERIFY(dialogs_->messages.empty());
     QCOMPARE(chooser_->folder(), QDir(projects()).canonicalPath());
   }
+
+  void theRootComesFirstInTheVolumeList() {
+    struct Case {
+      QStringList mounted;
+      QString home;
+      QStringList roots;
+    } cases[] = {
+        {{"/home", "/", "/mnt/cle usb"}, "/home/ana", {"/", "/home", "/mnt/cle usb", "/home/ana"}},
+        {{"/", "/home"}, "/home", {"/", "/home"}},
+        {{}, "/", {"/"}},
+    };
+    for (const Case& c : cases) QCOMPARE(volumeRoots(c.mounted, c.home), c.roots);
+    QCOMPARE(volumes_->itemData(0).toString(), QString("/"));
+  }
+
+  // A volume chosen in the list shows its root; one that cannot be read is reported in the
+  // "Erreur lecture" box and the list goes back to its first entry, whose root is then shown.
+  void anUnreadableVolumeIsReportedAndTheListGoesBackToTheRoot() {
+    const fs::path closed = folder_->root() / "ferme";
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms::none);
+    struct Case {
+      QString root;
+      const char* error;  // none: the volume is shown
+    } cases[] = {
+        {QString::fromStdString(folder_->root().string()), nullptr},
+        {QString::fromStdString((folder_->root() / "disparu").string()), "68"},
+        {QString::fromStdString(closed.string()), "70"},
+    };
+    QSignalSpy changes(chooser_, &FolderChooser::folderChanged);
+    for (const Case& c : cases) {
+      if (c.error && QString(c.error) == "70" && ::geteuid() == 0) continue;  // root reads every folder
+      QVERIFY(chooser_->setFolder(projects()));
+      dialogs_->messages.clear();
+      changes.clear();
+      volumes_->addItem(c.root, c.root);
+      volumes_->setCurrentIndex(volumes_->count() - 1);
+      emit volumes_->activated(volumes_->count() - 1);
+      if (!c.error) {
+        QCOMPARE(chooser_->folder(), QDir(c.root).canonicalPath());
+        QVERIFY(dialogs_->messages.empty());
+        continue;
+      }
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QCOMPARE(dialogs_->messages[0].text,
+               QString::fromUtf8("Erreur d'éxécution No  %1  Verifier le lecteur").arg(c.error));
+      QCOMPARE(dialogs_->messages[0].title, QString("Erreur lecture"));
+      QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+      QCOMPARE(volumes_->currentIndex(), 0);
+      QCOMPARE(chooser_->folder(), QString("/"));
+      QCOMPARE(changes.size(), 1);  // the dialog follows the folder it now shows
+      QVERIFY(texts(folders_).contains("tmp"));
+    }
+    fs::permissions(closed, fs::perms::owner_all);
+  }
 };
 
 QTEST_MAIN(FolderChooserTest)

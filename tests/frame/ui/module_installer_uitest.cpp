@@ -112,7 +112,7 @@ class ModuleInstallerTest : public QObject {
     QVERIFY(s().sections().has(ModuleId::Calvorin));
     QVERIFY(s().sections().has(ModuleId::Windaxel));
     QVERIFY(s().sections().has(ModuleId::Quendra));
-    QVERIFY(!s().sections().has(ModuleId::Joraven));
+    QVERIFY(s().sections().has(ModuleId::Joraven));
     QVERIFY(s().moduleWindows().hasWindow(moduleNumber(ModuleId::Tarvelo)));
     essai().pieux = 4;
     s().installModules(kEssai);

@@ -124,6 +124,7 @@ class ModuleWindowsTest : public QObject {
   }
 
   void moduleWithoutWindowIsInert() {
+    QVERIFY(windows().enregistre(4, {}));  // JORAVEN's window removed: a module without one
     main_->findChild<QAction*>("Afficher_joraven")->trigger();
     main_->findChild<QAction*>("Toolbar2_joraven")->trigger();
     QVERIFY(!windows().isLoaded(4));

@@ -415,8 +415,10 @@ void Form16::connecte() {
   connect(Command42, &QPushButton::clicked, this, [this] { graphe(42); });
   connect(Command48, &QPushButton::clicked, this, [this] { graphe(48); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form16::Grid1_DblClick);
-  // The calculation, the results and the imports come with the calculation of the pile.
-  for (QPushButton* b : {Command38, Command30, Command50}) b->setEnabled(false);
+  connect(Command38, &QPushButton::clicked, this, &Form16::Command38_Click);
+  connect(Command36, &QPushButton::clicked, this, &Form16::Command36_Click);
+  connect(Command30, &QPushButton::clicked, this, &Form16::Command30_Click);
+  connect(Command50, &QPushButton::clicked, this, &Form16::Command50_Click);
 
   SSTab2->installEventFilter(this);
   setMouseTracking(true);

@@ -59,6 +59,15 @@ class Form16 final : public ModuleWindow {
   // keeps the stored imposed settlements out of it. Returns the input-error code.
   int valideOnglet(int onglet);
 
+  // "Calculer les Tassements": true when the solver left its results. "Afficher les Résultats".
+  bool Command38_Click();
+  void Command36_Click();
+  // "Importer ...": the import dialog of the source Combo2 names (the open one shown again).
+  void Command30_Click();
+  // "Importer qs dernier calcul": the layers' limit skin friction from the project's DORIMA
+  // profile table; message 36 when it cannot be read.
+  void Command50_Click();
+
   // 1 while the calculation validates: the checks then want yPMAX not below yPMIN.
   int Validation_Pour_Calcul = 0;
 

@@ -38,7 +38,7 @@ constexpr StatusHint kAides[] = {
     {"Frame3", 685},    {"Text8", 692},     {"Frame4", 686},    {"Frame5", 687},    {"Frame6", 688},
     {"Frame8", 689},    {"Check2", 667},    {"Command29", 673}, {"Frame11", 682},   {"Frame12", 683},
     {"Text14", 691},    {"Grid1", 622},     {"Grid2", 622},     {"Grid3", 622},     {"Grid4", 622},
-    {"Grid5", 622},     {"Command38", 676}, {"Command36", 675},
+    {"Grid5", 622},     {"Command38", 676}, {"Command36", 675}, {"Command30", 674},
     {"Command1", 668},  {"Command3", 668},  {"Command14", 668}, {"Command7", 668},
     {"Command19", 668}, {"Command23", 668}, {"Command31", 668}, {"Command35", 668}, {"Command12", 668},
     {"Command18", 672}, {"Command5", 672},  {"Command9", 672},  {"Command16", 672},

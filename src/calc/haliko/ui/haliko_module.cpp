@@ -1,8 +1,11 @@
 #include "calc/haliko/ui/haliko_module.h"
 
+#include "calc/haliko/scene_haliko.h"
 #include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/affiche_resultats_haliko.h"
 #include "calc/haliko/ui/form16.h"
 #include "frame/ui/module_installer.h"
+#include "project/projet.h"
 
 namespace gelva {
 
@@ -10,6 +13,10 @@ void installHaliko(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Haliko;
   m.section(kId, [] { return std::make_unique<haliko::SectionHaliko>(); });
   m.window(kId, [] { return new Form16; });
+  m.results(kId, haliko::routinesHaliko());
+  // The scene reads the pile shown at each rebuild.
+  Projet& p = m.projet();
+  m.scene(kId, haliko::builderHaliko(m.record<haliko::SectionHaliko>(kId), [&p](int k) { return p.Base.nomSol(k); }));
 }
 
 }  // namespace gelva

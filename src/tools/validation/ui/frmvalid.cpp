@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "base/ui/twips.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
@@ -143,7 +144,7 @@ frmvalid::frmvalid() {
   validChooser_ = new FolderChooser(driveValid_, dirValid_, fileValid_);
   connect(calcChooser_, &FolderChooser::folderChanged, this, &frmvalid::DirCalc_Change);
   connect(validChooser_, &FolderChooser::folderChanged, this, &frmvalid::DirValid_Change);
-  resize(11400 / 15, 8565 / 15);
+  resize(twips::size(11400, 8565));
 }
 
 void frmvalid::buildCalculs(QWidget* tab) {
@@ -216,6 +217,7 @@ void frmvalid::buildValidation(QWidget* tab) {
   auto* compare = new QHBoxLayout;
   compare->addWidget(button(tab, "CmdComparValid"));
   lblEffectValid_ = label(tab, "LblEffectValid", "Comparaison effectuée", "color: red");
+  lblEffectValid_->setWordWrap(false);
   compare->addWidget(lblEffectValid_);
   compare->addStretch(1);
   grid->addLayout(compare, 3, 0, 1, 3);

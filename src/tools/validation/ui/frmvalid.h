@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "printing/canvas.h"
+#include "printing/page_context.h"
 #include "tools/validation/list_rules.h"
 #include "tools/validation/module_table.h"
 
@@ -57,6 +59,11 @@ class frmvalid : public QWidget {
   // --- the "Erreurs" tab
   void ListFichErr_Click();
   void CmdImprimerErr_Click();
+  // The print of the report selected (and of its marked copies when asked) through `imprime`:
+  // the session's printer for the button, another canvas in the tests.
+  using Pages = std::function<void(printing::Canvas&, const printing::PageContext&)>;
+  using Impression = std::function<bool(QWidget* parent, const Pages& pages)>;
+  void imprimeErreurs(const Impression& imprime);
   void CmdValidErr_Click();
   // The promotion, once the second password was given.
   void Valider_Version();

@@ -22,6 +22,7 @@
 #include "tools/validation/report_print.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
+#include "tools/validation/ui/validation_messages.h"
 
 namespace gelva::validation {
 
@@ -30,9 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTexteTitreValidation = 741;
-// Files the print or the promotion could not find or move.
-constexpr int kMessageImpressionImpossible = 200;
-constexpr int kMessageFichiersNonDeplaces = 201;
 
 const char* const kMemeDossier = "Les Fichiers doivent être dans des répertoires différents";
 const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculé ";
@@ -88,7 +86,9 @@ void frmvalid::ListFichErr_Click() {
   results::showListingSection(rtBoxErr_, report.sections.front());
 }
 
-void frmvalid::CmdImprimerErr_Click() {
+void frmvalid::CmdImprimerErr_Click() { imprimeErreurs(printing::imprimeSurChoix); }
+
+void frmvalid::imprimeErreurs(const Impression& imprime) {
   Session& s = Session::instance();
   const auto selected = list(ListId::FichErr)->selectedItems();
   if (selected.isEmpty()) return;  // nothing to print without a report
@@ -96,8 +96,7 @@ void frmvalid::CmdImprimerErr_Click() {
   // Everything is read before the first page: a missing file prints nothing.
   std::vector<fs::path> files{path(Dossier_Calcul, reportName)};
   const std::string copy = tmp_sans_ext(reportName.toStdString()) + runModule().listingExtension;
-  const bool copies = chkImprim_->isChecked();
-  if (copies) {
+  if (chkImprim_->isChecked()) {
     files.push_back(findFileNoCase(path(Dossier_Calcul, QString::fromStdString(copy))));
     files.push_back(findFileNoCase(path(referenceFolder(), QString::fromStdString(copy))));
   }
@@ -114,14 +113,20 @@ void frmvalid::CmdImprimerErr_Click() {
   std::vector<std::string> reportLines;
   for (const auto& line : listings[0].sections.front().lines)
     reportLines.push_back(line.tag.str().empty() ? line.text : line.text + " " + line.tag.str());
+  const int module = runModule().moduleNumber();
   s.Mode_Validation = 1;
-  (void)printing::imprimeSurChoix(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
+  (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
     imprimeRapport(canvas, reportLines);
-    for (size_t k = 1; k < listings.size(); ++k)
+    // Each copy's frames name that copy and the module of the run; the project keeps its path.
+    for (size_t k = 1; k < listings.size(); ++k) {
+      printing::PageContext copyContext = context;
+      copyContext.Chemin_Projet = files[k].string();
+      copyContext.Module_Courant = module;
       for (const auto& section : listings[k].sections) {
         printing::CadreRecord cadre;
-        printing::imprim_resultat(canvas, cadre, context, section);
+        printing::imprim_resultat(canvas, cadre, copyContext, section);
       }
+    }
   });
   s.Mode_Validation = 0;
 }

@@ -10,13 +10,9 @@
 #include "frame/ui/solver_run.h"
 #include "tools/validation/file_names.h"
 #include "tools/validation/ui/frmvalid.h"
+#include "tools/validation/ui/validation_messages.h"
 
 namespace gelva::validation {
-
-namespace {
-// The message that names the files whose calculation failed.
-constexpr int kMessageCalculsEnEchec = 199;
-}  // namespace
 
 void frmvalid::CmdCalcul_Click() {
   if (running_) return;

@@ -17,6 +17,7 @@
 #include "base/paths.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "printing/recording_canvas.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
 
@@ -251,6 +252,83 @@ class FrmvalidTest : public QObject {
     QCOMPARE(Session::instance().projet.Chemin_Projet, projectBefore);
   }
 
+  // The report of a pair differing from line 9 on fills more than a page: its lines in the
+  // fonts of their tags, "Page : 1" at the foot of the first page and none on the last; then
+  // the two marked copies, each section a document, the differing lines in italics; the
+  // session's project path untouched and the validation mode back to 0.
+  void printOnARecordingCanvas() {
+    solver("calvorin", "standin_results");
+    write(calcFolder() / "long.cvr", dataFile(70, ""));
+    frmvalid* w = prepared(0);
+    click(w, "CmdCalcul");
+    std::string ref = read(calcFolder() / "long.Ali");
+    for (size_t at = ref.find("ligne "); at != std::string::npos; at = ref.find("ligne ", at + 1)) ref[at] = 'L';
+    write(refFolder() / "long.ali", ref);
+    setFolder(w, "DirValid", refFolder());
+    click(w, "CmdComparValid");
+    QCOMPARE(items(w, "ListFichErr"), QStringList{"long.vld"});
+
+    Session& s = Session::instance();
+    const std::string project = s.projet.Chemin_Projet;
+    int printed = 0, modeWhilePrinting = -1;
+    printing::RecordingCanvas canvas;
+    const auto recorder = [&](QWidget*, const frmvalid::Pages& pages) {
+      ++printed;
+      modeWhilePrinting = s.Mode_Validation;
+      pages(canvas, printing::PageContext{});
+      return true;
+    };
+    w->imprimeErreurs(recorder);  // no report selected: nothing printed
+    QCOMPARE(printed, 0);
+
+    child<QListWidget>(w, "ListFichErr")->setCurrentRow(0);
+    child<QCheckBox>(w, "ChkImprimRésultat")->setChecked(true);
+    w->imprimeErreurs(recorder);
+    QCOMPARE(printed, 1);
+    QCOMPARE(modeWhilePrinting, 1);
+    QCOMPARE(s.Mode_Validation, 0);
+    QCOMPARE(s.projet.Chemin_Projet, project);
+
+    std::vector<std::vector<std::string>> documents(1);
+    for (const std::string& op : canvas.operations()) {
+      documents.back().push_back(op);
+      if (op == "enddoc") documents.emplace_back();
+    }
+    documents.pop_back();
+    QCOMPARE(documents.size(), size_t(5));  // the report, then two sections per copy
+    const auto& report = documents[0];
+    const auto texts = [](const std::vector<std::string>& doc, const std::string& part) {
+      std::vector<std::string> out;
+      for (const std::string& op : doc)
+        if (op.rfind("text ", 0) == 0 && op.find(part) != std::string::npos) out.push_back(op);
+      return out;
+    };
+    QVERIFY(texts(report, "")[0].find("Arial 14 bu |long.vld ") != std::string::npos);
+    QVERIFY(texts(report, "|Calc 9// ligne 6 |")[0].find(" Lucida Console 6 - ") != std::string::npos);
+    const auto pageNumbers = texts(report, "|Page : ");
+    const auto pages = std::count(report.begin(), report.end(), std::string("page"));
+    QVERIFY(pages >= 1);
+    QCOMPARE(pageNumbers.size(), size_t(pages));
+    QVERIFY(pageNumbers[0].find("|Page : 1|") != std::string::npos);
+    // Nothing after the last page break numbers it.
+    const auto lastBreak = std::find(report.rbegin(), report.rend(), std::string("page"));
+    QVERIFY(std::none_of(report.rbegin(), lastBreak, [](const std::string& op) { return op.find("|Page : ") != std::string::npos; }));
+
+    // The copies: the calculated then the reference one, the differing lines in italics.
+    QVERIFY(!texts(documents[2], " Lucida Console 7 i |ligne 6 |").empty());
+    QVERIFY(!texts(documents[4], " Lucida Console 7 i |Ligne 6 |").empty());
+    QVERIFY(texts(documents[4], "|ligne 6 |").empty());
+
+    // A copy gone since the comparison: said, and nothing printed.
+    fs::remove(findFileNoCase(refFolder() / "longtmp.ali"));
+    dialogs_->messages.clear();
+    w->imprimeErreurs(recorder);
+    QCOMPARE(printed, 1);
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains("longtmp"));
+    QCOMPARE(s.Mode_Validation, 0);
+  }
+
   void failedRunIsNamedReportedAndNeverPromoted() {
     solver("calvorin", "standin_fail");
     write(calcFolder() / "a.cvr", dataFile(12, ""));
@@ -287,7 +365,8 @@ class FrmvalidTest : public QObject {
   }
 
   // The two modules calculated in the program: fresh records, inputs and the open project
-  // untouched; a WINDAXEL file without its project file is a named failure.
+  // untouched; a WINDAXEL file without its project file, or whose project file holds no
+  // readable pile, is a named failure.
   void inProgramRunsLeaveInputsAndProjectAlone() {
     const std::string tvq = fixture("calc/tarvelo/bloc_complet.tvq");
     const std::string wdx = fixture("calc/windaxel/bloc_complet.wdx");
@@ -296,6 +375,13 @@ class FrmvalidTest : public QObject {
     write(calcFolder() / "pieu.wdx", wdx);
     write(calcFolder() / "pieu.gvx", gvx);
     write(calcFolder() / "seul.wdx", wdx);
+    // A project whose pile block is longer than its form: no pile to calculate.
+    std::string broken = gvx;
+    const auto rho = broken.find("1 1 0 0\r\n");
+    QVERIFY(rho != std::string::npos);
+    broken.insert(rho, "1 1 0 0\r\n");
+    write(calcFolder() / "casse.wdx", wdx);
+    write(calcFolder() / "casse.gvx", broken);
     Session& s = Session::instance();
     const std::string project = s.projet.Chemin_Projet;
 
@@ -309,9 +395,11 @@ class FrmvalidTest : public QObject {
     child<QRadioButton>(w, "OptModuleCalc_7")->click();
     click(w, "CmdTransferall");
     click(w, "CmdCalcul");
-    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"pieu.hli", "seul.hli"}));
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"casse.hli", "pieu.hli", "seul.hli"}));
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(dialogs_->messages[0].text.contains("seul.wdx"));
+    QVERIFY(dialogs_->messages[0].text.contains("casse.wdx : Module WINDAXEL"));
+    QVERIFY(!fs::exists(findFileNoCase(calcFolder() / "casse.hli")));
     QVERIFY(!dialogs_->messages[0].text.contains("pieu.wdx"));
     QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.hli")));
     QVERIFY(fs::exists(findFileNoCase(calcFolder() / "pieu.h01")));

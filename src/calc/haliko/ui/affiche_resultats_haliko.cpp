@@ -1,0 +1,217 @@
+#include "calc/haliko/ui/affiche_resultats_haliko.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <iterator>
+
+#include "base/text_reader.h"
+#include "calc/haliko/resultats_haliko.h"
+#include "calc/haliko/section_haliko.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "project/module_descriptors.h"
+#include "project/projet.h"
+#include "results/result_grid.h"
+#include "results/result_names.h"
+#include "results/results_layout.h"
+#include "results/ui/form10.h"
+#include "translation/heading_template.h"
+
+namespace gelva::haliko {
+namespace {
+
+using results::Form10;
+
+constexpr int kModule = moduleNumber(ModuleId::Haliko);
+constexpr struct {
+  int onglet, texte;
+} kOnglets[] = {{0, 951}, {2, 952}, {1, 940}, {6, 131}, {7, 953}};
+constexpr int kTextePasDeCourbe = 758;
+constexpr int kTextesQuantites[] = {1005, 1006, 1007, 1008};
+constexpr std::array<int, 5> kChoixInitiaux = {1, 2, 3, 4, 0};
+constexpr int kTexteIncrement = 1009;
+constexpr int kTexteProfondeur = 944;
+constexpr int kTitreTete = 954, kAxeCharge = 950, kAxeDeplacement = 955;
+constexpr int kTitreProfils = 956, kAxeCote = 949, kCourbePieu = 989, kCourbeSol = 990;
+constexpr size_t kColonnesGrille1 = 8, kColonnesGrille2 = 3;
+constexpr int kLargeursGrille2[kColonnesGrille2] = {600, 1500, 1500};
+constexpr int16_t kXY = 16;
+constexpr float kRapportProfils = 0.92f;
+constexpr size_t kGraphesAvecExtremes = 4;  // MSChart8's labels stay hidden
+constexpr const char* kEtiquettesGraphe8[] = {"Label21", "Label22", "Label23", "Label24"};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const DonneesHaliko* donnees() {
+  auto* s = Session::instance().projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
+  return s ? &s->donnees() : nullptr;
+}
+
+results::ResultFiles fichiers() {
+  const DonneesHaliko* d = donnees();
+  return {baseName(Session::instance().projet.Chemin_Projet), kModule, d ? d->Pieu_Courant_Haliko : 1};
+}
+
+[[noreturn]] void echec(const FileError& e) {
+  FrmAttend::unload();
+  throw results::ErreurResultats(e.number, e.description);
+}
+
+void prepare(Form10& w, const char* nom, const QString& titre, const QString& titreX, const QString& titreY,
+             bool legende, float rapport) {
+  if (VueGraphe* v = w.graphe(nom))
+    charts::Init_Graphique(v->modele(), kXY, titre.toStdString(), titreX.toStdString(), titreY.toStdString(), legende,
+                           1, rapport);
+}
+
+// The pile-head table into Grid2, a row at a time; "Quitter" stops the rows.
+void remplitGrille2(Form10& w, const TetePieu& t, const std::vector<std::string>& entetes) {
+  QTableWidget* grid = w.Grid2();
+  GridAdapter a(grid);
+  grid->clearContents();
+  a.setCols(static_cast<int>(kColonnesGrille2));
+  a.setRows(static_cast<int>(t.lignes.size() + 2));
+  for (size_t c = 0; c < kColonnesGrille2; ++c) {
+    a.setTextMatrix(0, static_cast<int>(c), c < entetes.size() ? q(entetes[c]) : QString());
+    a.setColWidth(static_cast<int>(c), kLargeursGrille2[c]);
+  }
+  for (size_t r = 0; r < t.lignes.size(); ++r) {
+    if (w.routines().Resultats_Fermes == 1) break;
+    for (size_t c = 0; c < kColonnesGrille2; ++c) {
+      a.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), q(t.lignes[r][c]));
+      if (c > 0)
+        if (QTableWidgetItem* item = grid->item(static_cast<int>(r + 1), static_cast<int>(c)))
+          item->setTextAlignment(Qt::AlignCenter);
+    }
+    QCoreApplication::processEvents();
+  }
+}
+
+void Courbes_Haliko(Form10& w) {
+  Session& s = Session::instance();
+  QStringList entrees{s.TabTXT(kTextePasDeCourbe)}, courbes;
+  for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
+  const DonneesHaliko* d = donnees();
+  if (d && d->Nb_Couches_Haliko > 0)
+    for (int i = 1; i <= nombreIncrements(d->NPAS_Haliko); ++i) courbes << s.TabTXT(kTexteIncrement) + QString::number(i);
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+}
+
+}  // namespace
+
+void Graphe_Increment_Haliko(Form10& w, int k) {
+  Session& s = Session::instance();
+  VueGraphe* v = w.graphe("MSChart10");
+  if (!v) return;
+  FileError e;
+  const auto b02 = TextReader::open(fichiers().table(2), &e);
+  if (!b02) throw results::ErreurResultats(e.number, e.description);
+  const DonneesHaliko* d = donnees();
+  charts::Affecte_Donnees(v->modele(), profilsIncrement(b02->lines(), k, d ? d->Cote_Tete_Haliko : std::string()),
+                          s.Serie_Courante);
+  v->modele().setEtiquetteColonne(1, s.TabTXT(kCourbePieu).toStdString());
+  v->modele().setEtiquetteColonne(3, s.TabTXT(kCourbeSol).toStdString());
+  v->redessine();
+}
+
+void Affiche_Resultats_Haliko(Form10& w) {
+  Session& s = Session::instance();
+  FrmAttend* attente = results::attenteResultats();
+  for (const char* nom : {"Command3", "Label1", "Command42"})
+    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  for (const auto& o : kOnglets) {
+    w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
+    w.SSTab1()->setTabVisible(o.onglet, true);
+  }
+  w.Grid2()->setVisible(true);
+  w.routines().Grille2_Visible = true;
+
+  const results::ResultFiles noms = fichiers();
+  const std::filesystem::path b02 = noms.table(2);
+  FileError erreur;
+  const results::ResultTable table = results::Lit_Sections_Resultats(b02, &erreur);
+  if (erreur) echec(erreur);
+  const auto modeles = [&s](int numero) {
+    return translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
+                                            translation::resultTemplateName("hlk", numero));
+  };
+  const auto entetes1 = translation::readHeadingTemplate(modeles(1), kColonnesGrille1);
+  const results::ResultGrid grille =
+      results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
+  Form10::remplitGrille(w.Grid1(), grille);
+  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+  attente->progression(10);
+
+  const auto entetes2 = translation::readHeadingTemplate(modeles(2), kColonnesGrille2);
+  if (entetes2.error) echec(entetes2.error);
+  attente->progression(20);
+  TetePieu tete;
+  if (const FileError e = litTetePieu(noms.table(1), tete)) echec(e);
+  remplitGrille2(w, tete, entetes2.headings);
+  attente->progression(40);
+  prepare(w, "MSChart9", s.TabTXT(kTitreTete), s.TabTXT(kAxeCharge), s.TabTXT(kAxeDeplacement), false, 0);
+  if (VueGraphe* v = w.graphe("MSChart9")) {
+    charts::Affecte_Donnees(v->modele(), tete.courbe, s.Serie_Courante);
+    v->redessine();
+  }
+
+  w.Fichier_Listing = q(noms.listing().string());
+  w.RichTextBox1()->setFontFamily("Courier New");
+  FileError e;
+  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.Affiche_Increment(0);
+  attente->progression(50);
+
+  w.Charge_Colonnes_Resultats(b02, 0);
+  Courbes_Haliko(w);
+  attente->progression(60);
+  for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {
+    prepare(w, results::kQuantityColumns[g].chart, {}, w.chooser(g)->currentText(),
+            g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
+    w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
+    if (g < kGraphesAvecExtremes) w.Extremes_Remplissage(g);
+  }
+  for (const char* nom : kEtiquettesGraphe8)
+    if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
+  attente->progression(70);
+
+  const DonneesHaliko* d = donnees();
+  QComboBox* increments = w.Combo17();
+  increments->setVisible(true);
+  if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
+  {
+    const QSignalBlocker calme(increments);
+    increments->clear();
+    for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k)
+      increments->addItem(QString::number(k));
+    increments->setCurrentIndex(0);
+  }
+  attente->progression(80);
+  prepare(w, "MSChart10", s.TabTXT(kTitreProfils) + increments->currentText() + ")", s.TabTXT(kAxeDeplacement),
+          s.TabTXT(kAxeCote), true, 0);
+  Graphe_Increment_Haliko(w, 1);
+  attente->progression(100);
+  FrmAttend::unload();
+}
+
+results::RoutinesModule routinesHaliko() {
+  results::RoutinesModule r;
+  r.remplit = Affiche_Resultats_Haliko;
+  r.fichiers = [] {
+    const results::ResultFiles f = fichiers();
+    return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1), f.tableName(2)};
+  };
+  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().table(2), 0); };
+  r.afficheIncrement = Graphe_Increment_Haliko;
+  return r;
+}
+
+}  // namespace gelva::haliko

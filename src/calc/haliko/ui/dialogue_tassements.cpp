@@ -1,0 +1,165 @@
+#include "calc/haliko/ui/dialogue_tassements.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/paths.h"
+#include "base/text_reader.h"
+#include "base/ui/named_widgets.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/form16.h"
+#include "frame/ui/folder_chooser.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "project/projet.h"
+
+namespace gelva::haliko {
+
+namespace {
+constexpr int kTexteNumero = 700;
+constexpr std::array<int, 3> kLargeurs = {350, 600, 1000};
+constexpr int kColonneTassement = 2;  // of the HALIKO window's Grid5
+}  // namespace
+
+std::vector<std::string> lignesFichier(const QString& chemin) {
+  if (chemin.isEmpty()) return {};
+  const auto r = TextReader::open(chemin.toStdString(), nullptr);
+  return r ? r->lines() : std::vector<std::string>{};
+}
+
+QString fichierVoisin(const QString& chemin, const char* extension) {
+  if (chemin.size() < 4) return {};
+  return QString::fromStdString(findFileNoCase((chemin.left(chemin.size() - 4) + extension).toStdString()).string());
+}
+
+DialogueTassements::DialogueTassements(const char* nom, const QStringList& motifs,
+                                       const std::array<QString, 3>& entetes) {
+  setObjectName(QString::fromLatin1(nom));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  Frame2 = cadre("Frame2", "Disques - Répertoires - Fichiers");
+  Drive1 = nomme(new QComboBox, "Drive1");
+  Dir1 = nomme(new QListWidget, "Dir1");
+  File1 = nomme(new QListWidget, "File1");
+  auto* v2 = new QVBoxLayout(Frame2);
+  for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1}) v2->addWidget(w);
+  Frame3 = cadre("Frame3", "Titre de l'étude");
+  Label8 = libelle("Label8", "");
+  Label8->setWordWrap(true);
+  Label8->setFrameShape(QFrame::Box);
+  Label8->setStyleSheet("color: blue;");
+  (new QVBoxLayout(Frame3))->addWidget(Label8);
+  Frame1 = cadre("Frame1", "");
+  cadre1_ = new QGridLayout(Frame1);
+  Combo1 = nomme(new QComboBox, "Combo1");
+  Combo1->setStyleSheet("color: blue;");
+
+  Grid1 = nomme(new QTableWidget, "Grid1");
+  GridAdapter::prepare(Grid1, 2, 3);
+  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridAdapter g(Grid1);
+  g.setTextMatrix(0, 0, Session::instance().TabTXT(kTexteNumero));
+  for (int c = 1; c < 3; ++c) g.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
+  if (!entetes[0].isEmpty()) g.setTextMatrix(0, 0, entetes[0]);
+  for (int c = 0; c < 3; ++c) g.setColWidth(c, kLargeurs[static_cast<size_t>(c)]);
+
+  Command1 = bouton("Command1", "Transférer les données vers Haliko >>");
+  Command2 = bouton("Command2", "Quitter");
+  auto* gauche = new QVBoxLayout;
+  gauche->addWidget(Frame2, 1);
+  gauche->addWidget(Frame3);
+  gauche->addWidget(Frame1);
+  auto* haut = new QHBoxLayout;
+  haut->addLayout(gauche);
+  haut->addWidget(Grid1, 1);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch();
+  bas->addWidget(Command1);
+  bas->addWidget(Command2);
+  auto* racine = new QVBoxLayout(this);
+  racine->addLayout(haut);
+  racine->addLayout(bas);
+
+  chooser_ = new FolderChooser(Drive1, Dir1, File1);
+  chooser_->setPatterns(motifs);
+  setDossier(QDir::currentPath());
+  connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) File1_Click();
+  });
+  // Another folder shows no preview of a file that is no longer listed.
+  connect(chooser_, &FolderChooser::folderChanged, this, [this] {
+    Label8->clear();
+    montreLignes({});
+  });
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  connect(Command1, &QPushButton::clicked, this, &DialogueTassements::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &DialogueTassements::Command2_Click);
+}
+
+bool DialogueTassements::setDossier(const QString& chemin) { return chooser_->setFolder(chemin); }
+
+QString DialogueTassements::fichierSelectionne() const { return chooser_->selectedFile(); }
+
+void DialogueTassements::numerote(int n) {
+  const QSignalBlocker calme(Combo1);
+  Combo1->clear();
+  for (int k = 1; k <= n; ++k) Combo1->addItem(QString::number(k));
+  Combo1->setCurrentIndex(n > 0 ? 0 : -1);
+}
+
+void DialogueTassements::setEnteteValeur(const QString& texte) { GridAdapter(Grid1).setTextMatrix(0, 2, texte); }
+
+void DialogueTassements::montreLignes(std::vector<LigneApercu> lignes) {
+  lignes_ = std::move(lignes);
+  GridAdapter g(Grid1);
+  g.setRows(static_cast<int>(lignes_.size()) + 2);
+  for (int r = 1; r < g.Rows(); ++r) {
+    const bool ligne = r <= static_cast<int>(lignes_.size());
+    const LigneApercu vide;
+    const LigneApercu& l = ligne ? lignes_[static_cast<size_t>(r - 1)] : vide;
+    g.setTextMatrix(r, 0, ligne ? QString::number(r) : QString());
+    g.setTextMatrix(r, 1, QString::fromStdString(l.z));
+    g.setTextMatrix(r, 2, QString::fromStdString(l.valeur));
+    for (int c = 1; c < 3; ++c)
+      if (QTableWidgetItem* item = Grid1->item(r, c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+void DialogueTassements::Command1_Click() {
+  Session& s = Session::instance();
+  const auto* section = s.projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
+  if (section && !lignes_.empty()) {
+    const DonneesHaliko& d = section->donnees();
+    // The pile head, then each layer base: rows 1, 2, ... of the settlement grid.
+    std::vector<std::string> niveaux{d.Cote_Tete_Haliko};
+    for (int r = 1; r <= std::min(d.Nb_Couches_Haliko, kMaxCouches); ++r)
+      niveaux.push_back(d.Couches[static_cast<size_t>(r)].Cote_Base_Haliko);
+    const auto valeurs = transfert(niveaux, lignes_, lecture());
+    Form16* f = Form16::loaded();
+    if (!f) {
+      s.moduleWindows().affiche(moduleNumber(ModuleId::Haliko));
+      f = Form16::loaded();
+    }
+    if (f) {
+      GridAdapter g(f->Grid5);
+      for (size_t k = 0; k < valeurs.size(); ++k)
+        if (valeurs[k] && static_cast<int>(k) + 1 < g.Rows())
+          g.setTextMatrix(static_cast<int>(k) + 1, kColonneTassement, QString::fromStdString(*valeurs[k]));
+      f->Grid5->viewport()->update();
+    }
+  }
+  s.unload(objectName());
+}
+
+void DialogueTassements::Command2_Click() { Session::instance().unload(objectName()); }
+
+}  // namespace gelva::haliko

@@ -1,0 +1,44 @@
+// Form16's calculation tab: "Calculer les Tassements" writes the pile shown as its side file,
+// saves the project and runs the solver `haliko` on it; "Afficher les Résultats" opens the
+// results window on that pile's result files.
+#include <QPushButton>
+
+#include "calc/haliko/bloc_haliko.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/messages_haliko.h"
+#include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
+#include "project/module_descriptors.h"
+#include "results/ui/results_routines.h"
+
+namespace gelva {
+
+namespace {
+constexpr int kModule = moduleNumber(ModuleId::Haliko);
+}  // namespace
+
+bool Form16::Command38_Click() {
+  // The calculation also wants yPMAX not below yPMIN.
+  Validation_Pour_Calcul = 1;
+  const int erreur = valideOnglet(kOngletTassementsCalcules);
+  Validation_Pour_Calcul = 0;
+
+  const haliko::DonneesHaliko& d = donnees();
+  CalculSolveur c;
+  c.fenetre = this;
+  c.module = kModule;
+  c.erreurSaisie = erreur;
+  c.messageRefus = haliko::kMsgCalculRefuse;
+  c.extension = "hlo";
+  c.suffixeNom = "_" + QString::number(d.Pieu_Courant_Haliko);
+  c.ecritEntree = [&d](TextWriter& w) { haliko::Ecrit_Haliko(d, w); };
+  c.solveur = "haliko";
+  c.resultats = {".Bli", ".B01", ".B02", ".B03"};
+  c.boutonsResultats = [this](bool on) { Command36->setEnabled(on); };
+  return calculeAvecSolveur(c) == IssueCalcul::Reussi;
+}
+
+void Form16::Command36_Click() { results::afficheResultats(kModule, this); }
+
+}  // namespace gelva

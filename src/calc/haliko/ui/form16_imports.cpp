@@ -1,0 +1,55 @@
+// Form16's imports: "Importer ..." opens the settlement import of the source Combo2 names, and
+// "Importer qs dernier calcul" takes the layers' limit skin friction from the project's DORIMA
+// profile table.
+#include <QComboBox>
+#include <QTableWidget>
+#include <filesystem>
+
+#include "base/number_forms.h"
+#include "base/paths.h"
+#include "base/text_reader.h"
+#include "calc/haliko/import_tassements.h"
+#include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form37.h"
+#include "calc/haliko/ui/form47.h"
+#include "calc/haliko/ui/form62.h"
+#include "calc/haliko/ui/messages_haliko.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "project/projet.h"
+
+namespace gelva {
+
+namespace {
+constexpr int kColonneBase = 2, kColonneQs = 5;
+}  // namespace
+
+void Form16::Command30_Click() {
+  switch (Combo2->currentIndex()) {
+    case 0: haliko::Form37::load(); break;
+    case 1: haliko::Form47::load(); break;
+    case 2: haliko::Form62::load(); break;
+    default: break;
+  }
+}
+
+void Form16::Command50_Click() {
+  Session& s = Session::instance();
+  auto echec = [this, &s] {
+    s.dialogs().message(this, s.TabERR(haliko::kMsgImportImpossible), s.TabERR(haliko::kMsgTitreImport),
+                        MsgButtons::Ok, MsgIcon::Critical);
+  };
+  if (Trim(s.projet.Chemin_Projet).empty()) return echec();
+  FileError e;
+  const auto e01 = TextReader::open(findFileNoCase(baseName(s.projet.Chemin_Projet) + ".E01"), &e);
+  if (!e01) return echec();
+  GridAdapter g(Grid1);
+  const int n = std::min(donnees().Nb_Couches_Haliko, g.Rows() - 1);
+  std::vector<std::string> bases;
+  for (int r = 1; r <= n; ++r) bases.push_back(g.TextMatrix(r, kColonneBase).toStdString());
+  const auto qs = haliko::qsDorima(e01->lines(), bases);
+  for (size_t k = 0; k < qs.size(); ++k)
+    if (qs[k]) g.setTextMatrix(static_cast<int>(k) + 1, kColonneQs, QString::fromStdString(*qs[k]));
+}
+
+}  // namespace gelva

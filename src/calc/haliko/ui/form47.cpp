@@ -1,0 +1,51 @@
+#include "calc/haliko/ui/form47.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "base/ui/twips.h"
+#include "frame/ui/child_window.h"
+#include "frame/ui/session.h"
+#include "translation/ui/caption_applier.h"
+
+namespace gelva::haliko {
+
+namespace {
+const CaptionSetting kReglages[] = {
+    {145, "Form47"}, {96, "Frame3"}, {82, "Frame2"}, {103, "Command1"}, {6, "Command2"},
+};
+constexpr int kTexteCote = 766, kTexteTassement = 767;
+constexpr double kLargeur = 6270, kHauteur = 5010;
+}  // namespace
+
+Form47::Form47()
+    : DialogueTassements("Form47", {"*.drm"},
+                         {QString(), Session::instance().TabTXT(kTexteCote), Session::instance().TabTXT(kTexteTassement)}) {
+  Session& s = Session::instance();
+  applyCaptions(this, kReglages, [&s](int entry) { return s.TabTXT(entry); });
+  Frame1->hide();
+  resize(twips::size(kLargeur, kHauteur));
+}
+
+Form47* Form47::loaded() { return Session::instance().windowAs<Form47>("Form47"); }
+
+Form47* Form47::load() {
+  Form47* w = loaded();
+  if (!w) {
+    w = new Form47();
+    showDialog(w, QPoint(0, 0));
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+void Form47::File1_Click() {
+  const ApercuDorima a = apercuDorima(lignesFichier(fichierVoisin(fichierSelectionne(), ".E02")));
+  Label8->setText(QString::fromStdString(a.titre));
+  montreLignes(a.lignes);
+}
+
+}  // namespace gelva::haliko

@@ -1,0 +1,28 @@
+#pragma once
+// Form62, settlements from HALIKO results: the steps of the .B02 table chosen in the lists and
+// the pile displacement of the chosen step at each depth below the pile head.
+#include "calc/haliko/ui/dialogue_tassements.h"
+
+namespace gelva::haliko {
+
+class Form62 final : public DialogueTassements {
+  Q_OBJECT
+ public:
+  Form62();
+  static Form62* load();
+  static Form62* loaded();
+
+  QLabel* Label1;
+
+  void File1_Click() override;
+  void Combo1_Click() override;
+
+ protected:
+  // The first column holds depths below the pile head of the HALIKO window's data.
+  LectureNiveau lecture() const override;
+
+ private:
+  QString fichier_;  // the table chosen last, read again for each step
+};
+
+}  // namespace gelva::haliko

@@ -1,0 +1,69 @@
+#include "calc/joraven/resultats_joraven.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/champs.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "results/module_numbers.h"
+
+namespace gelva::joraven {
+
+namespace {
+
+constexpr size_t kLignesTitre = 2;
+
+int16_t entier16(double v) {
+  const double r = RoundHalfEven(v);
+  return static_cast<int16_t>(std::clamp(r, static_cast<double>(std::numeric_limits<int16_t>::min()),
+                                         static_cast<double>(std::numeric_limits<int16_t>::max())));
+}
+
+}  // namespace
+
+results::ResultFiles fichiersJoraven(const std::filesystem::path& base, int pile, const std::string& fichierCharges) {
+  return results::ResultFiles{base, results::kJoraven, pile, fichierCharges};
+}
+
+std::string fichierChargesChoisi(const std::string& entree, const std::string& entreeFixe, bool fichiersQuendra) {
+  if (!fichiersQuendra || entree == entreeFixe) return {};
+  return entree;
+}
+
+int16_t nombreCharges(const std::vector<std::string>& lignes) {
+  int16_t n = 0;
+  for (size_t k = kLignesTitre; k < lignes.size(); ++k) {
+    const std::string champ = Champs::split(lignes[k])(1);
+    const int16_t charge = isNumber(champ) ? entier16(Val(champ)) : 0;
+    n = std::max(n, charge);
+  }
+  return n;
+}
+
+int16_t nombreCharges(const std::filesystem::path& table, FileError* erreur) {
+  const auto lu = TextReader::open(table, erreur);
+  return lu ? nombreCharges(lu->lines()) : 0;
+}
+
+std::vector<std::string> nomsCharges(int n) {
+  std::vector<std::string> noms;
+  for (int i = 1; i <= n; ++i) noms.push_back("Charge " + Str(i));
+  return noms;
+}
+
+CoefficientsTete lisCoefficients(const std::filesystem::path& d02) {
+  CoefficientsTete c;
+  const auto lu = TextReader::open(d02, nullptr);
+  if (!lu) return c;
+  const auto& lignes = lu->lines();
+  for (size_t axe = 0; axe < c.valeurs.size(); ++axe) {
+    const size_t k = kLignesTitre + axe;
+    if (k >= lignes.size()) break;
+    const Champs f = Champs::split(lignes[k]);
+    for (size_t i = 0; i < c.valeurs[axe].size(); ++i) c.valeurs[axe][i] = f(i + 1);
+  }
+  return c;
+}
+
+}  // namespace gelva::joraven

@@ -1,0 +1,33 @@
+#pragma once
+// The JORAVEN section of the project: the current pile's data behind the project file's
+// "DONNEES JORAVEN" section, the JORAVEN data files (.jrv) and the piles' side files, which
+// hold the same block.
+#include "calc/joraven/bloc_joraven.h"
+#include "calc/joraven/donnees_joraven.h"
+#include "project/record_section.h"
+
+namespace gelva::joraven {
+
+struct ModuleJoraven {
+  using Donnees = DonneesJoraven;
+  static constexpr ModuleId kModule = ModuleId::Joraven;
+  static int presence(const Donnees& d) { return d.Nb_Couches_Joraven; }
+  static void efface(Donnees& d) { Efface_Joraven(d); }
+  static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Joraven(d, w); }
+  static FileError lit(TextReader& r, Donnees& d, const BlockReadContext& context) {
+    return Lit_Joraven(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule);
+  }
+  static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Joraven; }
+  static std::string titre(const Donnees& d) { return d.Titre_Joraven; }
+};
+
+class SectionJoraven final : public RecordSection<ModuleJoraven> {
+ public:
+  int currentPile() const override { return donnees().Pieu_Courant_Joraven; }
+  void setCurrentPile(int pile) override { donnees().Pieu_Courant_Joraven = pile; }
+};
+
+// Layer row r refers to database layer Ref_Sols[kRefSolsJoraven][r].
+inline constexpr int kRefSolsJoraven = SectionJoraven::kRefSols;
+
+}  // namespace gelva::joraven

@@ -1,0 +1,137 @@
+#include "calc/joraven/ui/affiche_resultats_joraven.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include "base/paths.h"
+#include "calc/joraven/resultats_joraven.h"
+#include "charts/services_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/session.h"
+#include "project/projet.h"
+#include "results/module_numbers.h"
+#include "results/result_grid.h"
+#include "results/results_layout.h"
+#include "results/ui/form10.h"
+#include "translation/heading_template.h"
+
+namespace gelva::joraven {
+
+namespace {
+
+using results::Form10;
+
+constexpr int kModule = results::kJoraven;
+constexpr int kOngletTableau = 0, kOngletListing = 1, kOngletInutile = 2, kOngletGraphes = 6;
+constexpr struct {
+  int onglet, texte;
+} kOnglets[] = {{kOngletTableau, 958}, {kOngletListing, 940}, {kOngletGraphes, 957}};
+constexpr int kTitreProfondeur = 944;
+constexpr int16_t kTypeGraphe = 16;
+constexpr float kRapportTrace = 0.92f;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+results::ResultFiles fichiers(const ChoixResultats& c) {
+  return fichiersJoraven(baseName(Session::instance().projet.Chemin_Projet), c.pile, c.fichierCharges);
+}
+
+void Courbes_Joraven(Form10& w, int nbCharges) {
+  Session& s = Session::instance();
+  QStringList entrees, courbes;
+  for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
+  for (const std::string& nom : nomsCharges(nbCharges)) courbes << q(nom);
+  // Each choice draws its chart, as a click on the chooser would.
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+}
+
+void prepareGraphes(Form10& w) {
+  Session& s = Session::instance();
+  for (size_t g = 0; g < kGraphesQuantite; ++g) {
+    const results::QuantityColumn& c = results::kQuantityColumns[g];
+    if (VueGraphe* vue = w.graphe(c.chart)) {
+      charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
+                             g == 0 ? s.TabTXT(kTitreProfondeur).toStdString() : std::string(), false, 1,
+                             kRapportTrace);
+      vue->redessine();
+    }
+    if (w.chooser(g)->currentIndex() >= 1) {
+      w.Extremes_Remplissage(g);
+      continue;
+    }
+    for (const char* nom : {c.minCaption, c.maxCaption, c.minValue, c.maxValue})
+      if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
+  }
+}
+
+}  // namespace
+
+void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
+  Session& s = Session::instance();
+  FrmAttend* attente = results::attenteResultats();
+
+  for (const auto& o : kOnglets) w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
+  w.SSTab1()->setTabVisible(kOngletTableau, c.avecCharges);
+  w.SSTab1()->setTabVisible(kOngletGraphes, c.avecCharges);
+  w.SSTab1()->setTabVisible(kOngletInutile, false);
+  w.SSTab1()->setTabVisible(kOngletListing, true);
+  w.routines().Grille2_Visible = false;
+
+  const results::ResultFiles noms = fichiers(c);
+  const std::filesystem::path table = noms.table(1);
+  FileError erreur;
+  const results::ResultTable sections = results::Lit_Sections_Resultats(table, &erreur);
+  if (erreur) {
+    FrmAttend::unload();
+    throw results::ErreurResultats(erreur.number, erreur.description);
+  }
+  attente->progression(20);
+  const auto entetes = translation::readHeadingTemplate(
+      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
+                                       kModeleTableau),
+      kColonnesTableau);
+  const results::ResultGrid grille =
+      results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule);
+  Form10::remplitGrille(w.Grid1(), grille);
+  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+
+  // The curves of load 1, and the loads counted in the table shown.
+  w.Charge_Colonnes_Resultats(table, 0, c.coteReference);
+  Courbes_Joraven(w, nombreCharges(table, nullptr));
+  attente->progression(40);
+  prepareGraphes(w);
+
+  w.Fichier_Listing = q(noms.listing().string());
+  attente->progression(60);
+  FileError e;
+  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.Affiche_Increment(0);
+  attente->progression(80);
+  attente->progression(100);
+  FrmAttend::unload();
+}
+
+results::RoutinesModule routinesJoraven(SourceChoix choix) {
+  results::RoutinesModule m;
+  // The choice the window shows, kept for its later curve reloads.
+  auto affiche = std::make_shared<ChoixResultats>();
+  m.remplit = [choix, affiche](Form10& w) {
+    *affiche = choix ? choix() : ChoixResultats{};
+    Affiche_Resultats_Joraven(w, *affiche);
+  };
+  m.fichiers = [choix] {
+    const results::ResultFiles f = fichiers(choix ? choix() : ChoixResultats{});
+    return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1)};
+  };
+  // The curves drawn (Combo16) read again from the table shown.
+  m.rechargeCourbes = [affiche](Form10& w) {
+    w.Charge_Colonnes_Resultats(fichiers(*affiche).table(1), 0, affiche->coteReference);
+  };
+  return m;
+}
+
+}  // namespace gelva::joraven

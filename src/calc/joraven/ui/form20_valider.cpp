@@ -1,0 +1,71 @@
+// Form20's Valider: the grids counted, each layer compared with the database, the window read
+// back into the module data, the fields judged and the range checks.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "calc/joraven/section_joraven.h"
+#include "calc/joraven/ui/form20.h"
+#include "frame/ui/session.h"
+#include "modules/ui/entry_checks.h"
+#include "modules/ui/grid_adapter.h"
+#include "modules/ui/tab_rows.h"
+#include "soildb/ui/coherence_check.h"
+
+namespace gelva {
+
+namespace {
+constexpr int kModule = 4;
+}  // namespace
+
+int Form20::Valider() {
+  Session& s = Session::instance();
+  Command8->setEnabled(false);
+  Command21->setEnabled(false);
+  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
+      t5{GridAdapter(Grid5)};
+  const joraven::GrillesJoraven g{{nullptr, &t1, &t2, &t3, &t4, &t5}};
+  const int modeK = Option[6]->isChecked() ? joraven::kKCalcule : joraven::kKDonne;
+  const joraven::ResultatVerifier v = joraven::Verifier(g, modeK);
+  grilleRefusee_ = v.code != joraven::kSaisieOk;
+  if (grilleRefusee_) {
+    // The grid's message, its tab (shown even when its box is unticked) and the focus.
+    QTableWidget* fautive = grille(v.code);
+    s.Grille_Courante = fautive;
+    showEntryMessages(this, {v.faute ? v.faute->message : joraven::messageGrille(v.code)});
+    const int onglet = joraven::ongletGrille(v.code);
+    SSTab1->setTabVisible(onglet, true);
+    rangeesOnglets()->refresh();
+    SSTab1->setCurrentIndex(onglet);
+    if (v.faute) {
+      GridAdapter a(fautive);
+      a.setRow(v.faute->ligne);
+      a.setCol(v.faute->colonne);
+    }
+    fautive->setFocus();
+    return s.Code_Erreur_Saisie = v.code;
+  }
+  Controle_Coherence(kModule, v.comptes.couches);
+  joraven::DonneesJoraven& d = donnees();
+  joraven::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
+
+  // The fields as typed: one that is not wholly a number is refused, not read as its leading
+  // digits; a pile with layers needs its reference level and diameter.
+  auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
+  std::vector<NumberFieldCheck> champs = {
+      {Text10, {}, libelle("Label14")}, {Text1, {}, libelle("Label1")}, {Text2, {}, libelle("Label3"), true}};
+  if (v.comptes.couches == 0)
+    for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
+  std::vector<MessageSaisie> messages = checkNumberFields(champs);
+  const bool champsRefuses = !messages.empty();
+
+  const ResultatSaisie r = joraven::Controles_generaux(d);
+  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
+  showEntryMessages(this, messages);
+  const int refus = champsRefuses ? joraven::kValeurInvalide : 0;
+  return s.Code_Erreur_Saisie = r.code != 0 ? r.code : refus;
+}
+
+}  // namespace gelva

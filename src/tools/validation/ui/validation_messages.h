@@ -1,0 +1,12 @@
+#pragma once
+// The numbers of the validation tool's own lines in the message table.
+namespace gelva::validation {
+
+// Names the files whose calculation failed during a run.
+inline constexpr int kMessageCalculsEnEchec = 199;
+// A report or marked copy that could not be read for the print.
+inline constexpr int kMessageImpressionImpossible = 200;
+// Result files the promotion could not find or move.
+inline constexpr int kMessageFichiersNonDeplaces = 201;
+
+}  // namespace gelva::validation

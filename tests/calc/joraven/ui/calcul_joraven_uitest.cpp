@@ -1,0 +1,276 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "calc/joraven/resultats_joraven.h"
+#include "calc/joraven/scene_joraven.h"
+#include "calc/joraven/ui/affiche_resultats_joraven.h"
+#include "calc/joraven/ui/calcul_joraven.h"
+#include "calc/joraven/ui/form36.h"
+#include "frame/ui/calculation_window.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+#include "results/ui/form10.h"
+
+using namespace gelva;
+using namespace gelva::joraven;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fixture(const std::string& name) {
+  return gelva::testing::ScratchProgramFolder::read(fs::path(GELVA_FIXTURES) / "calc" / "joraven" / name);
+}
+
+void couche(DonneesJoraven& d, size_t r, const char* base, const char* k) {
+  CoucheJoraven& c = d.Couches[r];
+  c.Cote_Base_Couche_Joraven = base;
+  c.Donnee1_Couche_Joraven = "10";
+  c.Donnee2_Couche_Joraven = "0";
+  c.K_Couche_Joraven = k;
+  c.Donnee3_Couche_Joraven = "1";
+  c.Donnee4_Couche_Joraven = "0";
+}
+
+// Pile 1: two layers, no load option.
+DonneesJoraven pieu1() {
+  DonneesJoraven d;
+  d.Titre_Joraven = "Quai - pieu 1";
+  d.Diametre_Joraven = "0.6";
+  d.Inclinaison_Joraven = "0";
+  d.Cote_Reference_Joraven = "2";
+  d.Nb_Couches_Joraven = 2;
+  d.Pieu_Courant_Joraven = 1;
+  couche(d, 1, "-3", "12000");
+  couche(d, 2, "-10", "30000");
+  return d;
+}
+
+// Pile 2: couples in two loadings, (T,M) and (y,w), and the load file quai_a_xx.
+DonneesJoraven pieu2(const std::string& fichier) {
+  DonneesJoraven d = pieu1();
+  d.Titre_Joraven = "Quai - pieu 2";
+  d.Pieu_Courant_Joraven = 2;
+  d.Indice_Famille_Joraven = 1;
+  d.Types_Couples_Joraven[1] = kyw;
+  d.Nb_Couples_Joraven[1] = 1;
+  d.Couples_Joraven[1][1] = {"", "0.01", "0.002"};
+  d.Types_Couples_Joraven[2] = kTM;
+  d.Nb_Couples_Joraven[2] = 2;
+  d.Couples_Joraven[2][1] = {"", "100", "50"};
+  d.Couples_Joraven[2][2] = {"", "200", "80"};
+  d.Fichiers_Charges_Joraven = {fichier};
+  d.Avec_Fichiers_Joraven = 1;
+  d.Avec_Couples_Joraven = 1;
+  d.Sans_Charges_Joraven = 0;
+  return d;
+}
+
+}  // namespace
+
+// The two runs of the JORAVEN calculation on the stand-in solver, in a project folder whose
+// name holds a blank, and what the results, the coefficients and the scene then show.
+class CalculJoravenTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  std::unique_ptr<QMainWindow> main_;
+  std::vector<bool> buttons_;
+  std::vector<std::string> inputs_;  // the input as the project save found it: after the first write
+
+  ScriptedDialogs& dialogs() { return static_cast<ScriptedDialogs&>(Session::instance().dialogs()); }
+  fs::path projectFolder() const { return folder_->root() / "Etudes 2026"; }
+  fs::path file(const std::string& name) const { return projectFolder() / name; }
+
+  void solver(const char* standin) {
+    const QString link = QString::fromStdString((folder_->program() / "rumbex").string());
+    QFile::remove(link);
+    QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, link));
+  }
+
+  IssueCalcul calcule(const DonneesJoraven& d, int erreurSaisie = 0) {
+    CalculJoraven c;
+    c.fenetre = main_.get();
+    c.erreurSaisie = erreurSaisie;
+    c.boutonsResultats = [this](bool on) { buttons_.push_back(on); };
+    const fs::path entree = file("Quai_" + std::to_string(d.Pieu_Courant_Joraven) + ".jrv");
+    c.sauvegardeProjet = [this, entree] {
+      inputs_.push_back(gelva::testing::ScratchProgramFolder::read(entree));
+      return true;
+    };
+    return Calcul_Joraven(c, d);
+  }
+
+  QList<int> messageNumbers() {
+    QList<int> numbers;
+    for (const auto& m : dialogs().messages)
+      for (int n : {kMsgProjetNonEnregistre, kMsgCalculRefuse, kMsgCalculEnCours})
+        if (m.text == Session::instance().TabERR(n)) numbers << n;
+    return numbers;
+  }
+
+  results::Form10* resultats(const ChoixResultats& choix) {
+    results::RoutinesResultats routines;
+    routines.enregistre(4, routinesJoraven([choix] { return choix; }));
+    results::Form10::unload();
+    return results::afficheResultats(routines, 4, nullptr);
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    gelva::testing::freshSession(*folder_);
+    gelva::testing::shipModuleFiles(*folder_, {"jrvres1.txt"});
+    Session& s = Session::instance();
+    main_ = std::make_unique<QMainWindow>();
+    main_->show();
+    s.mainWindow = main_.get();
+    fs::create_directories(projectFolder());
+    s.projet.setPath(file("Quai.gvx").string());
+    buttons_.clear();
+    inputs_.clear();
+    solver("standin_rumbex");
+  }
+
+  void cleanup() {
+    results::Form10::unload();
+    Session::instance().unload("Form36");
+    main_.reset();
+    Session::reset();
+    folder_.reset();
+  }
+
+  void pileWithoutLoadsRunsOnce() {
+    const DonneesJoraven d = pieu1();
+    QCOMPARE(calcule(d), IssueCalcul::Reussi);
+    QVERIFY(messageNumbers().isEmpty());
+    QCOMPARE(buttons_, (std::vector<bool>{false, true}));
+    QCOMPARE(Session::instance().Module_Courant, 4);
+    QCOMPARE(fs::canonical(fs::current_path()), fs::canonical(projectFolder()));
+    const std::string golden = fixture("calcul_pieu1.jrv");
+    QCOMPARE(inputs_, std::vector<std::string>{golden});
+    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_1.jrv")), golden);
+    for (const char* name : {"Quai_1.Dli", "Quai_1.D01", "Quai_1.D02"}) QVERIFY2(fs::exists(file(name)), name);
+
+    // The results: the listing alone, the tables of a calculation without loads hidden.
+    results::Form10* w = resultats({1, "", avecCharges(d), d.Cote_Reference_Joraven});
+    QVERIFY(w);
+    QVERIFY(dialogs().messages.empty());
+    QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
+    QVERIFY(!w->SSTab1()->isTabVisible(0));
+    QVERIFY(!w->SSTab1()->isTabVisible(6));
+    QCOMPARE(w->SSTab1()->currentIndex(), 1);
+  }
+
+  void pileWithLoadsRunsTwice() {
+    const DonneesJoraven d = pieu2((projectFolder() / "quai_a_xx").string());
+    QCOMPARE(calcule(d), IssueCalcul::Reussi);
+    QVERIFY(messageNumbers().isEmpty());
+    QCOMPARE(buttons_, (std::vector<bool>{false, true}));
+    // First the block without loads, then the block with its load list.
+    QCOMPARE(inputs_, std::vector<std::string>{fixture("calcul_pieu2_sans_charges.jrv")});
+    std::string attendu = fixture("calcul_pieu2.jrv");
+    const std::string marque = "@DOSSIER@";
+    attendu.replace(attendu.find(marque), marque.size(), projectFolder().string());
+    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), attendu);
+    QVERIFY(fs::exists(file("Quai_2_quai_a_xx.D01")));
+
+    // The load file's table from its entry, the pile's from the fixed entry.
+    const std::string fixe = Session::instance().TabTXT(701).toStdString();
+    const struct {
+      std::string entree;
+      int lignes, charges;
+    } cas[] = {{"quai_a_xx", 1 + 3, 1}, {fixe, 1 + 3 * 3, 3}};  // rows at the head and two layer bases
+    for (const auto& c : cas) {
+      results::Form10* w = resultats({2, fichierChargesChoisi(c.entree, fixe, true), true, d.Cote_Reference_Joraven});
+      QVERIFY(w);
+      QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(6));
+      QCOMPARE(GridAdapter(w->Grid1()).Rows(), c.lignes);
+      QCOMPARE(w->Combo15()->count(), c.charges);
+      QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
+    }
+
+    // The coefficients of the run and the family.
+    Form36* f = Form36::affiche(fichiersJoraven(baseName(Session::instance().projet.Chemin_Projet), 2).table(2), "A");
+    QCOMPARE(f->Label2()->text(), QString("Famille A"));
+    QStringList valeurs;
+    for (size_t axe = 0; axe < 2; ++axe)
+      for (size_t r = 0; r < 5; ++r) valeurs << f->valeur(axe, r)->text();
+    QCOMPARE(valeurs, (QStringList{"42600", "21300", "10650", "6", "3", "46860", "23430", "11715", "6.6", "3.3"}));
+
+    // The scene holds the pile: the common part of two layers and 18 facets.
+    scene3d::Scene3D scene;
+    builderJoraven([&d] { return &d; }, {}, [](int n) { return std::to_string(n); })(scene, {});
+    QCOMPARE(scene.Scene_Nb_Polylignes(), 2 + 8 + 18);
+    QCOMPARE(scene.Scene_Z(scene.Scene_Dernier_Point()), 12.0f);
+  }
+
+  // A stop during the first run ends the calculation: no second run, no results.
+  void stopDuringTheFirstRunEndsTheCalculation() {
+    solver("standin_sleep");
+    QTimer::singleShot(300, [] {
+      if (auto* w = Session::instance().windowAs<Form40>("Form40"))
+        QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    });
+    QCOMPARE(calcule(pieu2("/x/quai_a_xx")), IssueCalcul::Echec);
+    QCOMPARE(buttons_, (std::vector<bool>{false, false}));
+    QVERIFY(!Session::instance().Calcul_En_Cours);
+    // The input was never rewritten with its loads.
+    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), inputs_.at(0));
+  }
+
+  void failuresLeaveResultsDisabled() {
+    solver("standin_fail");
+    QCOMPARE(calcule(pieu2("/x/quai_a_xx")), IssueCalcul::Echec);
+    QCOMPARE(buttons_, (std::vector<bool>{false, false}));
+    QVERIFY(!dialogs().messages.empty());
+    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), inputs_.at(0));
+
+    // The stand-in refuses a pile without layers and writes nothing.
+    solver("standin_rumbex");
+    buttons_.clear();
+    DonneesJoraven vide = pieu1();
+    vide.Nb_Couches_Joraven = 0;
+    QCOMPARE(calcule(vide), IssueCalcul::Echec);
+    QCOMPARE(buttons_, (std::vector<bool>{false, false}));
+    QVERIFY(!fs::exists(file("Quai_1.D01")));
+  }
+
+  void refusedRunsWriteNothing() {
+    const struct {
+      const char* name;
+      int erreurSaisie;
+      bool saved;
+      bool busy;
+      int message;
+    } cases[] = {
+        {"input error", 4, true, false, kMsgCalculRefuse},
+        {"never saved", 0, false, false, kMsgProjetNonEnregistre},
+        {"run under way", 0, true, true, kMsgCalculEnCours},
+    };
+    for (const auto& c : cases) {
+      Session& s = Session::instance();
+      dialogs().messages.clear();
+      buttons_.clear();
+      s.Module_Courant = 0;
+      s.projet.Chemin_Projet = c.saved ? file("Quai.gvx").string() : " ";
+      s.Calcul_En_Cours = c.busy;
+      QCOMPARE(calcule(pieu2("/x/quai_a_xx"), c.erreurSaisie), IssueCalcul::Refuse);
+      s.Calcul_En_Cours = false;
+      QCOMPARE(messageNumbers(), QList<int>{c.message});
+      QVERIFY2(buttons_.empty(), c.name);
+      QCOMPARE(s.Module_Courant, 0);
+      QVERIFY2(fs::is_empty(projectFolder()), c.name);
+    }
+  }
+};
+
+QTEST_MAIN(CalculJoravenTest)
+#include "calcul_joraven_uitest.moc"

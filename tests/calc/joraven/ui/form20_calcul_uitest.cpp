@@ -1,0 +1,245 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "base/text_writer.h"
+#include "calc/joraven/bloc_joraven.h"
+#include "calc/joraven/section_joraven.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form36.h"
+#include "calc/joraven/ui/form8.h"
+#include "frame/ui/project_commands.h"
+#include "modules/ui/grid_adapter.h"
+#include "modules/ui/pile_switch.h"
+#include "modules/ui/tab_rows.h"
+#include "results/ui/form10.h"
+#include "scene3d/scene_builders.h"
+
+using namespace gelva;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+void ligne(QTableWidget* grid, int row, const QStringList& cells) {
+  GridAdapter a(grid);
+  for (int k = 0; k < cells.size(); ++k) a.setTextMatrix(row, k + 1, cells[k]);
+}
+
+QRadioButton* option(QWidget* f, int k) { return f->findChild<QRadioButton*>(QString("Option%1").arg(k)); }
+
+}  // namespace
+
+// "Calculer", "Afficher les Résultats" and "Afficher R1 à R6 et T0 M0" of the JORAVEN window,
+// on the stand-in solver linked as "rumbex" in the program folder.
+class Form20CalculTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  MDIForm1* main_ = nullptr;
+
+  joraven::DonneesJoraven& donnees() {
+    return Session::instance().projet.sectionAs<joraven::SectionJoraven>(ModuleId::Joraven)->donnees();
+  }
+  fs::path dossier() const { return folder_->root() / "projets"; }
+  fs::path file(const std::string& name) const { return dossier() / name; }
+  QString err(int n) const { return Session::instance().TabERR(n); }
+  QString txt(int n) const { return Session::instance().TabTXT(n); }
+  QStringList messages() const {
+    QStringList t;
+    for (const auto& m : dialogs_->messages) t << m.text;
+    return t;
+  }
+  void clic(QWidget* f, const char* bouton) {
+    auto* b = f->findChild<QPushButton*>(bouton);
+    QVERIFY2(b, bouton);
+    b->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void solver(const char* standin) {
+    const QString link = QString::fromStdString((folder_->program() / "rumbex").string());
+    QFile::remove(link);
+    QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, link));
+  }
+  Form20* ouvre() {
+    Session::instance().moduleWindows().affiche(4);
+    return Form20::loaded();
+  }
+  Form20* pieu(Form20* f, int k) {
+    QTest::mouseClick(f->SSTab2, Qt::LeftButton, {}, f->SSTab2->tabRect(tabOfPile(k)).center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Form20::loaded();
+  }
+  void enregistre() {
+    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+  }
+  // Two K-given layers below the reference level 2, family A.
+  void remplitPieu(Form20* f) {
+    f->Text9->setText("Quai");
+    f->Text10->setText("2");
+    f->Text1->setText("0,6");
+    f->Text2->setText("0");
+    f->Combo1->setCurrentIndex(1);
+    ligne(f->Grid1, 1, {"Limon", "-3", "10", "0", "12000", "", "", "1", "0"});
+    ligne(f->Grid1, 2, {"Sable", "-10", "10", "0", "30000", "", "", "1", "0"});
+  }
+  std::string ecritSansCharges() {
+    TextWriter w;
+    joraven::Ecrit_Joraven_Sans_Charges(donnees(), w);
+    return w.bytes();
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(dossier());
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    gelva::testing::shipModuleFiles(*folder_, {"jrvgrid1.txt", "jrvres1.txt"});
+    Session::instance().Dossier_Langue = "Francais";
+    main_ = gelva::testing::startedMainWindow();
+    main_->showNormal();
+    main_->resize(1300, 900);
+    solver("standin_rumbex");
+  }
+
+  void cleanup() {
+    results::Form10::unload();
+    Session::instance().unload("Form36");
+    Session::instance().moduleWindows().unload(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete main_;
+    Session::reset();
+    folder_.reset();
+  }
+
+  void calculationsResultsAndCoefficients() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplitPieu(f);
+    clic(f, "Command14");
+    QCOMPARE(messages().join("|"), QString());
+    enregistre();
+
+    // Pile 1 without loads: one run, the input without load records, the listing alone.
+    clic(f, "Command19");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
+    QCOMPARE(ScratchProgramFolder::read(file("quai_1.jrv")), ecritSansCharges());
+    f->List2->setCurrentRow(0);
+    clic(f, "Command21");
+    results::Form10* w = results::Form10::loaded();
+    QVERIFY(w);
+    QVERIFY(!w->SSTab1()->isTabVisible(0) && !w->SSTab1()->isTabVisible(6));
+    QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
+    QVERIFY(f->isEnabled());
+    results::Form10::unload();
+
+    // Pile 2: couples in loadings 1 (T,M) and 2 (y,w), and the load file quai_a_xx.
+    f = pieu(f, 2);
+    QVERIFY(f);
+    remplitPieu(f);
+    f->Check3->click();
+    ligne(f->Grid2, 1, {"100", "50"});
+    ligne(f->Grid2, 2, {"200", "80"});
+    option(f, 10)->click();
+    ligne(f->Grid3, 1, {"0.01", "0.002"});
+    f->Check2->click();
+    clic(f, "Command23");
+    Form8* choix = Form8::loaded();
+    QVERIFY(choix);
+    choix->Combo1->setCurrentIndex(0);
+    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
+    choix->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
+    QVERIFY(fs::exists(file("quai_2_quai_a_xx.D01")));
+    const std::string entree = ScratchProgramFolder::read(file("quai_2.jrv"));
+    QVERIFY(entree.find("quai_a_xx\r\n2\r\n0\r\n100\r\n50\r\n2\r\n0\r\n200\r\n80\r\n5\r\n0.01\r\n0.002\r\n0\r\n") !=
+            std::string::npos);
+
+    // The load file's table from its entry, the pile's from the fixed entry.
+    const struct {
+      int entree;
+      int lignes;
+    } cas[] = {{1, 1 + 3}, {0, 1 + 3 * 3}};
+    for (const auto& c : cas) {
+      f->List2->setCurrentRow(c.entree);
+      clic(f, "Command21");
+      w = results::Form10::loaded();
+      QVERIFY(w);
+      QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(6));
+      QCOMPARE(GridAdapter(w->Grid1()).Rows(), c.lignes);
+    }
+
+    // No entry chosen: message 80 titled with message 37, no window.
+    results::Form10::unload();
+    f->List2->clearSelection();
+    dialogs_->messages.clear();
+    clic(f, "Command21");
+    QCOMPARE(messages(), QStringList{err(80)});
+    QCOMPARE(dialogs_->messages[0].title, err(37));
+    QVERIFY(!results::Form10::loaded());
+
+    // The coefficients and the family.
+    clic(f, "Command8");
+    joraven::Form36* r = joraven::Form36::loaded();
+    QVERIFY(r);
+    QCOMPARE(r->Label2()->text(), QString("Famille A"));
+    QCOMPARE(r->valeur(0, 0)->text(), QString("42600"));
+    QCOMPARE(r->valeur(1, 4)->text(), QString("3.3"));
+
+    // The scene of the pile: its two layers and its 18 facets.
+    scene3d::Scene3D scene;
+    const scene3d::SceneBuilder* b = Session::instance().sceneBuilders.builder(4);
+    QVERIFY(b);
+    (*b)(scene, {});
+    QCOMPARE(scene.Scene_Nb_Polylignes(), 2 + 8 + 18);
+    QCOMPARE(scene.Scene_Libelle(scene.Scene_Dernier_Point() - 1), " " + txt(404).toStdString());
+
+    // A change of data turns the results off until the next calculation.
+    f->Text1->setText("0.7");
+    clic(f, "Command14");
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+  }
+
+  // Refused and failed runs leave both result buttons off and write nothing.
+  void refusedAndFailedRuns() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplitPieu(f);
+    clic(f, "Command19");  // never saved
+    QCOMPARE(messages().last(), err(35));
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+    enregistre();
+    dialogs_->messages.clear();
+    f->Text1->setText("-1");
+    clic(f, "Command19");  // input error: the check's message, then 79
+    QCOMPARE(messages().last(), err(79));
+    QVERIFY(!fs::exists(file("quai_1.jrv")));
+    f->Text1->setText("0.6");
+    solver("standin_fail");
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QVERIFY(!messages().isEmpty());
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+  }
+};
+
+QTEST_MAIN(Form20CalculTest)
+#include "form20_calcul_uitest.moc"
