@@ -534,11 +534,17 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
     g.setTextMatrix(0, c, heading ? QString::fromStdString(contents.headings[column]) : QString());
     if (heading) g.setColWidth(c, ResultGrid::columnWidth(column));
     const bool centred = heading && ResultGrid::centred(column);
+    int longest = 0;  // the row whose text is longest: the one the column must hold
+    size_t longestSize = 0;
     for (size_t r = 0; r < contents.rows.size(); ++r) {
       const auto& row = contents.rows[r];
-      putCell(grid, static_cast<int>(r + 1), c,
-              heading && column < row.size() ? QString::fromStdString(row[column]) : QString(), centred);
+      const bool filled = heading && column < row.size();
+      putCell(grid, static_cast<int>(r + 1), c, filled ? QString::fromStdString(row[column]) : QString(), centred);
+      if (filled && row[column].size() > longestSize) longestSize = row[column].size(), longest = static_cast<int>(r + 1);
     }
+    // Widened once for its heading and its longest value rather than cell by cell.
+    g.widenFor(0, c);
+    if (longestSize > 0) g.widenFor(longest, c);
   }
 }
 
