@@ -1,9 +1,8 @@
 #pragma once
-// CPU time of the process (user and system), and the median of repeated measures.
+// CPU time of the process (user and system), and the medians of repeated measures.
 #include <algorithm>
 #include <ctime>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace gelva::bench {
@@ -14,11 +13,21 @@ inline double cpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Median CPU times of `repetitions` runs of `a` and of `b`, taken in turn so that both see the
-// same load of the machine.
-inline std::pair<double, double> medianCpuSeconds(int repetitions, const std::function<void()>& a,
-                                                  const std::function<void()>& b) {
-  std::vector<double> ta, tb;
+inline double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Paired {
+  double a = 0, b = 0;  // median CPU seconds of each
+  double ratio = 0;     // median of the ratios of the runs made side by side
+};
+
+// `a` and `b` run `repetitions` times in turn. Each ratio is taken between runs made one after
+// the other, so that both see the same load of the machine and the same state of its files;
+// the figure is the median of those ratios.
+inline Paired pairedCpuSeconds(int repetitions, const std::function<void()>& a, const std::function<void()>& b) {
+  std::vector<double> ta, tb, ratios;
   for (int i = 0; i < repetitions; ++i) {
     double start = cpuSeconds();
     a();
@@ -26,10 +35,9 @@ inline std::pair<double, double> medianCpuSeconds(int repetitions, const std::fu
     start = cpuSeconds();
     b();
     tb.push_back(cpuSeconds() - start);
+    ratios.push_back(ta.back() / std::max(tb.back(), 1e-9));
   }
-  std::sort(ta.begin(), ta.end());
-  std::sort(tb.begin(), tb.end());
-  return {ta[ta.size() / 2], tb[tb.size() / 2]};
+  return {median(ta), median(tb), median(ratios)};
 }
 
 }  // namespace gelva::bench

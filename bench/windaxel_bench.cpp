@@ -6,11 +6,11 @@ namespace gelva::bench {
 
 using namespace windaxel;
 
-DonneesWindaxel windaxelPile() {
+DonneesWindaxel windaxelPile(int pas) {
   DonneesWindaxel d;
   d.Titre_Pieu = "Pieu de mesure";
   d.Diametre_Pieu = 0.8;
-  d.Nb_Pas = 500;
+  d.Nb_Pas = pas;
   const char* const rows[][4] = {{"-4", "600", "35", "1.1"},   {"-9", "1200", "55", "1.2"},
                                  {"-15", "1800", "70", "1.4"}, {"-22", "2500", "85", "1.6"},
                                  {"-30", "3200", "95", "1.8"}};

@@ -1,27 +1,21 @@
 #include "app/decimal_test.h"
 
-#include "base/file_io.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "base/windows1252.h"
 
 namespace gelva::app {
 
-DecimalTest testDecimalSeparator(const std::filesystem::path& scratchFile) {
+DecimalTest testDecimalSeparator() {
   DecimalTest result;
-  // The displayed form of 2.5, read back as the data readers read numbers.
+  // The displayed form of 2.5, written and read back as the data files are, with no file: the
+  // program folder is not touched at every start.
   const double shown = Val(Trim(Str(2.5)));
   TextWriter w;
   w.number(shown).endLine();
-  result.error = writeFileBytes(scratchFile, w.bytes());
-  if (!result.error) {
-    if (auto reader = TextReader::open(scratchFile, &result.error)) {
-      const double item = reader->readItemNumber();
-      result.warn = Trim(numberDigits(item)) == "2";
-    }
-  }
-  std::error_code ec;
-  std::filesystem::remove(scratchFile, ec);
+  TextReader reader(decodeFileText(w.bytes()));
+  result.warn = Trim(numberDigits(reader.readItemNumber())) == "2";
   return result;
 }
 

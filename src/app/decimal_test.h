@@ -1,20 +1,14 @@
 #pragma once
-// Checks that a decimal number written to a file reads back with its decimal part: writes
-// 2.5 to a scratch file, reads it back and deletes the file. The warning (message 139,
+// Checks that a decimal number written as the files write it reads back with its decimal
+// part: 2.5 is written and read back by the file rules, in memory. The warning (message 139,
 // titled with message 37) is due when it reads back as 2.
-#include <filesystem>
-
-#include "base/file_error.h"
 
 namespace gelva::app {
 
-inline constexpr const char* kDecimalTestFileName = "test.txt";
-
 struct DecimalTest {
   bool warn = false;
-  FileError error;  // the scratch file could not be written or read: nothing tested
 };
 
-DecimalTest testDecimalSeparator(const std::filesystem::path& scratchFile);
+DecimalTest testDecimalSeparator();
 
 }  // namespace gelva::app

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include "app/language_choice.h"
+#include "frame/user_file_text.h"
+#include "base/text_writer.h"
 
 namespace gelva::app {
 namespace fs = std::filesystem;
@@ -15,9 +17,10 @@ bool enterWorkingFolder(Settings& settings) {
   return !ec;
 }
 
-StartState prepareStart(const ProgramFiles& files) {
+StartState prepareStart(const ProgramFiles& files, SettingsOnDisk onDisk) {
   StartState state;
-  (void)readSettingsFile(settingsReadPath(files), state.settings);  // a missing file keeps the defaults
+  state.settings = onDisk.settings;
+  state.onDisk = std::move(onDisk);
   state.workingFolderEntered = enterWorkingFolder(state.settings);
   state.option = preselectedOption(state.settings);
   // The file's first line never overrides the program's own label.
@@ -26,17 +29,26 @@ StartState prepareStart(const ProgramFiles& files) {
   return state;
 }
 
-translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files) {
-  Settings settings;
-  (void)readSettingsFile(settingsReadPath(files), settings);  // a missing file keeps the defaults
+StartState prepareStart(const ProgramFiles& files) { return prepareStart(files, readSettingsOnDisk(files)); }
+
+translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files, const Settings& settings) {
   return translation::chooseLanguageFiles(files.Repertoire_Application, languageToLoad(preselectedOption(settings)));
 }
 
-StartConfirmation confirmStart(const ProgramFiles& files, Settings& settings, std::optional<int> selected) {
+translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files) {
+  return recordedLanguageFiles(files, readSettingsOnDisk(files).settings);
+}
+
+StartConfirmation confirmStart(const ProgramFiles& files, Settings& settings, std::optional<int> selected,
+                               const SettingsOnDisk* onDisk) {
   StartConfirmation done;
   applyChosenOption(settings, selected);
-  done.settingsError = writeSettingsFile(settingsWritePath(files), settings);
-  done.decimal = testDecimalSeparator(files.userFiles().writePath(kDecimalTestFileName));
+  const std::filesystem::path target = settingsWritePath(files);
+  // A start that changes nothing leaves the file alone.
+  const bool unchanged = onDisk && onDisk->bytes && onDisk->path == target &&
+                         *onDisk->bytes == userFileBytes(settingsLines(settings));
+  if (!unchanged) done.settingsError = writeSettingsFile(target, settings);
+  done.decimal = testDecimalSeparator();
   return done;
 }
 

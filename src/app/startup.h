@@ -13,18 +13,22 @@ namespace gelva::app {
 
 struct StartState {
   Settings settings;
+  SettingsOnDisk onDisk;  // the file as read, which OK compares with what it would write
   std::optional<int> option;  // the language option preselected (none for an unknown index)
   translation::LoadedLanguage language;
   bool workingFolderEntered = false;  // false: the recorded folder could not be made current
 };
 
-// Reads the settings file (a missing file or line keeps the defaults), makes the working
+// From the settings file as read (a missing file or line keeps the defaults): makes the working
 // folder current (an empty one becomes the current folder), then loads the tables of the
 // preselected language, French when there is none.
+StartState prepareStart(const ProgramFiles& files, SettingsOnDisk onDisk);
+// The same, reading the settings file.
 StartState prepareStart(const ProgramFiles& files);
 
-// The files of the recorded language, as prepareStart will choose them, known before any
-// window shows; reads the settings file and changes nothing.
+// The files of the language the settings record, as prepareStart chooses them.
+translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files, const Settings& settings);
+// The same, reading the settings file and changing nothing.
 translation::LanguageFiles recordedLanguageFiles(const ProgramFiles& files);
 
 // Makes the recorded working folder current; an empty one takes the current folder. A folder
@@ -36,8 +40,10 @@ struct [[nodiscard]] StartConfirmation {
   DecimalTest decimal;
 };
 
-// OK: records the selected option (none keeps the value read), rewrites the settings file,
-// then runs the decimal-separator test.
-StartConfirmation confirmStart(const ProgramFiles& files, Settings& settings, std::optional<int> selected);
+// OK: records the selected option (none keeps the value read), writes the settings file
+// unless `onDisk` holds at the place it goes the very bytes it would get, then runs the
+// decimal-separator test.
+StartConfirmation confirmStart(const ProgramFiles& files, Settings& settings, std::optional<int> selected,
+                               const SettingsOnDisk* onDisk = nullptr);
 
 }  // namespace gelva::app

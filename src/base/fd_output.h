@@ -13,6 +13,8 @@ class FdOutput : public std::streambuf {
   bool flush();
   int error() const { return error_; }
   std::uintmax_t written() const { return written_; }
+  // Whether anything was put in, written or still buffered.
+  bool touched() const { return written_ > 0 || pptr() > pbase(); }
 
  protected:
   int_type overflow(int_type c) override;

@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,7 +29,11 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
     if (error) *error = fileErrorFor(path, errno);
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in large blocks, the file's size reserved at once.
+  std::string bytes;
+  if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<size_t>(in.gcount()));
   if (in.bad()) {
     if (error) *error = FileError::accessError(path.string());
     return std::nullopt;
@@ -40,20 +45,11 @@ namespace {
 
 using Content = std::function<void(std::ostream&)>;
 
-// Writes the file in place. A file that is there is written over and then cut to its new
-// length, not emptied first: emptying a file makes the file system send it to the disk at once
-// when it is closed, and the result files are written several times in a calculation.
 FileError writeInPlace(const fs::path& path, const Content& write) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return fileErrorFor(path, errno);
-  FdOutput buffer(fd);
-  std::ostream out(&buffer);
-  write(out);
-  int failed = 0;
-  if (!buffer.flush() || !out) failed = buffer.error() ? buffer.error() : EIO;
-  else if (::ftruncate(fd, static_cast<off_t>(buffer.written())) != 0) failed = errno;
-  if (::close(fd) != 0 && failed == 0) failed = errno;
-  return failed ? fileErrorFor(path, failed) : FileError{};
+  OutputFile out(path);
+  if (out.error()) return out.error();
+  write(out.stream());
+  return out.finish();
 }
 
 FileError writeReplacing(const fs::path& path, const Content& write) {
@@ -67,6 +63,45 @@ Content bytesOf(std::string_view bytes) {
 }
 
 }  // namespace
+
+namespace {
+int openInPlace(const fs::path& path, int* err) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  *err = fd < 0 ? errno : 0;
+  return fd;
+}
+}  // namespace
+
+OutputFile::OutputFile(const fs::path& path)
+    : path_(path), fd_(openInPlace(path, &openError_)), buffer_(fd_), out_(&buffer_) {
+  if (fd_ < 0) {
+    error_ = fileErrorFor(path, openError_);
+    out_.setstate(std::ios::badbit);
+    finished_ = true;
+  }
+}
+
+OutputFile::~OutputFile() {
+  if (finished_) return;
+  if (buffer_.touched()) (void)finish();
+  else ::close(fd_);
+}
+
+FileError OutputFile::finish() {
+  if (finished_) return error_;
+  finished_ = true;
+  int failed = 0;
+  if (!buffer_.flush() || !out_) failed = buffer_.error() ? buffer_.error() : EIO;
+  else {
+    // A file that already has the length written needs no cut (a calculation run again).
+    struct stat st {};
+    const auto length = static_cast<off_t>(buffer_.written());
+    if ((::fstat(fd_, &st) != 0 || st.st_size != length) && ::ftruncate(fd_, length) != 0) failed = errno;
+  }
+  if (::close(fd_) != 0 && failed == 0) failed = errno;
+  if (failed) error_ = fileErrorFor(path_, failed);
+  return error_;
+}
 
 FileError writeFileBytes(const fs::path& path, std::string_view bytes) { return writeInPlace(path, bytesOf(bytes)); }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/champs.h"
@@ -37,6 +38,19 @@ class TextReader {
   const std::vector<std::string>& lines() const { return lines_; }
   // Splits a text into lines at CR LF, LF or CR; a last line without end counts.
   static std::vector<std::string> splitLines(std::string_view text);
+  // The same lines handed one by one to `f`, as views into `text`.
+  template <typename F>
+  static void forEachLine(std::string_view text, F&& f) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c != '\r' && c != '\n') continue;
+      f(text.substr(start, i - start));
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    if (start < text.size()) f(text.substr(start));
+  }
 
  private:
   std::string readItem(bool number);

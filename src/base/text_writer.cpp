@@ -87,6 +87,7 @@ TextWriter& TextWriter::fieldRow(std::string_view first, std::initializer_list<s
   ligne[n++] = '\n';
   content_.resize(debut + n);
   column_ = 0;
+  lineEnded();
   return *this;
 }
 
@@ -104,6 +105,7 @@ TextWriter& TextWriter::zone() {
 TextWriter& TextWriter::endLine() {
   content_ += "\r\n";
   column_ = 0;
+  lineEnded();
   return *this;
 }
 
@@ -113,9 +115,24 @@ TextWriter& TextWriter::asciiLine(std::string_view s) {
   content_ += s;
   content_ += "\r\n";
   column_ = 0;
+  lineEnded();
   return *this;
 }
 
 std::string TextWriter::bytes() const { return toWindows1252(content_); }
+
+void TextWriter::streamTo(std::ostream& out, size_t bufferSize) {
+  out_ = &out;
+  flushAt_ = bufferSize;
+  // Room for a last line past the mark, so the buffer never grows again.
+  content_.reserve(bufferSize + bufferSize / 4);
+  lineEnded();
+}
+
+void TextWriter::flush() {
+  if (!out_) return;
+  writeWindows1252(*out_, content_);
+  content_.clear();
+}
 
 }  // namespace gelva

@@ -2,6 +2,7 @@
 // The print operation of every text file GELVA writes: items on a line, print zones of 14
 // columns, CR LF line ends. Content is kept as UTF-8 and encoded to Windows-1252 on saving.
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,14 +40,30 @@ class TextWriter {
   // Room for `bytes` more characters, for a caller that knows about how much it will write.
   void reserve(size_t bytes) { content_.reserve(content_.size() + bytes); }
 
+  // From now on the content goes to `out`, in Windows-1252, each time a line ends with at
+  // least `bufferSize` bytes held; content() and bytes() then hold only what has not gone.
+  // The one buffer is used again after each flush, so a large file never stands whole in
+  // memory. `out` must outlive the writer's use.
+  static constexpr size_t kStreamBuffer = size_t{1} << 16;
+  void streamTo(std::ostream& out, size_t bufferSize = kStreamBuffer);
+  // Sends what is held to the stream (nothing without one).
+  void flush();
+
   const std::string& content() const { return content_; }
   // The file's bytes in Windows-1252.
   std::string bytes() const;
   int column() const { return column_; }
 
  private:
+  // A full buffer goes to the stream at the end of a line.
+  void lineEnded() {
+    if (out_ && content_.size() >= flushAt_) flush();
+  }
+
   std::string content_;
   int column_ = 0;  // characters on the current line
+  std::ostream* out_ = nullptr;
+  size_t flushAt_ = 0;
 };
 
 }  // namespace gelva

@@ -139,14 +139,32 @@ std::string charactersOutsideWindows1252(std::string_view utf8) {
   return out;
 }
 
+namespace {
+// Bytes from `i` on that are ASCII, eight at a time.
+size_t asciiRunEnd(std::string_view bytes, size_t i) {
+  while (i + 8 <= bytes.size()) {
+    uint64_t block;
+    std::memcpy(&block, bytes.data() + i, 8);
+    if (block & 0x8080808080808080ULL) break;
+    i += 8;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
+}  // namespace
+
 std::string fromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    const auto b = static_cast<uint8_t>(ch);
-    if (b < 0x80) {
-      out += ch;
-    } else if (b < 0xA0) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    // Runs of ASCII go across whole.
+    if (const size_t end = asciiRunEnd(bytes, i); end > i) {
+      out.append(bytes.substr(i, end - i));
+      i = end;
+      if (i == bytes.size()) break;
+    }
+    const auto b = static_cast<uint8_t>(bytes[i]);
+    if (b < 0xA0) {
       char32_t cp = kHigh[b - 0x80];
       appendUtf8(out, cp != 0 ? cp : 0xFFFD);
     } else {
@@ -164,6 +182,10 @@ std::string utf8Of(char32_t c) {
 
 bool isValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
+    if (const size_t end = asciiRunEnd(bytes, i); end > i) {
+      i = end;
+      continue;
+    }
     char32_t cp = 0;
     size_t len = decodeOne(bytes, i, cp);
     if (len == 0) return false;

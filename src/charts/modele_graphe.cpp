@@ -19,6 +19,16 @@ void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
   static std::atomic<uint64_t> versions{0};
   version_ = ++versions;
   colonnes_ = static_cast<int>(colonnes);
+  for (int axe = 0; axe < 2; ++axe) {
+    Etendue& e = etendues_[static_cast<size_t>(axe)];
+    e = {};
+    for (int c = axe; c < colonnes_; c += 2)
+      for (int r = 0; r < nbLignes(); ++r)
+        if (auto v = valeur(r, c)) {
+          e.bas = e.bas ? std::min(*e.bas, *v) : *v;
+          e.haut = e.haut ? std::max(*e.haut, *v) : *v;
+        }
+  }
   series_.resize(colonnes);
   while (etiquettes_.size() < colonnes) etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));
 }
@@ -65,13 +75,7 @@ std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
 Echelle ModeleGraphe::echelleTracee(int axe) const {
   const Echelle& e = axes[static_cast<size_t>(axe)].echelle;
   if (!e.automatique) return e;
-  std::optional<double> bas, haut;
-  for (int c = axe; c < colonnes_; c += 2)
-    for (int r = 0; r < nbLignes(); ++r)
-      if (auto v = valeur(r, c)) {
-        bas = bas ? std::min(*bas, *v) : *v;
-        haut = haut ? std::max(*haut, *v) : *v;
-      }
+  const auto& [bas, haut] = etendues_[static_cast<size_t>(axe)];
   Echelle tracee = echelleAutomatique(bas.value_or(0), haut.value_or(bas ? *bas : 1));
   tracee.divisionsSecondaires = e.divisionsSecondaires;
   return tracee;

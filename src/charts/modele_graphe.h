@@ -149,6 +149,12 @@ class ModeleGraphe {
  private:
   DonneesGraphe donnees_;
   uint64_t version_ = 0;
+  // The lowest and highest value of each axis's columns, found once for each table: every
+  // drawing and every pick asks for the automatic scales.
+  struct Etendue {
+    std::optional<double> bas, haut;
+  };
+  std::array<Etendue, 2> etendues_;
   int colonnes_ = 0;
   std::vector<Serie> series_;
   std::vector<std::string> etiquettes_;

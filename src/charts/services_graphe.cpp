@@ -1,5 +1,9 @@
 #include "charts/services_graphe.h"
 
+#include <cmath>
+#include <optional>
+#include <variant>
+
 #include "base/number_forms.h"
 
 namespace gelva::charts {
@@ -16,16 +20,31 @@ void formatSeries(ModeleGraphe& g) {
   }
 }
 
+// The extreme of the X columns' cells as their texts read back, and 0. A number reads back
+// through its text, which keeps the order of numbers: of the number cells, only the extreme
+// one is written out and read back.
 template <typename Compare>
 double extremeX(const ModeleGraphe& g, Compare better) {
   double courant = 0;
-  for (int c = 0; c < g.nbColonnes(); c += 2)
-    for (int r = 0; r < g.nbLignes(); ++r) {
-      const std::string t = g.texte(r, c);
+  std::optional<double> nombre;
+  for (const auto& ligne : g.donnees())
+    for (size_t c = 0; c < ligne.size() && c < static_cast<size_t>(g.nbColonnes()); c += 2) {
+      const Cellule& cellule = ligne[c];
+      if (const double* v = std::get_if<double>(&cellule); v && std::isfinite(*v)) {
+        if (!nombre || better(*v, *nombre)) nombre = *v;
+        continue;
+      }
+      const std::string t = std::holds_alternative<double>(cellule) ? CStr(std::get<double>(cellule))
+                            : std::holds_alternative<std::string>(cellule) ? std::get<std::string>(cellule)
+                                                                           : std::string();
       if (t.empty()) continue;
       const double v = Val(t);
       if (better(v, courant)) courant = v;
     }
+  if (nombre) {
+    const double v = Val(CStr(*nombre));
+    if (better(v, courant)) courant = v;
+  }
   return courant;
 }
 

@@ -46,14 +46,13 @@ fs::path historyReadPath(const ProgramFiles& files) {
   return files.userFiles().readPath(std::string(kHistoryFileName));
 }
 
-HistoryUpdate Mise_A_Jour_Historique(const ProgramFiles& files, const std::string& Repertoire_Courant,
-                                     const std::string& Chemin_Projet) {
+namespace {
+
+// Records the pair in front of `current` and writes the file when that changes it.
+HistoryUpdate recordOver(const ProgramFiles& files, History current, const std::string& Repertoire_Courant,
+                         const std::string& Chemin_Projet) {
   HistoryUpdate update;
-  const fs::path source = historyReadPath(files);
-  update.history = readHistory(source, &update.error);
-  std::error_code exists;
-  if (update.error && fs::exists(source, exists)) return update;  // unreadable: keep it as it is
-  update.error = {};
+  update.history = std::move(current);
   History recorded = update.history;
   if (!recordInHistory(recorded, Repertoire_Courant, Chemin_Projet)) return update;
 
@@ -65,6 +64,47 @@ HistoryUpdate Mise_A_Jour_Historique(const ProgramFiles& files, const std::strin
   if (update.error) return update;
   update.written = true;
   update.history = std::move(recorded);
+  return update;
+}
+
+// A read that failed on a file that is there: the history is left as it is.
+bool unreadable(const FileError& error, const fs::path& source) {
+  std::error_code ec;
+  return error && fs::exists(source, ec);
+}
+
+}  // namespace
+
+HistoryUpdate Mise_A_Jour_Historique(const ProgramFiles& files, const std::string& Repertoire_Courant,
+                                     const std::string& Chemin_Projet) {
+  const fs::path source = historyReadPath(files);
+  FileError error;
+  History current = readHistory(source, &error);
+  if (unreadable(error, source)) return {false, error, std::move(current)};
+  return recordOver(files, std::move(current), Repertoire_Courant, Chemin_Projet);
+}
+
+const History& HistoryKeeper::history() {
+  const fs::path source = historyReadPath(files_);
+  const std::optional<FileStamp> stamp = FileStamp::of(source);
+  if (!known_ || stamp != stamp_) {
+    history_ = readHistory(source, &error_);
+    stamp_ = stamp;
+    known_ = true;
+  }
+  return history_;
+}
+
+HistoryUpdate HistoryKeeper::record(const std::string& Repertoire_Courant, const std::string& Chemin_Projet) {
+  History current = history();
+  const fs::path source = historyReadPath(files_);
+  if (unreadable(error_, source)) return {false, error_, std::move(current)};
+  HistoryUpdate update = recordOver(files_, std::move(current), Repertoire_Courant, Chemin_Projet);
+  if (update.written) {
+    history_ = update.history;
+    error_ = {};
+    stamp_ = FileStamp::of(historyReadPath(files_));
+  }
   return update;
 }
 

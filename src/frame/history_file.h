@@ -3,11 +3,13 @@
 // folder line and a project-path line, the most recent first. A recording replaces it whole.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "frame/program_files.h"
 #include "base/file_error.h"
+#include "base/file_stamp.h"
 
 namespace gelva::app {
 
@@ -50,5 +52,24 @@ HistoryUpdate Mise_A_Jour_Historique(const ProgramFiles& files, const std::strin
 
 // Where the history is read from.
 std::filesystem::path historyReadPath(const ProgramFiles& files);
+
+// The history as the program holds it for its menu: read once, and read again only when the
+// file has changed since (another GELVA recorded a project); a recording writes it only when
+// the project is not entry 1 already.
+class HistoryKeeper {
+ public:
+  explicit HistoryKeeper(ProgramFiles files) : files_(std::move(files)) {}
+
+  const History& history();
+  // Mise_A_Jour_Historique from the history held.
+  HistoryUpdate record(const std::string& Repertoire_Courant, const std::string& Chemin_Projet);
+
+ private:
+  ProgramFiles files_;
+  History history_;
+  FileError error_;                // of the last read
+  std::optional<FileStamp> stamp_;  // of the file the history was read from or written to
+  bool known_ = false;
+};
 
 }  // namespace gelva::app

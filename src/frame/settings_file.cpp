@@ -1,25 +1,47 @@
 #include "frame/settings_file.h"
 
+#include "base/file_io.h"
 #include "frame/user_file_text.h"
 #include "base/text_reader.h"
+#include "base/windows1252.h"
 #include "base/text_writer.h"
 
 namespace gelva::app {
 namespace fs = std::filesystem;
 
+namespace {
+
+// Each line the text has replaces its value, taken whole.
+void readSettingsText(TextReader& reader, Settings& settings) {
+  Settings read = settings;
+  std::string line;
+  if (reader.readLine(line)) read.Libelle_Version = line;
+  if (reader.readLine(line)) read.Langue = line;
+  for (size_t k = 1; k <= 5; ++k)
+    if (reader.readLine(line)) read.Noms_Langues[k] = line;
+  if (reader.readLine(line)) read.Repertoire_Travail = line;
+  settings = std::move(read);
+}
+
+}  // namespace
+
 FileError readSettingsFile(const fs::path& path, Settings& settings) {
   FileError error;
   auto reader = TextReader::open(path, &error);
   if (!reader) return error;
-  Settings read = settings;
-  std::string line;
-  if (reader->readLine(line)) read.Libelle_Version = line;
-  if (reader->readLine(line)) read.Langue = line;
-  for (size_t k = 1; k <= 5; ++k)
-    if (reader->readLine(line)) read.Noms_Langues[k] = line;
-  if (reader->readLine(line)) read.Repertoire_Travail = line;
-  settings = std::move(read);
+  readSettingsText(*reader, settings);
   return {};
+}
+
+SettingsOnDisk readSettingsOnDisk(const ProgramFiles& files) {
+  SettingsOnDisk onDisk;
+  onDisk.path = settingsReadPath(files);
+  onDisk.bytes = readFileBytes(onDisk.path, nullptr);  // a missing file keeps the defaults
+  if (onDisk.bytes) {
+    TextReader reader(decodeFileText(*onDisk.bytes));
+    readSettingsText(reader, onDisk.settings);
+  }
+  return onDisk;
 }
 
 TextWriter settingsLines(const Settings& settings) {

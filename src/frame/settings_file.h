@@ -5,6 +5,7 @@
 // rewrites line 8.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +38,15 @@ FileError readSettingsFile(const std::filesystem::path& path, Settings& settings
 // The eight lines by the print rules.
 TextWriter settingsLines(const Settings& settings);
 FileError writeSettingsFile(const std::filesystem::path& path, const Settings& settings);
+
+// The settings file as read at the start: the values (the defaults for what it lacks), where it
+// was read and its bytes, so that OK writes it only when they would change.
+struct SettingsOnDisk {
+  Settings settings;
+  std::filesystem::path path;
+  std::optional<std::string> bytes;  // none when it could not be read (a missing file)
+};
+SettingsOnDisk readSettingsOnDisk(const ProgramFiles& files);
 
 // Where the settings file is read and written.
 std::filesystem::path settingsReadPath(const ProgramFiles& files);

@@ -1,23 +1,39 @@
 #include "results/listing.h"
 
+#include <map>
+
+#include "base/file_io.h"
 #include "base/text_reader.h"
+#include "base/windows1252.h"
 #include "results/result_sections.h"
 
 namespace gelva::results {
 namespace {
 
-Listing listingOfLines(const std::vector<std::string>& lines) {
+Listing listingOfText(std::string_view text) {
+  // One copy of each tag for the whole listing.
+  std::map<std::string, ListingTag, std::less<>> tags;
+  auto shared = [&](std::string&& tag) -> const ListingTag& {
+    auto it = tags.find(tag);
+    if (it == tags.end()) {
+      auto copy = std::make_shared<const std::string>(tag);
+      it = tags.emplace(std::move(tag), ListingTag(std::move(copy))).first;
+    }
+    return it->second;
+  };
   Listing listing;
   listing.sections.emplace_back();
-  for (const std::string& line : lines) {
-    ListingLine l{Texte_Ligne(line), Balise_Ligne(line)};
-    if (l.text == Marqueur_Section) {
+  TextReader::forEachLine(text, [&](std::string_view line) {
+    std::string lineText = Texte_Ligne(line);
+    if (lineText == Marqueur_Section) {
       // The separator's line break stays: the next section opens with an empty line.
-      listing.sections.emplace_back().lines.push_back({"", std::string(kDefaultTag)});
+      listing.sections.back().lines.shrink_to_fit();
+      listing.sections.emplace_back().lines.push_back({"", shared(std::string(kDefaultTag))});
     } else {
-      listing.sections.back().lines.push_back(std::move(l));
+      listing.sections.back().lines.push_back({std::move(lineText), shared(Balise_Ligne(line))});
     }
-  }
+  });
+  listing.sections.back().lines.shrink_to_fit();
   return listing;
 }
 
@@ -32,14 +48,14 @@ std::string ListingSection::text(std::string_view lineBreak) const {
   return s;
 }
 
-Listing parseListing(std::string_view text) { return listingOfLines(TextReader::splitLines(text)); }
+Listing parseListing(std::string_view text) { return listingOfText(text); }
 
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  auto reader = TextReader::open(path, &err);
+  const std::optional<std::string> bytes = readFileBytes(path, &err);
   if (error) *error = err;
-  if (!reader) return {};
-  return listingOfLines(reader->lines());
+  if (!bytes) return {};
+  return listingOfText(decodeFileText(*bytes));
 }
 
 }  // namespace gelva::results

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
 #include "frame/curve_styles.h"
 #include "app/decimal_test.h"
 #include "frame/program_files.h"
@@ -89,17 +93,51 @@ TEST(StartUp, NoSettingsFileStartsInFrenchAndOkCreatesIt) {
             "v2.0.2 du 07/11/2005\r\n 1 \r\n\r\n\r\n\r\n\r\n\r\n" + state.settings.Repertoire_Travail + "\r\n");
 }
 
-TEST(DecimalSeparator, PassesAndLeavesNoFile) {
+TEST(DecimalSeparator, PassesWithoutTouchingTheProgramFolder) {
   ScratchProgramFolder folder;
-  const auto scratch = folder.program() / kDecimalTestFileName;
-  DecimalTest t = testDecimalSeparator(scratch);
-  EXPECT_FALSE(t.warn);
-  EXPECT_FALSE(t.error);
-  EXPECT_FALSE(std::filesystem::exists(scratch));
+  std::filesystem::current_path(folder.program());
+  EXPECT_FALSE(testDecimalSeparator().warn);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.program()));
+}
 
-  DecimalTest nowhere = testDecimalSeparator(folder.root() / "missing" / kDecimalTestFileName);
-  EXPECT_FALSE(nowhere.warn) << "nothing tested, nothing to warn about";
-  EXPECT_TRUE(nowhere.error);
+// OK writes the settings file only when the bytes it would write differ from those it read
+// there at the start.
+TEST(StartUp, OkWritesTheSettingsFileOnlyWhenItChanges) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;  // none: no settings file
+    std::optional<int> choice;        // none: the option preselected
+    bool written;
+  };
+  const std::string asWritten = "v2.0.2 du 07/11/2005\r\n 2 \r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n";
+  const Case cases[] = {
+      {"as the program writes it", asWritten, std::nullopt, false},
+      {"another language chosen", asWritten, 1, true},
+      {"an older version label", "v1.0\r\n 2 \r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n", std::nullopt, true},
+      {"a short file", "v2.0.2 du 07/11/2005\r\n 2 \r\n", std::nullopt, true},
+      {"no file", std::nullopt, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    ScratchProgramFolder folder;
+    shipLanguages(folder);
+    const fs::path path = folder.program() / "langue.dat";
+    ProgramFiles files(folder.program());
+    fs::current_path(folder.root());
+    // The working folder the file records is the one the start enters.
+    if (c.file) folder.write("langue.dat", *c.file + folder.root().string() + "\r\n");
+    const fs::file_time_type before = fs::exists(path) ? fs::last_write_time(path) - std::chrono::hours(1)
+                                                       : fs::file_time_type{};
+    if (c.file) fs::last_write_time(path, before);
+    StartState state = prepareStart(files);
+    ASSERT_FALSE(confirmStart(files, state.settings, c.choice ? c.choice : state.option, &state.onDisk).settingsError)
+        << c.name;
+    ASSERT_TRUE(fs::exists(path)) << c.name;
+    EXPECT_EQ(fs::last_write_time(path) != before, c.written) << c.name;
+    Settings back;
+    ASSERT_FALSE(readSettingsFile(path, back));
+    EXPECT_EQ(back.Libelle_Version, Libelle_Version) << c.name;
+  }
 }
 
 TEST(CurveStyles, FiveStylesPerColourFrom15DownTo2) {

@@ -75,6 +75,7 @@ TEST(TextReaderLines, AcceptsEveryLineEnd) {
       {"", {}},
       {"\r\n", {""}},
       {" x  \r\n", {" x  "}},
+      {"a\n\rb", {"a", "", "b"}},
   };
   for (const auto& c : cases) EXPECT_EQ(TextReader::splitLines(c.text), c.lines);
 }

@@ -89,6 +89,22 @@ TEST(Windows1252, RoundTripsFrenchText) {
   EXPECT_EQ(gelva::toWindows1252("日"), "?");
 }
 
+// ASCII is copied eight bytes at a time: a code-page byte at each place in and around a block
+// must still be decoded, and a stray UTF-8 byte after a long ASCII run still found.
+TEST(Windows1252, DecodesCodePageBytesAroundAsciiBlocks) {
+  const std::string run = "0123456789ABCDEFGHIJ";
+  for (size_t at = 0; at <= run.size(); ++at) {
+    const std::string bytes = run.substr(0, at) + "\xE9" + run.substr(at);
+    const std::string text = run.substr(0, at) + "é" + run.substr(at);
+    EXPECT_EQ(gelva::fromWindows1252(bytes), text) << at;
+    EXPECT_EQ(gelva::decodeFileText(bytes), text) << at;  // a lone 0xE9 is not UTF-8
+    EXPECT_EQ(gelva::decodeFileText(text), text) << at;
+  }
+  EXPECT_EQ(gelva::fromWindows1252(run), run);
+  EXPECT_EQ(gelva::fromWindows1252(""), "");
+  EXPECT_EQ(gelva::fromWindows1252(run + "\x81"), run + "\uFFFD");  // unassigned in the code page
+}
+
 TEST(Windows1252, NamesTheCharactersItWouldLose) {
   const struct {
     const char* text;
@@ -153,4 +169,55 @@ TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {
   EXPECT_EQ(text.description.find(".tmp~"), std::string::npos) << text.description;
   EXPECT_FALSE(gelva::readFileBytes(dir / "none.gvx", &err));
   EXPECT_EQ(err.number, 53);
+}
+
+// A writer that streams into a file leaves in it the bytes it would have held, whatever the
+// buffer size: a flush never splits a character nor loses the column of the print zones.
+TEST(FileIo, StreamedWriterLeavesTheBytesOfTheWholeText) {
+  namespace fs = std::filesystem;
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path file = scratch.path() / "calcul.Hli";
+  auto write = [](TextWriter& w) {
+    for (int i = 0; i < 300; ++i) {
+      w.text("Côte ").number(i * 0.25).zone().text("é").zone().fixed(-i / 3.0, 2).endLine();
+      w.fieldRow("1", {"-2.50", "été", "12.00"});
+      w.text("a\r\nb").zone().line("ça");
+      w.asciiLine("#zembo###");
+    }
+  };
+  TextWriter whole;
+  write(whole);
+  for (size_t buffer : {size_t{1}, size_t{7}, size_t{100}, size_t{4096}, TextWriter::kStreamBuffer}) {
+    ASSERT_FALSE(gelva::writeFileBytes(file, std::string(200000, 'x')));
+    gelva::OutputFile out(file);
+    ASSERT_FALSE(out.error());
+    TextWriter w;
+    w.streamTo(out.stream(), buffer);
+    write(w);
+    EXPECT_LT(w.content().size(), std::max<size_t>(buffer, 64) + 100) << buffer;
+    w.flush();
+    ASSERT_FALSE(out.finish());
+    gelva::FileError err;
+    EXPECT_EQ(*gelva::readFileBytes(file, &err), whole.bytes()) << buffer;
+  }
+}
+
+// A file opened for writing and left without a byte keeps what it held (a run stopped before
+// its first row); one written to and left unfinished is cut to what was written.
+TEST(FileIo, UnfinishedOutputFileKeepsOrCuts) {
+  namespace fs = std::filesystem;
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path file = scratch.path() / "calcul.H01";
+  ASSERT_FALSE(gelva::writeFileBytes(file, "ancien contenu\r\n"));
+  { gelva::OutputFile untouched(file); }
+  gelva::FileError err;
+  EXPECT_EQ(*gelva::readFileBytes(file, &err), "ancien contenu\r\n");
+  {
+    gelva::OutputFile written(file);
+    written.stream() << "neuf";
+  }
+  EXPECT_EQ(*gelva::readFileBytes(file, &err), "neuf");
+  gelva::OutputFile missing(scratch.path() / "aucun" / "x.H01");
+  EXPECT_EQ(missing.error().number, 76);
+  EXPECT_EQ(missing.finish().number, 76);
 }

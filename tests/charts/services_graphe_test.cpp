@@ -127,6 +127,9 @@ TEST(ChartServices, ExtremesScanTheXColumnsFromZero) {
       {"texts by their leading number", {{std::string("12abc"), 1.0}, {std::string("abc"), 2.0}, {std::string(""), 3.0},
                                          {std::string("-4"), 4.0}},
        12, -4, "Max = 12 Min = -4"},
+      {"texts and numbers together", {{std::string("9"), 1.0}, {2.5, 2.0}, {-1.25, 3.0}, {std::string("-1"), 4.0}},
+       9, -1.25f, "Max = 9 Min = -1.25"},
+      {"a number as its text reads back", table({{0.1 + 0.2, 1}, {0.25, 2}}), 0.3f, 0, "Max = 0.3 Min = 0"},
   };
   for (const auto& c : cases) {
     const ModeleGraphe g = chartWith(c.data);

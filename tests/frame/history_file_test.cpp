@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "frame/history_file.h"
 #include "app/scratch_program_folder.h"
 
@@ -121,4 +124,41 @@ TEST(History, ReadOnlyProgramFolderKeepsTheHistoryInTheConfigurationFolder) {
   EXPECT_TRUE(Mise_A_Jour_Historique(files, "/p", "/p/P.gvx").written);
   EXPECT_TRUE(std::filesystem::exists(folder.config() / "historiq.dat"));
   EXPECT_EQ(readHistory(historyReadPath(files)).entry(1).path, "/p/P.gvx");
+}
+
+// The menu's history is read once: a recording works from the history held, and the file is
+// read again only when it changed since (another GELVA recorded a project meanwhile).
+TEST(History, KeeperReadsOnceAndAgainOnlyWhenTheFileChanged) {
+  namespace fs = std::filesystem;
+  ScratchProgramFolder folder;
+  ProgramFiles files(folder.program());
+  const auto path = folder.write("historiq.dat", bytesOf(kABCD));
+  const fs::file_time_type written = fs::last_write_time(path);
+  HistoryKeeper keeper(files);
+  EXPECT_EQ(keeper.history(), kABCD);
+
+  // Other bytes of the same length and time: the history held stands (no second read), and
+  // entry 1 recorded again writes nothing.
+  const History sameSize = historyOf({"/x", "/x/X.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx", "/d", "/d/D.gvx"});
+  folder.write("historiq.dat", bytesOf(sameSize));
+  fs::last_write_time(path, written);
+  EXPECT_EQ(keeper.history(), kABCD);
+  EXPECT_FALSE(keeper.record("/a", "/a/A.gvx").written);
+  EXPECT_EQ(ScratchProgramFolder::read(path), bytesOf(sameSize));
+
+  // Changed since: read again, and the recording keeps what the other program put first.
+  fs::last_write_time(path, written + std::chrono::seconds(5));
+  const HistoryUpdate u = keeper.record("/c", "/c/C.gvx");
+  EXPECT_TRUE(u.written);
+  const History expected =
+      historyOf({"/c", "/c/C.gvx", "/x", "/x/X.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"});
+  EXPECT_EQ(u.history, expected);
+  EXPECT_EQ(ScratchProgramFolder::read(path), bytesOf(expected));
+  EXPECT_EQ(keeper.history(), expected);
+
+  // A history that exists but cannot be read is left as it is.
+  fs::remove(path);
+  fs::create_directories(path);
+  EXPECT_FALSE(keeper.record("/p", "/p/P.gvx").written);
+  EXPECT_TRUE(fs::is_directory(path));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "base/heap_policy.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/module_list.h"
 #include "frame/ui/main_window.h"
@@ -14,8 +15,11 @@
 namespace gelva {
 
 FrmAcceuil* startProgram() {
-  // Before the first window, so every standard button and dialog speaks the run's language.
-  installQtTranslations(app::recordedLanguageFiles(Session::instance().programFiles()).qtLanguage);
+  // The settings file is read once, here: the language of Qt's texts comes from it before the
+  // first window, so every standard button and dialog speaks the run's language.
+  const app::ProgramFiles& files = Session::instance().programFiles();
+  app::SettingsOnDisk settings = app::readSettingsOnDisk(files);
+  installQtTranslations(app::recordedLanguageFiles(files, settings.settings).qtLanguage);
   installModules(Session::instance());
   auto* start = new FrmAcceuil;
   start->openMainWindow = [] {
@@ -26,7 +30,7 @@ FrmAcceuil* startProgram() {
     main->showMaximized();
     main->MDIForm_Load();
   };
-  start->Form_Load();
+  start->Form_Load(std::move(settings));
   return start;
 }
 
@@ -36,6 +40,7 @@ void prepareApplication(const QStringList& arguments) {
 }
 
 int runApplication(int argc, char** argv) {
+  keepFreedMemory();
   QApplication app(argc, argv);
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -106,7 +106,7 @@ std::optional<int> FrmAcceuil::selectedOption() const {
   return std::nullopt;
 }
 
-void FrmAcceuil::Form_Load() {
+void FrmAcceuil::Form_Load(std::optional<app::SettingsOnDisk> settings) {
   Session& s = Session::instance();
   timer1_->start();
   const app::ProgramFiles& files = s.programFiles();
@@ -119,8 +119,10 @@ void FrmAcceuil::Form_Load() {
   }
   show();
 
-  app::StartState start = app::prepareStart(files);
+  app::StartState start =
+      app::prepareStart(files, settings ? std::move(*settings) : app::readSettingsOnDisk(files));
   s.settings = start.settings;
+  onDisk_ = start.onDisk;
   for (int k = 1; k <= 4; ++k) options_[k - 1]->setText(QString::fromStdString(s.settings.Noms_Langues[k]));
   if (start.option) options_[*start.option - 1]->setChecked(true);
   // A language without a name is no choice to offer: only the one in force shows nameless.
@@ -142,7 +144,7 @@ void FrmAcceuil::Form_Load() {
 
 void FrmAcceuil::Command1_Click() {
   Session& s = Session::instance();
-  app::StartConfirmation done = app::confirmStart(s.programFiles(), s.settings, selectedOption());
+  app::StartConfirmation done = app::confirmStart(s.programFiles(), s.settings, selectedOption(), &onDisk_);
   // The choice is lost for the next start; the program still opens.
   if (done.settingsError) afficheErreur(this, done.settingsError);
   if (done.decimal.warn) {

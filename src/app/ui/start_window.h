@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "frame/settings_file.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -17,7 +19,8 @@ class FrmAcceuil : public QWidget {
  public:
   explicit FrmAcceuil(QWidget* parent = nullptr);
 
-  void Form_Load();
+  // With the settings file as the program read it already, or reading it.
+  void Form_Load(std::optional<app::SettingsOnDisk> settings = std::nullopt);
   void Command1_Click();
   void Timer1_Timer();
 
@@ -33,6 +36,7 @@ class FrmAcceuil : public QWidget {
   QRadioButton* options_[4];
   QPushButton* command1_;
   QTimer* timer1_;
+  app::SettingsOnDisk onDisk_;  // the settings file as read, for OK to compare with
 };
 
 // The picture of the start window: the program folder's picture file when it can be read,

@@ -77,6 +77,10 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   const std::filesystem::path cheminGli = e.base + ".Gli";
   const std::filesystem::path cheminG01 = e.base + ".G01";
   TextWriter gli, g01;
+  // Room for what the cases write down a profile, so the texts are not copied as they grow;
+  // what is not written is never touched.
+  gli.reserve(kNbCas * (64 << 10));
+  g01.reserve(kNbCas * (32 << 10));
 
   const std::string horodatage = e.horodatage.empty() ? horodatageMaintenant() : e.horodatage;
   int& onglet = out.ongletCas;

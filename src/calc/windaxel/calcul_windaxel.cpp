@@ -1,7 +1,5 @@
 #include "calc/windaxel/calcul_windaxel.h"
 
-#include <algorithm>
-
 #include "base/file_io.h"
 #include "base/section_marker.h"
 #include "calc/windaxel/listing_windaxel.h"
@@ -11,13 +9,6 @@ namespace gelva::windaxel {
 void Calcule_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, SortiesWindaxel& s) {
   DonneesWindaxel cas = d;
   SortiesWindaxelEnCours sorties{s.h01, s.hli, s.h02};
-  // At most about 140 characters a step in each file and a few thousand a case, for the
-  // cases to come (within reason).
-  size_t place = 0;
-  for (const CasPieu& c : d.Cas_Pieu)
-    if (casDefini(c)) place += 140 * static_cast<size_t>(std::clamp(d.Nb_Pas, 1.0, 1e5)) + 8192;
-  place = std::min<size_t>(place, size_t{1} << 24);
-  for (TextWriter* w : {&s.hli, &s.h01, &s.h02}) w->reserve(place);
   for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
     const int numero = numeroCas(slot);
     if (casDefini(d.Cas_Pieu[static_cast<size_t>(slot)])) {
@@ -47,19 +38,27 @@ FichiersWindaxel FichiersWindaxel::depuisBase(const std::filesystem::path& base)
   return {avec(".Hli"), avec(".H01"), avec(".H02")};
 }
 
-FileError Ecrit_Resultats_Windaxel(const SortiesWindaxel& s, const FichiersWindaxel& f) {
-  if (FileError e = saveText(f.hli, s.hli, false)) return e;
-  if (FileError e = saveText(f.h02, s.h02, false)) return e;
-  return saveText(f.h01, s.h01, false);
-}
-
 RapportWindaxel Lance_Calcul_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o,
                                       const FichiersWindaxel& f, bool partieDonneesEnTete) {
+  RapportWindaxel r;
+  // The rows go to the files as they are made: a run of many steps never holds a whole file.
+  // A file that cannot be opened stops the run before anything is written over.
+  OutputFile hli(f.hli), h01(f.h01), h02(f.h02);
+  for (const OutputFile* o : {&hli, &h02, &h01})
+    if (o->error()) {
+      r.erreur = o->error();
+      return r;
+    }
   SortiesWindaxel s;
+  s.hli.streamTo(hli.stream());
+  s.h01.streamTo(h01.stream());
+  s.h02.streamTo(h02.stream());
   if (partieDonneesEnTete) FichierHli(d, o, s.hli);
   Calcule_Windaxel(d, o, s);
-  RapportWindaxel r;
-  r.erreur = Ecrit_Resultats_Windaxel(s, f);
+  for (auto [w, out] : {std::pair{&s.hli, &hli}, std::pair{&s.h02, &h02}, std::pair{&s.h01, &h01}}) {
+    w->flush();
+    if (FileError e = out->finish(); e && !r.erreur) r.erreur = e;
+  }
   r.nbCas = static_cast<int>(s.casCalcules.size());
   r.messages = std::move(s.messages);
   return r;

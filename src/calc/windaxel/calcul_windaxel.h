@@ -33,17 +33,14 @@ struct FichiersWindaxel {
   static FichiersWindaxel depuisBase(const std::filesystem::path& base);
 };
 
-// Writes the three files. A run with no case writes all three empty, so no table of an
-// earlier run is left behind.
-FileError Ecrit_Resultats_Windaxel(const SortiesWindaxel& s, const FichiersWindaxel& f);
-
 struct RapportWindaxel {
   FileError erreur;
   int nbCas = 0;
   std::vector<MessageWindaxel> messages;
 };
 
-// Calculates and writes the result files under the given names. With `partieDonneesEnTete`
+// Calculates and writes the result files under the given names; a run with no case leaves all
+// three empty, so no table of an earlier run is left behind. With `partieDonneesEnTete`
 // the listing starts with one data part of the module data before the first case heading
 // (the form the validation tool compares).
 RapportWindaxel Lance_Calcul_Windaxel(const DonneesWindaxel& d, const OptionsCalculWindaxel& o,

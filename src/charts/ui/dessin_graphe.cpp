@@ -6,15 +6,16 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
-#include <QLineSeries>
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 
+#include "charts/points_au_pixel.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_font.h"
 #include "base/ui/twips.h"
 #include "charts/ui/marques.h"
+#include "charts/ui/trace_courbes.h"
 
 namespace gelva {
 
@@ -125,7 +126,8 @@ void placeChart(QChart* chart, const Disposition& d) {
   if (chart->layout()) chart->layout()->activate();
 }
 
-void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
+void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs,
+                    Support support) {
   chart->legend()->hide();
   chart->setTitle(QString());
   chart->setMargins(QMargins());
@@ -137,56 +139,36 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
   chart->setAnimationOptions(QChart::NoAnimation);
   if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
 
-  auto* axeX = axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX, d.zone.largeur);
-  auto* axeY = axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY, d.zone.hauteur);
+  axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX, d.zone.largeur);
+  axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY, d.zone.hauteur);
 
-  // The curves' series are kept from one drawing to the next and refilled by one replace():
-  // creating and attaching series is what costs on large tables.
-  QList<QLineSeries*> lignes;
-  for (QAbstractSeries* a : chart->series())
-    if (auto* l = qobject_cast<QLineSeries*>(a)) lignes << l;
-  const int nbCourbes = g.nbSeries() / 2;
-  while (lignes.size() > nbCourbes) {
-    // A removed series belongs to the caller again.
-    QLineSeries* enTrop = lignes.takeLast();
-    chart->removeSeries(enTrop);
-    delete enTrop;
-  }
-  while (lignes.size() < nbCourbes) {
-    auto* ligne = new QLineSeries;
-    chart->addSeries(ligne);
-    ligne->attachAxis(axeX);
-    ligne->attachAxis(axeY);
-    lignes << ligne;
-  }
-  for (int c = 0; c < nbCourbes; ++c) {
-    const int s = 2 * c + 1;
+  // The curves are drawn by an item of their own over the plot: Qt Charts series lay every
+  // point out again, and outline it, at each change.
+  chart->removeAllSeries();
+  std::vector<TraceCourbes::Courbe> courbes;
+  for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
     const Serie& serie = *g.serie(s);
-    QLineSeries* ligne = lignes[c];
     const QColor couleur = couleurSerie(g, s, couleurs);
-    const QPen pen(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), styleTrait(serie.styleTrait));
-    if (ligne->pen() != pen) ligne->setPen(pen);
-    // The marker picture is made again only when its look changes.
+    TraceCourbes::Courbe c;
+    c.pen = QPen(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), styleTrait(serie.styleTrait));
+    c.pen.setCosmetic(support == Support::Ecran);
     const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
-    const int taille = std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel)));
-    const QString cle = marques ? QString("%1/%2/%3").arg(serie.styleMarque).arg(couleur.rgb()).arg(taille) : QString();
-    if (ligne->property("marque").toString() != cle || (marques && ligne->lightMarker().isNull())) {
-      ligne->setProperty("marque", cle);
-      ligne->setLightMarker(marques ? imageMarque(serie.styleMarque, couleur, taille) : QImage());
-      if (marques) ligne->setMarkerSize(taille);
-    }
-    // The points, when the data are not those drawn already.
-    const QString donnees = QString("%1/%2").arg(g.versionDonnees()).arg(s);
-    if (ligne->property("donnees").toString() == donnees) continue;
-    ligne->setProperty("donnees", donnees);
-    QList<QPointF> points;
-    points.reserve(g.nbLignes());
+    if (marques)
+      c.marque = imageMarque(serie.styleMarque, couleur,
+                             std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel))));
+    std::vector<PointCourbe> courbe;
+    courbe.reserve(static_cast<size_t>(g.nbLignes()));
     for (int r = 0; r < g.nbLignes(); ++r) {
       auto x = g.valeur(r, s - 1), y = g.valeur(r, s);
-      if (x && y) points.append(QPointF(*x, *y));
+      if (x && y) courbe.push_back({*x, *y});
     }
-    ligne->replace(points);
+    // On screen only the points the pixels show are drawn; a page, finer, takes them all.
+    if (support == Support::Ecran) courbe = pointsAuPixel(courbe, d, marques);
+    c.points.reserve(static_cast<qsizetype>(courbe.size()));
+    for (const PointCourbe& p : courbe) c.points.append(QPointF(d.px(p.x), d.py(p.y)));
+    courbes.push_back(std::move(c));
   }
+  TraceCourbes::de(chart)->montre(versQRect(d.zone), std::move(courbes));
   placeChart(chart, d);
 }
 
@@ -274,7 +256,7 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g
   auto* chart = new QChart;
   scene.addItem(chart);
   chart->setGeometry(QRectF(QPointF(0, 0), logique));
-  construitChart(chart, g, d, couleurs);
+  construitChart(chart, g, d, couleurs, Support::Page);
   scene.setSceneRect(QRectF(QPointF(0, 0), logique));
   painter.fillRect(cible, versQColor(g.fond.couleur));
   scene.render(&painter, cible, scene.sceneRect(), Qt::IgnoreAspectRatio);

@@ -1,6 +1,7 @@
 #pragma once
-// Drawing a ModeleGraphe: the curves, grid and axis labels through a Qt Charts QChart, the
-// title, legend, axis titles and axis lines over it, all placed by the core layout.
+// Drawing a ModeleGraphe: the grid and axis labels through a Qt Charts QChart, the curves by an
+// item of their own over its plot, the title, legend, axis titles and axis lines over them, all
+// placed by the core layout.
 #include <QColor>
 #include <QRectF>
 
@@ -20,9 +21,14 @@ charts::Couleur depuisQColor(const QColor& c);
 // curve colours.
 QColor couleurSerie(const charts::ModeleGraphe& g, int serie, const CouleursCourbes& couleurs);
 
+// Where a chart is drawn. On screen its pixels are the chart's own, so the curves take
+// cosmetic pens, which the painter strokes far faster; a page scales the chart, and its pens
+// must scale with it.
+enum class Support { Ecran, Page };
+
 // Rebuilds `chart` from the model, laid out by `d`.
 void construitChart(QChart* chart, const charts::ModeleGraphe& g, const charts::Disposition& d,
-                    const CouleursCourbes& couleurs);
+                    const CouleursCourbes& couleurs, Support support);
 // Only the plot area, after a change of size.
 void placeChart(QChart* chart, const charts::Disposition& d);
 // Title, legend, axis titles and axis lines, in the chart's pixels.

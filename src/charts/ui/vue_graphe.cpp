@@ -23,10 +23,27 @@ Disposition VueGraphe::disposition() const {
 }
 
 void VueGraphe::redessine() {
+  aConstruire_ = true;
+  if (isVisible()) construit();
+}
+
+void VueGraphe::construit() {
+  aConstruire_ = false;
   setBackgroundBrush(versQColor(modele_.fond.couleur));
-  construitChart(chart(), modele_, disposition(), Session::instance().Couleurs_Courbes);
+  construitChart(chart(), modele_, disposition(), Session::instance().Couleurs_Courbes, Support::Ecran);
   scene()->update();
   viewport()->update();
+}
+
+void VueGraphe::showEvent(QShowEvent* event) {
+  QChartView::showEvent(event);
+  if (aConstruire_) construit();
+}
+
+void VueGraphe::paintEvent(QPaintEvent* event) {
+  // A picture taken of a chart never shown paints it all the same.
+  if (aConstruire_) construit();
+  QChartView::paintEvent(event);
 }
 
 ElementTrouve VueGraphe::elementAt(QPointF position) const {

@@ -16,7 +16,8 @@ class VueGraphe : public QChartView {
 
   charts::ModeleGraphe& modele() { return modele_; }
   const charts::ModeleGraphe& modele() const { return modele_; }
-  // Draws the model again, whole.
+  // Draws the model again, whole. A chart out of sight (on a tab not shown) is drawn when it
+  // shows or is painted: a results window fills charts on tabs the user may never open.
   void redessine();
 
   charts::Disposition disposition() const;
@@ -33,6 +34,8 @@ class VueGraphe : public QChartView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -40,7 +43,10 @@ class VueGraphe : public QChartView {
   void drawForeground(QPainter* painter, const QRectF& rect) override;
 
  private:
+  void construit();
+
   charts::ModeleGraphe modele_;
+  bool aConstruire_ = true;  // the chart does not show the model yet
 };
 
 }  // namespace gelva

@@ -46,7 +46,8 @@ const char* const kPartlyReadOpened = "Le projet n'a pas pu être lu entièremen
 
 }  // namespace
 
-ProjectCommands::ProjectCommands(MDIForm1& main) : QObject(&main), main_(main) {
+ProjectCommands::ProjectCommands(MDIForm1& main)
+    : QObject(&main), main_(main), history_(Session::instance().programFiles()) {
   main.setCommand("Nouveau_Projet", [this] { Nouveau_Projet_Click(); });
   main.setCommand("Ouvrir_Projet", [this] { Ouvrir_Projet_Click(); });
   main.setCommand("Enregistrer_Projet", [this] { Enregistrer_Projet_Click(); });
@@ -62,8 +63,7 @@ ProjectCommands::ProjectCommands(MDIForm1& main) : QObject(&main), main_(main) {
 }
 
 void ProjectCommands::refreshHistory() {
-  const app::History history = app::readHistory(app::historyReadPath(Session::instance().programFiles()));
-  const auto captions = history.captions();
+  const auto captions = history_.history().captions();
   // A path's "&" is a character of its name, not a mnemonic.
   for (int k = 1; k <= 4; ++k)
     main_.action(QString("hist%1").arg(k))->setText(q(captions[k - 1]).replace('&', QLatin1String("&&")));
@@ -71,7 +71,7 @@ void ProjectCommands::refreshHistory() {
 
 void ProjectCommands::recordInHistory() {
   Session& s = Session::instance();
-  app::Mise_A_Jour_Historique(s.programFiles(), s.projet.Repertoire_Courant, s.projet.Chemin_Projet);
+  history_.record(s.projet.Repertoire_Courant, s.projet.Chemin_Projet);
   refreshHistory();
 }
 
@@ -159,9 +159,7 @@ void ProjectCommands::Ouvrir_Projet_Click() {
 }
 
 void ProjectCommands::hist_Click(int k) {
-  Session& s = Session::instance();
-  const app::History history = app::readHistory(app::historyReadPath(s.programFiles()));
-  const app::HistoryEntry entry = history.entry(k);
+  const app::HistoryEntry entry = history_.history().entry(k);
   if (!offerToSave(false)) return;
   if (Trim(entry.path).empty()) return;
   // The project's own folder, whatever folder the entry recorded.

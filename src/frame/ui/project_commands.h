@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "frame/history_file.h"
+
 namespace gelva {
 
 class MDIForm1;
@@ -31,7 +33,7 @@ class ProjectCommands : public QObject {
   // Opens a project file: the current project is kept, with the reason shown, when the file
   // cannot be read. True when opened. The history entries open without recording.
   bool openProject(const QString& path, const QString& folder, bool record = true);
-  // The history menu's captions from the history file.
+  // The history menu's captions from the history (the file is read again only when it changed).
   void refreshHistory();
 
   // Windows of the modules present after an opening, in the order they are shown.
@@ -50,6 +52,7 @@ class ProjectCommands : public QObject {
   void recordInHistory();
 
   MDIForm1& main_;
+  app::HistoryKeeper history_;
 };
 
 }  // namespace gelva

@@ -31,9 +31,13 @@ void ensureFixedItems(QTableWidget* table) {
   const int rows = table->rowCount(), cols = table->columnCount();
   auto fix = [table](int r, int c) {
     QTableWidgetItem* it = table->item(r, c);
+    // An item that takes no input already looks fixed: long grids keep theirs as they grow.
+    if (it && it->flags() == Qt::NoItemFlags) return;
     if (!it) {
       it = new QTableWidgetItem();
+      makeFixed(table, it);
       table->setItem(r, c, it);
+      return;
     }
     makeFixed(table, it);
   };

@@ -56,11 +56,14 @@ class GridAdapter {
 
   static bool isFixed(int row, int col) { return row == 0 || col == 0; }
 
+  // The column widened, when needed, so that the cell's text shows whole (setTextMatrix does it
+  // for each cell it writes; a fill that writes its items itself calls it once per column).
+  void widenFor(int row, int col);
+
  private:
   QTableWidgetItem* item(int row, int col) const;
-  // Pixels the cell's text needs to show whole; and the column widened to it.
+  // Pixels the cell's text needs to show whole.
   int textWidth(int row, int col) const;
-  void widenFor(int row, int col);
   QTableWidget* table_;
 };
 

@@ -90,7 +90,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   grid1_ = grille("Grid1", pages[0]);
   richTextBox1_ = new QTextEdit(pages[1]);
   richTextBox1_->setObjectName("RichTextBox1");
-  richTextBox1_->setReadOnly(true);
+  prepareListingBox(richTextBox1_);
   grid2_ = grille("Grid2", pages[2]);
   label1_ = libelle("Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"), pages[2]);
   label1_->setWordWrap(true);
@@ -349,7 +349,7 @@ std::optional<size_t> Form10::Affiche_Increment(long long k) {
   const size_t shown = wrapSection(k, listing.sections.size());
   text1_->setText(QString::number(static_cast<qulonglong>(shown + 1)));
   const ListingSection& section = listing.sections[shown];
-  afficheSectionListing(richTextBox1_, section);
+  showListingSection(richTextBox1_, section);
   const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
   if (auto value = keywordValue(section, keyword)) label2_->setText(QString::fromStdString(*value));
   return shown;
@@ -496,43 +496,67 @@ void Form10::Extremes_Remplissage(size_t column) {
   for (QLabel* l : extremes_[column]) l->adjustSize();
 }
 
-void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
+void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
                                        std::string_view joravenReferenceLevel) {
   const CurveList available = itemsOf(combo15_);
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
-  Colonnes_Resultat = results::Charge_Colonnes_Resultats(table, k, available, chosen, Session::instance().Module_Courant,
-                                                         joravenReferenceLevel);
+  Colonnes_Resultat = results::Charge_Colonnes_Resultats(table(path), k, available, chosen,
+                                                         Session::instance().Module_Courant, joravenReferenceLevel);
   for (size_t i = 0; i < choosers_.size(); ++i) Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
 }
 
+namespace {
+// One cell of a result grid, its item written over in place or made with its alignment at
+// once: a step through the cases changes the texts, and each change of an item costs.
+void putCell(QTableWidget* grid, int row, int column, const QString& text, bool centred) {
+  const Qt::Alignment alignment = centred ? Qt::AlignCenter : Qt::Alignment();
+  if (QTableWidgetItem* item = grid->item(row, column)) {
+    if (item->text() != text) item->setText(text);
+    if (centred && item->textAlignment() != Qt::AlignCenter) item->setTextAlignment(Qt::AlignCenter);
+    return;
+  }
+  if (text.isEmpty()) return;
+  auto* item = new QTableWidgetItem(text);
+  if (centred) item->setTextAlignment(alignment);
+  grid->setItem(row, column, item);
+}
+}  // namespace
+
 void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
   GridAdapter g(grid);
-  grid->clearContents();
-  g.setCols(std::max(1, static_cast<int>(contents.columnCount())));
+  const int columns = std::max(1, static_cast<int>(contents.columnCount()));
+  g.setCols(columns);
   g.setRows(static_cast<int>(contents.rowCount()));
-  for (size_t c = 0; c < contents.columnCount(); ++c) {
-    g.setTextMatrix(0, static_cast<int>(c), QString::fromStdString(contents.headings[c]));
-    g.setColWidth(static_cast<int>(c), ResultGrid::columnWidth(c));
-  }
-  for (size_t r = 0; r < contents.rows.size(); ++r)
-    for (size_t c = 0; c < contents.rows[r].size() && c < contents.columnCount(); ++c) {
-      g.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), QString::fromStdString(contents.rows[r][c]));
-      if (ResultGrid::centred(c))
-        if (QTableWidgetItem* item = grid->item(static_cast<int>(r + 1), static_cast<int>(c)))
-          item->setTextAlignment(Qt::AlignCenter);
+  for (int c = 0; c < columns; ++c) {
+    const size_t column = static_cast<size_t>(c);
+    const bool heading = column < contents.columnCount();
+    g.setTextMatrix(0, c, heading ? QString::fromStdString(contents.headings[column]) : QString());
+    if (heading) g.setColWidth(c, ResultGrid::columnWidth(column));
+    const bool centred = heading && ResultGrid::centred(column);
+    int longest = 0;  // the row whose text is longest: the one the column must hold
+    size_t longestSize = 0;
+    for (size_t r = 0; r < contents.rows.size(); ++r) {
+      const auto& row = contents.rows[r];
+      const bool filled = heading && column < row.size();
+      putCell(grid, static_cast<int>(r + 1), c, filled ? QString::fromStdString(row[column]) : QString(), centred);
+      if (filled && row[column].size() > longestSize) longestSize = row[column].size(), longest = static_cast<int>(r + 1);
     }
+    // Widened once for its heading and its longest value rather than cell by cell.
+    g.widenFor(0, c);
+    if (longestSize > 0) g.widenFor(longest, c);
+  }
 }
 
-void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& table, size_t k,
+void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& path, size_t k,
                                     const std::string& templateName, size_t columns) {
   const Session& s = Session::instance();
   const auto headings = translation::readHeadingTemplate(
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
-  // Read by path each time: a table that has gone leaves an empty grid, not the previous one.
-  const ResultTable sections = Lit_Sections_Resultats(table, nullptr);
-  remplitGrille(grid, results::Remplit_Grille_Section(sections, k, headings.headings, columns, s.Module_Courant));
+  // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
+  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns,
+                                                      s.Module_Courant));
 }
 
 void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {

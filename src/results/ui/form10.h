@@ -14,6 +14,7 @@
 #include "results/listing.h"
 #include "results/result_curves.h"
 #include "results/result_grid.h"
+#include "results/result_table_cache.h"
 #include "results/results_layout.h"
 #include "results/ui/results_routines.h"
 
@@ -83,7 +84,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   CurveArrays Colonnes_Resultat;
   // Loads section k of the result table the path names for the curves of Combo16 and
   // redraws the five quantity charts. A file that cannot be read leaves them empty.
-  void Charge_Colonnes_Resultats(const std::filesystem::path& table, size_t k,
+  void Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
                                  std::string_view joravenReferenceLevel = {});
   // What a module's fill routine writes under quantity chart `column`: its four labels shown,
   // the chart's minimum and maximum in the fill routines' form.
@@ -93,9 +94,14 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Fills a result grid with section k of the table the path names, under the headings of
   // the template (in the language's template folder). A file that cannot be read leaves the
   // heading row alone, so no earlier table stays on screen.
-  void Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& table, size_t k,
+  void Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& path, size_t k,
                               const std::string& templateName, size_t columns);
   static void remplitGrille(QTableWidget* grid, const ResultGrid& contents);
+  // A result table of the window's module, parsed once and read again only when its file
+  // changed (a file that has gone gives an empty table, and its error). Holds until the next call.
+  const ResultTable& table(const std::filesystem::path& path, FileError* error = nullptr) {
+    return tables_.table(path, error);
+  }
   // Tab 2's ">>": the rows selected in Grid2 become the curves of MSChart9 (CALVORIN).
   void Command3_Click();
   void ToedoTime();
@@ -175,6 +181,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QLabel* label2_;
   QPushButton* command2_;
   std::map<QString, VueGraphe*> charts_;
+  ResultTableCache tables_;
   std::map<QString, std::unique_ptr<printing::PrintableChartView>> printables_;
   bool unloaded_ = false;
   // Tool-bar visibility before the window hid them.

@@ -1,11 +1,15 @@
 #pragma once
-// Shows one section of a listing in a rich text box, each line in the font of its tag.
+// A listing section in a rich text box (the results window's, the validation tool's), each line in
+// the font its tag asks for.
 #include "results/listing.h"
 
 class QTextEdit;
 
 namespace gelva::results {
 
-void afficheSectionListing(QTextEdit* box, const ListingSection& section);
+// Readies the box for listings: read-only, with no undo history.
+void prepareListingBox(QTextEdit* box);
+// Replaces the box's text by the section, every line followed by a line break.
+void showListingSection(QTextEdit* box, const ListingSection& section);
 
 }  // namespace gelva::results

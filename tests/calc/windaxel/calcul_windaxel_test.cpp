@@ -131,14 +131,21 @@ TEST(RunWindaxel, WritesTheFilesUnderTheGivenNames) {
   const fs::path& dossier = scratch.path();
   const FichiersWindaxel f = FichiersWindaxel::depuisBase(dossier / "Projet essai");
   EXPECT_EQ(f.hli.filename(), "Projet essai.Hli");
-  const RapportWindaxel r = Lance_Calcul_Windaxel(runFascicule(), optionsFixes(), f);
-  ASSERT_FALSE(r.erreur) << r.erreur.description;
-  EXPECT_EQ(r.nbCas, 2);
-  SortiesWindaxel s;
-  Calcule_Windaxel(runFascicule(), optionsFixes(), s);
-  EXPECT_EQ(contenu(f.hli), s.hli.bytes());
-  EXPECT_EQ(contenu(f.h01), s.h01.bytes());
-  EXPECT_EQ(contenu(f.h02), s.h02.bytes());
+  // The files are written as the rows are made: a run of many steps goes out in many pieces,
+  // over files longer than it from an earlier run.
+  DonneesWindaxel longue = runFascicule();
+  longue.Nb_Pas = 4000;
+  for (const DonneesWindaxel& d : {runFascicule(), longue, runFascicule()}) {
+    const RapportWindaxel r = Lance_Calcul_Windaxel(d, optionsFixes(), f);
+    ASSERT_FALSE(r.erreur) << r.erreur.description;
+    EXPECT_EQ(r.nbCas, 2);
+    SortiesWindaxel s;
+    Calcule_Windaxel(d, optionsFixes(), s);
+    EXPECT_EQ(contenu(f.hli), s.hli.bytes()) << d.Nb_Pas;
+    EXPECT_EQ(contenu(f.h01), s.h01.bytes()) << d.Nb_Pas;
+    EXPECT_EQ(contenu(f.h02), s.h02.bytes()) << d.Nb_Pas;
+  }
+  ASSERT_GT(contenu(f.h01).size(), 0u);
 }
 
 TEST(RunWindaxel, NoDefinedCaseLeavesNoStaleTable) {
@@ -173,4 +180,20 @@ TEST(RunWindaxel, UnwritableFolderIsReported) {
   const FichiersWindaxel f = FichiersWindaxel::depuisBase("/nonexistent-gelva-folder/p");
   const RapportWindaxel r = Lance_Calcul_Windaxel(runFascicule(), optionsFixes(), f);
   EXPECT_TRUE(r.erreur);
+}
+
+// A table that cannot be opened stops the run before any file of the earlier run is touched.
+TEST(RunWindaxel, AFileThatCannotBeOpenedLeavesTheEarlierRunWhole) {
+  const ScratchFolder scratch;
+  const FichiersWindaxel f = FichiersWindaxel::depuisBase(scratch.path() / "p");
+  ASSERT_FALSE(Lance_Calcul_Windaxel(runFascicule(), optionsFixes(), f).erreur);
+  const std::string hli = contenu(f.hli), h02 = contenu(f.h02);
+  fs::remove(f.h01);
+  fs::create_directories(f.h01);  // a folder where the table goes
+  DonneesWindaxel d = runFascicule();
+  d.Titre_Pieu = "Autre pieu";
+  const RapportWindaxel r = Lance_Calcul_Windaxel(d, optionsFixes(), f);
+  EXPECT_TRUE(r.erreur);
+  EXPECT_EQ(contenu(f.hli), hli);
+  EXPECT_EQ(contenu(f.h02), h02);
 }

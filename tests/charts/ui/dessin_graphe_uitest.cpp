@@ -132,6 +132,36 @@ class DessinGrapheTest : public QObject {
     QVERIFY(reddish(at(2, 8)));
     QVERIFY(!reddish(at(8, 8)));
   }
+
+  // A chart on a page not shown is drawn when the page shows, with the data it holds then,
+  // never the curves of an earlier drawing.
+  void hiddenChartDrawsItsModelWhenShown() {
+    QWidget page;
+    page.resize(440, 340);
+    auto* vue = new VueGraphe(&page);
+    vue->resize(420, 320);
+    vue->modele() = diagonal();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    int16_t serie = 0;
+    struct Step {
+      double x0, y0, x1, y1;  // the segment drawn; (2, 8) lies on the second one only
+      bool on28;
+    } steps[] = {{0, 0, 10, 10, false}, {0, 10, 10, 0, true}, {0, 0, 10, 10, false}};
+    for (const Step& s : steps) {
+      page.hide();
+      Affecte_Donnees(vue->modele(), {{s.x0, s.y0}, {s.x1, s.y1}}, serie);
+      vue->redessine();
+      page.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&page));
+      const QImage shot = vue->grab().toImage();
+      auto at = [&](double x, double y) {
+        return shot.pixel(vue->viewport()->mapTo(vue, vue->positionValeur(x, y).toPoint()));
+      };
+      QCOMPARE(reddish(at(2, 8)), s.on28);
+      QCOMPARE(reddish(at(8, 8)), !s.on28);
+    }
+  }
 };
 
 QTEST_MAIN(DessinGrapheTest)

@@ -45,7 +45,7 @@ class DepthProfilesTest : public QObject {
   std::unique_ptr<ostrival::PointStore> points_;
 
   OngletProfils* open() {
-    routines_.enregistre(kModule, {[](Form10&) {}, nullptr, nullptr, nullptr});
+    routines_.enregistre(kModule, {[](Form10&) {}, nullptr, nullptr, nullptr, nullptr});
     Form10* w = afficheResultats(routines_, kModule, nullptr);
     QCoreApplication::processEvents();
     OngletProfils* o = w ? w->findChild<OngletProfils*>() : nullptr;

@@ -6,6 +6,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QCheckBox>
@@ -32,6 +37,8 @@
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
 #include "results/listing.h"
+#include "results/listing_display.h"
+#include "results/result_grid.h"
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"
 #include "translation/language_tables.h"
@@ -64,6 +71,41 @@ void fillFixture(Form10& w) {
   w.Affiche_Increment(0);
 }
 
+// How each line of a document looks: the font of each of its characters and of the break
+// that ends it, its height and its place, laid out without wrapping.
+struct LineLook {
+  QStringList fonts;
+  double height = 0, y = 0;
+};
+std::vector<LineLook> looks(QTextDocument& doc) {
+  doc.setTextWidth(100000);
+  (void)doc.size();
+  std::vector<LineLook> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextLayout* layout = b.layout();
+    const QPointF origin = doc.documentLayout()->blockBoundingRect(b).topLeft();
+    for (int l = 0; l < layout->lineCount(); ++l) {
+      const QTextLine line = layout->lineAt(l);
+      LineLook look;
+      look.height = line.height();
+      look.y = origin.y() + line.y();
+      // Its characters and its break: the first position past the line is the next one's.
+      for (int p = line.textStart(); p < line.textStart() + line.textLength() + (l + 1 < layout->lineCount() ? 0 : 1);
+           ++p) {
+        QTextCursor c(&doc);
+        c.setPosition(b.position() + p);
+        c.setPosition(b.position() + p + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat f = p < b.length() - 1 ? QTextCharFormat(c.charFormat()) : b.next().charFormat();
+        look.fonts << f.font().toString();
+      }
+      out.push_back(look);
+    }
+  }
+  // The empty block after the last break is no line of the listing.
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
 }  // namespace
 
 class Form10Test : public QObject {
@@ -85,7 +127,7 @@ class Form10Test : public QObject {
   Form10* open(std::function<void(Form10&)> fill = fillFixture, int module = kModule) {
     routines().enregistre(module, {std::move(fill), [this](Form10&, size_t k) { steps_.push_back(k); },
                                    [this](Form10&) { ++reloads_; },
-                                   [this](Form10&, int k) { increments_.push_back(k); }});
+                                   [this](Form10&, int k) { increments_.push_back(k); }, {}});
     Form10* w = afficheResultats(module, nullptr);
     QCoreApplication::processEvents();
     return w;
@@ -166,6 +208,77 @@ class Form10Test : public QObject {
       QVERIFY(w->Command6()->isEnabled() && w->Command7()->isEnabled());
     }
     QCOMPARE(steps_, (std::vector<size_t>{1, 2, 0, 2, 1}));
+  }
+
+  // A section shows as it did with one paragraph a line (the reference below): the same text,
+  // each character and each line break in its line's font, and every line laid out as high and
+  // as far down, across runs of one font longer than a paragraph, empty lines, changes of font
+  // and a step to another section and back.
+  void listingLinesShowAsOneParagraphALine() {
+    std::string text = "Titre @Arial@16@1@0@1@\n\n";
+    for (int i = 0; i < 150; ++i) text += "  " + std::to_string(i) + "   12.50  -3.25\n";
+    text += "\nSous-titre @Courier New@6@1@1@1@\n\nNote @Arial@12.5@0@1@0@\n \n#zembo###\nCas 2 @Arial@4@0@0@0@\nfin\n";
+    const Listing listing = parseListing(text);
+    Form10* w = open([&listing](Form10& f) {
+      f.listing = listing;
+      f.Affiche_Increment(0);
+    });
+    QVERIFY(w);
+    for (size_t k : {size_t{0}, size_t{1}, size_t{0}}) {
+      if (k != static_cast<size_t>(w->Text1()->text().toInt() - 1)) QTest::mouseClick(w->Command6(), Qt::LeftButton);
+      const ListingSection& section = listing.sections[k];
+      QTextDocument reference;
+      {
+        QTextCursor cursor(&reference);
+        for (const ListingLine& line : section.lines) {
+          const FontSpec police = listingDisplayFont(line);
+          QFont font(QString::fromStdString(police.name));
+          font.setPointSizeF(police.size);
+          font.setBold(police.bold);
+          font.setItalic(police.italic);
+          font.setUnderline(police.underline);
+          QTextCharFormat format;
+          format.setFont(font);
+          cursor.insertText(QString::fromStdString(line.text) + "\n", format);
+        }
+      }
+      std::unique_ptr<QTextDocument> shown(w->RichTextBox1()->document()->clone());
+      QCOMPARE(shown->toPlainText(), reference.toPlainText());
+      const std::vector<LineLook> want = looks(reference), got = looks(*shown);
+      QCOMPARE(got.size(), want.size());
+      for (size_t i = 0; i < want.size(); ++i) {
+        const QString where = QString("section %1, line %2").arg(k).arg(i);
+        QVERIFY2(got[i].fonts == want[i].fonts, qPrintable(where));
+        QVERIFY2(got[i].height == want[i].height && got[i].y == want[i].y, qPrintable(where));
+      }
+      QCOMPARE(w->RichTextBox1()->palette().color(QPalette::Base), QColor(255, 255, 206));
+    }
+  }
+
+  // A result grid is written over in place from one section to the next: a shorter section
+  // leaves no row or text of the longer one, and a longer one no empty or misaligned cell.
+  void resultGridsWrittenOverKeepNothingOfTheLastSection() {
+    Form10* w = open();
+    QVERIFY(w);
+    ResultGrid longer{{"Cas", "Z", "q"}, {{"1", "-1.0", "10"}, {"1", "-2.0", "20"}, {"1", "-3.0", "30"}}, ""};
+    ResultGrid shorter{{"N", "Qp"}, {{"2", "5.5"}, {"2", ""}}, ""};
+    for (const ResultGrid* grid : {&longer, &shorter, &longer, &shorter}) {
+      Form10::remplitGrille(w->Grid1(), *grid);
+      const GridAdapter g(w->Grid1());
+      QCOMPARE(g.Rows(), static_cast<int>(grid->rowCount()));
+      QCOMPARE(g.Cols(), static_cast<int>(grid->columnCount()));
+      for (int c = 0; c < g.Cols(); ++c) {
+        QCOMPARE(g.TextMatrix(0, c), QString::fromStdString(grid->headings[static_cast<size_t>(c)]));
+        for (int r = 1; r < g.Rows(); ++r) {
+          QCOMPARE(g.TextMatrix(r, c), QString::fromStdString(grid->rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)]));
+          if (const QTableWidgetItem* item = w->Grid1()->item(r, c); item && c > 0)
+            QCOMPARE(item->textAlignment(), int(Qt::AlignCenter));
+        }
+        // The fixed column and row stay headings.
+        QCOMPARE(w->Grid1()->item(0, c)->flags(), Qt::NoItemFlags);
+      }
+      for (int r = 0; r < g.Rows(); ++r) QCOMPARE(w->Grid1()->item(r, 0)->flags(), Qt::NoItemFlags);
+    }
   }
 
   void emptyListingMakesTheButtonsHarmless() {
@@ -405,7 +518,7 @@ class Form10Test : public QObject {
                                       fillFixture(f);
                                       refill(f, 0);
                                     },
-                                    refill, {}, {}});
+                                    refill, {}, {}, {}});
     Form10* w = afficheResultats(kModule, nullptr);
     QVERIFY(w);
     QTest::mouseClick(w->Command6(), Qt::LeftButton);

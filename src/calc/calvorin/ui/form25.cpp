@@ -1,3 +1,4 @@
+#include "base/ui/twips.h"
 #include "calc/calvorin/ui/form25.h"
 
 #include <QGroupBox>

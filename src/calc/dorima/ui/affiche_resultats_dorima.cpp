@@ -91,14 +91,12 @@ void Courbes_Dorima(Form10& w) {
 }
 
 void Graphe_Increment_Dorima(Form10& w) {
-  const results::ResultTable e01 = results::Lit_Sections_Resultats(fichiers().table(1), nullptr);
-  trace(w, "MSChart1", grapheIncrement(e01, sectionAffichee(w)));
+  trace(w, "MSChart1", grapheIncrement(w.table(fichiers().table(1)), sectionAffichee(w)));
 }
 
 void Graphe_Resultats_Dorima(Form10& w) {
   // A second table that cannot be read shows an empty chart, never the first table's rows.
-  const results::ResultTable e02 = results::Lit_Sections_Resultats(fichiers().table(2), nullptr);
-  trace(w, "MSChart10", grapheResultats(e02, sectionAffichee(w)));
+  trace(w, "MSChart10", grapheResultats(w.table(fichiers().table(2)), sectionAffichee(w)));
 }
 
 void Affiche_Resultats_Dorima(Form10& w) {
@@ -117,7 +115,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
 
   const std::filesystem::path e01 = fichiers().table(1);
   FileError erreur;
-  const results::ResultTable table = results::Lit_Sections_Resultats(e01, &erreur);
+  const results::ResultTable& table = w.table(e01, &erreur);
   if (erreur) {
     FrmAttend::unload();
     throw results::ErreurResultats(erreur.number, erreur.description);

@@ -1,3 +1,4 @@
+#include "base/ui/twips.h"
 #include "calc/haliko/ui/form16.h"
 
 #include <QCheckBox>

@@ -195,7 +195,7 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
 
     FileError erreur;
     // A table that cannot be read leaves the heading row alone.
-    remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), &erreur), casAffiche(f));
+    remplitGrille(f, f.table(tableResultats(), &erreur), casAffiche(f));
     if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
     attente->progression(40);
 
@@ -229,7 +229,7 @@ results::RoutinesModule routinesTarvelo() {
   r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Tarvelo), {1}); };
   // A step shows case k in the table and the three charts; their labels keep the first case's.
   r.avance = [](Form10& f, size_t k) {
-    remplitGrille(f, results::Lit_Sections_Resultats(tableResultats(), nullptr), k);
+    remplitGrille(f, f.table(tableResultats()), k);
     traceGraphes(f);
   };
   return r;

@@ -98,8 +98,7 @@ void Graphe_Increment_Windaxel(Form10& f) {
   Session& s = Session::instance();
   VueGraphe* v = f.graphe("MSChart9");
   if (!v) return;
-  const results::ResultTable h02 = results::Lit_Sections_Resultats(fichiers().h02, nullptr);
-  const results::WindaxelEnvelopes e = results::windaxelEnvelopes(h02, casAffiche(f), codeCalcul());
+  const results::WindaxelEnvelopes e = results::windaxelEnvelopes(f.table(fichiers().h02), casAffiche(f), codeCalcul());
   charts::ModeleGraphe& g = v->modele();
   g.titre.texte = s.TabTXT(e.title).toStdString();
   // A case the table lacks shows no curve of another case.

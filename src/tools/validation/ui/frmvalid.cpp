@@ -19,6 +19,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
+#include "results/ui/listing_view.h"
 
 namespace gelva::validation {
 
@@ -236,7 +237,7 @@ void frmvalid::buildErreurs(QWidget* tab) {
   lists_[size_t(ListId::FichErr)] = listWidget(tab, "ListFichErr");
   rtBoxErr_ = new QTextEdit(tab);
   rtBoxErr_->setObjectName("RTBoxErr");
-  rtBoxErr_->setReadOnly(true);
+  results::prepareListingBox(rtBoxErr_);
   rtBoxErr_->setLineWrapMode(QTextEdit::NoWrap);
   grid->addWidget(list(ListId::FichErr), 0, 0);
   grid->addWidget(rtBoxErr_, 0, 1);

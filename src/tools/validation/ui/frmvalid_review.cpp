@@ -83,7 +83,7 @@ void frmvalid::ListFichErr_Click() {
     afficheErreur(this, error);
     return;
   }
-  results::afficheSectionListing(rtBoxErr_, report.sections.front());
+  results::showListingSection(rtBoxErr_, report.sections.front());
 }
 
 void frmvalid::CmdImprimerErr_Click() { imprimeErreurs(printing::imprimeSurChoix); }
@@ -112,7 +112,7 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
   }
   std::vector<std::string> reportLines;
   for (const auto& line : listings[0].sections.front().lines)
-    reportLines.push_back(line.tag.empty() ? line.text : line.text + " " + line.tag);
+    reportLines.push_back(line.tag.str().empty() ? line.text : line.text + " " + line.tag.str());
   const int module = runModule().moduleNumber();
   s.Mode_Validation = 1;
   (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {

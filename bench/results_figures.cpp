@@ -1,0 +1,287 @@
+// The results window where the engineer waits: opening a long listing section and stepping to
+// the next, and opening and stepping a WINDAXEL result of ten cases. The baseline of each is
+// reading the same files and setting the shown text into a plain text view in one call, both
+// painted. Four times the input is timed in the same rounds, and the heap the window keeps is
+// weighed against the files' size.
+#include <malloc.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "base/file_io.h"
+#include "base/text_writer.h"
+#include "calc/windaxel/calcul_windaxel.h"
+#include "calc/windaxel/ui/resultats_windaxel.h"
+#include "cpu_time.h"
+#include "figure.h"
+#include "results/listing.h"
+#include "results/ui/form10.h"
+#include "results/ui/results_routines.h"
+#include "translation/language_files.h"
+#include "windaxel_bench.h"
+
+namespace gelva::bench {
+namespace fs = std::filesystem;
+using results::Form10;
+
+namespace {
+
+constexpr int kCalvorin = 1;
+constexpr int kWindaxel = 8;
+constexpr int kRounds = 9;
+constexpr double kTimeTarget = 3;
+constexpr double kGrowthTarget = 4.5;
+constexpr double kMemoryTarget = 6;
+
+// Heap in use, in bytes.
+size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// The widget painted, as the screen shows it after the change.
+void paint(QWidget* w) {
+  QApplication::processEvents();
+  w->repaint();
+}
+
+// Lets the box finish laying out its whole text (it lays out the part in view first and the
+// rest while it waits), so that one timed run leaves nothing to the next.
+void settle(QTextEdit* box) {
+  (void)box->document()->size();
+  QApplication::processEvents();
+}
+
+double timed(const std::function<void()>& f) {
+  const double start = cpuSeconds();
+  f();
+  return cpuSeconds() - start;
+}
+
+// A listing of `sections` sections of `lines` lines, as a calculation writes them: a titled
+// head, column heads every 50 lines, rows of numbers.
+std::string listingBytes(int sections, int lines) {
+  TextWriter w;
+  for (int s = 0; s < sections; ++s) {
+    if (s > 0) w.line("#zembo###");
+    w.line("Incrément n° " + std::to_string(s + 1) + " @Arial@12@1@0@1@");
+    for (int r = 1; r < lines; ++r) {
+      if (r % 50 == 1) {
+        w.line("   Point         Cote        Contrainte    Tassement     Degré @Arial@10@1@0@0@");
+        continue;
+      }
+      w.text("   ").number(r).zone().fixed(-0.05 * r, 2).zone().fixed(12.5 + r % 97, 3).zone();
+      w.fixed(0.001 * (r % 311), 4).zone().fixed((r % 100) / 100.0, 2).endLine();
+    }
+  }
+  return w.bytes();
+}
+
+// The first section's text as the plain view is given it.
+QString firstSectionText(const fs::path& file) {
+  const results::Listing l = results::Charge_Listing(file, nullptr);
+  return QString::fromStdString(l.sections.at(0).text("\n"));
+}
+
+// One result the window shows: how it opens, steps, and what the plain view does with the
+// same files.
+struct Subject {
+  std::function<void()> open, step, baseline;
+  QTextEdit* box = nullptr;
+  size_t bytes = 0;
+  std::vector<double> opens, steps, baselines;
+
+  // One round: opening, baseline and step, each timed to its paint. The window is first
+  // opened on this result untimed, so the other result's rows are not what is timed. What the
+  // box lays out after showing the part in view is done between runs, outside the times.
+  void round() {
+    open();
+    settle(box);
+    opens.push_back(timed(open));
+    settle(box);
+    baselines.push_back(timed(baseline));
+    steps.push_back(timed(step));
+    settle(box);
+  }
+};
+
+class Bench {
+ public:
+  Bench(const fs::path& folder, const fs::path& programFolder) : folder_(folder) {
+    Session& s = Session::instance();
+    s.setProgramFolder(programFolder);
+    translation::LoadedLanguage french = translation::loadLanguage(programFolder, 1);
+    s.Dossier_Langue = QString::fromStdString(french.files.Dossier_Langue);
+    s.setLanguage(std::move(french.load.tables));
+    s.setDialogs(std::make_unique<ScriptedDialogs>());
+    plain_.show();
+  }
+
+  Figures listing();
+  Figures windaxel();
+
+ private:
+  Form10* open(int module, results::RoutinesModule routines) {
+    Session& s = Session::instance();
+    s.routinesResultats().enregistre(module, std::move(routines));
+    Form10* w = results::afficheResultats(module, nullptr);
+    if (!w) {
+      std::cerr << "the results window did not open\n";
+      std::exit(2);
+    }
+    w->resize(1200, 800);
+    QApplication::processEvents();
+    plain_.resize(w->RichTextBox1()->size());
+    return w;
+  }
+
+  fs::path folder_;
+  QPlainTextEdit plain_;
+};
+
+// The figures of a subject and of four times its input.
+Figures figuresOf(const std::string& what, const std::string& input, Subject& one, Subject& four,
+                  double memory) {
+  // The times shown are medians.
+  const double open = median(one.opens), step = median(one.steps), baseline = median(one.baselines);
+  const double open4 = median(four.opens), step4 = median(four.steps);
+  // Each ratio is the median of the ratios of the rounds, each taken between runs made one
+  // after the other, as the machine's load was for both.
+  auto paired = [](const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / std::max(b[i], 1e-9));
+    return median(ratios);
+  };
+  return {
+      {what + ", opening, to reading its files and setting the text shown", paired(one.opens, one.baselines), kTimeTarget,
+       ms(open) + " against " + ms(baseline) + " (" + std::to_string(one.bytes) + " bytes)"},
+      {what + ", step, to the same", paired(one.steps, one.baselines), kTimeTarget, ms(step)},
+      {what + ", opening 4 times as many " + input + ", to opening it", paired(four.opens, one.opens), kGrowthTarget, ms(open4)},
+      {what + ", step over 4 times as many " + input + ", to the step", paired(four.steps, one.steps), kGrowthTarget, ms(step4)},
+      {what + ", heap the window keeps, to the files' size", memory, kMemoryTarget, ""},
+  };
+}
+
+Figures Bench::listing() {
+  constexpr int kLines = 20000;
+  const fs::path files[] = {folder_ / "long.Ali", folder_ / "quadruple.Ali"};
+  if (writeFileBytes(files[0], listingBytes(2, kLines)) || writeFileBytes(files[1], listingBytes(2, 4 * kLines))) {
+    std::cerr << "cannot write the listings\n";
+    std::exit(2);
+  }
+  Form10* w = open(kCalvorin, {});
+  QTextEdit* box = w->RichTextBox1();
+
+  // The heap the shown listing keeps, laid out whole, against its file.
+  settle(box);
+  const size_t before = heapInUse();
+  w->listing = results::Charge_Listing(files[0], nullptr);
+  w->Affiche_Increment(0);
+  paint(box);
+  settle(box);
+  const double memory =
+      static_cast<double>(heapInUse() - std::min(before, heapInUse())) / static_cast<double>(fs::file_size(files[0]));
+
+  Subject subjects[2];
+  for (int n = 0; n < 2; ++n) {
+    const fs::path file = files[n];
+    auto text = std::make_shared<QString>(firstSectionText(file));
+    subjects[n].open = [w, box, file] {
+      w->listing = results::Charge_Listing(file, nullptr);
+      w->Affiche_Increment(0);
+      paint(box);
+    };
+    subjects[n].step = [w, box] {
+      w->Command6_Click();
+      paint(box);
+    };
+    subjects[n].baseline = [this, file, text] {
+      (void)readFileBytes(file, nullptr);
+      plain_.setPlainText(*text);
+      paint(&plain_);
+    };
+    subjects[n].box = box;
+    subjects[n].bytes = fs::file_size(file);
+  }
+  for (int i = 0; i < kRounds; ++i)
+    for (Subject& s : subjects) s.round();
+  Form10::unload();
+  QApplication::processEvents();
+  return figuresOf("Results window, listing section of 20,000 lines", "lines", subjects[0], subjects[1], memory);
+}
+
+Figures Bench::windaxel() {
+  Session& s = Session::instance();
+  s.projet.Chemin_Projet = (folder_ / "pieu.gvx").string();
+  // Two results side by side: each opening reads its own files.
+  const windaxel::FichiersWindaxel files[] = {windaxel::FichiersWindaxel::depuisBase(folder_ / "pieu"),
+                                              windaxel::FichiersWindaxel::depuisBase(folder_ / "quadruple")};
+  Subject subjects[2];
+  double memory = 0;
+  for (int n = 0; n < 2; ++n) {
+    const windaxel::FichiersWindaxel& f = files[n];
+    if (windaxel::Lance_Calcul_Windaxel(windaxelPile(n == 0 ? 1000 : 4000), windaxelOptions(), f).erreur) {
+      std::cerr << "WINDAXEL calculation failed\n";
+      std::exit(2);
+    }
+    for (const fs::path& p : {f.hli, f.h01, f.h02}) subjects[n].bytes += fs::file_size(p);
+  }
+  // The project names the first result; the window opened on it is weighed.
+  const size_t before = heapInUse();
+  Form10* w = open(kWindaxel, windaxel::routinesWindaxel());
+  QTextEdit* box = w->RichTextBox1();
+  paint(box);
+  settle(box);
+  memory = static_cast<double>(heapInUse() - std::min(before, heapInUse())) / static_cast<double>(subjects[0].bytes);
+
+  for (int n = 0; n < 2; ++n) {
+    const windaxel::FichiersWindaxel f = files[n];
+    const std::string project = (folder_ / (n == 0 ? "pieu.gvx" : "quadruple.gvx")).string();
+    auto text = std::make_shared<QString>(firstSectionText(f.hli));
+    subjects[n].open = [w, box, project] {
+      Session::instance().projet.Chemin_Projet = project;
+      w->Text1()->setText("1");
+      windaxel::Affiche_Resultats_Windaxel(*w);
+      paint(box);
+    };
+    subjects[n].step = [w, box] {
+      w->Command6_Click();
+      paint(box);
+    };
+    subjects[n].baseline = [this, f, text] {
+      for (const fs::path& p : {f.hli, f.h01, f.h02}) (void)readFileBytes(p, nullptr);
+      plain_.setPlainText(*text);
+      paint(&plain_);
+    };
+    subjects[n].box = box;
+  }
+  for (int i = 0; i < kRounds; ++i)
+    for (Subject& subject : subjects) subject.round();
+  Form10::unload();
+  QApplication::processEvents();
+  return figuresOf("Results window, WINDAXEL result of 10 cases of 1,000 steps", "steps", subjects[0], subjects[1],
+                   memory);
+}
+
+}  // namespace
+
+Figures resultsFigures(const fs::path& folder, const fs::path& programFolder) {
+  Bench bench(folder, programFolder);
+  Figures out = bench.listing();
+  for (Figure& f : bench.windaxel()) out.push_back(std::move(f));
+  return out;
+}
+
+}  // namespace gelva::bench

@@ -1,0 +1,13 @@
+#pragma once
+// How the program keeps the memory it frees.
+
+namespace gelva {
+
+// Freed memory stays with the program for its next use instead of going back to the system at
+// once: results are read, shown and stepped through again and again at about the same sizes,
+// and memory fresh from the system costs more to fill than the work done in it. Blocks of up
+// to 32 MB come from the program's heap, and up to 64 MB of it is kept free. Call it once, at
+// the start, before any thread.
+void keepFreedMemory();
+
+}  // namespace gelva
