@@ -42,7 +42,7 @@ std::vector<std::string> nomsCharges(int n);
 // Lines 3 and 4 of a .D02: fields 1 to 5 as written (R1 R2 R3 Tx0 My0, then R4 R5 R6 Ty0
 // Mx0). What the file lacks stays empty.
 struct CoefficientsTete {
-  std::array<std::array<std::string, 5>, 2> valeurs{};
+  std::array<std::array<std::string, 5>, 2> valeurs;
 };
 CoefficientsTete lisCoefficients(const std::filesystem::path& d02);
 
