@@ -44,7 +44,8 @@ class FrozenHeadingRow : public QTableView {
       connect(header, &QHeaderView::sectionResized, this, &FrozenHeadingRow::follow);
       connect(header, &QHeaderView::sectionCountChanged, this, &FrozenHeadingRow::follow);
     }
-    table->viewport()->installEventFilter(this);
+    viewport_ = table->viewport();
+    viewport_->installEventFilter(this);
   }
 
   // The heading row never scrolls away from the copy.
@@ -75,7 +76,8 @@ class FrozenHeadingRow : public QTableView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != table_->viewport()) return false;
+    // Compared with the viewport kept at installation: the table may be half destroyed here.
+    if (watched != viewport_) return false;
     switch (event->type()) {
       case QEvent::Resize:
         follow();
@@ -92,6 +94,7 @@ class FrozenHeadingRow : public QTableView {
 
  private:
   QTableWidget* table_;
+  QWidget* viewport_ = nullptr;
 };
 
 FrozenHeadingRow* frozenRowOf(const QTableWidget* table) {
