@@ -51,7 +51,7 @@ Form37::Form37() : DialogueTassements("Form37", {"*.cvr", "*.f02"}, {QString(), 
   Option1 = option("Option1", "Tassement 1D");
   Option2 = option("Option2", "Tassement 3D");
   Option3 = option("Option3", "Tassement oedométrique");
-  Check1 = nomme(new QCheckBox("Inclure Z dans le transfert vers Haliko"), "Check1");
+  Check1 = nomme(new QCheckBox("Inclure Z dans le transfert vers Haliko", this), "Check1");
   Check1->hide();
   QGridLayout* g = cadre1();
   g->addWidget(Label1, 0, 0);
