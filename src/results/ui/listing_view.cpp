@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "results/listing_display.h"
 
@@ -35,8 +36,21 @@ QTextCharFormat formatOfTag(std::string_view tag) {
   return format;
 }
 
+// Characters the UTF-8 text takes in a QString: one per sequence, two for those beyond 16 bits.
+qsizetype utf16Length(std::string_view utf8) {
+  qsizetype n = 0;
+  for (const char ch : utf8) {
+    const auto b = static_cast<unsigned char>(ch);
+    n += (b & 0xC0) != 0x80;  // every byte but continuation bytes starts a character
+    n += b >= 0xF0;           // a four-byte sequence is a surrogate pair
+  }
+  return n;
+}
+
 // A document for the box, made apart from it: with no layout attached the text goes in at
 // once, and the box then lays out what is in view first and the rest while it waits.
+// The whole section goes in with one insertion in the first line's font; the runs of lines in
+// another font are then given theirs, so the text is copied once.
 QTextDocument* sectionDocument(const ListingSection& section, const QTextDocument& model, QObject* parent) {
   auto* doc = new QTextDocument(parent);
   doc->setUndoRedoEnabled(false);
@@ -45,27 +59,46 @@ QTextDocument* sectionDocument(const ListingSection& section, const QTextDocumen
   // Listings read left to right: the layout need not look at every character for its direction.
   option.setTextDirection(Qt::LeftToRight);
   doc->setDefaultTextOption(option);
+  if (section.lines.empty()) return doc;
 
-  QTextCursor cursor(doc);
-  cursor.beginEditBlock();
-  std::map<std::string_view, QTextCharFormat> formats;  // a listing uses a handful of tags
-  std::string paragraph;
+  struct Run {
+    qsizetype start = 0, end = 0;  // in characters, its last paragraph break included
+    std::string_view tag;
+  };
+  std::vector<Run> runs;
+  std::string text;
+  size_t bytes = 0;
+  for (const ListingLine& line : section.lines) bytes += line.text.size() + kLineBreak.size();
+  text.reserve(bytes);
+  qsizetype position = 0;
   int lines = 0;
   for (const ListingLine& line : section.lines) {
-    paragraph += line.text;
     const std::string_view tag = line.tag;
+    if (runs.empty() || runs.back().tag != tag) runs.push_back({position, position, tag});
+    text += line.text;
+    position += utf16Length(line.text) + 1;
     const ListingLine* next = &line == &section.lines.back() ? nullptr : &line + 1;
-    // A paragraph ends at a change of font or when full; its lines go in together.
-    if (!next || next->tag != tag || ++lines == kLinesPerParagraph) {
-      paragraph += kParagraphBreak;
-      auto it = formats.find(tag);
-      if (it == formats.end()) it = formats.emplace(tag, formatOfTag(tag)).first;
-      cursor.insertText(QString::fromUtf8(paragraph.data(), static_cast<qsizetype>(paragraph.size())), it->second);
-      paragraph.clear();
-      lines = 0;
-    } else {
-      paragraph += kLineBreak;
-    }
+    // Lines of one font share a paragraph, ended at a change of font or when full.
+    const bool endsParagraph = !next || next->tag != tag || ++lines == kLinesPerParagraph;
+    text += endsParagraph ? kParagraphBreak : kLineBreak;
+    if (endsParagraph) lines = 0;
+    runs.back().end = position;
+  }
+
+  std::map<std::string_view, QTextCharFormat> formats;  // a listing uses a handful of tags
+  auto formatOf = [&formats](std::string_view tag) -> const QTextCharFormat& {
+    auto it = formats.find(tag);
+    if (it == formats.end()) it = formats.emplace(tag, formatOfTag(tag)).first;
+    return it->second;
+  };
+  QTextCursor cursor(doc);
+  cursor.beginEditBlock();
+  cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), formatOf(runs.front().tag));
+  for (const Run& run : runs) {
+    if (run.tag == runs.front().tag) continue;
+    cursor.setPosition(run.start);
+    cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(formatOf(run.tag));
   }
   cursor.endEditBlock();
   return doc;
