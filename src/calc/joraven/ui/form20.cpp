@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -25,10 +24,12 @@
 #include "calc/joraven/ui/form8.h"
 #include "calc/joraven/messages_joraven.h"
 #include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_protocol.h"
-#include "modules/ui/picture_file.h"
+#include "modules/ui/picture_button.h"
+#include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -47,7 +48,6 @@ constexpr int kLargeur = 7215, kHauteur = 5655;
 constexpr int kHauteurEntetes = 425;
 constexpr int kOngletsParRangee = 3;
 constexpr int kLignesCouples = joraven::kMaxCouples + 1;
-constexpr const char* kImageEffacer = "prive/effacer.svg";
 
 // The four buttons at the foot of each tab; the first tab has only its "Suivant".
 struct BoutonsOnglet {
@@ -77,16 +77,6 @@ constexpr std::array<const char*, 5> kCadresChargements{"", "Frame8", "Frame9", 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
 
-QPushButton* boutonImage(const char* name, const char* image) {
-  QPushButton* b = bouton(name, QString());
-  const QString chemin = Session::instance().Repertoire_Application + QString::fromUtf8(image);
-  const QPixmap p = readPicture(chemin, QSize(24, 24));
-  if (!p.isNull()) b->setIcon(QIcon(p));
-  b->setIconSize(QSize(24, 24));
-  b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return b;
-}
-
 }  // namespace
 
 Form20::Form20() : ModuleWindow(ModuleId::Joraven) {
@@ -110,26 +100,15 @@ QTableWidget* Form20::grille(int n) const {
   return grilles[static_cast<size_t>(n)];
 }
 
-QTableWidget* Form20::nouvelleGrille(const char* name, int rows, int cols) {
-  auto* grid = nomme(new QTableWidget, name);
-  GridProtocol* protocole = setupDataGrid(grid, rows, cols);
-  // Layer names come from the layer chooser only.
-  if (std::string_view(name) == "Grid1") protocole->cellEditable = [](int, int col) { return col != joraven::kNom; };
-  return grid;
-}
-
 void Form20::construit() {
   setWindowTitle(QString::fromUtf8("JORAVEN - Coefficients de raideur en tête / efforts / déplacements"));
   auto* racine = new QHBoxLayout(this);
 
   // The pile strip.
-  Frame12 = cadre("Frame12", "Pieux");
-  auto* lPieux = new QVBoxLayout(Frame12);
-  Command46 = boutonImage("Command46", kImageEffacer);
-  SSTab2 = makePileStrip("SSTab2");
-  lPieux->addWidget(Command46);
-  lPieux->addWidget(SSTab2);
-  lPieux->addStretch();
+  const PileFrame pieux = makePileFrame("Frame12");
+  Frame12 = pieux.frame;
+  Command46 = pieux.effacer;
+  SSTab2 = pieux.strip;
   racine->addWidget(Frame12);
 
   auto* droite = new QVBoxLayout;
@@ -180,7 +159,7 @@ void Form20::construit() {
   corps[0]->addStretch();
 
   // Tab 1: the layers, the K mode and the load options.
-  Grid1 = nouvelleGrille("Grid1", joraven::kMaxCouches + 1, joraven::kColonnesGrid1);
+  Grid1 = makeLayerGrid("Grid1", joraven::kMaxCouches + 1, joraven::kColonnesGrid1, joraven::kNom);
   corps[1]->addWidget(Grid1, 1);
   auto* frame5 = cadre("Frame5", "Coefficient de Réaction K");
   auto* l5 = new QVBoxLayout(frame5);
@@ -225,7 +204,7 @@ void Form20::construit() {
       types->addWidget(o, (t - 1) / 2, (t - 1) % 2);
     }
     lk->addLayout(types);
-    QTableWidget* g = nouvelleGrille(("Grid" + std::to_string(k + 1)).c_str(), kLignesCouples, 3);
+    QTableWidget* g = makeDataGrid(("Grid" + std::to_string(k + 1)).c_str(), kLignesCouples, 3);
     lk->addWidget(g, 1);
     (k == 1 ? Grid2 : k == 2 ? Grid3 : k == 3 ? Grid4 : Grid5) = g;
     if (k % 2 == 1) corps[k == 1 ? 3 : 4]->addLayout(new QHBoxLayout, 1);
@@ -307,9 +286,10 @@ void Form20::connecte() {
   connect(Command21, &QPushButton::clicked, this, [this] { joraven::Command21_Click(*this); });
   connect(Command8, &QPushButton::clicked, this, [this] { joraven::Command8_Click(*this); });
 
-  SSTab2->installEventFilter(this);
-  setMouseTracking(true);
-  installEventFilter(this);
+  watchPileStrip(SSTab2, [this](int k) {
+    if (Ouverture_En_Cours == 0) PieuT(k);
+  });
+  installSurfaceHint(this, joraven::kTexteAideFenetre);
   installStatusHints(this, joraven::aidesForm20());
   Session::instance().soilDatabase.setLayerGrid(
       kModule, {Grid1, [this] { return Option[6]->isChecked() ? joraven::kKCalcule : joraven::kKDonne; },
@@ -555,19 +535,6 @@ void Form20::PieuT(int k) {
   });
   // Refused: the strip shows the pile the window holds again. Switched: this window is closed.
   if (!change) SSTab2->setCurrentIndex(tabOfPile(donnees().Pieu_Courant_Joraven));
-}
-
-bool Form20::eventFilter(QObject* watched, QEvent* event) {
-  // A release over the strip, not a change of its tab (from the keyboard), switches piles.
-  if (watched == SSTab2 && event->type() == QEvent::MouseButtonRelease && Ouverture_En_Cours == 0)
-    PieuT(pileOfTab(SSTab2->currentIndex()));
-  // The window's own hint is for its bare surface only.
-  if (watched == this && event->type() == QEvent::MouseMove &&
-      !childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    Session& s = Session::instance();
-    s.Aide_Barre_Etat(s.TabTXT(joraven::kTexteAideFenetre));
-  }
-  return ModuleWindow::eventFilter(watched, event);
 }
 
 }  // namespace gelva
