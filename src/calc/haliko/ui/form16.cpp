@@ -35,6 +35,7 @@
 #include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
+#include "modules/ui/tab_foot.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -56,13 +57,7 @@ constexpr int kOngletsParRangee = 4;
 constexpr const char* kImageGraphe = "prive/graphe.svg";
 
 // The four buttons at the foot of each tab.
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, Form16::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, Form16::kNbOnglets> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command4", "Command6", "Command5", "Command3"},
     {"Command13", "Command11", "Command12", "Command14"},
@@ -347,14 +342,7 @@ void Form16::construit() {
   corps[7]->addWidget(Command36);
   corps[7]->addStretch();
 
-  for (size_t t = 0; t < pages.size(); ++t) {
-    const BoutonsOnglet& b = kBoutons[t];
-    auto* ligne = new QHBoxLayout;
-    for (auto [nom, legende] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
-                                std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
-      ligne->addWidget(bouton(nom, QString::fromUtf8(legende)));
-    corps[t]->addLayout(ligne);
-  }
+  for (size_t t = 0; t < pages.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -365,7 +353,7 @@ void Form16::construit() {
 
 void Form16::connecte() {
   for (int t = 0; t < kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
+    const TabFootButtons& b = kBoutons[static_cast<size_t>(t)];
     connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this, t] { valideOnglet(t); });
     connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form16::annule);
     connect(findChild<QPushButton*>(b.precedent), &QPushButton::clicked, this, [this, t] { navigue(t, -1); });

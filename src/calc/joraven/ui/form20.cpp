@@ -32,6 +32,7 @@
 #include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
+#include "modules/ui/tab_foot.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -50,13 +51,7 @@ constexpr int kOngletsParRangee = 3;
 constexpr int kLignesCouples = joraven::kMaxCouples + 1;
 
 // The four buttons at the foot of each tab; the first tab has only its "Suivant".
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, joraven::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, joraven::kNbOnglets> kBoutons{{
     {nullptr, nullptr, nullptr, "Command1"},
     {"Command5", "Command3", "Command4", "Command6"},
     {"Command10", "Command7", "Command9", "Command11"},
@@ -232,15 +227,7 @@ void Form20::construit() {
   corps[5]->addWidget(haut5);
   corps[5]->addWidget(bas5, 1);
 
-  for (size_t t = 0; t < corps.size(); ++t) {
-    const BoutonsOnglet& b = kBoutons[t];
-    auto* ligne = new QHBoxLayout;
-    for (auto [nom, legende] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
-                                std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
-      if (nom) ligne->addWidget(bouton(nom, QString::fromUtf8(legende)));
-    if (!b.valider) ligne->insertStretch(0);
-    corps[t]->addLayout(ligne);
-  }
+  for (size_t t = 0; t < corps.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -251,7 +238,7 @@ void Form20::construit() {
 
 void Form20::connecte() {
   for (int t = 0; t < joraven::kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
+    const TabFootButtons& b = kBoutons[static_cast<size_t>(t)];
     if (b.valider) {
       connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideOnglet(); });
       connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form20::annule);

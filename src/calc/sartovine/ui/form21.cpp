@@ -27,6 +27,7 @@
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/ui/tab_foot.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
@@ -49,13 +50,7 @@ constexpr struct {
 } kGrilles[] = {{"Grid1", 51, 5}, {"Grid2", 4, 51}, {"Grid3", 101, 8}, {"Grid4", 52, 6}, {"Grid5", 51, 4}, {"Grid6", 2, 251}};
 
 // The four buttons at the foot of each tab.
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, Form21::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, Form21::kNbOnglets> kBoutons{{
     {"Command12", "Command9", "Command11", "Command10"},
     {"Command1", "Command4", "Command2", "Command3"},
     {"Command5", "Command8", "Command6", "Command7"},
@@ -291,14 +286,7 @@ void Form21::construit() {
   h7->addWidget(Command28);
   corps[6]->addLayout(h7);
 
-  for (int t = 0; t < kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
-    auto* pied = new QHBoxLayout;
-    for (auto [nom, titre] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
-                              std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
-      pied->addWidget(bouton(nom, QString::fromUtf8(titre)));
-    corps[static_cast<size_t>(t)]->addLayout(pied);
-  }
+  for (size_t t = 0; t < kBoutons.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7});
 }
 
@@ -312,7 +300,7 @@ QTableWidget* Form21::nouvelleGrille(const char* name, int rows, int cols) {
 }
 
 void Form21::connecte() {
-  for (const BoutonsOnglet& b : kBoutons) {
+  for (const TabFootButtons& b : kBoutons) {
     connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideEtRedessine(); });
     connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, [this] {
       nettoyer();
