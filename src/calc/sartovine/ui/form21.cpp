@@ -41,6 +41,7 @@ namespace {
 constexpr int kModule = moduleNumber(ModuleId::Sartovine);
 constexpr int kLargeur = 7200, kHauteur = 6000;  // twips
 constexpr int kHauteurEntetes = 425;
+constexpr int kColonneNom = 1;  // of Grid1, the layers
 
 // The grids: object name, size and the tab that holds them; Grid2 and Grid6 hold one record
 // per column.
@@ -175,7 +176,8 @@ void Form21::construit() {
     SSTab1->addTab(page, QString::fromUtf8(titres[t]));
   }
   for (size_t k = 0; k < std::size(kGrilles); ++k)
-    grilles_[k] = nouvelleGrille(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes);
+    grilles_[k] = k == 0 ? makeLayerGrid(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes, kColonneNom)
+                         : makeDataGrid(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes);
   Grid1 = grilles_[0];
   Grid2 = grilles_[1];
   Grid3 = grilles_[2];
@@ -290,15 +292,6 @@ void Form21::construit() {
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7});
 }
 
-QTableWidget* Form21::nouvelleGrille(const char* name, int rows, int cols) {
-  auto* grid = new QTableWidget;
-  grid->setObjectName(QString::fromLatin1(name));
-  GridProtocol* protocol = setupDataGrid(grid, rows, cols);
-  // Layer names come from the layer chooser only.
-  if (std::string_view(name) == "Grid1") protocol->cellEditable = [](int, int col) { return col != 1; };
-  return grid;
-}
-
 void Form21::connecte() {
   for (const TabFootButtons& b : kBoutons) {
     connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideEtRedessine(); });
@@ -315,7 +308,7 @@ void Form21::connecte() {
   connect(Check1, &QCheckBox::toggled, this, [this](bool on) { SSTab1->setTabVisible(kOngletNoeuds, on); });
   connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-    if (col == 1 && row > 0) ouvreChoixCouche(kModule, Grid1, row, col);
+    if (col == kColonneNom && row > 0) ouvreChoixCouche(kModule, Grid1, row, col);
   });
   connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
   connect(Command31, &QPushButton::clicked, this, [this] { Command31_Click(); });
