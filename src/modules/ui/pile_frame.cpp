@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <utility>
@@ -32,13 +33,21 @@ class PileStripRelease : public QObject {
 
 }  // namespace
 
-PileFrame makePileFrame(const char* frameName) {
-  PileFrame p{cadre(frameName, "Pieux"), pictureButton("Command46", kImageEffacer), makePileStrip("SSTab2")};
-  auto* lPieux = new QVBoxLayout(p.frame);
-  lPieux->addWidget(p.effacer);
-  lPieux->addWidget(p.strip);
+QVBoxLayout* layOutPileWindow(QWidget* window, const char* frameName, QGroupBox*& frame, QPushButton*& effacer,
+                              QTabBar*& strip) {
+  auto* racine = new QHBoxLayout(window);
+  frame = cadre(frameName, "Pieux");
+  auto* lPieux = new QVBoxLayout(frame);
+  effacer = pictureButton("Command46", kImageEffacer);
+  strip = makePileStrip("SSTab2");
+  lPieux->addWidget(effacer);
+  lPieux->addWidget(strip);
   lPieux->addStretch();
-  return p;
+  racine->addWidget(frame);
+
+  auto* droite = new QVBoxLayout;
+  racine->addLayout(droite, 1);
+  return droite;
 }
 
 void watchPileStrip(QTabBar* strip, std::function<void(int)> choose) {

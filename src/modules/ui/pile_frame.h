@@ -6,17 +6,16 @@
 class QGroupBox;
 class QPushButton;
 class QTabBar;
+class QVBoxLayout;
+class QWidget;
 
 namespace gelva {
 
-struct PileFrame {
-  QGroupBox* frame;
-  QPushButton* effacer;  // Command46
-  QTabBar* strip;        // SSTab2
-};
-
-// The frame, named `frameName`, with its button and strip laid out down it.
-PileFrame makePileFrame(const char* frameName);
+// Lays `window` out with the frame, named `frameName`, down its left side: sets `frame`, its
+// button `effacer` and its `strip`, and returns the column to their right, which takes the rest
+// of the width.
+QVBoxLayout* layOutPileWindow(QWidget* window, const char* frameName, QGroupBox*& frame, QPushButton*& effacer,
+                              QTabBar*& strip);
 
 // A mouse release over the strip, not a change of its tab (from the keyboard), asks for a pile:
 // `choose` gets the pile of the strip's current tab.

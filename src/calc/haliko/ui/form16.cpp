@@ -113,17 +113,8 @@ DonneesHaliko& Form16::donnees() const {
 
 void Form16::construit() {
   setWindowTitle(QString::fromUtf8("HALIKO - Tassement étendu d'un pieu isolé"));
-  auto* racine = new QHBoxLayout(this);
-
-  // The pile strip.
-  const PileFrame pieux = makePileFrame("Frame10");
-  Frame10 = pieux.frame;
-  Command46 = pieux.effacer;
-  SSTab2 = pieux.strip;
-  racine->addWidget(Frame10);
-
-  auto* droite = new QVBoxLayout;
-  racine->addLayout(droite, 1);
+  // The pile strip down the left side, the data tabs to its right.
+  QVBoxLayout* droite = layOutPileWindow(this, "Frame10", Frame10, Command46, SSTab2);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
   std::array<QWidget*, kNbOnglets> pages{};
   std::array<QVBoxLayout*, kNbOnglets> corps{};

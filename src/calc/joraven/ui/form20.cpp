@@ -97,17 +97,8 @@ QTableWidget* Form20::grille(int n) const {
 
 void Form20::construit() {
   setWindowTitle(QString::fromUtf8("JORAVEN - Coefficients de raideur en tête / efforts / déplacements"));
-  auto* racine = new QHBoxLayout(this);
-
-  // The pile strip.
-  const PileFrame pieux = makePileFrame("Frame12");
-  Frame12 = pieux.frame;
-  Command46 = pieux.effacer;
-  SSTab2 = pieux.strip;
-  racine->addWidget(Frame12);
-
-  auto* droite = new QVBoxLayout;
-  racine->addLayout(droite, 1);
+  // The pile strip down the left side, the data tabs to its right.
+  QVBoxLayout* droite = layOutPileWindow(this, "Frame12", Frame12, Command46, SSTab2);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
   std::array<QVBoxLayout*, joraven::kNbOnglets> corps{};
   const char* titres[] = {"Caractéristiques du pieu", "Caractéristiques des couches de sol", "Chargement via QUENDRA",
