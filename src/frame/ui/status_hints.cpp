@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "frame/ui/session.h"
@@ -25,7 +26,29 @@ class HintFilter : public QObject {
   StatusHint hint_;
 };
 
+class SurfaceHintFilter : public QObject {
+ public:
+  SurfaceHintFilter(QWidget* window, int entry) : QObject(window), window_(window), entry_(entry) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::MouseMove &&
+        !window_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      Session& s = Session::instance();
+      s.Aide_Barre_Etat(s.TabTXT(entry_));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  int entry_;
+};
+
 }  // namespace
+
+void installSurfaceHint(QWidget* window, int entry) {
+  window->setMouseTracking(true);
+  window->installEventFilter(new SurfaceHintFilter(window, entry));
+}
 
 void installStatusHints(QWidget* window, std::span<const StatusHint> hints) {
   for (const auto& hint : hints) {

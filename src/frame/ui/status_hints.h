@@ -18,4 +18,8 @@ struct StatusHint {
 // Installs the hints on `window` and its controls.
 void installStatusHints(QWidget* window, std::span<const StatusHint> hints);
 
+// The window's own hint, interface-text entry `entry`, over its bare surface only: a move a
+// child lets through reaches the window too, and leaves the hint alone.
+void installSurfaceHint(QWidget* window, int entry);
+
 }  // namespace gelva

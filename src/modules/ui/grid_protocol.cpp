@@ -175,4 +175,17 @@ GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols) {
   return GridProtocol::attach(grid);
 }
 
+QTableWidget* makeDataGrid(const char* name, int rows, int cols) {
+  auto* grid = new QTableWidget;
+  grid->setObjectName(QString::fromUtf8(name));
+  setupDataGrid(grid, rows, cols);
+  return grid;
+}
+
+QTableWidget* makeLayerGrid(const char* name, int rows, int cols, int nameColumn) {
+  QTableWidget* grid = makeDataGrid(name, rows, cols);
+  GridProtocol::of(grid)->cellEditable = [nameColumn](int, int col) { return col != nameColumn; };
+  return grid;
+}
+
 }  // namespace gelva

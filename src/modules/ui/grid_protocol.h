@@ -74,4 +74,10 @@ class GridProtocol : public QObject {
 // protocol, which the window then tunes (closed columns, names, read-only).
 GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols);
 
+// A module window's data grid, made and named `name`.
+QTableWidget* makeDataGrid(const char* name, int rows, int cols);
+// Its grid of soil layers, whose names come from the layer chooser only: column `nameColumn`
+// takes no typing.
+QTableWidget* makeLayerGrid(const char* name, int rows, int cols, int nameColumn);
+
 }  // namespace gelva

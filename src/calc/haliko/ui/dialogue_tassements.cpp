@@ -1,20 +1,13 @@
 #include "calc/haliko/ui/dialogue_tassements.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "base/paths.h"
 #include "base/text_reader.h"
-#include "base/ui/named_widgets.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
 #include "frame/ui/folder_chooser.h"
@@ -25,7 +18,6 @@
 namespace gelva::haliko {
 
 namespace {
-constexpr int kTexteNumero = 700;
 constexpr std::array<int, 3> kLargeurs = {350, 600, 1000};
 constexpr int kColonneTassement = 2;  // of the HALIKO window's Grid5
 }  // namespace
@@ -42,72 +34,18 @@ QString fichierVoisin(const QString& chemin, const char* extension) {
 }
 
 DialogueTassements::DialogueTassements(const char* nom, const QStringList& motifs,
-                                       const std::array<QString, 3>& entetes) {
-  setObjectName(QString::fromLatin1(nom));
-  setAttribute(Qt::WA_DeleteOnClose);
-
-  Frame2 = cadre("Frame2", "Disques - Répertoires - Fichiers");
-  Drive1 = nomme(new QComboBox, "Drive1");
-  Dir1 = nomme(new QListWidget, "Dir1");
-  File1 = nomme(new QListWidget, "File1");
-  auto* v2 = new QVBoxLayout(Frame2);
-  for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1}) v2->addWidget(w);
-  Frame3 = cadre("Frame3", "Titre de l'étude");
-  Label8 = libelle("Label8", "");
-  Label8->setWordWrap(true);
+                                       const std::array<QString, 3>& entetes)
+    : FileImportDialog(nom, motifs, "Transférer les données vers Haliko >>", entetes, kLargeurs) {
   Label8->setFrameShape(QFrame::Box);
   Label8->setStyleSheet("color: blue;");
-  (new QVBoxLayout(Frame3))->addWidget(Label8);
-  Frame1 = cadre("Frame1", "");
-  cadre1_ = new QGridLayout(Frame1);
-  Combo1 = nomme(new QComboBox, "Combo1");
   Combo1->setStyleSheet("color: blue;");
-
-  Grid1 = nomme(new QTableWidget, "Grid1");
-  GridAdapter::prepare(Grid1, 2, 3);
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  GridAdapter g(Grid1);
-  g.setTextMatrix(0, 0, Session::instance().TabTXT(kTexteNumero));
-  for (int c = 1; c < 3; ++c) g.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
-  if (!entetes[0].isEmpty()) g.setTextMatrix(0, 0, entetes[0]);
-  for (int c = 0; c < 3; ++c) g.setColWidth(c, kLargeurs[static_cast<size_t>(c)]);
-
-  Command1 = bouton("Command1", "Transférer les données vers Haliko >>");
-  Command2 = bouton("Command2", "Quitter");
-  auto* gauche = new QVBoxLayout;
-  gauche->addWidget(Frame2, 1);
-  gauche->addWidget(Frame3);
-  gauche->addWidget(Frame1);
-  auto* haut = new QHBoxLayout;
-  haut->addLayout(gauche);
-  haut->addWidget(Grid1, 1);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  bas->addWidget(Command1);
-  bas->addWidget(Command2);
-  auto* racine = new QVBoxLayout(this);
-  racine->addLayout(haut);
-  racine->addLayout(bas);
-
-  chooser_ = new FolderChooser(Drive1, Dir1, File1);
-  chooser_->setPatterns(motifs);
-  setDossier(QDir::currentPath());
-  connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) File1_Click();
-  });
   // Another folder shows no preview of a file that is no longer listed.
-  connect(chooser_, &FolderChooser::folderChanged, this, [this] {
+  connect(chooser(), &FolderChooser::folderChanged, this, [this] {
     Label8->clear();
     montreLignes({});
   });
-  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   connect(Command1, &QPushButton::clicked, this, &DialogueTassements::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &DialogueTassements::Command2_Click);
 }
-
-bool DialogueTassements::setDossier(const QString& chemin) { return chooser_->setFolder(chemin); }
-
-QString DialogueTassements::fichierSelectionne() const { return chooser_->selectedFile(); }
 
 void DialogueTassements::numerote(int n) {
   const QSignalBlocker calme(Combo1);
@@ -159,7 +97,5 @@ void DialogueTassements::Command1_Click() {
   }
   s.unload(objectName());
 }
-
-void DialogueTassements::Command2_Click() { Session::instance().unload(objectName()); }
 
 }  // namespace gelva::haliko

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -32,9 +31,11 @@
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
-#include "modules/ui/picture_file.h"
+#include "modules/ui/picture_button.h"
+#include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
+#include "modules/ui/tab_foot.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -53,17 +54,10 @@ constexpr int kLargeurNoms = 2000;
 constexpr int kLargeurModuleVisible = 500, kLargeurCachee = 1;
 constexpr int kColonneNom = 1, kColonneKFR = 6, kColonneModule1 = 7, kColonneModule2 = 3;
 constexpr int kOngletsParRangee = 4;
-constexpr const char* kImageEffacer = "prive/effacer.svg";
 constexpr const char* kImageGraphe = "prive/graphe.svg";
 
 // The four buttons at the foot of each tab.
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, Form16::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, Form16::kNbOnglets> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command4", "Command6", "Command5", "Command3"},
     {"Command13", "Command11", "Command12", "Command14"},
@@ -99,16 +93,6 @@ charts::Grille cellules(QTableWidget* grid) {
   return g;
 }
 
-QPushButton* boutonImage(const char* name, const char* image) {
-  QPushButton* b = bouton(name, QString());
-  const QString chemin = Session::instance().Repertoire_Application + QString::fromUtf8(image);
-  const QPixmap p = readPicture(chemin, QSize(24, 24));
-  if (!p.isNull()) b->setIcon(QIcon(p));
-  b->setIconSize(QSize(24, 24));
-  b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return b;
-}
-
 }  // namespace
 
 Form16::Form16() : ModuleWindow(ModuleId::Haliko) {
@@ -127,30 +111,10 @@ DonneesHaliko& Form16::donnees() const {
   return Session::instance().projet.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko)->donnees();
 }
 
-QTableWidget* Form16::nouvelleGrille(const char* name, int rows, int cols) {
-  auto* grid = nomme(new QTableWidget, name);
-  GridProtocol* protocole = setupDataGrid(grid, rows, cols);
-  // Layer names come from the layer chooser only.
-  if (std::string_view(name) == "Grid1") protocole->cellEditable = [](int, int col) { return col != kColonneNom; };
-  return grid;
-}
-
 void Form16::construit() {
   setWindowTitle(QString::fromUtf8("HALIKO - Tassement étendu d'un pieu isolé"));
-  auto* racine = new QHBoxLayout(this);
-
-  // The pile strip.
-  Frame10 = cadre("Frame10", "Pieux");
-  auto* lPieux = new QVBoxLayout(Frame10);
-  Command46 = boutonImage("Command46", kImageEffacer);
-  SSTab2 = makePileStrip("SSTab2");
-  lPieux->addWidget(Command46);
-  lPieux->addWidget(SSTab2);
-  lPieux->addStretch();
-  racine->addWidget(Frame10);
-
-  auto* droite = new QVBoxLayout;
-  racine->addLayout(droite, 1);
+  // The pile strip down the left side, the data tabs to its right.
+  QVBoxLayout* droite = layOutPileWindow(this, "Frame10", Frame10, Command46, SSTab2);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
   std::array<QWidget*, kNbOnglets> pages{};
   std::array<QVBoxLayout*, kNbOnglets> corps{};
@@ -239,8 +203,8 @@ void Form16::construit() {
   corps[1]->addStretch();
 
   // Tab 2: point-law layers and the curve of one of them.
-  Grid2 = nouvelleGrille("Grid2", 51, 4);
-  Grid3 = nouvelleGrille("Grid3", 11, 3);
+  Grid2 = makeDataGrid("Grid2", 51, 4);
+  Grid3 = makeDataGrid("Grid3", 11, 3);
   auto* g2 = new QGridLayout;
   g2->addWidget(libelle("Label9", "Subdivision des couches"), 0, 0);
   g2->addWidget(Grid2, 1, 0, 2, 1);
@@ -256,7 +220,7 @@ void Form16::construit() {
   auto* navigation = new QHBoxLayout;
   Command39 = bouton("Command39", "<");
   Command40 = bouton("Command40", ">");
-  Command41 = boutonImage("Command41", kImageGraphe);
+  Command41 = pictureButton("Command41", kImageGraphe);
   navigation->addWidget(Command39);
   navigation->addWidget(Command40);
   navigation->addStretch();
@@ -266,11 +230,11 @@ void Form16::construit() {
 
   // Tab 3: pressuremeter layers.
   corps[3]->addWidget(libelle("Label18", "Courbe de mobilisation du frottement latéral (FRANK et ZHAO ou MONNET)"));
-  Grid1 = nouvelleGrille("Grid1", 51, 8);
+  Grid1 = makeLayerGrid("Grid1", 51, 8, kColonneNom);
   corps[3]->addWidget(Grid1, 1);
   auto* voir3 = new QHBoxLayout;
   Command50 = bouton("Command50", "Importer qs dernier calcul (Haliko ou Dorima)");
-  Command42 = boutonImage("Command42", kImageGraphe);
+  Command42 = pictureButton("Command42", kImageGraphe);
   voir3->addWidget(Command50);
   voir3->addStretch();
   voir3->addWidget(libelle("Label24", "Voir les courbes de mobilisation  --->"));
@@ -279,12 +243,12 @@ void Form16::construit() {
 
   // Tab 4: the tip, by a curve or by its limit stress.
   corps[4]->addWidget(libelle("Label14", "Courbe de mobilisation"));
-  Grid4 = nouvelleGrille("Grid4", 11, 3);
+  Grid4 = makeDataGrid("Grid4", 11, 3);
   corps[4]->addWidget(Grid4, 1);
   auto* frame8 = cadre("Frame8", "Contrainte limite en pointe");
   auto* g8 = new QGridLayout(frame8);
   Text7 = boite("Text7");
-  Command44 = boutonImage("Command44", kImageGraphe);
+  Command44 = pictureButton("Command44", kImageGraphe);
   g8->addWidget(libelle("Label12", "Contrainte :"), 0, 0);
   g8->addWidget(Text7, 0, 1);
   g8->addWidget(libelle("Label27", "(kPa)"), 0, 2);
@@ -302,7 +266,7 @@ void Form16::construit() {
   // Tab 5: imposed settlements.
   corps[5]->addWidget(
       libelle("Label15", "Tassement imposé en tête de chaque couche et à la base de la dernière couche :"));
-  Grid5 = nouvelleGrille("Grid5", 52, 3);
+  Grid5 = makeDataGrid("Grid5", 52, 3);
   auto* l5 = new QHBoxLayout;
   l5->addWidget(Grid5, 1);
   auto* cote5 = new QVBoxLayout;
@@ -369,14 +333,7 @@ void Form16::construit() {
   corps[7]->addWidget(Command36);
   corps[7]->addStretch();
 
-  for (size_t t = 0; t < pages.size(); ++t) {
-    const BoutonsOnglet& b = kBoutons[t];
-    auto* ligne = new QHBoxLayout;
-    for (auto [nom, legende] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
-                                std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
-      ligne->addWidget(bouton(nom, QString::fromUtf8(legende)));
-    corps[t]->addLayout(ligne);
-  }
+  for (size_t t = 0; t < pages.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -387,7 +344,7 @@ void Form16::construit() {
 
 void Form16::connecte() {
   for (int t = 0; t < kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
+    const TabFootButtons& b = kBoutons[static_cast<size_t>(t)];
     connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this, t] { valideOnglet(t); });
     connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form16::annule);
     connect(findChild<QPushButton*>(b.precedent), &QPushButton::clicked, this, [this, t] { navigue(t, -1); });
@@ -420,9 +377,10 @@ void Form16::connecte() {
   connect(Command30, &QPushButton::clicked, this, &Form16::Command30_Click);
   connect(Command50, &QPushButton::clicked, this, &Form16::Command50_Click);
 
-  SSTab2->installEventFilter(this);
-  setMouseTracking(true);
-  installEventFilter(this);
+  watchPileStrip(SSTab2, [this](int k) {
+    if (Ouverture_En_Cours == 0) PieuT(k);
+  });
+  installSurfaceHint(this, haliko::kTexteAideFenetre);
   installStatusHints(this, haliko::aidesForm16());
   Session::instance().soilDatabase.setLayerGrid(kModule,
                                                 {Grid1, {}, [this] { return donnees().Nb_Couches_Haliko; }});
@@ -737,19 +695,6 @@ void Form16::PieuT(int k) {
   });
   // Refused: the strip shows the pile the window holds again.
   if (!change) SSTab2->setCurrentIndex(tabOfPile(donnees().Pieu_Courant_Haliko));
-}
-
-bool Form16::eventFilter(QObject* watched, QEvent* event) {
-  // A release over the strip, not a change of its tab (from the keyboard), switches piles.
-  if (watched == SSTab2 && event->type() == QEvent::MouseButtonRelease && Ouverture_En_Cours == 0)
-    PieuT(pileOfTab(SSTab2->currentIndex()));
-  // The window's own hint is for its bare surface only.
-  if (watched == this && event->type() == QEvent::MouseMove &&
-      !childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    Session& s = Session::instance();
-    s.Aide_Barre_Etat(s.TabTXT(haliko::kTexteAideFenetre));
-  }
-  return ModuleWindow::eventFilter(watched, event);
 }
 
 }  // namespace gelva

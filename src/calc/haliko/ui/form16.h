@@ -87,9 +87,6 @@ class Form16 final : public ModuleWindow {
   QPushButton *Command29, *Command30, *Command36, *Command38, *Command39, *Command40, *Command41, *Command42, *Command43,
       *Command44, *Command46, *Command48, *Command50;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   haliko::DonneesHaliko& donnees() const;
   haliko::EcranHaliko ecran() const;
@@ -99,7 +96,6 @@ class Form16 final : public ModuleWindow {
   void Form_Load();
   void metEntetes();
   void metLargeurs();
-  QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
   void montreMessages(const std::vector<MessageSaisie>& messages);
   void navigue(int onglet, int sens);
   void annule();

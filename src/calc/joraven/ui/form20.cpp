@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -25,12 +24,15 @@
 #include "calc/joraven/ui/form8.h"
 #include "calc/joraven/messages_joraven.h"
 #include "frame/ui/session.h"
+#include "frame/ui/status_hints.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_protocol.h"
-#include "modules/ui/picture_file.h"
+#include "modules/ui/picture_button.h"
+#include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
+#include "modules/ui/tab_foot.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -47,16 +49,9 @@ constexpr int kLargeur = 7215, kHauteur = 5655;
 constexpr int kHauteurEntetes = 425;
 constexpr int kOngletsParRangee = 3;
 constexpr int kLignesCouples = joraven::kMaxCouples + 1;
-constexpr const char* kImageEffacer = "prive/effacer.svg";
 
 // The four buttons at the foot of each tab; the first tab has only its "Suivant".
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, joraven::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, joraven::kNbOnglets> kBoutons{{
     {nullptr, nullptr, nullptr, "Command1"},
     {"Command5", "Command3", "Command4", "Command6"},
     {"Command10", "Command7", "Command9", "Command11"},
@@ -76,16 +71,6 @@ constexpr std::array<const char*, 5> kCadresChargements{"", "Frame8", "Frame9", 
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
-
-QPushButton* boutonImage(const char* name, const char* image) {
-  QPushButton* b = bouton(name, QString());
-  const QString chemin = Session::instance().Repertoire_Application + QString::fromUtf8(image);
-  const QPixmap p = readPicture(chemin, QSize(24, 24));
-  if (!p.isNull()) b->setIcon(QIcon(p));
-  b->setIconSize(QSize(24, 24));
-  b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return b;
-}
 
 }  // namespace
 
@@ -110,30 +95,10 @@ QTableWidget* Form20::grille(int n) const {
   return grilles[static_cast<size_t>(n)];
 }
 
-QTableWidget* Form20::nouvelleGrille(const char* name, int rows, int cols) {
-  auto* grid = nomme(new QTableWidget, name);
-  GridProtocol* protocole = setupDataGrid(grid, rows, cols);
-  // Layer names come from the layer chooser only.
-  if (std::string_view(name) == "Grid1") protocole->cellEditable = [](int, int col) { return col != joraven::kNom; };
-  return grid;
-}
-
 void Form20::construit() {
   setWindowTitle(QString::fromUtf8("JORAVEN - Coefficients de raideur en tête / efforts / déplacements"));
-  auto* racine = new QHBoxLayout(this);
-
-  // The pile strip.
-  Frame12 = cadre("Frame12", "Pieux");
-  auto* lPieux = new QVBoxLayout(Frame12);
-  Command46 = boutonImage("Command46", kImageEffacer);
-  SSTab2 = makePileStrip("SSTab2");
-  lPieux->addWidget(Command46);
-  lPieux->addWidget(SSTab2);
-  lPieux->addStretch();
-  racine->addWidget(Frame12);
-
-  auto* droite = new QVBoxLayout;
-  racine->addLayout(droite, 1);
+  // The pile strip down the left side, the data tabs to its right.
+  QVBoxLayout* droite = layOutPileWindow(this, "Frame12", Frame12, Command46, SSTab2);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
   std::array<QVBoxLayout*, joraven::kNbOnglets> corps{};
   const char* titres[] = {"Caractéristiques du pieu", "Caractéristiques des couches de sol", "Chargement via QUENDRA",
@@ -180,7 +145,7 @@ void Form20::construit() {
   corps[0]->addStretch();
 
   // Tab 1: the layers, the K mode and the load options.
-  Grid1 = nouvelleGrille("Grid1", joraven::kMaxCouches + 1, joraven::kColonnesGrid1);
+  Grid1 = makeLayerGrid("Grid1", joraven::kMaxCouches + 1, joraven::kColonnesGrid1, joraven::kNom);
   corps[1]->addWidget(Grid1, 1);
   auto* frame5 = cadre("Frame5", "Coefficient de Réaction K");
   auto* l5 = new QVBoxLayout(frame5);
@@ -225,7 +190,7 @@ void Form20::construit() {
       types->addWidget(o, (t - 1) / 2, (t - 1) % 2);
     }
     lk->addLayout(types);
-    QTableWidget* g = nouvelleGrille(("Grid" + std::to_string(k + 1)).c_str(), kLignesCouples, 3);
+    QTableWidget* g = makeDataGrid(("Grid" + std::to_string(k + 1)).c_str(), kLignesCouples, 3);
     lk->addWidget(g, 1);
     (k == 1 ? Grid2 : k == 2 ? Grid3 : k == 3 ? Grid4 : Grid5) = g;
     if (k % 2 == 1) corps[k == 1 ? 3 : 4]->addLayout(new QHBoxLayout, 1);
@@ -253,15 +218,7 @@ void Form20::construit() {
   corps[5]->addWidget(haut5);
   corps[5]->addWidget(bas5, 1);
 
-  for (size_t t = 0; t < corps.size(); ++t) {
-    const BoutonsOnglet& b = kBoutons[t];
-    auto* ligne = new QHBoxLayout;
-    for (auto [nom, legende] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
-                                std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
-      if (nom) ligne->addWidget(bouton(nom, QString::fromUtf8(legende)));
-    if (!b.valider) ligne->insertStretch(0);
-    corps[t]->addLayout(ligne);
-  }
+  for (size_t t = 0; t < corps.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -272,7 +229,7 @@ void Form20::construit() {
 
 void Form20::connecte() {
   for (int t = 0; t < joraven::kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
+    const TabFootButtons& b = kBoutons[static_cast<size_t>(t)];
     if (b.valider) {
       connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideOnglet(); });
       connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form20::annule);
@@ -307,9 +264,10 @@ void Form20::connecte() {
   connect(Command21, &QPushButton::clicked, this, [this] { joraven::Command21_Click(*this); });
   connect(Command8, &QPushButton::clicked, this, [this] { joraven::Command8_Click(*this); });
 
-  SSTab2->installEventFilter(this);
-  setMouseTracking(true);
-  installEventFilter(this);
+  watchPileStrip(SSTab2, [this](int k) {
+    if (Ouverture_En_Cours == 0) PieuT(k);
+  });
+  installSurfaceHint(this, joraven::kTexteAideFenetre);
   installStatusHints(this, joraven::aidesForm20());
   Session::instance().soilDatabase.setLayerGrid(
       kModule, {Grid1, [this] { return Option[6]->isChecked() ? joraven::kKCalcule : joraven::kKDonne; },
@@ -555,19 +513,6 @@ void Form20::PieuT(int k) {
   });
   // Refused: the strip shows the pile the window holds again. Switched: this window is closed.
   if (!change) SSTab2->setCurrentIndex(tabOfPile(donnees().Pieu_Courant_Joraven));
-}
-
-bool Form20::eventFilter(QObject* watched, QEvent* event) {
-  // A release over the strip, not a change of its tab (from the keyboard), switches piles.
-  if (watched == SSTab2 && event->type() == QEvent::MouseButtonRelease && Ouverture_En_Cours == 0)
-    PieuT(pileOfTab(SSTab2->currentIndex()));
-  // The window's own hint is for its bare surface only.
-  if (watched == this && event->type() == QEvent::MouseMove &&
-      !childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-    Session& s = Session::instance();
-    s.Aide_Barre_Etat(s.TabTXT(joraven::kTexteAideFenetre));
-  }
-  return ModuleWindow::eventFilter(watched, event);
 }
 
 }  // namespace gelva

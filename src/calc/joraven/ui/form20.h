@@ -64,9 +64,6 @@ class Form20 final : public ModuleWindow {
   QListWidget *List1, *List2;
   QPushButton *Command8, *Command16, *Command19, *Command21, *Command23, *Command29, *Command46;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   joraven::DonneesJoraven& donnees() const;
   joraven::EcranJoraven ecran() const;
@@ -77,7 +74,6 @@ class Form20 final : public ModuleWindow {
   void metEntetes();
   void metLegendesComposees();
   QTableWidget* grille(int n) const;
-  QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
   void navigue(int onglet, int sens);
   void annule();
 

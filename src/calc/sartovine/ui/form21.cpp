@@ -27,6 +27,7 @@
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/ui/tab_foot.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr int kModule = moduleNumber(ModuleId::Sartovine);
 constexpr int kLargeur = 7200, kHauteur = 6000;  // twips
 constexpr int kHauteurEntetes = 425;
+constexpr int kColonneNom = 1;  // of Grid1, the layers
 
 // The grids: object name, size and the tab that holds them; Grid2 and Grid6 hold one record
 // per column.
@@ -49,13 +51,7 @@ constexpr struct {
 } kGrilles[] = {{"Grid1", 51, 5}, {"Grid2", 4, 51}, {"Grid3", 101, 8}, {"Grid4", 52, 6}, {"Grid5", 51, 4}, {"Grid6", 2, 251}};
 
 // The four buttons at the foot of each tab.
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, Form21::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, Form21::kNbOnglets> kBoutons{{
     {"Command12", "Command9", "Command11", "Command10"},
     {"Command1", "Command4", "Command2", "Command3"},
     {"Command5", "Command8", "Command6", "Command7"},
@@ -180,7 +176,8 @@ void Form21::construit() {
     SSTab1->addTab(page, QString::fromUtf8(titres[t]));
   }
   for (size_t k = 0; k < std::size(kGrilles); ++k)
-    grilles_[k] = nouvelleGrille(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes);
+    grilles_[k] = k == 0 ? makeLayerGrid(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes, kColonneNom)
+                         : makeDataGrid(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes);
   Grid1 = grilles_[0];
   Grid2 = grilles_[1];
   Grid3 = grilles_[2];
@@ -291,28 +288,12 @@ void Form21::construit() {
   h7->addWidget(Command28);
   corps[6]->addLayout(h7);
 
-  for (int t = 0; t < kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
-    auto* pied = new QHBoxLayout;
-    for (auto [nom, titre] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
-                              std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
-      pied->addWidget(bouton(nom, QString::fromUtf8(titre)));
-    corps[static_cast<size_t>(t)]->addLayout(pied);
-  }
+  for (size_t t = 0; t < kBoutons.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7});
 }
 
-QTableWidget* Form21::nouvelleGrille(const char* name, int rows, int cols) {
-  auto* grid = new QTableWidget;
-  grid->setObjectName(QString::fromLatin1(name));
-  GridProtocol* protocol = setupDataGrid(grid, rows, cols);
-  // Layer names come from the layer chooser only.
-  if (std::string_view(name) == "Grid1") protocol->cellEditable = [](int, int col) { return col != 1; };
-  return grid;
-}
-
 void Form21::connecte() {
-  for (const BoutonsOnglet& b : kBoutons) {
+  for (const TabFootButtons& b : kBoutons) {
     connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideEtRedessine(); });
     connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, [this] {
       nettoyer();
@@ -327,7 +308,7 @@ void Form21::connecte() {
   connect(Check1, &QCheckBox::toggled, this, [this](bool on) { SSTab1->setTabVisible(kOngletNoeuds, on); });
   connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-    if (col == 1 && row > 0) ouvreChoixCouche(kModule, Grid1, row, col);
+    if (col == kColonneNom && row > 0) ouvreChoixCouche(kModule, Grid1, row, col);
   });
   connect(Command29, &QPushButton::clicked, this, [this] { Command29_Click(); });
   connect(Command31, &QPushButton::clicked, this, [this] { Command31_Click(); });

@@ -67,7 +67,6 @@ class Form21 final : public ModuleWindow {
   EcranSartovine ecran() const;
   void montreEcran(const EcranSartovine& e);
   void metEntetes();
-  QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
   void construit();
   void connecte();
   // A tab's "Valider": the validation, then the 3D view redrawn whatever it found.

@@ -1,0 +1,86 @@
+#include "modules/ui/file_import_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/ui/named_widgets.h"
+#include "frame/ui/folder_chooser.h"
+#include "frame/ui/session.h"
+#include "modules/ui/grid_adapter.h"
+
+namespace gelva {
+
+namespace {
+constexpr int kTexteNumero = 700;
+}  // namespace
+
+FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, const char* transfert,
+                                   const std::array<QString, 3>& entetes, const std::array<int, 3>& largeurs) {
+  setObjectName(QString::fromLatin1(nom));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  Frame2 = cadre("Frame2", "Disques - Répertoires - Fichiers");
+  Drive1 = nomme(new QComboBox, "Drive1");
+  Dir1 = nomme(new QListWidget, "Dir1");
+  File1 = nomme(new QListWidget, "File1");
+  auto* v2 = new QVBoxLayout(Frame2);
+  for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1}) v2->addWidget(w);
+  Frame3 = cadre("Frame3", "Titre de l'étude");
+  Label8 = libelle("Label8", "");
+  Label8->setWordWrap(true);
+  (new QVBoxLayout(Frame3))->addWidget(Label8);
+  Frame1 = cadre("Frame1", "");
+  cadre1_ = new QGridLayout(Frame1);
+  Combo1 = nomme(new QComboBox, "Combo1");
+
+  Grid1 = nomme(new QTableWidget, "Grid1");
+  GridAdapter::prepare(Grid1, 2, 3);
+  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridAdapter g(Grid1);
+  g.setTextMatrix(0, 0, Session::instance().TabTXT(kTexteNumero));
+  for (int c = 1; c < 3; ++c) g.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
+  if (!entetes[0].isEmpty()) g.setTextMatrix(0, 0, entetes[0]);
+  for (int c = 0; c < 3; ++c) g.setColWidth(c, largeurs[static_cast<size_t>(c)]);
+
+  Command1 = bouton("Command1", QString::fromUtf8(transfert));
+  Command2 = bouton("Command2", "Quitter");
+  auto* gauche = new QVBoxLayout;
+  gauche->addWidget(Frame2, 1);
+  gauche->addWidget(Frame3);
+  gauche->addWidget(Frame1);
+  auto* haut = new QHBoxLayout;
+  haut->addLayout(gauche);
+  haut->addWidget(Grid1, 1);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch();
+  bas->addWidget(Command1);
+  bas->addWidget(Command2);
+  auto* racine = new QVBoxLayout(this);
+  racine->addLayout(haut);
+  racine->addLayout(bas);
+
+  chooser_ = new FolderChooser(Drive1, Dir1, File1);
+  chooser_->setPatterns(motifs);
+  setDossier(QDir::currentPath());
+  connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) File1_Click();
+  });
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, &FileImportDialog::Command2_Click);
+}
+
+bool FileImportDialog::setDossier(const QString& chemin) { return chooser_->setFolder(chemin); }
+
+QString FileImportDialog::fichierSelectionne() const { return chooser_->selectedFile(); }
+
+void FileImportDialog::Command2_Click() { Session::instance().unload(objectName()); }
+
+}  // namespace gelva

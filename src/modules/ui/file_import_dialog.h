@@ -1,0 +1,62 @@
+#pragma once
+// The layout the module windows' file imports share: the folder-and-file chooser, the study
+// title, a frame for the dialog's own controls, the list of what the chosen file holds (row
+// number and two columns), and the transfer and "Quitter" buttons. The dialog reads the file
+// chosen and writes what it transfers itself; "Quitter" closes it and changes nothing.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace gelva {
+
+class FolderChooser;
+
+class FileImportDialog : public QWidget {
+  Q_OBJECT
+ public:
+  // The folder the lists show; false, the lists unchanged, when it cannot be listed.
+  bool setDossier(const QString& chemin);
+  // The path of the file selected in the file list; empty when none is.
+  QString fichierSelectionne() const;
+
+  QGroupBox *Frame1, *Frame2, *Frame3;
+  QComboBox* Drive1;
+  QListWidget *Dir1, *File1;
+  QLabel* Label8;
+  QComboBox* Combo1;
+  QTableWidget* Grid1;
+  QPushButton *Command1, *Command2;
+
+  void Command2_Click();
+
+ protected:
+  // `nom` the dialog's object name, `motifs` its file patterns, `transfert` the caption of its
+  // transfer button (Command1, which the dialog connects), `entetes` the list's headings (the
+  // first one empty for the row number's own) and `largeurs` its column widths in twips. The
+  // lists show the working folder.
+  FileImportDialog(const char* nom, const QStringList& motifs, const char* transfert,
+                   const std::array<QString, 3>& entetes, const std::array<int, 3>& largeurs);
+
+  // The dialog's own reading of the chosen file and of the chosen Combo1 entry.
+  virtual void File1_Click() = 0;
+  virtual void Combo1_Click() {}
+
+  // The layout of Frame1, for the dialog's own controls.
+  QGridLayout* cadre1() const { return cadre1_; }
+  FolderChooser* chooser() const { return chooser_; }
+
+ private:
+  FolderChooser* chooser_;
+  QGridLayout* cadre1_;
+};
+
+}  // namespace gelva
