@@ -2,6 +2,7 @@
 // What the entry checks of a module window return: messages made of numbered messages and
 // literal texts, and the code of the last failure.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gelva {
@@ -19,6 +20,12 @@ using MessageSaisie = std::vector<MorceauSaisie>;
 struct ResultatSaisie {
   int code = 0;
   std::vector<MessageSaisie> messages;
+
+  // A failure: its message after those already there, its code the last.
+  void echec(int codeEchec, MessageSaisie m) {
+    code = codeEchec;
+    messages.push_back(std::move(m));
+  }
 };
 
 // Where a grid fault of a module window shows: its message, the tab selected and the grid

@@ -6,12 +6,11 @@
 
 #include "base/number_forms.h"
 #include "calc/haliko/saisie_haliko.h"
+#include "modules/layer_bases_check.h"
 
 namespace gelva::haliko {
 namespace {
 
-constexpr int kMessageTete = 15;
-constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
 constexpr int kMessageSubdivisionDebut = 18, kMessageSubdivisionFin = 19;
 constexpr int kMessageSubdivisions = 20;
 constexpr int kMessageEMDebut = 21, kMessageEMFin = 22;
@@ -39,42 +38,38 @@ bool nombreNegatif(const std::string& s) { return isNumber(s) && Val(s) < 0; }
 
 ResultatSaisie Controles_generaux(const DonneesHaliko& d, bool pourCalcul) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
-  };
   const int n = std::clamp(d.Nb_Couches_Haliko, 0, kMaxCouches);
   auto couche = [&d](int i) -> const CoucheHaliko& { return d.Couches[static_cast<size_t>(i)]; };
-  auto base = [&](int i) { return Val(couche(i).Cote_Base_Haliko); };
 
-  if (n > 0 && Val(d.Cote_Tete_Haliko) <= base(1)) echec(kTeteSousCouche1, {err(kMessageTete)});
-  for (int i = 2; i <= n; ++i)
-    if (base(i - 1) <= base(i))
-      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
+  modules::controleBases(
+      r, n, Val(d.Cote_Tete_Haliko), [&](int i) { return Val(couche(i).Cote_Base_Haliko); }, kTeteSousCouche1,
+      kBasesNonDecroissantes);
   double total = 0;
   for (int i = 1; i <= n; ++i) {
     if (!subdivisionValide(couche(i).Subdivision_Haliko))
-      echec(kSubdivisionInvalide, {err(kMessageSubdivisionDebut), texte(std::to_string(i)), err(kMessageSubdivisionFin)});
+      r.echec(kSubdivisionInvalide,
+              {err(kMessageSubdivisionDebut), texte(std::to_string(i)), err(kMessageSubdivisionFin)});
     total += Val(couche(i).Subdivision_Haliko);
   }
-  if (total > kMaxSousCouches) echec(kTropDeSubdivisions, {err(kMessageSubdivisions)});
+  if (total > kMaxSousCouches) r.echec(kTropDeSubdivisions, {err(kMessageSubdivisions)});
   for (int i = 1; i <= n; ++i)
-    if (Val(couche(i).EM_Haliko) < 0) echec(kEMNegatif, {err(kMessageEMDebut), texte(std::to_string(i)), err(kMessageEMFin)});
+    if (Val(couche(i).EM_Haliko) < 0)
+      r.echec(kEMNegatif, {err(kMessageEMDebut), texte(std::to_string(i)), err(kMessageEMFin)});
   if (d.Loi_Frottement_Haliko == kPressiometrique)
     for (int i = 1; i <= n; ++i) {
       const std::string kfr = Trim(couche(i).KFR_Haliko);
       if (kfr != "1" && kfr != "2" && Val(kfr) >= 0)
-        echec(kKFRErrone, {texte(kTexteKFRDebut), texte(std::to_string(i)), texte(kTexteKFRFin)});
+        r.echec(kKFRErrone, {texte(kTexteKFRDebut), texte(std::to_string(i)), texte(kTexteKFRFin)});
     }
   if (nombreNegatif(d.Diametre_Haliko) || nombreNegatif(d.Module_Young_Haliko) || nombreNegatif(d.Section_Haliko) ||
       nombreNegatif(d.Perimetre_Haliko))
-    echec(kDimensionNegative, {err(kMessageDimensions)});
+    r.echec(kDimensionNegative, {err(kMessageDimensions)});
   const double inclinaison = Val(d.Inclinaison_Haliko);
   if (inclinaison < -kInclinaisonMax || inclinaison > kInclinaisonMax)
-    echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)});
-  if (Val(d.YPMIN_Haliko) <= 0) echec(kYPHorsBornes, {texte(kTexteYPMIN)});
-  if (pourCalcul && Val(d.YPMAX_Haliko) < Val(d.YPMIN_Haliko)) echec(kYPHorsBornes, {err(kMessageYPMAX)});
-  if (std::fabs(Val(d.NPAS_Haliko)) > kNPASMax) echec(kNPASHorsBornes, {err(kMessageNPAS)});
+    r.echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)});
+  if (Val(d.YPMIN_Haliko) <= 0) r.echec(kYPHorsBornes, {texte(kTexteYPMIN)});
+  if (pourCalcul && Val(d.YPMAX_Haliko) < Val(d.YPMIN_Haliko)) r.echec(kYPHorsBornes, {err(kMessageYPMAX)});
+  if (std::fabs(Val(d.NPAS_Haliko)) > kNPASMax) r.echec(kNPASHorsBornes, {err(kMessageNPAS)});
   // Under the point law every layer's stored curve goes to the solver, not only the one shown.
   if (d.Loi_Frottement_Haliko == kPointParPoint)
     for (int i = 1; i <= n; ++i) {
@@ -82,7 +77,7 @@ ResultatSaisie Controles_generaux(const DonneesHaliko& d, bool pourCalcul) {
       const int points = std::clamp(c.Nb_Points_Courbe_Haliko.value_or(0), 0, kMaxPointsCourbe);
       for (size_t k = 1; k <= static_cast<size_t>(points); ++k)
         if (!valeurSaisie(c.Courbe_Y_Haliko[k]) || !valeurSaisie(c.Courbe_Qs_Haliko[k])) {
-          echec(kCourbeIncomplete, {err(kMessageCourbeIncomplete), texte(std::to_string(i))});
+          r.echec(kCourbeIncomplete, {err(kMessageCourbeIncomplete), texte(std::to_string(i))});
           break;
         }
     }

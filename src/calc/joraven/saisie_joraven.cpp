@@ -5,14 +5,13 @@
 #include "base/number_forms.h"
 #include "calc/joraven/section_joraven.h"
 #include "modules/filled_rows.h"
+#include "modules/layer_bases_check.h"
 
 namespace gelva::joraven {
 namespace {
 
 constexpr int kMessageCouches = 55;
 constexpr int kMessageChargement = 66;  // followed by the loading's number
-constexpr int kMessageCoteReference = 15;
-constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
 constexpr int kMessageDonnee1Debut = 67, kMessageDonnee1Fin = 68;
 constexpr int kMessageDonnee2Debut = 69, kMessageNegatifFin = 22;
 constexpr int kMessageKDebut = 70, kMessageKFin = 71;
@@ -201,23 +200,17 @@ void litEcran(DonneesJoraven& d, const EcranJoraven& e, const GrillesJoraven& g,
 
 ResultatSaisie Controles_generaux(const DonneesJoraven& d) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
-  };
   const int n = std::clamp(d.Nb_Couches_Joraven, 0, kMaxCouches);
   auto couche = [&d](int i) -> const CoucheJoraven& { return d.Couches[static_cast<size_t>(i)]; };
-  auto base = [&](int i) { return Val(couche(i).Cote_Base_Couche_Joraven); };
   // A check per layer: one message for each failing layer.
   auto parCouche = [&](int code, int debut, int fin, auto echoue) {
     for (int i = 1; i <= n; ++i)
-      if (echoue(couche(i))) echec(code, {err(debut), texte(std::to_string(i)), err(fin)});
+      if (echoue(couche(i))) r.echec(code, {err(debut), texte(std::to_string(i)), err(fin)});
   };
 
-  if (n >= 1 && Val(d.Cote_Reference_Joraven) <= base(1)) echec(kCoteReference, {err(kMessageCoteReference)});
-  for (int i = 2; i <= n; ++i)
-    if (base(i - 1) <= base(i))
-      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
+  modules::controleBases(
+      r, n, Val(d.Cote_Reference_Joraven), [&](int i) { return Val(couche(i).Cote_Base_Couche_Joraven); },
+      kCoteReference, kBasesNonDecroissantes);
   parCouche(kDonnee1NonPositive, kMessageDonnee1Debut, kMessageDonnee1Fin,
             [](const CoucheJoraven& c) { return Val(c.Donnee1_Couche_Joraven) <= 0; });
   parCouche(kDonnee2Negative, kMessageDonnee2Debut, kMessageNegatifFin,
@@ -232,10 +225,10 @@ ResultatSaisie Controles_generaux(const DonneesJoraven& d) {
   });
   double somme = 0;
   for (int i = 1; i <= n; ++i) somme += Val(couche(i).Donnee1_Couche_Joraven);
-  if (somme > kSommeDonnee1Max) echec(kSommeDonnee1, {err(kMessageSomme)});
+  if (somme > kSommeDonnee1Max) r.echec(kSommeDonnee1, {err(kMessageSomme)});
   const double inclinaison = Val(d.Inclinaison_Joraven);
-  if (inclinaison < 0 || inclinaison > kInclinaisonMax) echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)});
-  if (Val(d.Diametre_Joraven) < 0) echec(kDiametreNegatif, {err(kMessageDiametre)});
+  if (inclinaison < 0 || inclinaison > kInclinaisonMax) r.echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)});
+  if (Val(d.Diametre_Joraven) < 0) r.echec(kDiametreNegatif, {err(kMessageDiametre)});
   return r;
 }
 

@@ -1,12 +1,10 @@
 #include "calc/dorima/ui/form43.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 
 #include "base/number_forms.h"
-#include "base/ui/named_widgets.h"
-#include "frame/ui/child_window.h"
+#include "frame/ui/open_dialog.h"
 #include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
@@ -20,31 +18,10 @@ const CaptionSetting kReglages[] = {
 
 constexpr std::array<int, 3> kLargeurs = {350, 600, 1000};
 
-QLabel* coordonnee(const char* nom) {
-  QLabel* l = libelle(nom, "");
-  l->setAlignment(Qt::AlignCenter);
-  l->setFrameShape(QFrame::Box);
-  l->setStyleSheet("color: blue;");
-  return l;
-}
-
 }  // namespace
 
 Form43::Form43() : DialogueImport("Form43", "*.cvr", kLargeurs) {
-  Label1 = libelle("Label1", "Point considéré :");
-  Label2 = libelle("Label2", "X :");
-  Label3 = libelle("Label3", "Y :");
-  Label4 = libelle("Label4", "Z :");
-  Label5 = coordonnee("Label5");
-  Label6 = coordonnee("Label6");
-  Label7 = coordonnee("Label7");
-  QGridLayout* g = cadre1();
-  g->addWidget(Label1, 0, 0);
-  g->addWidget(Combo1, 0, 1);
-  for (int k = 0; k < 3; ++k) {
-    g->addWidget(std::array{Label2, Label3, Label4}[static_cast<size_t>(k)], k + 1, 0);
-    g->addWidget(std::array{Label5, Label6, Label7}[static_cast<size_t>(k)], k + 1, 1);
-  }
+  Label4 = poseChoixPoint(cadre1(), Combo1, "Label4");
   Session& s = Session::instance();
   applyCaptions(this, kReglages, [&s](int entry) { return s.TabTXT(entry); });
   calvorin::Efface_Calvorin(calvorin_);
@@ -54,22 +31,11 @@ Form43::Form43() : DialogueImport("Form43", "*.cvr", kLargeurs) {
 
 Form43* Form43::loaded() { return Session::instance().windowAs<Form43>("Form43"); }
 
-Form43* Form43::load() {
-  Form43* w = loaded();
-  if (!w) {
-    w = new Form43();
-    showDialog(w, QPoint(0, 0));
-  }
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+Form43* Form43::load() { return ouvreDialogue<Form43>(false); }
 
 void Form43::montrePoint(int point) {
   const auto& p = calvorin_.Points_Calvorin[static_cast<size_t>(std::clamp(point, 0, calvorin::kMaxPoints))];
-  Label5->setText(QString::fromStdString(Trim(p[1])));
-  Label6->setText(QString::fromStdString(Trim(p[2])));
-  Label7->setText(QString::fromStdString(Trim(p[3])));
+  montreCoordonnees(p, [](const std::string& v) { return QString::fromStdString(Trim(v)); });
 }
 
 FileError Form43::listePoint() {

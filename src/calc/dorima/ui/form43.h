@@ -5,10 +5,11 @@
 // table beside it are listed for the transfer.
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/dorima/ui/dialogue_import.h"
+#include "modules/ui/point_chooser.h"
 
 namespace gelva::dorima {
 
-class Form43 final : public DialogueImport {
+class Form43 final : public DialogueImport, public ChoixPoint {
   Q_OBJECT
  public:
   Form43();
@@ -20,7 +21,7 @@ class Form43 final : public DialogueImport {
   // The data file read last.
   const calvorin::DonneesCalvorin& donnees() const { return calvorin_; }
 
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+  QLabel* Label4;  // the Z caption
 
   void File1_Click() override;
   void Combo1_Click() override;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <filesystem>
@@ -12,7 +11,7 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/bloc_calvorin.h"
-#include "frame/ui/child_window.h"
+#include "frame/ui/open_dialog.h"
 #include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
@@ -26,14 +25,6 @@ const CaptionSetting kReglages[] = {
 };
 constexpr double kLargeur = 6450, kHauteur = 6315;
 
-QLabel* coordonnee(const char* nom) {
-  QLabel* l = libelle(nom, "");
-  l->setAlignment(Qt::AlignCenter);
-  l->setFrameShape(QFrame::Box);
-  l->setStyleSheet("color: blue;");
-  return l;
-}
-
 QString scientifique(const std::string& v) {
   return Trim(v).empty() ? QString() : QString::fromStdString(Format(Val(v), "0.00E+00"));
 }
@@ -41,28 +32,13 @@ QString scientifique(const std::string& v) {
 }  // namespace
 
 Form37::Form37() : DialogueTassements("Form37", {"*.cvr", "*.f02"}, {QString(), "Z", kEnteteGenre[1]}) {
-  Label1 = libelle("Label1", "Point considéré :");
-  Label2 = libelle("Label2", "X :");
-  Label3 = libelle("Label3", "Y :");
-  label4 = libelle("label4", "Z :");
-  Label5 = coordonnee("Label5");
-  Label6 = coordonnee("Label6");
-  Label7 = coordonnee("Label7");
   Option1 = option("Option1", "Tassement 1D");
   Option2 = option("Option2", "Tassement 3D");
   Option3 = option("Option3", "Tassement oedométrique");
   Check1 = nomme(new QCheckBox("Inclure Z dans le transfert vers Haliko", this), "Check1");
   Check1->hide();
-  QGridLayout* g = cadre1();
-  g->addWidget(Label1, 0, 0);
-  g->addWidget(Combo1, 0, 1);
-  const std::array<QLabel*, 3> noms{Label2, Label3, label4}, valeurs{Label5, Label6, Label7};
   const std::array<QRadioButton*, 3> options{Option1, Option2, Option3};
-  for (int k = 0; k < 3; ++k) {
-    g->addWidget(noms[static_cast<size_t>(k)], k + 1, 0);
-    g->addWidget(valeurs[static_cast<size_t>(k)], k + 1, 1);
-    g->addWidget(options[static_cast<size_t>(k)], k + 1, 2);
-  }
+  label4 = poseChoixPoint(cadre1(), Combo1, "label4", {Option1, Option2, Option3});
   Option2->setChecked(true);
   for (QRadioButton* o : options)
     connect(o, &QRadioButton::clicked, this, [this] {
@@ -79,17 +55,7 @@ Form37::Form37() : DialogueTassements("Form37", {"*.cvr", "*.f02"}, {QString(), 
 
 Form37* Form37::loaded() { return Session::instance().windowAs<Form37>("Form37"); }
 
-Form37* Form37::load() {
-  Form37* w = loaded();
-  if (!w) {
-    w = new Form37();
-    showDialog(w, QPoint(0, 0));
-  }
-  w->show();
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+Form37* Form37::load() { return ouvreDialogue<Form37>(true); }
 
 GenreTassement Form37::genre() const {
   if (Option1->isChecked()) return GenreTassement::T1D;
@@ -99,9 +65,7 @@ GenreTassement Form37::genre() const {
 
 void Form37::montrePoint(int point) {
   const auto& p = calvorin_.Points_Calvorin[static_cast<size_t>(std::clamp(point, 0, calvorin::kMaxPoints))];
-  Label5->setText(scientifique(p[1]));
-  Label6->setText(scientifique(p[2]));
-  Label7->setText(scientifique(p[3]));
+  montreCoordonnees(p, scientifique);
 }
 
 void Form37::litApercu() {

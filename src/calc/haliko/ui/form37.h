@@ -5,20 +5,21 @@
 // .A01 table beside it are previewed.
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/haliko/ui/dialogue_tassements.h"
+#include "modules/ui/point_chooser.h"
 
 class QRadioButton;
 class QCheckBox;
 
 namespace gelva::haliko {
 
-class Form37 final : public DialogueTassements {
+class Form37 final : public DialogueTassements, public ChoixPoint {
   Q_OBJECT
  public:
   Form37();
   static Form37* load();
   static Form37* loaded();
 
-  QLabel *Label1, *Label2, *Label3, *label4, *Label5, *Label6, *Label7;
+  QLabel* label4;  // the Z caption
   QRadioButton *Option1, *Option2, *Option3;
   QCheckBox* Check1;
 

@@ -22,8 +22,10 @@ namespace {
 
 constexpr const char* kAide = "Cette fenêtre affiche une représentation graphique relative à l'étude en cours.";
 
-// The two command images: a printer, and a page under a magnifying glass.
-QPixmap imageImprimante() {
+// A command image drawn by `dessine` on a transparent square on a 16-unit grid of side `s`,
+// outlined in dark grey over white.
+template <typename Dessin>
+QPixmap imageCommande(Dessin dessine) {
   QPixmap pm(twips::px(255), twips::px(255));
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -31,28 +33,29 @@ QPixmap imageImprimante() {
   const double s = pm.width() / 16.0;
   p.setPen(QPen(QColor(40, 40, 40), 1));
   p.setBrush(Qt::white);
-  p.drawRect(QRectF(4 * s, 1 * s, 8 * s, 5 * s));
-  p.setBrush(QColor(150, 150, 150));
-  p.drawRect(QRectF(1 * s, 6 * s, 14 * s, 6 * s));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(4 * s, 10 * s, 8 * s, 5 * s));
+  dessine(p, s);
   return pm;
 }
 
+// The two command images: a printer, and a page under a magnifying glass.
+QPixmap imageImprimante() {
+  return imageCommande([](QPainter& p, double s) {
+    p.drawRect(QRectF(4 * s, 1 * s, 8 * s, 5 * s));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRect(QRectF(1 * s, 6 * s, 14 * s, 6 * s));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4 * s, 10 * s, 8 * s, 5 * s));
+  });
+}
+
 QPixmap imageApercu() {
-  QPixmap pm(twips::px(255), twips::px(255));
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double s = pm.width() / 16.0;
-  p.setPen(QPen(QColor(40, 40, 40), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(1 * s, 1 * s, 10 * s, 13 * s));
-  p.setBrush(QColor(200, 225, 245));
-  p.drawEllipse(QRectF(6 * s, 6 * s, 6 * s, 6 * s));
-  p.setPen(QPen(QColor(40, 40, 40), 2 * s));
-  p.drawLine(QPointF(11 * s, 11 * s), QPointF(15 * s, 15 * s));
-  return pm;
+  return imageCommande([](QPainter& p, double s) {
+    p.drawRect(QRectF(1 * s, 1 * s, 10 * s, 13 * s));
+    p.setBrush(QColor(200, 225, 245));
+    p.drawEllipse(QRectF(6 * s, 6 * s, 6 * s, 6 * s));
+    p.setPen(QPen(QColor(40, 40, 40), 2 * s));
+    p.drawLine(QPointF(11 * s, 11 * s), QPointF(15 * s, 15 * s));
+  });
 }
 
 void setBorder(QLabel* image, bool on) { image->setFrameShape(on ? QFrame::Box : QFrame::NoFrame); }

@@ -1,0 +1,25 @@
+#pragma once
+// Opens a dialog that stands only once: the one the session holds under its name, else a new
+// one shown over the main window at its client area's origin; either way brought forward.
+#include <QPoint>
+#include <QWidget>
+
+#include "frame/ui/child_window.h"
+
+namespace gelva {
+
+// `Dialogue::loaded()` gives the open one. `montre`: an open one that is hidden is shown again.
+template <typename Dialogue>
+Dialogue* ouvreDialogue(bool montre) {
+  Dialogue* w = Dialogue::loaded();
+  if (!w) {
+    w = new Dialogue();
+    showDialog(w, QPoint(0, 0));
+  }
+  if (montre) w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+}  // namespace gelva
