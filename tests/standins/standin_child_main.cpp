@@ -1,4 +1,4 @@
-// Starts a child that writes the results a second later, writes the child's process id into
+// Starts a child that writes the results three seconds later, writes the child's process id into
 // "<input>.pid", then runs for a minute: a solver whose work goes on in another process, which
 // a stop has to end too.
 #include <sys/types.h>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   const pid_t child = ::fork();
   if (child < 0) return 1;
   if (child == 0) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     return gelva::standin::writeEchoResults(*input) ? 0 : 1;
   }
   std::filesystem::path pidFile = input->path;

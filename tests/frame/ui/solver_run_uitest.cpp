@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
 
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -47,6 +50,22 @@ class SolverRunTest : public QObject {
       QVERIFY(w && w->isVisible());
       QTest::mouseClick(w->findChild<QLabel*>("Label2"), Qt::LeftButton);
     });
+  }
+
+  // The stop clicked once `ready` holds (polled), the solver then being where the test needs it
+  // however loaded the machine is.
+  void clickStopWhen(std::function<bool()> ready) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [this, ready, poll, clock = std::make_shared<QElapsedTimer>()] {
+      if (!clock->isValid()) clock->start();
+      if (!ready() && clock->elapsed() < 30000) {
+        QTimer::singleShot(20, *poll);
+        return;
+      }
+      clickStopAfter(0);
+      *poll = nullptr;  // ends the cycle the function holds on itself
+    };
+    QTimer::singleShot(0, *poll);
   }
 
   QString projectFolder(const QString& name) {
@@ -186,7 +205,8 @@ class SolverRunTest : public QObject {
   void stopEndsTheProcessesTheSolverStarted() {
     link("standin_child", "sartovine");
     const QString folder = projectFolder("enfant");
-    clickStopAfter(500);
+    // Stopped once the solver has started its child and named it.
+    clickStopWhen([folder] { return QFile::exists(folder + "/Essai quai.cvr.pid"); });
     SolverRunResult r = runSolver(main_.get(), {"sartovine", folder, "Essai quai.cvr", {"Essai quai.Fli"}});
     QVERIFY(r.stopped);
     QVERIFY(!r.succeeded);
@@ -194,7 +214,7 @@ class SolverRunTest : public QObject {
     QVERIFY(pidFile.open(QIODevice::ReadOnly));
     const qint64 child = pidFile.readAll().toLongLong();
     QVERIFY(child > 0);
-    QTest::qWait(1500);  // past the moment the child would have written
+    QTest::qWait(3500);  // past the moment the child would have written
     QVERIFY(!QFile::exists(folder + "/Essai quai.Fli"));
     QVERIFY(processGone(child));
     link("standin_results", "sartovine");
