@@ -28,6 +28,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_buttons.h"
+#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
@@ -103,15 +104,9 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
-  std::array<QWidget*, 6> pages{};
-  std::array<QVBoxLayout*, 6> corps{};
   const char* titres[] = {"Paramètres généraux", "Caractéristiques des couches de sol", "Charges sur le sol",
                           "Dates pour les consolidations", "Points de calcul", "Calcul des tassements"};
-  for (int t = 0; t < 6; ++t) {
-    pages[t] = new QWidget;
-    corps[t] = new QVBoxLayout(pages[t]);
-    SSTab1->addTab(pages[t], QString::fromUtf8(titres[t]));
-  }
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
 
   // Tab 0: title, top layer, print type.
   auto* frame1 = cadre("Frame1", "Titre ");

@@ -33,6 +33,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_buttons.h"
+#include "modules/ui/tab_pages.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
 #include "results/ui/results_routines.h"
@@ -114,15 +115,10 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
-  std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"Paramètres généraux", "Géométrie des pieux", "Propriétés des pieux",
                           "Raideurs : Efforts à l'origine", "Raideurs : Déplacements à l'origine",
                           "Efforts extérieurs et Calcul"};
-  for (int t = 0; t < kNbOnglets; ++t) {
-    auto* page = new QWidget;
-    corps[static_cast<size_t>(t)] = new QVBoxLayout(page);
-    SSTab1->addTab(page, QString::fromUtf8(titres[t]));
-  }
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
 
   // Tab 0: title and reference level.
   auto* frame1 = cadre("Frame1", "Titre");
