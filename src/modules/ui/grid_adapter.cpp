@@ -168,7 +168,10 @@ int GridAdapter::ColWidth(int col) const {
   return static_cast<int>(std::lround(twips::fromPixels(table_->columnWidth(col))));
 }
 
-void GridAdapter::setColWidth(int col, int widthTwips) {
+void GridAdapter::setColWidth(int col, int widthTwips) { applyColWidth(col, widthTwips, true); }
+void GridAdapter::setColWidthBeforeFill(int col, int widthTwips) { applyColWidth(col, widthTwips, false); }
+
+void GridAdapter::applyColWidth(int col, int widthTwips, bool measureCells) {
   if (col < 0 || col >= Cols()) return;
   QVariantMap hidden = table_->property(kHiddenWidths).toMap();
   if (widthTwips <= 1) {
@@ -178,7 +181,8 @@ void GridAdapter::setColWidth(int col, int widthTwips) {
     hidden.remove(QString::number(col));
     table_->setColumnHidden(col, false);
     int width = twips::px(widthTwips);
-    for (int r = 0; r < Rows(); ++r) width = std::max(width, textWidth(r, col));
+    if (measureCells)
+      for (int r = 0; r < Rows(); ++r) width = std::max(width, textWidth(r, col));
     table_->setColumnWidth(col, width);
     QVariantMap asked = table_->property(kAskedWidths).toMap();
     asked.insert(QString::number(col), QVariantList{widthTwips, width});

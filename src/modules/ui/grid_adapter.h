@@ -52,7 +52,11 @@ class GridAdapter {
   void select(int row, int col, int rowSel, int colSel);
 
   int ColWidth(int col) const;
+  // The column at the width asked, widened for the cells it holds.
   void setColWidth(int col, int widthTwips);
+  // The column at the width asked, its cells not measured: for a fill about to write over them
+  // that widens the column for what it writes (widenFor).
+  void setColWidthBeforeFill(int col, int widthTwips);
 
   static bool isFixed(int row, int col) { return row == 0 || col == 0; }
 
@@ -62,6 +66,7 @@ class GridAdapter {
 
  private:
   QTableWidgetItem* item(int row, int col) const;
+  void applyColWidth(int col, int widthTwips, bool measureCells);
   // Pixels the cell's text needs to show whole.
   int textWidth(int row, int col) const;
   QTableWidget* table_;

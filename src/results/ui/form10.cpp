@@ -532,7 +532,7 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
     const size_t column = static_cast<size_t>(c);
     const bool heading = column < contents.columnCount();
     g.setTextMatrix(0, c, heading ? QString::fromStdString(contents.headings[column]) : QString());
-    if (heading) g.setColWidth(c, ResultGrid::columnWidth(column));
+    if (heading) g.setColWidthBeforeFill(c, ResultGrid::columnWidth(column));
     const bool centred = heading && ResultGrid::centred(column);
     int longest = 0;  // the row whose text is longest: the one the column must hold
     size_t longestSize = 0;
