@@ -1,43 +1,27 @@
 #pragma once
-// The row of buttons at the foot of each tab of a module window: "Valider", "Annuler",
-// "Précédent" and "Suivant".
+// The foot of every tab of a module window whose tabs all have the four buttons, wired to what
+// the window does with them.
 #include <functional>
 #include <span>
 
-class QPushButton;
+#include "modules/ui/tab_foot.h"
+
 class QVBoxLayout;
 class QWidget;
 
 namespace gelva {
 
-// The buttons' object names.
-struct TabButtonNames {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-
-struct TabButtons {
-  QPushButton* valider;
-  QPushButton* annuler;
-  QPushButton* precedent;
-  QPushButton* suivant;
-};
-
-// Makes the four buttons, in one row added at the foot of `page`.
-TabButtons addTabButtons(QVBoxLayout* page, const TabButtonNames& names);
-
-// What the buttons do: "Valider" runs `valide` with its tab's index, "Annuler" runs `annule`,
-// "Précédent" and "Suivant" run `change` with -1 and +1.
+// "Valider" runs `valide` with its tab's index, "Annuler" runs `annule`, "Précédent" and
+// "Suivant" run `change` with -1 and +1.
 struct TabButtonActions {
   std::function<void(int tab)> valide;
   std::function<void()> annule;
   std::function<void(int step)> change;
 };
 
-// The buttons of every page (`names` in the pages' order), wired for as long as `window` lives.
-void addTabButtons(QWidget* window, std::span<QVBoxLayout* const> pages, std::span<const TabButtonNames> names,
+// Adds each page's buttons (`names` in the pages' order) at its foot, wired for as long as
+// `window` lives.
+void addTabButtons(QWidget* window, std::span<QVBoxLayout* const> pages, std::span<const TabFootButtons> names,
                    const TabButtonActions& actions);
 
 }  // namespace gelva

@@ -50,7 +50,7 @@ constexpr std::array<int, 9> kLargeursElastique{2000, 400, 650, 400, 1, 1, 1, 1,
 constexpr std::array<int, 9> kLargeursOedometrique{2000, 400, 650, 400, 500, 500, 500, 650, 400};
 
 // The four navigation buttons of each tab.
-constexpr std::array<TabButtonNames, 6> kBoutons{{
+constexpr std::array<TabFootButtons, 6> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command3", "Command25", "Command4", "Command5"},
     {"Command8", "Command26", "Command7", "Command6"},

@@ -35,8 +35,6 @@
 #include "modules/ui/picture_file.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
-#include "modules/ui/tab_buttons.h"
-#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -59,7 +57,13 @@ constexpr const char* kImageEffacer = "prive/effacer.svg";
 constexpr const char* kImageGraphe = "prive/graphe.svg";
 
 // The four buttons at the foot of each tab.
-constexpr std::array<TabButtonNames, Form16::kNbOnglets> kBoutons{{
+struct BoutonsOnglet {
+  const char* valider;
+  const char* annuler;
+  const char* precedent;
+  const char* suivant;
+};
+constexpr std::array<BoutonsOnglet, Form16::kNbOnglets> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command4", "Command6", "Command5", "Command3"},
     {"Command13", "Command11", "Command12", "Command14"},
@@ -148,10 +152,16 @@ void Form16::construit() {
   auto* droite = new QVBoxLayout;
   racine->addLayout(droite, 1);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
+  std::array<QWidget*, kNbOnglets> pages{};
+  std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"Paramètres généraux",   "Définition du pieu",        "Frottement qs = qs(y)",
                           "Frottement",            "Contrainte en pointe",      "Tassements imposés du sol",
                           "Paramètres de calcul",  "Calcul des tassements"};
-  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
+  for (size_t t = 0; t < pages.size(); ++t) {
+    pages[t] = new QWidget;
+    corps[t] = new QVBoxLayout(pages[t]);
+    SSTab1->addTab(pages[t], QString::fromUtf8(titres[t]));
+  }
 
   // Tab 0: title, pile type, head level, mobilisation law.
   auto* frame1 = cadre("Frame1", "Titre");
@@ -359,7 +369,14 @@ void Form16::construit() {
   corps[7]->addWidget(Command36);
   corps[7]->addStretch();
 
-  for (size_t t = 0; t < corps.size(); ++t) addTabButtons(corps[t], kBoutons[t]);
+  for (size_t t = 0; t < pages.size(); ++t) {
+    const BoutonsOnglet& b = kBoutons[t];
+    auto* ligne = new QHBoxLayout;
+    for (auto [nom, legende] : {std::pair{b.valider, "Valider"}, std::pair{b.annuler, "Annuler"},
+                                std::pair{b.precedent, "Précédent"}, std::pair{b.suivant, "Suivant"}})
+      ligne->addWidget(bouton(nom, QString::fromUtf8(legende)));
+    corps[t]->addLayout(ligne);
+  }
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -370,7 +387,7 @@ void Form16::construit() {
 
 void Form16::connecte() {
   for (int t = 0; t < kNbOnglets; ++t) {
-    const TabButtonNames& b = kBoutons[static_cast<size_t>(t)];
+    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
     connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this, t] { valideOnglet(t); });
     connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form16::annule);
     connect(findChild<QPushButton*>(b.precedent), &QPushButton::clicked, this, [this, t] { navigue(t, -1); });

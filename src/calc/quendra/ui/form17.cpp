@@ -54,7 +54,7 @@ constexpr int kModuleHaliko = moduleNumber(ModuleId::Haliko), kModuleJoraven = m
 constexpr std::array<int, 10> kLargeursReduit{300, 1, 1, 1, 1, 1, 1, 1, 1, 500};
 constexpr std::array<int, 10> kLargeursEtendu{300, 750, 1050, 1050, 1050, 1050, 1050, 1050, 600, 500};
 
-constexpr std::array<TabButtonNames, Form17::kNbOnglets> kBoutons{{
+constexpr std::array<TabFootButtons, Form17::kNbOnglets> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command5", "Command3", "Command4", "Command6"},
     {"Command10", "Command8", "Command9", "Command11"},
