@@ -113,7 +113,15 @@ Content windows1252Of(const TextWriter& writer) {
 }
 
 FileError saveText(const fs::path& path, const TextWriter& writer, bool atomic) {
-  return atomic ? writeReplacing(path, windows1252Of(writer)) : writeInPlace(path, windows1252Of(writer));
+  if (!atomic) return writeInPlace(path, windows1252Of(writer));
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return writeReplacing(path, windows1252Of(writer));
+  // A kept file that already holds these bytes is left as it is: replacing it with itself
+  // would only wait for the disk.
+  const std::string bytes = toWindows1252(writer.content());
+  if (const auto size = fs::file_size(path, ec); !ec && size == bytes.size())
+    if (const auto held = readFileBytes(path, nullptr); held && *held == bytes) return {};
+  return writeReplacing(path, bytesOf(bytes));
 }
 
 }  // namespace gelva

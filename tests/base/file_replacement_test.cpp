@@ -14,6 +14,8 @@
 #include "base/file_identity.h"
 #include "base/file_io.h"
 #include "base/file_replacement.h"
+#include "base/text_writer.h"
+#include "base/windows1252.h"
 #include "file_size_limit.h"
 #include "scratch_folder.h"
 
@@ -183,4 +185,30 @@ TEST(FileReplacement, FilesCommittedTogetherShareTheirTime) {
   EXPECT_EQ(ta->modified, tb->modified);
   EXPECT_GT(fs::last_write_time(a), ahead);
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"p.gvb", "p.gvx"}));
+}
+
+// A save of what the file already holds (compared in its code page) leaves the file as it
+// is; any other content replaces it, a same-sized one included.
+TEST(FileIo, ASaveOfTheBytesHeldLeavesTheFile) {
+  ScratchFolder dir;
+  const fs::path file = dir / "semelle.tvq";
+  const std::string held = "Fondation \xE9tudi\xE9" "e\r\n";  // as the file holds it, in Windows-1252
+  struct Case {
+    const char* text;  // what is saved, as the program holds it
+    bool sameFile;
+  } cases[] = {
+      {"Fondation étudiée", true},
+      {"Fondation étudiés", false},
+      {"Fondation", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    putBytes(file, held);
+    const ino_t before = statOf(file).st_ino;
+    TextWriter w;
+    w.line(c.text);
+    ASSERT_FALSE(saveText(file, w));
+    EXPECT_EQ(statOf(file).st_ino == before, c.sameFile);
+    EXPECT_EQ(fileBytes(file), toWindows1252(c.text) + "\r\n");
+  }
 }
