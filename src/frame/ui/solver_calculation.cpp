@@ -34,7 +34,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     critique(c.fenetre, kMsgCalculEnCours);
     return IssueCalcul::Refuse;
   }
-  actualise_3D(false);
+  if (c.actualiseVue) actualise_3D(false);
   if (c.erreurSaisie != 0) {
     critique(c.fenetre, c.messageRefus);
     return IssueCalcul::Refuse;

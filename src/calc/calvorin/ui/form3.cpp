@@ -24,8 +24,11 @@
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form3_calcul.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/ui/tab_buttons.h"
+#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
@@ -47,13 +50,7 @@ constexpr std::array<int, 9> kLargeursElastique{2000, 400, 650, 400, 1, 1, 1, 1,
 constexpr std::array<int, 9> kLargeursOedometrique{2000, 400, 650, 400, 500, 500, 500, 650, 400};
 
 // The four navigation buttons of each tab.
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, 6> kBoutons{{
+constexpr std::array<TabFootButtons, 6> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command3", "Command25", "Command4", "Command5"},
     {"Command8", "Command26", "Command7", "Command6"},
@@ -107,15 +104,9 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
-  std::array<QWidget*, 6> pages{};
-  std::array<QVBoxLayout*, 6> corps{};
   const char* titres[] = {"Paramètres généraux", "Caractéristiques des couches de sol", "Charges sur le sol",
                           "Dates pour les consolidations", "Points de calcul", "Calcul des tassements"};
-  for (int t = 0; t < 6; ++t) {
-    pages[t] = new QWidget;
-    corps[t] = new QVBoxLayout(pages[t]);
-    SSTab1->addTab(pages[t], QString::fromUtf8(titres[t]));
-  }
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
 
   // Tab 0: title, top layer, print type.
   auto* frame1 = cadre("Frame1", "Titre ");
@@ -239,24 +230,14 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   for (QPushButton* b : {Command19, Command27, Command33}) corps[5]->addWidget(b);
   corps[5]->addStretch();
 
-  for (int t = 0; t < 6; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
-    auto* ligne = new QHBoxLayout;
-    QPushButton* valider = bouton(b.valider, "Valider");
-    QPushButton* annuler = bouton(b.annuler, "Annuler");
-    QPushButton* precedent = bouton(b.precedent, "Précédent");
-    QPushButton* suivant = bouton(b.suivant, "Suivant");
-    for (QPushButton* x : {valider, annuler, precedent, suivant}) ligne->addWidget(x);
-    corps[static_cast<size_t>(t)]->addLayout(ligne);
-    // The layers tab also labels the degree rows of the validated layers.
-    connect(valider, &QPushButton::clicked, this, [this, t] { valideEtRedessine(t == 1); });
-    connect(annuler, &QPushButton::clicked, this, [this] {
-      nettoyer();
-      affecte();
-    });
-    connect(precedent, &QPushButton::clicked, this, [this] { changeOnglet(-1); });
-    connect(suivant, &QPushButton::clicked, this, [this] { changeOnglet(+1); });
-  }
+  // The layers tab's "Valider" also labels the degree rows of the validated layers.
+  addTabButtons(this, corps, kBoutons,
+                {[this](int t) { valideEtRedessine(t == 1); },
+                 [this] {
+                   nettoyer();
+                   affecte();
+                 },
+                 [this](int sens) { changeOnglet(sens); }});
 
   connect(Option5, &QRadioButton::toggled, this, [this](bool on) {
     if (on) typeCalcul();
@@ -409,13 +390,7 @@ int Form3::Valider() {
     const calvorin::LieuFauteGrille lieu = calvorin::lieuFauteGrille(v.code);
     montreMessage(v.faute ? messageText(v.faute->message) : s.TabERR(lieu.message));
     SSTab1->setCurrentIndex(lieu.onglet);
-    QTableWidget* grille = grilles_[static_cast<size_t>(lieu.grille - 1)];
-    if (v.faute) {
-      GridAdapter g(grille);
-      g.setRow(v.faute->ligne);
-      g.setCol(v.faute->colonne);
-    }
-    grille->setFocus();
+    focusFaultyCell(grilles_[static_cast<size_t>(lieu.grille - 1)], v.faute);
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }

@@ -11,17 +11,13 @@
 #include <functional>
 
 #include "calc/dorima/donnees_dorima.h"
+#include "frame/ui/solver_calculation.h"
 
 class QWidget;
 
 namespace gelva::dorima {
 
-enum class IssueCalcul {
-  Refuse,  // input error, project never saved, a run already under way, or the save declined:
-           // nothing written
-  Echec,   // a file could not be written or the run failed or was stopped (already reported)
-  Reussi,  // the solver wrote its three result files
-};
+using gelva::IssueCalcul;
 
 struct CalculDorima {
   QWidget* fenetre = nullptr;  // parent of the messages

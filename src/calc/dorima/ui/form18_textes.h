@@ -9,8 +9,6 @@ namespace gelva::dorima {
 
 // Messages.
 inline constexpr int kMessageCalculRefuse = 54;
-inline constexpr int kMessageJamaisEnregistre = 35;
-inline constexpr int kMessageCalculEnCours = 177;
 inline constexpr int kMessageDNegatif = 64;
 inline constexpr int kMessageD2Negatif = 65;
 

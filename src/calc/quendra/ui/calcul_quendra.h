@@ -9,17 +9,13 @@
 #include <functional>
 
 #include "calc/quendra/donnees_quendra.h"
+#include "frame/ui/solver_calculation.h"
 
 class QWidget;
 
 namespace gelva::quendra {
 
-enum class IssueCalcul {
-  Refuse,  // input error, project never saved, a run already under way, or the save declined:
-           // nothing written
-  Echec,   // a file could not be written or the run failed or was stopped (already reported)
-  Reussi,  // the solver wrote its listing
-};
+using gelva::IssueCalcul;
 
 struct CalculQuendra {
   QWidget* fenetre = nullptr;  // parent of the messages

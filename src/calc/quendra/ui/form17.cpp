@@ -27,10 +27,13 @@
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/ui/tab_buttons.h"
+#include "modules/ui/tab_pages.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
 #include "results/ui/results_routines.h"
@@ -51,13 +54,7 @@ constexpr int kModuleHaliko = moduleNumber(ModuleId::Haliko), kModuleJoraven = m
 constexpr std::array<int, 10> kLargeursReduit{300, 1, 1, 1, 1, 1, 1, 1, 1, 500};
 constexpr std::array<int, 10> kLargeursEtendu{300, 750, 1050, 1050, 1050, 1050, 1050, 1050, 600, 500};
 
-struct BoutonsOnglet {
-  const char* valider;
-  const char* annuler;
-  const char* precedent;
-  const char* suivant;
-};
-constexpr std::array<BoutonsOnglet, 6> kBoutons{{
+constexpr std::array<TabFootButtons, Form17::kNbOnglets> kBoutons{{
     {"Command2", "Command24", "Command18", "Command1"},
     {"Command5", "Command3", "Command4", "Command6"},
     {"Command10", "Command8", "Command9", "Command11"},
@@ -118,15 +115,10 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
 
-  std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"Paramètres généraux", "Géométrie des pieux", "Propriétés des pieux",
                           "Raideurs : Efforts à l'origine", "Raideurs : Déplacements à l'origine",
                           "Efforts extérieurs et Calcul"};
-  for (int t = 0; t < kNbOnglets; ++t) {
-    auto* page = new QWidget;
-    corps[static_cast<size_t>(t)] = new QVBoxLayout(page);
-    SSTab1->addTab(page, QString::fromUtf8(titres[t]));
-  }
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
 
   // Tab 0: title and reference level.
   auto* frame1 = cadre("Frame1", "Titre");
@@ -204,23 +196,13 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   hCalcul->addWidget(Command27);
   corps[5]->addLayout(hCalcul);
 
-  for (int t = 0; t < kNbOnglets; ++t) {
-    const BoutonsOnglet& b = kBoutons[static_cast<size_t>(t)];
-    auto* ligne = new QHBoxLayout;
-    QPushButton* valider = bouton(b.valider, "Valider");
-    QPushButton* annuler = bouton(b.annuler, "Annuler");
-    QPushButton* precedent = bouton(b.precedent, QString::fromUtf8("Précédent"));
-    QPushButton* suivant = bouton(b.suivant, "Suivant");
-    for (QPushButton* x : {valider, annuler, precedent, suivant}) ligne->addWidget(x);
-    corps[static_cast<size_t>(t)]->addLayout(ligne);
-    connect(valider, &QPushButton::clicked, this, [this, t] { valideEtRedessine(t == 2); });
-    connect(annuler, &QPushButton::clicked, this, [this] {
-      nettoyer();
-      affecte();
-    });
-    connect(precedent, &QPushButton::clicked, this, [this] { changeOnglet(-1); });
-    connect(suivant, &QPushButton::clicked, this, [this] { changeOnglet(+1); });
-  }
+  addTabButtons(this, corps, kBoutons,
+                {[this](int t) { valideEtRedessine(t == 2); },
+                 [this] {
+                   nettoyer();
+                   affecte();
+                 },
+                 [this](int sens) { changeOnglet(sens); }});
 
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
     if (on) vue(false);
@@ -338,13 +320,7 @@ int Form17::Valider() {
       SSTab1->setTabVisible(kOngletAvance, true);
     }
     SSTab1->setCurrentIndex(v.code);
-    QTableWidget* grille = grilles_[static_cast<size_t>(v.code - 1)];
-    if (v.faute) {
-      GridAdapter a(grille);
-      a.setRow(v.faute->ligne);
-      a.setCol(v.faute->colonne);
-    }
-    grille->setFocus();
+    focusFaultyCell(grilles_[static_cast<size_t>(v.code - 1)], v.faute);
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }

@@ -1,0 +1,14 @@
+#pragma once
+// Where a module window sends the user after its grid checks refused an entry.
+#include <optional>
+
+#include "modules/valeur_saisie.h"
+
+class QTableWidget;
+
+namespace gelva {
+
+// Focuses `grid`, its current cell on the faulty one when the checks found one.
+void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute);
+
+}  // namespace gelva

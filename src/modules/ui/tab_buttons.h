@@ -1,0 +1,27 @@
+#pragma once
+// The foot of every tab of a module window whose tabs all have the four buttons, wired to what
+// the window does with them.
+#include <functional>
+#include <span>
+
+#include "modules/ui/tab_foot.h"
+
+class QVBoxLayout;
+class QWidget;
+
+namespace gelva {
+
+// "Valider" runs `valide` with its tab's index, "Annuler" runs `annule`, "Précédent" and
+// "Suivant" run `change` with -1 and +1.
+struct TabButtonActions {
+  std::function<void(int tab)> valide;
+  std::function<void()> annule;
+  std::function<void(int step)> change;
+};
+
+// Adds each page's buttons (`names` in the pages' order) at its foot, wired for as long as
+// `window` lives.
+void addTabButtons(QWidget* window, std::span<QVBoxLayout* const> pages, std::span<const TabFootButtons> names,
+                   const TabButtonActions& actions);
+
+}  // namespace gelva
