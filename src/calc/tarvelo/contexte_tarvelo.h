@@ -8,6 +8,7 @@
 #include "calc/tarvelo/donnees_tarvelo.h"
 #include "calc/tarvelo/messages_tarvelo.h"
 #include "calc/tarvelo/modules_tassement.h"
+#include "calc/tarvelo/ple_de_par_niveau.h"
 
 namespace gelva::tarvelo {
 
@@ -95,14 +96,16 @@ struct ContexteTarvelo {
   std::vector<MessageTarvelo> messages;
 
   // The profile rows as numbers, read from `donnees` at the first use, and the settlement
-  // moduli worked out on them; a change of the rows calls `profilModifie`.
+  // moduli, ple* and De worked out on them; a change of the rows calls `profilModifie`.
   const ProfilNumerique& profil() const;
   void profilModifie() {
     profil_.reset();
     modules_.vide();
+    pleDe_.vide();
   }
   mutable std::optional<ProfilNumerique> profil_;
   ModulesParNiveau modules_;
+  PleDeParNiveau pleDe_;
 
   // Collects a message once per case.
   void signale(Icone icone, TitreMessage titre, std::vector<MorceauMessage> morceaux);

@@ -157,6 +157,60 @@ void calculDe(ContexteTarvelo& c) {
   r.Encastrement_De_Tarvelo = de;
 }
 
+// The method's texts, as calculPle gives them.
+void textesMethode(ContexteTarvelo& c, int methode, bool dtu) {
+  ResultatsTarvelo& r = c.res;
+  const TextesTarvelo& t = c.options.textes;
+  if (dtu) {
+    r.Texte_Methode_Ple = t.txt(875);
+    r.Texte_Methode_Ple2.clear();
+  } else if (methode == 1) {
+    r.Texte_Methode_Ple = t.txt(872);
+    r.Texte_Methode_Ple2 = t.txt(873);
+  } else {
+    r.Texte_Methode_Ple = t.txt(874);
+    r.Texte_Methode_Ple2.clear();
+  }
+}
+
+// ple* then De, taken from what an earlier load case worked out at the same level when it
+// succeeded there (a failure is worked out again, so that its message is said in every case).
+void calculPleEtDe(ContexteTarvelo& c) {
+  ResultatsTarvelo& r = c.res;
+  const DonneesTarvelo& d = c.donnees;
+  const bool dtu = calculDTU(d);
+  const PleDeParNiveau::Cle cle = PleDeParNiveau::cle(d.Cote_Zd_Tarvelo, r.Largeur_Reduite_Tarvelo,
+                                                      d.Cote_TN_Final_Tarvelo, dtu, d.Discretisation_Tarvelo);
+  if (const PleDeConnus* k = c.pleDe_.trouve(cle)) {
+    r.Profil_Tarvelo = k->profil;
+    r.Valeur_Min_Graphe_Tarvelo = k->mini;
+    r.Valeur_Max_Graphe_Tarvelo = k->maxi;
+    r.Methode_Ple_Tarvelo = k->methode;
+    textesMethode(c, k->methode, dtu);
+    if (k->droite) {
+      r.Pente_Droite = k->droite->first;
+      r.Ordonnee_Droite = k->droite->second;
+    }
+    r.Ple_Etoile_Tarvelo = k->ple;
+    r.Encastrement_De_Tarvelo = k->de;
+    return;
+  }
+  calculPle(c);
+  if (r.Erreur_Calcul_Tarvelo != kCalculOk) return;
+  PleDeConnus connus;
+  // A least-squares line is drawn through more than one point of the zone.
+  if (r.Methode_Ple_Tarvelo == 1 && r.Profil_Tarvelo.size() > 2) connus.droite = {r.Pente_Droite, r.Ordonnee_Droite};
+  calculDe(c);
+  if (r.Erreur_Calcul_Tarvelo != kCalculOk) return;
+  connus.profil = r.Profil_Tarvelo;
+  connus.mini = r.Valeur_Min_Graphe_Tarvelo;
+  connus.maxi = r.Valeur_Max_Graphe_Tarvelo;
+  connus.methode = r.Methode_Ple_Tarvelo;
+  connus.ple = r.Ple_Etoile_Tarvelo;
+  connus.de = r.Encastrement_De_Tarvelo;
+  c.pleDe_.garde(cle, std::move(connus));
+}
+
 }  // namespace
 
 std::optional<Droite> Droite_Moindres_Carres(const std::vector<PointProfil>& p) {
@@ -248,8 +302,7 @@ void CalculPleDe(ContexteTarvelo& c) {
     c.Erreur_Saisie = kProfilHaut;
   }
   if (r.Erreur_Calcul_Tarvelo == kCalculOk) {
-    calculPle(c);
-    if (r.Erreur_Calcul_Tarvelo == kCalculOk) calculDe(c);
+    calculPleEtDe(c);
   }
   const double rapport = r.Encastrement_De_Tarvelo / bp;
   const TextesTarvelo& t = c.options.textes;

@@ -285,3 +285,58 @@ TEST_F(CalculComplet_, ALevelTheProfileCannotGiveIsWrittenWithAsterisks) {
   EXPECT_EQ(rows[15][1], "-0.36");
   EXPECT_NE(rows[15][2], "******");
 }
+
+// Down a depth profile the load cases meet the same levels: each case is still written as a
+// run of that case alone writes it, whatever the cases before it worked out at those levels
+// (same or another reduced width, least-squares line or geometric mean, a DTU footing).
+TEST_F(CalculComplet_, EachCaseDownAProfileIsWrittenAsIfItRanAlone) {
+  struct Variante {
+    const char* nom;
+    std::function<void(DonneesTarvelo&)> change;
+  } variantes[] = {
+      {"profil", [](DonneesTarvelo&) {}},
+      {"détaillé près d'un talus", [](DonneesTarvelo& d) {
+         d.Talus_Tarvelo = true;
+         d.Distance_Talus_Tarvelo = 3;
+         d.Pente_Talus_Tarvelo = 20;
+         d.Discretisation_Tarvelo = 1;
+         d.Type_Impression_Tarvelo = 2;
+       }},
+      {"DTU", [](DonneesTarvelo& d) { d.Calcul_DTU_Tarvelo = true; }},
+  };
+  // Slots from the first case written to the last: B' 2, 1.6, 2 again, 1.6 again.
+  const std::pair<int, const char*> cas[] = {{9, "0"}, {8, "0.2"}, {7, "0"}, {6, "0.2"}};
+  auto sections = [](const std::string& texte, const std::string& separateur) {
+    std::vector<std::string> out;
+    size_t debut = 0;
+    for (size_t p; (p = texte.find(separateur, debut)) != std::string::npos; debut = p + separateur.size())
+      out.push_back(texte.substr(debut, p - debut));
+    out.push_back(texte.substr(debut));
+    return out;
+  };
+  for (const Variante& v : variantes) {
+    SCOPED_TRACE(v.nom);
+    EntreeCalculComplet e = essais::calculProfil();
+    v.change(e.donnees);
+    const CasCharges charge = e.donnees.Cas_Charges[9];
+    for (auto& c : e.donnees.Cas_Charges) c = {};
+    for (const auto& [slot, excentrement] : cas) {
+      e.donnees.Cas_Charges[slot] = charge;
+      e.donnees.Cas_Charges[slot][kE] = excentrement;
+    }
+    ASSERT_TRUE(calcule(e).resultats);
+    const std::vector<std::string> listing = sections(lit(".Gli"), "#zembo###\r\n");
+    const std::vector<std::string> tableau = sections(lit(".G01"), "1#zembo###\r\n");
+    ASSERT_EQ(listing.size(), std::size(cas));
+    ASSERT_EQ(tableau.size(), std::size(cas));
+    for (size_t i = 0; i < std::size(cas); ++i) {
+      SCOPED_TRACE(i);
+      EntreeCalculComplet seul = e;
+      for (auto& c : seul.donnees.Cas_Charges) c = {};
+      seul.donnees.Cas_Charges[cas[i].first] = e.donnees.Cas_Charges[cas[i].first];
+      ASSERT_TRUE(calcule(seul).resultats);
+      EXPECT_EQ(listing[i], lit(".Gli"));
+      EXPECT_EQ(tableau[i], lit(".G01"));
+    }
+  }
+}
