@@ -24,6 +24,7 @@
 #include "calc/dorima/section_dorima.h"
 #include "calc/dorima/ui/form18_textes.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
@@ -383,13 +384,7 @@ int Form18::Valider() {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
     showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    QTableWidget* grille = v.code == kGrilleCouches ? Grid1 : Grid2;
-    if (v.faute) {
-      GridAdapter a(grille);
-      a.setRow(v.faute->ligne);
-      a.setCol(v.faute->colonne);
-    }
-    grille->setFocus();
+    focusFaultyCell(v.code == kGrilleCouches ? Grid1 : Grid2, v.faute);
     session.Code_Erreur_Saisie = v.code;
     return v.code;
   }
