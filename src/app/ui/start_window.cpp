@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,15 +30,23 @@ QPixmap startPicture(const QString& file, const QSize& size) {
   // Drawn picture: sky, soil layers, a footing and a pile, and the program's name.
   QPixmap drawn(size);
   QPainter p(&drawn);
-  p.setRenderHint(QPainter::Antialiasing);
   const int w = size.width(), h = size.height();
-  QLinearGradient sky(0, 0, 0, h * 0.45);
-  sky.setColorAt(0, QColor("#1f4e79"));
-  sky.setColorAt(1, QColor("#6f9cc9"));
-  p.fillRect(0, 0, w, int(h * 0.45), sky);
+  // The sky and the layers on whole pixels, without smoothing: at start-up every millisecond shows.
+  // The sky darker at the top, row by row in plain colours (a gradient brush works pixel by pixel).
+  const QColor high("#1f4e79"), low("#6f9cc9");
+  const int skyHeight = int(h * 0.45);
+  for (int y = 0; y < skyHeight; ++y) {
+    const double t = skyHeight > 1 ? double(y) / (skyHeight - 1) : 0;
+    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+    p.fillRect(0, y, w, 1, QColor(mix(high.red(), low.red()), mix(high.green(), low.green()), mix(high.blue(), low.blue())));
+  }
   const QColor layers[] = {QColor("#c9a26a"), QColor("#a9834f"), QColor("#8c6b43"), QColor("#6e5436")};
   const double tops[] = {0.45, 0.6, 0.74, 0.87, 1.0};
-  for (int i = 0; i < 4; ++i) p.fillRect(QRectF(0, h * tops[i], w, h * (tops[i + 1] - tops[i])), layers[i]);
+  for (int i = 0; i < 4; ++i) {
+    const int top = int(h * tops[i]), bottom = int(h * tops[i + 1]);
+    p.fillRect(0, top, w, bottom - top, layers[i]);
+  }
+  p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(60, 40, 20, 90), 1, Qt::DashLine));
   for (int i = 1; i < 4; ++i) p.drawLine(QPointF(0, h * tops[i]), QPointF(w, h * tops[i]));
   p.setPen(Qt::NoPen);
