@@ -6,12 +6,15 @@
 
 namespace gelva {
 
+void placeOnFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute) {
+  if (!faute) return;
+  GridAdapter a(grid);
+  a.setRow(faute->ligne);
+  a.setCol(faute->colonne);
+}
+
 void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute) {
-  if (faute) {
-    GridAdapter a(grid);
-    a.setRow(faute->ligne);
-    a.setCol(faute->colonne);
-  }
+  placeOnFaultyCell(grid, faute);
   grid->setFocus();
 }
 

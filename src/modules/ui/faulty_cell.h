@@ -8,6 +8,9 @@ class QTableWidget;
 
 namespace gelva {
 
+// Puts `grid`'s current cell on the faulty one when the checks found one.
+void placeOnFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute);
+
 // Focuses `grid`, its current cell on the faulty one when the checks found one.
 void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute);
 

@@ -1,6 +1,7 @@
 #include "modules/ui/point_chooser.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 
 #include "base/ui/named_widgets.h"
@@ -9,11 +10,18 @@ namespace gelva {
 
 namespace {
 
+// The widest coordinate the boxes show: signed, in scientific form.
+const QString kPlusLarge = QStringLiteral("-0.00E+00");
+
 QLabel* coordonnee(const char* nom) {
   QLabel* l = libelle(nom, "");
   l->setAlignment(Qt::AlignCenter);
   l->setFrameShape(QFrame::Box);
   l->setStyleSheet("color: blue;");
+  // Laid out for its values from the start: a window shown before a file is read need not grow
+  // (which a window manager may refuse) to show them whole, with a little room either side.
+  const QFontMetrics m = l->fontMetrics();
+  l->setMinimumWidth(m.horizontalAdvance(kPlusLarge) + m.averageCharWidth() + 2 * l->frameWidth());
   return l;
 }
 

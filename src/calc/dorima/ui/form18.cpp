@@ -24,9 +24,11 @@
 #include "calc/dorima/section_dorima.h"
 #include "calc/dorima/ui/form18_textes.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
@@ -113,14 +115,10 @@ void Form18::construit() {
   // Every tab caption whole: the window widens to them rather than scrolling them.
   SSTab1->setUsesScrollButtons(false);
   (new QVBoxLayout(this))->addWidget(SSTab1);
-  std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"&Paramètres généraux", "&Caractéristiques des couches de sol",
                           "&Supplément de contraintes", "C&alcul et Résultats"};
-  for (int t = 0; t < kNbOnglets; ++t) {
-    auto* page = new QWidget;
-    corps[static_cast<size_t>(t)] = new QVBoxLayout(page);
-    SSTab1->addTab(page, QString::fromUtf8(titres[t]));
-  }
+  static_assert(std::size(titres) == kNbOnglets);
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
 
   // Tab 0: title, pile mesh, reference level, water table.
   Frame1 = cadre("Frame1", "Titre");
@@ -386,13 +384,7 @@ int Form18::Valider() {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
     showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    QTableWidget* grille = v.code == kGrilleCouches ? Grid1 : Grid2;
-    if (v.faute) {
-      GridAdapter a(grille);
-      a.setRow(v.faute->ligne);
-      a.setCol(v.faute->colonne);
-    }
-    grille->setFocus();
+    focusFaultyCell(v.code == kGrilleCouches ? Grid1 : Grid2, v.faute);
     session.Code_Erreur_Saisie = v.code;
     return v.code;
   }

@@ -36,6 +36,7 @@
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
 #include "modules/ui/tab_foot.h"
+#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -116,16 +117,11 @@ void Form16::construit() {
   // The pile strip down the left side, the data tabs to its right.
   QVBoxLayout* droite = layOutPileWindow(this, "Frame10", Frame10, Command46, SSTab2);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
-  std::array<QWidget*, kNbOnglets> pages{};
-  std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"Paramètres généraux",   "Définition du pieu",        "Frottement qs = qs(y)",
                           "Frottement",            "Contrainte en pointe",      "Tassements imposés du sol",
                           "Paramètres de calcul",  "Calcul des tassements"};
-  for (size_t t = 0; t < pages.size(); ++t) {
-    pages[t] = new QWidget;
-    corps[t] = new QVBoxLayout(pages[t]);
-    SSTab1->addTab(pages[t], QString::fromUtf8(titres[t]));
-  }
+  static_assert(std::size(titres) == kNbOnglets);
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
 
   // Tab 0: title, pile type, head level, mobilisation law.
   auto* frame1 = cadre("Frame1", "Titre");
@@ -333,7 +329,7 @@ void Form16::construit() {
   corps[7]->addWidget(Command36);
   corps[7]->addStretch();
 
-  for (size_t t = 0; t < pages.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
+  for (size_t t = 0; t < corps.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);

@@ -14,6 +14,7 @@
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/ui/coherence_check.h"
 
@@ -40,11 +41,7 @@ int Form16::Valider() {
     const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
     showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    if (v.faute) {
-      GridAdapter a(grilles[static_cast<size_t>(v.code)]);
-      a.setRow(v.faute->ligne);
-      a.setCol(v.faute->colonne);
-    }
+    placeOnFaultyCell(grilles[static_cast<size_t>(v.code)], v.faute);
     return s.Code_Erreur_Saisie = v.code;
   }
   // Only the layers shown are put to the user: the point law's are not in Grid1.

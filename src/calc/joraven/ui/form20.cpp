@@ -33,6 +33,7 @@
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
 #include "modules/ui/tab_foot.h"
+#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
@@ -100,14 +101,10 @@ void Form20::construit() {
   // The pile strip down the left side, the data tabs to its right.
   QVBoxLayout* droite = layOutPileWindow(this, "Frame12", Frame12, Command46, SSTab2);
   SSTab1 = nomme(new QTabWidget, "SSTab1");
-  std::array<QVBoxLayout*, joraven::kNbOnglets> corps{};
   const char* titres[] = {"Caractéristiques du pieu", "Caractéristiques des couches de sol", "Chargement via QUENDRA",
                           "Chargements 1 et 2",       "Chargements 3 et 4",                   "Calculs et Résultats"};
-  for (size_t t = 0; t < corps.size(); ++t) {
-    auto* page = new QWidget;
-    corps[t] = new QVBoxLayout(page);
-    SSTab1->addTab(page, QString::fromUtf8(titres[t]));
-  }
+  static_assert(std::size(titres) == joraven::kNbOnglets);
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
   for (int k = 1; k < static_cast<int>(Option.size()); ++k)
     Option[static_cast<size_t>(k)] = option(("Option" + std::to_string(k)).c_str(), QString());
 

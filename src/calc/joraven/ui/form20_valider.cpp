@@ -10,6 +10,7 @@
 #include "calc/joraven/ui/form20.h"
 #include "frame/ui/session.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/tab_rows.h"
 #include "soildb/ui/coherence_check.h"
@@ -39,12 +40,7 @@ int Form20::Valider() {
     SSTab1->setTabVisible(onglet, true);
     rangeesOnglets()->refresh();
     SSTab1->setCurrentIndex(onglet);
-    if (v.faute) {
-      GridAdapter a(fautive);
-      a.setRow(v.faute->ligne);
-      a.setCol(v.faute->colonne);
-    }
-    fautive->setFocus();
+    focusFaultyCell(fautive, v.faute);
     return s.Code_Erreur_Saisie = v.code;
   }
   Controle_Coherence(kModule, v.comptes.couches);

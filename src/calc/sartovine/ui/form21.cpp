@@ -28,6 +28,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_foot.h"
+#include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/form39.h"
@@ -165,16 +166,12 @@ void Form21::construit() {
   auto* racine = new QVBoxLayout(this);
   SSTab1 = nomme(new WrappingTabs, "SSTab1");
   racine->addWidget(SSTab1);
-  std::array<QVBoxLayout*, kNbOnglets> corps{};
   const char* titres[] = {"Paramètres généraux",   "Caractéristiques couches de sol",
                           "Charges sur le sol",    "Définition de la poutre",
                           "Chargement aux noeuds", "Décollement des noeuds",
                           "Chargement sur les segments et Calcul"};
-  for (int t = 0; t < kNbOnglets; ++t) {
-    auto* page = new QWidget;
-    corps[static_cast<size_t>(t)] = new QVBoxLayout(page);
-    SSTab1->addTab(page, QString::fromUtf8(titres[t]));
-  }
+  static_assert(std::size(titres) == kNbOnglets);
+  const std::vector<QVBoxLayout*> corps = addTabPages(SSTab1, titres);
   for (size_t k = 0; k < std::size(kGrilles); ++k)
     grilles_[k] = k == 0 ? makeLayerGrid(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes, kColonneNom)
                          : makeDataGrid(kGrilles[k].nom, kGrilles[k].lignes, kGrilles[k].colonnes);

@@ -23,6 +23,7 @@
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "modules/ui/coordinate_boxes.h"
 #include "modules/ui/grid_adapter.h"
 
 using namespace gelva;
@@ -371,6 +372,9 @@ class Form18Test : public QObject {
     Form43* d = Form43::loaded();
     QVERIFY(d);
     QVERIFY(d->isWindow());
+    // Opened before any file is read, the boxes already hold a coordinate whole.
+    const QStringList cut = gelva::testing::boxesCutting(*d, "-5.00E+00");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     QCOMPARE(donnees().Nb_Couches_Dorima, 3);  // validated first
     QVERIFY(!d->Command1->isEnabled());
     // Quitter before a file is chosen changes nothing.

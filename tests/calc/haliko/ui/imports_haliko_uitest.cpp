@@ -21,6 +21,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "modules/ui/coordinate_boxes.h"
 #include "modules/ui/grid_adapter.h"
 
 using namespace gelva;
@@ -119,6 +120,9 @@ class ImportsHalikoTest : public QObject {
     Form37* d = ouvre<Form37>(0);
     QVERIFY(d && d->isWindow());
     QVERIFY(d->Option2->isChecked());
+    // Opened before any file is read, the boxes already hold a coordinate whole.
+    const QStringList cut = gelva::testing::boxesCutting(*d, "-5.00E+00");
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
     QCOMPARE(cell(d->Grid1, 0, 2), QString("T3D"));
     choisit(d->File1, "remblai.cvr");
     QCOMPARE(d->Label8->text(), QString("Remblai"));
