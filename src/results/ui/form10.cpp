@@ -14,13 +14,14 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "frame/ui/calculation_window.h"
@@ -528,6 +529,9 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
   const int columns = std::max(1, static_cast<int>(contents.columnCount()));
   g.setCols(columns);
   g.setRows(static_cast<int>(contents.rowCount()));
+  // The cells are written with the model quiet, then the view told once of the whole grid
+  // instead of once per cell.
+  std::optional<QSignalBlocker> quiet(std::in_place, grid->model());
   for (int c = 0; c < columns; ++c) {
     const size_t column = static_cast<size_t>(c);
     const bool heading = column < contents.columnCount();
@@ -546,6 +550,10 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
     g.widenFor(0, c);
     if (longestSize > 0) g.widenFor(longest, c);
   }
+  quiet.reset();
+  QAbstractItemModel* model = grid->model();
+  if (model->rowCount() > 0 && model->columnCount() > 0)
+    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
 }
 
 void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& path, size_t k,
