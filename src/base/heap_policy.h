@@ -7,8 +7,8 @@ namespace gelva {
 // once: results are read, shown and stepped through again and again at about the same sizes,
 // and memory fresh from the system costs more to fill than the work done in it. Blocks of up
 // to 32 MB come from the program's heap, and up to 128 MB of it is kept free: a long listing
-// section laid out in the results window alone holds tens of megabytes, freed at each step. Call it once, at
-// the start, before any thread.
+// section laid out in the results window alone holds tens of megabytes, freed at each step.
+// Call it once, at the start, before any thread.
 void keepFreedMemory();
 
 }  // namespace gelva
