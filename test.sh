@@ -19,6 +19,7 @@ echo "== Building the core, the ui and their tests with sanitizers"
 # No benchmarks: only what the sanitizer test run needs.
 sanitize="-fsanitize=address,undefined,float-cast-overflow"
 cmake -S . -B build-asan "${generator[@]}" -DGELVA_CORE_ONLY=OFF -DGELVA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DGELVA_CORE_TEST_SHARDS="$jobs" \
   -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build build-asan -j "$jobs"
@@ -36,6 +37,5 @@ echo "== Core and ui tests with sanitizers"
 echo "== All tests"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
 echo "== File readers under the fuzzer"
-# Two fuzzers at a time: the budget is set for a 2-core machine.
-(cd build-fuzz && ctest -L fuzz --output-on-failure -j "$((jobs < 2 ? jobs : 2))") || status=1
+(cd build-fuzz && ctest -L fuzz --output-on-failure -j "$jobs") || status=1
 exit $status
