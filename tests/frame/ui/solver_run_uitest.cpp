@@ -205,8 +205,9 @@ class SolverRunTest : public QObject {
   void stopEndsTheProcessesTheSolverStarted() {
     link("standin_child", "sartovine");
     const QString folder = projectFolder("enfant");
-    // Stopped once the solver has started its child and named it.
-    clickStopWhen([folder] { return QFile::exists(folder + "/Essai quai.cvr.pid"); });
+    // Stopped once the solver has started its child and written its number (the file is made
+    // empty first).
+    clickStopWhen([folder] { return QFileInfo(folder + "/Essai quai.cvr.pid").size() > 0; });
     SolverRunResult r = runSolver(main_.get(), {"sartovine", folder, "Essai quai.cvr", {"Essai quai.Fli"}});
     QVERIFY(r.stopped);
     QVERIFY(!r.succeeded);
