@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "base/number_forms.h"
-#include "frame/ui/child_window.h"
+#include "frame/ui/open_dialog.h"
 #include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
@@ -30,16 +30,7 @@ Form57::Form57() : DialogueImport("Form57", "*.B02", kLargeurs) {
 
 Form57* Form57::loaded() { return Session::instance().windowAs<Form57>("Form57"); }
 
-Form57* Form57::load() {
-  Form57* w = loaded();
-  if (!w) {
-    w = new Form57();
-    showDialog(w, QPoint(0, 0));
-  }
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+Form57* Form57::load() { return ouvreDialogue<Form57>(false); }
 
 FileError Form57::listeCas() {
   std::vector<LigneContrainte> l;

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "base/ui/twips.h"
-#include "frame/ui/child_window.h"
+#include "frame/ui/open_dialog.h"
 #include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
@@ -30,17 +30,7 @@ Form47::Form47()
 
 Form47* Form47::loaded() { return Session::instance().windowAs<Form47>("Form47"); }
 
-Form47* Form47::load() {
-  Form47* w = loaded();
-  if (!w) {
-    w = new Form47();
-    showDialog(w, QPoint(0, 0));
-  }
-  w->show();
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+Form47* Form47::load() { return ouvreDialogue<Form47>(true); }
 
 void Form47::File1_Click() {
   const ApercuDorima a = apercuDorima(lignesFichier(fichierVoisin(fichierSelectionne(), ".E02")));

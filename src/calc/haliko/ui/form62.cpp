@@ -8,7 +8,7 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/twips.h"
 #include "calc/haliko/section_haliko.h"
-#include "frame/ui/child_window.h"
+#include "frame/ui/open_dialog.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
 #include "translation/ui/caption_applier.h"
@@ -34,17 +34,7 @@ Form62::Form62() : DialogueTassements("Form62", {"*.B02"}, {QString(), "Z", "Dpi
 
 Form62* Form62::loaded() { return Session::instance().windowAs<Form62>("Form62"); }
 
-Form62* Form62::load() {
-  Form62* w = loaded();
-  if (!w) {
-    w = new Form62();
-    showDialog(w, QPoint(0, 0));
-  }
-  w->show();
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+Form62* Form62::load() { return ouvreDialogue<Form62>(true); }
 
 LectureNiveau Form62::lecture() const {
   const auto* section = Session::instance().projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
