@@ -531,7 +531,7 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
   g.setRows(static_cast<int>(contents.rowCount()));
   // The cells are written with the model quiet, then the view told once of the whole grid
   // instead of once per cell.
-  std::optional<QSignalBlocker> quiet(std::in_place, grid->model());
+  QSignalBlocker quiet(grid->model());
   for (int c = 0; c < columns; ++c) {
     const size_t column = static_cast<size_t>(c);
     const bool heading = column < contents.columnCount();
@@ -550,7 +550,7 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
     g.widenFor(0, c);
     if (longestSize > 0) g.widenFor(longest, c);
   }
-  quiet.reset();
+  quiet.unblock();
   QAbstractItemModel* model = grid->model();
   if (model->rowCount() > 0 && model->columnCount() > 0)
     emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
