@@ -31,6 +31,23 @@ const char* const kTexteDroite =
     "Les points de la zone sous la fondation sont tous à la même cote : "
     "la droite des moindres carrés ne peut pas être calculée.";
 
+// The texts that name how ple* is taken: the DTU rule, the least-squares line (1) or the
+// geometric mean (2).
+void textesMethode(ContexteTarvelo& c, int methode, bool dtu) {
+  ResultatsTarvelo& r = c.res;
+  const TextesTarvelo& t = c.options.textes;
+  if (dtu) {
+    r.Texte_Methode_Ple = t.txt(875);
+    r.Texte_Methode_Ple2.clear();
+  } else if (methode == 1) {
+    r.Texte_Methode_Ple = t.txt(872);
+    r.Texte_Methode_Ple2 = t.txt(873);
+  } else {
+    r.Texte_Methode_Ple = t.txt(874);
+    r.Texte_Methode_Ple2.clear();
+  }
+}
+
 // ple* over the zone from Zd down to Zd - 1.5 B'.
 void calculPle(ContexteTarvelo& c) {
   ResultatsTarvelo& r = c.res;
@@ -82,21 +99,10 @@ void calculPle(ContexteTarvelo& c) {
       return;
     }
   }
-  const TextesTarvelo& t = c.options.textes;
-  if (maxi / mini < 2) {
-    r.Methode_Ple_Tarvelo = 1;
-    r.Texte_Methode_Ple = t.txt(872);
-    r.Texte_Methode_Ple2 = t.txt(873);
-  } else {
-    r.Methode_Ple_Tarvelo = 2;
-    r.Texte_Methode_Ple = t.txt(874);
-    r.Texte_Methode_Ple2.clear();
-  }
-  if (calculDTU(c.donnees)) {
-    r.Methode_Ple_Tarvelo = 2;
-    r.Texte_Methode_Ple = t.txt(875);
-    r.Texte_Methode_Ple2.clear();
-  }
+  // The DTU rule always takes the geometric mean.
+  const bool dtu = calculDTU(c.donnees);
+  r.Methode_Ple_Tarvelo = !dtu && maxi / mini < 2 ? 1 : 2;
+  textesMethode(c, r.Methode_Ple_Tarvelo, dtu);
   r.Ple_Etoile_Tarvelo = 0;
   r.Encastrement_De_Tarvelo = 0;
   if (k == 1) {
@@ -111,7 +117,7 @@ void calculPle(ContexteTarvelo& c) {
     r.Ordonnee_Droite = droite->ordonnee;
     r.Ple_Etoile_Tarvelo = droite->pente * (zd - bp * 2 / 3) + droite->ordonnee;
   } else {
-    if (calculDTU(c.donnees)) {
+    if (dtu) {
       double plus = 100000000;
       for (size_t i = 1; i <= k; ++i)
         if (p[i].pl < plus) plus = p[i].pl;
@@ -155,22 +161,6 @@ void calculDe(ContexteTarvelo& c) {
     de = (p1 / ple) * (tnf - zd);
   }
   r.Encastrement_De_Tarvelo = de;
-}
-
-// The method's texts, as calculPle gives them.
-void textesMethode(ContexteTarvelo& c, int methode, bool dtu) {
-  ResultatsTarvelo& r = c.res;
-  const TextesTarvelo& t = c.options.textes;
-  if (dtu) {
-    r.Texte_Methode_Ple = t.txt(875);
-    r.Texte_Methode_Ple2.clear();
-  } else if (methode == 1) {
-    r.Texte_Methode_Ple = t.txt(872);
-    r.Texte_Methode_Ple2 = t.txt(873);
-  } else {
-    r.Texte_Methode_Ple = t.txt(874);
-    r.Texte_Methode_Ple2.clear();
-  }
 }
 
 // ple* then De, taken from what an earlier load case worked out at the same level when it
