@@ -2,9 +2,8 @@
 // The settlement moduli under a footing, and the memory of those already worked out for a
 // profile: the load cases of one footing meet the same levels with the same reduced width.
 #include <array>
-#include <cstddef>
-#include <cstdint>
-#include <unordered_map>
+
+#include "calc/tarvelo/connus_par_cle.h"
 
 namespace gelva::tarvelo {
 
@@ -18,25 +17,8 @@ struct ModulesTassement {
   bool e3Manquant = false;
 };
 
-// What the moduli of one profile depend on besides it: the base level, the reduced width,
-// the increment step and the number of increments, compared bit for bit.
-class ModulesParNiveau {
- public:
-  const ModulesTassement* trouve(double zd, double bp, float pas, double nb) const;
-  void garde(double zd, double bp, float pas, double nb, const ModulesTassement& m);
-  void vide() { table_.clear(); }
-
- private:
-  struct Cle {
-    uint64_t zd, bp, nb;
-    uint32_t pas;
-    bool operator==(const Cle&) const = default;
-  };
-  struct Hachage {
-    std::size_t operator()(const Cle& c) const;
-  };
-  static Cle cle(double zd, double bp, float pas, double nb);
-  std::unordered_map<Cle, ModulesTassement, Hachage> table_;
-};
+// The moduli already worked out on one profile. Key: the base level, the reduced width, the
+// increment step and the number of increments.
+using ModulesParNiveau = ConnusParCle<4, ModulesTassement>;
 
 }  // namespace gelva::tarvelo

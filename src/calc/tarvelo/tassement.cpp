@@ -170,9 +170,10 @@ ModulesTassement modulesDuNiveau(ContexteTarvelo& c, double bp, float pas) {
   // Without a profile the modulus comes from the typed row: nothing to keep.
   if (p.n == 0) return modulesTassement(d, p, bp, pas);
   const double zd = d.Cote_Zd_Tarvelo, nb = d.Nb_Increments_Tarvelo;
-  if (const ModulesTassement* deja = c.modules_.trouve(zd, bp, pas, nb)) return *deja;
+  const ModulesParNiveau::Cle cle = ModulesParNiveau::cle(zd, bp, pas, nb);
+  if (const ModulesTassement* deja = c.modules_.trouve(cle)) return *deja;
   const ModulesTassement m = modulesTassement(d, p, bp, pas);
-  c.modules_.garde(zd, bp, pas, nb, m);
+  c.modules_.garde(cle, m);
   return m;
 }
 
