@@ -121,57 +121,30 @@ void PerspectiveRenderer::setSlot(int k, double x, double y, double z) {
   Segment_Z[k] = static_cast<float>(z);
 }
 
-bool PerspectiveRenderer::coupe_droite() {
-  const double X1 = Segment_X[1], Y1 = Segment_Y[1], Z1 = Segment_Z[1];
-  const double X2 = Segment_X[2], Y2 = Segment_Y[2], Z2 = Segment_Z[2];
-  const double t = Ouverture_X;
-  const float D = static_cast<float>((X2 - X1) - t * (Z2 - Z1));
+// The segment cut where it leaves the view through a side: the plane A = signe t Z, where A is X
+// and t the horizontal opening, or A is Y and t the vertical one; B is the other of X and Y.
+bool PerspectiveRenderer::coupe_cote(bool surY, double signe) {
+  const double* A = surY ? Segment_Y : Segment_X;
+  const double* B = surY ? Segment_X : Segment_Y;
+  const double Z1 = Segment_Z[1], Z2 = Segment_Z[2];
+  const double st = signe * (surY ? Ouverture_Y : Ouverture_X);
+  const float D = static_cast<float>((A[2] - A[1]) - st * (Z2 - Z1));
   if (D == 0) return false;
-  const float z = static_cast<float>((X2 * Z1 - X1 * Z2) / D);
-  const double y = Y1 + (t * Z1 - X1) * (Y2 - Y1) / D;
-  if (!std::isfinite(z) || !std::isfinite(y)) return false;
-  setSlot(Extremite_Coupee, t * z, y, z);
+  const float z = static_cast<float>((A[2] * Z1 - A[1] * Z2) / D);
+  const double b = B[1] + (st * Z1 - A[1]) * (B[2] - B[1]) / D;
+  if (!std::isfinite(z) || !std::isfinite(b)) return false;
+  const double a = st * z;
+  if (surY)
+    setSlot(Extremite_Coupee, b, a, z);
+  else
+    setSlot(Extremite_Coupee, a, b, z);
   return true;
 }
 
-bool PerspectiveRenderer::coupe_gauche() {
-  const double X1 = Segment_X[1], Y1 = Segment_Y[1], Z1 = Segment_Z[1];
-  const double X2 = Segment_X[2], Y2 = Segment_Y[2], Z2 = Segment_Z[2];
-  const double t = Ouverture_X;
-  const float D = static_cast<float>((X2 - X1) + t * (Z2 - Z1));
-  if (D == 0) return false;
-  const float z = static_cast<float>((X2 * Z1 - X1 * Z2) / D);
-  const double y = Y1 + (-t * Z1 - X1) * (Y2 - Y1) / D;
-  if (!std::isfinite(z) || !std::isfinite(y)) return false;
-  setSlot(Extremite_Coupee, t * (-static_cast<double>(z)), y, z);
-  return true;
-}
-
-bool PerspectiveRenderer::coupe_haut() {
-  const double X1 = Segment_X[1], Y1 = Segment_Y[1], Z1 = Segment_Z[1];
-  const double X2 = Segment_X[2], Y2 = Segment_Y[2], Z2 = Segment_Z[2];
-  const double t = Ouverture_Y;
-  const float D = static_cast<float>((Y2 - Y1) - t * (Z2 - Z1));
-  if (D == 0) return false;
-  const float z = static_cast<float>((Y2 * Z1 - Y1 * Z2) / D);
-  const double x = X1 + (t * Z1 - Y1) * (X2 - X1) / D;
-  if (!std::isfinite(z) || !std::isfinite(x)) return false;
-  setSlot(Extremite_Coupee, x, t * z, z);
-  return true;
-}
-
-bool PerspectiveRenderer::coupe_bas() {
-  const double X1 = Segment_X[1], Y1 = Segment_Y[1], Z1 = Segment_Z[1];
-  const double X2 = Segment_X[2], Y2 = Segment_Y[2], Z2 = Segment_Z[2];
-  const double t = Ouverture_Y;
-  const float D = static_cast<float>((Y2 - Y1) + t * (Z2 - Z1));
-  if (D == 0) return false;
-  const float z = static_cast<float>((Y2 * Z1 - Y1 * Z2) / D);
-  const double x = X1 + (-t * Z1 - Y1) * (X2 - X1) / D;
-  if (!std::isfinite(z) || !std::isfinite(x)) return false;
-  setSlot(Extremite_Coupee, x, t * (-static_cast<double>(z)), z);
-  return true;
-}
+bool PerspectiveRenderer::coupe_droite() { return coupe_cote(false, 1); }
+bool PerspectiveRenderer::coupe_gauche() { return coupe_cote(false, -1); }
+bool PerspectiveRenderer::coupe_haut() { return coupe_cote(true, 1); }
+bool PerspectiveRenderer::coupe_bas() { return coupe_cote(true, -1); }
 
 bool PerspectiveRenderer::coupe_avant() {
   const double X1 = Segment_X[1], Y1 = Segment_Y[1], Z1 = Segment_Z[1];

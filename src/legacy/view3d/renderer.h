@@ -53,6 +53,7 @@ class PerspectiveRenderer {
   void coupe_extremite(printing::Canvas& cible, bool estImprimante);
   // The plane intersections replace slot Extremite_Coupee; false when the segment runs parallel
   // to the plane (a zero denominator) or the result is not a number, and the segment is dropped.
+  bool coupe_cote(bool surY, double signe);
   bool coupe_droite();
   bool coupe_gauche();
   bool coupe_haut();
