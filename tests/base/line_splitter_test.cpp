@@ -30,6 +30,8 @@ TEST(LineSplitter, CutsAtRunsOfBlanksAndTabs) {
     EXPECT_EQ(f.all(), c.fields) << c.name;
     EXPECT_EQ(f(f.count() + 1), "") << c.name;
     EXPECT_EQ(f(0), "") << c.name;
+    // One field picked out of the line is the same field.
+    for (size_t i = 0; i <= f.count() + 1; ++i) EXPECT_EQ(gelva::fieldOf(c.line, i), f(i)) << c.name << " " << i;
   }
 }
 
