@@ -386,6 +386,28 @@ std::string Format(double v, std::string_view maskIn) {
   return out + expPart;
 }
 
+double formattedValue(double v, int decimals) {
+  static constexpr double kScales[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  decimals = std::clamp(decimals, 0, 15);
+  if (!std::isfinite(v)) return 0;
+  const double scale = kScales[decimals];
+  const double scaled = std::fabs(v * scale);
+  // Rounded half away from zero, as the text is. Beyond 15 digits the text keeps only the
+  // first 15, and next to a half the product's own rounding, or that of the 15 digits, may
+  // decide: the text settles those.
+  if (scaled < 1e15) {
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > 1e-12 * std::max(scaled, 1.0)) {
+      const double rounded = fraction < 0.5 ? whole : whole + 1;
+      // The division gives the double nearest the decimal, as reading its text does; no -0.
+      return rounded == 0 ? 0.0 : std::copysign(rounded, v) / scale;
+    }
+  }
+  return Val(Format(v, "#." + std::string(static_cast<size_t>(decimals), '#')));
+}
+
 double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 

@@ -41,6 +41,10 @@ bool isNumber(std::string_view text);
 // Rounding is half away from zero on the value's 15-significant-digit decimal form.
 // Always "." as decimal separator, never a digit grouping.
 std::string Format(double v, std::string_view mask);
+// What Val(Format(v, mask)) gives for a mask of `decimals` "#" after the point ("#.#####" for
+// 5), 0 to 15 decimals, worked out on the number: a value near a half is given its text form,
+// so that it is rounded exactly as the text would be.
+double formattedValue(double v, int decimals);
 
 // Int(): whole part toward minus infinity. Fix(): toward zero.
 double Int(double v);

@@ -140,6 +140,41 @@ TEST(NumberForms, FormatMasks) {
   for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.mask), c.out) << c.v << " " << c.mask;
 }
 
+TEST(NumberForms, FormattedValueIsTheMaskedTextReadBack) {
+  auto bits = [](double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  auto expectSame = [&](double v, int decimals) {
+    const double text = Val(Format(v, "#." + std::string(static_cast<size_t>(decimals), '#')));
+    EXPECT_EQ(bits(formattedValue(v, decimals)), bits(text)) << std::to_string(v) << " " << decimals;
+  };
+  // Halves and near halves, where rounding the number and rounding its text could part: an
+  // exact binary half (1/64), decimal halves that are not exact in binary, single-precision
+  // values as the combination store holds them, negative ones, values whose text has more than
+  // 15 digits, tiny values that give no "-0".
+  const double cases[] = {0.015625,  -0.015625,  0.123455,     0.1234549999, 1.5e-5,        -2.5e-5,
+                          0.000005,  -0.000004,  2.675,        1.005,        12345.678905,  99999.999995,
+                          1e10 + 0.5, 4.5e9,      123456789.012345, 1e300,   -1e-300,       0,
+                          static_cast<double>(0.123455f), static_cast<double>(-9999999.0f),
+                          static_cast<double>(1.0f / 3),  static_cast<double>(1234.56789f)};
+  for (double v : cases)
+    for (int decimals : {0, 2, 5}) expectSame(v, decimals);
+  // Every kind of single-precision value the store may hold.
+  std::mt19937 random(57);
+  std::uniform_int_distribution<uint32_t> any;
+  std::uniform_real_distribution<float> usual(-1e5f, 1e5f);
+  for (int i = 0; i < 100000; ++i) {
+    const uint32_t b = any(random);
+    float f;
+    std::memcpy(&f, &b, sizeof f);
+    if (std::isfinite(f)) expectSame(f, 5);
+    expectSame(usual(random), 5);
+  }
+  for (int n = -200000; n <= 200000; ++n) expectSame(n * 1e-6 + 5e-6, 5);  // each near a half
+}
+
 TEST(NumberForms, WholeNumberRules) {
   struct Case {
     double v;

@@ -1,5 +1,9 @@
 #include "tools/ostrival/chart_tables.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "base/number_forms.h"
 #include "results/depth_profiles.h"
 
@@ -9,18 +13,39 @@ int drawnColumn(int position) { return position < 0 ? 1 : position + 2; }
 
 int storeCurve(const std::string& entry) { return results::numeroCourbe(entry); }
 
+namespace {
+
+// The points of one store curve as a chart draws them: the quantity and the depth negated, to
+// five decimals, up to the first point whose quantity is missing.
+std::vector<std::pair<double, double>> curvePoints(const PointStore& store, int curve, int column) {
+  constexpr int kDecimals = 5;  // the "#.#####" of the drawing
+  std::vector<std::pair<double, double>> points;
+  for (int p = 1; p <= PointStore::kPoints; ++p) {
+    const double x = formattedValue(store.at(curve, column, p), kDecimals);
+    if (x == Marque_Sans_Valeur || x == -Marque_Sans_Valeur) break;
+    points.emplace_back(x, formattedValue(-static_cast<double>(store.at(curve, 2, p)), kDecimals));
+  }
+  return points;
+}
+
+}  // namespace
+
 charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column) {
-  const size_t columns = 2 * shown.size() + 1;
-  charts::DonneesGraphe table(PointStore::kPoints + 1, std::vector<charts::Cellule>(columns));
+  // A curve shown twice is worked out once.
+  std::map<int, std::vector<std::pair<double, double>>> curves;
+  size_t rows = 1;
+  for (const std::string& entry : shown) {
+    const int c = storeCurve(entry);
+    auto it = curves.find(c);
+    if (it == curves.end()) it = curves.emplace(c, curvePoints(store, c, column)).first;
+    rows = std::max(rows, it->second.size());
+  }
+  charts::DonneesGraphe table(rows, std::vector<charts::Cellule>(2 * shown.size() + 1));
   for (size_t e = 0; e < shown.size(); ++e) {
-    const int c = storeCurve(shown[e]);
-    for (int p = 1; p <= PointStore::kPoints; ++p) {
-      const double x = Val(Format(store.at(c, column, p), "#.#####"));
-      if (x == Marque_Sans_Valeur || x == -Marque_Sans_Valeur) break;
-      const double y = Val(Format(-static_cast<double>(store.at(c, 2, p)), "#.#####"));
-      auto& row = table[static_cast<size_t>(p - 1)];
-      row[2 * e] = x;
-      row[2 * e + 1] = y;
+    const auto& points = curves.at(storeCurve(shown[e]));
+    for (size_t p = 0; p < points.size(); ++p) {
+      table[p][2 * e] = points[p].first;
+      table[p][2 * e + 1] = points[p].second;
     }
   }
   return table;

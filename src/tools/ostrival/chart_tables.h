@@ -23,9 +23,10 @@ int drawnColumn(int position);
 // has none), 0 when there is none.
 int storeCurve(const std::string& entry);
 
-// The data table of one chart: rows 0 to 500, columns 0 to 2n for the n shown entries. Entry e
-// fills columns 2e - 2 (the quantity of `column`, to five decimals) and 2e - 1 (the depth,
-// negated) from point 1 on, up to the first point whose quantity is missing.
+// The data table of one chart: as many rows as the longest curve shown has points (one at
+// least), columns 0 to 2n for the n shown entries. Entry e fills columns 2e - 2 (the quantity
+// of `column`, to five decimals) and 2e - 1 (the depth, negated) from point 1 on, up to the
+// first point whose quantity is missing.
 charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column);
 
 // The window's outer and inner sizes and the picture's size, all in twips.

@@ -42,7 +42,7 @@ TEST(ChartTables, ShownEntriesDesignateTheirStoreCurve) {
 TEST(ChartTables, TableHoldsEachShownCurveInItsTwoColumns) {
   const PointStore s = storeOf({{1, 3}, {2, 2}});
   const auto t = chartTable(s, {"a - 1", "b - 2", "a - 1"}, 5);
-  ASSERT_EQ(t.size(), 501u);
+  ASSERT_EQ(t.size(), 3u);  // the longest curve shown
   ASSERT_EQ(t[0].size(), 7u);  // columns 0 to 2n
   EXPECT_DOUBLE_EQ(number(t[0][0]), 15.001);
   EXPECT_DOUBLE_EQ(number(t[0][1]), -1);  // depth negated
@@ -62,9 +62,8 @@ TEST(ChartTables, CurveEndsAtItsFirstMissingQuantity) {
   s.set(4, 6, 3, Marque_Sans_Valeur);
   s.set(4, 3, 2, 1.234567f);  // five decimals at most
   const auto t = chartTable(s, {"x - 4", "nothing - 999", "beyond - 1200"}, 6);
+  ASSERT_EQ(t.size(), 2u) << "later points of the curve are not drawn";
   EXPECT_FALSE(empty(t[1][0]));
-  EXPECT_TRUE(empty(t[2][0]));
-  EXPECT_TRUE(empty(t[3][0])) << "later points of the curve are not drawn";
   for (const auto& row : t) EXPECT_TRUE(empty(row[2]) && empty(row[3]) && empty(row[4]) && empty(row[5]));
   EXPECT_DOUBLE_EQ(number(chartTable(s, {"x - 4"}, 3)[1][0]), 1.23457);
 }
@@ -74,7 +73,7 @@ TEST(ChartTables, FullCurveAndHighStoreNumbersAreDrawnWhole) {
   const auto t = chartTable(s, {"Fichier 2 - Chargement 23 - 123"}, 3);
   EXPECT_DOUBLE_EQ(number(t[499][0]), 1233.5);
   EXPECT_DOUBLE_EQ(number(t[499][1]), -500);
-  EXPECT_TRUE(empty(t[500][0]));
+  EXPECT_EQ(t.size(), 500u);
   EXPECT_EQ(chartTable(s, {}, 3)[0].size(), 1u);  // nothing shown: one empty column
 }
 
