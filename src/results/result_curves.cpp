@@ -24,11 +24,20 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
   if (!section) return arrays;
 
   const VerticalAxis axis = verticalAxisFor(module, joravenReferenceLevel);
-  // Rows 0 to n, n being the grid rows of the section; columns 0 to 2P.
+  // The grid rows of the section, 1 to n: row r is line r + 2, whose curve number is known
+  // without cutting the line; the last row is the empty end of the section.
   const size_t n = static_cast<size_t>(std::max(0, Compte_Lignes_Tableau(*section)));
-  const size_t columnCount = 2 * arrays.curveCount + 1;
-  for (ChartTable& t : arrays.columns) t.assign(n + 1, std::vector<std::optional<double>>(columnCount));
+  const std::vector<double>& curveOf = section->firstFieldValues();
+  auto curveOfRow = [&](size_t r) { return r + 1 < curveOf.size() ? curveOf[r + 1] : 0.0; };
 
+  // One point of a curve: its row among the curve's rows, its seven quantities and its height.
+  struct Point {
+    size_t row;
+    std::array<std::optional<double>, kQuantityCount> quantities;
+    std::optional<double> vertical;
+  };
+  std::vector<std::vector<Point>> curves(arrays.curveCount);
+  size_t rows = 1;
   size_t curveIndex = 0;
   for (size_t c = 1; c <= arrays.curveCount; ++c) {
     if (c <= chosen.size()) {
@@ -36,22 +45,38 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
         if (available[m] == chosen[c - 1]) curveIndex = m;
     }
     const double wanted = static_cast<double>(curveIndex + 1);
+    // The curve's points from its first one on, the rows between them that give no point
+    // kept as gaps.
+    std::optional<size_t> first;
     for (size_t r = 1; r <= n; ++r) {
-      Champs fields = Decoupe_Champs(section->line(r + 2));
-      const double curve = fields.num(1);
-      if (curve == wanted && !fields(2).empty()) {
-        std::optional<double> vertical;
-        if (axis.offset) vertical = axis.sign * fields.num(2) + *axis.offset;
-        for (size_t q = 1; q <= kQuantityCount; ++q) {
-          if (fields(q + 2).empty()) continue;
-          auto& row = arrays.columns[q - 1][r - 1];
-          row[2 * c - 2] = fields.num(q + 2);
-          row[2 * c - 1] = vertical;
+      const double curve = curveOfRow(r);
+      if (curve == wanted) {
+        const Champs fields = Decoupe_Champs(section->line(r + 2));
+        if (!fields(2).empty()) {
+          if (!first) first = r;
+          Point& p = curves[c - 1].emplace_back();
+          p.row = r - *first;
+          if (axis.offset) p.vertical = axis.sign * fields.num(2) + *axis.offset;
+          for (size_t q = 1; q <= kQuantityCount; ++q)
+            if (!fields(q + 2).empty()) p.quantities[q - 1] = fields.num(q + 2);
+          rows = std::max(rows, p.row + 1);
         }
       }
       if (curve > wanted) break;
     }
   }
+
+  // Rows enough for the longest curve; curve c owns columns 2c - 2 and 2c - 1.
+  const size_t columnCount = 2 * arrays.curveCount + 1;
+  for (ChartTable& t : arrays.columns) t.assign(rows, std::vector<std::optional<double>>(columnCount));
+  for (size_t c = 0; c < curves.size(); ++c)
+    for (const Point& p : curves[c])
+      for (size_t q = 0; q < kQuantityCount; ++q) {
+        if (!p.quantities[q]) continue;
+        auto& row = arrays.columns[q][p.row];
+        row[2 * c] = p.quantities[q];
+        row[2 * c + 1] = p.vertical;
+      }
   return arrays;
 }
 

@@ -14,7 +14,8 @@
 namespace gelva::results {
 
 // A chart-data table: [row][column], a number or nothing. Curve c (from 1) owns columns
-// 2c - 2 (the quantity, horizontal) and 2c - 1 (the coordinate, vertical).
+// 2c - 2 (the quantity, horizontal) and 2c - 1 (the coordinate, vertical), its points from row
+// 0 on in the order of its rows.
 using ChartTable = std::vector<std::vector<std::optional<double>>>;
 
 inline constexpr int kQuantityCount = 7;
@@ -42,6 +43,10 @@ VerticalAxis verticalAxisFor(int module, std::string_view joravenReferenceLevel 
 // `available` does not hold takes the previous chosen curve. A section the table does not
 // have loads nothing. Rows whose coordinate field is empty, and empty quantity fields, give
 // no point; rows of a curve after a row of a higher curve number are not loaded.
+// The arrays hold the rows of the curves drawn only: each curve's points run from row 0, a row
+// of the curve that gives no point, and a row of another curve met among them, leaving an
+// empty row (a gap), so a curve is drawn as it would be among all the section's rows. They
+// have as many rows as the longest curve, one at least.
 CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const std::vector<std::string>& available,
                                       const std::vector<std::string>& chosen, int module,
                                       std::string_view joravenReferenceLevel = {});

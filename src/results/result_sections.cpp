@@ -1,5 +1,6 @@
 #include "results/result_sections.h"
 
+#include "base/number_forms.h"
 #include "base/text_reader.h"
 
 namespace gelva::results {
@@ -52,6 +53,20 @@ const std::string& ResultSection::line(size_t n) const {
 std::string ResultSection::caption() const {
   if (lines.size() < 2) return {};
   return lines[0] + " - " + lines[1];
+}
+
+const std::vector<double>& ResultSection::firstFieldValues() const {
+  if (!firstFieldsKnown_) {
+    firstFields_.reserve(lines.size());
+    for (const std::string& l : lines) firstFields_.push_back(Val(fieldOf(l, 1)));
+    firstFieldsKnown_ = true;
+  }
+  return firstFields_;
+}
+
+double separatorFirstField() {
+  static const double value = Val(fieldOf(Marqueur_Section, 1));
+  return value;
 }
 
 const ResultSection* ResultTable::section(size_t k) const {

@@ -22,6 +22,14 @@ struct ResultSection {
   size_t dataRowCount() const { return lines.size() > 2 ? lines.size() - 2 : 0; }
   // "title1 - title2"; empty when the section lacks its two title lines.
   std::string caption() const;
+  // Field 1 of every line read as a number (line n at n - 1): the curve or increment a row
+  // belongs to. Worked out on first use and kept, so that the rows of one curve are found
+  // without cutting every line into its fields again.
+  const std::vector<double>& firstFieldValues() const;
+
+ private:
+  mutable std::vector<double> firstFields_;
+  mutable bool firstFieldsKnown_ = false;
 };
 
 // `Sections_Resultat`: the sections of one result table, from 0 in file order.
@@ -31,6 +39,12 @@ struct ResultTable {
   // Section k, or nullptr when the file has no such section.
   const ResultSection* section(size_t k) const;
   bool empty() const { return sections.empty(); }
+
+  // Calls f(line, field 1 as a number) for every line of the file after its first two, in
+  // file order, as a reader of the whole file meets them: the separator between two
+  // sections is a line of its own again.
+  template <class F>
+  void forEachLineAfterTitles(F&& f) const;
 };
 
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
@@ -42,10 +56,23 @@ ResultTable parseResultTable(std::string_view text);
 // so the caller never keeps showing the previous file's data.
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error);
 
+// Field 1 of the separator line read as a number.
+double separatorFirstField();
+
 // Line counts of a section as the grid and the curves use them: its lines, titles included,
 // and the grid rows it needs (one heading row plus one per data row).
 int Compte_Lignes_Section(const ResultSection& section);
 int Compte_Lignes_Tableau(const ResultSection& section);
+
+template <class F>
+void ResultTable::forEachLineAfterTitles(F&& f) const {
+  for (size_t s = 0; s < sections.size(); ++s) {
+    if (s > 0) f(std::string_view(Marqueur_Section), separatorFirstField());
+    const ResultSection& section = sections[s];
+    const std::vector<double>& keys = section.firstFieldValues();
+    for (size_t n = s == 0 ? 2 : 0; n < section.lines.size(); ++n) f(std::string_view(section.lines[n]), keys[n]);
+  }
+}
 
 // Splits a data row at runs of blanks and tabs; a line ending in a separator gets one more,
 // empty, field and an empty line one empty field.

@@ -4,6 +4,7 @@
 // the section shown costs. A file that has gone gives an empty table, as a fresh read does.
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "base/file_error.h"
 #include "base/file_stamp.h"
@@ -13,17 +14,18 @@ namespace gelva::results {
 
 class ResultTableCache {
  public:
-  // The table the path names, as Lit_Sections_Resultats reads it. The reference holds until
-  // the next call.
-  const ResultTable& table(const std::filesystem::path& path, FileError* error = nullptr);
+  // The table the path names, as Lit_Sections_Resultats reads it; never null. What holds the
+  // pointer keeps the table, even once the cache has let it go.
+  std::shared_ptr<const ResultTable> table(const std::filesystem::path& path, FileError* error = nullptr);
+  // Lets every table go.
+  void clear() { entries_.clear(); }
 
  private:
   struct Entry {
     FileStamp stamp;
-    ResultTable table;
+    std::shared_ptr<const ResultTable> table;
   };
   std::map<std::filesystem::path, Entry> entries_;
-  ResultTable empty_;
 };
 
 }  // namespace gelva::results

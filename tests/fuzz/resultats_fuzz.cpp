@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int module = 1; module <= 9; ++module) {
       const results::ResultGrid grid = results::Remplit_Grille_Section(table, k, headings, 4, module);
       fuzz::require(grid.headings.size() == 4, "grid without its columns");
-      for (const auto& row : grid.rows) fuzz::require(row.size() == 4, "grid row of the wrong width");
+      for (size_t r = 0; r < grid.dataRowCount(); ++r)
+        fuzz::require(grid.row(r).size() == 4, "grid row of the wrong width");
       const results::CurveArrays curves =
           results::Charge_Colonnes_Resultats(table, k, available, {"2", "9"}, module, "-1.5");
       fuzz::require(curves.curveCount == 2, "curve count not the chosen curves");

@@ -26,21 +26,32 @@ const Cell e;  // an empty cell
 TEST(ResultCurves, LoadTheChosenCurvesIntoPairsOfColumns) {
   CurveArrays a = Charge_Colonnes_Resultats(kTable, 0, kNames, {"C1", "C3"}, kCalvorin);
   EXPECT_EQ(a.curveCount, 2u);
-  // n = 8 grid rows: rows 0 to 8, five columns.
+  // Each curve from row 0: two points each, five columns.
   const ChartTable& q1 = a.quantity(1);
-  ASSERT_EQ(q1.size(), 9u);
+  ASSERT_EQ(q1.size(), 2u);
   ASSERT_EQ(q1[0].size(), 5u);
-  EXPECT_EQ(q1[0], (Row{10, 0, e, e, e}));
-  EXPECT_EQ(q1[1], (Row{20, 4.5, e, e, e}));
-  EXPECT_EQ(q1[2], (Row{e, e, e, e, e}));  // no coordinate
-  EXPECT_EQ(q1[3], (Row{e, e, e, e, e}));  // curve 2, not chosen
-  EXPECT_EQ(q1[4], (Row{e, e, 40, 1, e}));
-  EXPECT_EQ(q1[5], (Row{e, e, 50, 2, e}));
-  EXPECT_EQ(q1[6], (Row{e, e, e, e, e}));  // curve 1 after curve 3: not loaded
-  EXPECT_EQ(a.quantity(7)[4], (Row{e, e, 46, 1, e}));
+  EXPECT_EQ(q1[0], (Row{10, 0, 40, 1, e}));
+  EXPECT_EQ(q1[1], (Row{20, 4.5, 50, 2, e}));
+  EXPECT_EQ(a.quantity(7)[0], (Row{16, 0, 46, 1, e}));
   // A field the row does not have gives no point.
-  EXPECT_EQ(a.quantity(3)[5], (Row{e, e, e, e, e}));
-  EXPECT_EQ(a.quantity(2)[5], (Row{e, e, 51, 2, e}));
+  EXPECT_EQ(a.quantity(3)[1], (Row{22, 4.5, e, e, e}));
+  EXPECT_EQ(a.quantity(2)[1], (Row{21, 4.5, 51, 2, e}));
+}
+
+TEST(ResultCurves, HoldOnlyTheRowsOfTheCurvesDrawnWithTheirGaps) {
+  // Curve 2 among rows of curve 1, with a row that has no coordinate; then many rows of
+  // curve 3, which is not drawn.
+  std::string text = "T1\nT2\n2 0 5\n1 1 6\n2 2 7\n2\n2 4 9\n";
+  for (int i = 0; i < 500; ++i) text += "3 " + std::to_string(i) + " 1\n";
+  const ResultTable t = parseResultTable(text);
+  const CurveArrays a = Charge_Colonnes_Resultats(t, 0, kNames, {"C2"}, kCalvorin);
+  EXPECT_EQ(a.quantity(1), (ChartTable{{5, 0, e}, {e, e, e}, {7, 2, e}, {e, e, e}, {9, 4, e}}));
+  // Rows of curve 2 after a row of curve 3 are not part of it.
+  const CurveArrays after = Charge_Colonnes_Resultats(parseResultTable(text + "2 9 9\n"), 0, kNames, {"C2"}, kCalvorin);
+  EXPECT_EQ(after.quantity(1), a.quantity(1));
+  // A curve without a point still gives a row, empty.
+  const CurveArrays none = Charge_Colonnes_Resultats(t, 0, {"C1", "C2", "C3", "C4"}, {"C4"}, kCalvorin);
+  EXPECT_EQ(none.quantity(1), (ChartTable{{e, e, e}}));
 }
 
 TEST(ResultCurves, LoadCurveOneWhenNoneIsChosen) {
@@ -50,7 +61,7 @@ TEST(ResultCurves, LoadCurveOneWhenNoneIsChosen) {
   EXPECT_EQ(a.quantity(1)[1], (Row{20, 4.5, e}));
   // An unknown name keeps the previous curve.
   a = Charge_Colonnes_Resultats(kTable, 0, kNames, {"C2", "C9"}, kCalvorin);
-  EXPECT_EQ(a.quantity(1)[3], (Row{30, 0, 30, 0, e}));
+  EXPECT_EQ(a.quantity(1)[0], (Row{30, 0, 30, 0, e}));
 }
 
 TEST(ResultCurves, PlotProfilesDownwardsFromTheReferenceLevel) {

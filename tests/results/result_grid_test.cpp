@@ -20,8 +20,8 @@ TEST(ResultGrid, ShowsFieldsFromTheModulesFirstShownField) {
   };
   for (const auto& c : cases) {
     ResultGrid g = Remplit_Grille_Section(t, 0, {"a", "b", "c"}, 3, c.module);
-    ASSERT_EQ(g.rows.size(), 2u) << c.module;
-    EXPECT_EQ(g.rows[0], c.firstRow) << c.module;
+    ASSERT_EQ(g.dataRowCount(), 2u) << c.module;
+    EXPECT_EQ(g.row(0), c.firstRow) << c.module;
     EXPECT_EQ(g.caption, "Titre - Cas 1");
   }
 }
@@ -36,7 +36,7 @@ TEST(ResultGrid, TakesHeadingsFromTheTemplate) {
   // A short template repeats its last heading.
   ResultGrid g = Remplit_Grille_Section(t, 0, lines, 5, kCalvorin);
   EXPECT_EQ(g.headings, (Row{"N\xC2\xB0", "z (m)", "Effort (kN)", "Effort (kN)", "Effort (kN)"}));
-  EXPECT_EQ(g.rows[0], (Row{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(g.row(0), (Row{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(ResultGrid::columnWidth(0), 600);
   EXPECT_EQ(ResultGrid::columnWidth(4), 1200);
   EXPECT_FALSE(ResultGrid::centred(0));
@@ -48,7 +48,7 @@ TEST(ResultGrid, TakesHeadingsFromTheTemplate) {
   lines = read.headings;
   g = Remplit_Grille_Section(t, 0, lines, 2, kCalvorin);
   EXPECT_EQ(g.headings, (Row{"", ""}));
-  EXPECT_EQ(g.rows[0], (Row{"1", "2"}));
+  EXPECT_EQ(g.row(0), (Row{"1", "2"}));
 }
 
 TEST(ResultGrid, KeepsTheHeadingRowAloneWhenThereAreNoRows) {
@@ -65,4 +65,19 @@ TEST(ResultGrid, KeepsTheHeadingRowAloneWhenThereAreNoRows) {
   EXPECT_EQ(missing.rowCount(), 1u);
   EXPECT_EQ(missing.headings, (Row{"h", "h"}));
   EXPECT_EQ(missing.caption, "");
+}
+
+TEST(ResultGrid, FindsTheLongestTextOfEachColumn) {
+  // WINDAXEL shows from field 2 on; the third column is past every row's fields.
+  const ResultTable t = parseResultTable("T1\nT2\n1 22 3\n1\t4  555 \n7 -1.5\n");
+  const ResultGrid g = Remplit_Grille_Section(t, 0, {"a", "b", "c"}, 3, kWindaxel);
+  EXPECT_EQ(g.longestRows(), (std::vector<std::optional<size_t>>{2, 1, std::nullopt}));
+  EXPECT_EQ(g.cell(1, 1), "555");
+  EXPECT_EQ(g.cell(2, 1), "");
+  EXPECT_EQ(g.cell(3, 0), "");  // past the last row
+
+  const ResultGrid given({"a", "b"}, {{"1", "xyz"}, {"22"}});
+  EXPECT_EQ(given.rowCount(), 3u);
+  EXPECT_EQ(given.row(1), (Row{"22", ""}));
+  EXPECT_EQ(given.longestRows(), (std::vector<std::optional<size_t>>{1, 0}));
 }

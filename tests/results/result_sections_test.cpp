@@ -124,12 +124,11 @@ TEST(ResultSections, ReadTenThousandRows) {
 
   ResultGrid grid = Remplit_Grille_Section(t, 0, {"N", "z", "v"}, 3, kCalvorin);
   ASSERT_EQ(grid.rowCount(), 10001u);
-  EXPECT_EQ(grid.rows.back(), (std::vector<std::string>{"1", "10000", "5000"}));
+  EXPECT_EQ(grid.row(grid.dataRowCount() - 1), (std::vector<std::string>{"1", "10000", "5000"}));
 
   CurveArrays curves = Charge_Colonnes_Resultats(t, 0, {}, {}, kCalvorin);
   const ChartTable& q1 = curves.quantity(1);
-  ASSERT_EQ(q1.size(), 10002u);
+  ASSERT_EQ(q1.size(), 10000u);  // the curve's rows
   EXPECT_EQ(q1[9999][0], 5000);
   EXPECT_EQ(q1[9999][1], 10000);
-  EXPECT_FALSE(q1[10000][0]);
 }

@@ -47,6 +47,7 @@ TEST(ResultTableCache, ReadsAgainOnlyWhenTheFileChanged) {
       {"removed", nullptr, false, "<none>", "<none>", 53},
       {"put back", kDeuxCas, false, "1 0.5", "1 0.7", 0},
   };
+  std::shared_ptr<const ResultTable> held;  // what a grid showing the first read keeps
   for (const Step& s : steps) {
     if (s.bytes) {
       ASSERT_FALSE(writeFileBytes(file, s.bytes));
@@ -55,9 +56,15 @@ TEST(ResultTableCache, ReadsAgainOnlyWhenTheFileChanged) {
       fs::remove(file);
     }
     FileError e;
-    const ResultTable& t = cache.table(file, &e);
-    EXPECT_EQ(firstRow(t, 0), s.row0) << s.what;
-    EXPECT_EQ(firstRow(t, 1), s.row1) << s.what;
+    const auto t = cache.table(file, &e);
+    ASSERT_TRUE(t);
+    if (!held) held = t;
+    EXPECT_EQ(firstRow(*t, 0), s.row0) << s.what;
+    EXPECT_EQ(firstRow(*t, 1), s.row1) << s.what;
     EXPECT_EQ(e.number, s.error) << s.what;
   }
+  // The cache let the first table go long ago; what holds it still reads it whole.
+  cache.clear();
+  EXPECT_EQ(firstRow(*held, 0), "1 0.5");
+  EXPECT_EQ(firstRow(*held, 1), "1 0.7");
 }

@@ -34,7 +34,8 @@ std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q)
 FileError litResultatsCalvorin(const std::filesystem::path& base, const std::filesystem::path& modeles,
                                int nbPoints, ResultatsCalvorin& r) {
   ResultatsCalvorin lu;
-  const results::ResultTable table = results::Lit_Sections_Resultats(avecExtension(base, ".A01"), nullptr);
+  const auto table =
+      std::make_shared<const results::ResultTable>(results::Lit_Sections_Resultats(avecExtension(base, ".A01"), nullptr));
   const auto entetes1 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 1),
                                                          kColonnesGrille1);
   lu.grille1 = results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
@@ -53,7 +54,7 @@ FileError litResultatsCalvorin(const std::filesystem::path& base, const std::fil
   }
 
   for (int i = 1; i <= nbPoints; ++i) lu.courbes.push_back(nomCourbe(i));
-  lu.colonnes = results::Charge_Colonnes_Resultats(table, 0, lu.courbes, {}, kModule);
+  lu.colonnes = results::Charge_Colonnes_Resultats(*table, 0, lu.courbes, {}, kModule);
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
     const int choix = kChoixInitiaux[g];
     if (choix <= 0) continue;

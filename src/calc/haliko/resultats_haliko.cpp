@@ -46,13 +46,12 @@ FileError litTetePieu(const std::filesystem::path& b01, TetePieu& t) {
   return {};
 }
 
-charts::DonneesGraphe profilsIncrement(const std::vector<std::string>& lignes, int k, std::string_view coteTete) {
+charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, std::string_view coteTete) {
   const double tete = Val(coteTete);
   std::vector<Champs> retenues;
-  for (size_t i = kLignesTitre; i < lignes.size(); ++i) {
-    Champs f = Champs::split(lignes[i]);
-    if (f.num(1) == k) retenues.push_back(std::move(f));
-  }
+  b02.forEachLineAfterTitles([&](std::string_view ligne, double increment) {
+    if (increment == k) retenues.push_back(Champs::split(ligne));
+  });
   charts::DonneesGraphe d = tableVide(retenues.size() + 1, 5);
   for (size_t r = 0; r < retenues.size(); ++r) {
     const Champs& f = retenues[r];

@@ -9,6 +9,7 @@
 
 #include "base/file_error.h"
 #include "charts/modele_graphe.h"
+#include "results/result_sections.h"
 
 namespace gelva::haliko {
 
@@ -27,11 +28,13 @@ std::string libelleTetePieu(std::string_view champ3, std::string_view champ4);
 TetePieu tetePieu(const std::vector<std::string>& lignes);
 FileError litTetePieu(const std::filesystem::path& b01, TetePieu& t);
 
-// The two profiles of increment k: every line after the first two whose field 1 is k, in file
-// order, row i - 1 for the i-th: (field 3, level), (field 4, level), the level being the pile
-// head's less field 2 (the depth below the head). Rows 0..n, columns 0..4; row n and column
-// 4 empty. `coteTete` is read for its leading number, 0 when it has none.
-charts::DonneesGraphe profilsIncrement(const std::vector<std::string>& lignes, int k, std::string_view coteTete);
+// The two profiles of increment k: every line of the table after the first two whose field 1
+// is k, in file order, whatever its section, row i - 1 for the i-th: (field 3, level),
+// (field 4, level), the level being the pile head's less field 2 (the depth below the head).
+// Rows 0..n, columns 0..4; row n and column 4 empty. `coteTete` is read for its leading
+// number, 0 when it has none. The lines of other increments are passed over by their field 1,
+// which the table keeps: a step costs the increment's rows, not the file's.
+charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, std::string_view coteTete);
 
 // The increments a calculation of NPAS steps gives: 1 + |NPAS|.
 int nombreIncrements(std::string_view npas);

@@ -31,19 +31,17 @@ std::string fichierChargesChoisi(const std::string& entree, const std::string& e
   return entree;
 }
 
-int16_t nombreCharges(const std::vector<std::string>& lignes) {
+int16_t nombreCharges(const results::ResultTable& table) {
   int16_t n = 0;
-  for (size_t k = kLignesTitre; k < lignes.size(); ++k) {
-    const std::string champ = Champs::split(lignes[k])(1);
-    const int16_t charge = isNumber(champ) ? entier16(Val(champ)) : 0;
-    n = std::max(n, charge);
-  }
+  table.forEachLineAfterTitles([&n](std::string_view ligne, double) {
+    const std::string_view champ = fieldOf(ligne, 1);
+    if (isNumber(champ)) n = std::max(n, entier16(Val(champ)));
+  });
   return n;
 }
 
 int16_t nombreCharges(const std::filesystem::path& table, FileError* erreur) {
-  const auto lu = TextReader::open(table, erreur);
-  return lu ? nombreCharges(lu->lines()) : 0;
+  return nombreCharges(results::Lit_Sections_Resultats(table, erreur));
 }
 
 std::vector<std::string> nomsCharges(int n) {

@@ -10,6 +10,7 @@
 
 #include "base/file_error.h"
 #include "results/result_names.h"
+#include "results/result_sections.h"
 
 namespace gelva::joraven {
 
@@ -30,9 +31,9 @@ results::ResultFiles fichiersJoraven(const std::filesystem::path& base, int pile
 // in use; the entry's name otherwise.
 std::string fichierChargesChoisi(const std::string& entree, const std::string& entreeFixe, bool fichiersQuendra);
 
-// Number of loads of a table: the largest field 1, as a 16-bit integer, over every line after
-// the first two (a field that is not a number counts 0); 0 when none is positive.
-int16_t nombreCharges(const std::vector<std::string>& lignes);
+// Number of loads of a table: the largest field 1, as a 16-bit integer, over every line of the
+// file after the first two (a field that is not a number counts 0); 0 when none is positive.
+int16_t nombreCharges(const results::ResultTable& table);
 // The same from a file; an unreadable file gives 0 and its error.
 int16_t nombreCharges(const std::filesystem::path& table, FileError* erreur);
 

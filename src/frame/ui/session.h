@@ -30,6 +30,7 @@
 #include "tools/ostrival/point_store.h"
 #include "translation/language_tables.h"
 
+class QTableView;
 class QTableWidget;
 
 namespace gelva {
@@ -90,7 +91,7 @@ class Session {
   int16_t Choix_Coherence = 1;
   int Onglet_Haliko = 0;
   int Onglet_Joraven = 0;
-  QPointer<QTableWidget> Grille_Courante;
+  QPointer<QTableView> Grille_Courante;
   // Calling context of the layer chooser and the other cell dialogs.
   int Fenetre_Appelante = 0;
   int Ligne_Appelante = 0;

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 
 namespace gelva {
 
@@ -15,7 +14,7 @@ const char* const kName = "gelvaFrozenHeadingRow";
 
 class FrozenHeadingRow : public QTableView {
  public:
-  explicit FrozenHeadingRow(QTableWidget* table) : QTableView(table), table_(table) {
+  explicit FrozenHeadingRow(QTableView* table) : QTableView(table), table_(table) {
     setObjectName(kName);
     setModel(table->model());
     setSelectionModel(table->selectionModel());
@@ -53,14 +52,14 @@ class FrozenHeadingRow : public QTableView {
 
   // Shown while row 0 is scrolled out, with the grid's columns and scroll.
   void follow() {
-    const bool scrolled = table_->verticalScrollBar()->value() > 0 && table_->rowCount() > 1 &&
+    const bool scrolled = table_->verticalScrollBar()->value() > 0 && table_->model() && table_->model()->rowCount() > 1 &&
                           !table_->isRowHidden(0);
     if (!scrolled) {
       hide();
       return;
     }
     setShowGrid(table_->showGrid());
-    for (int c = 0; c < table_->columnCount(); ++c) {
+    for (int c = 0; c < table_->model()->columnCount(); ++c) {
       setColumnHidden(c, table_->isColumnHidden(c));
       if (columnWidth(c) != table_->columnWidth(c)) setColumnWidth(c, table_->columnWidth(c));
     }
@@ -93,22 +92,22 @@ class FrozenHeadingRow : public QTableView {
   }
 
  private:
-  QTableWidget* table_;
+  QTableView* table_;
   QWidget* viewport_ = nullptr;
 };
 
-FrozenHeadingRow* frozenRowOf(const QTableWidget* table) {
+FrozenHeadingRow* frozenRowOf(const QTableView* table) {
   return static_cast<FrozenHeadingRow*>(table->findChild<QTableView*>(kName, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace
 
-void freezeHeadingRow(QTableWidget* table) {
+void freezeHeadingRow(QTableView* table) {
   if (!table || frozenRowOf(table)) return;
   new FrozenHeadingRow(table);
 }
 
-QModelIndex cellAt(const QTableWidget* table, QPoint viewportPos) {
+QModelIndex cellAt(const QTableView* table, QPoint viewportPos) {
   const FrozenHeadingRow* frozen = frozenRowOf(table);
   if (frozen && frozen->isVisible() && viewportPos.y() < frozen->height()) {
     const int col = table->columnAt(viewportPos.x());

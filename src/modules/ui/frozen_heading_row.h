@@ -5,14 +5,14 @@
 #include <QModelIndex>
 #include <QPoint>
 
-class QTableWidget;
+class QTableView;
 
 namespace gelva {
 
 // Puts the copy over `table` (once).
-void freezeHeadingRow(QTableWidget* table);
+void freezeHeadingRow(QTableView* table);
 
 // The cell under `viewportPos` of the grid's viewport, the frozen headings included.
-QModelIndex cellAt(const QTableWidget* table, QPoint viewportPos);
+QModelIndex cellAt(const QTableView* table, QPoint viewportPos);
 
 }  // namespace gelva

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVariantMap>
@@ -47,7 +48,9 @@ void ensureFixedItems(QTableWidget* table) {
 
 }  // namespace
 
-void GridAdapter::prepare(QTableWidget* table, int rows, int cols) {
+GridAdapter::GridAdapter(QTableView* table) : table_(table), widget_(qobject_cast<QTableWidget*>(table)) {}
+
+void GridAdapter::prepare(QTableView* table, int rows, int cols) {
   table->horizontalHeader()->hide();
   table->verticalHeader()->hide();
   // Widths as small as the windows ask (an empty fitted column is 101 twips).
@@ -60,56 +63,67 @@ void GridAdapter::prepare(QTableWidget* table, int rows, int cols) {
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   table->setContextMenuPolicy(Qt::PreventContextMenu);
   table->setTabKeyNavigation(false);
-  table->setRowCount(std::max(rows, 0));
-  table->setColumnCount(std::max(cols, 0));
-  ensureFixedItems(table);
+  if (auto* widget = qobject_cast<QTableWidget*>(table)) {
+    widget->setRowCount(std::max(rows, 0));
+    widget->setColumnCount(std::max(cols, 0));
+    ensureFixedItems(widget);
+  }
   freezeHeadingRow(table);
 }
 
-int GridAdapter::Rows() const { return table_->rowCount(); }
-int GridAdapter::Cols() const { return table_->columnCount(); }
+int GridAdapter::Rows() const { return table_->model() ? table_->model()->rowCount() : 0; }
+int GridAdapter::Cols() const { return table_->model() ? table_->model()->columnCount() : 0; }
 
 void GridAdapter::setRows(int rows) {
-  table_->setRowCount(std::max(rows, 0));
-  ensureFixedItems(table_);
+  if (!widget_) return;
+  widget_->setRowCount(std::max(rows, 0));
+  ensureFixedItems(widget_);
 }
 
 void GridAdapter::setCols(int cols) {
-  table_->setColumnCount(std::max(cols, 0));
-  ensureFixedItems(table_);
+  if (!widget_) return;
+  widget_->setColumnCount(std::max(cols, 0));
+  ensureFixedItems(widget_);
 }
 
 QTableWidgetItem* GridAdapter::item(int row, int col) const {
-  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
-  return table_->item(row, col);
+  if (!widget_ || row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+  return widget_->item(row, col);
 }
 
 QString GridAdapter::TextMatrix(int row, int col) const {
-  const QTableWidgetItem* it = item(row, col);
-  return it ? it->text() : QString();
+  if (widget_) {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+  }
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return {};
+  return table_->model()->data(table_->model()->index(row, col)).toString();
 }
 
 void GridAdapter::setTextMatrix(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
-  if (QTableWidgetItem* it = table_->item(row, col)) {
+  if (!widget_) {
+    const QModelIndex index = table_->model()->index(row, col);
+    if (index.data().toString() == text || !table_->model()->setData(index, text)) return;
+  } else if (QTableWidgetItem* it = widget_->item(row, col)) {
     if (it->text() == text) return;
     it->setText(text);
   } else {
     if (text.isEmpty()) return;
     auto* item = new QTableWidgetItem(text);
-    if (isFixed(row, col)) makeFixed(table_, item);
-    table_->setItem(row, col, item);
+    if (isFixed(row, col)) makeFixed(widget_, item);
+    widget_->setItem(row, col, item);
   }
   widenFor(row, col);
 }
 
 int GridAdapter::textWidth(int row, int col) const {
-  const QTableWidgetItem* it = item(row, col);
-  if (!it || it->text().isEmpty()) return 0;
-  const QVariant own = it->data(Qt::FontRole);
+  const QString text = TextMatrix(row, col);
+  if (text.isEmpty()) return 0;
+  const QVariant own = table_->model()->index(row, col).data(Qt::FontRole);
   const QFontMetrics metrics(own.isValid() ? own.value<QFont>() : table_->font());
   int widest = 0;
-  for (const QString& line : it->text().split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
   // The item view's text margins on both sides, and the grid line.
   const int margin = table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
   return widest + 2 * margin + 2;
@@ -121,14 +135,14 @@ void GridAdapter::widenFor(int row, int col) {
   if (needed > table_->columnWidth(col)) table_->setColumnWidth(col, needed);
 }
 
-int GridAdapter::Row() const { return table_->currentRow(); }
-int GridAdapter::Col() const { return table_->currentColumn(); }
+int GridAdapter::Row() const { return table_->currentIndex().row(); }
+int GridAdapter::Col() const { return table_->currentIndex().column(); }
 
 modules::Selection GridAdapter::selection() const {
-  const auto ranges = table_->selectedRanges();
+  const QItemSelection ranges = table_->selectionModel() ? table_->selectionModel()->selection() : QItemSelection();
   if (!ranges.isEmpty()) {
-    const auto& r = ranges.first();
-    return {r.topRow(), r.bottomRow(), r.leftColumn(), r.rightColumn()};
+    const QItemSelectionRange& r = ranges.first();
+    return {r.top(), r.bottom(), r.left(), r.right()};
   }
   const int row = std::max(Row(), 0), col = std::max(Col(), 0);
   return {row, row, col, col};
@@ -145,11 +159,14 @@ int GridAdapter::ColSel() const {
 }
 
 void GridAdapter::select(int row, int col, int rowSel, int colSel) {
+  QItemSelectionModel* selection = table_->selectionModel();
+  const QAbstractItemModel* model = table_->model();
+  if (!selection || !model) return;
   table_->clearSelection();
-  table_->setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
-  table_->setRangeSelected(QTableWidgetSelectionRange(std::min(row, rowSel), std::min(col, colSel),
-                                                      std::max(row, rowSel), std::max(col, colSel)),
-                           true);
+  selection->setCurrentIndex(model->index(row, col), QItemSelectionModel::NoUpdate);
+  const QModelIndex first = model->index(std::min(row, rowSel), std::min(col, colSel));
+  const QModelIndex last = model->index(std::max(row, rowSel), std::max(col, colSel));
+  if (first.isValid() && last.isValid()) selection->select(QItemSelection(first, last), QItemSelectionModel::Select);
 }
 
 void GridAdapter::setRow(int row) { select(row, std::max(Col(), 0), row, std::max(Col(), 0)); }

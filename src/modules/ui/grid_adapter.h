@@ -1,13 +1,16 @@
 #pragma once
-// The grid model the windows expect, over a QTableWidget: row 0 and column 0 are fixed heading
-// cells that count as cells, cells are read and written with TextMatrix, the selection is
-// Row/Col (its anchor, the current cell) to RowSel/ColSel, and column widths are in twips, a
-// width of 1 twip or less hiding the column. A width is a minimum: a visible column grows to
-// show every text written into it whole, and row 0 stays in view when the rows scroll.
+// The grid model the windows expect, over a QTableWidget or a table view over a model of its
+// own: row 0 and column 0 are fixed heading cells that count as cells, cells are read and
+// written with TextMatrix, the selection is Row/Col (its anchor, the current cell) to
+// RowSel/ColSel, and column widths are in twips, a width of 1 twip or less hiding the column. A
+// width is a minimum: a visible column grows to show every text written into it whole, and
+// row 0 stays in view when the rows scroll. Over a view with a model of its own, the rows and
+// columns are the model's: only a QTableWidget has them set here.
 #include <QString>
 
 #include "modules/grid_texts.h"
 
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -15,12 +18,13 @@ namespace gelva {
 
 class GridAdapter {
  public:
-  explicit GridAdapter(QTableWidget* table) : table_(table) {}
-  QTableWidget* table() const { return table_; }
+  explicit GridAdapter(QTableView* table);
+  QTableView* table() const { return table_; }
 
   // Gives a table the grid's look and manners: no Qt headers, no editor of its own, one
-  // contiguous selection, fixed row 0 and column 0, row 0 kept in view.
-  static void prepare(QTableWidget* table, int rows, int cols);
+  // contiguous selection, fixed row 0 and column 0, row 0 kept in view; a QTableWidget gets
+  // `rows` and `cols`.
+  static void prepare(QTableView* table, int rows, int cols);
 
   int Rows() const;
   int Cols() const;
@@ -69,7 +73,8 @@ class GridAdapter {
   void applyColWidth(int col, int widthTwips, bool measureCells);
   // Pixels the cell's text needs to show whole.
   int textWidth(int row, int col) const;
-  QTableWidget* table_;
+  QTableView* table_;
+  QTableWidget* widget_;  // the same table when it is a QTableWidget, else nothing
 };
 
 // The table seen by the grid commands of the core.

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <cmath>
 
 #include "frame/ui/session.h"
@@ -19,13 +19,13 @@ namespace gelva {
 
 GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
 
-QTableWidget* GridCommands::currentGrid() const { return Session::instance().Grille_Courante.data(); }
+QTableView* GridCommands::currentGrid() const { return Session::instance().Grille_Courante.data(); }
 
 // The commands run to their end without returning to the event loop, so the current grid
 // cannot change, nor another command start, while one works.
 
 void GridCommands::Copier() {
-  QTableWidget* t = currentGrid();
+  QTableView* t = currentGrid();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -33,7 +33,7 @@ void GridCommands::Copier() {
 }
 
 void GridCommands::Coller() {
-  QTableWidget* t = currentGrid();
+  QTableView* t = currentGrid();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -42,7 +42,7 @@ void GridCommands::Coller() {
 }
 
 void GridCommands::Copier_PressePapier() {
-  QTableWidget* t = currentGrid();
+  QTableView* t = currentGrid();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -53,7 +53,7 @@ void GridCommands::Copier_PressePapier() {
 }
 
 void GridCommands::Inserer() {
-  QTableWidget* t = currentGrid();
+  QTableView* t = currentGrid();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -62,7 +62,7 @@ void GridCommands::Inserer() {
 }
 
 void GridCommands::Supprimer() {
-  QTableWidget* t = currentGrid();
+  QTableView* t = currentGrid();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -73,7 +73,7 @@ void GridCommands::Supprimer() {
 void GridCommands::Initialiser() { blankCurrentGrid(); }
 
 void blankCurrentGrid() {
-  QTableWidget* t = Session::instance().Grille_Courante.data();
+  QTableView* t = Session::instance().Grille_Courante.data();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
@@ -82,7 +82,7 @@ void blankCurrentGrid() {
 }
 
 void GridCommands::Ajust_Auto() {
-  QTableWidget* t = currentGrid();
+  QTableView* t = currentGrid();
   if (!t) return;
   GridAdapter g(t);
   const GridAdapterTexts texts(g);

@@ -9,7 +9,7 @@
 #include "modules/internal_clipboard.h"
 
 class QMenu;
-class QTableWidget;
+class QTableView;
 
 namespace gelva {
 
@@ -32,7 +32,7 @@ class GridCommands : public QObject {
   void Ajust_Auto();
 
  private:
-  QTableWidget* currentGrid() const;
+  QTableView* currentGrid() const;
   modules::PressePapiersInterne clipboard_;
 };
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -45,6 +44,7 @@
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/listing_view.h"
 #include "results/ui/picture_box.h"
+#include "results/ui/result_grid_view.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -63,14 +63,6 @@ constexpr struct {
 
 MDIForm1* mainWindow() { return qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()); }
 
-QTableWidget* grille(const char* name, QWidget* parent) {
-  auto* g = new QTableWidget(parent);
-  g->setObjectName(name);
-  GridAdapter::prepare(g, 2, 2);
-  g->setMouseTracking(true);
-  return g;
-}
-
 void setActionEnabled(MDIForm1* main, const char* name, bool enabled) {
   if (QAction* a = main ? main->action(name) : nullptr) a->setEnabled(enabled);
 }
@@ -88,11 +80,11 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
     sstab1_->addTab(pages[static_cast<size_t>(t)], QString());
   }
   // Every control keeps its place from the window's size (Form_Resize), not from a layout.
-  grid1_ = grille("Grid1", pages[0]);
+  grid1_ = new ResultGridView("Grid1", pages[0]);
   richTextBox1_ = new QTextEdit(pages[1]);
   richTextBox1_->setObjectName("RichTextBox1");
   prepareListingBox(richTextBox1_);
-  grid2_ = grille("Grid2", pages[2]);
+  grid2_ = new ResultGridView("Grid2", pages[2]);
   label1_ = libelle("Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"), pages[2]);
   label1_->setWordWrap(true);
   command3_ = bouton("Command3", ">>", pages[2]);
@@ -108,7 +100,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   auto* profils = new OngletProfils;
   profils->setPoints(&Session::instance().Trace_Points());
   (new QVBoxLayout(pages[4]))->addWidget(profils);
-  for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
+  for (ResultGridView* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
   QWidget* quantities = pages[6];
   for (size_t i = 0; i < choosers_.size(); ++i) {
@@ -178,6 +170,9 @@ void Form10::unload() { Session::instance().unload(kName); }
 Form10* Form10::load(RoutinesResultats& routines) {
   Session& s = Session::instance();
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  // The window closed here goes only once the events are seen to: what it shows is let go
+  // now, so that it is not held while the new window fills.
+  if (Form10* old = loaded()) old->releaseResults();
   unload();
   auto* w = new Form10(routines);
   MDIForm1* main = mainWindow();
@@ -262,6 +257,19 @@ void Form10::Form_Load() {
   s.Module_Courant = saved;
   QApplication::processEvents();
   s.Module_Courant = saved;
+}
+
+void Form10::releaseResults() {
+  grid1_->clear();
+  grid2_->clear();
+  tables_.clear();
+  listing = {};
+  richTextBox1_->clear();
+  Colonnes_Resultat = {};
+  for (auto& [name, chart] : charts_) {
+    chart->modele().setDonnees({});
+    chart->redessine();
+  }
 }
 
 void Form10::Form_Unload() {
@@ -502,61 +510,18 @@ void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t
   const CurveList available = itemsOf(combo15_);
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
-  Colonnes_Resultat = results::Charge_Colonnes_Resultats(table(path), k, available, chosen,
+  Colonnes_Resultat = results::Charge_Colonnes_Resultats(*table(path), k, available, chosen,
                                                          Session::instance().Module_Courant, joravenReferenceLevel);
   for (size_t i = 0; i < choosers_.size(); ++i) Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
 }
 
-namespace {
-// One cell of a result grid, its item written over in place or made with its alignment at
-// once: a step through the cases changes the texts, and each change of an item costs.
-void putCell(QTableWidget* grid, int row, int column, const QString& text, bool centred) {
-  const Qt::Alignment alignment = centred ? Qt::AlignCenter : Qt::Alignment();
-  if (QTableWidgetItem* item = grid->item(row, column)) {
-    if (item->text() != text) item->setText(text);
-    if (centred && item->textAlignment() != Qt::AlignCenter) item->setTextAlignment(Qt::AlignCenter);
-    return;
-  }
-  if (text.isEmpty()) return;
-  auto* item = new QTableWidgetItem(text);
-  if (centred) item->setTextAlignment(alignment);
-  grid->setItem(row, column, item);
-}
-}  // namespace
-
-void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
-  GridAdapter g(grid);
-  const int columns = std::max(1, static_cast<int>(contents.columnCount()));
-  g.setCols(columns);
-  g.setRows(static_cast<int>(contents.rowCount()));
-  // The cells are written with the model quiet, then the view told once of the whole grid
-  // instead of once per cell.
-  QSignalBlocker quiet(grid->model());
-  for (int c = 0; c < columns; ++c) {
-    const size_t column = static_cast<size_t>(c);
-    const bool heading = column < contents.columnCount();
-    g.setTextMatrix(0, c, heading ? QString::fromStdString(contents.headings[column]) : QString());
-    if (heading) g.setColWidthBeforeFill(c, ResultGrid::columnWidth(column));
-    const bool centred = heading && ResultGrid::centred(column);
-    int longest = 0;  // the row whose text is longest: the one the column must hold
-    size_t longestSize = 0;
-    for (size_t r = 0; r < contents.rows.size(); ++r) {
-      const auto& row = contents.rows[r];
-      const bool filled = heading && column < row.size();
-      putCell(grid, static_cast<int>(r + 1), c, filled ? QString::fromStdString(row[column]) : QString(), centred);
-      if (filled && row[column].size() > longestSize) longestSize = row[column].size(), longest = static_cast<int>(r + 1);
-    }
-    // Widened once for its heading and its longest value rather than cell by cell.
-    g.widenFor(0, c);
-    if (longestSize > 0) g.widenFor(longest, c);
-  }
-  quiet.unblock();
-  QAbstractItemModel* model = grid->model();
-  if (model->rowCount() > 0 && model->columnCount() > 0)
-    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+void Form10::remplitGrille(ResultGridView* grid, ResultGrid contents) {
+  std::vector<int> widths;
+  for (size_t c = 0; c < contents.columnCount(); ++c) widths.push_back(ResultGrid::columnWidth(c));
+  grid->fill(std::move(contents), widths);
 }
 
-void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& path, size_t k,
+void Form10::Remplit_Grille_Section(ResultGridView* grid, const std::filesystem::path& path, size_t k,
                                     const std::string& templateName, size_t columns) {
   const Session& s = Session::instance();
   const auto headings = translation::readHeadingTemplate(
@@ -607,7 +572,7 @@ void Form10::MSChart9_DblClick() {
 bool Form10::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick && watched == charts_.at("MSChart9")->viewport())
     MSChart9_DblClick();
-  for (QTableWidget* g : {grid1_, grid2_}) {
+  for (ResultGridView* g : {grid1_, grid2_}) {
     if (watched != g->viewport()) continue;
     Session& s = Session::instance();
     if (event->type() == QEvent::MouseMove) s.Aide_Barre_Etat(s.TabTXT(kTexteAideGrille));

@@ -16,6 +16,7 @@
 #include "results/result_grid.h"
 #include "results/result_table_cache.h"
 #include "results/results_layout.h"
+#include "results/ui/result_grid_view.h"
 #include "results/ui/results_routines.h"
 
 class QComboBox;
@@ -24,7 +25,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QTextEdit;
 
 namespace gelva {
@@ -45,12 +45,15 @@ class Form10 : public QWidget, public printing::ResultsSource {
   static Form10* load(RoutinesResultats& routines);
   static Form10* loaded();
   static void unload();
+  // Lets go of the tables, the listing and the curves shown: what a window being replaced
+  // does before the new one fills.
+  void releaseResults();
 
   // The shared results state and the module routines.
   RoutinesResultats& routines() const { return routines_; }
   QTabWidget* SSTab1() const { return sstab1_; }
-  QTableWidget* Grid1() const { return grid1_; }
-  QTableWidget* Grid2() const { return grid2_; }
+  ResultGridView* Grid1() const { return grid1_; }
+  ResultGridView* Grid2() const { return grid2_; }
   QTextEdit* RichTextBox1() const { return richTextBox1_; }
   QLineEdit* Text1() const { return text1_; }
   QLabel* Label2() const { return label2_; }
@@ -94,12 +97,13 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Fills a result grid with section k of the table the path names, under the headings of
   // the template (in the language's template folder). A file that cannot be read leaves the
   // heading row alone, so no earlier table stays on screen.
-  void Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& path, size_t k,
+  void Remplit_Grille_Section(ResultGridView* grid, const std::filesystem::path& path, size_t k,
                               const std::string& templateName, size_t columns);
-  static void remplitGrille(QTableWidget* grid, const ResultGrid& contents);
+  // A result table's section into a grid: each column at its width, widened for its texts.
+  static void remplitGrille(ResultGridView* grid, ResultGrid contents);
   // A result table of the window's module, parsed once and read again only when its file
-  // changed (a file that has gone gives an empty table, and its error). Holds until the next call.
-  const ResultTable& table(const std::filesystem::path& path, FileError* error = nullptr) {
+  // changed (a file that has gone gives an empty table, and its error); never null.
+  std::shared_ptr<const ResultTable> table(const std::filesystem::path& path, FileError* error = nullptr) {
     return tables_.table(path, error);
   }
   // Tab 2's ">>": the rows selected in Grid2 become the curves of MSChart9 (CALVORIN).
@@ -159,8 +163,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
 
   RoutinesResultats& routines_;
   QTabWidget* sstab1_;
-  QTableWidget* grid1_;
-  QTableWidget* grid2_;
+  ResultGridView* grid1_;
+  ResultGridView* grid2_;
   QTextEdit* richTextBox1_;
   QComboBox* combo15_;
   QComboBox* combo16_;

@@ -38,8 +38,8 @@ TEST(ResultatsCalvorin, TablesCurvesAndExtremes) {
   ASSERT_FALSE(d.lis(r));
   EXPECT_EQ(r.grille1.caption, "Dallage - Tassements aux points");
   EXPECT_EQ(r.grille1.headings, (std::vector<std::string>{"Point", "Z", "Sigma", "1D", "3D", "Oedo"}));
-  ASSERT_EQ(r.grille1.rows.size(), 5U);
-  EXPECT_EQ(r.grille1.rows[2][1], "-2");
+  ASSERT_EQ(r.grille1.dataRowCount(), 5U);
+  EXPECT_EQ(r.grille1.cell(2, 1), "-2");
   EXPECT_EQ(r.entetes2, (std::array<std::string, 3>{"Point", "Temps", "Tassement"}));
   ASSERT_EQ(r.lignes2.size(), 2U);  // the grid: heading, two rows, one empty
   EXPECT_EQ(r.lignes2[1], (std::array<std::string, 3>{"2", "30", "0.001"}));

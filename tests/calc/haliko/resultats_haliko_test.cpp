@@ -57,10 +57,10 @@ TEST(ResultatsHaliko, PileHeadLabelsAndRows) {
 TEST(ResultatsHaliko, IncrementProfilesUseTheLevelBelowTheHead) {
   // Head 2.5; increment 2 at depths 0 and 3 (level -0.5), in both sections; lines of other
   // increments and the title lines are left out.
-  const std::vector<std::string> b02 = {
-      "\"T\", pieu 1", "2 2 2 2 2", "1 0 0.004 0.002 0 0 100 2.5", "2 0 0.008 0.004 0 0 200 2.5",
-      "1 3 0.002 0.001 30 15 90 -0.5",  "2 3 0.006 0.003 60 30 180 -0.5", "#zembo###", "Tete 2 300 0.008",
-      "2 5 0.001 0.0005"};
+  const results::ResultTable b02 = results::parseResultTable(
+      "\"T\", pieu 1\r\n2 2 2 2 2\r\n1 0 0.004 0.002 0 0 100 2.5\r\n2 0 0.008 0.004 0 0 200 2.5\r\n"
+      "1 3 0.002 0.001 30 15 90 -0.5\r\n2 3 0.006 0.003 60 30 180 -0.5\r\n#zembo###\r\nTete 2 300 0.008\r\n"
+      "2 5 0.001 0.0005\r\n");
   const charts::DonneesGraphe d = profilsIncrement(b02, 2, "2.5");
   ASSERT_EQ(d.size(), 4u);
   ASSERT_EQ(d[0].size(), 5u);
@@ -78,6 +78,12 @@ TEST(ResultatsHaliko, IncrementProfilesUseTheLevelBelowTheHead) {
   const charts::DonneesGraphe aucun = profilsIncrement(b02, 9, "2.5");
   ASSERT_EQ(aucun.size(), 1u);
   EXPECT_FALSE(valeur(aucun, 0, 0));
+  // Increment 0 meets what a reader of the whole file meets whose field 1 reads 0: the
+  // separator line and the title line after it.
+  const charts::DonneesGraphe zero = profilsIncrement(b02, 0, "2.5");
+  ASSERT_EQ(zero.size(), 3u);
+  EXPECT_EQ(valeur(zero, 0, 1), 2.5);
+  EXPECT_EQ(valeur(zero, 1, 0), 300);
 }
 
 TEST(ResultatsHaliko, IncrementCountFollowsTheStepCount) {

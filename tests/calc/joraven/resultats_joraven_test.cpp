@@ -22,7 +22,11 @@ TEST(ResultatsJoraven, LoadCountIsTheLargestLoadNumber) {
       {"no positive number", {"t1", "t2", "-3 0 1", "", "0 1"}, 0},
       {"saturates", {"t1", "t2", "1E9 0 1"}, 32767},
   };
-  for (const auto& c : cas) EXPECT_EQ(nombreCharges(c.lignes), c.attendu) << c.nom;
+  for (const auto& c : cas) {
+    std::string texte;
+    for (const std::string& l : c.lignes) texte += l + "\r\n";
+    EXPECT_EQ(nombreCharges(results::parseResultTable(texte)), c.attendu) << c.nom;
+  }
 }
 
 TEST(ResultatsJoraven, LoadCountFromFile) {

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 #include <filesystem>
 
@@ -39,6 +40,7 @@
 #include "results/listing.h"
 #include "results/listing_display.h"
 #include "results/result_grid.h"
+#include "results/ui/result_grid_view.h"
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"
 #include "translation/language_tables.h"
@@ -62,11 +64,7 @@ const char* const kListing =
 
 void fillFixture(Form10& w) {
   w.listing = parseListing(kListing);
-  GridAdapter g(w.Grid1());
-  g.setRows(3);
-  g.setCols(2);
-  g.setTextMatrix(1, 1, "1.5");
-  g.setTextMatrix(2, 1, "2.5");
+  Form10::remplitGrille(w.Grid1(), ResultGrid({"", ""}, {{"", "1.5"}, {"", "2.5"}}));
   w.SSTab1()->setTabText(1, "Listing");
   w.Affiche_Increment(0);
 }
@@ -260,25 +258,116 @@ class Form10Test : public QObject {
   void resultGridsWrittenOverKeepNothingOfTheLastSection() {
     Form10* w = open();
     QVERIFY(w);
-    ResultGrid longer{{"Cas", "Z", "q"}, {{"1", "-1.0", "10"}, {"1", "-2.0", "20"}, {"1", "-3.0", "30"}}, ""};
-    ResultGrid shorter{{"N", "Qp"}, {{"2", "5.5"}, {"2", ""}}, ""};
+    const ResultGrid longer({"Cas", "Z", "q"}, {{"1", "-1.0", "10"}, {"1", "-2.0", "20"}, {"1", "-3.0", "30"}});
+    const ResultGrid shorter({"N", "Qp"}, {{"2", "5.5"}, {"2", ""}});
     for (const ResultGrid* grid : {&longer, &shorter, &longer, &shorter}) {
       Form10::remplitGrille(w->Grid1(), *grid);
       const GridAdapter g(w->Grid1());
+      const QAbstractItemModel* m = w->Grid1()->model();
       QCOMPARE(g.Rows(), static_cast<int>(grid->rowCount()));
       QCOMPARE(g.Cols(), static_cast<int>(grid->columnCount()));
       for (int c = 0; c < g.Cols(); ++c) {
         QCOMPARE(g.TextMatrix(0, c), QString::fromStdString(grid->headings[static_cast<size_t>(c)]));
         for (int r = 1; r < g.Rows(); ++r) {
-          QCOMPARE(g.TextMatrix(r, c), QString::fromStdString(grid->rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)]));
-          if (const QTableWidgetItem* item = w->Grid1()->item(r, c); item && c > 0)
-            QCOMPARE(item->textAlignment(), int(Qt::AlignCenter));
+          QCOMPARE(g.TextMatrix(r, c), QString::fromStdString(grid->row(static_cast<size_t>(r - 1))[static_cast<size_t>(c)]));
+          const QVariant alignment = m->index(r, c).data(Qt::TextAlignmentRole);
+          QCOMPARE(alignment.isValid() ? alignment.toInt() : 0, c > 0 ? int(Qt::AlignCenter) : 0);
+          if (c > 0) QVERIFY(m->index(r, c).flags() & Qt::ItemIsSelectable);
         }
         // The fixed column and row stay headings.
-        QCOMPARE(w->Grid1()->item(0, c)->flags(), Qt::NoItemFlags);
+        QCOMPARE(m->index(0, c).flags(), Qt::NoItemFlags);
       }
-      for (int r = 0; r < g.Rows(); ++r) QCOMPARE(w->Grid1()->item(r, 0)->flags(), Qt::NoItemFlags);
+      for (int r = 0; r < g.Rows(); ++r) QCOMPARE(m->index(r, 0).flags(), Qt::NoItemFlags);
     }
+  }
+
+  // Stepping to a section of the same shape changes the texts only: the rows in view, the
+  // chosen cell and the heading row's height stay, and a cell the grid commands wrote over
+  // shows the new section's text. Each column is wide enough for its longest text, wherever
+  // that row lies.
+  void aSectionOfTheSameShapeIsShownWhereTheLastOneWas() {
+    Form10* w = open();
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(0);
+    const QString longest = "-123456789.0123456789012345";
+    auto section = [&longest](int k) {
+      std::vector<std::vector<std::string>> rows;
+      for (int r = 1; r <= 400; ++r) rows.push_back({std::to_string(r), std::to_string(k * r), std::to_string(-r)});
+      if (k == 1) rows[250][2] = longest.toStdString();
+      return ResultGrid({"N", "Z", "q"}, std::move(rows));
+    };
+    ResultGridView* grid = w->Grid1();
+    Form10::remplitGrille(grid, section(1));
+    QVERIFY(grid->columnWidth(2) >= grid->fontMetrics().horizontalAdvance(longest));
+    GridAdapter g(grid);
+    grid->setRowHeight(0, twips::px(900));
+    g.select(300, 2, 300, 2);
+    grid->scrollTo(grid->model()->index(300, 2));
+    g.setTextMatrix(5, 1, "écrit");
+    QCOMPARE(g.TextMatrix(5, 1), QString("écrit"));
+    const int scrolled = grid->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    Form10::remplitGrille(grid, section(2));
+    QCOMPARE(g.Rows(), 401);
+    QCOMPARE(g.TextMatrix(5, 1), QString("10"));
+    QCOMPARE(g.TextMatrix(251, 2), QString("-251"));
+    QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(g.Row(), 300);
+    QCOMPARE(g.Col(), 2);
+    QCOMPARE(grid->rowHeight(0), twips::px(900));
+  }
+
+  // Opening the window again over itself: the old window goes only once the events are seen
+  // to, but its tables, listing and curves are let go before the new one fills.
+  void reopeningLetsTheOldResultsGoBeforeTheNewFill() {
+    const std::filesystem::path table = folder_->root() / "pieu.B02";
+    gelva::testing::ScratchProgramFolder::writeAt(table, "T1\r\nT2\r\n1 0 5\r\n1 1 6\r\n");
+    std::vector<std::weak_ptr<const ResultTable>> shown;
+    std::vector<bool> oldLetGo;
+    auto fill = [&](Form10& f) {
+      oldLetGo.push_back(std::all_of(shown.begin(), shown.end(), [](const auto& t) { return t.expired(); }));
+      fillFixture(f);
+      auto read = f.table(table);
+      shown.push_back(read);
+      Form10::remplitGrille(f.Grid1(), Remplit_Grille_Section(read, 0, {"N", "z", "v"}, 3, kModule));
+      f.Combo16()->addItem("1");
+      f.Charge_Colonnes_Resultats(table, 0);
+    };
+    QPointer<Form10> first = open(fill);
+    QVERIFY(first);
+    QCOMPARE(GridAdapter(first->Grid1()).TextMatrix(2, 2), QString("6"));
+    QVERIFY(!first->Colonnes_Resultat.quantity(1).empty());
+    QPointer<Form10> second = afficheResultats(kModule, nullptr);
+    QVERIFY(second && second != first);
+    QCOMPARE(oldLetGo, (std::vector<bool>{true, true}));
+    // Until the events are seen to, the old window is there, empty.
+    QVERIFY(first);
+    QCOMPARE(GridAdapter(first->Grid1()).Rows(), 1);
+    QVERIFY(first->listing.empty() && first->Colonnes_Resultat.quantity(1).empty());
+    QVERIFY(first->RichTextBox1()->document()->isEmpty());
+    settle();
+    QVERIFY(!first);
+    QCOMPARE(GridAdapter(second->Grid1()).TextMatrix(2, 2), QString("6"));
+  }
+
+  // A result grid answers the grid pop-up as any grid does: the right button makes it the
+  // current grid, the copy takes its cells, "Initialiser" blanks them.
+  void resultGridsTakeTheGridPopUp() {
+    Form10* w = open();
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(0);
+    ResultGridView* grid = w->Grid1();
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    if (QMenu* m = main_->menu("Flottant")) m->hide();
+    QCOMPARE(Session::instance().Grille_Courante.data(), static_cast<QTableView*>(grid));
+    GridAdapter(grid).select(1, 1, 2, 1);
+    QGuiApplication::clipboard()->clear();
+    main_->action("Copier_PressePapier")->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains("1.5") && copied.contains("2.5"), qPrintable(copied));
+    main_->action("Initialiser")->trigger();
+    QCOMPARE(GridAdapter(grid).TextMatrix(2, 1), QString());
   }
 
   void emptyListingMakesTheButtonsHarmless() {
@@ -535,12 +624,7 @@ class Form10Test : public QObject {
   void tableSelectionBecomesCurvesForCalvorinOnly() {
     auto fill = [](Form10& f) {
       fillFixture(f);
-      GridAdapter g(f.Grid2());
-      g.setRows(5);
-      g.setCols(3);
-      const char* rows[][3] = {{"1", "0.5", "12"}, {"1", "1", "13"}, {"2", "0.5", "20"}, {"2", "1", "x"}};
-      for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) g.setTextMatrix(r + 1, c, rows[r][c]);
+      f.Grid2()->fill(ResultGrid({"", "", ""}, {{"1", "0.5", "12"}, {"1", "1", "13"}, {"2", "0.5", "20"}, {"2", "1", "x"}}));
     };
     struct Case {
       int module;

@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
@@ -13,10 +12,10 @@
 #include "calc/calvorin/section_calvorin.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
 #include "project/projet.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "results/ui/result_grid_view.h"
 #include "translation/heading_template.h"
 
 namespace gelva::calvorin {
@@ -42,19 +41,14 @@ int nombrePoints() {
 
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
 
-void remplitGrille2(QTableWidget* t, const ResultatsCalvorin& r) {
-  GridAdapter a(t);
-  t->clearContents();
-  a.setCols(3);
-  a.setRows(static_cast<int>(r.lignes2.size() + 2));
-  for (int c = 0; c < 3; ++c) {
-    a.setTextMatrix(0, c, q(r.entetes2[static_cast<size_t>(c)]));
-    for (size_t k = 0; k < r.lignes2.size(); ++k)
-      a.setTextMatrix(static_cast<int>(k + 1), c, q(r.lignes2[k][static_cast<size_t>(c)]));
-    if (c > 0)
-      for (int k = 0; k < a.Rows(); ++k)
-        if (QTableWidgetItem* item = t->item(k, c)) item->setTextAlignment(Qt::AlignCenter);
-  }
+// The settlement-time table, with one empty row after its rows; the columns keep the widths
+// the window gave them and widen for their texts.
+void remplitGrille2(results::ResultGridView* t, const ResultatsCalvorin& r) {
+  std::vector<std::vector<std::string>> lignes;
+  lignes.reserve(r.lignes2.size() + 1);
+  for (const auto& l : r.lignes2) lignes.emplace_back(l.begin(), l.end());
+  lignes.emplace_back();
+  t->fill(results::ResultGrid({r.entetes2.begin(), r.entetes2.end()}, std::move(lignes)));
 }
 
 // The charts set up for their choosers' texts; the labels of a shown chart in the fill's form.

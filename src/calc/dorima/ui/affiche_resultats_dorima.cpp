@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "base/ui/twips.h"
@@ -21,6 +20,7 @@
 #include "results/result_names.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "results/ui/result_grid_view.h"
 #include "translation/heading_template.h"
 
 namespace gelva::dorima {
@@ -91,12 +91,12 @@ void Courbes_Dorima(Form10& w) {
 }
 
 void Graphe_Increment_Dorima(Form10& w) {
-  trace(w, "MSChart1", grapheIncrement(w.table(fichiers().table(1)), sectionAffichee(w)));
+  trace(w, "MSChart1", grapheIncrement(*w.table(fichiers().table(1)), sectionAffichee(w)));
 }
 
 void Graphe_Resultats_Dorima(Form10& w) {
   // A second table that cannot be read shows an empty chart, never the first table's rows.
-  trace(w, "MSChart10", grapheResultats(w.table(fichiers().table(2)), sectionAffichee(w)));
+  trace(w, "MSChart10", grapheResultats(*w.table(fichiers().table(2)), sectionAffichee(w)));
 }
 
 void Affiche_Resultats_Dorima(Form10& w) {
@@ -115,7 +115,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
 
   const std::filesystem::path e01 = fichiers().table(1);
   FileError erreur;
-  const results::ResultTable& table = w.table(e01, &erreur);
+  const auto table = w.table(e01, &erreur);
   if (erreur) {
     FrmAttend::unload();
     throw results::ErreurResultats(erreur.number, erreur.description);

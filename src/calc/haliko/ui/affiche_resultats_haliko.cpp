@@ -1,28 +1,25 @@
 #include "calc/haliko/ui/affiche_resultats_haliko.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <iterator>
 
-#include "base/text_reader.h"
 #include "calc/haliko/resultats_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 #include "results/result_grid.h"
 #include "results/result_names.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "results/ui/result_grid_view.h"
 #include "translation/heading_template.h"
 
 namespace gelva::haliko {
@@ -72,27 +69,14 @@ void prepare(Form10& w, const char* nom, const QString& titre, const QString& ti
                            1, rapport);
 }
 
-// The pile-head table into Grid2, a row at a time; "Quitter" stops the rows.
-void remplitGrille2(Form10& w, const TetePieu& t, const std::vector<std::string>& entetes) {
-  QTableWidget* grid = w.Grid2();
-  GridAdapter a(grid);
-  grid->clearContents();
-  a.setCols(static_cast<int>(kColonnesGrille2));
-  a.setRows(static_cast<int>(t.lignes.size() + 2));
-  for (size_t c = 0; c < kColonnesGrille2; ++c) {
-    a.setTextMatrix(0, static_cast<int>(c), c < entetes.size() ? q(entetes[c]) : QString());
-    a.setColWidth(static_cast<int>(c), kLargeursGrille2[c]);
-  }
-  for (size_t r = 0; r < t.lignes.size(); ++r) {
-    if (w.routines().Resultats_Fermes == 1) break;
-    for (size_t c = 0; c < kColonnesGrille2; ++c) {
-      a.setTextMatrix(static_cast<int>(r + 1), static_cast<int>(c), q(t.lignes[r][c]));
-      if (c > 0)
-        if (QTableWidgetItem* item = grid->item(static_cast<int>(r + 1), static_cast<int>(c)))
-          item->setTextAlignment(Qt::AlignCenter);
-    }
-    QCoreApplication::processEvents();
-  }
+// The pile-head table into Grid2, with one empty row after the points.
+void remplitGrille2(Form10& w, const TetePieu& t, std::vector<std::string> entetes) {
+  entetes.resize(kColonnesGrille2);
+  std::vector<std::vector<std::string>> lignes;
+  lignes.reserve(t.lignes.size() + 1);
+  for (const auto& l : t.lignes) lignes.emplace_back(l.begin(), l.end());
+  lignes.emplace_back();
+  w.Grid2()->fill(results::ResultGrid(std::move(entetes), std::move(lignes)), kLargeursGrille2);
 }
 
 void Courbes_Haliko(Form10& w) {
@@ -111,11 +95,12 @@ void Graphe_Increment_Haliko(Form10& w, int k) {
   Session& s = Session::instance();
   VueGraphe* v = w.graphe("MSChart10");
   if (!v) return;
+  // The table the window read at its opening, read again only when the file has changed.
   FileError e;
-  const auto b02 = TextReader::open(fichiers().table(2), &e);
-  if (!b02) throw results::ErreurResultats(e.number, e.description);
+  const auto b02 = w.table(fichiers().table(2), &e);
+  if (e) throw results::ErreurResultats(e.number, e.description);
   const DonneesHaliko* d = donnees();
-  charts::Affecte_Donnees(v->modele(), profilsIncrement(b02->lines(), k, d ? d->Cote_Tete_Haliko : std::string()),
+  charts::Affecte_Donnees(v->modele(), profilsIncrement(*b02, k, d ? d->Cote_Tete_Haliko : std::string()),
                           s.Serie_Courante);
   v->modele().setEtiquetteColonne(1, s.TabTXT(kCourbePieu).toStdString());
   v->modele().setEtiquetteColonne(3, s.TabTXT(kCourbeSol).toStdString());
@@ -137,7 +122,8 @@ void Affiche_Resultats_Haliko(Form10& w) {
   const results::ResultFiles noms = fichiers();
   const std::filesystem::path b02 = noms.table(2);
   FileError erreur;
-  const results::ResultTable table = results::Lit_Sections_Resultats(b02, &erreur);
+  // Read once: the table, the curves and the increments all come from the window's copy.
+  const auto table = w.table(b02, &erreur);
   if (erreur) echec(erreur);
   const auto modeles = [&s](int numero) {
     return translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),

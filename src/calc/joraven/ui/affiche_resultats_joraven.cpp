@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <memory>
 
 #include "base/paths.h"
@@ -84,7 +83,8 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   const results::ResultFiles noms = fichiers(c);
   const std::filesystem::path table = noms.table(1);
   FileError erreur;
-  const results::ResultTable sections = results::Lit_Sections_Resultats(table, &erreur);
+  // Read once: the grid, the curves and the load count all come from the window's copy.
+  const auto sections = w.table(table, &erreur);
   if (erreur) {
     FrmAttend::unload();
     throw results::ErreurResultats(erreur.number, erreur.description);
@@ -101,7 +101,7 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
 
   // The curves of load 1, and the loads counted in the table shown.
   w.Charge_Colonnes_Resultats(table, 0, c.coteReference);
-  Courbes_Joraven(w, nombreCharges(table, nullptr));
+  Courbes_Joraven(w, nombreCharges(*sections));
   attente->progression(40);
   prepareGraphes(w);
 

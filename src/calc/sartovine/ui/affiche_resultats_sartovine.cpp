@@ -49,7 +49,7 @@ FichiersResultatsSartovine fichiers() {
 void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
   const Session& s = Session::instance();
   FileError erreur;
-  const results::ResultTable& sections = w.table(tableau, &erreur);
+  const auto sections = w.table(tableau, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
   const auto entetes = translation::readHeadingTemplate(
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),

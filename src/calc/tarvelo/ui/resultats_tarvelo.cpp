@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <cmath>
 
 #include "frame/ui/calculation_window.h"
@@ -30,6 +29,7 @@
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "results/ui/result_grid_view.h"
 #include "translation/heading_template.h"
 
 namespace gelva::tarvelo {
@@ -88,13 +88,14 @@ class CroquisResultats : public printing::PainterPicture {
   Echelle echelle_;
 };
 
-void remplitGrille(Form10& f, const results::ResultTable& table, size_t k) {
+void remplitGrille(Form10& f, std::shared_ptr<const results::ResultTable> table, size_t k) {
   const Session& s = Session::instance();
   const auto entetes = translation::readHeadingTemplate(
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        kModeleEntetes),
       kColonnesGrille);
-  const results::ResultGrid g = results::Remplit_Grille_Section(table, k, entetes.headings, kColonnesGrille, kModule);
+  const results::ResultGrid g =
+      results::Remplit_Grille_Section(std::move(table), k, entetes.headings, kColonnesGrille, kModule);
   Form10::remplitGrille(f.Grid1(), g);
   if (!g.caption.empty()) f.setWindowTitle(q(g.caption));
 }
@@ -167,7 +168,7 @@ void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int
                                                           static_cast<size_t>(std::max(0, horizontale))),
                           Session::instance().Serie_Courante);
   v->redessine();
-  if (g.Rows() > 1) f.Grid1()->setCurrentCell(g.Rows() - 1, horizontale);
+  if (g.Rows() > 1) GridAdapter(f.Grid1()).select(g.Rows() - 1, horizontale, g.Rows() - 1, horizontale);
 }
 
 void Courbes_Tarvelo(Form10& f) {

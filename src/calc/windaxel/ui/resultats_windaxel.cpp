@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "frame/ui/calculation_window.h"
@@ -24,6 +23,7 @@
 #include "results/results_layout.h"
 #include "results/windaxel_results.h"
 #include "results/ui/form10.h"
+#include "results/ui/result_grid_view.h"
 #include "translation/heading_template.h"
 
 namespace gelva::windaxel {
@@ -98,7 +98,7 @@ void Graphe_Increment_Windaxel(Form10& f) {
   Session& s = Session::instance();
   VueGraphe* v = f.graphe("MSChart9");
   if (!v) return;
-  const results::WindaxelEnvelopes e = results::windaxelEnvelopes(f.table(fichiers().h02), casAffiche(f), codeCalcul());
+  const results::WindaxelEnvelopes e = results::windaxelEnvelopes(*f.table(fichiers().h02), casAffiche(f), codeCalcul());
   charts::ModeleGraphe& g = v->modele();
   g.titre.texte = s.TabTXT(e.title).toStdString();
   // A case the table lacks shows no curve of another case.

@@ -115,10 +115,9 @@ class ResultatsJoravenTest : public QObject {
     QCOMPARE(w->chooser(0)->itemText(6), s.TabTXT(1027));
     // The charts' depth runs from the reference level 10: load 1's rows at 10, 6 and 1.
     const auto& deplacement = w->Colonnes_Resultat.quantity(1);
-    QVERIFY(deplacement.size() >= 4);
+    QCOMPARE(deplacement.size(), size_t(3));  // load 1's rows only
     QCOMPARE(*deplacement[1][1], 6.0);
     QCOMPARE(*deplacement[2][1], 1.0);
-    QVERIFY(!deplacement[3][0]);  // load 3's rows are not drawn
     QCOMPARE(*deplacement[0][0], 0.012);
     // Extremes of every chart shown, in the fill's form.
     const auto* maxDeplacement = w->findChild<QLabel*>("Label8");

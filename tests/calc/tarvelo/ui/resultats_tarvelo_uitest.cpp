@@ -122,7 +122,7 @@ class ResultatsTarveloTest : public QObject {
 
     // First case: one row at Zd, no row for the separator's extra "1".
     QCOMPARE(r->Text1()->text(), QString("1"));
-    QCOMPARE(r->Grid1()->rowCount(), 2);
+    QCOMPARE(GridAdapter(r->Grid1()).Rows(), 2);
     QCOMPARE(Val(GridAdapter(r->Grid1()).TextMatrix(1, 0).toStdString()), -0.5);
     const QString premier = GridAdapter(r->Grid1()).TextMatrix(1, 5);
     const QString listing = r->RichTextBox1()->toPlainText();
@@ -163,7 +163,7 @@ class ResultatsTarveloTest : public QObject {
     // ">>": the second case everywhere.
     clic(r->Command6());
     QCOMPARE(r->Text1()->text(), QString("2"));
-    QCOMPARE(r->Grid1()->rowCount(), 2);
+    QCOMPARE(GridAdapter(r->Grid1()).Rows(), 2);
     QVERIFY(GridAdapter(r->Grid1()).TextMatrix(1, 5) != premier);
     QVERIFY(r->RichTextBox1()->toPlainText() != listing);
     verifieGraphes(r);

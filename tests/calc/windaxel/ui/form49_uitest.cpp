@@ -626,10 +626,10 @@ class Form49Test : public QObject {
     GridAdapter g(r->Grid1());
     QCOMPARE(g.Cols(), 8);
     const results::ResultGrid first = expectedGrid(0), second = expectedGrid(1);
-    QVERIFY(!second.rows.empty());
+    QVERIFY(second.dataRowCount() > 0);
     QCOMPARE(g.Rows(), static_cast<int>(first.rowCount()));
     QCOMPARE(g.TextMatrix(0, 1), QString("Qp (kN)"));
-    QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(first.rows[1][3]));
+    QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(std::string(first.cell(1, 3))));
 
     charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
     QCOMPARE(envelopes.nbCourbes(), 9);
@@ -655,9 +655,9 @@ class Form49Test : public QObject {
     QCOMPARE(r->Text1()->text(), QString("2"));
     QVERIFY(r->RichTextBox1()->toPlainText().contains(Session::instance().TabTXT(769) + "3"));
     QCOMPARE(g.Rows(), static_cast<int>(second.rowCount()));
-    QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(second.rows[1][3]));
-    QCOMPARE(qp.valeur(0, 0), std::optional<double>(Val(second.rows[0][1])));
-    QVERIFY(qp.valeur(0, 0) != qpCase1 || second.rows[0][1] == first.rows[0][1]);
+    QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(std::string(second.cell(1, 3))));
+    QCOMPARE(qp.valeur(0, 0), std::optional<double>(Val(second.cell(0, 1))));
+    QVERIFY(qp.valeur(0, 0) != qpCase1 || second.cell(0, 1) == first.cell(0, 1));
     QCOMPARE(envelopes.nbCourbes(), 9);
   }
 

@@ -1,0 +1,120 @@
+#include "results/ui/result_grid_view.h"
+
+#include <algorithm>
+
+#include "modules/ui/grid_adapter.h"
+
+namespace gelva::results {
+
+namespace {
+// The shape of a grid before its first fill: two rows, two columns, all empty.
+ResultGrid emptyGrid() { return ResultGrid({"", ""}, {{}}); }
+}  // namespace
+
+ResultGridModel::ResultGridModel(QObject* parent) : QAbstractTableModel(parent), grid_(emptyGrid()) {
+  rows_ = static_cast<int>(grid_.rowCount());
+  columns_ = static_cast<int>(grid_.columnCount());
+}
+
+void ResultGridModel::setFixedBrushes(QBrush background, QBrush foreground) {
+  fixedBackground_ = std::move(background);
+  fixedForeground_ = std::move(foreground);
+}
+
+void ResultGridModel::setGrid(ResultGrid grid) {
+  grid_ = std::move(grid);
+  written_.clear();
+  // A grid without headings still shows one column, as a grid of no column cannot.
+  const int rows = static_cast<int>(grid_.rowCount());
+  const int columns = std::max(1, static_cast<int>(grid_.columnCount()));
+  if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  } else if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  }
+  if (columns < columns_) {
+    beginRemoveColumns({}, columns, columns_ - 1);
+    columns_ = columns;
+    endRemoveColumns();
+  } else if (columns > columns_) {
+    beginInsertColumns({}, columns_, columns - 1);
+    columns_ = columns;
+    endInsertColumns();
+  }
+  emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
+
+int ResultGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int ResultGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+
+QString ResultGridModel::text(int row, int column) const {
+  if (auto it = written_.constFind(key(row, column)); it != written_.cend()) return *it;
+  const size_t c = static_cast<size_t>(column);
+  if (row == 0) return c < grid_.columnCount() ? QString::fromStdString(grid_.headings[c]) : QString();
+  const std::string_view cell = grid_.cell(static_cast<size_t>(row - 1), c);
+  return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+}
+
+QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row(), column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return text(row, column);
+    case Qt::TextAlignmentRole:
+      // The data cells of a headed column but the first are centred.
+      if (row > 0 && static_cast<size_t>(column) < grid_.columnCount() && ResultGrid::centred(static_cast<size_t>(column)))
+        return QVariant(int(Qt::AlignCenter));
+      return {};
+    case Qt::BackgroundRole:
+      return isFixed(row, column) ? QVariant(fixedBackground_) : QVariant();
+    case Qt::ForegroundRole:
+      return isFixed(row, column) ? QVariant(fixedForeground_) : QVariant();
+    default:
+      return {};
+  }
+}
+
+bool ResultGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || (role != Qt::EditRole && role != Qt::DisplayRole)) return false;
+  written_.insert(key(index.row(), index.column()), value.toString());
+  emit dataChanged(index, index);
+  return true;
+}
+
+Qt::ItemFlags ResultGridModel::flags(const QModelIndex& index) const {
+  // Fixed cells can be neither selected nor reached by the arrow keys.
+  if (!index.isValid() || isFixed(index.row(), index.column())) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+ResultGridView::ResultGridView(const char* name, QWidget* parent) : QTableView(parent), model_(new ResultGridModel(this)) {
+  setObjectName(name);
+  model_->setFixedBrushes(palette().button(), palette().buttonText());
+  setModel(model_);
+  GridAdapter::prepare(this, 2, 2);
+  setMouseTracking(true);
+}
+
+void ResultGridView::fill(ResultGrid grid, std::span<const int> widths) {
+  const std::vector<std::optional<size_t>> longest = grid.longestRows();
+  const size_t headed = grid.columnCount();
+  model_->setGrid(std::move(grid));
+  GridAdapter g(this);
+  for (size_t c = 0; c < static_cast<size_t>(g.Cols()); ++c) {
+    const int column = static_cast<int>(c);
+    if (c < widths.size() && c < headed) g.setColWidthBeforeFill(column, widths[c]);
+    // Widened once for its heading and its longest value rather than cell by cell.
+    g.widenFor(0, column);
+    if (c < longest.size() && longest[c]) g.widenFor(static_cast<int>(*longest[c]) + 1, column);
+  }
+}
+
+void ResultGridView::clear() { model_->setGrid(ResultGrid(model_->grid().headings, {})); }
+
+}  // namespace gelva::results

@@ -1,0 +1,62 @@
+#pragma once
+// The results window's tables: a table view over a model of the rows the table file was read
+// into, so that a table of many thousand rows opens and steps in the time of the rows in view.
+// It has the grid's manners (GridAdapter): fixed row 0 and column 0, TextMatrix, the selection,
+// column widths in twips; the grid commands may write cells over, as on any grid.
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QHash>
+#include <QTableView>
+#include <span>
+
+#include "results/result_grid.h"
+
+namespace gelva::results {
+
+class ResultGridModel : public QAbstractTableModel {
+ public:
+  explicit ResultGridModel(QObject* parent = nullptr);
+
+  // The rows shown from now on. Rows and columns are added or taken away at the end and every
+  // cell is told changed: no reset, so the view keeps its scroll, its selection and its row
+  // heights when a step shows a section of the same shape.
+  void setGrid(ResultGrid grid);
+  const ResultGrid& grid() const { return grid_; }
+  // The look of row 0 and column 0.
+  void setFixedBrushes(QBrush background, QBrush foreground);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  static bool isFixed(int row, int column) { return row == 0 || column == 0; }
+  static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+  QString text(int row, int column) const;
+
+  ResultGrid grid_;
+  int rows_ = 0, columns_ = 0;
+  // Cells the grid commands wrote over, by row and column.
+  QHash<quint64, QString> written_;
+  QBrush fixedBackground_, fixedForeground_;
+};
+
+class ResultGridView : public QTableView {
+ public:
+  explicit ResultGridView(const char* name, QWidget* parent = nullptr);
+  ResultGridModel* gridModel() const { return model_; }
+
+  // Shows `grid`. With `widths` (twips, from column 0), each column takes its width, then
+  // widens for its heading and its longest text; without, the columns keep their widths and
+  // only widen.
+  void fill(ResultGrid grid, std::span<const int> widths = {});
+  // The rows let go, the heading row alone left.
+  void clear();
+
+ private:
+  ResultGridModel* model_;
+};
+
+}  // namespace gelva::results
