@@ -1,64 +1,99 @@
 #include "results/result_sections.h"
 
+#include <cstring>
+
+#include "base/file_io.h"
 #include "base/number_forms.h"
-#include "base/text_reader.h"
+#include "base/windows1252.h"
 
 namespace gelva::results {
 namespace {
 
-// A piece of the "#"-joined text between two separators. Its lines are the texts between
-// its "#" characters: what precedes the first "#" belongs to the separator line before it,
-// and what follows the last one to the separator line after it.
+// The text with "#" before every line and one at the end, line ends dropped: a separator
+// line's own "#" then closes the line before it and the next line's "#" opens the following
+// section. Lines end as TextReader ends them (CR LF, LF or CR).
+std::string joinedWithHashes(std::string_view text) {
+  std::string joined;
+  joined.reserve(text.size() + 2);
+  joined += '#';
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t start = 0;
+  while (start < n) {
+    const void* lf = std::memchr(p + start, '\n', n - start);
+    const size_t lineEnd = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : n;
+    // A CR alone ends a line too; one just before the LF belongs to it.
+    size_t from = start;
+    while (from < lineEnd) {
+      const void* cr = std::memchr(p + from, '\r', lineEnd - from);
+      const size_t to = cr ? static_cast<size_t>(static_cast<const char*>(cr) - p) : lineEnd;
+      joined.append(p + from, to - from);
+      if (!cr) break;
+      joined += '#';
+      from = to + 1;
+      if (from == lineEnd && lf) break;  // CR LF: one line end
+    }
+    if (!lf) {
+      // The last line has no line end (or ended with a lone CR, already closed).
+      if (from < lineEnd || (from == lineEnd && (lineEnd == start || p[lineEnd - 1] != '\r'))) joined += '#';
+      break;
+    }
+    if (lineEnd == start || p[lineEnd - 1] != '\r') joined += '#';
+    start = lineEnd + 1;
+  }
+  return joined;
+}
+
+// The lines of a piece of the joined text between two separators: the texts between its "#"
+// characters; what precedes the first "#" belongs to the separator line before it, and what
+// follows the last one to the separator line after it.
 ResultSection sectionOfPiece(std::string_view piece) {
   ResultSection s;
-  size_t start = piece.find('#');
-  while (start != std::string_view::npos) {
-    size_t next = piece.find('#', start + 1);
-    if (next == std::string_view::npos) break;
-    s.lines.emplace_back(piece.substr(start + 1, next - start - 1));
-    start = next;
+  const char* p = piece.data();
+  const void* hash = std::memchr(p, '#', piece.size());
+  while (hash) {
+    const size_t start = static_cast<size_t>(static_cast<const char*>(hash) - p) + 1;
+    hash = std::memchr(p + start, '#', piece.size() - start);
+    if (hash) s.lines.emplace_back(p + start, static_cast<size_t>(static_cast<const char*>(hash) - p) - start);
   }
   return s;
 }
 
-ResultTable parseResultLines(const std::vector<std::string>& lines) {
-  // "#" before every line and one at the end: the separator's own "#" then closes the line
-  // before it and the next line's "#" opens the following section.
-  std::string joined;
-  for (const std::string& line : lines) {
-    joined += '#';
-    joined += line;
+// Field 1 read as a number; a field of digits alone, as most curve numbers are, without the
+// general reading.
+double firstFieldValue(std::string_view line) {
+  const std::string_view field = fieldOf(line, 1);
+  if (!field.empty() && field.size() <= 9) {
+    unsigned value = 0;
+    bool digits = true;
+    for (char c : field) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (digits) return value;
   }
-  joined += '#';
-
-  ResultTable table;
-  std::string_view rest = joined;
-  for (;;) {
-    size_t cut = rest.find(Marqueur_Section);
-    table.sections.push_back(sectionOfPiece(rest.substr(0, cut)));
-    if (cut == std::string_view::npos) break;
-    rest.remove_prefix(cut + Marqueur_Section.size());
-  }
-  return table;
+  return Val(field);
 }
 
 }  // namespace
 
-const std::string& ResultSection::line(size_t n) const {
-  static const std::string kEmpty;
-  if (n == 0 || n > lines.size()) return kEmpty;
+std::string_view ResultSection::line(size_t n) const {
+  if (n == 0 || n > lines.size()) return {};
   return lines[n - 1];
 }
 
 std::string ResultSection::caption() const {
   if (lines.size() < 2) return {};
-  return lines[0] + " - " + lines[1];
+  return std::string(lines[0]) + " - " + std::string(lines[1]);
 }
 
 const std::vector<double>& ResultSection::firstFieldValues() const {
   if (!firstFieldsKnown_) {
     firstFields_.reserve(lines.size());
-    for (const std::string& l : lines) firstFields_.push_back(Val(fieldOf(l, 1)));
+    for (std::string_view l : lines) firstFields_.push_back(firstFieldValue(l));
     firstFieldsKnown_ = true;
   }
   return firstFields_;
@@ -73,14 +108,28 @@ const ResultSection* ResultTable::section(size_t k) const {
   return k < sections.size() ? &sections[k] : nullptr;
 }
 
-ResultTable parseResultTable(std::string_view text) { return parseResultLines(TextReader::splitLines(text)); }
+ResultTable parseResultTable(std::string_view text) {
+  ResultTable table;
+  auto joined = std::make_shared<const std::string>(joinedWithHashes(text));
+  const std::string_view all = *joined;
+  size_t from = 0;
+  for (;;) {
+    const void* cut = memmem(all.data() + from, all.size() - from, Marqueur_Section.data(), Marqueur_Section.size());
+    const size_t end = cut ? static_cast<size_t>(static_cast<const char*>(cut) - all.data()) : all.size();
+    table.sections.push_back(sectionOfPiece(all.substr(from, end - from)));
+    if (!cut) break;
+    from = end + Marqueur_Section.size();
+  }
+  table.text = std::move(joined);
+  return table;
+}
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  auto reader = TextReader::open(path, &err);
+  const std::optional<std::string> bytes = readFileBytes(path, &err);
   if (error) *error = err;
-  if (!reader) return {};
-  return parseResultLines(reader->lines());
+  if (!bytes) return {};
+  return parseResultTable(decodeFileText(*bytes));
 }
 
 int Compte_Lignes_Section(const ResultSection& section) { return static_cast<int>(section.lines.size()); }

@@ -1,7 +1,9 @@
 #pragma once
 // Result tables cut into sections: every line holding "#zembo###" ends a section. Lines 1 and 2
-// of a section are its titles, the rest its data rows.
+// of a section are its titles, the rest its data rows. A table holds its text once; its lines
+// are views into it, which every copy of the table shares.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +17,10 @@ namespace gelva::results {
 using gelva::Marqueur_Section;
 
 struct ResultSection {
-  std::vector<std::string> lines;  // titles first
+  std::vector<std::string_view> lines;  // titles first; into the table's text
 
   // Line n counted from 1 (data row r is line r + 2); the empty text out of range.
-  const std::string& line(size_t n) const;
+  std::string_view line(size_t n) const;
   size_t dataRowCount() const { return lines.size() > 2 ? lines.size() - 2 : 0; }
   // "title1 - title2"; empty when the section lacks its two title lines.
   std::string caption() const;
@@ -45,6 +47,9 @@ struct ResultTable {
   // sections is a line of its own again.
   template <class F>
   void forEachLineAfterTitles(F&& f) const;
+
+  // The text the lines view (kept alive by every copy of the table).
+  std::shared_ptr<const std::string> text;
 };
 
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
@@ -70,7 +75,7 @@ void ResultTable::forEachLineAfterTitles(F&& f) const {
     if (s > 0) f(std::string_view(Marqueur_Section), separatorFirstField());
     const ResultSection& section = sections[s];
     const std::vector<double>& keys = section.firstFieldValues();
-    for (size_t n = s == 0 ? 2 : 0; n < section.lines.size(); ++n) f(std::string_view(section.lines[n]), keys[n]);
+    for (size_t n = s == 0 ? 2 : 0; n < section.lines.size(); ++n) f(section.lines[n], keys[n]);
   }
 }
 

@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 namespace {
 std::vector<Lines> linesOf(const ResultTable& t) {
   std::vector<Lines> out;
-  for (const auto& s : t.sections) out.push_back(s.lines);
+  for (const auto& s : t.sections) out.emplace_back(s.lines.begin(), s.lines.end());
   return out;
 }
 }  // namespace
@@ -37,6 +37,10 @@ TEST(ResultSections, CutAtEverySeparator) {
        {{"A1", "A2", "1 2.5"}, {"B1", "B2"}}},
       {"separator first", "#zembo###\nB1\nB2\n", {{}, {"B1", "B2"}}},
       {"LF and CR ends, no final end", "T1\nT2\r1 2", {{"T1", "T2", "1 2"}}},
+      {"lone CRs, LF CR and CR LF", "a\r\rb\n\rc\r\n", {{"a", "", "b", "", "c"}}},
+      {"a final lone CR", "a\rb\r", {{"a", "b"}}},
+      // "#" is reserved: inside a line it reads as a line end.
+      {"hash inside a line", "T1\r\nx#y\r\n", {{"T1", "x", "y"}}},
       {"empty lines kept", "T1\r\n\r\n\r\n", {{"T1", "", ""}}},
       {"empty file", "", {{}}},
   };

@@ -17,7 +17,7 @@ const char* const kDeuxCas = "Cas 1\r\nDate\r\n1 0.5\r\n#zembo###\r\nCas 2\r\nDa
 
 std::string firstRow(const ResultTable& t, size_t k) {
   const ResultSection* s = t.section(k);
-  return s ? s->line(3) : "<none>";
+  return s ? std::string(s->line(3)) : "<none>";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::vector<std::string> lignesSection(const results::ResultTable& t, size_t k) 
   if (!s) return {};
   const size_t n = static_cast<size_t>(std::max(0, results::Compte_Lignes_Section(*s)));
   std::vector<std::string> l;
-  for (size_t i = 1; i <= n; ++i) l.push_back(s->line(i));
+  for (size_t i = 1; i <= n; ++i) l.emplace_back(s->line(i));
   return l;
 }
 

@@ -170,9 +170,14 @@ void Form10::unload() { Session::instance().unload(kName); }
 Form10* Form10::load(RoutinesResultats& routines) {
   Session& s = Session::instance();
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  // The window closed here goes only once the events are seen to: what it shows is let go
-  // now, so that it is not held while the new window fills.
-  if (Form10* old = loaded()) old->releaseResults();
+  // A results button opens the window, never one of its own events: the window it replaces
+  // goes now, its results and controls not held while the new one fills. One still filling
+  // (its fill waits on events) goes once the events are seen to.
+  if (QPointer<Form10> old = loaded(); old && !old->filling_) {
+    QPointer<QWidget> frame = qobject_cast<QMdiSubWindow*>(old->parentWidget()) ? old->parentWidget() : old.data();
+    unload();
+    delete frame.data();
+  }
   unload();
   auto* w = new Form10(routines);
   MDIForm1* main = mainWindow();
@@ -212,6 +217,13 @@ void Form10::mainWindowWhileOpen(bool open) {
 
 void Form10::Form_Load() {
   Session& s = Session::instance();
+  filling_ = true;
+  struct Filled {
+    QPointer<Form10> w;
+    ~Filled() {
+      if (w) w->filling_ = false;
+    }
+  } filled{this};
   mainWindowWhileOpen(true);
   hide();
   for (int t = 3; t < kTabs; ++t) sstab1_->setTabVisible(t, false);

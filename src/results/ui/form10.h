@@ -188,6 +188,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   ResultTableCache tables_;
   std::map<QString, std::unique_ptr<printing::PrintableChartView>> printables_;
   bool unloaded_ = false;
+  bool filling_ = false;  // Form_Load runs
   // Tool-bar visibility before the window hid them.
   bool toolbar1Shown_ = false;
   bool toolbar2Shown_ = false;

@@ -102,19 +102,35 @@ ResultGridView::ResultGridView(const char* name, QWidget* parent) : QTableView(p
 }
 
 void ResultGridView::fill(ResultGrid grid, std::span<const int> widths) {
-  const std::vector<std::optional<size_t>> longest = grid.longestRows();
-  const size_t headed = grid.columnCount();
   model_->setGrid(std::move(grid));
+  pendingWidths_.emplace(widths.begin(), widths.end());
+  if (isVisible()) sizeColumns();
+}
+
+void ResultGridView::sizeColumns() {
+  if (!pendingWidths_) return;
+  const std::vector<int> widths = std::move(*pendingWidths_);
+  pendingWidths_.reset();
+  const ResultGrid& grid = model_->grid();
+  const std::vector<std::optional<size_t>> longest = grid.longestRows();
   GridAdapter g(this);
   for (size_t c = 0; c < static_cast<size_t>(g.Cols()); ++c) {
     const int column = static_cast<int>(c);
-    if (c < widths.size() && c < headed) g.setColWidthBeforeFill(column, widths[c]);
+    if (c < widths.size() && c < grid.columnCount()) g.setColWidthBeforeFill(column, widths[c]);
     // Widened once for its heading and its longest value rather than cell by cell.
     g.widenFor(0, column);
     if (c < longest.size() && longest[c]) g.widenFor(static_cast<int>(*longest[c]) + 1, column);
   }
 }
 
-void ResultGridView::clear() { model_->setGrid(ResultGrid(model_->grid().headings, {})); }
+void ResultGridView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  sizeColumns();
+}
+
+void ResultGridView::clear() {
+  model_->setGrid(ResultGrid(model_->grid().headings, {}));
+  pendingWidths_.reset();
+}
 
 }  // namespace gelva::results

@@ -7,7 +7,9 @@
 #include <QBrush>
 #include <QHash>
 #include <QTableView>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "results/result_grid.h"
 
@@ -50,13 +52,21 @@ class ResultGridView : public QTableView {
 
   // Shows `grid`. With `widths` (twips, from column 0), each column takes its width, then
   // widens for its heading and its longest text; without, the columns keep their widths and
-  // only widen.
+  // only widen. A grid out of sight has its columns sized when it shows: finding the longest
+  // texts reads every row.
   void fill(ResultGrid grid, std::span<const int> widths = {});
   // The rows let go, the heading row alone left.
   void clear();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void sizeColumns();
+
   ResultGridModel* model_;
+  // The widths the last fill asks for, until the columns are sized.
+  std::optional<std::vector<int>> pendingWidths_;
 };
 
 }  // namespace gelva::results

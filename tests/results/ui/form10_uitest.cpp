@@ -318,9 +318,9 @@ class Form10Test : public QObject {
     QCOMPARE(grid->rowHeight(0), twips::px(900));
   }
 
-  // Opening the window again over itself: the old window goes only once the events are seen
-  // to, but its tables, listing and curves are let go before the new one fills.
-  void reopeningLetsTheOldResultsGoBeforeTheNewFill() {
+  // Opening the window again over itself: the old window, its results and its controls go
+  // before the new one fills; one still filling stays until its fill is over.
+  void reopeningLetsTheOldWindowGoBeforeTheNewFill() {
     const std::filesystem::path table = folder_->root() / "pieu.B02";
     gelva::testing::ScratchProgramFolder::writeAt(table, "T1\r\nT2\r\n1 0 5\r\n1 1 6\r\n");
     std::vector<std::weak_ptr<const ResultTable>> shown;
@@ -337,18 +337,25 @@ class Form10Test : public QObject {
     QPointer<Form10> first = open(fill);
     QVERIFY(first);
     QCOMPARE(GridAdapter(first->Grid1()).TextMatrix(2, 2), QString("6"));
-    QVERIFY(!first->Colonnes_Resultat.quantity(1).empty());
     QPointer<Form10> second = afficheResultats(kModule, nullptr);
-    QVERIFY(second && second != first);
-    QCOMPARE(oldLetGo, (std::vector<bool>{true, true}));
-    // Until the events are seen to, the old window is there, empty.
-    QVERIFY(first);
-    QCOMPARE(GridAdapter(first->Grid1()).Rows(), 1);
-    QVERIFY(first->listing.empty() && first->Colonnes_Resultat.quantity(1).empty());
-    QVERIFY(first->RichTextBox1()->document()->isEmpty());
-    settle();
+    QVERIFY(second);
     QVERIFY(!first);
+    QCOMPARE(oldLetGo, (std::vector<bool>{true, true}));
     QCOMPARE(GridAdapter(second->Grid1()).TextMatrix(2, 2), QString("6"));
+
+    // A results button seen to while a window fills: that window is not destroyed under its fill.
+    int depth = 0;
+    QPointer<Form10> inner;
+    auto reentered = [&](Form10& f) {
+      fillFixture(f);
+      if (depth++ == 0) inner = afficheResultats(kModule, nullptr);
+      Form10::remplitGrille(f.Grid1(), ResultGrid({"a"}, {{"1"}}));
+    };
+    open(reentered);
+    QVERIFY(inner);
+    QCOMPARE(Form10::loaded(), inner.data());
+    settle();
+    QVERIFY(inner);
   }
 
   // A result grid answers the grid pop-up as any grid does: the right button makes it the
