@@ -48,8 +48,14 @@ int main(int argc, char** argv) {
     }
   };
   if (only.empty() || only == "calculations") print(calculationFigures(folder));
-  if (only.empty() || only == "results") print(resultsFigures(folder, programFolder));
-  if (only.empty() || only == "charts") print(chartFigures());
+  if (only.empty() || only == "results") {
+    print(resultsFigures(folder, programFolder));
+    print(moduleResultsFigures(folder, programFolder));
+  }
+  if (only.empty() || only == "charts") {
+    print(chartFigures());
+    print(ostrivalFigures(folder, programFolder));
+  }
   fs::remove_all(folder);
   return within ? 0 : 1;
 }

@@ -20,8 +20,12 @@ using Figures = std::vector<Figure>;
 Figures calculationFigures(const std::filesystem::path& folder);
 // The results window: a long listing section, and a WINDAXEL result of ten cases.
 Figures resultsFigures(const std::filesystem::path& folder, const std::filesystem::path& programFolder);
+// The results window on the results of the solver modules, at 1x and 4x their size.
+Figures moduleResultsFigures(const std::filesystem::path& folder, const std::filesystem::path& programFolder);
 // A chart of ten curves of 5,000 points against the same polylines drawn with a plain painter.
 Figures chartFigures();
+// The combination charts' ">>" against the same polylines drawn with a plain painter.
+Figures ostrivalFigures(const std::filesystem::path& folder, const std::filesystem::path& programFolder);
 
 // Milliseconds with three decimals, and a ratio with two.
 std::string ms(double seconds);

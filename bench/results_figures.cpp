@@ -3,8 +3,6 @@
 // reading the same files and setting the shown text into a plain text view in one call, both
 // painted. Four times the input is timed in the same rounds, and the heap the window keeps is
 // weighed against the files' size.
-#include <malloc.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
 #include "base/text_writer.h"
@@ -27,9 +24,9 @@
 #include "cpu_time.h"
 #include "figure.h"
 #include "results/listing.h"
+#include "results_bench.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
-#include "translation/language_files.h"
 #include "windaxel_bench.h"
 
 namespace gelva::bench {
@@ -41,34 +38,6 @@ namespace {
 constexpr int kCalvorin = 1;
 constexpr int kWindaxel = 8;
 constexpr int kRounds = 9;
-constexpr double kTimeTarget = 3;
-constexpr double kGrowthTarget = 4.5;
-constexpr double kMemoryTarget = 6;
-
-// Heap in use, in bytes.
-size_t heapInUse() {
-  const struct mallinfo2 m = mallinfo2();
-  return m.uordblks + m.hblkhd;
-}
-
-// The widget painted, as the screen shows it after the change.
-void paint(QWidget* w) {
-  QApplication::processEvents();
-  w->repaint();
-}
-
-// Lets the box finish laying out its whole text (it lays out the part in view first and the
-// rest while it waits), so that one timed run leaves nothing to the next.
-void settle(QTextEdit* box) {
-  (void)box->document()->size();
-  QApplication::processEvents();
-}
-
-double timed(const std::function<void()>& f) {
-  const double start = cpuSeconds();
-  f();
-  return cpuSeconds() - start;
-}
 
 // A listing of `sections` sections of `lines` lines, as a calculation writes them: a titled
 // head, column heads every 50 lines, rows of numbers.
@@ -89,43 +58,10 @@ std::string listingBytes(int sections, int lines) {
   return w.bytes();
 }
 
-// The first section's text as the plain view is given it.
-QString firstSectionText(const fs::path& file) {
-  const results::Listing l = results::Charge_Listing(file, nullptr);
-  return QString::fromStdString(l.sections.at(0).text("\n"));
-}
-
-// One result the window shows: how it opens, steps, and what the plain view does with the
-// same files.
-struct Subject {
-  std::function<void()> open, step, baseline;
-  QTextEdit* box = nullptr;
-  size_t bytes = 0;
-  std::vector<double> opens, steps, baselines;
-
-  // One round: opening, baseline and step, each timed to its paint. The window is first
-  // opened on this result untimed, so the other result's rows are not what is timed. What the
-  // box lays out after showing the part in view is done between runs, outside the times.
-  void round() {
-    open();
-    settle(box);
-    opens.push_back(timed(open));
-    settle(box);
-    baselines.push_back(timed(baseline));
-    steps.push_back(timed(step));
-    settle(box);
-  }
-};
-
 class Bench {
  public:
   Bench(const fs::path& folder, const fs::path& programFolder) : folder_(folder) {
-    Session& s = Session::instance();
-    s.setProgramFolder(programFolder);
-    translation::LoadedLanguage french = translation::loadLanguage(programFolder, 1);
-    s.Dossier_Langue = QString::fromStdString(french.files.Dossier_Langue);
-    s.setLanguage(std::move(french.load.tables));
-    s.setDialogs(std::make_unique<ScriptedDialogs>());
+    prepareSession(programFolder);
     plain_.show();
   }
 
@@ -151,29 +87,6 @@ class Bench {
   QPlainTextEdit plain_;
 };
 
-// The figures of a subject and of four times its input.
-Figures figuresOf(const std::string& what, const std::string& input, Subject& one, Subject& four,
-                  double memory) {
-  // The times shown are medians.
-  const double open = median(one.opens), step = median(one.steps), baseline = median(one.baselines);
-  const double open4 = median(four.opens), step4 = median(four.steps);
-  // Each ratio is the median of the ratios of the rounds, each taken between runs made one
-  // after the other, as the machine's load was for both.
-  auto paired = [](const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / std::max(b[i], 1e-9));
-    return median(ratios);
-  };
-  return {
-      {what + ", opening, to reading its files and setting the text shown", paired(one.opens, one.baselines), kTimeTarget,
-       ms(open) + " against " + ms(baseline) + " (" + std::to_string(one.bytes) + " bytes)"},
-      {what + ", step, to the same", paired(one.steps, one.baselines), kTimeTarget, ms(step)},
-      {what + ", opening 4 times as many " + input + ", to opening it", paired(four.opens, one.opens), kGrowthTarget, ms(open4)},
-      {what + ", step over 4 times as many " + input + ", to the step", paired(four.steps, one.steps), kGrowthTarget, ms(step4)},
-      {what + ", heap the window keeps, to the files' size", memory, kMemoryTarget, ""},
-  };
-}
-
 Figures Bench::listing() {
   constexpr int kLines = 20000;
   const fs::path files[] = {folder_ / "long.Ali", folder_ / "quadruple.Ali"};
@@ -197,21 +110,18 @@ Figures Bench::listing() {
   Subject subjects[2];
   for (int n = 0; n < 2; ++n) {
     const fs::path file = files[n];
-    auto text = std::make_shared<QString>(firstSectionText(file));
     subjects[n].open = [w, box, file] {
       w->listing = results::Charge_Listing(file, nullptr);
       w->Affiche_Increment(0);
       paint(box);
     };
+    // Opened first untimed, so the other result's rows are not what is timed.
+    subjects[n].prepare = subjects[n].open;
     subjects[n].step = [w, box] {
       w->Command6_Click();
       paint(box);
     };
-    subjects[n].baseline = [this, file, text] {
-      (void)readFileBytes(file, nullptr);
-      plain_.setPlainText(*text);
-      paint(&plain_);
-    };
+    subjects[n].baseline = readAndShow(plain_, {file}, file);
     subjects[n].box = box;
     subjects[n].bytes = fs::file_size(file);
   }
@@ -249,22 +159,18 @@ Figures Bench::windaxel() {
   for (int n = 0; n < 2; ++n) {
     const windaxel::FichiersWindaxel f = files[n];
     const std::string project = (folder_ / (n == 0 ? "pieu.gvx" : "quadruple.gvx")).string();
-    auto text = std::make_shared<QString>(firstSectionText(f.hli));
     subjects[n].open = [w, box, project] {
       Session::instance().projet.Chemin_Projet = project;
       w->Text1()->setText("1");
       windaxel::Affiche_Resultats_Windaxel(*w);
       paint(box);
     };
+    subjects[n].prepare = subjects[n].open;
     subjects[n].step = [w, box] {
       w->Command6_Click();
       paint(box);
     };
-    subjects[n].baseline = [this, f, text] {
-      for (const fs::path& p : {f.hli, f.h01, f.h02}) (void)readFileBytes(p, nullptr);
-      plain_.setPlainText(*text);
-      paint(&plain_);
-    };
+    subjects[n].baseline = readAndShow(plain_, {f.hli, f.h01, f.h02}, f.hli);
     subjects[n].box = box;
   }
   for (int i = 0; i < kRounds; ++i)

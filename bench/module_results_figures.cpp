@@ -1,0 +1,249 @@
+// The results window on the results of the solver modules, in the forms their solvers write
+// them: HALIKO (500 increments of 201 levels, 12 MB), JORAVEN (200 loads of 51 levels),
+// SARTOVINE (50 segments of 100 nodes), DORIMA (2,000 rows) and QUENDRA (a listing of 50,000
+// lines), and four times each. Opening is the module's fill of the window, its files read
+// afresh, to its paint; the step is the increment chooser for HALIKO and ">>" for the others.
+// The baseline is reading the same files and setting the first listing section into a plain
+// text view. Also weighed: the heap the results keep in the window against the files, and the
+// heap held at the end of an opening over a window already open against a first opening's.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "calc/dorima/section_dorima.h"
+#include "calc/dorima/ui/affiche_resultats_dorima.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/affiche_resultats_haliko.h"
+#include "calc/joraven/ui/affiche_resultats_joraven.h"
+#include "calc/quendra/ui/affiche_resultats_quendra.h"
+#include "calc/sartovine/section_sartovine.h"
+#include "calc/sartovine/ui/affiche_resultats_sartovine.h"
+#include "charts/ui/vue_graphe.h"
+#include "figure.h"
+#include "frame/ui/session.h"
+#include "project/module_descriptors.h"
+#include "result_files.h"
+#include "results/ui/form10.h"
+#include "results/ui/results_routines.h"
+#include "results_bench.h"
+
+namespace gelva::bench {
+namespace fs = std::filesystem;
+using results::Form10;
+
+namespace {
+
+constexpr int kRounds = 7;
+constexpr Targets kTargets{5, 3, 4.5, 6};
+constexpr double kReopenTarget = 1.2;
+constexpr int kListingTab = 1, kIncrementTab = 7;
+
+// One module's results at one size: the project they belong to and the files it reads.
+struct Result {
+  std::string project;
+  Written files;
+  std::function<void()> setData;  // the module's data as the calculation left them
+};
+
+size_t bytesOf(const Written& files) {
+  size_t n = 0;
+  for (const auto& f : files) n += fs::file_size(f);
+  return n;
+}
+
+class ModuleBench {
+ public:
+  ModuleBench(const fs::path& folder, const fs::path& programFolder) : folder_(folder) {
+    prepareSession(programFolder);
+    plain_.show();
+  }
+
+  // The figures of a module's results at 1x and 4x; `step` is what the window's step does
+  // for it, `stepTab` the tab it shows.
+  Figures figures(const std::string& what, const std::string& input, int module, results::RoutinesModule routines,
+                  const Result (&results)[2], int stepTab);
+
+ private:
+  Form10* open(int module) {
+    Form10* w = results::afficheResultats(module, nullptr);
+    if (!w) {
+      std::cerr << "the results window did not open\n";
+      std::exit(2);
+    }
+    return w;
+  }
+  static void forget() {
+    Form10::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+
+  fs::path folder_;
+  QPlainTextEdit plain_;
+};
+
+Figures ModuleBench::figures(const std::string& what, const std::string& input, int module,
+                             results::RoutinesModule routines, const Result (&results)[2], int stepTab) {
+  Session& s = Session::instance();
+  s.routinesResultats().enregistre(module, routines);
+  auto use = [&s](const Result& r) {
+    s.projet.Chemin_Projet = r.project;
+    r.setData();
+  };
+
+  // The heap held at the end of a first opening, then at the end of an opening over that
+  // window, both from the heap without a window.
+  use(results[0]);
+  open(module);
+  forget();
+  const size_t before = heapInUse();
+  Form10* w = open(module);
+  const size_t first = heapInUse() - std::min(before, heapInUse());
+  w = open(module);
+  const size_t again = heapInUse() - std::min(before, heapInUse());
+  const double reopen = static_cast<double>(again) / static_cast<double>(std::max<size_t>(first, 1));
+  w->resize(1200, 800);
+  paint(w);
+  plain_.resize(w->RichTextBox1()->size());
+  // The heap the results keep in the window, laid out and painted, against their files.
+  w->releaseResults();
+  settle(w->RichTextBox1());
+  const size_t empty = heapInUse();
+  results[0].setData();
+  s.routinesResultats().routines(module)->remplit(*w);
+  paint(w);
+  settle(w->RichTextBox1());
+  const double memory =
+      static_cast<double>(heapInUse() - std::min(empty, heapInUse())) / static_cast<double>(bytesOf(results[0].files));
+
+  // Each opening fills the window from files read afresh, as a new window would.
+  Subject subjects[2];
+  QTextEdit* box = w->RichTextBox1();
+  for (int n = 0; n < 2; ++n) {
+    const Result& r = results[n];
+    Subject& sub = subjects[n];
+    sub.prepare = [w, use, &r] {
+      use(r);
+      w->releaseResults();
+      w->Text1()->setText("1");
+    };
+    sub.open = [w, box, module, &s] {
+      s.routinesResultats().routines(module)->remplit(*w);
+      w->SSTab1()->setCurrentIndex(kListingTab);
+      paint(box);
+    };
+    if (stepTab == kIncrementTab) {
+      // The next increment drawn, its chart in view.
+      sub.beforeStep = [w] {
+        w->SSTab1()->setCurrentIndex(kIncrementTab);
+        paint(w);
+      };
+      sub.step = [w] {
+        QComboBox* increments = w->Combo17();
+        increments->setCurrentIndex((increments->currentIndex() + 1) % std::max(1, increments->count()));
+        paint(w->graphe("MSChart10"));
+      };
+    } else {
+      sub.step = [w, box] {
+        w->Command6_Click();
+        paint(box);
+      };
+    }
+    sub.baseline = readAndShow(plain_, r.files, r.files.front());
+    sub.box = box;
+    sub.bytes = bytesOf(r.files);
+  }
+  for (int i = 0; i < kRounds; ++i)
+    for (Subject& sub : subjects) sub.round();
+  forget();
+  Figures out = figuresOf(what, input, subjects[0], subjects[1], memory, kTargets);
+  out.push_back({what + ", heap held opening it over itself, to opening it once", reopen, kReopenTarget,
+                 std::to_string(first / 1024) + " KiB, then " + std::to_string(again / 1024) + " KiB"});
+  return out;
+}
+
+template <class Section>
+Section& section(ModuleId id) {
+  Session& s = Session::instance();
+  if (!s.projet.sectionAs<Section>(id)) s.projet.replaceSection(std::make_unique<Section>());
+  return *s.projet.sectionAs<Section>(id);
+}
+
+}  // namespace
+
+Figures moduleResultsFigures(const fs::path& folder, const fs::path& programFolder) {
+  ModuleBench bench(folder, programFolder);
+  Figures out;
+  auto add = [&out](Figures f) {
+    for (Figure& x : f) out.push_back(std::move(x));
+  };
+  auto project = [&folder](const char* name) { return (folder / (std::string(name) + ".gvx")).string(); };
+  auto base = [&folder](const char* name) { return folder / name; };
+
+  {
+    const int increments[] = {500, 2000};
+    Result r[2];
+    for (int n = 0; n < 2; ++n) {
+      const char* name = n == 0 ? "haliko" : "haliko4";
+      r[n] = {project(name), halikoResults(base(name), increments[n], 201), [k = increments[n]] {
+                auto& d = section<haliko::SectionHaliko>(ModuleId::Haliko).donnees();
+                d.Pieu_Courant_Haliko = 1;
+                d.NPAS_Haliko = std::to_string(k - 1);
+                d.Nb_Couches_Haliko = 1;
+                d.Cote_Tete_Haliko = "0";
+              }};
+    }
+    add(bench.figures("Results window, HALIKO result of 500 increments of 201 levels", "increments",
+                      moduleNumber(ModuleId::Haliko), haliko::routinesHaliko(), r, kIncrementTab));
+  }
+  {
+    Result r[2];
+    for (int n = 0; n < 2; ++n) {
+      const char* name = n == 0 ? "joraven" : "joraven4";
+      r[n] = {project(name), joravenResults(base(name), n == 0 ? 200 : 800, 51), [] {}};
+    }
+    const joraven::SourceChoix choice = [] { return joraven::ChoixResultats{1, "", true, "0"}; };
+    add(bench.figures("Results window, JORAVEN result of 200 loads of 51 levels", "loads",
+                      moduleNumber(ModuleId::Joraven), joraven::routinesJoraven(choice), r, kListingTab));
+  }
+  {
+    Result r[2];
+    for (int n = 0; n < 2; ++n) {
+      const char* name = n == 0 ? "sartovine" : "sartovine4";
+      const int segments = n == 0 ? 50 : 200;
+      r[n] = {project(name), sartovineResults(base(name), segments, 100), [segments] {
+                section<sartovine::SectionSartovine>(ModuleId::Sartovine).donnees().Nb_Lignes_Grille2_Sartovine =
+                    segments;
+              }};
+    }
+    add(bench.figures("Results window, SARTOVINE result of 50 segments of 100 nodes", "segments",
+                      moduleNumber(ModuleId::Sartovine), sartovine::routinesSartovine(), r, kListingTab));
+  }
+  {
+    Result r[2];
+    for (int n = 0; n < 2; ++n) {
+      const char* name = n == 0 ? "dorima" : "dorima4";
+      r[n] = {project(name), dorimaResults(base(name), n == 0 ? 2000 : 8000),
+              [] { section<dorima::SectionDorima>(ModuleId::Dorima).donnees().Nb_Couches_Dorima = 1; }};
+    }
+    add(bench.figures("Results window, DORIMA result of 2,000 rows", "rows", moduleNumber(ModuleId::Dorima),
+                      dorima::routinesDorima(), r, kListingTab));
+  }
+  {
+    Result r[2];
+    for (int n = 0; n < 2; ++n) {
+      const char* name = n == 0 ? "quendra" : "quendra4";
+      r[n] = {project(name), quendraResults(base(name), 50, n == 0 ? 50000 : 200000), [] {}};
+    }
+    add(bench.figures("Results window, QUENDRA listing of 50,000 lines", "lines", moduleNumber(ModuleId::Quendra),
+                      quendra::routinesQuendra(), r, kListingTab));
+  }
+  return out;
+}
+
+}  // namespace gelva::bench
