@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "charts/points_au_pixel.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_font.h"
 #include "base/ui/twips.h"
@@ -269,7 +270,7 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g
 }
 
 void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g) {
-  dessineGraphe(painter, cible, g, Session::instance().Couleurs_Courbes);
+  dessineGraphe(painter, cible, g, Session::instance().graphes().Couleurs_Courbes);
 }
 
 }  // namespace gelva

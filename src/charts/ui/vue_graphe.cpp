@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QMouseEvent>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "charts/ui/dessin_graphe.h"
 
@@ -30,7 +31,7 @@ void VueGraphe::redessine() {
 void VueGraphe::construit() {
   aConstruire_ = false;
   setBackgroundBrush(versQColor(modele_.fond.couleur));
-  construitChart(chart(), modele_, disposition(), Session::instance().Couleurs_Courbes, Support::Ecran);
+  construitChart(chart(), modele_, disposition(), Session::instance().graphes().Couleurs_Courbes, Support::Ecran);
   scene()->update();
   viewport()->update();
 }
@@ -78,7 +79,7 @@ void VueGraphe::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void VueGraphe::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
-  dessineDecorations(*painter, modele_, disposition(), Session::instance().Couleurs_Courbes);
+  dessineDecorations(*painter, modele_, disposition(), Session::instance().graphes().Couleurs_Courbes);
 }
 
 }  // namespace gelva

@@ -1,8 +1,8 @@
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 
 #include "base/number_forms.h"
 
-namespace gelva::results {
+namespace gelva::printing {
 
 bool extremesInScientific(double minimum, double maximum) {
   const float m = static_cast<float>(minimum);
@@ -15,4 +15,4 @@ ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view p
   return {Format(static_cast<float>(minimum), mask), Format(static_cast<float>(maximum), mask)};
 }
 
-}  // namespace gelva::results
+}  // namespace gelva::printing
