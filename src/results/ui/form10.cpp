@@ -31,6 +31,7 @@
 #include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/twips.h"
+#include "charts/echelle_auto.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -280,11 +281,7 @@ void Form10::regleAxes() {
     charts::Echelle scale = g.echelleTracee(charts::kAxeX);
     // The labels keep the chart's own form: round ticks, plain within a legible range.
     const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(c.name) == "MSChart8");
-    if (choice.pinMinimumToZero) {
-      scale.automatique = false;
-      scale.minimum = 0;
-      g.axes[charts::kAxeX].echelle = scale;
-    }
+    if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
     v->redessine();
   }
 }
