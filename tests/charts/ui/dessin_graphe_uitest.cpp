@@ -9,6 +9,7 @@
 
 #include "frame/ui/session.h"
 #include "charts/services_graphe.h"
+#include "charts/ui/commandes_graphe.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/marques.h"
 #include "charts/ui/vue_graphe.h"
@@ -190,6 +191,25 @@ class DessinGrapheTest : public QObject {
                qPrintable(QString("%1: screen %2,%3 paper %4,%5").arg(a[i].text).arg(a[i].at.x()).arg(a[i].at.y())
                               .arg(onPaper.x()).arg(onPaper.y())));
     }
+  }
+
+  // A pick shows its marks on screen, a pick of the plot takes them away, and the copy of the
+  // chart never carries them.
+  void aPickShowsItsMarksOnScreenOnly() {
+    VueGraphe vue;
+    vue.resize(420, 320);
+    vue.modele() = diagonal();
+    vue.modele().titre.texte = "Titre";
+    vue.redessine();
+    const Disposition d = vue.disposition();
+    const QPoint corner(qRound(d.titre.x + 2), qRound(d.titre.y + 2));
+    auto dark = [](const QImage& i, QPoint p) { return qGray(i.pixel(p)) < 60; };
+    QVERIFY(!dark(vue.grab().toImage(), corner));
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, QPoint(qRound(d.titre.x + d.titre.largeur / 2), qRound(d.titre.y + 3)));
+    QVERIFY(dark(vue.grab().toImage(), corner));
+    QVERIFY(!dark(imageCopie(vue), corner));
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, vue.positionValeur(8, 2).toPoint());
+    QVERIFY(!dark(vue.grab().toImage(), corner));
   }
 
   void sixteenDistinctMarkers() {
