@@ -12,6 +12,7 @@
 
 #include "charts/curve_colours.h"
 #include "charts/ui/dessin_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/vue_graphe.h"
 #include "cpu_time.h"
 #include "figure.h"
@@ -48,7 +49,7 @@ Drawing drawingOf(const VueGraphe& view) {
       if (x && y) line << QPointF(place.px(*x), place.py(*y));
     }
     d.lines.push_back(line);
-    d.colours.push_back(couleurSerie(g, 2 * c + 1, Session::instance().Couleurs_Courbes));
+    d.colours.push_back(couleurSerie(g, 2 * c + 1, Session::instance().graphes().Couleurs_Courbes));
   }
   return d;
 }

@@ -11,7 +11,7 @@
 #include "cpu_time.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "translation/language_files.h"
 
 namespace gelva::bench {
@@ -48,7 +48,7 @@ double timed(const std::function<void()>& f) {
 }
 
 QString firstSectionText(const std::filesystem::path& listing) {
-  const results::Listing l = results::Charge_Listing(listing, nullptr);
+  const printing::Listing l = printing::Charge_Listing(listing, nullptr);
   return l.empty() ? QString() : QString::fromStdString(l.sections.at(0).text("\n"));
 }
 

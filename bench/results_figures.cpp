@@ -23,7 +23,7 @@
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "cpu_time.h"
 #include "figure.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results_bench.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
@@ -100,7 +100,7 @@ Figures Bench::listing() {
   // The heap the shown listing keeps, laid out whole, against its file.
   settle(box);
   const size_t before = heapInUse();
-  w->listing = results::Charge_Listing(files[0], nullptr);
+  w->listing = printing::Charge_Listing(files[0], nullptr);
   w->Affiche_Increment(0);
   paint(box);
   settle(box);
@@ -111,7 +111,7 @@ Figures Bench::listing() {
   for (int n = 0; n < 2; ++n) {
     const fs::path file = files[n];
     subjects[n].open = [w, box, file] {
-      w->listing = results::Charge_Listing(file, nullptr);
+      w->listing = printing::Charge_Listing(file, nullptr);
       w->Affiche_Increment(0);
       paint(box);
     };

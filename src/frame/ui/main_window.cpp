@@ -21,7 +21,6 @@
 #include "frame/ui/session.h"
 #include "frame/ui/toolbar_icons.h"
 #include "frame/ui/module_window.h"
-#include "printing/ui/printer_choice.h"
 #include "project/module_descriptors.h"
 
 namespace gelva {
@@ -88,7 +87,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCommand("Quitter", [this] { close(); });
   setCommand("Module", [this] { setBandVisible(2, !bandVisible(2)); });
   setCommand("général", [this] { setBandVisible(1, !bandVisible(1)); });
-  setCommand("Configuration_Imp", [this] { printing::choosePrinter(this); });
 }
 
 // The area outlives the menus while the window is destroyed: stop following its activations.
@@ -234,7 +232,7 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   action("Enregistrer_Projet")->setEnabled(false);
   setWindowState(windowState() | Qt::WindowMaximized);
   if (loadSceneWindow) loadSceneWindow();
-  s.Couleurs_Courbes = readCurveColours(s.programFiles().userFiles().readPath("couleurs.dat"));
+  if (loadCurveColours) loadCurveColours();
   timer1_->start();
   const QString commandLine = s.commandLineProject();
   if (commandLine.isEmpty()) {
@@ -263,8 +261,7 @@ bool MDIForm1::bandVisible(int band) const { return !(band == 1 ? toolbar1_ : to
 
 void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   if (key == "Enregistrer") {
-    if (action("Enregistrer_Projet")->isEnabled()) trigger("Enregistrer_Projet");
-    else if (Enregistrer_Projet_Sous) Enregistrer_Projet_Sous();
+    if (enregistre) enregistre();
     return;
   }
   for (const auto& c : kToolCommands) {
@@ -339,8 +336,9 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
   const MsgAnswer answer =
       s.dialogs().message(this, s.TabERR(157), s.TabTXT(1), MsgButtons::YesNoCancel, MsgIcon::Question);
   bool end = answer == MsgAnswer::No;
-  // Yes ends the program only once the project is saved: a cancelled or failed save keeps it.
-  if (answer == MsgAnswer::Yes) end = Enregistrer_Projet_Sous && Enregistrer_Projet_Sous();
+  // Yes ends the program only once the project is saved, under its name as the tool bar's save
+  // does: a cancelled or failed save keeps it.
+  if (answer == MsgAnswer::Yes) end = enregistre && enregistre();
   if (!end) {
     event->ignore();
     return;

@@ -32,6 +32,7 @@
 #include "calc/tarvelo/ui/form41.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/ui/caption_applier.h"
 
@@ -180,7 +181,7 @@ void FrmTarvelo::construitOnglet0(QWidget* page) {
 void FrmTarvelo::construitOnglet1(QWidget* page) {
   auto* label9 = libelle("Label9", u8("Profil pressiométrique"), page);
   Grid1 = nomme(new QTableWidget(page), "Grid1");
-  setupDataGrid(Grid1, kLignesGrille, kColonnesGrille)->enterMovesDown = true;
+  setupDataGrid(Grid1, kLignesGrille, kColonnesGrille);
   Command33 = bouton("Command33", "Importer", page);
   Command31 = bouton("Command31", "<", page);
   Command1 = bouton("Command1", "Aide", page);
@@ -507,7 +508,7 @@ void FrmTarvelo::Form_Load() {
   ModuleLayerGrid entry;
   entry.grid = Grid1;
   entry.layerCount = [this] { return donnees().Nb_Profil_Tarvelo; };
-  s.soilDatabase.setLayerGrid(7, entry);
+  s.soilDatabase().setLayerGrid(7, entry);
   {
     const QSignalBlocker bloque(SSTab2);
     SSTab2->setCurrentIndex(kNbCas - 1);

@@ -23,6 +23,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "printing/ui/printer_choice.h"
 #include "results/results_layout.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
@@ -218,6 +219,7 @@ class CalculSartovineTest : public QObject {
     QVERIFY(w->RichTextBox1()->toPlainText().contains("Longrine"));
 
     // A new project forgets the other table.
+    dialogs_->answers.push_back(MsgAnswer::No);  // no save first
     main_->findChild<ProjectCommands*>()->Nouveau_Projet_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(section().Fichier_Resultat_Avance, std::string());
@@ -232,7 +234,7 @@ class CalculSartovineTest : public QObject {
     f->Command31_Click();
     QVERIFY(results::Form10::loaded());
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
     folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
     printing::frmImpression* p = printing::frmImpression::load();
