@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dorima: %s\n", e ? e.description.c_str() : "donnees incoherentes");
     return 1;
   }
-  Section e01 = {d.Titre_Dorima, "Frottement négatif"};
+  Section e01 = {d.Titre_Dorima, "Frottement negatif"};
   Section e02 = {d.Titre_Dorima, "Tassements"};
   for (int courbe = 1; courbe <= 2; ++courbe)
     for (int i = 1; i <= d.Nb_Couches_Dorima; ++i) {

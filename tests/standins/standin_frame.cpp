@@ -66,7 +66,7 @@ bool writeEchoResults(const Input& input, std::vector<fs::path>* written) {
   const char letter = resultLetter(input.programName);
   const fs::path listing = resultPath(input, letter, "li"), table = resultPath(input, letter, "01");
   if (written) *written = {listing, table};
-  return writeListing(listing, {{"Données lues" + Fabrique_Balise("Arial", 10, 1, 0, 1)}, input.reader.lines()}) &&
+  return writeListing(listing, {{"Donnees lues" + Fabrique_Balise("Arial", 10, 1, 0, 1)}, input.reader.lines()}) &&
          writeTable(table, {{"1 0 0", "2 1.5 -2.5E-03"}});
 }
 

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   const double longueur = profondeurs.back();
 
   Section b02 = {"\"" + d.Titre_Haliko + "\", pieu " + Str(d.Pieu_Courant_Haliko), "Inc Prof Dep Dsol Frot Qs Sig Cote"};
-  Section resume = {"Tassement en tête", "Incrément Charge Déplacement"};
+  Section resume = {"Tassement en tete", "Increment Charge Deplacement"};
   for (int k = 1; k <= increments; ++k) {
     const double part = static_cast<double>(k) / increments;
     for (const double z : profondeurs) {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   }
   TextWriter b01;
   b01.line(d.Titre_Haliko);
-  b01.line("Courbe charge-déplacement en tête");
+  b01.line("Courbe charge-deplacement en tete");
   for (int k = 1; k <= 4; ++k)
     b01.line(rangee({charge * k / 4, 0.001 * k * charge / 100}) + " Q" + std::to_string(k));
   b01.line(rangee({charge * 1.5, 0.01 * charge / 100}) + " R " + "Qlim");
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       writeListing(resultPath(*input, 'B', "li"),
                    {{"HALIKO" + gras, d.Titre_Haliko},
                     {"Couches" + courant, Str(d.Nb_Couches_Haliko) + " couches"},
-                    {"Incréments" + courant, Str(increments) + " incréments"}}) &&
+                    {"Increments" + courant, Str(increments) + " increments"}}) &&
       writeTable(resultPath(*input, 'B', "02"), {b02, resume}) &&
       !saveText(resultPath(*input, 'B', "01").string(), b01, false) &&
       !saveText(resultPath(*input, 'B', "03").string(), b03, false);

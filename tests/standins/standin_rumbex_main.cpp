@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   const double r1 = 1000 * diametre + raideur;
 
   // The couples in the order of the load list: by type, then by loading.
-  Section d01 = titres(d, "Efforts et déplacements");
+  Section d01 = titres(d, "Efforts et deplacements");
   int numero = 0;
   for (int type = joraven::kTM; type <= joraven::kyw; ++type)
     for (size_t k = 1; k <= joraven::kNbChargements; ++k) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   bool ok =
       writeListing(resultPath(*input, 'D', "li"),
                    {{"JORAVEN" + gras, d.Titre_Joraven},
-                    {"Pieu" + courant, "Diamètre " + Trim(d.Diametre_Joraven) + " m", Str(d.Nb_Couches_Joraven) + " couches"},
+                    {"Pieu" + courant, "Diametre " + Trim(d.Diametre_Joraven) + " m", Str(d.Nb_Couches_Joraven) + " couches"},
                     {"Chargements" + courant, Str(numero) + " couples, " +
                                                   Str(static_cast<double>(d.Fichiers_Charges_Joraven.size())) +
                                                   " fichiers"}}) &&
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                  {{d.Titre_Joraven, "13/12/2026",
                    rangee({r1, 0.5 * r1, 0.25 * r1, 10 * diametre, 5 * diametre}),
                    rangee({1.1 * r1, 0.55 * r1, 0.275 * r1, 11 * diametre, 5.5 * diametre})}}) &&
-      writeTable(resultPath(*input, 'D', "01"), {d01, {"Section 2", "Efforts en tête"}});
+      writeTable(resultPath(*input, 'D', "01"), {d01, {"Section 2", "Efforts en tete"}});
 
   // Each load file: as many loads as its rank in the list, of a size that grows with it.
   for (size_t f = 0; ok && f < d.Fichiers_Charges_Joraven.size(); ++f) {

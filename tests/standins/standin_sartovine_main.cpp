@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     charge += Val(d.Grille_D_Sartovine[static_cast<size_t>(t)][2]) + Val(d.Grille_D_Sartovine[static_cast<size_t>(t)][3]);
   const double longueur = x > 0 ? x : 1;
 
-  Section f01 = {d.Titre_Sartovine, "Efforts et déplacements le long de la poutre"};
+  Section f01 = {d.Titre_Sartovine, "Efforts et deplacements le long de la poutre"};
   for (const double a : abscisses) {
     const double phase = std::numbers::pi * a / longueur;
     const double w = -0.001 * (1 + charge) * std::sin(phase);

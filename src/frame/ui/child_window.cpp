@@ -132,7 +132,9 @@ void growToLayout(QWidget* window) {
     const QSize need = window->size().expandedTo(least(window));
     if (need != window->size()) window->setFixedSize(need);
   }
-  frame->resize(frame->size().expandedTo(frame->minimumSizeHint()));
+  // As large as its layout needs, no larger than its room when its layout lets it be.
+  const QSize hint = frame->minimumSizeHint();
+  frame->resize(frame->size().expandedTo(hint).boundedTo(room.size()).expandedTo(hint));
   if (const int more = std::min(titleShortfall(frame), room.width() - globalRect(frame).width()); more > 0) {
     if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(window->width() + more);
     else window->resize(window->width() + more, window->height());

@@ -134,7 +134,7 @@ class CalculSartovineTest : public QObject {
     QVERIFY(w);
     QVERIFY(f->isEnabled());
     QCOMPARE(messages().join("|"), QString());
-    QCOMPARE(w->windowTitle(), QString(QString::fromUtf8("Longrine - Efforts et déplacements le long de la poutre")));
+    QCOMPARE(w->windowTitle(), QString("Longrine - Efforts et deplacements le long de la poutre"));
     QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(1) && w->SSTab1()->isTabVisible(6));
     QVERIFY(!w->SSTab1()->isTabVisible(2));
     QCOMPARE(w->SSTab1()->tabText(6), Session::instance().TabTXT(957));
