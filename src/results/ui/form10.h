@@ -11,7 +11,7 @@
 
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/results_source.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/result_curves.h"
 #include "results/result_grid.h"
 #include "results/result_table_cache.h"
@@ -91,6 +91,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Extremes_Remplissage(size_t column);
   // Puts the chooser's choice into its chart (no title, no labels).
   void Trace_Courbe_Resultats(size_t column, int choice);
+  // What a chooser writes under quantity chart `column`: its four labels shown with the
+  // chart's minimum and maximum in the choosers' form while it chooses a quantity, else hidden.
+  void Extremes_Choix(size_t column);
   // Fills a result grid with section k of the table the path names, under the headings of
   // the template (in the language's template folder). A file that cannot be read leaves the
   // heading row alone, so no earlier table stays on screen.
@@ -110,14 +113,13 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Form_Resize();
 
   // The listing the fill routine loaded; the window shows section Text1 - 1.
-  Listing listing;
+  printing::Listing listing;
   QString Fichier_Listing;
   // Shows section k (brought into range) with each line's font and Label2's value, writes
   // k + 1 into Text1; the section shown, nothing without a section.
   std::optional<size_t> Affiche_Increment(long long k);
 
-  // The X-axis label format of the current tab's charts, chosen from their ranges; a positive
-  // minimum is pinned to 0.
+  // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
 
   void Command9_Click();   // ">": the typed curve into the drawn ones
@@ -139,6 +141,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   printing::PrintableChart* chart(const QString& name) override;
   QString quantityText(int) const override { return {}; }
   const printing::PainterPicture* sketch() const override { return croquis_.get(); }
+  int codeCalcul() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -26,6 +26,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
 #include "modules/ui/grid_adapter.h"
+#include "printing/ui/printer_choice.h"
 #include "results/ui/form10.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
@@ -53,8 +54,8 @@ class ProgramBench {
     s.setLanguage(std::move(loaded.load.tables));
     s.Dossier_Langue = QString::fromStdString(loaded.files.Dossier_Langue);
     s.Repertoire_Application = QString::fromStdString(folder_->program().string()) + "/";
-    s.soilDatabase.setCoherenceQuestion(std::make_unique<KeepTheRow>());
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.soilDatabase().setCoherenceQuestion(std::make_unique<KeepTheRow>());
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     main = startedMainWindow();
     main->showNormal();
     main->resize(1600, 1000);

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,12 +24,14 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "app/ui/frame_setup.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "base/number_forms.h"
 #include "base/ui/twips.h"
 #include "charts/disposition_graphe.h"
 #include "charts/services_graphe.h"
@@ -36,15 +39,18 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
-#include "results/listing.h"
+#include "printing/listing.h"
+#include "printing/ui/printer_choice.h"
 #include "results/listing_display.h"
 #include "results/result_grid.h"
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"
+#include "results/ui/results_routines.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
+using namespace gelva::printing;
 using namespace gelva::results;
 
 namespace {
@@ -341,6 +347,8 @@ class Form10Test : public QObject {
     QVERIFY(entryEnabled("Copier"));
   }
 
+  // The tab shown pins its charts' positive X minimum to 0 (not the fifth quantity chart's when
+  // its range is a scientific one), and their labels stay plain round numbers.
   void axisLabelsFollowTheCurrentTabsCharts() {
     Form10* w = open([](Form10& f) {
       fillFixture(f);
@@ -352,24 +360,28 @@ class Form10Test : public QObject {
       const char* chart;
       int tab;
       double min, max;
-      const char* format;
       bool automatic;
       double minimumAfter;
     } cases[] = {
-        {"MSChart1", 8, 2, 10, "0.###", false, 0},
-        {"MSChart7", 6, 2000, 5000, "0.0##e#", false, 0},
-        {"MSChart8", 6, 2000, 5000, "0.0##e#", false, 2000},
-        {"MSChart8", 6, 2, 10, "0.###", false, 0},
+        {"MSChart1", 8, 2, 10, false, 0},
+        {"MSChart7", 6, 2000, 5000, false, 0},
+        {"MSChart8", 6, 2000, 5000, false, 2000},
+        {"MSChart8", 6, 2, 10, false, 0},
     };
     for (const auto& c : cases) {
       w->SSTab1()->setCurrentIndex(0);
-      charts::ModeleGraphe& g = w->graphe(c.chart)->modele();
+      VueGraphe* v = w->graphe(c.chart);
+      charts::ModeleGraphe& g = v->modele();
       g.setDonnees({{c.min, 1.0}, {c.max, 2.0}});
       g.axes[charts::kAxeX].echelle = charts::Echelle{false, c.min, c.max};
       w->SSTab1()->setCurrentIndex(c.tab);
-      QCOMPARE(g.axes[charts::kAxeX].format, std::string(c.format));
+      QCOMPARE(g.axes[charts::kAxeX].format, std::string());
       QCOMPARE(g.axes[charts::kAxeX].echelle.automatique, c.automatic);
       QCOMPARE(g.axes[charts::kAxeX].echelle.minimum, c.minimumAfter);
+      const std::vector<std::string> labels = v->disposition().graduationsX.textes;
+      QVERIFY2(labels.size() >= 2, c.chart);
+      QCOMPARE(Val(labels.front()), c.minimumAfter);
+      for (const std::string& l : labels) QVERIFY2(l.find_first_of("eE") == std::string::npos, l.c_str());
     }
   }
 
@@ -448,7 +460,7 @@ class Form10Test : public QObject {
     } cases[] = {
         {1, true, "-5.00E-03", "5.00E+01"},
         {2, true, "-0.02", "50.0"},
-        {3, true, "0.00E+00", "1.00E+03"},
+        {3, true, "1.00E+03", "1.00E+03"},  // one value: the data's own minimum, not 0
         {0, false, nullptr, nullptr},
     };
     for (const auto& c : cases) {
@@ -504,6 +516,34 @@ class Form10Test : public QObject {
     w->Charge_Colonnes_Resultats(table, 0);
     QVERIFY(!g.valeur(0, 0));
     QVERIFY(!g.valeur(1, 0));
+  }
+
+  // The minimum and maximum under a quantity chart are those of the curves it draws: after
+  // ">>" brings in every curve, not the first curve's, and never a 0 the data do not hold.
+  void extremesFollowTheCurvesDrawn() {
+    const std::filesystem::path table = folder_->root() / "essai.B02";
+    gelva::testing::ScratchProgramFolder::writeAt(table,
+                                                  "Titre\r\nSous-titre\r\n1 1.0 120 0 0 0 0 0 0\r\n"
+                                                  "1 2.0 150 0 0 0 0 0 0\r\n2 1.0 90 0 0 0 0 0 0\r\n"
+                                                  "2 2.0 280 0 0 0 0 0 0\r\n#zembo###\r\n");
+    auto load = [&table](Form10& f) { f.Charge_Colonnes_Resultats(table, 0); };
+    routines().enregistre(kModule, {[&load](Form10& f) {
+                                      fillFixture(f);
+                                      f.remplitChoixQuantites({"Aucune", "Q (kN)"}, {"Pieu 1", "Pieu 2"}, {1, 0, 0, 0, 0});
+                                      load(f);
+                                    },
+                                    {}, load, {}, {}});
+    Form10* w = afficheResultats(kModule, nullptr);
+    QVERIFY(w);
+    auto label = [w](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+    QCOMPARE(label("Label7"), QString("120.0"));
+    QCOMPARE(label("Label8"), QString("150.0"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    QCOMPARE(w->Combo16()->count(), 2);
+    QCOMPARE(label("Label7"), QString("90.0"));
+    QCOMPARE(label("Label8"), QString("280.0"));
+    QVERIFY(!w->findChild<QLabel*>("Label8")->isHidden());
+    QVERIFY(w->findChild<QLabel*>("Label12")->isHidden());  // its chooser shows no quantity
   }
 
   void aMissingResultTableLeavesOnlyTheHeadings() {
@@ -641,7 +681,7 @@ class Form10Test : public QObject {
 
     // A right press before any pick makes the chart current and opens nothing.
     click(middle(d.titre), Qt::RightButton);
-    QCOMPARE(s.Graphe_Courant.data(), chart);
+    QCOMPARE(s.graphes().Graphe_Courant.data(), chart);
     QVERIFY(!menu->isVisible());
 
     click(QPointF(d.px(1.5), d.py(20)));
@@ -660,7 +700,7 @@ class Form10Test : public QObject {
     };
     for (const auto& k : kinds) {
       click(k.at);
-      QVERIFY2(s.Element_Graphe == k.kind, k.name);
+      QVERIFY2(s.graphes().Element_Graphe == k.kind, k.name);
       QVERIFY2(chart->toolTip().isEmpty(), k.name);
       click(k.at, Qt::RightButton);
       QVERIFY2(menu->isVisible(), k.name);
@@ -683,11 +723,11 @@ class Form10Test : public QObject {
     const charts::Disposition d = chart->disposition();
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, QPoint(int(d.trace.largeur - 2), int(d.trace.y + 2)));
     Session& s = Session::instance();
-    QCOMPARE(s.Graphe_Courant.data(), chart);
-    QCOMPARE(int(s.Element_Graphe), 1);
+    QCOMPARE(s.graphes().Graphe_Courant.data(), chart);
+    QCOMPARE(int(s.graphes().Element_Graphe), 1);
     w->Command2_Click();
     settle();
-    QVERIFY(!s.Graphe_Courant);
+    QVERIFY(!s.graphes().Graphe_Courant);
     QGuiApplication::clipboard()->setText("à garder");
     dialogs().colours.push_back(QColor(Qt::red));
     for (const char* entry : {"Copier1", "varie", "varie2"}) main_->action(entry)->trigger();
@@ -707,7 +747,7 @@ class Form10Test : public QObject {
     chart->modele().titre.largeurCadre = 1.5f;
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(Session::instance().Graphe_Courant.data(), chart);
+    QCOMPARE(Session::instance().graphes().Graphe_Courant.data(), chart);
     QVERIFY(!dialogs().messages.empty());
     const auto& m = dialogs().messages.back();
     QCOMPARE(m.text, QString("1.5"));
@@ -748,7 +788,7 @@ class Form10Test : public QObject {
     folder_->write("prive/logo.svg", ScratchProgramFolder::read(data / "prive" / "logo.svg"));
     Session& s = Session::instance();
     s.Dossier_Langue = "Francais";
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     Form10* w = open(
         [&fixtures](Form10& f) {
           f.SSTab1()->setTabText(0, "Tableau");
