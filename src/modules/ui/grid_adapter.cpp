@@ -9,17 +9,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_forms.h"
 #include "base/ui/twips.h"
-#include "modules/ui/frozen_heading_row.h"
+#include "modules/ui/frozen_headings.h"
 
 namespace gelva {
 
 namespace {
 
 const char* const kHiddenWidths = "gelvaHiddenWidths";
+// Twips of the row captions' column of a grid whose window gives it no width.
+constexpr int kCaptionColumnWidth = 300;
 // The width last asked of each column, in twips, with the pixels it gave: read back as asked
 // while the column keeps those pixels.
 const char* const kAskedWidths = "gelvaAskedWidths";
+// The columns given an alignment of their own.
+const char* const kColAlignments = "gelvaColAlignments";
 
 // Fixed cells look like headings and can be neither selected nor reached by the arrow keys.
 void makeFixed(QTableWidget* table, QTableWidgetItem* item) {
@@ -63,16 +68,20 @@ void GridAdapter::prepare(QTableView* table, int rows, int cols) {
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   table->setContextMenuPolicy(Qt::PreventContextMenu);
   table->setTabKeyNavigation(false);
+  // Scrolled by the pixel, the last column comes whole into view whatever columns are hidden.
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   if (auto* widget = qobject_cast<QTableWidget*>(table)) {
     widget->setRowCount(std::max(rows, 0));
     widget->setColumnCount(std::max(cols, 0));
     ensureFixedItems(widget);
   }
-  freezeHeadingRow(table);
+  // The row captions' column as narrow as the window's own grids make it: its texts widen it.
+  if (table->model()->columnCount() > 0) table->setColumnWidth(0, twips::px(kCaptionColumnWidth));
+  freezeHeadings(table);
 }
 
-int GridAdapter::Rows() const { return table_->model() ? table_->model()->rowCount() : 0; }
-int GridAdapter::Cols() const { return table_->model() ? table_->model()->columnCount() : 0; }
+int GridAdapter::Rows() const { return table_->model()->rowCount(); }
+int GridAdapter::Cols() const { return table_->model()->columnCount(); }
 
 void GridAdapter::setRows(int rows) {
   if (!widget_) return;
@@ -97,7 +106,7 @@ QString GridAdapter::TextMatrix(int row, int col) const {
     return it ? it->text() : QString();
   }
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return {};
-  return table_->model()->data(table_->model()->index(row, col)).toString();
+  return table_->model()->index(row, col).data().toString();
 }
 
 void GridAdapter::setTextMatrix(int row, int col, const QString& text) {
@@ -105,16 +114,36 @@ void GridAdapter::setTextMatrix(int row, int col, const QString& text) {
   if (!widget_) {
     const QModelIndex index = table_->model()->index(row, col);
     if (index.data().toString() == text || !table_->model()->setData(index, text)) return;
-  } else if (QTableWidgetItem* it = widget_->item(row, col)) {
+    widenFor(row, col);
+    return;
+  }
+  QTableWidgetItem* it = widget_->item(row, col);
+  if (it) {
     if (it->text() == text) return;
     it->setText(text);
   } else {
     if (text.isEmpty()) return;
-    auto* item = new QTableWidgetItem(text);
-    if (isFixed(row, col)) makeFixed(widget_, item);
-    widget_->setItem(row, col, item);
+    it = new QTableWidgetItem(text);
+    if (isFixed(row, col)) makeFixed(widget_, it);
+    widget_->setItem(row, col, it);
   }
+  if (!isFixed(row, col)) it->setTextAlignment(alignmentFor(col, text));
   widenFor(row, col);
+}
+
+Qt::Alignment GridAdapter::alignmentFor(int col, const QString& text) const {
+  const QVariant own = table_->property(kColAlignments).toMap().value(QString::number(col));
+  if (own.isValid()) return Qt::Alignment(own.toInt());
+  return (isNumber(text.toStdString()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void GridAdapter::setColAlignment(int col, Qt::Alignment alignment) {
+  if (col < 0 || col >= Cols()) return;
+  QVariantMap own = table_->property(kColAlignments).toMap();
+  own.insert(QString::number(col), int(alignment));
+  table_->setProperty(kColAlignments, own);
+  for (int r = 1; r < Rows(); ++r)
+    if (QTableWidgetItem* it = item(r, col); it && !isFixed(r, col)) it->setTextAlignment(alignment);
 }
 
 int GridAdapter::textWidth(int row, int col) const {
@@ -161,7 +190,7 @@ int GridAdapter::ColSel() const {
 void GridAdapter::select(int row, int col, int rowSel, int colSel) {
   QItemSelectionModel* selection = table_->selectionModel();
   const QAbstractItemModel* model = table_->model();
-  if (!selection || !model) return;
+  if (!selection) return;
   table_->clearSelection();
   selection->setCurrentIndex(model->index(row, col), QItemSelectionModel::NoUpdate);
   const QModelIndex first = model->index(std::min(row, rowSel), std::min(col, colSel));

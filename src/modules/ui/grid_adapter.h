@@ -1,12 +1,15 @@
 #pragma once
 // The grid model the windows expect, over a QTableWidget or a table view over a model of its
-// own: row 0 and column 0 are fixed heading cells that count as cells, cells are read and
-// written with TextMatrix, the selection is Row/Col (its anchor, the current cell) to
-// RowSel/ColSel, and column widths are in twips, a width of 1 twip or less hiding the column. A
-// width is a minimum: a visible column grows to show every text written into it whole, and
-// row 0 stays in view when the rows scroll. Over a view with a model of its own, the rows and
-// columns are the model's: only a QTableWidget has them set here.
+// own: row 0 and column 0 are fixed heading
+// cells that count as cells, cells are read and written with TextMatrix, the selection is
+// Row/Col (its anchor, the current cell) to RowSel/ColSel, and column widths are in twips, a
+// width of 1 twip or less hiding the column. A width is a minimum: a visible column grows to
+// show every text written into it whole. Row 0 and column 0 stay in view when the grid scrolls.
+// Data cells align by the grid's general rule, a number to the right and any other text to the
+// left, unless their column is given an alignment of its own. Over a view with a model of its
+// own, the rows, columns and alignments are the model's: only a QTableWidget has them set here.
 #include <QString>
+#include <Qt>
 
 #include "modules/grid_texts.h"
 
@@ -22,8 +25,8 @@ class GridAdapter {
   QTableView* table() const { return table_; }
 
   // Gives a table the grid's look and manners: no Qt headers, no editor of its own, one
-  // contiguous selection, fixed row 0 and column 0, row 0 kept in view; a QTableWidget gets
-  // `rows` and `cols`.
+  // contiguous selection, fixed row 0 and column 0 kept in view; a QTableWidget gets `rows` and
+  // `cols`.
   static void prepare(QTableView* table, int rows, int cols);
 
   int Rows() const;
@@ -64,6 +67,9 @@ class GridAdapter {
 
   static bool isFixed(int row, int col) { return row == 0 || col == 0; }
 
+  // The alignment of the data cells of column `col`, in place of the general rule.
+  void setColAlignment(int col, Qt::Alignment alignment);
+
   // The column widened, when needed, so that the cell's text shows whole (setTextMatrix does it
   // for each cell it writes; a fill that writes its items itself calls it once per column).
   void widenFor(int row, int col);
@@ -73,6 +79,8 @@ class GridAdapter {
   void applyColWidth(int col, int widthTwips, bool measureCells);
   // Pixels the cell's text needs to show whole.
   int textWidth(int row, int col) const;
+  // How the data cell of `col` holding `text` aligns.
+  Qt::Alignment alignmentFor(int col, const QString& text) const;
   QTableView* table_;
   QTableWidget* widget_;  // the same table when it is a QTableWidget, else nothing
 };
