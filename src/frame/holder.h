@@ -14,6 +14,8 @@ class Holder {
     return *held_;
   }
   const T& operator()() const { return const_cast<Holder&>(*this)(); }
+  // The piece when it has been made, without making it.
+  T* ifMade() const { return held_.get(); }
 
  private:
   // A shared pointer is destroyed without the type being complete, where the session is.

@@ -155,7 +155,7 @@ EntreeProfil OngletProfils::entree(int n) const {
   const QFrame* forme = Shape(n);
   const double parPixel = picture4_->twipsParPixel();
   EntreeProfil e;
-  e.points = points_;
+  e.points = points_ ? points_() : nullptr;
   for (const QString& item : items(Combo(8))) e.courbes.push_back(item.toStdString());
   e.choix = liste->currentIndex();
   e.texteChoix = e.choix >= 0 ? liste->itemText(e.choix).toStdString() : std::string();

@@ -4,6 +4,7 @@
 // them (Combo7 the curves that can be drawn, Combo8 those drawn).
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "results/depth_profiles.h"
@@ -43,8 +44,10 @@ class OngletProfils : public QWidget {
   explicit OngletProfils(QWidget* parent = nullptr);
   ~OngletProfils() override;
 
-  // The point table the profiles read; nothing is drawn from it while it is not set.
-  void setPoints(const ostrival::PointStore* points) { points_ = points; }
+  // Where the profiles find the point table when they draw; nothing is drawn from it while
+  // there is none.
+  using PointSource = std::function<const ostrival::PointStore*()>;
+  void setPoints(PointSource points) { points_ = std::move(points); }
 
   ImageProfils* Picture4() const { return picture4_; }
   QFrame* Shape(int n) const { return picture4_->Shape(n); }
@@ -60,7 +63,7 @@ class OngletProfils : public QWidget {
  private:
   EntreeProfil entree(int n) const;
 
-  const ostrival::PointStore* points_ = nullptr;
+  PointSource points_;
   ImageProfils* picture4_;
   std::array<QComboBox*, 8> combos_{};
 };

@@ -101,7 +101,8 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   charts_.at("MSChart9")->viewport()->installEventFilter(this);
   // Tab 4 holds only the depth profiles, which fill it.
   auto* profils = new OngletProfils;
-  profils->setPoints(&Session::instance().Trace_Points());
+  // The combination tool fills the store: until it is made, no profile has points to draw.
+  profils->setPoints([] { return Session::instance().Trace_Points.ifMade(); });
   (new QVBoxLayout(pages[4]))->addWidget(profils);
   for (ResultGridView* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 

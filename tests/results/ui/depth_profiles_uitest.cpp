@@ -44,14 +44,15 @@ class DepthProfilesTest : public QObject {
   RoutinesResultats routines_;
   std::unique_ptr<ostrival::PointStore> points_;
 
-  OngletProfils* open() {
+  // The profiles tab of a results window, drawing from the test's store unless `sessionStore`.
+  OngletProfils* open(bool sessionStore = false) {
     routines_.enregistre(kModule, {[](Form10&) {}, nullptr, nullptr, nullptr, nullptr});
     Form10* w = afficheResultats(routines_, kModule, nullptr);
     QCoreApplication::processEvents();
     OngletProfils* o = w ? w->findChild<OngletProfils*>() : nullptr;
     if (!o) return nullptr;
     o->Picture4()->resize(1000, 500);
-    o->setPoints(points_.get());
+    if (!sessionStore) o->setPoints([p = points_.get()] { return p; });
     // Quantity 1 (column 3) in the first two frames, nothing chosen in the three others.
     for (int n = 1; n <= 5; ++n) {
       o->Combo(n)->addItems({Session::instance().TabTXT(758), "Qp (kN)"});
@@ -122,6 +123,21 @@ class DepthProfilesTest : public QObject {
     main_->findChild<QAction*>("Effacer_Points")->trigger();
     QCOMPARE(o->Combo(8)->count(), 0);
     QCOMPARE(pasDeCourbe(*o->Picture4()), size_t{5});
+  }
+
+  // The session's store is the combination tool's to make: a results window opened before it
+  // draws no curve, then draws from it once it is made.
+  void theProfilesDrawFromTheSessionsStoreOnceItIsMade() {
+    OngletProfils* o = open(true);
+    QVERIFY(o);
+    Session& s = Session::instance();
+    QVERIFY(!s.Trace_Points.ifMade());
+    click(o, "Command1");
+    QCOMPARE(pasDeCourbe(*o->Picture4()), size_t{5});
+    QVERIFY(!s.Trace_Points.ifMade());
+    s.Trace_Points() = *points_;
+    click(o, "Command1");
+    QCOMPARE(pasDeCourbe(*o->Picture4()), size_t{3});
   }
 };
 
