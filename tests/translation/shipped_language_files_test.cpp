@@ -56,9 +56,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
   // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
-  // module is removed or emptied. Text 1050 names a curve of the load-combination chart.
+  // module is removed or emptied; 214 to 216 a project open in another copy and files changed
+  // by another program; 217 validation pairs whose marked copy would replace another case's
+  // file. Text 1050 names a curve of the load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 210}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 210}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 217}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 217}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;
