@@ -88,7 +88,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCommand("Quitter", [this] { close(); });
   setCommand("Module", [this] { setBandVisible(2, !bandVisible(2)); });
   setCommand("général", [this] { setBandVisible(1, !bandVisible(1)); });
-  setCommand("Configuration_Imp", [this] { printing::choosePrinter(this); });
+  setCommand("Configuration_Imp", [this] { printing::configurePrinter(this); });
 }
 
 // The area outlives the menus while the window is destroyed: stop following its activations.

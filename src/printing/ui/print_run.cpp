@@ -4,14 +4,18 @@
 #include "frame/ui/session.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_texts.h"
+#include "printing/ui/printer_choice.h"
 #include "printing/ui/session_page_context.h"
 
 namespace gelva::printing {
 
-bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages) {
+bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
+                     const QString& pageName) {
   Session& s = Session::instance();
+  const std::optional<PrinterChoice> output = outputForPrint(parent, pageName);
+  if (!output) return false;
   const SessionPageContext page;
-  PainterCanvas canvas(s.Choix_Imprimante);
+  PainterCanvas canvas(*output);
   try {
     pages(canvas, page.context());
     canvas.finish();
