@@ -14,7 +14,6 @@
 #include "base/text_writer.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
-#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva {
 namespace {
@@ -51,7 +50,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   Session& s = Session::instance();
   // One run at a time: a second press while the first waits would write the input under it.
   if (calculEnCours(c.fenetre)) return IssueCalcul::Refuse;
-  if (c.actualiseVue) actualise_3D(false);
+  if (c.actualiseVue) c.actualiseVue();
   if (c.erreurSaisie != 0) {
     critique(c.fenetre, c.messageRefus);
     return IssueCalcul::Refuse;

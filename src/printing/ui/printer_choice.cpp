@@ -31,7 +31,7 @@ bool hasInstalledPrinter() { return !QPrinterInfo::availablePrinterNames().isEmp
 
 bool choosePrinter(QWidget* parent, const QString& page) {
   Session& s = Session::instance();
-  PrinterChoice& choice = s.Choix_Imprimante;
+  PrinterChoice& choice = s.Choix_Imprimante();
   if (!(choice.printersInstalled && choice.printersInstalled())) return choosePdfFile(parent, page);
   // The printer dialog asks for the file itself when printing to one; it proposes this print's.
   if (choice.toPdf) choice.pdfPath = proposedPdfName(page.isEmpty() && parent ? parent->windowTitle() : page);
@@ -42,7 +42,7 @@ bool choosePrinter(QWidget* parent, const QString& page) {
 
 bool configurePrinter(QWidget* parent) {
   const bool chosen = choosePrinter(parent);
-  Session::instance().Choix_Imprimante.pdfChosenForNextRun = false;
+  Session::instance().Choix_Imprimante().pdfChosenForNextRun = false;
   return chosen;
 }
 
@@ -57,7 +57,7 @@ QString proposedPdfName(const QString& page) {
 
 bool choosePdfFile(QWidget* parent, const QString& page) {
   Session& s = Session::instance();
-  PrinterChoice& choice = s.Choix_Imprimante;
+  PrinterChoice& choice = s.Choix_Imprimante();
   QString proposed = proposedPdfName(page.isEmpty() && parent ? parent->windowTitle() : page);
   for (;;) {
     auto path = s.dialogs().saveFile(parent, s.TabTXT(kTexteImprimerPdf), "Document PDF (*.pdf)|*.pdf", proposed,
@@ -78,7 +78,7 @@ bool choosePdfFile(QWidget* parent, const QString& page) {
 }
 
 std::optional<PrinterChoice> outputForPrint(QWidget* parent, const QString& page) {
-  PrinterChoice& choice = Session::instance().Choix_Imprimante;
+  PrinterChoice& choice = Session::instance().Choix_Imprimante();
   const bool printers = choice.printersInstalled && choice.printersInstalled();
   if (printers && !choice.toPdf) return choice;
   if (!choice.pdfChosenForNextRun && !choosePdfFile(parent, page)) return std::nullopt;

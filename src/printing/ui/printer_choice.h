@@ -5,16 +5,15 @@
 #include <functional>
 #include <optional>
 
+#include "frame/ui/dialog_services.h"
+
 class QWidget;
 
 namespace gelva::printing {
 
 bool hasInstalledPrinter();
 
-struct PrinterChoice {
-  QString printerName;  // empty: the system's default printer
-  bool toPdf = false;
-  QString pdfPath;
+struct PrinterChoice : PrinterTarget {
   // Whether a printer can be chosen; replaced in tests so nothing reaches a real printer.
   std::function<bool()> printersInstalled = hasInstalledPrinter;
   // The PDF file was just chosen for the print about to run: that run takes it without asking

@@ -33,7 +33,7 @@ class PrintToFileTest : public QObject {
     folder_ = std::make_unique<ScratchProgramFolder>();
     dialogs_ = gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     s.projet.setPath((folder_->root() / "Remblai.gvx").string());
     window_.setWindowTitle(QString::fromUtf8("Graphe général : pieu"));
   }

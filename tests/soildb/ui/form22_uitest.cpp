@@ -20,11 +20,13 @@
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "printing/ui/printer_choice.h"
 #include "soildb/fichier_base.h"
 #include "soildb/importe_base.h"
 #include "base/text_reader.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/coherence_check.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "soildb/ui/form52.h"
@@ -74,7 +76,7 @@ std::unique_ptr<QTableWidget> registerGrid(int module, int count, int option = 0
   entry.grid = grid.get();
   entry.option = [option] { return option; };
   entry.layerCount = [count] { return count; };
-  Session::instance().soilDatabase.setLayerGrid(module, entry);
+  Session::instance().soilDatabase().setLayerGrid(module, entry);
   return grid;
 }
 
@@ -412,7 +414,7 @@ class Form22Test : public QObject {
 
   void printsTheCheckedDatabaseAndReportsPrinterFailures() {
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     addLayer(projet().Base, "Stored", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     main_->trigger("Base_caract");
     Form22* w = form();
@@ -453,7 +455,7 @@ class Form22Test : public QObject {
 
     QStringList opened;  // "row:pl" of each opening
     Session& s = Session::instance();
-    s.soilDatabase.assistantQs = [&](QTableWidget*, int row, const QString& pl) {
+    s.soilDatabase().assistantQs = [&](QTableWidget*, int row, const QString& pl) {
       opened.append(QString("%1:%2").arg(row).arg(pl));
     };
     g.setTextMatrix(3, 6, " 1.8 ");
@@ -580,7 +582,7 @@ class Form22Test : public QObject {
     auto question = std::make_unique<ScriptedCoherence>();
     ScriptedCoherence* scripted = question.get();
     scripted->answers = {3, 2};
-    s.soilDatabase.setCoherenceQuestion(std::move(question));
+    s.soilDatabase().setCoherenceQuestion(std::move(question));
     Controle_Coherence(soildb::kSartovine, 2);
     QCOMPARE(scripted->asked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}}));
     QCOMPARE(s.Choix_Coherence, int16_t{2});

@@ -15,6 +15,7 @@
 #include "app/ui/fresh_session.h"
 #include "base/file_io.h"
 #include "calc/tarvelo/scene_tarvelo.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -86,7 +87,7 @@ class PerspectiveWindowsTest : public QObject {
     s.unload("Form30");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     constructions_ = 0;
-    s.sceneBuilders.enregistre(7, [this](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
+    s.sceneBuilders().enregistre(7, [this](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
       ++constructions_;
       tarvelo::scene_tarvelo(sc, semelle(), l);
     });
@@ -111,7 +112,7 @@ class PerspectiveWindowsTest : public QObject {
     QVERIFY(!f->findChild<QLabel*>("Picture1")->isVisible());
     QVERIFY(f->logo().isLoaded());
     // The camera stands back by the largest extent, on the three axes.
-    const float recul = distance_camera(Session::instance().scene3D);
+    const float recul = distance_camera(Session::instance().scene3D());
     QVERIFY(recul > 0);
     QCOMPARE(f->camera().Camera_X, -static_cast<double>(recul));
     QCOMPARE(f->camera().Camera_Z, -static_cast<double>(recul));
@@ -238,8 +239,8 @@ class PerspectiveWindowsTest : public QObject {
     onglets->setCurrentIndex(3);
     Session::instance().registerWindow(haliko);
     main_->action("Courbes_couleurs")->setChecked(true);
-    Session::instance().Couleurs_Courbes[3] = 0x0000FF;
-    Session::instance().Couleurs_Courbes[120] = 0x00C000;
+    Session::instance().graphes().Couleurs_Courbes[3] = 0x0000FF;
+    Session::instance().graphes().Couleurs_Courbes[120] = 0x00C000;
 
     ostrival::PointStore store;
     for (int n : {3, 120})
@@ -273,7 +274,7 @@ class PerspectiveWindowsTest : public QObject {
 
   void image1PrintsOnePageAndComesBack() {
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     const auto pdf = folder_->root() / "perspective.pdf";
     dialogs_->files.push_back(QString::fromStdString(pdf.string()));
     Form4* f = afficheForm4();
@@ -292,4 +293,7 @@ class PerspectiveWindowsTest : public QObject {
 };
 
 QTEST_MAIN(PerspectiveWindowsTest)
+#include "printing/ui/printer_choice.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "view3d_windows_uitest.moc"
