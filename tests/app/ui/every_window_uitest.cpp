@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "frame/ui/calculation_window.h"
 #include "app/ui/clipped_controls.h"
 #include "app/ui/french_captions.h"
+#include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "app/ui/program_bench.h"
 #include "frame/ui/session.h"
@@ -455,21 +455,12 @@ class EveryWindowTest : public QObject {
     }
 
     // The title in the title bar beside its buttons: of a window of the main window, and of a
-    // window on its own measured the same way (the desktop draws that one).
+    // window on its own as the desktop draws it.
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (!frame && w->window() != bench_->main) frame = w->window();
-    if (frame) {
-      QStyleOptionTitleBar bar;
-      bar.initFrom(frame);
-      bar.text = frame->windowTitle();
-      bar.titleBarFlags = frame->windowFlags();
-      bar.titleBarState = frame->windowState();
-      bar.subControls = QStyle::SC_All;
-      bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-      const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
-      const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text);
-      QVERIFY2(title <= label.width(), qPrintable(QString("title %1 wide in %2: %3").arg(title).arg(label.width()).arg(bar.text)));
-    }
+    if (frame)
+      QVERIFY2(titleShortfall(frame) <= 0,
+               qPrintable(QString("title %1 px too wide: %2").arg(titleShortfall(frame)).arg(frame->windowTitle())));
 
     const QRect area = bench_->main->mdiArea()->viewport()->rect();
     const QRect outer = outerRect(w);
