@@ -192,6 +192,17 @@ const std::vector<Opener>& openers() {
       {"Form26", [](const Bench& b) { return generator(b, calvorin::ouvreForm26, false); }},
       {"Form27", [](const Bench& b) { return generator(b, calvorin::ouvreForm27, false); }},
       {"Form28", [](const Bench& b) { return generator(b, calvorin::ouvreForm28, false); }},
+      {"Form28 with its loads",
+       [](const Bench& b) -> QWidget* {
+         QWidget* w = generator(b, calvorin::ouvreForm28, false);
+         if (!w) return nullptr;
+         const std::pair<const char*, const char*> typed[] = {
+             {"Text6", "0"},  {"Text8", "0"},  {"Text9", "0"},  {"Text5", "10"}, {"Text4", "20"},   {"Text7", "30"},
+             {"Text1", "4"},  {"Text2", "10"}, {"Text3", "25"}, {"Text10", "25"}, {"Text11", "10"}};
+         for (const auto& [box, text] : typed) w->findChild<QLineEdit*>(box)->setText(text);
+         w->findChild<QPushButton*>("Command2")->click();
+         return w;
+       }},
       {"Form29", [](const Bench&) -> QWidget* { return calvorin::ouvreForm29(); }},
       {"Form12", [](const Bench& b) { return generator(b, calvorin::ouvreForm12, true); }},
       {"Form13", [](const Bench& b) { return generator(b, calvorin::ouvreForm13, true); }},
