@@ -285,6 +285,19 @@ const std::vector<Opener>& openers() {
          b.layers();
          return b.pile();
        }},
+      {"Form49 reopened",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         if (!w) return nullptr;
+         w->Command1->click();  // Valider
+         w->parentWidget()->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         if (b.s().windowAs<windaxel::Form49>("Form49")) return nullptr;
+         auto* again = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+         if (again) again->SSTab1->setCurrentIndex(1);
+         return again;
+       }},
       {"Form50",
        [](const Bench& b) -> QWidget* {
          b.layers();
