@@ -750,9 +750,11 @@ class Form49Test : public QObject {
          {}, [this] { return donnees().Couches[1].Kp == "1.2"; }},
         {"diameter 1,5 pasted", [](Form49* w) { w->Text1->clear(); w->Text1->insert("1,5"); }, {},
          [this] { return donnees().Diametre_Pieu == 1.5; }},
-        {"a diameter that is not wholly a number", [](Form49* w) { w->Text1->setText("1.5.2"); }, err(119)},
+        // Letters are said to be no number, not an empty or a wrong value.
+        {"a diameter that is not wholly a number", [](Form49* w) { w->Text1->setText("ab1.5.2"); },
+         err(179) + QString::fromUtf8("Diamètre du pieu")},
         {"an empty kp", [](Form49* w) { setCell(w->Grid1, 2, 5, ""); }, err(55)},
-        {"a kp that is not wholly a number", [](Form49* w) { setCell(w->Grid1, 2, 5, "1.2.3"); }, err(55)},
+        {"a kp that is not wholly a number", [](Form49* w) { setCell(w->Grid1, 2, 5, "1.2.3"); }, err(179) + "2 : "},
         {"a diameter no pile has", [](Form49* w) { w->Text1->setText("1e300"); },
          err(180) + QString::fromUtf8("Diamètre du pieu")},
         {"a pl* no soil has", [](Form49* w) { setCell(w->Grid1, 1, 3, "1e300"); }, err(180) + "1 : "},
