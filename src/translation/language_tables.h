@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1050;    // TabTXT 0..1050
-  static constexpr int kLastMessage = 208;  // TabERR 0..208
+  static constexpr int kLastMessage = 212;  // TabERR 0..212
 
   LanguageTables();
 
