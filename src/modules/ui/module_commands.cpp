@@ -96,6 +96,11 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
                         MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
+  if (!fault.warnings.empty()) {
+    QStringList lines{path, QString()};
+    for (const std::string& w : fault.warnings) lines << q(w);
+    s.dialogs().message(&main, lines.join("\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);
   s.moduleWindows().afficheSurPremierOnglet(module);
   if (!(keepHalikoSave && id == ModuleId::Haliko)) main.action("Enregistrer_Projet")->setEnabled(false);

@@ -263,6 +263,7 @@ class Form16Test : public QObject {
     f = pieu(f, 2);
     QVERIFY(f);
     QCOMPARE(messages(), QStringList{err(kMessagePieuSansFichier)});
+    QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);  // no fault: the pile starts empty
     QCOMPARE(donnees().Pieu_Courant_Haliko, 2);
     QCOMPARE(donnees().Nb_Couches_Haliko, 0);
     QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
