@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1050;    // TabTXT 0..1050
-  static constexpr int kLastMessage = 212;  // TabERR 0..212
+  static constexpr int kLastMessage = 213;  // TabERR 0..213
 
   LanguageTables();
 

@@ -58,7 +58,7 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // window; 208 a preview page that could not be copied. Text 1050 names a curve of the
   // load-combination chart.
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 212}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 212}};
+      {"Francais.txt", 1050}, {"FrancaisERR.txt", 213}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 213}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "frame/ui/solver_run.h"
+
 class QWidget;
 
 namespace gelva {
@@ -20,8 +22,7 @@ enum class IssueCalcul {
   Reussi,  // the solver wrote its result files
 };
 
-// Messages of the table: a run already under way, the project never saved.
-inline constexpr int kMsgCalculEnCours = 177;
+// Message of the table: the project never saved.
 inline constexpr int kMsgProjetNonEnregistre = 35;
 
 struct CalculSolveur {
