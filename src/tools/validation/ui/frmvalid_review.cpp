@@ -33,7 +33,7 @@ namespace {
 constexpr int kTexteTitreValidation = 741;
 
 const char* const kMemeDossier = "Les Fichiers doivent être dans des répertoires différents";
-const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculé ";
+const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculés.";
 
 fs::path path(const QString& folder, const QString& name) { return fs::path(folder.toStdString()) / name.toStdString(); }
 
@@ -44,7 +44,7 @@ void frmvalid::CmdComparValid_Click() {
   QLabel* done = findChild<QLabel*>("LblEffectValid");
   if (!Dossier_Calcul.isEmpty() && sameFolder(referenceFolder().toStdString(), Dossier_Calcul.toStdString())) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
-                        MsgIcon::None);
+                        MsgIcon::Critical);
     done->show();
     return;
   }
@@ -152,7 +152,7 @@ void frmvalid::Valider_Version() {
       planPromotion(runModule(), Dossier_Calcul.toStdString(), referenceFolder().toStdString(), calculated, failed);
   if (plan.sameFolder) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
-                        MsgIcon::None);
+                        MsgIcon::Critical);
     return;
   }
   setCursor(Qt::WaitCursor);
