@@ -55,8 +55,8 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // WINDAXEL pile's largest sizes; 199 to 201 the validation tool's failed runs, print and
   // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
-  // window; 208 a preview page that could not be copied. Text 1050 names a curve of the
-  // load-combination chart.
+  // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
+  // module is removed or emptied. Text 1050 names a curve of the load-combination chart.
   const FileForm files[] = {
       {"Francais.txt", 1050}, {"FrancaisERR.txt", 213}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 213}};
   for (const auto& f : files) {
