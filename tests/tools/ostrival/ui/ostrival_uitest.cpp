@@ -11,6 +11,7 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "base/file_io.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -20,6 +21,7 @@
 #include "printing/ui/session_page_context.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
+#include "tools/ostrival/point_store.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 
@@ -367,15 +369,15 @@ class OstrivalTest : public QObject {
       }
       QVERIFY2(menu->isVisible() == st.menuShown, st.what);
       menu->hide();
-      QVERIFY2(s.Element_Graphe == st.element, st.what);
-      QVERIFY2(s.Graphe_Courant.data() == (st.current ? w->MSChart(st.current) : nullptr), st.what);
+      QVERIFY2(s.graphes().Element_Graphe == st.element, st.what);
+      QVERIFY2(s.graphes().Graphe_Courant.data() == (st.current ? w->MSChart(st.current) : nullptr), st.what);
       QVERIFY2(chart->toolTip() == st.tooltip, qPrintable(QString(st.what) + ": " + chart->toolTip()));
       QVERIFY2((copier->text() == s.TabTXT(623)) == st.recaptions, st.what);
     }
     // The chart last pressed outlives the window as nothing.
     w->Command1_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(s.Graphe_Courant.isNull());
+    QVERIFY(s.graphes().Graphe_Courant.isNull());
     copier->trigger();
   }
 
