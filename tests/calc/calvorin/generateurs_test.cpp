@@ -301,6 +301,12 @@ TEST(GenerateurTriangle, StripCountStaysWithinTheGrid) {
   EXPECT_FALSE(g.acceptee);
   EXPECT_TRUE(g.lignes.empty());
   EXPECT_EQ(g.faute, (FauteGeneration{kMsgRienAGenerer, 11}));
+  // A step of 1.4 units of X's last place moves X by one unit only: 249 strips would take 349
+  // steps to cross AC. The strips end at the grid's last row.
+  const Generation serre = genereTriangle(boites(
+      {{1, "536870912"}, {4, "536870913"}, {7, "536870912.00004160404205322265625"}, {11, "249"}}));
+  EXPECT_TRUE(serre.acceptee);
+  EXPECT_EQ(serre.lignes.size(), 249u);
 }
 
 // --- Points

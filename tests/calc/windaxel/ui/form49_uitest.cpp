@@ -783,15 +783,25 @@ class Form49Test : public QObject {
     }
   }
 
-  // Each fault is said once, by its own message.
-  void anEmptyDiameterIsSaidOnce() {
-    Form49* w = sound();
-    dialogs_->files.push_back(path("Quai.gvx"));
-    QVERIFY(commands()->Enregistrer_Projet_Sous());
-    w->Text1->setText("");
-    dialogs_->messages.clear();
-    QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages().count(err(119)), 1);
+  // Each fault is said once, by its own message, and by no other.
+  void aFaultyDiameterIsSaidOnce() {
+    const struct {
+      const char* diametre;
+      int message;
+    } cases[] = {{"", 119}, {"1e8", 197}};
+    for (const auto& c : cases) {
+      cleanup();
+      init();
+      Form49* w = sound();
+      dialogs_->files.push_back(path("Quai.gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      w->Text1->setText(c.diametre);
+      dialogs_->messages.clear();
+      QVERIFY(!w->Command19_Click());
+      // The fault, then the calculation's refusal.
+      QCOMPARE(messages().size(), 2);
+      QCOMPARE(messages().first(), err(c.message));
+    }
   }
 };
 
