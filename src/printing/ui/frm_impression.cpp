@@ -114,7 +114,7 @@ void frmImpression::CmdAnnuler_Click() { Session::instance().unload(objectName()
 
 bool frmImpression::impres_General(ResultsSource& results, int tab, const PageContext& ctx, Job& job) {
   Session& s = Session::instance();
-  const int module = s.Module_Courant;
+  const int module = results.module();
   const std::string title = Remplissage_Cadre(module);
 
   auto table = [&](int number, Job& out) {
@@ -233,7 +233,7 @@ void frmImpression::CmdValider_Click() {
 
   // Everything is read from the results window before the first page.
   anchored_.clear();
-  SessionPageContext page;
+  SessionPageContext page(results->module());
   std::array<Job, kBoxes> jobs;
   bool ready = true;
   for (int i = 0; i < kBoxes && ready; ++i)

@@ -28,6 +28,8 @@ class PrintableChart {
 class ResultsSource {
  public:
   virtual ~ResultsSource() = default;
+  // The module whose results the window shows.
+  virtual int module() const = 0;
   // SSTab1.
   virtual int tabCount() const = 0;
   virtual bool tabVisible(int tab) const = 0;

@@ -45,6 +45,8 @@ class OngletProfils : public QWidget {
 
   // The point table the profiles read; nothing is drawn from it while it is not set.
   void setPoints(const ostrival::PointStore* points) { points_ = points; }
+  // The module of the results window the tab stands in (SARTOVINE's depths are abscissas).
+  void setModule(int module) { module_ = module; }
 
   ImageProfils* Picture4() const { return picture4_; }
   QFrame* Shape(int n) const { return picture4_->Shape(n); }
@@ -61,6 +63,7 @@ class OngletProfils : public QWidget {
   EntreeProfil entree(int n) const;
 
   const ostrival::PointStore* points_ = nullptr;
+  int module_ = 0;
   ImageProfils* picture4_;
   std::array<QComboBox*, 8> combos_{};
 };

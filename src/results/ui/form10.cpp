@@ -1,7 +1,6 @@
 #include "results/ui/form10.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,7 +79,7 @@ void setActionEnabled(MDIForm1* main, const char* name, bool enabled) {
 
 }  // namespace
 
-Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
+Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), module_(module) {
   setObjectName(kName);
   setWindowTitle(QString::fromUtf8("Résultats"));
   sstab1_ = new QTabWidget(this);
@@ -110,6 +109,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   // Tab 4 holds only the depth profiles, which fill it.
   auto* profils = new OngletProfils;
   profils->setPoints(&Session::instance().Trace_Points());
+  profils->setModule(module_);
   (new QVBoxLayout(pages[4]))->addWidget(profils);
   for (QTableWidget* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
@@ -148,7 +148,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
   connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
   connect(combo15_, &QComboBox::editTextChanged, this, [this] {
-    if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes)
       r->rechargeCourbes(*this);
   });
 
@@ -178,11 +178,11 @@ Form10* Form10::loaded() { return Session::instance().windowAs<Form10>(kName); }
 
 void Form10::unload() { Session::instance().unload(kName); }
 
-Form10* Form10::load(RoutinesResultats& routines) {
+Form10* Form10::load(RoutinesResultats& routines, int module) {
   Session& s = Session::instance();
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   unload();
-  auto* w = new Form10(routines);
+  auto* w = new Form10(routines, module);
   MDIForm1* main = mainWindow();
   if (main)
     main->addChild(w, {}, false, false);
@@ -231,15 +231,15 @@ void Form10::Form_Load() {
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
   command2_->setText(s.TabTXT(kTexteRemplissage));
-  const int module = s.Module_Courant;
-  if (const RoutinesModule* r = routines_.routines(module); r && r->remplit) r->remplit(*this);
+  if (const RoutinesModule* r = routines_.routines(module_); r && r->remplit) r->remplit(*this);
   sstab1_->setCurrentIndex(1);
-  s.moduleWindows().affiche(module);
+  s.moduleWindows().affiche(module_);
+  // The module current once its window is shown stays current when the opening ends, whatever
+  // the windows activated meanwhile made current.
   const int saved = s.Module_Courant;
   QPalette p = richTextBox1_->palette();
   p.setColor(QPalette::Base, QColor(255, 255, 206));
   richTextBox1_->setPalette(p);
-  QApplication::processEvents();
   command2_->setText(s.TabTXT(kTexteQuitter));
   if (routines_.Resultats_Fermes == 1) {
     unload();
@@ -262,8 +262,6 @@ void Form10::Form_Load() {
     // Visible, but the window that was active stays so.
     area->setActiveSubWindow(previous);
   }
-  s.Module_Courant = saved;
-  QApplication::processEvents();
   s.Module_Courant = saved;
 }
 
@@ -361,7 +359,7 @@ void Form10::step(bool forward) {
   command7_->setEnabled(false);
   const long long k = static_cast<long long>(Val(text1_->text().toStdString())) - (forward ? 0 : 2);
   if (auto shown = Affiche_Increment(k)) {
-    const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant);
+    const RoutinesModule* r = routines_.routines(module_);
     if (r && r->avance) r->avance(*this, *shown);
   }
   command7_->setEnabled(true);
@@ -390,7 +388,7 @@ void Form10::courbesModifiees(bool available) {
     const QSignalBlocker quiet(combo15_);
     combo15_->setCurrentIndex(combo15_->count() > 0 ? 0 : -1);
   }
-  if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
+  if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes)
     r->rechargeCourbes(*this);
 }
 
@@ -421,7 +419,7 @@ void Form10::Combo17_Change() {
   // A text that names no increment redraws nothing.
   const std::optional<int> k = incrementFromText(text.toStdString());
   if (!k) return;
-  if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->afficheIncrement)
+  if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement)
     r->afficheIncrement(*this, *k);
   VueGraphe* chart = charts_.at("MSChart10");
   chart->modele().titre.texte =
@@ -438,7 +436,7 @@ void Form10::Command5_Click() { printing::frmImpression::load(); }
 
 void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  const CurveDraw draw = results::Trace_Courbe_Resultats(Session::instance().Module_Courant, choice);
+  const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
   chart->setVisible(draw.visible);
   if (draw.quantity) {
     Affecte_Donnees(chart->modele(), chartData(Colonnes_Resultat.quantity(*draw.quantity)),
@@ -507,7 +505,7 @@ void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
   Colonnes_Resultat = results::Charge_Colonnes_Resultats(table(path), k, available, chosen,
-                                                         Session::instance().Module_Courant, joravenReferenceLevel);
+                                                         module_, joravenReferenceLevel);
   // The labels follow the curves now drawn: after ">>" they cover every curve, not the first.
   for (size_t i = 0; i < choosers_.size(); ++i) {
     Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
@@ -571,8 +569,7 @@ void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::p
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns,
-                                                      s.Module_Courant));
+  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_));
 }
 
 void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
@@ -582,7 +579,7 @@ void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
 
 void Form10::Command3_Click() {
   const GridAdapter g(grid2_);
-  if (!transferApplies(Session::instance().Module_Courant, g.selection().endRow, g.Rows())) return;
+  if (!transferApplies(module_, g.selection().endRow, g.Rows())) return;
   ToedoTime();
   command3_->setEnabled(true);
 }
@@ -640,7 +637,7 @@ int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
 
 int Form10::codeCalcul() const {
-  const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant);
+  const RoutinesModule* r = routines_.routines(module_);
   return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 

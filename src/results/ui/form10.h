@@ -40,14 +40,17 @@ class Form10 : public QWidget, public printing::ResultsSource {
  public:
   static constexpr int kTabs = 9;
 
-  // The opening: loads a fresh window for `Module_Courant` and fills it. Nothing when the fill
-  // failed (the box was shown) or the window closed itself because "Quitter" came first.
-  static Form10* load(RoutinesResultats& routines);
+  // The opening: loads a fresh window for `module` and fills it. Nothing when the fill failed
+  // (the box was shown) or the window closed itself because "Quitter" came first.
+  static Form10* load(RoutinesResultats& routines, int module);
   static Form10* loaded();
   static void unload();
 
   // The shared results state and the module routines.
   RoutinesResultats& routines() const { return routines_; }
+  // The module the window was filled for: its buttons act for it, whichever module window was
+  // activated since.
+  int module() const override { return module_; }
   QTabWidget* SSTab1() const { return sstab1_; }
   QTableWidget* Grid1() const { return grid1_; }
   QTableWidget* Grid2() const { return grid2_; }
@@ -150,7 +153,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit Form10(RoutinesResultats& routines);
+  Form10(RoutinesResultats& routines, int module);
   ~Form10() override;
   void Form_Load();
   void Form_Unload();
@@ -161,6 +164,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void MSChart9_DblClick();
 
   RoutinesResultats& routines_;
+  const int module_;
   QTabWidget* sstab1_;
   QTableWidget* grid1_;
   QTableWidget* grid2_;

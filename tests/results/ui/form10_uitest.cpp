@@ -415,6 +415,27 @@ class Form10Test : public QObject {
     }
   }
 
+  // Another module window activated since the opening makes its module current; the window's
+  // buttons still act for the module it was filled for, and never for the other one.
+  void buttonsActForTheModuleFilledForAfterAnotherModuleWindowIsActivated() {
+    Form10* w = open();
+    QVERIFY(w);
+    constexpr int kAutre = 1;
+    int autres = 0;
+    routines().enregistre(kAutre, {{}, [&autres](Form10&, size_t) { ++autres; }, [&autres](Form10&) { ++autres; },
+                                   [&autres](Form10&, int) { ++autres; }, {}});
+    main_->trigger("Afficher_Calvorin");
+    QCOMPARE(Session::instance().Module_Courant, kAutre);
+    QTest::mouseClick(w->Command6(), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    w->Combo17()->setEditText("2");
+    QCOMPARE(steps_, (std::vector<size_t>{1}));
+    QCOMPARE(reloads_, 1);
+    QCOMPARE(increments_, (std::vector<int>{2}));
+    QCOMPARE(autres, 0);
+    QCOMPARE(w->module(), kModule);
+  }
+
   void incrementChooserDrawsOnlyWhatItsTextNames() {
     Form10* w = open();
     QVERIFY(w);
