@@ -93,7 +93,6 @@ class Session {
   int16_t Arret_Calcul = 0;
   bool Calcul_En_Cours = false;  // a solver run is under way
   int Tableau_Actif = 0;
-  int Lecture_Fichier_Module = 0;
   int Module_Importe = 0;  // module of the last open or import started; 0 before any
   // The file name the main window's file dialog held after its last use; "" at first.
   QString Nom_Fichier_Dialogue;
