@@ -8,6 +8,7 @@
 
 #include "base/file_io.h"
 #include "base/text_reader.h"
+#include "translation/language_tables.h"
 
 // The language files shipped in data/langues: their form (line count, CR LF, code page), the
 // entries other code relies on by number, and English files that keep the French numbering.
@@ -56,9 +57,12 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
   // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
-  // module is removed or emptied. Text 1050 names a curve of the load-combination chart.
+  // module is removed or emptied. Text 1050 names a curve of the load-combination chart, 1052 is
+  // the QUENDRA window's caption. Every entry has its line.
+  constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
+  constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 210}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 210}};
+      {"Francais.txt", texts}, {"FrancaisERR.txt", messages}, {"Anglais.txt", texts}, {"AnglaisERR.txt", messages}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

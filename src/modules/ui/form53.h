@@ -67,6 +67,7 @@ class Form53 : public QWidget {
 
  private:
   void etiquetteSeries();
+  void elargitListes();
   int module_ = 0;
   QPointer<QTableWidget> destination_;
   FolderChooser* chooser_;

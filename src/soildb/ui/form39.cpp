@@ -121,7 +121,11 @@ Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col) {
   s.Ligne_Appelante = row;
   s.Colonne_Appelante = col;
   Form39* w = Form39::load(module == soildb::kJoraven);
-  w->setCible(module, {grid, row, col});
+  if (w) {
+    w->setCible(module, {grid, row, col});
+    // Over the grid that asked, not in a corner of the screen.
+    centreOver(w, grid);
+  }
   return w;
 }
 

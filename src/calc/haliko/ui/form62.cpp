@@ -34,7 +34,7 @@ Form62::Form62() : DialogueTassements("Form62", {"*.B02"}, {QString(), "Z", "Dpi
 
 Form62* Form62::loaded() { return Session::instance().windowAs<Form62>("Form62"); }
 
-Form62* Form62::load() { return ouvreDialogue<Form62>(true); }
+Form62* Form62::load(const QWidget* appelant) { return ouvreDialogue<Form62>(true, appelant); }
 
 LectureNiveau Form62::lecture() const {
   const auto* section = Session::instance().projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
