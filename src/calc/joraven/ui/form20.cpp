@@ -469,6 +469,7 @@ bool Form20::ajouteFichier(const QString& chemin) {
   }
   List1->addItem(chemin);
   List2->addItem(q(joraven::nomFichier(chemin.toStdString())));
+  dataEdited();
   return true;
 }
 
@@ -477,6 +478,7 @@ void Form20::Command16_Click() {
     if (List1->item(i)->isSelected()) {
       delete List1->takeItem(i);
       delete List2->takeItem(i + 1);
+      dataEdited();
       return;
     }
 }
@@ -485,6 +487,7 @@ void Form20::Command29_Click() {
   List1->clear();
   List2->clear();
   List2->addItem(Session::instance().TabTXT(joraven::kTexteChargementsManuels));
+  dataEdited();
 }
 
 void Form20::Grid1_DblClick(int row, int col) {
