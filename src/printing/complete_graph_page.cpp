@@ -12,7 +12,7 @@
 namespace gelva::printing {
 namespace {
 
-using ostrival::Marque_Sans_Valeur;
+using results::Marque_Sans_Valeur;
 
 // Digits of the integer part.
 int digits(double x) {
@@ -128,11 +128,11 @@ struct Zone {
 
 void plotProfile(Canvas& c, const PageContext& ctx, const CompleteGraphInputs& in, const Zone& z, int column,
                  double W, double H) {
-  const ostrival::PointStore& store = *in.store;
-  const int points = std::min<int>(store.Trace_Nb_Courbes, ostrival::PointStore::kPoints);
+  const results::PointStore& store = *in.store;
+  const int points = std::min<int>(store.Trace_Nb_Courbes, results::PointStore::kPoints);
   std::vector<int> increments;
   for (const auto& entry : in.increments) increments.push_back(incrementNumber(entry));
-  auto usable = [](int n) { return n >= 1 && n <= ostrival::PointStore::kCurves; };
+  auto usable = [](int n) { return n >= 1 && n <= results::PointStore::kCurves; };
 
   // Extremes, seeded with the first value found; missing values are stepped over.
   const auto range = store.valueRange(increments, column, false);

@@ -65,8 +65,8 @@ QString Session::messageTitle() const { return TabERR(3) + Nom_Produit; }
 DialogServices& Session::dialogs() { return *dialogs_; }
 void Session::setDialogs(std::unique_ptr<DialogServices> dialogs) { dialogs_ = std::move(dialogs); }
 
-ostrival::PointStore& Session::Trace_Points() {
-  if (!points_) points_ = std::make_unique<ostrival::PointStore>();
+results::PointStore& Session::Trace_Points() {
+  if (!points_) points_ = std::make_unique<results::PointStore>();
   return *points_;
 }
 

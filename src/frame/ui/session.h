@@ -27,7 +27,7 @@
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
@@ -111,7 +111,7 @@ class Session {
   // trailing separator), and the point store of its charts, which the results window's depth
   // profiles draw from too. The store is made at its first use and keeps its place.
   QString Premier_Fichier_Combinaison, Dossier_Combinaison, Second_Fichier_Combinaison;
-  ostrival::PointStore& Trace_Points();
+  results::PointStore& Trace_Points();
 
   // --- the 3D scene: the store and each module's builder
   scene3d::Scene3D scene3D;
@@ -160,7 +160,7 @@ class Session {
   results::RoutinesResultats routinesResultats_;
   SectionFactories sections_;
   std::vector<ModuleRegistration> installed_;
-  std::unique_ptr<ostrival::PointStore> points_;
+  std::unique_ptr<results::PointStore> points_;
 };
 
 }  // namespace gelva

@@ -44,7 +44,7 @@ class OngletProfils : public QWidget {
   ~OngletProfils() override;
 
   // The point table the profiles read; nothing is drawn from it while it is not set.
-  void setPoints(const ostrival::PointStore* points) { points_ = points; }
+  void setPoints(const results::PointStore* points) { points_ = points; }
 
   ImageProfils* Picture4() const { return picture4_; }
   QFrame* Shape(int n) const { return picture4_->Shape(n); }
@@ -60,7 +60,7 @@ class OngletProfils : public QWidget {
  private:
   EntreeProfil entree(int n) const;
 
-  const ostrival::PointStore* points_ = nullptr;
+  const results::PointStore* points_ = nullptr;
   ImageProfils* picture4_;
   std::array<QComboBox*, 8> combos_{};
 };
