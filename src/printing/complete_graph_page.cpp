@@ -184,7 +184,8 @@ void plotProfile(Canvas& c, const PageContext& ctx, const CompleteGraphInputs& i
     if (d > store.Trace_X_Max + 1e-9) break;
     gridLine(z.Gz + 0.09 * z.Lz, y(d), right, y(d));
     c.Line(x0 - 0.01 * z.Lz, y(d), x0 + 0.01 * z.Lz, y(d));
-    c.PrintAt(z.Gz + 0.001 * z.Lz, z.Tz + 0.03 * z.Hz + sD * d, Format(d - store.Trace_Origine, "#####.#"));
+    // Each depth is labelled with its level, as the results window's profiles label it.
+    c.PrintAt(z.Gz + 0.001 * z.Lz, z.Tz + 0.03 * z.Hz + sD * d, Format(store.Trace_Origine - d, "#####.#"));
   }
 
   c.PrintAt(z.Gz + 0.85 * z.Lz, z.Tz + 0.025 * z.Hz,

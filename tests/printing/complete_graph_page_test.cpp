@@ -122,6 +122,17 @@ TEST(CompleteGraphPage, MissingValuesAndRisingDepthsBreakTheCurve) {
   for (const auto& op : curveSegments(s.store, 4)) EXPECT_EQ(op.find("-9999"), std::string::npos) << op;
 }
 
+// The depth graduations read levels below the reference level, as on screen.
+TEST(CompleteGraphPage, DepthLabelsAreLevelsBelowTheReference) {
+  Store s;
+  s.store.Trace_Origine = 2.5;
+  RecordingCanvas c;
+  imprim_graph_complet(c, samplePageContext(4), inputs(s.store, {1, 0, 0, 0, 0}));
+  const std::string t = c.text();
+  for (const char* level : {"|2.5|", "|1.5|", "|-7.5|"}) EXPECT_NE(t.find(level), std::string::npos) << level;
+  EXPECT_EQ(t.find("|7.5|"), std::string::npos);
+}
+
 TEST(CompleteGraphPage, IncrementsOutsideTheStoreAreNotPlotted) {
   Store s;
   RecordingCanvas c;
