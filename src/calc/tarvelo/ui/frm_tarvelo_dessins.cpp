@@ -82,12 +82,20 @@ void FrmTarvelo::GraphPressio() {
     profil->tailleMarque = 120;
   }
   if (charts::Serie* zone = m.serie(3)) zone->couleurPoints = charts::RGB(255, 0, 0);
-  const std::pair<int, int> niveaux[] = {{5, 1}, {9, 0}, {11, 2}};  // below, above, left
-  for (auto [serie, place] : niveaux)
-    if (charts::Serie* n = m.serie(serie)) {
-      n->etiquettes.actives = true;
-      n->etiquettes.taille = 6;
-      n->etiquettes.emplacement = place;
+  // Each level line is named once, at one end: the initial ground at its left end above the
+  // line, the final ground at its right end above it, the base at its right end below it. A
+  // name on every point would lie on the other names wherever two levels are close.
+  const int n = graphe.Nb_Lignes_Graphe;
+  constexpr int kDessus = 0, kDessous = 1;
+  const struct {
+    int serie, ligne, place, texte;
+  } niveaux[] = {{5, n, kDessous, 868}, {9, 1, kDessus, 870}, {11, n, kDessus, 869}};
+  for (const auto& e : niveaux)
+    if (charts::Serie* serie = m.serie(e.serie)) {
+      serie->etiquettes.actives = false;
+      serie->etiquettes.taille = 6;
+      serie->etiquettes.emplacement = e.place;
+      if (m.valeur(e.ligne, e.serie - 1)) m.setEtiquettePoint((e.serie + 1) / 2, e.ligne, s.TabTXT(e.texte).toStdString());
     }
   tvqChart->redessine();
 }
