@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1050;    // TabTXT 0..1050
-  static constexpr int kLastMessage = 208;  // TabERR 0..208
+  static constexpr int kLastText = 1051;    // TabTXT 0..1051
+  static constexpr int kLastMessage = 211;  // TabERR 0..211
 
   LanguageTables();
 

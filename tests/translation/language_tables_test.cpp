@@ -51,9 +51,9 @@ TEST(Charge_Langue, IgnoresLinesPastTheTables) {
   ScratchProgramFolder folder;
   auto load = Charge_Langue(folder.write("t.txt", numberedLines("T", 1100)),
                             folder.write("m.txt", numberedLines("M", 250)));
-  EXPECT_EQ(load.tables.TabTXT(1047), "T1047");
-  EXPECT_EQ(load.tables.TabTXT(1050), "T1050");
-  EXPECT_EQ(load.tables.TabTXT(1051), "");
+  constexpr int lastText = LanguageTables::kLastText;
+  EXPECT_EQ(load.tables.TabTXT(lastText), "T" + std::to_string(lastText));
+  EXPECT_EQ(load.tables.TabTXT(lastText + 1), "");
   constexpr int last = LanguageTables::kLastMessage;
   EXPECT_EQ(load.tables.TabERR(last), "M" + std::to_string(last));
   EXPECT_EQ(load.tables.TabERR(last + 1), "");
@@ -81,12 +81,13 @@ TEST(Charge_Langue, StopsAtTheFirstFileItCannotRead) {
 }
 
 TEST(LanguageTables, ReadsEmptyTextOutsideTheTables) {
-  auto t = LanguageTables::withEntries({{1, "GELVA"}, {1050, "last"}, {1051, "lost"}, {-3, "lost"}},
+  constexpr int lastText = LanguageTables::kLastText;
+  auto t = LanguageTables::withEntries({{1, "GELVA"}, {lastText, "last"}, {lastText + 1, "lost"}, {-3, "lost"}},
                                        {{3, "Erreur "}, {LanguageTables::kLastMessage, "end"}});
-  for (int k : {-1, 0, 2, 1051, INT_MAX, INT_MIN}) EXPECT_EQ(t.TabTXT(k), "") << k;
+  for (int k : {-1, 0, 2, lastText + 1, INT_MAX, INT_MIN}) EXPECT_EQ(t.TabTXT(k), "") << k;
   for (int k : {-1, 0, LanguageTables::kLastMessage + 1, INT_MAX}) EXPECT_EQ(t.TabERR(k), "") << k;
   EXPECT_EQ(t.TabTXT(1), "GELVA");
-  EXPECT_EQ(t.TabTXT(1050), "last");
+  EXPECT_EQ(t.TabTXT(lastText), "last");
   EXPECT_EQ(t.TabERR(3), "Erreur ");
   EXPECT_EQ(t.TabERR(LanguageTables::kLastMessage), "end");
 }

@@ -55,10 +55,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // WINDAXEL pile's largest sizes; 199 to 201 the validation tool's failed runs, print and
   // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
-  // window; 208 a preview page that could not be copied. Text 1050 names a curve of the
-  // load-combination chart.
+  // window; 208 a preview page that could not be copied; 211 the DORIMA stress imports' bases
+  // left without a stress. Text 1050 names a curve of the load-combination chart, 1051 the
+  // abscissa along a SARTOVINE beam.
   const FileForm files[] = {
-      {"Francais.txt", 1050}, {"FrancaisERR.txt", 208}, {"Anglais.txt", 1050}, {"AnglaisERR.txt", 208}};
+      {"Francais.txt", 1051}, {"FrancaisERR.txt", 211}, {"Anglais.txt", 1051}, {"AnglaisERR.txt", 211}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;
