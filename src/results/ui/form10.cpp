@@ -529,6 +529,7 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
   const int columns = std::max(1, static_cast<int>(contents.columnCount()));
   g.setCols(columns);
   g.setRows(static_cast<int>(contents.rowCount()));
+  grid->setRowHeight(0, twips::px(ResultGrid::kHeadingRowHeight));
   // The cells are written with the model quiet, then the view told once of the whole grid
   // instead of once per cell.
   QSignalBlocker quiet(grid->model());
@@ -630,6 +631,15 @@ bool Form10::tabVisible(int tab) const { return sstab1_->isTabVisible(tab); }
 QString Form10::tabCaption(int tab) const { return sstab1_->tabText(tab); }
 int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
+
+QString Form10::quantityText(int k) const {
+  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
+}
+
+int Form10::quantityCount(int k) const {
+  // Entry 0 hides the chart; the others name quantities.
+  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
+}
 
 printing::GridTexts Form10::gridTexts(int table) const {
   const GridAdapter g(table == 2 ? grid2_ : grid1_);
