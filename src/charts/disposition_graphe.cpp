@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/number_forms.h"
-#include "charts/echelle_auto.h"
 
 namespace gelva::charts {
 
 namespace {
 
-constexpr double kLargeurCaractere = 6.5;  // average width of a label character, pixels
+constexpr double kLargeurCaractere = 6.5;  // average width of a legend character, pixels
 constexpr double kTolerancePoint = 5;
 constexpr double kToleranceTrait = 3;
 
@@ -33,21 +31,6 @@ double ligneAxe(double croisement, const Echelle& autre, double bord0, double bo
 }  // namespace
 
 double hauteurTexte(float taille) { return std::max(1.0, static_cast<double>(taille)) * 96.0 / 72.0 * 1.25; }
-
-std::vector<double> graduations(const Echelle& e) {
-  std::vector<double> v;
-  const int n = std::max(1, e.divisionsPrincipales);
-  const double etendue = e.maximum - e.minimum;
-  for (int i = 0; i <= n; ++i) {
-    const double x = e.minimum + etendue * i / n;
-    v.push_back(std::fabs(x) < std::fabs(etendue) * 1e-9 ? 0 : douzeChiffres(x));  // no "-1E-17" at the origin
-  }
-  return v;
-}
-
-std::string etiquetteAxe(const Axe& a, double v) {
-  return a.format.empty() ? CStr(v) : Format(v, a.format);
-}
 
 double Disposition::px(double x) const {
   const double e = echelleX.maximum - echelleX.minimum;
@@ -97,16 +80,21 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
     else if (e != 1 && e != 6) retraitDroit = lw + 8;
   }
 
-  // Room for the labels and titles of the axes.
-  size_t labelMax = 1;
-  for (double v : graduations(d.echelleY)) labelMax = std::max(labelMax, etiquetteAxe(ay, v).size());
+  // Room for the labels and titles of the axes: the height first, whose Y labels then give
+  // the width of their band, and the width the X labels.
   const double titreY = ay.titreVisible && !ay.titre.empty() ? hauteurTexte(ay.policeTitre.taille) : 0;
   const double titreX = ax.titreVisible && !ax.titre.empty() ? hauteurTexte(ax.policeTitre.taille) : 0;
-  const double gauche = retraitGauche + titreY + kLargeurCaractere * static_cast<double>(labelMax) + 8;
   const double bas = titreX + hauteurTexte(8) + 6;
   const Rect& t = d.trace;
-  d.zone = {t.x + gauche, t.y + 8, std::max(1.0, t.largeur - gauche - 12 - retraitDroit),
-            std::max(1.0, t.hauteur - 8 - bas)};
+  d.zone.y = t.y + 8;
+  d.zone.hauteur = std::max(1.0, t.hauteur - 8 - bas);
+  d.graduationsY = graduationsAxe(ay, d.echelleY, d.zone.hauteur, false);
+  double labelMax = largeurEtiquette("0");
+  for (const std::string& texte : d.graduationsY.textes) labelMax = std::max(labelMax, largeurEtiquette(texte));
+  const double gauche = retraitGauche + titreY + labelMax + kLongueurGraduation + 6;
+  d.zone.x = t.x + gauche;
+  d.zone.largeur = std::max(1.0, t.largeur - gauche - 12 - retraitDroit);
+  d.graduationsX = graduationsAxe(ax, d.echelleX, d.zone.largeur, true);
   d.bandeY = {t.x + retraitGauche, d.zone.y, d.zone.x - t.x - retraitGauche, d.zone.hauteur};
   d.bandeX = {d.zone.x, d.zone.y + d.zone.hauteur, d.zone.largeur, bas};
 

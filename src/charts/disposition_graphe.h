@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "charts/graduations.h"
 #include "charts/modele_graphe.h"
 
 namespace gelva::charts {
+
+// Length of the tick marks, outside the plot, in pixels.
+inline constexpr double kLongueurGraduation = 3;
 
 struct Disposition {
   Rect graphe;   // the whole chart
@@ -18,6 +22,7 @@ struct Disposition {
   Rect zone;     // where the data are drawn
   Rect bandeX, bandeY;  // labels and title of each axis
   Echelle echelleX, echelleY;
+  Graduations graduationsX, graduationsY;  // ticks and labels, spaced for the plot's size
   // Where each axis line is drawn: the crossing inside the other axis's range, else the edge.
   double ligneAxeX = 0;  // y of the X axis
   double ligneAxeY = 0;  // x of the Y axis
@@ -27,11 +32,6 @@ struct Disposition {
   double px(double x) const;  // data to pixels
   double py(double y) const;
 };
-
-// The values of the major divisions of a scale, from its minimum to its maximum.
-std::vector<double> graduations(const Echelle& e);
-// A label of an axis: its number format, or the general form when it has none.
-std::string etiquetteAxe(const Axe& a, double v);
 
 Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);
 

@@ -39,4 +39,14 @@ Echelle echelleAutomatique(double bas, double haut) {
   return e;
 }
 
+Echelle echelleDepuisZero(const Echelle& e) {
+  Echelle z = e;
+  z.automatique = false;
+  z.minimum = 0;
+  const int n = std::max(1, e.divisionsPrincipales);
+  const double pas = (e.maximum - e.minimum) / n;
+  if (pas > 0 && e.maximum > 0) z.divisionsPrincipales = std::max(1, static_cast<int>(std::lround(e.maximum / pas)));
+  return z;
+}
+
 }  // namespace gelva::charts

@@ -11,4 +11,8 @@ double douzeChiffres(double x);
 // The scale drawn for data from `bas` to `haut` (automatic on, about five major divisions).
 Echelle echelleAutomatique(double bas, double haut);
 
+// Scale `e` made to start at 0 (automatic off, the maximum kept), with as many major divisions
+// as keep its step: a scale from 20 to 100 by 20 runs from 0 to 100 by 20, not by 25.
+Echelle echelleDepuisZero(const Echelle& e);
+
 }  // namespace gelva::charts

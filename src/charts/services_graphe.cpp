@@ -20,13 +20,16 @@ void formatSeries(ModeleGraphe& g) {
   }
 }
 
-// The extreme of the X columns' cells as their texts read back, and 0. A number reads back
-// through its text, which keeps the order of numbers: of the number cells, only the extreme
-// one is written out and read back.
+// The extreme of the X columns' cells as their texts read back; 0 when no cell holds a value.
+// A number reads back through its text, which keeps the order of numbers: of the number cells,
+// only the extreme one is written out and read back.
 template <typename Compare>
 double extremeX(const ModeleGraphe& g, Compare better) {
-  double courant = 0;
+  std::optional<double> courant;
   std::optional<double> nombre;
+  auto garde = [&](double v) {
+    if (!courant || better(v, *courant)) courant = v;
+  };
   for (const auto& ligne : g.donnees())
     for (size_t c = 0; c < ligne.size() && c < static_cast<size_t>(g.nbColonnes()); c += 2) {
       const Cellule& cellule = ligne[c];
@@ -37,15 +40,10 @@ double extremeX(const ModeleGraphe& g, Compare better) {
       const std::string t = std::holds_alternative<double>(cellule) ? CStr(std::get<double>(cellule))
                             : std::holds_alternative<std::string>(cellule) ? std::get<std::string>(cellule)
                                                                            : std::string();
-      if (t.empty()) continue;
-      const double v = Val(t);
-      if (better(v, courant)) courant = v;
+      if (!t.empty()) garde(Val(t));
     }
-  if (nombre) {
-    const double v = Val(CStr(*nombre));
-    if (better(v, courant)) courant = v;
-  }
-  return courant;
+  if (nombre) garde(Val(CStr(*nombre)));
+  return courant.value_or(0);
 }
 
 }  // namespace

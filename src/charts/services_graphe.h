@@ -22,8 +22,7 @@ void Init_Graphique(ModeleGraphe& g, int16_t type, const std::string& titre, con
 // `serieCourante` (the shared selected-series number) is left at the number of series + 1.
 void Affecte_Donnees(ModeleGraphe& g, DonneesGraphe donnees, int16_t& serieCourante, bool marques = false);
 
-// Extreme values of the X columns; both start at 0, so the maximum is never below 0 and the
-// minimum never above it.
+// Extreme values of the X columns: the data's own, 0 for a chart without data.
 float Max_Donnees(const ModeleGraphe& g);
 float Min_Donnees(const ModeleGraphe& g);
 // "Max = " maximum " Min = " minimum, numbers in their general form with a point.

@@ -5,7 +5,7 @@ namespace gelva::results {
 AxisLabelChoice axisLabelChoice(double minimum, double maximum, bool plainOnlyPin) {
   const bool scientific =
       maximum > 1000 || maximum < 0.01 || (minimum < 0 && (minimum < -1000 || minimum > -0.01));
-  AxisLabelChoice c{scientific ? kAxisScientific : kAxisPlain, minimum > 0};
+  AxisLabelChoice c{scientific, minimum > 0};
   if (plainOnlyPin && scientific) c.pinMinimumToZero = false;
   return c;
 }

@@ -1,8 +1,33 @@
 #include "results/extremes_label.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "base/number_forms.h"
 
 namespace gelva::results {
+
+namespace {
+
+constexpr int kSignificantDigits = 3;
+constexpr int kDecimalsMax = 7;  // a single-precision value holds no more
+
+// The plain mask, with optional decimals added where a value below 1 needs them to show its
+// first significant digits: 0.0151 reads 0.0151, not 0.02.
+std::string plainMaskFor(float v, std::string_view mask) {
+  std::string m(mask);
+  const double a = std::fabs(static_cast<double>(v));
+  if (!(a > 0) || a >= 1) return m;
+  const size_t dot = m.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(m.size() - dot - 1);
+  const int needed = std::min(kDecimalsMax, -static_cast<int>(std::floor(std::log10(a))) + kSignificantDigits - 1);
+  if (needed <= decimals) return m;
+  if (dot == std::string::npos) m += '.';
+  return m + std::string(static_cast<size_t>(needed - decimals), '#');
+}
+
+}  // namespace
 
 bool extremesInScientific(double minimum, double maximum) {
   const float m = static_cast<float>(minimum);
@@ -11,8 +36,10 @@ bool extremesInScientific(double minimum, double maximum) {
 }
 
 ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view plainMask) {
-  const std::string_view mask = extremesInScientific(minimum, maximum) ? std::string_view("Scientific") : plainMask;
-  return {Format(static_cast<float>(minimum), mask), Format(static_cast<float>(maximum), mask)};
+  const float m = static_cast<float>(minimum);
+  const float M = static_cast<float>(maximum);
+  if (extremesInScientific(minimum, maximum)) return {Format(m, "Scientific"), Format(M, "Scientific")};
+  return {Format(m, plainMaskFor(m, plainMask)), Format(M, plainMaskFor(M, plainMask))};
 }
 
 }  // namespace gelva::results

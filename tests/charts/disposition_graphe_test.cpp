@@ -77,21 +77,24 @@ TEST(ChartLayout, ElementAtFindsWhatIsDrawn) {
   for (const auto& c : cases) EXPECT_EQ(elementAt(g, d, c.x, c.y), c.expected) << c.name;
 }
 
-TEST(ChartLayout, EmptyCellsGiveNoPointAndLabelsTakeTheFormat) {
+TEST(ChartLayout, EmptyCellsGiveNoPoint) {
   ModeleGraphe g;
   g.setDonnees({{1.0, 1.0}, {Cellule(), 5.0}, {3.0, 3.0}});
   const Disposition d = disposition(g, 400, 300);
   // No point where the X cell is empty; the line joins its neighbours.
   EXPECT_EQ(elementAt(g, d, d.px(2), d.py(2)).element, Element::Serie);
+}
 
-  Axe a;
-  EXPECT_EQ(etiquetteAxe(a, 0.5), "0.5");
-  a.format = "0.00e00";
-  EXPECT_EQ(etiquetteAxe(a, 1234.5), "1.23e03");
-  a.format = "0.0";
-  EXPECT_EQ(etiquetteAxe(a, 2.25), "2.3");
-  const std::vector<double> ticks = graduations({true, -0.3, 0.3, 3, 1});
-  ASSERT_EQ(ticks.size(), 4u);
-  EXPECT_EQ(etiquetteAxe(Axe{}, ticks[1]), "-0.1");
-  EXPECT_EQ(ticks.back(), 0.3);
+// The Y labels' band is as wide as its longest label, and every tick lies inside the plot.
+TEST(ChartLayout, TicksInsideThePlotAndTheirBandFitsTheLabels) {
+  ModeleGraphe g = oneCurve();
+  const Disposition narrow = disposition(g, 400, 300);
+  int16_t serie = 0;
+  Affecte_Donnees(g, {{-10.0, 0.0}, {10.0, 1.5e6}}, serie);
+  const Disposition wide = disposition(g, 400, 300);
+  EXPECT_GT(wide.zone.x - narrow.zone.x, largeurEtiquette("1.5E+06") - largeurEtiquette("100") - 1);
+  for (const Disposition* d : {&narrow, &wide}) {
+    for (double v : d->graduationsX.valeurs) EXPECT_TRUE(d->zone.contient(d->px(v), d->zone.y));
+    for (double v : d->graduationsY.valeurs) EXPECT_TRUE(d->zone.contient(d->zone.x, d->py(v)));
+  }
 }

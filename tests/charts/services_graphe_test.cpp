@@ -130,7 +130,8 @@ TEST(ChartServices, DataWithMarkersLeaveTheSeriesCounterPastTheLast) {
   EXPECT_EQ(g.etiquetteColonne(6), "C6");
 }
 
-TEST(ChartServices, ExtremesScanTheXColumnsFromZero) {
+// The data's own extremes: a modulus between 1000 and 2800 is not labelled "Min = 0".
+TEST(ChartServices, ExtremesAreTheXColumnsOwn) {
   const double vide = std::nan("");
   struct Case {
     const char* name;
@@ -139,16 +140,17 @@ TEST(ChartServices, ExtremesScanTheXColumnsFromZero) {
     const char* text;
   } cases[] = {
       {"no data", {}, 0, 0, "Max = 0 Min = 0"},
-      {"X 1.5 and 3", table({{1.5, 100}, {3, -100}}), 3, 0, "Max = 3 Min = 0"},
-      {"all negative X", table({{-2, 50}, {-7.25, 60}}), 0, -7.25f, "Max = 0 Min = -7.25"},
-      {"Y columns never count", table({{2, 1e9, 4, -1e9}}), 4, 0, "Max = 4 Min = 0"},
-      {"empty cells skipped", table({{vide, 5}, {0.5, vide}}), 0.5f, 0, "Max = 0.5 Min = 0"},
+      {"X 1.5 and 3", table({{1.5, 100}, {3, -100}}), 3, 1.5f, "Max = 3 Min = 1.5"},
+      {"moduli far from 0", table({{2800, 1}, {1000, 2}, {1750, 3}}), 2800, 1000, "Max = 2800 Min = 1000"},
+      {"all negative X", table({{-2, 50}, {-7.25, 60}}), -2, -7.25f, "Max = -2 Min = -7.25"},
+      {"Y columns never count", table({{2, 1e9, 4, -1e9}}), 4, 2, "Max = 4 Min = 2"},
+      {"empty cells skipped", table({{vide, 5}, {0.5, vide}}), 0.5f, 0.5f, "Max = 0.5 Min = 0.5"},
       {"texts by their leading number", {{std::string("12abc"), 1.0}, {std::string("abc"), 2.0}, {std::string(""), 3.0},
                                          {std::string("-4"), 4.0}},
        12, -4, "Max = 12 Min = -4"},
       {"texts and numbers together", {{std::string("9"), 1.0}, {2.5, 2.0}, {-1.25, 3.0}, {std::string("-1"), 4.0}},
        9, -1.25f, "Max = 9 Min = -1.25"},
-      {"a number as its text reads back", table({{0.1 + 0.2, 1}, {0.25, 2}}), 0.3f, 0, "Max = 0.3 Min = 0"},
+      {"a number as its text reads back", table({{0.1 + 0.2, 1}, {0.25, 2}}), 0.3f, 0.25f, "Max = 0.3 Min = 0.25"},
   };
   for (const auto& c : cases) {
     const ModeleGraphe g = chartWith(c.data);

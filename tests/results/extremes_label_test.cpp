@@ -13,7 +13,11 @@ TEST(ExtremesLabels, SwitchToScientificOutsideTheirThresholds) {
       {0, 250, kFillRoutineMask, "0.0", "250.0"},
       {-5, 20, kFillRoutineMask, "-5.0", "20.0"},
       {0.1234, 12.3456, kFillRoutineMask, "0.123", "12.346"},
-      {0.1234, 12.3456, kChooserMask, "0.12", "12.35"},
+      {0.1234, 12.3456, kChooserMask, "0.123", "12.35"},
+      // A value below 1 keeps three significant digits: 0.0151 is not 0.02.
+      {0.012345, 0.0151, kChooserMask, "0.0123", "0.0151"},
+      {0.5, 0.999, kChooserMask, "0.5", "0.999"},
+      {-0.0456, 0.02, kFillRoutineMask, "-0.0456", "0.02"},
       {0, 0.005, kFillRoutineMask, "0.00E+00", "5.00E-03"},
       {-0.005, 3, kFillRoutineMask, "-5.00E-03", "3.00E+00"},
       {-1500, 3, kChooserMask, "-1.50E+03", "3.00E+00"},

@@ -55,9 +55,10 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // WINDAXEL pile's largest sizes; 199 to 201 the validation tool's failed runs, print and
   // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
-  // window; 208 a preview page that could not be copied; 211 the DORIMA stress imports' bases
-  // left without a stress. Text 1050 names a curve of the load-combination chart, 1051 the
-  // abscissa along a SARTOVINE beam.
+  // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
+  // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress.
+  // Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
+  // SARTOVINE beam.
   const FileForm files[] = {
       {"Francais.txt", 1051}, {"FrancaisERR.txt", 211}, {"Anglais.txt", 1051}, {"AnglaisERR.txt", 211}};
   for (const auto& f : files) {

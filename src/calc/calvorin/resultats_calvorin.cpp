@@ -1,6 +1,7 @@
 #include "calc/calvorin/resultats_calvorin.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/number_forms.h"
 #include "base/text_reader.h"
@@ -22,13 +23,14 @@ std::filesystem::path avecExtension(const std::filesystem::path& base, const cha
 std::string nomCourbe(int i) { return "Point " + Str(i); }
 
 std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q) {
-  double mini = 0, maxi = 0;
-  for (const auto& ligne : c.quantity(q)) {
-    if (ligne.empty() || !ligne[0]) continue;
-    mini = std::min(mini, *ligne[0]);
-    maxi = std::max(maxi, *ligne[0]);
-  }
-  return {mini, maxi};
+  std::optional<double> mini, maxi;
+  for (const auto& ligne : c.quantity(q))
+    for (size_t k = 0; k < ligne.size(); k += 2) {
+      if (!ligne[k]) continue;
+      mini = std::min(mini.value_or(*ligne[k]), *ligne[k]);
+      maxi = std::max(maxi.value_or(*ligne[k]), *ligne[k]);
+    }
+  return {mini.value_or(0), maxi.value_or(0)};
 }
 
 FileError litResultatsCalvorin(const std::filesystem::path& base, const std::filesystem::path& modeles,

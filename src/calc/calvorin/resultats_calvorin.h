@@ -34,7 +34,7 @@ struct ResultatsCalvorin {
 // The curve name of point i: "Point", then i with its sign position.
 std::string nomCourbe(int i);
 
-// Smallest and largest value of quantity q (1..7) of curve 1, both counted from 0.
+// Smallest and largest value of quantity q (1..7) over the curves loaded; 0 and 0 when none.
 std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q);
 
 // Reads the results of the project whose base name (path less its extension) is `base`,

@@ -1,27 +1,26 @@
 #include "charts/ui/dessin_graphe.h"
 
-#include <QCategoryAxis>
-#include <QFontMetricsF>
-#include <QChart>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QLegend>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
-#include "charts/points_au_pixel.h"
-#include "frame/ui/session.h"
 #include "base/ui/named_font.h"
 #include "base/ui/twips.h"
+#include "charts/points_au_pixel.h"
 #include "charts/ui/marques.h"
-#include "charts/ui/trace_courbes.h"
+#include "frame/ui/session.h"
 
 namespace gelva {
 
 using namespace charts;
 
 namespace {
+
+const QColor kGrillePrincipale(192, 192, 192);
+const QColor kGrilleSecondaire(224, 224, 224);
+// A curve's selection shows on this many of its points at most.
+constexpr int kMarquesSerie = 12;
 
 Qt::PenStyle styleTrait(int style) {
   static const Qt::PenStyle kStyles[] = {Qt::NoPen,      Qt::SolidLine,   Qt::DashLine,  Qt::DotLine,
@@ -32,67 +31,13 @@ Qt::PenStyle styleTrait(int style) {
 
 // A chart's font sized in pixels of its 96-dpi layout: drawn on a printer page, whose painter
 // scales that layout up, it keeps the size it has beside the curves on screen.
-QFont policeGraphe(const std::string& nom, double points, bool gras = false, bool italique = false,
-                   bool souligne = false) {
-  QFont f = namedFont(nom, points, gras, italique, souligne);
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::max(1.0, points) * 96 / 72))));
+QFont versQFont(const Police& police) {
+  QFont f = namedFont(police.nom, police.taille, police.gras, police.italique, police.souligne);
+  f.setPixelSize(pixelsPolice(police.taille));
   return f;
 }
 
-QFont versQFont(const Police& police) {
-  return policeGraphe(police.nom, police.taille, police.gras, police.italique, police.souligne);
-}
-
 QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur); }
-
-// The chart's axis on `cote`, kept from one drawing to the next (an axis removed goes only at
-// the next event, and would still be drawn by a drawing made at once).
-// `place`: the axis's length in pixels, over which the labels must stand apart.
-QCategoryAxis* axeEtiquete(QChart* chart, Qt::Alignment cote, const Axe& axe, const Echelle& e, double place) {
-  QCategoryAxis* a = nullptr;
-  for (QAbstractAxis* existant : chart->axes(cote == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical))
-    if (auto* c = qobject_cast<QCategoryAxis*>(existant)) a = c;
-  if (!a) {
-    a = new QCategoryAxis;
-    chart->addAxis(a, cote);
-  }
-  const std::vector<double> toutes = graduations(e);
-  // Labels too wide for their graduations (a narrow chart, long numbers) are shown one in two,
-  // or fewer, rather than cut to a few letters.
-  const QFontMetricsF mesure(policeGraphe("Arial", 7));
-  double largest = mesure.height();
-  if (cote == Qt::AlignBottom)
-    for (double v : toutes) largest = std::max(largest, mesure.horizontalAdvance(QString::fromStdString(etiquetteAxe(axe, v))));
-  const double pas = toutes.size() > 1 ? place / static_cast<double>(toutes.size() - 1) : place;
-  const size_t saut = pas > 0 ? std::max<size_t>(1, static_cast<size_t>(std::ceil((largest + 6) / pas))) : 1;
-  // Labels are keys of the axis: a repeated text (rounded by the format) gets a blank more.
-  QStringList textes;
-  std::vector<double> valeurs;
-  for (size_t i = 0; i < toutes.size(); i += saut) {
-    QString texte = QString::fromStdString(etiquetteAxe(axe, toutes[i]));
-    while (textes.contains(texte)) texte += ' ';
-    textes << texte;
-    valeurs.push_back(toutes[i]);
-  }
-  // An axis that does not change is left alone: each change lays every curve out again.
-  bool memes = a->categoriesLabels() == textes && a->min() == e.minimum && a->max() == e.maximum;
-  for (int i = 0; memes && i < textes.size(); ++i) memes = a->endValue(textes[i]) == valeurs[static_cast<size_t>(i)];
-  if (!memes) {
-    for (const QString& label : a->categoriesLabels()) a->remove(label);
-    a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    a->setRange(e.minimum, e.maximum);
-    a->setStartValue(e.minimum);
-    for (int i = 0; i < textes.size(); ++i) a->append(textes[i], valeurs[static_cast<size_t>(i)]);
-  }
-  a->setLineVisible(false);
-  a->setTitleVisible(false);
-  a->setLabelsFont(policeGraphe("Arial", 7));
-  a->setTruncateLabels(false);
-  a->setGridLineVisible(axe.stylePrincipal != 0);
-  a->setGridLinePen(QPen(QColor(192, 192, 192), 1, styleTrait(axe.stylePrincipal)));
-  a->setMinorGridLineVisible(false);
-  return a;
-}
 
 // A frame of the given style around `r`.
 void cadre(QPainter& p, const QRectF& r, int style, double largeur) {
@@ -104,6 +49,121 @@ void cadre(QPainter& p, const QRectF& r, int style, double largeur) {
   p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
   if (style == 2) p.drawRect(r.adjusted(3, 3, -3, -3));
   p.restore();
+}
+
+// Grid lines across the plot at the ticks of each axis, in the axis's pens.
+void dessineGrille(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  const QRectF z = versQRect(d.zone);
+  auto lignes = [&](int axe, const std::vector<double>& valeurs, int style, const QColor& couleur) {
+    if (style == 0 || valeurs.empty()) return;
+    p.setPen(QPen(couleur, 1, styleTrait(style)));
+    for (double v : valeurs) {
+      if (axe == kAxeX) p.drawLine(QPointF(d.px(v), z.top()), QPointF(d.px(v), z.bottom()));
+      else p.drawLine(QPointF(z.left(), d.py(v)), QPointF(z.right(), d.py(v)));
+    }
+  };
+  const Graduations* graduations[] = {&d.graduationsX, &d.graduationsY};
+  for (int axe : {kAxeX, kAxeY}) {
+    const Axe& a = g.axes[static_cast<size_t>(axe)];
+    lignes(axe, graduations[axe]->mineures, a.styleSecondaire, kGrilleSecondaire);
+    lignes(axe, graduations[axe]->valeurs, a.stylePrincipal, kGrillePrincipale);
+  }
+}
+
+// Axis lines at their crossings, tick marks and labels along the plot's left and bottom edges,
+// and the axis titles in their bands.
+void dessineAxes(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  const QRectF z = versQRect(d.zone);
+  const QRectF chart = versQRect(d.graphe);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(QPointF(z.left(), d.ligneAxeX), QPointF(z.right(), d.ligneAxeX));
+  p.drawLine(QPointF(d.ligneAxeY, z.top()), QPointF(d.ligneAxeY, z.bottom()));
+
+  p.setFont(versQFont(kPoliceEtiquettes));
+  const double h = hauteurTexte(kPoliceEtiquettes.taille);
+  const Graduations& gx = d.graduationsX;
+  for (size_t i = 0; i < gx.valeurs.size(); ++i) {
+    const double x = d.px(gx.valeurs[i]);
+    p.drawLine(QPointF(x, z.bottom()), QPointF(x, z.bottom() + kLongueurGraduation));
+    const QString texte = QString::fromStdString(gx.textes[i]);
+    // Centred on its tick, but kept inside the chart at both ends.
+    const double w = largeurEtiquette(gx.textes[i]) + 2;
+    const double gauche = std::clamp(x - w / 2, chart.left(), std::max(chart.left(), chart.right() - w));
+    p.drawText(QRectF(gauche, z.bottom() + kLongueurGraduation + 1, w, h), Qt::AlignCenter, texte);
+  }
+  const Graduations& gy = d.graduationsY;
+  for (size_t i = 0; i < gy.valeurs.size(); ++i) {
+    const double y = d.py(gy.valeurs[i]);
+    p.drawLine(QPointF(z.left() - kLongueurGraduation, y), QPointF(z.left(), y));
+    const double droite = z.left() - kLongueurGraduation - 2;
+    p.drawText(QRectF(d.bandeY.x, y - h / 2, std::max(1.0, droite - d.bandeY.x), h), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromStdString(gy.textes[i]));
+  }
+
+  const Axe& ax = g.axes[kAxeX];
+  if (ax.titreVisible && !ax.titre.empty()) {
+    p.setFont(versQFont(ax.policeTitre));
+    const double ht = hauteurTexte(ax.policeTitre.taille);
+    p.drawText(QRectF(d.bandeX.x, d.bandeX.y + d.bandeX.hauteur - ht, d.bandeX.largeur, ht), Qt::AlignCenter,
+               QString::fromStdString(ax.titre));
+  }
+  const Axe& ay = g.axes[kAxeY];
+  if (ay.titreVisible && !ay.titre.empty()) {
+    p.setFont(versQFont(ay.policeTitre));
+    const double ht = hauteurTexte(ay.policeTitre.taille);
+    p.save();
+    p.translate(d.bandeY.x, d.bandeY.y + d.bandeY.hauteur);
+    p.rotate(-90);
+    p.drawText(QRectF(0, 0, d.bandeY.hauteur, ht), Qt::AlignCenter, QString::fromStdString(ay.titre));
+    p.restore();
+  }
+}
+
+// Series-name labels beside the points of the series that carry them.
+void dessineEtiquettesPoints(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  for (int s = 1; s <= g.nbSeries(); ++s) {
+    const Serie& serie = *g.serie(s);
+    if (!serie.etiquettes.actives) continue;
+    const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
+    p.setFont(versQFont({"Arial", std::max(1.0f, serie.etiquettes.taille)}));
+    p.setPen(Qt::black);
+    const QString nom = QString::fromStdString(g.etiquetteColonne(s));
+    for (int r = 0; r < g.nbLignes(); ++r) {
+      auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
+      if (vx && vy) p.drawText(QPointF(d.px(*vx) + 3, d.py(*vy) - 3), nom);
+    }
+  }
+}
+
+void dessineTitre(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  if (d.titre.largeur <= 0) return;
+  p.setFont(versQFont(g.titre.police));
+  p.setPen(Qt::black);
+  const int alignement = Qt::AlignCenter | (g.titre.retourLigne ? Qt::TextWordWrap : 0);
+  QRectF occupe;
+  p.drawText(versQRect(d.titre), alignement, QString::fromStdString(g.titre.texte), &occupe);
+  cadre(p, occupe.adjusted(-4, -2, 4, 2), g.titre.styleCadre, g.titre.largeurCadre);
+}
+
+void dessineLegende(QPainter& p, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
+  if (d.legende.largeur <= 0) return;
+  const QRectF r = versQRect(d.legende);
+  p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
+  p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
+  p.drawRect(r);
+  p.setFont(versQFont(kPoliceEtiquettes));
+  double y = r.y() + 4;
+  for (int s : d.seriesLegende) {
+    if (y + d.hauteurLigneLegende > r.bottom()) break;
+    const double milieu = y + d.hauteurLigneLegende / 2;
+    const Serie& serie = *g.serie(s);
+    p.setPen(QPen(couleurSerie(g, s, couleurs), 2, styleTrait(serie.styleTrait)));
+    p.drawLine(QPointF(r.x() + 4, milieu), QPointF(r.x() + 22, milieu));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(r.x() + 26, y, r.width() - 28, d.hauteurLigneLegende), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromStdString(g.etiquetteColonne(s)));
+    y += d.hauteurLigneLegende;
+  }
 }
 
 }  // namespace
@@ -119,32 +179,8 @@ QColor couleurSerie(const ModeleGraphe& g, int serie, const CouleursCourbes& cou
   return versQColor(colourOfEntry(couleurs[static_cast<size_t>(courbe)]));
 }
 
-void placeChart(QChart* chart, const Disposition& d) {
-  if (chart->plotArea() == versQRect(d.zone)) return;
-  chart->setPlotArea(versQRect(d.zone));
-  // Now, not at the next event: a drawing may follow at once.
-  if (chart->layout()) chart->layout()->activate();
-}
-
-void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs,
-                    Support support) {
-  chart->legend()->hide();
-  chart->setTitle(QString());
-  chart->setMargins(QMargins());
-  chart->setBackgroundRoundness(0);
-  chart->setDropShadowEnabled(false);
-  chart->setBackgroundBrush(versQColor(g.fond.couleur));
-  chart->setBackgroundPen(Qt::NoPen);
-  chart->setPlotAreaBackgroundVisible(false);
-  chart->setAnimationOptions(QChart::NoAnimation);
-  if (chart->layout()) chart->layout()->setContentsMargins(0, 0, 0, 0);
-
-  axeEtiquete(chart, Qt::AlignBottom, g.axes[kAxeX], d.echelleX, d.zone.largeur);
-  axeEtiquete(chart, Qt::AlignLeft, g.axes[kAxeY], d.echelleY, d.zone.hauteur);
-
-  // The curves are drawn by an item of their own over the plot: Qt Charts series lay every
-  // point out again, and outline it, at each change.
-  chart->removeAllSeries();
+TraceCourbes prepareCourbes(const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs,
+                            Support support) {
   std::vector<TraceCourbes::Courbe> courbes;
   for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
     const Serie& serie = *g.serie(s);
@@ -168,80 +204,22 @@ void construitChart(QChart* chart, const ModeleGraphe& g, const Disposition& d, 
     for (const PointCourbe& p : courbe) c.points.append(QPointF(d.px(p.x), d.py(p.y)));
     courbes.push_back(std::move(c));
   }
-  TraceCourbes::de(chart)->montre(versQRect(d.zone), std::move(courbes));
-  placeChart(chart, d);
+  return TraceCourbes(versQRect(d.zone), std::move(courbes));
 }
 
-void dessineDecorations(QPainter& p, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs) {
+void dessineGraphe(QPainter& p, const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs,
+                   const TraceCourbes& courbes) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
+  p.setClipRect(versQRect(d.graphe), Qt::IntersectClip);
+  p.fillRect(versQRect(d.graphe), versQColor(g.fond.couleur));
+  dessineGrille(p, g, d);
+  courbes.dessine(p);
+  dessineEtiquettesPoints(p, g, d);
+  dessineAxes(p, g, d);
+  dessineTitre(p, g, d);
+  dessineLegende(p, g, d, couleurs);
   cadre(p, versQRect(d.graphe), g.fond.styleCadre, g.fond.largeurCadre);
-
-  // Axis lines: across the plot at the crossing, else on its edge.
-  p.setPen(QPen(Qt::black, 1));
-  p.drawLine(QPointF(d.zone.x, d.ligneAxeX), QPointF(d.zone.x + d.zone.largeur, d.ligneAxeX));
-  p.drawLine(QPointF(d.ligneAxeY, d.zone.y), QPointF(d.ligneAxeY, d.zone.y + d.zone.hauteur));
-
-  const Axe& ax = g.axes[kAxeX];
-  if (ax.titreVisible && !ax.titre.empty()) {
-    p.setFont(versQFont(ax.policeTitre));
-    const double h = hauteurTexte(ax.policeTitre.taille);
-    p.drawText(QRectF(d.bandeX.x, d.bandeX.y + d.bandeX.hauteur - h, d.bandeX.largeur, h), Qt::AlignCenter,
-               QString::fromStdString(ax.titre));
-  }
-  const Axe& ay = g.axes[kAxeY];
-  if (ay.titreVisible && !ay.titre.empty()) {
-    p.setFont(versQFont(ay.policeTitre));
-    const double h = hauteurTexte(ay.policeTitre.taille);
-    p.save();
-    p.translate(d.bandeY.x, d.bandeY.y + d.bandeY.hauteur);
-    p.rotate(-90);
-    p.drawText(QRectF(0, 0, d.bandeY.hauteur, h), Qt::AlignCenter, QString::fromStdString(ay.titre));
-    p.restore();
-  }
-
-  // Series-name labels beside the points of the series that carry them.
-  for (int s = 1; s <= g.nbSeries(); ++s) {
-    const Serie& serie = *g.serie(s);
-    if (!serie.etiquettes.actives) continue;
-    const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
-    p.setFont(policeGraphe("Arial", std::max(1.0f, serie.etiquettes.taille)));
-    p.setPen(Qt::black);
-    const QString nom = QString::fromStdString(g.etiquetteColonne(s));
-    for (int r = 0; r < g.nbLignes(); ++r) {
-      auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
-      if (vx && vy) p.drawText(QPointF(d.px(*vx) + 3, d.py(*vy) - 3), nom);
-    }
-  }
-
-  if (d.titre.largeur > 0) {
-    p.setFont(versQFont(g.titre.police));
-    const int alignement = Qt::AlignCenter | (g.titre.retourLigne ? Qt::TextWordWrap : 0);
-    QRectF occupe;
-    p.drawText(versQRect(d.titre), alignement, QString::fromStdString(g.titre.texte), &occupe);
-    cadre(p, occupe.adjusted(-4, -2, 4, 2), g.titre.styleCadre, g.titre.largeurCadre);
-  }
-
-  if (d.legende.largeur > 0) {
-    const QRectF r = versQRect(d.legende);
-    p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
-    p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
-    p.drawRect(r);
-    p.setFont(policeGraphe("Arial", 7));
-    double y = r.y() + 4;
-    for (int s : d.seriesLegende) {
-      if (y + d.hauteurLigneLegende > r.bottom()) break;
-      const double milieu = y + d.hauteurLigneLegende / 2;
-      const Serie& serie = *g.serie(s);
-      const QColor couleur = couleurSerie(g, s, couleurs);
-      p.setPen(QPen(couleur, 2, styleTrait(serie.styleTrait)));
-      p.drawLine(QPointF(r.x() + 4, milieu), QPointF(r.x() + 22, milieu));
-      p.setPen(Qt::black);
-      p.drawText(QRectF(r.x() + 26, y, r.width() - 28, d.hauteurLigneLegende), Qt::AlignVCenter | Qt::AlignLeft,
-                 QString::fromStdString(g.etiquetteColonne(s)));
-      y += d.hauteurLigneLegende;
-    }
-  }
   p.restore();
 }
 
@@ -251,25 +229,47 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g
   const double facteur = dpi > 0 ? 96.0 / dpi : 1.0;
   const QSizeF logique(cible.width() * facteur, cible.height() * facteur);
   const Disposition d = disposition(g, logique.width(), logique.height());
-
-  QGraphicsScene scene;
-  auto* chart = new QChart;
-  scene.addItem(chart);
-  chart->setGeometry(QRectF(QPointF(0, 0), logique));
-  construitChart(chart, g, d, couleurs, Support::Page);
-  scene.setSceneRect(QRectF(QPointF(0, 0), logique));
-  painter.fillRect(cible, versQColor(g.fond.couleur));
-  scene.render(&painter, cible, scene.sceneRect(), Qt::IgnoreAspectRatio);
-
   painter.save();
   painter.translate(cible.topLeft());
   painter.scale(cible.width() / logique.width(), cible.height() / logique.height());
-  dessineDecorations(painter, g, d, couleurs);
+  dessineGraphe(painter, g, d, couleurs, prepareCourbes(g, d, couleurs, Support::Page));
   painter.restore();
 }
 
 void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g) {
   dessineGraphe(painter, cible, g, Session::instance().Couleurs_Courbes);
+}
+
+void dessineMarquesSelection(QPainter& p, const ModeleGraphe& g, const Disposition& d, const ElementTrouve& e) {
+  std::vector<QPointF> marques;
+  auto coins = [&](const Rect& r) {
+    if (r.largeur <= 0 || r.hauteur <= 0) return;
+    const double m = 2;  // inside the rectangle, so the chart's edge does not cut them
+    marques = {{r.x + m, r.y + m}, {r.x + r.largeur - m, r.y + m}, {r.x + m, r.y + r.hauteur - m},
+               {r.x + r.largeur - m, r.y + r.hauteur - m}};
+  };
+  auto point = [&](int serie, int ligne) {
+    auto x = g.valeur(ligne, serie - 1), y = g.valeur(ligne, serie);
+    if (x && y && d.zone.contient(d.px(*x), d.py(*y))) marques.push_back({d.px(*x), d.py(*y)});
+  };
+  switch (e.element) {
+    case Element::Titre: coins(d.titre); break;
+    case Element::Legende: coins(d.legende); break;
+    case Element::Axe: coins(e.axe == kAxeX ? d.bandeX : d.bandeY); break;
+    case Element::Graphe: coins(d.graphe); break;
+    case Element::Point: point(e.serie, e.ligne); break;
+    case Element::Serie: {
+      const int pas = std::max(1, g.nbLignes() / kMarquesSerie);
+      for (int r = 0; r < g.nbLignes(); r += pas) point(e.serie, r);
+      break;
+    }
+    case Element::Trace: break;
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  for (const QPointF& m : marques) p.fillRect(QRectF(m.x() - 2, m.y() - 2, 4, 4), Qt::black);
+  p.restore();
 }
 
 }  // namespace gelva

@@ -1,15 +1,16 @@
 #pragma once
-// Drawing a ModeleGraphe: the grid and axis labels through a Qt Charts QChart, the curves by an
-// item of their own over its plot, the title, legend, axis titles and axis lines over them, all
-// placed by the core layout.
+// Drawing a ModeleGraphe, whole, with a QPainter: backdrop, grid, curves and their markers,
+// point labels, axes with their ticks and labels, axis titles, title, legend and frame, each
+// where the core layout puts it. The chart views, the copy as a picture and the printed pages
+// all draw through this one routine, so a chart looks the same on screen and on paper.
 #include <QColor>
 #include <QRectF>
 
 #include "charts/curve_colours.h"
 #include "charts/disposition_graphe.h"
 #include "charts/modele_graphe.h"
+#include "charts/ui/trace_courbes.h"
 
-class QChart;
 class QPainter;
 
 namespace gelva {
@@ -22,18 +23,18 @@ charts::Couleur depuisQColor(const QColor& c);
 QColor couleurSerie(const charts::ModeleGraphe& g, int serie, const CouleursCourbes& couleurs);
 
 // Where a chart is drawn. On screen its pixels are the chart's own, so the curves take
-// cosmetic pens, which the painter strokes far faster; a page scales the chart, and its pens
-// must scale with it.
+// cosmetic pens, which the painter strokes far faster, and only the points the pixels show; a
+// page scales the chart, and its pens must scale with it.
 enum class Support { Ecran, Page };
 
-// Rebuilds `chart` from the model, laid out by `d`.
-void construitChart(QChart* chart, const charts::ModeleGraphe& g, const charts::Disposition& d,
-                    const CouleursCourbes& couleurs, Support support);
-// Only the plot area, after a change of size.
-void placeChart(QChart* chart, const charts::Disposition& d);
-// Title, legend, axis titles and axis lines, in the chart's pixels.
-void dessineDecorations(QPainter& p, const charts::ModeleGraphe& g, const charts::Disposition& d,
-                        const CouleursCourbes& couleurs);
+// The curves of `g` in the pixels of layout `d`, ready to draw.
+TraceCourbes prepareCourbes(const charts::ModeleGraphe& g, const charts::Disposition& d,
+                            const CouleursCourbes& couleurs, Support support);
+
+// The whole chart laid out by `d`, in the painter's units taken as the chart's pixels, with
+// its curves prepared for that layout.
+void dessineGraphe(QPainter& p, const charts::ModeleGraphe& g, const charts::Disposition& d,
+                   const CouleursCourbes& couleurs, const TraceCourbes& courbes);
 
 // Draws the whole chart into `cible` of any painter (screen, image, printer page): the chart
 // is laid out at the size `cible` has at 96 dots per inch and scaled into it.
@@ -41,5 +42,10 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const charts::ModeleG
                    const CouleursCourbes& couleurs);
 // The same with the program's curve colours.
 void dessineGraphe(QPainter& painter, const QRectF& cible, const charts::ModeleGraphe& g);
+
+// The small squares that show on screen which element a click picked: the corners of the
+// title, legend, axis band or chart, the points of a curve, or the one point.
+void dessineMarquesSelection(QPainter& p, const charts::ModeleGraphe& g, const charts::Disposition& d,
+                             const charts::ElementTrouve& e);
 
 }  // namespace gelva

@@ -4,21 +4,8 @@
 
 namespace gelva {
 
-TraceCourbes* TraceCourbes::de(QGraphicsItem* chart) {
-  for (QGraphicsItem* enfant : chart->childItems())
-    if (enfant->type() == Type) return static_cast<TraceCourbes*>(enfant);
-  auto* trace = new TraceCourbes;
-  trace->setParentItem(chart);
-  // Over the grid and the axis labels of the chart; its title and legend are drawn over it.
-  trace->setZValue(1000);
-  return trace;
-}
-
-void TraceCourbes::montre(const QRectF& zone, std::vector<Courbe> courbes) {
-  prepareGeometryChange();
-  zone_ = zone;
-  courbes_ = std::move(courbes);
-  segments_.assign(courbes_.size(), {});
+TraceCourbes::TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes)
+    : zone_(zone), courbes_(std::move(courbes)), segments_(courbes_.size()) {
   for (size_t i = 0; i < courbes_.size(); ++i) {
     Courbe& c = courbes_[i];
     if (c.pen.widthF() <= 1) continue;
@@ -27,26 +14,25 @@ void TraceCourbes::montre(const QRectF& zone, std::vector<Courbe> courbes) {
     lignes.reserve(c.points.size());
     for (qsizetype k = 1; k < c.points.size(); ++k) lignes.append(QLineF(c.points[k - 1], c.points[k]));
   }
-  update();
 }
 
-void TraceCourbes::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  painter->save();
-  painter->setClipRect(zone_, Qt::IntersectClip);
-  painter->setBrush(Qt::NoBrush);
+void TraceCourbes::dessine(QPainter& painter) const {
+  painter.save();
+  painter.setClipRect(zone_, Qt::IntersectClip);
+  painter.setBrush(Qt::NoBrush);
   for (size_t i = 0; i < courbes_.size(); ++i) {
     const Courbe& c = courbes_[i];
-    painter->setPen(c.pen);
+    painter.setPen(c.pen);
     if (c.pen.widthF() <= 1)
-      painter->drawPolyline(c.points);
+      painter.drawPolyline(c.points);
     else
-      painter->drawLines(segments_[i]);
+      painter.drawLines(segments_[i]);
     if (c.marque.isNull()) continue;
     const QSizeF taille = c.marque.deviceIndependentSize();
     for (const QPointF& p : c.points)
-      painter->drawImage(QRectF(p - QPointF(taille.width() / 2, taille.height() / 2), taille), c.marque);
+      painter.drawImage(QRectF(p - QPointF(taille.width() / 2, taille.height() / 2), taille), c.marque);
   }
-  painter->restore();
+  painter.restore();
 }
 
 }  // namespace gelva

@@ -1,34 +1,32 @@
 #pragma once
-// The curves of a chart, drawn over its plot area as polylines in their pens, with their
-// markers: one call a curve, however long its table.
-#include <QGraphicsItem>
+// The curves of a chart in its pixels, with their pens and markers, drawn as polylines over its
+// plot area: one call a curve, however long its table. Prepared once for a layout, drawn at
+// every paint.
 #include <QImage>
-#include <QPen>
 #include <QLineF>
 #include <QList>
+#include <QPen>
 #include <QPolygonF>
+#include <QRectF>
 #include <vector>
+
+class QPainter;
 
 namespace gelva {
 
-class TraceCourbes : public QGraphicsItem {
+class TraceCourbes {
  public:
-  enum { Type = UserType + 1 };
-
   struct Courbe {
     QPolygonF points;  // in the chart's pixels
     QPen pen;
     QImage marque;  // drawn centred on every point; none when null
   };
 
-  // The item of the curves of `chart`, made the first time.
-  static TraceCourbes* de(QGraphicsItem* chart);
+  TraceCourbes() = default;
+  TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes);
 
-  void montre(const QRectF& zone, std::vector<Courbe> courbes);
-
-  int type() const override { return Type; }
-  QRectF boundingRect() const override { return zone_; }
-  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+  // Clipped to the plot area.
+  void dessine(QPainter& painter) const;
 
  private:
   QRectF zone_;

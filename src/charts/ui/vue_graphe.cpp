@@ -1,49 +1,38 @@
 #include "charts/ui/vue_graphe.h"
 
-#include <QChart>
 #include <QMouseEvent>
+#include <QPainter>
 
-#include "frame/ui/session.h"
 #include "charts/ui/dessin_graphe.h"
+#include "frame/ui/session.h"
 
 namespace gelva {
 
 using namespace charts;
 
-VueGraphe::VueGraphe(QWidget* parent) : QChartView(new QChart, parent) {
-  setRenderHint(QPainter::Antialiasing, false);
+VueGraphe::VueGraphe(QWidget* parent) : QWidget(parent) {
   setMinimumSize(40, 30);
-  setMouseTracking(false);
-  setRubberBand(QChartView::NoRubberBand);
-  redessine();
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Disposition VueGraphe::disposition() const {
-  return charts::disposition(modele_, viewport()->width(), viewport()->height());
-}
+Disposition VueGraphe::disposition() const { return charts::disposition(modele_, width(), height()); }
 
 void VueGraphe::redessine() {
-  aConstruire_ = true;
-  if (isVisible()) construit();
+  aPreparer_ = true;
+  update();
 }
 
-void VueGraphe::construit() {
-  aConstruire_ = false;
-  setBackgroundBrush(versQColor(modele_.fond.couleur));
-  construitChart(chart(), modele_, disposition(), Session::instance().Couleurs_Courbes, Support::Ecran);
-  scene()->update();
-  viewport()->update();
-}
-
-void VueGraphe::showEvent(QShowEvent* event) {
-  QChartView::showEvent(event);
-  if (aConstruire_) construit();
-}
-
-void VueGraphe::paintEvent(QPaintEvent* event) {
-  // A picture taken of a chart never shown paints it all the same.
-  if (aConstruire_) construit();
-  QChartView::paintEvent(event);
+void VueGraphe::paintEvent(QPaintEvent*) {
+  if (aPreparer_) {
+    disposition_ = disposition();
+    courbes_ = prepareCourbes(modele_, disposition_, Session::instance().Couleurs_Courbes, Support::Ecran);
+    aPreparer_ = false;
+  }
+  QPainter p(this);
+  dessineGraphe(p, modele_, disposition_, Session::instance().Couleurs_Courbes, courbes_);
+  // New data drop the marks of a point or curve picked in the old ones.
+  if (selection_ && versionSelection_ == modele_.versionDonnees())
+    dessineMarquesSelection(p, modele_, disposition_, *selection_);
 }
 
 ElementTrouve VueGraphe::elementAt(QPointF position) const {
@@ -56,13 +45,19 @@ QPointF VueGraphe::positionValeur(double x, double y) const {
 }
 
 void VueGraphe::resizeEvent(QResizeEvent* event) {
-  QChartView::resizeEvent(event);
+  QWidget::resizeEvent(event);
   // The labels of the axes and the layout follow the size.
   redessine();
 }
 
 void VueGraphe::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit elementClique(elementAt(event->position()));
+  if (event->button() == Qt::LeftButton) {
+    const ElementTrouve e = elementAt(event->position());
+    selection_ = e.element == Element::Trace ? std::nullopt : std::optional(e);
+    versionSelection_ = modele_.versionDonnees();
+    update();
+    emit elementClique(e);
+  }
   emit boutonPresse(event->button(), event->globalPosition().toPoint());
   event->accept();
 }
@@ -70,15 +65,6 @@ void VueGraphe::mousePressEvent(QMouseEvent* event) {
 void VueGraphe::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit elementActive(elementAt(event->position()));
   event->accept();
-}
-
-// No rubber band, no scrolling: the chart does not move under the mouse.
-void VueGraphe::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-void VueGraphe::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-
-void VueGraphe::drawForeground(QPainter* painter, const QRectF& rect) {
-  QChartView::drawForeground(painter, rect);
-  dessineDecorations(*painter, modele_, disposition(), Session::instance().Couleurs_Courbes);
 }
 
 }  // namespace gelva

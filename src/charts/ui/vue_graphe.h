@@ -1,24 +1,32 @@
 #pragma once
 // VueGraphe: a chart control on a window. It holds its ModeleGraphe and draws exactly that
-// model; callers change the model and call redessine(). Clicks and presses are reported with
-// the element under the mouse (the chart protocol keeps the selection state from them).
-#include <QChartView>
+// model, through the one chart drawing that the copy and the printed pages use too; callers
+// change the model and call redessine(). Clicks and presses are reported with the element under
+// the mouse (the chart protocol keeps the selection state from them); the element picked shows
+// its selection marks.
+#include <QWidget>
+#include <optional>
 
 #include "charts/disposition_graphe.h"
 #include "charts/modele_graphe.h"
+#include "charts/ui/trace_courbes.h"
 
 namespace gelva {
 
-class VueGraphe : public QChartView {
+class VueGraphe : public QWidget {
   Q_OBJECT
  public:
   explicit VueGraphe(QWidget* parent = nullptr);
 
   charts::ModeleGraphe& modele() { return modele_; }
   const charts::ModeleGraphe& modele() const { return modele_; }
-  // Draws the model again, whole. A chart out of sight (on a tab not shown) is drawn when it
-  // shows or is painted: a results window fills charts on tabs the user may never open.
+  // Draws the model again, whole. A chart out of sight (on a tab not shown) is laid out when it
+  // is painted: a results window fills charts on tabs the user may never open.
   void redessine();
+
+  // The surface the chart is drawn on and clicked: the view itself.
+  QWidget* viewport() { return this; }
+  const QWidget* viewport() const { return this; }
 
   charts::Disposition disposition() const;
   charts::ElementTrouve elementAt(QPointF position) const;
@@ -33,20 +41,20 @@ class VueGraphe : public QChartView {
   void boutonPresse(Qt::MouseButton bouton, QPoint positionGlobale);
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void drawForeground(QPainter* painter, const QRectF& rect) override;
 
  private:
-  void construit();
-
   charts::ModeleGraphe modele_;
-  bool aConstruire_ = true;  // the chart does not show the model yet
+  // What the last paint laid out, kept until the model or the size changes.
+  bool aPreparer_ = true;
+  charts::Disposition disposition_;
+  TraceCourbes courbes_;
+  // The element picked last on this chart, shown by its marks while the data stay the same.
+  std::optional<charts::ElementTrouve> selection_;
+  uint64_t versionSelection_ = 0;
 };
 
 }  // namespace gelva

@@ -263,8 +263,7 @@ bool MDIForm1::bandVisible(int band) const { return !(band == 1 ? toolbar1_ : to
 
 void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
   if (key == "Enregistrer") {
-    if (action("Enregistrer_Projet")->isEnabled()) trigger("Enregistrer_Projet");
-    else if (Enregistrer_Projet_Sous) Enregistrer_Projet_Sous();
+    if (enregistre) enregistre();
     return;
   }
   for (const auto& c : kToolCommands) {
@@ -339,8 +338,9 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
   const MsgAnswer answer =
       s.dialogs().message(this, s.TabERR(157), s.TabTXT(1), MsgButtons::YesNoCancel, MsgIcon::Question);
   bool end = answer == MsgAnswer::No;
-  // Yes ends the program only once the project is saved: a cancelled or failed save keeps it.
-  if (answer == MsgAnswer::Yes) end = Enregistrer_Projet_Sous && Enregistrer_Projet_Sous();
+  // Yes ends the program only once the project is saved, under its name as the tool bar's save
+  // does: a cancelled or failed save keeps it.
+  if (answer == MsgAnswer::Yes) end = enregistre && enregistre();
   if (!end) {
     event->ignore();
     return;

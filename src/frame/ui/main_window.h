@@ -58,6 +58,9 @@ class MDIForm1 : public QMainWindow {
 
   // Hooks of the subsystems the frame calls.
   std::function<bool()> Enregistrer_Projet_Sous;  // save-as: true once saved
+  // The tool bar's "Enregistrer": under the project's name when it has one and the plain save
+  // is enabled, else save-as; true once saved.
+  std::function<bool()> enregistre;
   std::function<void(int module)> afficheModule;  // Affiche_Fenetre_* by module number
   std::function<void(bool refit)> actualise3D;
   std::function<void()> loadSceneWindow;          // the 3D window, loaded with the main window

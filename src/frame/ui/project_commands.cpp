@@ -55,6 +55,7 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.setCommand("Titre_et_commentaires", [] { Form30::load(false); });
   for (int k = 1; k <= 4; ++k) main.setCommand(QString("hist%1").arg(k), [this, k] { hist_Click(k); });
   main.Enregistrer_Projet_Sous = [this] { return Enregistrer_Projet_Sous(); };
+  main.enregistre = [this] { return enregistre(); };
   main.startWithoutProject = [] { Form30::load(true); };
   main.startWithProject = [this](const QString& path) {
     openProject(path, QString::fromStdString(folderOf(path.toStdString())));
@@ -120,6 +121,12 @@ SaveOutcome ProjectCommands::saveAs() {
 
 bool ProjectCommands::Enregistrer_Projet_Sous() { return saveAs() == SaveOutcome::Saved; }
 
+bool ProjectCommands::enregistre() {
+  const bool named = !q(Session::instance().projet.Chemin_Projet).trimmed().isEmpty();
+  if (named && main_.action("Enregistrer_Projet")->isEnabled()) return Enregistrer_Projet_Click();
+  return Enregistrer_Projet_Sous();
+}
+
 bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
   Projet& p = s.projet;
@@ -135,20 +142,19 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   return true;
 }
 
-bool ProjectCommands::offerToSave(bool cancelStops) {
+bool ProjectCommands::offerToSave() {
   Session& s = Session::instance();
   if (!main_.projectOpen()) return true;
   if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Critical,
                           MsgAnswer::No) != MsgAnswer::Yes)
     return true;
   auto path = askSavePath(false);
-  if (!path) return !cancelStops;
-  return saveTo(*path, false, false);
+  return path && saveTo(*path, false, false);
 }
 
 void ProjectCommands::Ouvrir_Projet_Click() {
   Session& s = Session::instance();
-  if (!offerToSave(true)) return;
+  if (!offerToSave()) return;
   const QString initial = q(s.projet.Chemin_Projet).trimmed();
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   auto chosen = s.dialogs().openFile(&main_, main_.action("Ouvrir_Projet")->text().remove('&'), kProjectFilter,
@@ -160,7 +166,7 @@ void ProjectCommands::Ouvrir_Projet_Click() {
 
 void ProjectCommands::hist_Click(int k) {
   const app::HistoryEntry entry = history_.history().entry(k);
-  if (!offerToSave(false)) return;
+  if (!offerToSave()) return;
   if (Trim(entry.path).empty()) return;
   // The project's own folder, whatever folder the entry recorded.
   openProject(q(Trim(entry.path)), q(folderOf(Trim(entry.path))), false);
@@ -206,8 +212,17 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
 
 void ProjectCommands::Nouveau_Projet_Click() {
   Session& s = Session::instance();
-  // A cancelled dialog goes on to the new project; a save that was not written keeps the work.
-  if (saveAs() == SaveOutcome::NotSaved) return;
+  // Only a save that was written, or No, goes on: Cancel in the question or in the save dialog
+  // gives up the new project and keeps the work.
+  switch (askSaveFirst(&main_, s.TabTXT(902))) {
+    case SaveFirst::GiveUp:
+      return;
+    case SaveFirst::Save:
+      if (saveAs() != SaveOutcome::Saved) return;
+      break;
+    case SaveFirst::DontSave:
+      break;
+  }
   for (const char* name : {"Form22", "Form30"}) s.unload(name);
   if (unloadProjectWindows) unloadProjectWindows(true);
   s.unload("Form10");

@@ -28,6 +28,8 @@ class ProjectCommands : public QObject {
   bool Enregistrer_Projet_Click();
   // Asks for a name and saves there; true once saved.
   bool Enregistrer_Projet_Sous();
+  // Under the project's name when it has one and the plain save is enabled, else save-as.
+  bool enregistre();
   SaveOutcome saveAs();
   void hist_Click(int k);
   // Opens a project file: the current project is kept, with the reason shown, when the file
@@ -47,8 +49,8 @@ class ProjectCommands : public QObject {
   // Saves the project to `path`: the paths change only when the save succeeds.
   bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
   // Offers to save the current project before another one is opened; false: stop, the
-  // project stays as it is (a save that failed, or a cancel where `cancelStops`).
-  bool offerToSave(bool cancelStops);
+  // project stays as it is (a save dialog cancelled or a save that failed).
+  bool offerToSave();
   void recordInHistory();
 
   MDIForm1& main_;

@@ -42,6 +42,19 @@ bool mayReplace(QWidget* parent, const QString& path) {
                              MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
 
+SaveFirst askSaveFirst(QWidget* parent, const QString& question) {
+  Session& s = Session::instance();
+  switch (s.dialogs().message(parent, question, s.TabTXT(903), MsgButtons::YesNoCancel, MsgIcon::Question,
+                              MsgAnswer::Yes)) {
+    case MsgAnswer::Yes:
+      return SaveFirst::Save;
+    case MsgAnswer::No:
+      return SaveFirst::DontSave;
+    default:
+      return SaveFirst::GiveUp;
+  }
+}
+
 bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet) {
   if (!projet.partlyRead) return true;
   Session& s = Session::instance();

@@ -16,6 +16,11 @@ bool mayReplace(QWidget* parent, const QString& path);
 // that could not be read; true for a project read whole or on Yes (No is the default).
 bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet);
 
+// The question a command asks before it replaces or empties data: save them first (Yes), go
+// on without saving (No), or give up the command (Cancel, or the box closed).
+enum class SaveFirst { Save, DontSave, GiveUp };
+SaveFirst askSaveFirst(QWidget* parent, const QString& question);
+
 // Warns, field by field, of the characters that will become "?" in the project file; true when
 // there are none or on Yes (No is the default).
 bool maySaveTexts(QWidget* parent, const Projet& projet);

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_protocol.h"
 
 namespace gelva {
 
@@ -15,7 +16,9 @@ void placeOnFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& fa
 
 void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute) {
   placeOnFaultyCell(grid, faute);
-  grid->setFocus();
+  // The keys typed next go to the faulty cell, and replace what it holds.
+  if (GridProtocol* protocol = GridProtocol::of(grid)) protocol->endTyping();
+  grid->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace gelva

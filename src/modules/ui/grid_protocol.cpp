@@ -80,8 +80,10 @@ bool GridProtocol::viewportEvent(QEvent* event) {
 
 bool GridProtocol::gridEvent(QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
-    // A pop-up menu or another application taking the focus does not end the grid's turn.
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // Whatever takes the focus, the cell typed is ended: coming back never adds to it.
+    if (reason != Qt::PopupFocusReason) endTyping();
+    // A pop-up menu or another application taking the focus does not end the grid's turn.
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
       Session::instance().Tableau_Actif = 0;
     return false;
@@ -89,10 +91,15 @@ bool GridProtocol::gridEvent(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* e = static_cast<QKeyEvent*>(event);
   if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  if (enterMovesDown && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, e->modifiers());
-    QCoreApplication::sendEvent(grid_, &down);
-    return true;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // Tab from the last cell (Shift+Tab from the first) goes on to the next control.
+      return !readOnly && moveFromCell(e->key());
+    default:
+      break;
   }
   if (e->key() == Qt::Key_Delete) {
     if (!readOnly) blankSelection();
@@ -146,6 +153,44 @@ void GridProtocol::blankSelection() {
       changed = true;
     }
   if (changed) emit cellsEdited();
+}
+
+void GridProtocol::endTyping() {
+  saisie_.Texte_Avant_Edition = GridAdapter(grid_).Text().toStdString();
+}
+
+bool GridProtocol::moveFromCell(int key) {
+  GridAdapter g(grid_);
+  const int rows = g.Rows(), cols = g.Cols();
+  int row = g.Row(), col = g.Col();
+  endTyping();
+  if (row < 1 || col < 1 || row >= rows || col >= cols) return false;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    int next = row + 1;
+    while (next < rows && grid_->isRowHidden(next)) ++next;
+    // The last row keeps its cell: the next key starts a new value there.
+    if (next < rows) g.select(next, col, next, col);
+    return true;
+  }
+  // The cells typed in, row after row: shown columns, and none that takes no typing.
+  auto typed = [&](int r, int c) {
+    return !grid_->isRowHidden(r) && !grid_->isColumnHidden(c) && (!cellEditable || cellEditable(r, c));
+  };
+  const int step = key == Qt::Key_Tab ? 1 : -1;
+  for (;;) {
+    col += step;
+    if (col >= cols) {
+      col = 1;
+      ++row;
+    } else if (col < 1) {
+      col = cols - 1;
+      --row;
+    }
+    if (row < 1 || row >= rows) return false;
+    if (typed(row, col)) break;
+  }
+  g.select(row, col, row, col);
+  return true;
 }
 
 void GridProtocol::openFlottant(const QPoint& globalPos) {

@@ -1,8 +1,10 @@
 #pragma once
 // How every data grid answers the user: a click makes it the current grid of the session and
-// marks it active for the tool bar; typed keys go through the cell-typing rules; Delete blanks
-// the selected cells; the right button opens the grid pop-up menu; losing the focus clears the
-// active mark.
+// marks it active for the tool bar; typed keys go through the cell-typing rules; Enter ends
+// the cell and moves down, Tab and Shift+Tab end it and move right and left (to the next or
+// previous row at a row's end; the focus goes on to the next control only from the grid's
+// last cell or back from its first); Delete blanks the selected cells; the right button opens
+// the grid pop-up menu; losing the focus ends the cell and clears the active mark.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -29,10 +31,8 @@ class GridProtocol : public QObject {
   std::function<bool(int row, int col)> cellEditable;
   // The database grid: its column 1 (layer names) takes any character.
   bool nameGrid = false;
-  // Grids that are only read and copied take no typing and no Delete.
+  // Grids that are only read and copied take no typing, no Delete and no Enter or Tab moves.
   bool readOnly = false;
-  // Enter acts as the down arrow (grids typed row after row).
-  bool enterMovesDown = false;
   // The menu of the right button; by default the "Flottant" menu of the main window.
   std::function<QMenu*()> flottantMenu;
 
@@ -43,6 +43,9 @@ class GridProtocol : public QObject {
   void typeKey(char32_t key);
   // Blanks the selected data cells.
   void blankSelection();
+  // Ends the typing of the current cell: it keeps its text, and the next key typed starts a new
+  // value, as in a cell just reached.
+  void endTyping();
 
  signals:
   // Typing or Delete changed the texts of cells.
@@ -61,6 +64,8 @@ class GridProtocol : public QObject {
   void clicked();
   void openFlottant(const QPoint& globalPos);
   void selectFromFixedCell(int row, int col);
+  // Enter, Tab and Shift+Tab; false when the key leaves the grid.
+  bool moveFromCell(int key);
 
   QPointer<QTableWidget> grid_;
   // The table and its viewport as they were when the protocol was attached: the protocol is the

@@ -8,6 +8,7 @@
 
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "modules/module_file.h"
 #include "modules/ui/form24.h"
@@ -22,6 +23,14 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString entryTitle(MDIForm1& main, std::string_view entry) {
   QAction* a = main.action(qtext(entry));
   return a ? a->text().remove('&') : QString();
+}
+
+// Messages of the module commands.
+constexpr int kMessageSupprimerModule = 209;  // remove the module and its data? (%1: the module)
+constexpr int kMessageEffacerModule = 210;    // the module's data will be erased: save first?
+
+QString withModule(int message, int module) {
+  return Session::instance().TabERR(message).arg(qtext(moduleInfo(*moduleOfNumber(module)).name));
 }
 }  // namespace
 
@@ -38,8 +47,16 @@ ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {
 }
 
 void ModuleCommands::Nouveau_Module() {
-  // Whatever the answer or its outcome, the chooser comes.
-  if (main_.Enregistrer_Projet_Sous) main_.Enregistrer_Projet_Sous();
+  // The chooser comes after a save that was written, or after No: Cancel gives the command up.
+  switch (askSaveFirst(&main_, Session::instance().TabTXT(902))) {
+    case SaveFirst::GiveUp:
+      return;
+    case SaveFirst::Save:
+      if (!main_.Enregistrer_Projet_Sous || !main_.Enregistrer_Projet_Sous()) return;
+      break;
+    case SaveFirst::DontSave:
+      break;
+  }
   main_.action("Enregistrer_Projet")->setEnabled(false);
   Form9* chooser = Form9::load();
   auto* frame = qobject_cast<QMdiSubWindow*>(chooser->parentWidget());
@@ -54,11 +71,21 @@ void ModuleCommands::Nouveau_Module() {
 
 void ModuleCommands::Nouveau(int module) {
   Session& s = Session::instance();
-  // Whatever the answer or its outcome, the new calculation goes on.
-  if (module == moduleNumber(ModuleId::Windaxel))
-    Enregistrer(module);
-  else if (main_.Enregistrer_Projet_Sous)
-    main_.Enregistrer_Projet_Sous();
+  // The module is emptied after a save that was written (the project, or WINDAXEL's own data
+  // file), or after No: Cancel, in the question or in the save dialog, keeps its data.
+  switch (askSaveFirst(&main_, withModule(kMessageEffacerModule, module))) {
+    case SaveFirst::GiveUp:
+      return;
+    case SaveFirst::Save: {
+      const bool saved = module == moduleNumber(ModuleId::Windaxel)
+                             ? Enregistrer(module)
+                             : main_.Enregistrer_Projet_Sous && main_.Enregistrer_Projet_Sous();
+      if (!saved) return;
+      break;
+    }
+    case SaveFirst::DontSave:
+      break;
+  }
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).reset();
   s.moduleWindows().affiche(module);
@@ -133,6 +160,10 @@ void ModuleCommands::Supprimer(int module) {
   Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   if (!id) return;
+  // The entry stands right under the module's save: nothing goes without a Yes.
+  if (s.dialogs().message(&main_, withModule(kMessageSupprimerModule, module), s.messageTitle(), MsgButtons::YesNo,
+                          MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    return;
   s.moduleWindows().unload(module);
   s.projet.section(*id).reset();
 }

@@ -1,5 +1,6 @@
 #include "printing/ui/chart_printing.h"
 
+#include "charts/echelle_auto.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/vue_graphe.h"
 
@@ -22,11 +23,9 @@ GridTexts PrintableChartView::dataCells() const {
 void ModelPicture::paint(QPainter& painter, const QRectF& target) const { dessineGraphe(painter, target, model_); }
 
 bool anchorXAxisAtZero(charts::ModeleGraphe& g) {
-  charts::Echelle scale = g.echelleTracee(charts::kAxeX);
+  const charts::Echelle scale = g.echelleTracee(charts::kAxeX);
   if (!(scale.minimum > 0)) return false;
-  scale.automatique = false;
-  scale.minimum = 0;
-  g.axes[charts::kAxeX].echelle = scale;
+  g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
   return true;
 }
 

@@ -31,6 +31,7 @@
 #include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/twips.h"
+#include "charts/echelle_auto.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -278,13 +279,9 @@ void Form10::regleAxes() {
     VueGraphe* v = charts_.at(c.name);
     charts::ModeleGraphe& g = v->modele();
     charts::Echelle scale = g.echelleTracee(charts::kAxeX);
+    // The labels keep the chart's own form: round ticks, plain within a legible range.
     const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(c.name) == "MSChart8");
-    g.axes[charts::kAxeX].format = std::string(choice.format);
-    if (choice.pinMinimumToZero) {
-      scale.automatique = false;
-      scale.minimum = 0;
-      g.axes[charts::kAxeX].echelle = scale;
-    }
+    if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
     v->redessine();
   }
 }
@@ -455,8 +452,13 @@ void Form10::Combo_Quantite_Click(size_t column) {
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   chart->modele().axes[charts::kAxeX].titre = box->currentText().toStdString();
   chart->redessine();
-  const auto labels =
-      chooserLabels(n, charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()));
+  Extremes_Choix(column);
+}
+
+void Form10::Extremes_Choix(size_t column) {
+  const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
+  const auto labels = chooserLabels(choosers_.at(column)->currentIndex(), charts::Min_Donnees(chart->modele()),
+                                    charts::Max_Donnees(chart->modele()));
   for (QLabel* l : extremes_[column]) l->setVisible(labels.has_value());
   if (!labels) return;
   extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
@@ -504,7 +506,11 @@ void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
   Colonnes_Resultat = results::Charge_Colonnes_Resultats(table(path), k, available, chosen,
                                                          Session::instance().Module_Courant, joravenReferenceLevel);
-  for (size_t i = 0; i < choosers_.size(); ++i) Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
+  // The labels follow the curves now drawn: after ">>" they cover every curve, not the first.
+  for (size_t i = 0; i < choosers_.size(); ++i) {
+    Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
+    Extremes_Choix(i);
+  }
 }
 
 namespace {

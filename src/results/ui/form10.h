@@ -91,6 +91,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Extremes_Remplissage(size_t column);
   // Puts the chooser's choice into its chart (no title, no labels).
   void Trace_Courbe_Resultats(size_t column, int choice);
+  // What a chooser writes under quantity chart `column`: its four labels shown with the
+  // chart's minimum and maximum in the choosers' form while it chooses a quantity, else hidden.
+  void Extremes_Choix(size_t column);
   // Fills a result grid with section k of the table the path names, under the headings of
   // the template (in the language's template folder). A file that cannot be read leaves the
   // heading row alone, so no earlier table stays on screen.
@@ -116,8 +119,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // k + 1 into Text1; the section shown, nothing without a section.
   std::optional<size_t> Affiche_Increment(long long k);
 
-  // The X-axis label format of the current tab's charts, chosen from their ranges; a positive
-  // minimum is pinned to 0.
+  // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
 
   void Command9_Click();   // ">": the typed curve into the drawn ones

@@ -23,6 +23,7 @@
 #include "frame/ui/status_hints.h"
 #include "frame/ui/toolbar_icons.h"
 #include "base/ui/twips.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
@@ -278,9 +279,11 @@ bool Form22::Valider() {
       const QString column = g.TextMatrix(0, colonneFautive_).simplified();
       text += "\n" + g.TextMatrix(ligneFautive_, 1).trimmed() + " : " +
               (column.isEmpty() ? QString::number(colonneFautive_) : column);
-      g.setRow(ligneFautive_);
-      g.setCol(colonneFautive_);
     }
+    // The faulty cell, when the check names one, takes the keys again once the message is read.
+    std::optional<FauteCellule> faute;
+    if (ligneFautive_ >= 1 && colonneFautive_ >= 1) faute = FauteCellule{ligneFautive_, colonneFautive_, {}, {}};
+    focusFaultyCell(Grid1, faute);
     s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }

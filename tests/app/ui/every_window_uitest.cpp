@@ -133,7 +133,11 @@ const std::vector<Opener>& openers() {
       {"Form55", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Num_Fig", "Form55"); }},
       {"Form58", [](const Bench&) -> QWidget* { return Form58::load(); }},
       {"Form6", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Importer", "Form6"); }},
-      {"Form9", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Nouveau_Module", "Form9"); }},
+      {"Form9",
+       [](const Bench& b) -> QWidget* {
+         b.dialogs->answers.push_back(MsgAnswer::No);  // no save first
+         return b.show<QWidget>("Nouveau_Module", "Form9");
+       }},
       {"Form22",
        [](const Bench& b) -> QWidget* {
          b.layers();

@@ -44,14 +44,16 @@ TEST(ResultatsCalvorin, TablesCurvesAndExtremes) {
   ASSERT_EQ(r.lignes2.size(), 2U);  // the grid: heading, two rows, one empty
   EXPECT_EQ(r.lignes2[1], (std::array<std::string, 3>{"2", "30", "0.001"}));
   EXPECT_EQ(r.courbes, (std::vector<std::string>{"Point  1", "Point  2"}));
-  // Curve of point 1 only; MSChart8 (entry 0) has no labels.
+  // Curve of point 1 only, its own extremes (not 0); MSChart8 (entry 0) has no labels.
   const auto [mini, maxi] = extremesQuantite(r.colonnes, 1);
-  EXPECT_DOUBLE_EQ(mini, 0);
+  EXPECT_DOUBLE_EQ(mini, 20);
   EXPECT_DOUBLE_EQ(maxi, 100);
   ASSERT_TRUE(r.extremes[0]);
+  EXPECT_EQ(r.extremes[0]->minimum, "20.0");
   EXPECT_EQ(r.extremes[0]->maximum, "100.0");
   ASSERT_TRUE(r.extremes[1]);
-  EXPECT_EQ(r.extremes[1]->maximum, "0.013");
+  EXPECT_EQ(r.extremes[1]->minimum, "0.0005");
+  EXPECT_EQ(r.extremes[1]->maximum, "0.0125");
   ASSERT_TRUE(r.extremes[3]);
   EXPECT_EQ(r.extremes[3]->minimum, "-2.00E-04");  // a small negative minimum: scientific
   EXPECT_EQ(r.extremes[3]->maximum, "1.40E-02");

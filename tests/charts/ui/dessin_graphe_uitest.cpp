@@ -1,11 +1,15 @@
 #include <array>
+#include <climits>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtTest>
+#include <vector>
 
 #include "frame/ui/session.h"
 #include "charts/services_graphe.h"
+#include "charts/ui/commandes_graphe.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/marques.h"
 #include "charts/ui/vue_graphe.h"
@@ -26,6 +30,56 @@ ModeleGraphe diagonal() {
   for (Axe& a : g.axes) a.echelle = {false, 0, 10, 5, 1};
   return g;
 }
+
+// A paint device that draws nothing and records each text the painter writes, at the place
+// it lands on the device.
+class RecordingEngine : public QPaintEngine {
+ public:
+  struct Text {
+    QString text;
+    QPointF at;
+  };
+  std::vector<Text> texts;
+
+  RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawTextItem(const QPointF& p, const QTextItem& item) override {
+    texts.push_back({item.text(), state->transform().map(p)});
+  }
+  Type type() const override { return QPaintEngine::User; }
+};
+
+class RecordingDevice : public QPaintDevice {
+ public:
+  RecordingDevice(QSize size, int dpi) : size_(size), dpi_(dpi) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const std::vector<RecordingEngine::Text>& texts() const { return engine_.texts; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmWidthMM: return qRound(size_.width() * 25.4 / dpi_);
+      case PdmHeightMM: return qRound(size_.height() * 25.4 / dpi_);
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+      case PdmDepth: return 32;
+      case PdmNumColors: return INT_MAX;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  QSize size_;
+  int dpi_;
+  mutable RecordingEngine engine_;
+};
 
 bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
 
@@ -100,6 +154,62 @@ class DessinGrapheTest : public QObject {
     }
     QVERIFY(ink[0] > 0);
     QVERIFY2(ink[1] > 0.5 * ink[0] && ink[1] < 2 * ink[0], qPrintable(QString("%1 %2").arg(ink[0]).arg(ink[1])));
+  }
+
+  // One chart drawn by its view on screen and into a 600-dpi page: the same texts at the same
+  // places of the chart, the round ticks, titles and legend included.
+  void screenAndPaperDrawTheSameTexts() {
+    VueGraphe vue;
+    vue.resize(480, 320);
+    ModeleGraphe& g = vue.modele();
+    Init_Graphique(g, 16, "Module pressiométrique", "EM (kPa)", "Cote (m)", true, 1);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1000.0, -2.0, 1200.0, -2.0}, {2800.0, -8.0, 2000.0, -9.0}}, serie, true);
+    g.axes[kAxeX].echelle = {false, 0, 2800, 3, 1};
+    vue.redessine();
+    RecordingDevice screen(vue.size(), 96);
+    vue.render(&screen);
+
+    const double scale = 600.0 / 96.0;
+    RecordingDevice page(QSize(qRound(480 * scale), qRound(320 * scale)), 600);
+    {
+      QPainter p(&page);
+      dessineGraphe(p, QRectF(0, 0, 480 * scale, 320 * scale), g);
+    }
+    const auto& a = screen.texts();
+    const auto& b = page.texts();
+    QStringList shown;
+    for (const auto& t : a) shown << t.text;
+    for (const char* expected : {"Module pressiométrique", "EM (kPa)", "Cote (m)", "0", "1000", "2000", "-2", "C1", "C3"})
+      QVERIFY2(shown.contains(QString::fromUtf8(expected)), qPrintable(expected + QString(" in ") + shown.join('|')));
+    QVERIFY2(!shown.join('|').contains("933"), qPrintable(shown.join('|')));  // 2800 / 3 is no step
+    QCOMPARE(b.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      QCOMPARE(b[i].text, a[i].text);
+      const QPointF onPaper = b[i].at / scale;
+      QVERIFY2(std::abs(onPaper.x() - a[i].at.x()) < 1.5 && std::abs(onPaper.y() - a[i].at.y()) < 1.5,
+               qPrintable(QString("%1: screen %2,%3 paper %4,%5").arg(a[i].text).arg(a[i].at.x()).arg(a[i].at.y())
+                              .arg(onPaper.x()).arg(onPaper.y())));
+    }
+  }
+
+  // A pick shows its marks on screen, a pick of the plot takes them away, and the copy of the
+  // chart never carries them.
+  void aPickShowsItsMarksOnScreenOnly() {
+    VueGraphe vue;
+    vue.resize(420, 320);
+    vue.modele() = diagonal();
+    vue.modele().titre.texte = "Titre";
+    vue.redessine();
+    const Disposition d = vue.disposition();
+    const QPoint corner(qRound(d.titre.x + 2), qRound(d.titre.y + 2));
+    auto dark = [](const QImage& i, QPoint p) { return qGray(i.pixel(p)) < 60; };
+    QVERIFY(!dark(vue.grab().toImage(), corner));
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, QPoint(qRound(d.titre.x + d.titre.largeur / 2), qRound(d.titre.y + 3)));
+    QVERIFY(dark(vue.grab().toImage(), corner));
+    QVERIFY(!dark(imageCopie(vue), corner));
+    QTest::mouseClick(&vue, Qt::LeftButton, {}, vue.positionValeur(8, 2).toPoint());
+    QVERIFY(!dark(vue.grab().toImage(), corner));
   }
 
   void sixteenDistinctMarkers() {

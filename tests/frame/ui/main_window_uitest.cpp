@@ -215,26 +215,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(copies, 1);
   }
 
-  void saveKeyFollowsTheSaveEntry() {
-    MDIForm1 w;
-    w.MDIForm_Load(1280);
-    int saves = 0, saveAs = 0;
-    w.setCommand("Enregistrer_Projet", [&saves] { ++saves; });
-    w.Enregistrer_Projet_Sous = [&saveAs] { ++saveAs; return true; };
-    w.findChild<QAction*>("Toolbar1_Enregistrer")->trigger();
-    QCOMPARE(saveAs, 1);
-    w.action("Enregistrer_Projet")->setEnabled(true);
-    w.findChild<QAction*>("Toolbar1_Enregistrer")->trigger();
-    QCOMPARE(saves, 1);
-  }
-
   void closingQuestion() {
     struct Case {
       const char* name;
       MsgAnswer answer;
       bool saveSucceeds;
       bool closes;
-      int saveAsCalls;
+      int saveCalls;
     } cases[] = {
         {"No ends at once", MsgAnswer::No, false, true, 0},
         {"Cancel keeps everything", MsgAnswer::Cancel, false, false, 0},
@@ -246,12 +233,12 @@ class MainWindowTest : public QObject {
       dialogs->answers.push_back(c.answer);
       MDIForm1 w;
       w.MDIForm_Load(1280);
-      int saveAs = 0;
-      w.Enregistrer_Projet_Sous = [&] { ++saveAs; return c.saveSucceeds; };
+      int saves = 0;
+      w.enregistre = [&] { ++saves; return c.saveSucceeds; };
       w.show();
       const bool closed = w.close();
       QVERIFY2(closed == c.closes, c.name);
-      QCOMPARE(saveAs, c.saveAsCalls);
+      QCOMPARE(saves, c.saveCalls);
       QCOMPARE(dialogs->messages.size(), size_t(1));
       QCOMPARE(dialogs->messages[0].text, Session::instance().TabERR(157));
       QCOMPARE(dialogs->messages[0].title, Session::instance().TabTXT(1));

@@ -95,8 +95,9 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(fs::exists(saved.toStdString()));
     QVERIFY(fs::exists(projects("Essai_quai.gvb").toStdString()));
 
-    // New project: the save-as is offered (cancelled here), the project is emptied and forgets
-    // its path, so no later save can overwrite the saved one.
+    // New project: a save is offered (declined here), the project is emptied and forgets its
+    // path, so no later save can overwrite the saved one.
+    dialogs_->answers.push_back(MsgAnswer::No);
     choose("Nouveau_Projet");
     QCOMPARE(caption(), Session::instance().TabTXT(900));
     QVERIFY(projet().Chemin_Projet.empty());
@@ -174,11 +175,7 @@ class ProjectCommandsTest : public QObject {
     fillTitle({"1", "Autre", "", ""});
     dialogs_->files.push_back(projects("Autre.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
-    struct Case {
-      const char* command;
-      bool asksFirst;  // the open commands ask whether to save before the save dialog
-    } cases[] = {{"Nouveau_Projet", false}, {"Ouvrir_Projet", true}, {"hist2", true}};
-    for (const auto& c : cases) {
+    for (const char* command : {"Nouveau_Projet", "Ouvrir_Projet", "hist2"}) {
       fs::create_directories(projects("Sous").toStdString());
       projet().Titre_Projet = "Gardé";
       projet().Commentaire1.clear();
@@ -190,11 +187,11 @@ class ProjectCommandsTest : public QObject {
 
       dialogs_->messages.clear();
       dialogs_->fileTitles.clear();
-      if (c.asksFirst) dialogs_->answers.push_back(MsgAnswer::Yes);
+      dialogs_->answers.push_back(MsgAnswer::Yes);  // save first
       dialogs_->files.push_back(projects("Sous/Garde.gvx"));
       dialogs_->files.push_back(projects("Autre.gvx"));  // what the open dialog would choose
-      choose(c.command);
-      QVERIFY2(dialogs_->messages.back().text.startsWith(" 76 : "), c.command);
+      choose(command);
+      QVERIFY2(dialogs_->messages.back().text.startsWith(" 76 : "), command);
       QCOMPARE(dialogs_->fileTitles.size(), 1);  // the save dialog, and no open dialog after it
       QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
       QCOMPARE(projet().Commentaire1, std::string("travail non enregistré"));
@@ -203,10 +200,60 @@ class ProjectCommandsTest : public QObject {
       QVERIFY(!titleDialog());
       dialogs_->files.clear();
     }
-    // A cancelled dialog still goes on to the new project, as before.
-    choose("Nouveau_Projet");
-    QVERIFY(projet().Titre_Projet.empty());
-    QVERIFY(titleDialog());
+  }
+
+  // Cancel cancels: in the question or in the save dialog, a command that offers a save first
+  // leaves the project, its work and every file as they were. No goes on without saving.
+  void cancelInTheOfferedSaveCancelsTheCommand() {
+    fillTitle({"1", "Autre", "", ""});
+    dialogs_->files.push_back(projects("Autre.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    struct Case {
+      const char* command;
+      MsgAnswer answer;  // to the save question
+      bool goesOn;
+    } cases[] = {
+        {"Nouveau_Projet", MsgAnswer::Cancel, false}, {"Nouveau_Projet", MsgAnswer::Yes, false},
+        {"Nouveau_Projet", MsgAnswer::No, true},      {"Ouvrir_Projet", MsgAnswer::Yes, false},
+        {"Ouvrir_Projet", MsgAnswer::No, true},       {"hist2", MsgAnswer::Yes, false},
+        {"hist2", MsgAnswer::No, true},
+    };
+    for (const auto& c : cases) {
+      const QString label = QString("%1, answer %2").arg(c.command).arg(int(c.answer));
+      dialogs_->files.push_back(projects("Garde.gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      projet().Commentaire1 = "travail non enregistré";
+      const std::string onDisk = *readFileBytes(projects("Garde.gvx").toStdString(), nullptr);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(c.answer);
+      dialogs_->files.push_back(std::nullopt);          // the save dialog, when it comes: cancelled
+      dialogs_->files.push_back(projects("Autre.gvx"));  // what the open dialog would choose
+      if (c.answer == MsgAnswer::No) dialogs_->files.pop_front();
+      choose(c.command);
+      const bool wentOn = projet().Commentaire1 != "travail non enregistré";
+      QVERIFY2(wentOn == c.goesOn, qPrintable(label));
+      QVERIFY2(*readFileBytes(projects("Garde.gvx").toStdString(), nullptr) == onDisk, qPrintable(label));
+      if (!c.goesOn) QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
+      dialogs_->files.clear();
+      for (const char* name : {"Form30", "Form22"}) Session::instance().unload(name);
+    }
+  }
+
+  // Quitting with "Oui" saves a project that has a name under that name, as the save command
+  // does; a project without one goes through the save dialog.
+  void quitSavesUnderTheProjectsName() {
+    fillTitle({"1", "Quitter", "", ""});
+    dialogs_->answers.push_back(MsgAnswer::Yes);  // save before quitting
+    QVERIFY(!main_->close());                      // no name yet: the save dialog, cancelled
+    QCOMPARE(dialogs_->fileTitles.size(), 1);
+    dialogs_->files.push_back(projects("Q.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    projet().Commentaire1 = "avant de quitter";
+    dialogs_->fileTitles.clear();
+    dialogs_->answers.push_back(MsgAnswer::Yes);
+    QVERIFY(main_->close());
+    QVERIFY(dialogs_->fileTitles.isEmpty());
+    QVERIFY(readFileBytes(projects("Q.gvx").toStdString(), nullptr)->find("avant de quitter") != std::string::npos);
   }
 
   // Saving over the project keeps the files' permissions and group, never writes through a

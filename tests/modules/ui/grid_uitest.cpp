@@ -20,6 +20,7 @@
 #include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_commands.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/grid_protocol.h"
 
 using namespace gelva;
@@ -209,6 +210,111 @@ class GridTest : public QObject {
     clickCell(w->grid1, 2, 1);
     QTest::keyClicks(w->grid1, "7");
     QCOMPARE(g.TextMatrix(2, 1), QString("7"));
+  }
+
+  // Enter, Tab, Shift+Tab and the arrows end the cell typed and move, so that the next value
+  // goes to the next cell: never appended to the last one, never sent to another control.
+  void keysEndTheCellAndMove() {
+    struct Step {
+      Qt::Key key;       // Qt::Key_unknown: type `text`
+      const char* text;
+    };
+    struct Expect {
+      int row, col;
+      const char* text;
+    };
+    struct Case {
+      const char* name;
+      int row, col;  // the cell clicked first
+      std::vector<Step> steps;
+      std::vector<Expect> cells;
+      int endRow, endCol;  // the current cell at the end
+    } cases[] = {
+        {"Enter moves down", 1, 1, {{Qt::Key_unknown, "0,33"}, {Qt::Key_Return, ""}, {Qt::Key_unknown, "5000"}},
+         {{1, 1, "0.33"}, {2, 1, "5000"}}, 2, 1},
+        {"Tab moves right, then to the next row",
+         1,
+         2,
+         {{Qt::Key_unknown, "7"}, {Qt::Key_Tab, ""}, {Qt::Key_unknown, "8"}, {Qt::Key_Tab, ""}, {Qt::Key_unknown, "9"}},
+         {{1, 2, "7"}, {1, 3, "8"}, {2, 1, "9"}},
+         2,
+         1},
+        {"Shift+Tab moves left, then to the row before",
+         2,
+         1,
+         {{Qt::Key_unknown, "4"}, {Qt::Key_Backtab, ""}, {Qt::Key_unknown, "5"}},
+         {{2, 1, "4"}, {1, 3, "5"}},
+         1,
+         3},
+        {"Enter on the last row keeps the cell, which the next key starts anew",
+         6,
+         1,
+         {{Qt::Key_unknown, "1"}, {Qt::Key_Enter, ""}, {Qt::Key_unknown, "2"}},
+         {{6, 1, "2"}},
+         6,
+         1},
+        {"the arrows move",
+         3,
+         1,
+         {{Qt::Key_unknown, "6"}, {Qt::Key_Right, ""}, {Qt::Key_unknown, "7"}, {Qt::Key_Up, ""}, {Qt::Key_unknown, "8"}},
+         {{3, 1, "6"}, {3, 2, "7"}, {2, 2, "8"}},
+         2,
+         2},
+    };
+    for (const auto& c : cases) {
+      TestWindow::fill(w->grid1);
+      clickCell(w->grid1, c.row, c.col);
+      for (const Step& step : c.steps) {
+        if (step.key == Qt::Key_unknown) QTest::keyClicks(w->grid1, step.text);
+        else QTest::keyClick(w->grid1, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+      GridAdapter g(w->grid1);
+      for (const Expect& e : c.cells) QVERIFY2(g.TextMatrix(e.row, e.col) == QString(e.text), c.name);
+      QVERIFY2(g.Row() == c.endRow && g.Col() == c.endCol, c.name);
+      QVERIFY2(w->grid1->hasFocus(), c.name);
+    }
+  }
+
+  // Tab passes over hidden columns and cells that take no typing, and goes on to the next
+  // control only from the grid's last cell.
+  void tabSkipsWhatTakesNoTypingAndLeavesFromTheLastCell() {
+    GridAdapter g(w->grid1);
+    g.setColWidth(2, 1);  // hidden
+    GridProtocol::of(w->grid1)->cellEditable = [](int row, int col) { return !(row == 2 && col == 1); };
+    clickCell(w->grid1, 1, 1);
+    QTest::keyClick(w->grid1, Qt::Key_Tab);
+    QCOMPARE(g.Col(), 3);
+    QTest::keyClick(w->grid1, Qt::Key_Tab);
+    QCOMPARE(QList<int>({g.Row(), g.Col()}), QList<int>({2, 3}));
+    clickCell(w->grid1, 6, 3);
+    QTest::keyClick(w->grid1, Qt::Key_Tab);
+    QVERIFY(!w->grid1->hasFocus());
+    QCOMPARE(QList<int>({g.Row(), g.Col()}), QList<int>({6, 3}));
+  }
+
+  // The cell typed is ended whenever the focus leaves the grid: coming back, the next key
+  // replaces its text instead of adding to it.
+  void leavingTheGridEndsTheCell() {
+    GridAdapter g(w->grid1);
+    clickCell(w->grid1, 1, 1);
+    QTest::keyClicks(w->grid1, "12");
+    w->other->setFocus();
+    w->grid1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w->grid1, "3");
+    QCOMPARE(g.TextMatrix(1, 1), QString("3"));
+  }
+
+  // After a refusal the faulty cell is current and takes the keys at once, whatever had the
+  // focus, and the first key replaces the faulty text.
+  void theFaultyCellTakesTheKeysAtOnce() {
+    GridAdapter g(w->grid1);
+    clickCell(w->grid1, 1, 1);
+    w->other->setFocus();
+    focusFaultyCell(w->grid1, FauteCellule{4, 2, {}, {}});
+    QCOMPARE(w->focusWidget(), w->grid1);
+    QTest::keyClicks(w->focusWidget(), "0,5");
+    QCOMPARE(g.TextMatrix(4, 2), QString("0.5"));
+    QCOMPARE(w->other->text(), QString());
   }
 
   void closedCellsNamesAndReadOnlyGrids() {

@@ -302,31 +302,81 @@ class ModuleCommandsTest : public QObject {
     QCOMPARE(int(dialogs().fileTitles.size()), opened);  // no dialog either
   }
 
-  void newWithSaveCancelledResetsAndDisablesTheProjectSave() {
-    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
-    trigger("Afficher_WindAxel");
-    trigger("Ouvrir_WindAxel");
-    main_->action("Enregistrer_Projet")->setEnabled(true);
-    trigger("Nouveau_WindAxel");  // its save dialog is cancelled
-    QCOMPARE(section().presence(), 0);
-    QVERIFY(window());
-    QCOMPARE(window()->title->text(), QString());
-    QVERIFY(!saveEnabled());
+  // A new calculation, or the module chooser, goes on only after No or a save that was
+  // written: Cancel, in the question or in the save dialog, keeps the module's data.
+  void newCommandsGoOnOnlyAfterNoOrASave() {
+    Session& s = Session::instance();
+    struct Case {
+      const char* name;
+      const char* command;
+      MsgAnswer answer;
+      bool chooseFile;  // the save dialog chooses a file (else it is cancelled)
+      bool goesOn;
+    } cases[] = {
+        {"new: Cancel", "Nouveau_WindAxel", MsgAnswer::Cancel, false, false},
+        {"new: Yes, dialog cancelled", "Nouveau_WindAxel", MsgAnswer::Yes, false, false},
+        {"new: Yes, saved", "Nouveau_WindAxel", MsgAnswer::Yes, true, true},
+        {"new: No", "Nouveau_WindAxel", MsgAnswer::No, false, true},
+        {"chooser: Cancel", "Nouveau_Module", MsgAnswer::Cancel, false, false},
+        {"chooser: Yes, dialog cancelled", "Nouveau_Module", MsgAnswer::Yes, false, false},
+        {"chooser: Yes, saved", "Nouveau_Module", MsgAnswer::Yes, true, true},
+        {"chooser: No", "Nouveau_Module", MsgAnswer::No, false, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+      s.unload("Form9");
+      dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+      trigger("Afficher_WindAxel");
+      trigger("Ouvrir_WindAxel");
+      window()->title->setText("en cours");
+      main_->action("Enregistrer_Projet")->setEnabled(true);
+      const QString target = scratch(qPrintable(QString("copie%1.gvx").arg(++n)));
+      dialogs().messages.clear();
+      dialogs().answers.push_back(c.answer);
+      if (c.chooseFile) dialogs().files.push_back(target);
+      trigger(c.command);
+      QVERIFY2(dialogs().messages.size() >= 1, c.name);
+      QVERIFY2(dialogs().messages[0].buttons == MsgButtons::YesNoCancel, c.name);
+      const bool isNew = QString(c.command) == "Nouveau_WindAxel";
+      if (isNew) QVERIFY2(dialogs().messages[0].text.contains("WINDAXEL"), c.name);
+      const bool wentOn = isNew ? section().presence() == 0 : s.isLoaded("Form9");
+      QVERIFY2(wentOn == c.goesOn, c.name);
+      QVERIFY2(saveEnabled() == !c.goesOn, c.name);
+      if (!c.goesOn) {
+        QVERIFY2(section().presence() > 0, c.name);
+        QCOMPARE(window()->title->text(), QString("en cours"));
+      } else if (isNew) {
+        QCOMPARE(window()->title->text(), QString());
+      }
+      // What Yes saves: the WINDAXEL data file, or the project.
+      QVERIFY2(fs::exists(target.toStdString()) == c.chooseFile, c.name);
+      dialogs().files.clear();
+    }
   }
 
-  void removeResetsWithoutTouchingTheDisk() {
+  // Removing a module asks first (No is the default): No changes nothing, Yes empties the
+  // module without touching any file.
+  void removeAsksThenResetsWithoutTouchingTheDisk() {
     const fs::path copy = folder_->root() / "garde.wdx";
     fs::copy_file(kFixture, copy);
     dialogs().files.push_back(QString::fromStdString(copy.string()));
     trigger("Afficher_WindAxel");
     trigger("Ouvrir_WindAxel");
-    const size_t shown = dialogs().messages.size();
-    trigger("Supprimer_WindAxel");
-    QVERIFY(!window());
-    QCOMPARE(section().presence(), 0);
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs().messages.clear();
+      dialogs().answers.push_back(answer);
+      trigger("Supprimer_WindAxel");
+      QCOMPARE(dialogs().messages.size(), size_t(1));
+      const auto& question = dialogs().messages[0];
+      QVERIFY(question.text.contains("WINDAXEL"));
+      QVERIFY(question.buttons == MsgButtons::YesNo);
+      QVERIFY(question.defaultButton == MsgAnswer::No);
+      const bool removed = answer == MsgAnswer::Yes;
+      QCOMPARE(window() == nullptr, removed);
+      QCOMPARE(section().presence() == 0, removed);
+    }
     QVERIFY(saveEnabled() == false);
     QVERIFY(fs::exists(copy));
-    QCOMPARE(dialogs().messages.size(), shown);
   }
 
   void importPreselectsTheLastModuleStarted() {
@@ -408,7 +458,8 @@ class ModuleCommandsTest : public QObject {
     window()->title->setText("en cours");
     window()->tabs->setCurrentIndex(1);
     main_->action("Enregistrer_Projet")->setEnabled(true);
-    trigger("Nouveau_Module");  // its save-as is cancelled
+    dialogs().answers.push_back(MsgAnswer::No);  // no save first
+    trigger("Nouveau_Module");
     QVERIFY(!saveEnabled());
     auto* chooser = s.windowAs<Form9>("Form9");
     QVERIFY(chooser);
@@ -445,6 +496,7 @@ class ModuleCommandsTest : public QObject {
     Session& s = Session::instance();
     Form30::load(false);
     Form22::load();
+    dialogs().answers.push_back(MsgAnswer::No);  // no save first
     trigger("Nouveau_Module");
     trigger("Importer");
     auto* dialog = s.windowAs<Form6>("Form6");

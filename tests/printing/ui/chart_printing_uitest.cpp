@@ -53,6 +53,9 @@ class ChartPrintingTest : public QObject {
       QCOMPARE(view.modele().axes[charts::kAxeX].echelle.automatique, !k.anchored);
       QCOMPARE(after.minimum, k.anchored ? 0.0 : before.minimum);
       QCOMPARE(after.maximum, before.maximum);
+      // The step stays: a scale from 2 to 10 by 2 runs from 0 to 10 by 2.
+      QCOMPARE((after.maximum - after.minimum) / after.divisionsPrincipales,
+               (before.maximum - before.minimum) / before.divisionsPrincipales);
     }
   }
 

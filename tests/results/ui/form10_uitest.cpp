@@ -29,6 +29,7 @@
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "base/number_forms.h"
 #include "base/ui/twips.h"
 #include "charts/disposition_graphe.h"
 #include "charts/services_graphe.h"
@@ -354,6 +355,8 @@ class Form10Test : public QObject {
     QVERIFY(entryEnabled("Copier"));
   }
 
+  // The tab shown pins its charts' positive X minimum to 0 (not the fifth quantity chart's when
+  // its range is a scientific one), and their labels stay plain round numbers.
   void axisLabelsFollowTheCurrentTabsCharts() {
     Form10* w = open([](Form10& f) {
       fillFixture(f);
@@ -365,24 +368,28 @@ class Form10Test : public QObject {
       const char* chart;
       int tab;
       double min, max;
-      const char* format;
       bool automatic;
       double minimumAfter;
     } cases[] = {
-        {"MSChart1", 8, 2, 10, "0.###", false, 0},
-        {"MSChart7", 6, 2000, 5000, "0.0##e#", false, 0},
-        {"MSChart8", 6, 2000, 5000, "0.0##e#", false, 2000},
-        {"MSChart8", 6, 2, 10, "0.###", false, 0},
+        {"MSChart1", 8, 2, 10, false, 0},
+        {"MSChart7", 6, 2000, 5000, false, 0},
+        {"MSChart8", 6, 2000, 5000, false, 2000},
+        {"MSChart8", 6, 2, 10, false, 0},
     };
     for (const auto& c : cases) {
       w->SSTab1()->setCurrentIndex(0);
-      charts::ModeleGraphe& g = w->graphe(c.chart)->modele();
+      VueGraphe* v = w->graphe(c.chart);
+      charts::ModeleGraphe& g = v->modele();
       g.setDonnees({{c.min, 1.0}, {c.max, 2.0}});
       g.axes[charts::kAxeX].echelle = charts::Echelle{false, c.min, c.max};
       w->SSTab1()->setCurrentIndex(c.tab);
-      QCOMPARE(g.axes[charts::kAxeX].format, std::string(c.format));
+      QCOMPARE(g.axes[charts::kAxeX].format, std::string());
       QCOMPARE(g.axes[charts::kAxeX].echelle.automatique, c.automatic);
       QCOMPARE(g.axes[charts::kAxeX].echelle.minimum, c.minimumAfter);
+      const std::vector<std::string> labels = v->disposition().graduationsX.textes;
+      QVERIFY2(labels.size() >= 2, c.chart);
+      QCOMPARE(Val(labels.front()), c.minimumAfter);
+      for (const std::string& l : labels) QVERIFY2(l.find_first_of("eE") == std::string::npos, l.c_str());
     }
   }
 
@@ -461,7 +468,7 @@ class Form10Test : public QObject {
     } cases[] = {
         {1, true, "-5.00E-03", "5.00E+01"},
         {2, true, "-0.02", "50.0"},
-        {3, true, "0.00E+00", "1.00E+03"},
+        {3, true, "1.00E+03", "1.00E+03"},  // one value: the data's own minimum, not 0
         {0, false, nullptr, nullptr},
     };
     for (const auto& c : cases) {
@@ -517,6 +524,34 @@ class Form10Test : public QObject {
     w->Charge_Colonnes_Resultats(table, 0);
     QVERIFY(!g.valeur(0, 0));
     QVERIFY(!g.valeur(1, 0));
+  }
+
+  // The minimum and maximum under a quantity chart are those of the curves it draws: after
+  // ">>" brings in every curve, not the first curve's, and never a 0 the data do not hold.
+  void extremesFollowTheCurvesDrawn() {
+    const std::filesystem::path table = folder_->root() / "essai.B02";
+    gelva::testing::ScratchProgramFolder::writeAt(table,
+                                                  "Titre\r\nSous-titre\r\n1 1.0 120 0 0 0 0 0 0\r\n"
+                                                  "1 2.0 150 0 0 0 0 0 0\r\n2 1.0 90 0 0 0 0 0 0\r\n"
+                                                  "2 2.0 280 0 0 0 0 0 0\r\n#zembo###\r\n");
+    auto load = [&table](Form10& f) { f.Charge_Colonnes_Resultats(table, 0); };
+    routines().enregistre(kModule, {[&load](Form10& f) {
+                                      fillFixture(f);
+                                      f.remplitChoixQuantites({"Aucune", "Q (kN)"}, {"Pieu 1", "Pieu 2"}, {1, 0, 0, 0, 0});
+                                      load(f);
+                                    },
+                                    {}, load, {}, {}});
+    Form10* w = afficheResultats(kModule, nullptr);
+    QVERIFY(w);
+    auto label = [w](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+    QCOMPARE(label("Label7"), QString("120.0"));
+    QCOMPARE(label("Label8"), QString("150.0"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    QCOMPARE(w->Combo16()->count(), 2);
+    QCOMPARE(label("Label7"), QString("90.0"));
+    QCOMPARE(label("Label8"), QString("280.0"));
+    QVERIFY(!w->findChild<QLabel*>("Label8")->isHidden());
+    QVERIFY(w->findChild<QLabel*>("Label12")->isHidden());  // its chooser shows no quantity
   }
 
   void aMissingResultTableLeavesOnlyTheHeadings() {

@@ -329,12 +329,17 @@ class Form22Test : public QObject {
     typeInto(w->Grid1, 2, 1, "Craie");
     typeInto(w->Grid1, 2, 4, "9");
     dialogs_->messages.clear();
+    w->Command2->setFocus();
     QVERIFY(!w->Valider());
     QCOMPARE(messages().size(), 1);
     const QString heading = cell(w->Grid1, 0, 6).simplified();
     QCOMPARE(messages()[0], err(98) + "\nCraie : " + (heading.isEmpty() ? QString("6") : heading));
     QCOMPARE(w->Grid1->currentRow(), 2);
     QCOMPARE(w->Grid1->currentColumn(), 6);
+    // The faulty cell takes the keys at once, whatever had the focus when "Valider" was pressed.
+    QCOMPARE(w->window()->focusWidget(), w->Grid1);
+    typeText(w->window()->focusWidget(), "1,5");
+    QCOMPARE(cell(w->Grid1, 2, 6), QString("1.5"));
   }
 
   void exportWritesTheStoredDatabase() {

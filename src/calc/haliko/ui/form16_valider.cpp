@@ -37,11 +37,11 @@ int Form16::Valider() {
   const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
   s.Grille_Courante = grilles[static_cast<size_t>(haliko::codeDeGrille(v.code) ? v.code : 0)];
   if (v.code != haliko::kSaisieOk) {
-    // The grid's message and its tab; the keyboard focus stays where it is.
+    // The grid's message and its tab; the faulty cell takes the keys again at once.
     const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
     showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    placeOnFaultyCell(grilles[static_cast<size_t>(v.code)], v.faute);
+    focusFaultyCell(grilles[static_cast<size_t>(v.code)], v.faute);
     return s.Code_Erreur_Saisie = v.code;
   }
   // Only the layers shown are put to the user: the point law's are not in Grid1.

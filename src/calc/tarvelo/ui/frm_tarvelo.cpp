@@ -180,7 +180,7 @@ void FrmTarvelo::construitOnglet0(QWidget* page) {
 void FrmTarvelo::construitOnglet1(QWidget* page) {
   auto* label9 = libelle("Label9", u8("Profil pressiométrique"), page);
   Grid1 = nomme(new QTableWidget(page), "Grid1");
-  setupDataGrid(Grid1, kLignesGrille, kColonnesGrille)->enterMovesDown = true;
+  setupDataGrid(Grid1, kLignesGrille, kColonnesGrille);
   Command33 = bouton("Command33", "Importer", page);
   Command31 = bouton("Command31", "<", page);
   Command1 = bouton("Command1", "Aide", page);

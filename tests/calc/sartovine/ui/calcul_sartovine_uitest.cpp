@@ -223,6 +223,7 @@ class CalculSartovineTest : public QObject {
     QVERIFY(w->RichTextBox1()->toPlainText().contains("Longrine"));
 
     // A new project forgets the other table.
+    dialogs_->answers.push_back(MsgAnswer::No);  // no save first
     main_->findChild<ProjectCommands*>()->Nouveau_Projet_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(section().Fichier_Resultat_Avance, std::string());

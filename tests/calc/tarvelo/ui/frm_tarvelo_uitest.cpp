@@ -268,6 +268,7 @@ class FrmTarveloTest : public QObject {
   void calculationSavesTheProjectAfterANewModule() {
     Projet& p = Session::instance().projet;
     p.setPath((folder_->root() / "neuf.gvx").string());
+    dialogs_->answers.push_back(MsgAnswer::No);  // no save first
     main_->findChild<QAction*>("Nouveau_TarVelo")->trigger();
     QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());
     FrmTarvelo* w = semelleCalculable();
