@@ -15,6 +15,7 @@
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/ui/dessin_croquis.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/echelle_auto.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 
@@ -73,6 +74,11 @@ void FrmTarvelo::GraphPressio() {
   m.setDonnees(*graphe.Donnees_Graphe);
   for (auto [colonne, texte] : {std::pair{5, 868}, {6, 868}, {11, 869}, {12, 869}, {9, 870}, {10, 870}})
     m.setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
+  // Pressures from 0, on screen as on paper, where a chart's positive X axis starts at 0.
+  charts::Axe& pressions = m.axes[charts::kAxeX];
+  pressions.echelle.automatique = true;
+  if (const charts::Echelle e = m.echelleTracee(charts::kAxeX); e.minimum > 0)
+    pressions.echelle = charts::echelleDepuisZero(e);
   m.axes[0].croisementAutomatique = false;
   m.axes[0].croisement = m.echelleTracee(1).minimum;
   for (charts::Axe& a : m.axes) a.policeTitre.gras = true;

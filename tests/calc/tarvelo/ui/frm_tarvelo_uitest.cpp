@@ -462,9 +462,11 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(cellule(1, 3), std::optional<double>(-1));
     QCOMPARE(cellule(3, 3), std::optional<double>(-1 - 1.5 * r.Largeur_Reduite_Tarvelo));
     QCOMPARE(cellule(3, 0), std::optional<double>(1500));
+    const charts::ModeleGraphe& m = w->tvqChart->modele();
+    // Pressures from 0, as the printed chart shows them.
+    QCOMPARE(m.echelleTracee(charts::kAxeX).minimum, 0.0);
     // Each level line is named once: the initial ground at its left end above the line, the
     // final ground and the base at the right end, above and below it.
-    const charts::ModeleGraphe& m = w->tvqChart->modele();
     struct Nom {
       int courbe, ligne, texte, place;
     } noms[] = {{5, 1, 870, 0}, {6, 3, 869, 0}, {3, 3, 868, 1}};
