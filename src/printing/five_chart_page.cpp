@@ -9,6 +9,8 @@
 namespace gelva::printing {
 namespace {
 
+constexpr double kTailleExtremes = 7;
+
 void closedBox(Canvas& c, double left, double top, double right, double bottom) {
   c.Line(left, top, right, top);
   c.LineTo(right, bottom);
@@ -100,8 +102,10 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
     const double left = L0 + static_cast<double>(k) * column;
     closedBox(c, left, 0.05 * H, left + column, 0.85 * H);
     if (cell.visible) {
-      if (cell.chart)
-        c.PaintPicture(*cell.chart, left + 0.1 * column, 0.05 * H, 0.8 * column, 0.9 * (0.96 * 0.85 * H - 0.05 * H));
+      // Under the caption band, so that the picture's backdrop covers neither the frame nor
+      // the caption; it ends where the Part's picture ends, above the extremes.
+      const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
+      if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
       const ChartExtremes e = chartExtremes(cell.data);
       std::string largest, smallest;
       const bool general = in.extremes == ExtremesForm::General;
@@ -113,7 +117,8 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
         largest = labels.maximum;
         smallest = labels.minimum;
       }
-      c.setFontSize(10);
+      // About the size of the charts' own labels on the page.
+      c.setFontSize(kTailleExtremes);
       const double x = 1.01 * left + (general ? 0 : 0.5);
       c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
       c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);

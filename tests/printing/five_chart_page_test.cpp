@@ -104,6 +104,10 @@ TEST(FiveChartPage, ChartsNotOfferedTakeNoColumn) {
   const std::string t = c.text();
   EXPECT_EQ(operationsStarting(c, "picture MSChart4").size(), 3u);
   EXPECT_EQ(t.find("Aucune"), std::string::npos);
+  // Each picture under the caption band, the extremes about the size of the charts' labels.
+  for (const std::string& op : operationsStarting(c, "picture MSChart4"))
+    EXPECT_GT(testing::operationNumbers(op.substr(std::string("picture MSChart4").size()))[1], 0.1 * c.ScaleHeight()) << op;
+  EXPECT_NE(t.find("Arial 7 - |Max = "), std::string::npos);
   // The third column ends on the frame's right edge.
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   const double third = 0.05 * W + 2 * 0.3 * W;
