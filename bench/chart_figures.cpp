@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "charts/curve_colours.h"
 #include "charts/services_graphe.h"
@@ -61,7 +62,7 @@ Figures chartFigures() {
   for (int c = 0; c < kCurves; ++c) {
     for (int r = 0; r < kPoints; ++r)
       lines[static_cast<size_t>(c)] << QPointF(d.px(*g.valeur(r, 2 * c)), d.py(*g.valeur(r, 2 * c + 1)));
-    colours.push_back(couleurSerie(g, 2 * c + 1, Session::instance().Couleurs_Courbes));
+    colours.push_back(couleurSerie(g, 2 * c + 1, Session::instance().graphes().Couleurs_Courbes));
   }
   QImage image(vue.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
   auto plain = [&] {

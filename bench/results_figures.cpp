@@ -26,7 +26,7 @@
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "cpu_time.h"
 #include "figure.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
 #include "translation/language_files.h"
@@ -91,7 +91,7 @@ std::string listingBytes(int sections, int lines) {
 
 // The first section's text as the plain view is given it.
 QString firstSectionText(const fs::path& file) {
-  const results::Listing l = results::Charge_Listing(file, nullptr);
+  const printing::Listing l = printing::Charge_Listing(file, nullptr);
   return QString::fromStdString(l.sections.at(0).text("\n"));
 }
 
@@ -187,7 +187,7 @@ Figures Bench::listing() {
   // The heap the shown listing keeps, laid out whole, against its file.
   settle(box);
   const size_t before = heapInUse();
-  w->listing = results::Charge_Listing(files[0], nullptr);
+  w->listing = printing::Charge_Listing(files[0], nullptr);
   w->Affiche_Increment(0);
   paint(box);
   settle(box);
@@ -199,7 +199,7 @@ Figures Bench::listing() {
     const fs::path file = files[n];
     auto text = std::make_shared<QString>(firstSectionText(file));
     subjects[n].open = [w, box, file] {
-      w->listing = results::Charge_Listing(file, nullptr);
+      w->listing = printing::Charge_Listing(file, nullptr);
       w->Affiche_Increment(0);
       paint(box);
     };

@@ -12,6 +12,7 @@
 
 #include "frame/ui/session.h"
 #include "scene3d/qb_color.h"
+#include "scene3d/scene_store.h"
 #include "scene3d/ui/form63.h"
 
 using namespace gelva;
@@ -62,9 +63,9 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   form.MAJ_3D(true);
 
-  Session::instance().scene3D.vide();
+  Session::instance().scene3D().vide();
   const double nu = mediane(form);
-  remplit(Session::instance().scene3D);
+  remplit(Session::instance().scene3D());
   const double plein = mediane(form);
 
   const auto taille = form.image().size();

@@ -4,7 +4,7 @@
 
 #include "base/number_forms.h"
 #include "printing/text_cut.h"
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 
 namespace gelva::printing {
 namespace {
@@ -113,7 +113,7 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
         largest = CStr(Val(e.largest));
         smallest = CStr(Val(e.smallest));
       } else if (!e.largest.empty()) {
-        const auto labels = results::extremesLabels(Val(e.smallest), Val(e.largest), results::kChooserMask);
+        const auto labels = printing::extremesLabels(Val(e.smallest), Val(e.largest), printing::kChooserMask);
         largest = labels.maximum;
         smallest = labels.minimum;
       }

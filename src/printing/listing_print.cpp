@@ -11,7 +11,7 @@ std::optional<size_t> listingSectionIndex(std::string_view Text1, size_t section
   return static_cast<size_t>(index);
 }
 
-void imprim_resultat(Canvas& c, CadreRecord& f, const PageContext& ctx, const results::ListingSection& section) {
+void imprim_resultat(Canvas& c, CadreRecord& f, const PageContext& ctx, const printing::ListingSection& section) {
   c.setFontName("Arial");
   c.setFontSize(8);
   c.setOrientation(Orientation::Portrait);
@@ -19,7 +19,7 @@ void imprim_resultat(Canvas& c, CadreRecord& f, const PageContext& ctx, const re
   f.Cadre_Quadrillage = 0;
   f.Numero_Page = 1;
 
-  std::vector<results::ListingLine> lines = section.lines;
+  std::vector<printing::ListingLine> lines = section.lines;
   lines.push_back({"", std::string(kDefaultTag)});
 
   double y = 0;

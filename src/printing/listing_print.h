@@ -7,7 +7,7 @@
 #include "printing/canvas.h"
 #include "printing/page_context.h"
 #include "printing/page_frame.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 
 namespace gelva::printing {
 
@@ -18,6 +18,6 @@ std::optional<size_t> listingSectionIndex(std::string_view Text1, size_t section
 // `imprim_resultat`: the section's lines and the empty line that ends it, as one document
 // (ended here). A page ends after the line that passes 0.85 of the footer rule.
 void imprim_resultat(Canvas& canvas, CadreRecord& cadre, const PageContext& context,
-                     const results::ListingSection& section);
+                     const printing::ListingSection& section);
 
 }  // namespace gelva::printing

@@ -7,9 +7,9 @@
 
 namespace gelva::results {
 
-std::optional<ExtremesLabels> chooserLabels(int choice, double minimum, double maximum) {
+std::optional<printing::ExtremesLabels> chooserLabels(int choice, double minimum, double maximum) {
   if (choice <= 0) return std::nullopt;
-  return extremesLabels(minimum, maximum, kChooserMask);
+  return printing::extremesLabels(minimum, maximum, printing::kChooserMask);
 }
 
 std::optional<int> incrementFromText(std::string_view text) {

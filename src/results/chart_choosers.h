@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 
 namespace gelva::results {
 
 // The minimum and maximum labels under a quantity chart for choice n; nothing (labels hidden)
 // for n <= 0.
-std::optional<ExtremesLabels> chooserLabels(int choice, double minimum, double maximum);
+std::optional<printing::ExtremesLabels> chooserLabels(int choice, double minimum, double maximum);
 
 // The increment a typed or chosen text names: its value, halves to even. Nothing for a text
 // that is not a number or lies outside the 16-bit range, so no chart is redrawn.

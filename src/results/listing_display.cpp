@@ -28,10 +28,10 @@ FontSpec listingDisplayFont(std::string_view tag) {
   return font;
 }
 
-std::optional<std::string> keywordValue(const ListingSection& section, std::string_view keyword) {
+std::optional<std::string> keywordValue(const printing::ListingSection& section, std::string_view keyword) {
   if (keyword.empty()) return std::nullopt;
   std::optional<std::string> value;
-  for (const ListingLine& line : section.lines) {
+  for (const printing::ListingLine& line : section.lines) {
     size_t p = line.text.rfind(keyword);
     if (p == std::string::npos) continue;
     std::string_view rest = std::string_view(line.text).substr(p);

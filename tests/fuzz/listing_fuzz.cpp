@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fuzz_support.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/listing_display.h"
 
 using namespace gelva;
@@ -11,7 +11,7 @@ using namespace gelva;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto path = fuzz::putFile("calcul.Gli", fuzz::asText(data, size));
   FileError error;
-  const results::Listing listing = results::Charge_Listing(path, &error);
+  const printing::Listing listing = printing::Charge_Listing(path, &error);
   if (error) fuzz::require(listing.empty(), "a failed read gave sections");
 
   for (const auto& section : listing.sections) {

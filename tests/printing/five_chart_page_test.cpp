@@ -51,6 +51,7 @@ TEST(FiveChartPage, NumberFormOfTheMaxAndMinLines) {
   const Case cases[] = {
       {{{"1500"}, {"2"}}, "Max = 1.50E+03", "Min = 2.00E+00"},
       {{{"12.5"}, {"3"}}, "Max = 12.5", "Min = 3.0"},
+      {{{"0.0151"}, {"0.012"}}, "Max = 0.0151", "Min = 0.012"},  // significant digits kept, not 0.02
       {{{"0.005"}, {"0.001"}}, "Max = 5.00E-03", "Min = 1.00E-03"},
       {{{"2"}, {"-0.005"}}, "Max = 2.00E+00", "Min = -5.00E-03"},
       {{{"20"}, {"-500"}}, "Max = 20.0", "Min = -500.0"},

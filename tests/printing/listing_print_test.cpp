@@ -25,7 +25,7 @@ TEST(ListingPrint, SectionFromTheShownNumber) {
   for (const auto& k : cases) EXPECT_EQ(listingSectionIndex(k.Text1, 3), k.index) << k.Text1;
 }
 
-results::Listing sampleListing() {
+printing::Listing sampleListing() {
   std::string text = "avant\r\n#zembo###\r\n";
   text += "Résultats @Arial@12@1@0@1@\r\n";
   text += " @Arial@10@0@0@0@\r\n";
@@ -34,7 +34,7 @@ results::Listing sampleListing() {
   text += "tronquée @Arial@8@0@0@0\r\n";
   for (int i = 1; i <= 50; ++i) text += "ligne " + std::to_string(i) + " @Arial@10@0@0@0@\r\n";
   text += "#zembo###\r\naprès\r\n";
-  return results::parseListing(text);
+  return printing::parseListing(text);
 }
 
 TEST(ListingPrint, SectionOverTwoPagesInTheFontsOfItsTags) {
@@ -61,7 +61,7 @@ TEST(ListingPrint, SectionOverTwoPagesInTheFontsOfItsTags) {
 }
 
 TEST(ListingPrint, TagOnlyLineAdvancesOneLineOfItsFont) {
-  results::ListingSection s;
+  printing::ListingSection s;
   s.lines = {{"", "@Arial@10@0@0@0@"}, {"x", "@Arial@10@0@0@0@"}};
   RecordingCanvas c;
   CadreRecord f;
@@ -74,7 +74,7 @@ TEST(ListingPrint, TagOnlyLineAdvancesOneLineOfItsFont) {
 
 TEST(ListingPrint, FullLastPageLeavesNoBlankPage) {
   // Lines of Arial 10 advance 264 twips; the 49th passes 0.85 of the footer rule.
-  results::ListingSection s;
+  printing::ListingSection s;
   for (int i = 0; i < 48; ++i) s.lines.push_back({"l", "@Arial@10@0@0@0@"});
   RecordingCanvas c;
   CadreRecord f;

@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/listing_display.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
+using namespace gelva::printing;
 using namespace gelva::results;
 namespace fs = std::filesystem;
 

@@ -3,6 +3,7 @@
 #include "app/ui/module_list.h"
 #include "app/ui/validation_calculations.h"
 #include "charts/ui/commandes_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "frame/ui/frm_about.h"
 #include "frame/ui/help_commands.h"
@@ -16,6 +17,7 @@
 #include "modules/ui/module_commands.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/ui/general_chart_print.h"
+#include "printing/ui/printer_choice.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_commands.h"
 #include "tools/ostrival/ui/form44.h"
@@ -46,6 +48,7 @@ MDIForm1* createMainWindow() {
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
+  main->setCommand("Configuration_Imp", [main] { printing::choosePrinter(main); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);
@@ -67,6 +70,7 @@ MDIForm1* createMainWindow() {
     if (!Session::instance().isLoaded("Form63")) actualise_3D(false);
   };
   main->actualise3D = [](bool refit) { actualise_3D(refit); };
+  main->loadCurveColours = charts::chargeCouleursCourbes;
   return main;
 }
 

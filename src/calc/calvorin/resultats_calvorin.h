@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/file_error.h"
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 #include "results/result_curves.h"
 #include "results/result_grid.h"
 
@@ -28,7 +28,7 @@ struct ResultatsCalvorin {
   std::vector<std::string> courbes;              // Combo15: "Point  1" ...
   results::CurveArrays colonnes;                 // the curve of point 1
   // Labels under MSChart4 .. MSChart8 at their first choices; none for a hidden chart.
-  std::array<std::optional<results::ExtremesLabels>, kGraphesQuantite> extremes{};
+  std::array<std::optional<printing::ExtremesLabels>, kGraphesQuantite> extremes{};
 };
 
 // The curve name of point i: "Point", then i with its sign position.

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <cmath>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/dessin_graphe.h"
@@ -41,7 +42,7 @@ QImage imageCopie(const VueGraphe& graphe) {
 }
 
 void Copier1_Click() {
-  VueGraphe* g = Session::instance().Graphe_Courant;
+  VueGraphe* g = Session::instance().graphes().Graphe_Courant;
   if (!g) return;
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setImage(imageCopie(*g));
@@ -52,16 +53,16 @@ void varie_Click() { Mise_Forme::ouvre(); }
 void varie2_Click() {
   Session& s = Session::instance();
   // Guarded: the chart may go (its window closed) while the colour dialog waits.
-  const QPointer<VueGraphe> g = s.Graphe_Courant;
+  const QPointer<VueGraphe> g = s.graphes().Graphe_Courant;
   if (!g) return;
-  const int16_t element = s.Element_Graphe;
+  const int16_t element = s.graphes().Element_Graphe;
   if (element != 1 && element != 7) return;
   // A series the chart no longer holds is not offered the colour dialog.
-  if (element == 7 && !g->modele().serie(s.Serie_Courante)) return;
+  if (element == 7 && !g->modele().serie(s.graphes().Serie_Courante)) return;
   const std::optional<QColor> choix = s.dialogs().colour(s.mainWindow, QColor());
   if (!choix || !g) return;
   if (element == 1) Couleur_Fond(g->modele(), depuisQColor(*choix));
-  else if (!Couleur_Courbe(g->modele(), s.Serie_Courante, depuisQColor(*choix))) return;
+  else if (!Couleur_Courbe(g->modele(), s.graphes().Serie_Courante, depuisQColor(*choix))) return;
   g->redessine();
 }
 

@@ -9,6 +9,7 @@
 #include "base/ui/named_font.h"
 #include "base/ui/twips.h"
 #include "charts/points_au_pixel.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/marques.h"
 #include "frame/ui/session.h"
 
@@ -248,7 +249,7 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g
 }
 
 void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g) {
-  dessineGraphe(painter, cible, g, Session::instance().Couleurs_Courbes);
+  dessineGraphe(painter, cible, g, Session::instance().graphes().Couleurs_Courbes);
 }
 
 void dessineMarquesSelection(QPainter& p, const ModeleGraphe& g, const Disposition& d, const ElementTrouve& e) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <chrono>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -92,7 +93,7 @@ Form2* Form2::ouvre() {
 }
 
 void Form2::Form_Load() {
-  const CouleursCourbes& table = Session::instance().Couleurs_Courbes;
+  const CouleursCourbes& table = Session::instance().graphes().Couleurs_Courbes;
   avant_ = table;
   Text1->setText("51");
   Text1_Change();
@@ -109,7 +110,7 @@ void Form2::peint(QPushButton* boite, uint32_t couleur) {
 uint32_t Form2::couleurChoisie() const {
   const int n = static_cast<int>(CLng(Val(Text1->text().toStdString())));
   if (n < 1 || n > kCurveColourCount) return 0;
-  return colourOfEntry(Session::instance().Couleurs_Courbes[static_cast<size_t>(n)]);
+  return colourOfEntry(Session::instance().graphes().Couleurs_Courbes[static_cast<size_t>(n)]);
 }
 
 void Form2::Text1_Change() { peint(Picture2, couleurChoisie()); }
@@ -128,21 +129,21 @@ void Form2::Picture2_Click() {
   Session& s = Session::instance();
   const auto choix = s.dialogs().colour(this, versQColor(couleurChoisie()));
   if (!choix) return;
-  s.Couleurs_Courbes[static_cast<size_t>(n)] = depuisQColor(*choix);
+  s.graphes().Couleurs_Courbes[static_cast<size_t>(n)] = depuisQColor(*choix);
   peint(Picture2, couleurChoisie());
 }
 
 void Form2::Command3_Click() {
   // One seed from the clock for the whole press: seeding at each draw repeats colours.
   const auto graine = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  randomCurveColours(boites_, Session::instance().Couleurs_Courbes, graine);
+  randomCurveColours(boites_, Session::instance().graphes().Couleurs_Courbes, graine);
   for (int i = 1; i <= 50; ++i) peint(Picture1_[static_cast<size_t>(i)], boites_[static_cast<size_t>(i)]);
   peint(Picture2, couleurChoisie());
 }
 
 void Form2::Command1_Click() {
   Session& s = Session::instance();
-  CouleursCourbes table = s.Couleurs_Courbes;
+  CouleursCourbes table = s.graphes().Couleurs_Courbes;
   for (int i = 1; i <= 50; ++i) table[static_cast<size_t>(i)] = boites_[static_cast<size_t>(i)];
   const FileError erreur = writeCurveColours(s.programFiles().userFiles().writePath("couleurs.dat"), table);
   if (erreur) {
@@ -150,7 +151,7 @@ void Form2::Command1_Click() {
     afficheErreur(this, erreur);
     return;
   }
-  s.Couleurs_Courbes = table;
+  s.graphes().Couleurs_Courbes = table;
   termine_ = true;
   decharge();
 }
@@ -160,7 +161,7 @@ void Form2::Command2_Click() { decharge(); }
 void Form2::closeEvent(QCloseEvent* event) {
   // Closing without "Valider et Quitter" undoes what the dialog changed in the table.
   if (!termine_) {
-    Session::instance().Couleurs_Courbes = avant_;
+    Session::instance().graphes().Couleurs_Courbes = avant_;
     termine_ = true;
   }
   QWidget::closeEvent(event);
@@ -168,7 +169,7 @@ void Form2::closeEvent(QCloseEvent* event) {
 
 void Form2::decharge() {
   if (!termine_) {
-    Session::instance().Couleurs_Courbes = avant_;
+    Session::instance().graphes().Couleurs_Courbes = avant_;
     termine_ = true;
   }
   Session& s = Session::instance();

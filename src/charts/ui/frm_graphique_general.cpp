@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "charts/services_graphe.h"
@@ -124,7 +125,7 @@ void afficheGrapheSaisie(const GrapheSaisie& g) {
   ModeleGraphe& m = f->MSChart1->modele();
   Init_Graphique(m, 16, texte(g.titre).toStdString(), texte(g.titreX).toStdString(), texte(g.titreY).toStdString(),
                  false, 1);
-  if (g.remplir) Affecte_Donnees(m, g.table, s.Serie_Courante, true);
+  if (g.remplir) Affecte_Donnees(m, g.table, s.graphes().Serie_Courante, true);
   f->MSChart1->redessine();
 }
 

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
@@ -419,13 +420,13 @@ Mise_Forme* Mise_Forme::ouvre() {
     ouverte->activateWindow();
     return ouverte;
   }
-  VueGraphe* graphe = s.Graphe_Courant;
-  const int16_t element = s.Element_Graphe;
+  VueGraphe* graphe = s.graphes().Graphe_Courant;
+  const int16_t element = s.graphes().Element_Graphe;
   if (!graphe) return nullptr;
   if (element != 1 && element != 2 && element != 5 && element != 6 && element != 7) return nullptr;
   // A series the chart no longer holds offers nothing to format.
-  if (element == 7 && !graphe->modele().serie(s.Serie_Courante)) return nullptr;
-  auto* dialogue = new Mise_Forme(graphe, element, s.Serie_Courante);
+  if (element == 7 && !graphe->modele().serie(s.graphes().Serie_Courante)) return nullptr;
+  auto* dialogue = new Mise_Forme(graphe, element, s.graphes().Serie_Courante);
   dialogue->Form_Load();
   showDialog(dialogue);
   return dialogue;
@@ -435,7 +436,7 @@ void Mise_Forme::CmdOK_Click() {
   if (!graphe_) return decharge();
   Session& session = Session::instance();
   ChampsMiseForme c = lisChamps();
-  const Application a = Applique_Page(c, graphe_->modele(), session.Element_Graphe, serie_);
+  const Application a = Applique_Page(c, graphe_->modele(), session.graphes().Element_Graphe, serie_);
   if (a.message) {
     // The trimmed scale boxes show what was read; the dialog stays open for a correction.
     for (auto [champ, ctl] : {std::pair{&c.axeX, &axeX_}, std::pair{&c.axeY, &axeY_}}) {

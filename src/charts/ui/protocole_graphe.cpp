@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "charts/selection_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -33,19 +34,19 @@ ProtocoleGraphe* ProtocoleGraphe::attach(VueGraphe* vue) {
 void ProtocoleGraphe::selection(const ElementTrouve& e) {
   if (!vue_) return;
   Session& s = Session::instance();
-  EtatSelection etat{s.Element_Graphe, s.Serie_Courante};
+  EtatSelection etat{s.graphes().Element_Graphe, s.graphes().Serie_Courante};
   const ReactionSelection r = charts::selectionne(etat, e, vue_->modele());
-  s.Element_Graphe = etat.element;
-  s.Serie_Courante = etat.serie;
-  if (r.devientCourant) s.Graphe_Courant = vue_;
+  s.graphes().Element_Graphe = etat.element;
+  s.graphes().Serie_Courante = etat.serie;
+  if (r.devientCourant) s.graphes().Graphe_Courant = vue_;
   vue_->setToolTip(QString::fromStdString(r.infobulle));
 }
 
 void ProtocoleGraphe::appui(Qt::MouseButton bouton, QPoint positionGlobale) {
   if (!vue_) return;
   Session& s = Session::instance();
-  s.Graphe_Courant = vue_;
-  const ReactionAppui r = charts::appui({s.Element_Graphe, s.Serie_Courante}, bouton == Qt::RightButton);
+  s.graphes().Graphe_Courant = vue_;
+  const ReactionAppui r = charts::appui({s.graphes().Element_Graphe, s.graphes().Serie_Courante}, bouton == Qt::RightButton);
   QMenu* menu = menuGraphe ? menuGraphe() : nullptr;
   if (!menu) return;
   if (r.libelleCopier)

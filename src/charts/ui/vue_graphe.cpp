@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "charts/ui/dessin_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 
 namespace gelva {
@@ -25,11 +26,11 @@ void VueGraphe::redessine() {
 void VueGraphe::paintEvent(QPaintEvent*) {
   if (aPreparer_) {
     disposition_ = disposition();
-    courbes_ = prepareCourbes(modele_, disposition_, Session::instance().Couleurs_Courbes, Support::Ecran);
+    courbes_ = prepareCourbes(modele_, disposition_, Session::instance().graphes().Couleurs_Courbes, Support::Ecran);
     aPreparer_ = false;
   }
   QPainter p(this);
-  dessineGraphe(p, modele_, disposition_, Session::instance().Couleurs_Courbes, courbes_);
+  dessineGraphe(p, modele_, disposition_, Session::instance().graphes().Couleurs_Courbes, courbes_);
   // New data drop the marks of a point or curve picked in the old ones.
   if (selection_ && versionSelection_ == modele_.versionDonnees())
     dessineMarquesSelection(p, modele_, disposition_, *selection_);

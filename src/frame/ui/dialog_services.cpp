@@ -108,7 +108,7 @@ std::optional<QColor> QtDialogServices::colour(QWidget* parent, const QColor& in
   return c;
 }
 
-bool QtDialogServices::printerSetup(QWidget* parent, printing::PrinterChoice& choice) {
+bool QtDialogServices::printerSetup(QWidget* parent, PrinterTarget& choice) {
   QPrinter printer;
   if (!choice.printerName.isEmpty()) printer.setPrinterName(choice.printerName);
   QPrintDialog dialog(&printer, parent);

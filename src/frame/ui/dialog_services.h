@@ -6,11 +6,17 @@
 #include <QString>
 #include <optional>
 
-#include "printing/ui/printer_choice.h"
-
 class QWidget;
 
 namespace gelva {
+
+// What the printer dialog asks and answers: the printer (empty: the system's default), or the
+// PDF file the dialog's print-to-file names.
+struct PrinterTarget {
+  QString printerName;
+  bool toPdf = false;
+  QString pdfPath;
+};
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -38,7 +44,7 @@ class DialogServices {
   virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
   // The printer dialog, opened on `choice` and recording the answer in it; false when
   // cancelled.
-  virtual bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) = 0;
+  virtual bool printerSetup(QWidget* parent, PrinterTarget& choice) = 0;
 };
 
 // The real dialogs, on Qt. The file dialogs open large enough to show every column whole, and
@@ -53,7 +59,7 @@ class QtDialogServices : public DialogServices {
                                   const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
-  bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) override;
+  bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
   static constexpr QSize kFileDialogSize{900, 560};
 

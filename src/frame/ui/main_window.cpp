@@ -21,7 +21,6 @@
 #include "frame/ui/session.h"
 #include "frame/ui/toolbar_icons.h"
 #include "frame/ui/module_window.h"
-#include "printing/ui/printer_choice.h"
 #include "project/module_descriptors.h"
 
 namespace gelva {
@@ -88,7 +87,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCommand("Quitter", [this] { close(); });
   setCommand("Module", [this] { setBandVisible(2, !bandVisible(2)); });
   setCommand("général", [this] { setBandVisible(1, !bandVisible(1)); });
-  setCommand("Configuration_Imp", [this] { printing::choosePrinter(this); });
 }
 
 // The area outlives the menus while the window is destroyed: stop following its activations.
@@ -234,7 +232,7 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   action("Enregistrer_Projet")->setEnabled(false);
   setWindowState(windowState() | Qt::WindowMaximized);
   if (loadSceneWindow) loadSceneWindow();
-  s.Couleurs_Courbes = readCurveColours(s.programFiles().userFiles().readPath("couleurs.dat"));
+  if (loadCurveColours) loadCurveColours();
   timer1_->start();
   const QString commandLine = s.commandLineProject();
   if (commandLine.isEmpty()) {

@@ -64,6 +64,7 @@ class MDIForm1 : public QMainWindow {
   std::function<void(int module)> afficheModule;  // Affiche_Fenetre_* by module number
   std::function<void(bool refit)> actualise3D;
   std::function<void()> loadSceneWindow;          // the 3D window, loaded with the main window
+  std::function<void()> loadCurveColours;         // couleurs.dat, read at start-up
   std::function<void()> startWithoutProject;      // the title dialog of a new project
   std::function<void(const QString& path)> startWithProject;  // command-line project
 

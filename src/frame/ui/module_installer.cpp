@@ -15,12 +15,4 @@ void ModuleInstaller::window(ModuleId id, ModuleWindows::Factory make) {
   session_.moduleWindows().enregistre(moduleNumber(id), std::move(make));
 }
 
-void ModuleInstaller::results(ModuleId id, results::RoutinesModule routines) {
-  session_.routinesResultats().enregistre(moduleNumber(id), std::move(routines));
-}
-
-void ModuleInstaller::scene(ModuleId id, scene3d::SceneBuilder builder) {
-  session_.sceneBuilders.enregistre(moduleNumber(id), std::move(builder));
-}
-
 }  // namespace gelva

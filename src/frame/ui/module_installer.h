@@ -5,20 +5,21 @@
 //   void installTarvelo(ModuleInstaller& m) {
 //     m.section(ModuleId::Tarvelo, [] { return std::make_unique<SectionTarvelo>(); });
 //     m.window(ModuleId::Tarvelo, [] { return new FrmTarvelo; });
-//     m.results(ModuleId::Tarvelo, routinesTarvelo());
-//     m.scene(ModuleId::Tarvelo, builderTarvelo(m.record<SectionTarvelo>(ModuleId::Tarvelo)));
+//     results::install(m, ModuleId::Tarvelo, routinesTarvelo());
+//     scene3d::install(m, ModuleId::Tarvelo, builderTarvelo(m.record<SectionTarvelo>(ModuleId::Tarvelo)));
 //   }
 //
-// The composition root names each registration once in its list of modules; the session runs
-// the list when it is installed, so what a hook captures of the session lives as long as it.
+// The frame installs what it knows (the section and the window); the results window and the
+// 3D scene take theirs through their own install functions (results/ui/results_routines.h,
+// scene3d/ui/scene_install.h). The composition root names each registration once in its list
+// of modules; the session runs the list when it is installed, so what a hook captures of the
+// session lives as long as it.
 #include <functional>
 #include <memory>
 
 #include "frame/ui/module_windows.h"
 #include "project/projet.h"
 #include "project/section_factories.h"
-#include "results/ui/results_routines.h"
-#include "scene3d/scene_builders.h"
 
 namespace gelva {
 
@@ -46,10 +47,6 @@ class ModuleInstaller {
   void section(ModuleId id, SectionFactory make);
   // The module's window, shown by its menu entry, its tool-bar button and a project opening.
   void window(ModuleId id, ModuleWindows::Factory make);
-  // What the module gives the results window.
-  void results(ModuleId id, results::RoutinesModule routines);
-  // The builder of the module's 3D scene.
-  void scene(ModuleId id, scene3d::SceneBuilder builder);
 
  private:
   Session& session_;

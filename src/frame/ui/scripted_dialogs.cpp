@@ -44,7 +44,7 @@ std::optional<QColor> ScriptedDialogs::colour(QWidget*, const QColor&) {
   return next(colours, std::optional<QColor>{});
 }
 
-bool ScriptedDialogs::printerSetup(QWidget*, printing::PrinterChoice& choice) {
+bool ScriptedDialogs::printerSetup(QWidget*, PrinterTarget& choice) {
   ++printerSetups;
   if (printerAccepted && !printerPdf.isEmpty()) {
     choice.toPdf = true;

@@ -37,7 +37,7 @@ class ScriptedDialogs : public DialogServices {
                                   const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
-  bool printerSetup(QWidget* parent, printing::PrinterChoice& choice) override;
+  bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
   QStringList initialPaths;  // the path each file dialog offered
   std::vector<ExistingFile> saveExisting;  // what each save dialog was to do with an existing file

@@ -65,11 +65,6 @@ QString Session::messageTitle() const { return TabERR(3) + Nom_Produit; }
 DialogServices& Session::dialogs() { return *dialogs_; }
 void Session::setDialogs(std::unique_ptr<DialogServices> dialogs) { dialogs_ = std::move(dialogs); }
 
-results::PointStore& Session::Trace_Points() {
-  if (!points_) points_ = std::make_unique<results::PointStore>();
-  return *points_;
-}
-
 void Session::Aide_Barre_Etat(const QString& text) {
   if (statusHelpSink) statusHelpSink(text.trimmed());
 }

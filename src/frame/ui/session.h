@@ -15,26 +15,36 @@
 #include <vector>
 
 #include "frame/curve_styles.h"
-#include "project/projet.h"
+#include "frame/holder.h"
 #include "frame/program_files.h"
 #include "frame/settings_file.h"
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/module_installer.h"
 #include "frame/ui/module_windows.h"
-#include "charts/curve_colours.h"
-#include "printing/ui/printer_choice.h"
-#include "results/ui/results_routines.h"
-#include "scene3d/scene_builders.h"
-#include "scene3d/scene_store.h"
-#include "soildb/ui/database_links.h"
-#include "results/point_store.h"
+#include "project/projet.h"
 #include "translation/language_tables.h"
 
 class QTableWidget;
 
 namespace gelva {
 
-class VueGraphe;
+// The subsystems above the frame keep their own state in the session; the frame only names
+// their types (each subsystem's header holds the definition).
+namespace charts {
+struct EtatGraphes;
+}
+namespace printing {
+struct PrinterChoice;
+}
+namespace results {
+class PointStore;
+class RoutinesResultats;
+}
+namespace scene3d {
+class Scene3D;
+class SceneBuilders;
+}
+class SoilDatabaseLinks;
 
 class Session {
  public:
@@ -95,15 +105,11 @@ class Session {
   int Fenetre_Appelante = 0;
   int Ligne_Appelante = 0;
   int Colonne_Appelante = 0;
-  CouleursCourbes Couleurs_Courbes{};  // 1..500
-  // Chart selection, kept by the chart protocol: the chart last pressed or picked, the kind of
-  // element picked last (0 the plot, 1 chart, 2 title, 5 legend, 6 axis, 7 series) and the
-  // series picked last.
-  QPointer<VueGraphe> Graphe_Courant;
-  int16_t Element_Graphe = 0;
-  int16_t Serie_Courante = 0;
 
-  printing::PrinterChoice Choix_Imprimante;  // set by the printer step
+  // The curve colours and the chart selection (charts/ui/etat_graphes.h).
+  Holder<charts::EtatGraphes> graphes;
+  // The printer or file the prints go to, set by the printer step (printing/ui/printer_choice.h).
+  Holder<printing::PrinterChoice> Choix_Imprimante;
   // The file-dialog filter last given.
   QString Filtre_Fichiers;
 
@@ -111,14 +117,14 @@ class Session {
   // trailing separator), and the point store of its charts, which the results window's depth
   // profiles draw from too. The store is made at its first use and keeps its place.
   QString Premier_Fichier_Combinaison, Dossier_Combinaison, Second_Fichier_Combinaison;
-  results::PointStore& Trace_Points();
+  Holder<results::PointStore> Trace_Points;
 
   // --- the 3D scene: the store and each module's builder
-  scene3d::Scene3D scene3D;
-  scene3d::SceneBuilders sceneBuilders;
+  Holder<scene3d::Scene3D> scene3D;
+  Holder<scene3d::SceneBuilders> sceneBuilders;
 
   // Module layer grids, the coherence question and the qs assistant, for the soil database.
-  SoilDatabaseLinks soilDatabase;
+  Holder<SoilDatabaseLinks> soilDatabase;
 
   // "Chargements courants automatiques": the load generators' chooser, opened by a module window
   // for its number and the grid its loads go to. Installed by the module that has them; empty
@@ -148,7 +154,7 @@ class Session {
   // The module windows' display routines, by module number.
   ModuleWindows& moduleWindows() { return moduleWindows_; }
   // Each module's results fill routine and stepping action, for the results window.
-  results::RoutinesResultats& routinesResultats() { return routinesResultats_; }
+  Holder<results::RoutinesResultats> routinesResultats;
 
  private:
   Session();
@@ -157,10 +163,8 @@ class Session {
   std::unique_ptr<DialogServices> dialogs_;
   QHash<QString, QPointer<QWidget>> windows_;
   ModuleWindows moduleWindows_;
-  results::RoutinesResultats routinesResultats_;
   SectionFactories sections_;
   std::vector<ModuleRegistration> installed_;
-  std::unique_ptr<results::PointStore> points_;
 };
 
 }  // namespace gelva

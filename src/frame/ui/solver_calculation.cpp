@@ -11,7 +11,6 @@
 #include "base/file_io.h"
 #include "base/text_writer.h"
 #include "project/projet.h"
-#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva {
 namespace {
@@ -34,7 +33,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     critique(c.fenetre, kMsgCalculEnCours);
     return IssueCalcul::Refuse;
   }
-  if (c.actualiseVue) actualise_3D(false);
+  if (c.actualiseVue) c.actualiseVue();
   if (c.erreurSaisie != 0) {
     critique(c.fenetre, c.messageRefus);
     return IssueCalcul::Refuse;

@@ -28,9 +28,9 @@ struct CalculSolveur {
   QWidget* fenetre = nullptr;  // parent of the messages
   int module = 0;              // becomes the current module
   int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
-  // The 3D view is redrawn once no other run is under way; false where the window redrew it
+  // Redraws the 3D view once no other run is under way; empty where the window redrew it
   // itself, just before.
-  bool actualiseVue = true;
+  std::function<void()> actualiseVue;
   int messageRefus = 0;        // the module's message for a calculation its data refuse
   QString extension;           // of the input file, named after the project: "cvr", "szo"
   QString suffixeNom;          // follows the project's base name in the input's name: "_2"

@@ -133,7 +133,7 @@ QImage Form19::clientImage() {
 
 void Form19::Image2_Click() {
   Session& s = Session::instance();
-  printing::PrinterChoice& choice = s.Choix_Imprimante;
+  printing::PrinterChoice& choice = s.Choix_Imprimante();
   // A machine without a printer asks for the PDF file to write instead.
   if (!(choice.printersInstalled && choice.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const QImage image = clientImage();

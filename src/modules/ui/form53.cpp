@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
@@ -24,6 +25,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
+#include "soildb/ui/database_links.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -124,7 +126,7 @@ Form53::Form53() {
 
   charts::ModeleGraphe& g = MSChart1->modele();
   charts::Init_Graphique(g, 16, s.TabTXT(819).toStdString(), "", "", true, 1);
-  charts::Affecte_Donnees(g, windaxel::Table_Apercu_Profil({}), s.Serie_Courante);
+  charts::Affecte_Donnees(g, windaxel::Table_Apercu_Profil({}), s.graphes().Serie_Courante);
   etiquetteSeries();
 
   chooser_ = new FolderChooser(Drive1, Dir1, File1);
@@ -192,7 +194,7 @@ void Form53::File1_Click() {
   }
   // A file without points, or one that cannot be read, leaves no curve of the previous file,
   // which would pass for its own under the path shown.
-  charts::Affecte_Donnees(MSChart1->modele(), windaxel::Table_Apercu_Profil(profil), s.Serie_Courante);
+  charts::Affecte_Donnees(MSChart1->modele(), windaxel::Table_Apercu_Profil(profil), s.graphes().Serie_Courante);
   etiquetteSeries();
   setEnabled(true);
 }
@@ -203,7 +205,7 @@ void Form53::Command1_Click() {
   const Destination* d = destination(module);
   QTableWidget* grid = d ? destinations_[static_cast<size_t>(module)].data() : nullptr;
   if (d && !grid) {
-    if (const ModuleLayerGrid* entry = s.soilDatabase.layerGrid(module)) grid = entry->grid;
+    if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module)) grid = entry->grid;
   }
   const QString chemin = fichierSelectionne();
   if (grid && !chemin.isEmpty()) {

@@ -18,9 +18,10 @@
 #include "printing/page_frame.h"
 #include "printing/table_print.h"
 #include "printing/ui/print_texts.h"
+#include "printing/ui/printer_choice.h"
 #include "printing/ui/results_source.h"
 #include "printing/ui/session_page_context.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "base/ui/twips.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
@@ -36,11 +37,6 @@ const StatusHint kHints[] = {
 
 // The charts of the five-chart tab, left to right.
 const char* const kFiveCharts[] = {"MSChart4", "MSChart5", "MSChart6", "MSChart7", "MSChart8"};
-
-int codeCalcul(int module) {
-  const results::RoutinesModule* r = Session::instance().routinesResultats().routines(module);
-  return r && r->codeCalcul ? r->codeCalcul() : 0;
-}
 
 }  // namespace
 
@@ -122,7 +118,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
   const std::string title = Remplissage_Cadre(module);
 
   auto table = [&](int number, Job& out) {
-    const std::string name = lefichier(module, number, codeCalcul(module));
+    const std::string name = lefichier(module, number, results.codeCalcul());
     const auto path = translation::headingTemplatePath(s.Repertoire_Application.toStdString(),
                                                        s.Dossier_Langue.toStdString(), name);
     if (name.empty()) {  // a table without a print template (QUENDRA)
@@ -156,7 +152,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     case 1: {
       FileError error;
       const QString path = results.listingPath();
-      results::Listing listing = results::Charge_Listing(path.toStdString(), &error);
+      printing::Listing listing = printing::Charge_Listing(path.toStdString(), &error);
       if (error) {
         afficheErreur(this, error);
         return false;
@@ -248,7 +244,7 @@ void frmImpression::CmdValider_Click() {
     return;
   }
 
-  PainterCanvas canvas(s.Choix_Imprimante);
+  PainterCanvas canvas(s.Choix_Imprimante());
   try {
     for (int i = 0; i < kBoxes; ++i) {
       if (Check1(i)->isChecked()) {

@@ -1,5 +1,6 @@
 #include "printing/ui/general_chart_print.h"
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "charts/ui/dessin_graphe.h"
 #include "printing/chart_page.h"
@@ -15,7 +16,7 @@ class GraphePicture : public PainterPicture {
   explicit GraphePicture(const charts::ModeleGraphe& g) : graphe_(g) {}
   std::string name() const override { return "MSChart1"; }
   void paint(QPainter& painter, const QRectF& target) const override {
-    dessineGraphe(painter, target, graphe_, Session::instance().Couleurs_Courbes);
+    dessineGraphe(painter, target, graphe_, Session::instance().graphes().Couleurs_Courbes);
   }
 
  private:
@@ -24,7 +25,7 @@ class GraphePicture : public PainterPicture {
 }  // namespace
 
 void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe, int moduleEtude) {
-  PrinterChoice& choix = Session::instance().Choix_Imprimante;
+  PrinterChoice& choix = Session::instance().Choix_Imprimante();
   if (!(choix.printersInstalled && choix.printersInstalled()) && !choosePdfFile(parent)) return;
   const GraphePicture picture(graphe);
   // The chart takes the picture place of the landscape page: (0.25 W, 0.11 H), 0.5 W x 0.62 H.

@@ -4,6 +4,7 @@
 #include "frame/ui/session.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_texts.h"
+#include "printing/ui/printer_choice.h"
 #include "printing/ui/session_page_context.h"
 
 namespace gelva::printing {
@@ -11,7 +12,7 @@ namespace gelva::printing {
 bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages) {
   Session& s = Session::instance();
   const SessionPageContext page;
-  PainterCanvas canvas(s.Choix_Imprimante);
+  PainterCanvas canvas(s.Choix_Imprimante());
   try {
     pages(canvas, page.context());
     canvas.finish();

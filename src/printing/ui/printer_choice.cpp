@@ -11,14 +11,14 @@ bool hasInstalledPrinter() { return !QPrinterInfo::availablePrinterNames().isEmp
 
 bool choosePrinter(QWidget* parent) {
   Session& s = Session::instance();
-  PrinterChoice& choice = s.Choix_Imprimante;
+  PrinterChoice& choice = s.Choix_Imprimante();
   if (choice.printersInstalled && choice.printersInstalled()) return s.dialogs().printerSetup(parent, choice);
   return choosePdfFile(parent);
 }
 
 bool choosePdfFile(QWidget* parent) {
   Session& s = Session::instance();
-  PrinterChoice& choice = s.Choix_Imprimante;
+  PrinterChoice& choice = s.Choix_Imprimante();
   auto path = s.dialogs().saveFile(parent, s.TabTXT(kTexteImprimerPdf), "Document PDF (*.pdf)|*.pdf",
                                    choice.pdfPath);
   if (!path) return false;

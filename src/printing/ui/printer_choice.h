@@ -4,16 +4,15 @@
 #include <QString>
 #include <functional>
 
+#include "frame/ui/dialog_services.h"
+
 class QWidget;
 
 namespace gelva::printing {
 
 bool hasInstalledPrinter();
 
-struct PrinterChoice {
-  QString printerName;  // empty: the system's default printer
-  bool toPdf = false;
-  QString pdfPath;
+struct PrinterChoice : PrinterTarget {
   // Whether a printer can be chosen; replaced in tests so nothing reaches a real printer.
   std::function<bool()> printersInstalled = hasInstalledPrinter;
 };

@@ -47,6 +47,9 @@ class ResultsSource {
   virtual int quantityCount(int k) const = 0;
   // The foundation sketch (Picture3); nothing when none is drawn.
   virtual const PainterPicture* sketch() const = 0;
+  // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when
+  // the module gives none.
+  virtual int codeCalcul() const = 0;
 };
 
 }  // namespace gelva::printing

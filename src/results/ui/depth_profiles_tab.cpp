@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
@@ -168,7 +169,7 @@ EntreeProfil OngletProfils::entree(int n) const {
   e.quadrillage = coche("Quadrillage");
   e.couleurs = coche("Courbes_couleurs");
   e.mono = coche("Courbes_Mono");
-  e.couleursCourbes = &s.Couleurs_Courbes;
+  e.couleursCourbes = &s.graphes().Couleurs_Courbes;
   e.styles = &s.Styles_Courbes;
   return e;
 }

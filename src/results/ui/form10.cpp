@@ -24,6 +24,7 @@
 #include <optional>
 #include <tuple>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
@@ -40,12 +41,13 @@
 #include "results/axis_label_rule.h"
 #include "results/chart_choosers.h"
 #include "results/curve_list_edits.h"
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/listing_view.h"
 #include "results/ui/picture_box.h"
+#include "results/point_store.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -346,7 +348,7 @@ std::optional<size_t> Form10::Affiche_Increment(long long k) {
   if (listing.empty()) return std::nullopt;
   const size_t shown = wrapSection(k, listing.sections.size());
   text1_->setText(QString::number(static_cast<qulonglong>(shown + 1)));
-  const ListingSection& section = listing.sections[shown];
+  const printing::ListingSection& section = listing.sections[shown];
   showListingSection(richTextBox1_, section);
   const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
   if (auto value = keywordValue(section, keyword)) label2_->setText(QString::fromStdString(*value));
@@ -440,7 +442,7 @@ void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
   chart->setVisible(draw.visible);
   if (draw.quantity) {
     Affecte_Donnees(chart->modele(), chartData(Colonnes_Resultat.quantity(*draw.quantity)),
-                    Session::instance().Serie_Courante);
+                    Session::instance().graphes().Serie_Courante);
     chart->redessine();
   }
 }
@@ -490,8 +492,8 @@ void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList
 
 void Form10::Extremes_Remplissage(size_t column) {
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  const ExtremesLabels e =
-      extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), kFillRoutineMask);
+  const printing::ExtremesLabels e =
+      printing::extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), printing::kFillRoutineMask);
   for (QLabel* l : extremes_[column]) l->show();
   extremes_[column][2]->setText(QString::fromStdString(e.minimum));
   extremes_[column][3]->setText(QString::fromStdString(e.maximum));
@@ -598,13 +600,13 @@ void Form10::ToedoTime() {
                          s.TabTXT(618).toStdString(), false, 1);
   charts::Affecte_Donnees(chart->modele(),
                           results::ToedoTime(rows, g.selection().startRow, g.selection().endRow),
-                          s.Serie_Courante);
+                          s.graphes().Serie_Courante);
   chart->redessine();
 }
 
 void Form10::MSChart9_DblClick() {
   Session& s = Session::instance();
-  VueGraphe* current = s.Graphe_Courant;
+  VueGraphe* current = s.graphes().Graphe_Courant;
   // The press before the double click made the chart current; without one there is no frame.
   if (!current) return;
   s.dialogs().message(this, QString::fromStdString(CStrSingle(current->modele().titre.largeurCadre)), s.Nom_Produit,
@@ -645,6 +647,11 @@ QString Form10::quantityText(int k) const {
 int Form10::quantityCount(int k) const {
   // Entry 0 hides the chart; the others name quantities.
   return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
+}
+
+int Form10::codeCalcul() const {
+  const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant);
+  return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 
 printing::GridTexts Form10::gridTexts(int table) const {

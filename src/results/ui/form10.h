@@ -11,7 +11,7 @@
 
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/results_source.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/result_curves.h"
 #include "results/result_grid.h"
 #include "results/result_table_cache.h"
@@ -113,7 +113,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Form_Resize();
 
   // The listing the fill routine loaded; the window shows section Text1 - 1.
-  Listing listing;
+  printing::Listing listing;
   QString Fichier_Listing;
   // Shows section k (brought into range) with each line's font and Label2's value, writes
   // k + 1 into Text1; the section shown, nothing without a section.
@@ -142,6 +142,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString quantityText(int k) const override;
   int quantityCount(int k) const override;
   const printing::PainterPicture* sketch() const override { return croquis_.get(); }
+  int codeCalcul() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

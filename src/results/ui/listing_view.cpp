@@ -51,7 +51,7 @@ qsizetype utf16Length(std::string_view utf8) {
 // once, and the box then lays out what is in view first and the rest while it waits.
 // The whole section goes in with one insertion in the first line's font; the runs of lines in
 // another font are then given theirs, so the text is copied once.
-QTextDocument* sectionDocument(const ListingSection& section, const QTextDocument& model, QObject* parent) {
+QTextDocument* sectionDocument(const printing::ListingSection& section, const QTextDocument& model, QObject* parent) {
   auto* doc = new QTextDocument(parent);
   doc->setUndoRedoEnabled(false);
   doc->setDefaultFont(model.defaultFont());
@@ -68,16 +68,16 @@ QTextDocument* sectionDocument(const ListingSection& section, const QTextDocumen
   std::vector<Run> runs;
   std::string text;
   size_t bytes = 0;
-  for (const ListingLine& line : section.lines) bytes += line.text.size() + kLineBreak.size();
+  for (const printing::ListingLine& line : section.lines) bytes += line.text.size() + kLineBreak.size();
   text.reserve(bytes);
   qsizetype position = 0;
   int lines = 0;
-  for (const ListingLine& line : section.lines) {
+  for (const printing::ListingLine& line : section.lines) {
     const std::string_view tag = line.tag;
     if (runs.empty() || runs.back().tag != tag) runs.push_back({position, position, tag});
     text += line.text;
     position += utf16Length(line.text) + 1;
-    const ListingLine* next = &line == &section.lines.back() ? nullptr : &line + 1;
+    const printing::ListingLine* next = &line == &section.lines.back() ? nullptr : &line + 1;
     // Lines of one font share a paragraph, ended at a change of font or when full.
     const bool endsParagraph = !next || next->tag != tag || ++lines == kLinesPerParagraph;
     text += endsParagraph ? kParagraphBreak : kLineBreak;
@@ -117,7 +117,7 @@ void prepareListingBox(QTextEdit* box) {
   box->document()->setUndoRedoEnabled(false);
 }
 
-void showListingSection(QTextEdit* box, const ListingSection& section) {
+void showListingSection(QTextEdit* box, const printing::ListingSection& section) {
   // The box deletes the document it made itself; one made here is deleted here.
   const QPointer<QTextDocument> old = box->document();
   box->setDocument(sectionDocument(section, *old, box));

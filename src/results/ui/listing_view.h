@@ -1,7 +1,7 @@
 #pragma once
 // A listing section in a rich text box (the results window's, the validation tool's), each line in
 // the font its tag asks for.
-#include "results/listing.h"
+#include "printing/listing.h"
 
 class QTextEdit;
 
@@ -10,6 +10,6 @@ namespace gelva::results {
 // Readies the box for listings: read-only, with no undo history.
 void prepareListingBox(QTextEdit* box);
 // Replaces the box's text by the section, every line followed by a line break.
-void showListingSection(QTextEdit* box, const ListingSection& section);
+void showListingSection(QTextEdit* box, const printing::ListingSection& section);
 
 }  // namespace gelva::results

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "frame/ui/calculation_window.h"
+#include "frame/ui/module_installer.h"
 #include "frame/ui/session.h"
 #include "base/paths.h"
 #include "project/projet.h"
@@ -24,6 +25,10 @@ bool RoutinesResultats::enregistre(int module, RoutinesModule routines) {
 const RoutinesModule* RoutinesResultats::routines(int module) const {
   if (module < 1 || module > kModuleCount) return nullptr;
   return &modules_[static_cast<size_t>(module - 1)];
+}
+
+void install(ModuleInstaller& m, ModuleId id, RoutinesModule routines) {
+  m.session().routinesResultats().enregistre(moduleNumber(id), std::move(routines));
 }
 
 FrmAttend* attenteResultats() {

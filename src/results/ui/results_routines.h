@@ -17,6 +17,7 @@ class QWidget;
 
 namespace gelva {
 class FrmAttend;
+class ModuleInstaller;
 }
 
 namespace gelva::results {
@@ -63,6 +64,9 @@ class RoutinesResultats {
  private:
   std::array<RoutinesModule, kModuleCount> modules_{};
 };
+
+// What a module's registration gives the results window.
+void install(ModuleInstaller& m, ModuleId id, RoutinesModule routines);
 
 // The wait window of a fill routine: text 1046 in 12 points, the bar at 1 %.
 FrmAttend* attenteResultats();

@@ -20,6 +20,7 @@
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
+#include "scene3d/scene_store.h"
 #include "scene3d/ui/form63_pictures.h"
 #include "scene3d/ui/form63_tables.h"
 #include "scene3d/ui/scene_picture.h"
@@ -87,7 +88,7 @@ scene3d::BoutonSouris boutonSouris(Qt::MouseButton b) {
   return scene3d::BoutonSouris::Autre;
 }
 
-const scene3d::Scene3D& scene() { return Session::instance().scene3D; }
+const scene3d::Scene3D& scene() { return Session::instance().scene3D(); }
 
 // The picture as the printer paints it.
 class ImageVue : public printing::PainterPicture {
@@ -344,7 +345,7 @@ void Form63::Command19_Click() {
 // file to write instead. A printer that cannot take the page is reported.
 void Form63::Command18_Click() {
   Session& s = Session::instance();
-  printing::PrinterChoice& choix = s.Choix_Imprimante;
+  printing::PrinterChoice& choix = s.Choix_Imprimante();
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const QImage& image = picture_->image();
   const ImageVue vue(image);

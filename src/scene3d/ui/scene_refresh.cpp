@@ -6,6 +6,8 @@
 
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "scene3d/ui/form63.h"
 
 namespace gelva {
@@ -47,7 +49,7 @@ Form63& chargeForm63() {
 void actualise_3D(bool MAJ_echelle) {
   Session& s = Session::instance();
   Form63& form = chargeForm63();
-  scene3d::actualise_3D(MAJ_echelle, s.scene3D, s.sceneBuilders, s.Module_Courant, form);
+  scene3d::actualise_3D(MAJ_echelle, s.scene3D(), s.sceneBuilders(), s.Module_Courant, form);
 }
 
 QRect rectangleForm63() {

@@ -3,13 +3,14 @@
 #include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/coherence.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form22.h"
 
 namespace gelva {
 
 void Controle_Coherence(int module, int count) {
   Session& s = Session::instance();
-  const ModuleLayerGrid* entry = s.soilDatabase.layerGrid(module);
+  const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module);
   if (!entry) return;
   QTableWidget* grid = entry->grid;
   s.Grille_Courante = grid;
@@ -17,7 +18,7 @@ void Controle_Coherence(int module, int count) {
   soildb::QuestionCoherence question;
   question.choisir = [&s, module, grid](int row) {
     s.Module_Courant = module;
-    const int choice = s.soilDatabase.coherenceQuestion().choose(s.mainWindow, module, row, s.Choix_Coherence);
+    const int choice = s.soilDatabase().coherenceQuestion().choose(s.mainWindow, module, row, s.Choix_Coherence);
     s.Choix_Coherence = static_cast<int16_t>(choice);
     return choice;
   };
@@ -25,7 +26,7 @@ void Controle_Coherence(int module, int count) {
   question.coucheModifiee = [](int layer) {
     if (Form22* base = Form22::loaded()) base->RempliCouche(layer);
   };
-  soildb::Controle_Coherence(texts, module, s.soilDatabase.option(module), count, s.projet.Base, question);
+  soildb::Controle_Coherence(texts, module, s.soilDatabase().option(module), count, s.projet.Base, question);
   grid->viewport()->update();
 }
 

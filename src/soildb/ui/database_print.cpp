@@ -9,7 +9,7 @@ namespace gelva {
 
 void Imprime_Base_Sols(QWidget* parent) {
   Session& s = Session::instance();
-  printing::PrinterChoice& choice = s.Choix_Imprimante;
+  printing::PrinterChoice& choice = s.Choix_Imprimante();
   // The page goes to the printer set up in the session; without any printer, to a PDF file
   // the user names once.
   const bool printer = choice.printersInstalled && choice.printersInstalled();

@@ -302,7 +302,7 @@ void Form22::Command2_Click() {
                         MsgIcon::Information);
     return;
   }
-  const SoilDatabaseLinks& links = s.soilDatabase;
+  const SoilDatabaseLinks& links = s.soilDatabase();
   for (int m : kModulesMisAJour) {
     const ModuleLayerGrid* entry = links.layerGrid(m);
     if (!entry) continue;
@@ -342,7 +342,7 @@ void ouvreAssistantQs(QTableWidget* grid, int row) {
   s.Ligne_Appelante = row;
   GridAdapter g(grid);
   g.setCol(kColonnePl);
-  if (s.soilDatabase.assistantQs) s.soilDatabase.assistantQs(grid, row, g.TextMatrix(row, kColonnePl).trimmed());
+  if (s.soilDatabase().assistantQs) s.soilDatabase().assistantQs(grid, row, g.TextMatrix(row, kColonnePl).trimmed());
 }
 
 }  // namespace gelva

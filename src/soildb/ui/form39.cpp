@@ -15,6 +15,7 @@
 #include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
+#include "soildb/ui/database_links.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -90,9 +91,9 @@ void Form39::Command1_Click() {
   Session& s = Session::instance();
   const int module = s.Fenetre_Appelante;
   // A calling window closed meanwhile has no grid left: nothing is written.
-  if (const ModuleLayerGrid* entry = s.soilDatabase.layerGrid(module)) {
+  if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module)) {
     GridAdapterTexts texts{GridAdapter(entry->grid)};
-    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase.option(module), s.Ligne_Appelante,
+    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase().option(module), s.Ligne_Appelante,
                                 s.Colonne_Appelante, Combo1->currentIndex(), s.projet.Base);
     entry->grid->viewport()->update();
   }
@@ -103,7 +104,7 @@ void Form39::Command1_Click() {
       caller->activateWindow();
       if (auto* frame = qobject_cast<QMdiSubWindow*>(caller->parentWidget()))
         if (auto* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-      if (const ModuleLayerGrid* entry = s.soilDatabase.layerGrid(module)) entry->grid->setFocus();
+      if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module)) entry->grid->setFocus();
     }
 }
 

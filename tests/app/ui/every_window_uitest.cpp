@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "app/ui/clipped_controls.h"
 #include "frame/ui/main_window.h"
@@ -82,9 +83,9 @@ using gelva::testing::kFrench;
 Mise_Forme* formatting(const Bench& b, int16_t element) {
   results::Form10* r = b.windaxelResults();
   if (!r) return nullptr;
-  b.s().Graphe_Courant = r->graphe("MSChart9");
-  b.s().Element_Graphe = element;
-  b.s().Serie_Courante = 1;
+  b.s().graphes().Graphe_Courant = r->graphe("MSChart9");
+  b.s().graphes().Element_Graphe = element;
+  b.s().graphes().Serie_Courante = 1;
   return Mise_Forme::ouvre();
 }
 

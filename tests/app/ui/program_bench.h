@@ -26,6 +26,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
 #include "modules/ui/grid_adapter.h"
+#include "printing/ui/printer_choice.h"
 #include "results/ui/form10.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_files.h"
@@ -51,8 +52,8 @@ class ProgramBench {
     s.setLanguage(std::move(loaded.load.tables));
     s.Dossier_Langue = QString::fromStdString(loaded.files.Dossier_Langue);
     s.Repertoire_Application = QString::fromStdString(folder_->program().string()) + "/";
-    s.soilDatabase.setCoherenceQuestion(std::make_unique<KeepTheRow>());
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.soilDatabase().setCoherenceQuestion(std::make_unique<KeepTheRow>());
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     main = startedMainWindow();
     main->showNormal();
     main->resize(1600, 1000);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/scratch_program_folder.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
@@ -43,8 +44,8 @@ class Form2Test : public QObject {
   }
 
   void writesTheWholeTableOnValidation() {
-    for (int k = 1; k <= 50; ++k) s().Couleurs_Courbes[k] = k * 1000 + 0.4;  // boxes keep whole colours
-    for (int k = 51; k <= 500; ++k) s().Couleurs_Courbes[k] = k + 0.5;
+    for (int k = 1; k <= 50; ++k) s().graphes().Couleurs_Courbes[k] = k * 1000 + 0.4;  // boxes keep whole colours
+    for (int k = 51; k <= 500; ++k) s().graphes().Couleurs_Courbes[k] = k + 0.5;
     Form2* f = Form2::ouvre();
     QCOMPARE(f->windowTitle(), QString("Choix des couleurs des courbes"));
     QCOMPARE(f->findChild<QLineEdit*>("Text1")->text(), QString("51"));
@@ -55,26 +56,26 @@ class Form2Test : public QObject {
     const auto golden = readFileBytes(fs::path(GELVA_FIXTURES) / "charts/couleurs.dat", &error);
     QCOMPARE(readFileBytes(colourFile(), &error).value_or("<absent>"), golden.value_or("<no golden file>"));
     QCOMPARE(readCurveColours(colourFile())[7], 7000.0);
-    QCOMPARE(s().Couleurs_Courbes[7], 7000.0);
+    QCOMPARE(s().graphes().Couleurs_Courbes[7], 7000.0);
   }
 
   void boxesAndRandomColoursAreUndoneByAnnuler() {
-    for (int k = 1; k <= 500; ++k) s().Couleurs_Courbes[k] = 0;
-    const CouleursCourbes before = s().Couleurs_Courbes;
+    for (int k = 1; k <= 500; ++k) s().graphes().Couleurs_Courbes[k] = 0;
+    const CouleursCourbes before = s().graphes().Couleurs_Courbes;
     Form2* f = Form2::ouvre();
     QCOMPARE(f->couleurBoite(1), 0u);  // no colour file: black boxes
     dialogs_->colours.push_back(QColor(255, 0, 0));
     QTest::mouseClick(button(f, "Picture1_7"), Qt::LeftButton);
     QCOMPARE(f->couleurBoite(7), 255u);
-    QCOMPARE(s().Couleurs_Courbes[7], 0.0);
+    QCOMPARE(s().graphes().Couleurs_Courbes[7], 0.0);
     // Cancelling the colour dialog keeps the box.
     QTest::mouseClick(button(f, "Picture1_7"), Qt::LeftButton);
     QCOMPARE(f->couleurBoite(7), 255u);
     QTest::mouseClick(button(f, "Command3"), Qt::LeftButton);
-    QVERIFY(s().Couleurs_Courbes[200] != 0);
+    QVERIFY(s().graphes().Couleurs_Courbes[200] != 0);
     QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
     closed();
-    QCOMPARE(s().Couleurs_Courbes, before);
+    QCOMPARE(s().graphes().Couleurs_Courbes, before);
     QVERIFY(!fs::exists(colourFile()));
   }
 
@@ -87,8 +88,8 @@ class Form2Test : public QObject {
     int fractions = 0;
     for (int k = 1; k <= 500; ++k) {
       // The same colours (the file keeps 15 significant digits of the fractions).
-      QCOMPARE(colourOfEntry(read[k]), colourOfEntry(s().Couleurs_Courbes[k]));
-      QVERIFY(std::fabs(read[k] - s().Couleurs_Courbes[k]) < 1e-6);
+      QCOMPARE(colourOfEntry(read[k]), colourOfEntry(s().graphes().Couleurs_Courbes[k]));
+      QVERIFY(std::fabs(read[k] - s().graphes().Couleurs_Courbes[k]) < 1e-6);
       if (k <= 50) QCOMPARE(read[k], std::floor(read[k]));
       else if (read[k] != std::floor(read[k])) ++fractions;
     }
@@ -105,11 +106,11 @@ class Form2Test : public QObject {
     QCOMPARE(f->findChild<QLineEdit*>("Text1")->text(), QString("120"));
     dialogs_->colours.push_back(QColor(0, 0, 255));
     QTest::mouseClick(button(f, "Picture2"), Qt::LeftButton);
-    QCOMPARE(s().Couleurs_Courbes[120], double(0xFF0000));
+    QCOMPARE(s().graphes().Couleurs_Courbes[120], double(0xFF0000));
     QCOMPARE(f->couleurChoisie(), 0xFF0000u);
     QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
     closed();
-    QCOMPARE(s().Couleurs_Courbes[120], 0.0);
+    QCOMPARE(s().graphes().Couleurs_Courbes[120], 0.0);
   }
 
   void anUnwritableFileIsReportedAndTheDialogStays() {
@@ -123,7 +124,7 @@ class Form2Test : public QObject {
     QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
     QVERIFY(s().isLoaded("Form2"));
     QCOMPARE(f->couleurBoite(3), 255u);
-    QCOMPARE(s().Couleurs_Courbes[3], 0.0);
+    QCOMPARE(s().graphes().Couleurs_Courbes[3], 0.0);
     QVERIFY(fs::is_directory(colourFile()));
     QTest::mouseClick(button(f, "Command2"), Qt::LeftButton);
     closed();

@@ -11,6 +11,7 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/frame_setup.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -106,7 +107,7 @@ class GraphesTest : public QObject {
     QCOMPARE(g.nbColonnes(), 5);
     QCOMPARE(g.texte(1, 0), std::string("0.0025"));
     QVERIFY(g.serie(3)->marquesVisibles);
-    QCOMPARE(int(s().Serie_Courante), 6);
+    QCOMPARE(int(s().graphes().Serie_Courante), 6);
     // Reused in place by a second friction chart; a refusal shows its box and draws nothing.
     const auto before = fenetre();
     afficheGrapheSaisie(Voir_Frottement(twoLayers()));
@@ -124,7 +125,7 @@ class GraphesTest : public QObject {
     QCOMPARE(action("Copier1")->text(), s().TabTXT(603));
     // A right press before any pick: the chart is current, no menu.
     click(middle(d.titre), Qt::RightButton);
-    QCOMPARE(s().Graphe_Courant.data(), chart());
+    QCOMPARE(s().graphes().Graphe_Courant.data(), chart());
     QVERIFY(!flottant()->isVisible());
 
     const struct {
@@ -140,16 +141,16 @@ class GraphesTest : public QObject {
     };
     for (const auto& p : picks) {
       click(p.at);
-      QVERIFY2(s().Element_Graphe == p.kind, p.name);
+      QVERIFY2(s().graphes().Element_Graphe == p.kind, p.name);
       QVERIFY2(chart()->toolTip().isEmpty(), p.name);
     }
     QCOMPARE(action("Copier1")->text(), s().TabTXT(623));
-    QCOMPARE(int(s().Serie_Courante), 1);
+    QCOMPARE(int(s().graphes().Serie_Courante), 1);
 
     // A point shows its coordinates and keeps the kind.
     click(QPointF(d.px(0.0025), d.py(20)));
     QCOMPARE(chart()->toolTip(), QString("X=  0.0025 Y=  20.0000"));
-    QCOMPARE(int(s().Element_Graphe), 1);
+    QCOMPARE(int(s().graphes().Element_Graphe), 1);
 
     // A right press offers the entries of the kind picked last, without waiting.
     click(QPointF(d.px(0.00125), d.py(10)));
@@ -241,17 +242,17 @@ class GraphesTest : public QObject {
     other->setObjectName("Autre");
     other->modele().setDonnees({{1.0, 2.0}, {3.0, 4.0}});
     const ModeleGraphe otherBefore = other->modele();
-    s().Graphe_Courant = other;
-    s().Element_Graphe = 7;
+    s().graphes().Graphe_Courant = other;
+    s().graphes().Element_Graphe = 7;
     control<QLineEdit>(f, "TxtMaxX")->setText("0.5");
     QTest::mouseClick(control<QPushButton>(f, "CmdOK"), Qt::LeftButton);
     unloaded("Mise_Forme");
     QCOMPARE(chart()->modele().axes[kAxeX].echelle.maximum, 0.5);
     QVERIFY(other->modele().axes[kAxeX].echelle.automatique);
-    QCOMPARE(int(s().Element_Graphe), 6);
+    QCOMPARE(int(s().graphes().Element_Graphe), 6);
 
     // The dialog closes with its chart.
-    s().Graphe_Courant = chart();
+    s().graphes().Graphe_Courant = chart();
     QVERIFY(openOnAxis());
     fenetre()->CmdQuitter_Click();
     unloaded("Mise_Forme");
@@ -268,7 +269,7 @@ class GraphesTest : public QObject {
     action("varie2")->trigger();
     QCOMPARE(chart()->modele().serie(1)->couleurPoints, std::optional<Couleur>(RGB(255, 0, 0)));
     // A series the chart no longer holds: no dialog at all.
-    s().Serie_Courante = 41;
+    s().graphes().Serie_Courante = 41;
     dialogs_->colours.push_back(QColor(0, 255, 0));
     action("varie2")->trigger();
     QCOMPARE(dialogs_->colours.size(), size_t(1));
@@ -282,7 +283,7 @@ class GraphesTest : public QObject {
     // Once the chart's window is closed, neither entry does anything.
     fenetre()->CmdQuitter_Click();
     unloaded("frmGraphique_général");
-    QTRY_VERIFY(!s().Graphe_Courant);
+    QTRY_VERIFY(!s().graphes().Graphe_Courant);
     dialogs_->colours.push_back(QColor(0, 0, 255));
     action("varie2")->trigger();
     action("varie")->trigger();
@@ -310,7 +311,7 @@ class GraphesTest : public QObject {
     closing->meanwhile = [this] { delete cadreDe(fenetre()); };
     action("varie2")->trigger();
     QVERIFY(!vue);
-    QVERIFY(!s().Graphe_Courant);
+    QVERIFY(!s().graphes().Graphe_Courant);
   }
 
   void resizeBringsBackTheCaptionAndPlacesTheChart() {

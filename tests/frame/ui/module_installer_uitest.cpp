@@ -21,6 +21,8 @@
 #include "results/ui/form10.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
+#include "scene3d/ui/scene_install.h"
 
 using namespace gelva;
 
@@ -69,9 +71,9 @@ void installEssai(ModuleInstaller& m) {
   m.window(ModuleId::Haliko, [] { return new FenetreEssai; });
   results::RoutinesModule r;
   r.remplit = [](results::Form10&) { ++appels.resultats; };
-  m.results(ModuleId::Haliko, r);
+  results::install(m, ModuleId::Haliko, r);
   Projet& p = m.projet();
-  m.scene(ModuleId::Haliko, [&p](scene3d::Scene3D&, const scene3d::LegendesScene&) {
+  scene3d::install(m, ModuleId::Haliko, [&p](scene3d::Scene3D&, const scene3d::LegendesScene&) {
     ++appels.scenes;
     appels.pieuxVus = p.section(ModuleId::Haliko).presence();
   });
@@ -161,7 +163,7 @@ class ModuleInstallerTest : public QObject {
     results::afficheResultats(module, nullptr);
     QCOMPARE(appels.resultats, 1);
     essai().pieux = 3;
-    scene3d::construit_scene(s().scene3D, s().sceneBuilders, module, {});
+    scene3d::construit_scene(s().scene3D(), s().sceneBuilders(), module, {});
     QCOMPARE(appels.scenes, 1);
     QCOMPARE(appels.pieuxVus, 3);
     results::Form10::unload();

@@ -14,6 +14,8 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
 
@@ -172,9 +174,9 @@ class ModuleWindowsTest : public QObject {
     s.projet.Base.Noms_Sols[1] = "Argile";
     scene3d::LegendesScene legendes;
     legendes.couches = true;
-    scene3d::construit_scene(s.scene3D, s.sceneBuilders, 8, legendes);
-    QCOMPARE(s.scene3D.Scene_Nb_Polylignes(), 1 + 8 + 18);
-    QCOMPARE(s.scene3D.Scene_Libelle(10), std::string("S1 : Argile"));
+    scene3d::construit_scene(s.scene3D(), s.sceneBuilders(), 8, legendes);
+    QCOMPARE(s.scene3D().Scene_Nb_Polylignes(), 1 + 8 + 18);
+    QCOMPARE(s.scene3D().Scene_Libelle(10), std::string("S1 : Argile"));
   }
 };
 

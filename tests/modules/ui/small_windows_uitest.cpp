@@ -17,6 +17,7 @@
 #include "base/ui/twips.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
+#include "printing/ui/printer_choice.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
@@ -104,7 +105,7 @@ class SmallWindowsTest : public QObject {
     QCOMPARE(QColor(page.pixel(under)).rgb(), kFigure);
     QVERIFY(w->Image2()->isVisible());
 
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     const fs::path pdf = folder_->root() / "figure.pdf";
     dialogs().files.push_back(QString::fromStdString(pdf.string()));
     w->Image2()->click();

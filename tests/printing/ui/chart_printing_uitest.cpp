@@ -9,6 +9,7 @@
 #include "printing/recording_canvas.h"
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/general_chart_print.h"
+#include "printing/ui/printer_choice.h"
 #include "scratch_folder.h"
 #include "translation/language_files.h"
 #include "translation/french_tables.h"
@@ -95,7 +96,7 @@ class ChartPrintingTest : public QObject {
     auto owned = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs& dialogs = *owned;
     s.setDialogs(std::move(owned));
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     VueGraphe view;
     fill(view, 2);
     const struct {

@@ -17,6 +17,7 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/ui/print_texts.h"
+#include "printing/ui/printer_choice.h"
 #include "printing/ui/results_source.h"
 #include "translation/language_files.h"
 #include "translation/french_tables.h"
@@ -95,6 +96,7 @@ class FakeForm10 : public QWidget, public ResultsSource {
   int quantityCount(int k) const override { return k < offered ? 6 : 0; }
   int offered = 5;
   const PainterPicture* sketch() const override { return &sketch_; }
+  int codeCalcul() const override { return 0; }
 
   PaintLog log;
   QStringList captions{"Tableau", "Listing", "Graphique", "Fondation", "Profil", "", "Courbes", "Courbe", "Dorima"};
@@ -145,7 +147,7 @@ struct Bench {
     auto d = std::make_unique<ScriptedDialogs>();
     dialogs = d.get();
     s.setDialogs(std::move(d));
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     pdf = folder.root() / "impression.pdf";
     for (const char* t : {"cvrres1.txt", "cvrres2.txt"})
       folder.write(fs::path("modules") / "Francais" / t, "Profondeur\r\nTassement\r\nContrainte\r\n");
@@ -313,8 +315,8 @@ class FrmImpressionTest : public QObject {
 
     b.dialogs->files.push_back(QString::fromStdString(b.pdf.string()));
     main->findChild<QAction*>("Configuration_Imp")->trigger();
-    QVERIFY(s.Choix_Imprimante.toPdf);
-    QCOMPARE(s.Choix_Imprimante.pdfPath, QString::fromStdString(b.pdf.string()));
+    QVERIFY(s.Choix_Imprimante().toPdf);
+    QCOMPARE(s.Choix_Imprimante().pdfPath, QString::fromStdString(b.pdf.string()));
     QCOMPARE(b.dialogs->fileTitles.last(), s.TabTXT(kTexteImprimerPdf));
     s.unload("frmImpression");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -110,19 +110,19 @@ class PainterCanvasTest : public QObject {
     auto dialogs = std::make_unique<ScriptedDialogs>();
     auto* d = dialogs.get();
     s.setDialogs(std::move(dialogs));
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
 
     d->files.push_back(std::nullopt);
     QVERIFY(!choosePrinter(nullptr));
-    QVERIFY(!s.Choix_Imprimante.toPdf);
+    QVERIFY(!s.Choix_Imprimante().toPdf);
 
     d->files.push_back(QString("/tmp/x/rapport"));
     QVERIFY(choosePrinter(nullptr));
-    QVERIFY(s.Choix_Imprimante.toPdf);
-    QCOMPARE(s.Choix_Imprimante.pdfPath, QString("/tmp/x/rapport.pdf"));
+    QVERIFY(s.Choix_Imprimante().toPdf);
+    QCOMPARE(s.Choix_Imprimante().pdfPath, QString("/tmp/x/rapport.pdf"));
     QCOMPARE(d->printerSetups, 0);
 
-    s.Choix_Imprimante.printersInstalled = [] { return true; };
+    s.Choix_Imprimante().printersInstalled = [] { return true; };
     d->printerAccepted = false;
     QVERIFY(!choosePrinter(nullptr));
     QCOMPARE(d->printerSetups, 1);

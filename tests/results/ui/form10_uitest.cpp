@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +24,7 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "app/ui/frame_setup.h"
 #include "frame/ui/main_window.h"
@@ -37,15 +39,18 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
-#include "results/listing.h"
+#include "printing/listing.h"
+#include "printing/ui/printer_choice.h"
 #include "results/listing_display.h"
 #include "results/result_grid.h"
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"
+#include "results/ui/results_routines.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
+using namespace gelva::printing;
 using namespace gelva::results;
 
 namespace {
@@ -689,7 +694,7 @@ class Form10Test : public QObject {
 
     // A right press before any pick makes the chart current and opens nothing.
     click(middle(d.titre), Qt::RightButton);
-    QCOMPARE(s.Graphe_Courant.data(), chart);
+    QCOMPARE(s.graphes().Graphe_Courant.data(), chart);
     QVERIFY(!menu->isVisible());
 
     click(QPointF(d.px(1.5), d.py(20)));
@@ -708,7 +713,7 @@ class Form10Test : public QObject {
     };
     for (const auto& k : kinds) {
       click(k.at);
-      QVERIFY2(s.Element_Graphe == k.kind, k.name);
+      QVERIFY2(s.graphes().Element_Graphe == k.kind, k.name);
       QVERIFY2(chart->toolTip().isEmpty(), k.name);
       click(k.at, Qt::RightButton);
       QVERIFY2(menu->isVisible(), k.name);
@@ -731,11 +736,11 @@ class Form10Test : public QObject {
     const charts::Disposition d = chart->disposition();
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, QPoint(int(d.trace.largeur - 2), int(d.trace.y + 2)));
     Session& s = Session::instance();
-    QCOMPARE(s.Graphe_Courant.data(), chart);
-    QCOMPARE(int(s.Element_Graphe), 1);
+    QCOMPARE(s.graphes().Graphe_Courant.data(), chart);
+    QCOMPARE(int(s.graphes().Element_Graphe), 1);
     w->Command2_Click();
     settle();
-    QVERIFY(!s.Graphe_Courant);
+    QVERIFY(!s.graphes().Graphe_Courant);
     QGuiApplication::clipboard()->setText("à garder");
     dialogs().colours.push_back(QColor(Qt::red));
     for (const char* entry : {"Copier1", "varie", "varie2"}) main_->action(entry)->trigger();
@@ -755,7 +760,7 @@ class Form10Test : public QObject {
     chart->modele().titre.largeurCadre = 1.5f;
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(Session::instance().Graphe_Courant.data(), chart);
+    QCOMPARE(Session::instance().graphes().Graphe_Courant.data(), chart);
     QVERIFY(!dialogs().messages.empty());
     const auto& m = dialogs().messages.back();
     QCOMPARE(m.text, QString("1.5"));
@@ -796,7 +801,7 @@ class Form10Test : public QObject {
     folder_->write("prive/logo.svg", ScratchProgramFolder::read(data / "prive" / "logo.svg"));
     Session& s = Session::instance();
     s.Dossier_Langue = "Francais";
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     Form10* w = open(
         [&fixtures](Form10& f) {
           f.SSTab1()->setTabText(0, "Tableau");

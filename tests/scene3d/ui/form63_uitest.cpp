@@ -19,7 +19,10 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
+#include "printing/ui/printer_choice.h"
+#include "scene3d/scene_builders.h"
 #include "scene3d/scene_fixtures.h"
+#include "scene3d/scene_store.h"
 #include "scene3d/ui/form63.h"
 #include "scene3d/ui/scene_picture.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -100,7 +103,7 @@ class Form63Test : public QObject {
         scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); });
     main_ = createMainWindow();
     // After the frame, which registers the module scenes: module 1 draws the test's one layer.
-    s.sceneBuilders.enregistre(1, [this, uneCouche](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
+    s.sceneBuilders().enregistre(1, [this, uneCouche](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
       ++constructions_;
       uneCouche(sc, l);
     });
@@ -262,7 +265,7 @@ class Form63Test : public QObject {
     // Centre: the fit is taken at 33 and 33 degrees, the view returns to -53 and -37.
     scene3d::VueScene attendu = form()->vue();
     attendu.Angle_X = attendu.Angle_Y = 33;
-    scene3d::mise_echelle(attendu, Session::instance().scene3D, form()->tailleImage());
+    scene3d::mise_echelle(attendu, Session::instance().scene3D(), form()->tailleImage());
     clique("Command5");
     QCOMPARE(form()->vue().Angle_X, -53.0);
     QCOMPARE(form()->vue().Angle_Y, -37.0);
@@ -366,7 +369,7 @@ class Form63Test : public QObject {
   void printWithoutAPrinterWritesTheChosenPdf() {
     actualise_3D(true);
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     const std::string dossier = folder_->root().string();
     struct Cas {
       std::optional<QString> fichier;  // the dialog's answer
@@ -440,7 +443,7 @@ class Form63Test : public QObject {
     Session::instance().unload("Form63");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Session& s = Session::instance();
-    scene3d::construit_scene(s.scene3D, s.sceneBuilders, 1, {});
+    scene3d::construit_scene(s.scene3D(), s.sceneBuilders(), 1, {});
     Form63 hors;
     hors.MAJ_3D(true);
     QVERIFY(hors.image().isNull());

@@ -20,11 +20,13 @@
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "printing/ui/printer_choice.h"
 #include "soildb/fichier_base.h"
 #include "soildb/importe_base.h"
 #include "base/text_reader.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/coherence_check.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "soildb/ui/form52.h"
@@ -74,7 +76,7 @@ std::unique_ptr<QTableWidget> registerGrid(int module, int count, int option = 0
   entry.grid = grid.get();
   entry.option = [option] { return option; };
   entry.layerCount = [count] { return count; };
-  Session::instance().soilDatabase.setLayerGrid(module, entry);
+  Session::instance().soilDatabase().setLayerGrid(module, entry);
   return grid;
 }
 
@@ -412,9 +414,9 @@ class Form22Test : public QObject {
 
   void printsTheCheckedDatabaseAndReportsPrinterFailures() {
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
-    s.Choix_Imprimante.toPdf = true;
-    s.Choix_Imprimante.pdfPath = path("base.pdf");
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    s.Choix_Imprimante().toPdf = true;
+    s.Choix_Imprimante().pdfPath = path("base.pdf");
     addLayer(projet().Base, "Stored", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     main_->trigger("Base_caract");
     Form22* w = form();
@@ -432,7 +434,7 @@ class Form22Test : public QObject {
     QVERIFY(fs::file_size(path("base.pdf").toStdString()) > 0);
 
     // A PDF file that cannot be written is reported, not passed over.
-    s.Choix_Imprimante.pdfPath = path("absent/base.pdf");
+    s.Choix_Imprimante().pdfPath = path("absent/base.pdf");
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     QCOMPARE(dialogs_->messages.size(), size_t{1});
     QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
@@ -454,7 +456,7 @@ class Form22Test : public QObject {
 
     QStringList opened;  // "row:pl" of each opening
     Session& s = Session::instance();
-    s.soilDatabase.assistantQs = [&](QTableWidget*, int row, const QString& pl) {
+    s.soilDatabase().assistantQs = [&](QTableWidget*, int row, const QString& pl) {
       opened.append(QString("%1:%2").arg(row).arg(pl));
     };
     g.setTextMatrix(3, 6, " 1.8 ");
@@ -581,7 +583,7 @@ class Form22Test : public QObject {
     auto question = std::make_unique<ScriptedCoherence>();
     ScriptedCoherence* scripted = question.get();
     scripted->answers = {3, 2};
-    s.soilDatabase.setCoherenceQuestion(std::move(question));
+    s.soilDatabase().setCoherenceQuestion(std::move(question));
     Controle_Coherence(soildb::kSartovine, 2);
     QCOMPARE(scripted->asked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}}));
     QCOMPARE(s.Choix_Coherence, int16_t{2});

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "calc/calvorin/resultats_calvorin.h"
@@ -119,13 +120,13 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   w.Fichier_Listing = q(base() + ".Ali");
   attente->progression(70);
   FileError e;
-  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
   attente->progression(80);
   // The transfer chart starts blank: the user sends rows of Grid2 to it.
   if (VueGraphe* transfert = w.graphe("MSChart9")) {
     charts::Affecte_Donnees(transfert->modele(), charts::DonneesGraphe(2, std::vector<charts::Cellule>(3)),
-                            s.Serie_Courante);
+                            s.graphes().Serie_Courante);
     transfert->redessine();
   }
   attente->progression(100);

@@ -4,6 +4,7 @@
 #include "calc/calvorin/bloc_calvorin.h"
 #include "calc/calvorin/ui/messages_calvorin.h"
 #include "project/module_descriptors.h"
+#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva::calvorin {
 
@@ -14,6 +15,7 @@ IssueCalcul Calcul_Calvorin(const CalculCalvorin& c, const DonneesCalvorin& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Calvorin);
   s.erreurSaisie = c.erreurSaisie;
+  s.actualiseVue = [] { actualise_3D(false); };
   s.messageRefus = kMsgCalculRefuse;
   s.extension = "cvr";
   s.ecritEntree = [&d](TextWriter& w) { Ecrit_Calvorin(d, w, FormeBloc::Solveur); };

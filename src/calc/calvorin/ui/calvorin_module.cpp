@@ -9,6 +9,8 @@
 #include "frame/ui/module_installer.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -16,14 +18,14 @@ void installCalvorin(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Calvorin;
   m.section(kId, [] { return std::make_unique<calvorin::SectionCalvorin>(); });
   m.window(kId, [] { return new Form3; });
-  m.results(kId, calvorin::routinesCalvorin());
+  results::install(m, kId, calvorin::routinesCalvorin());
   // Any module window with a loads grid opens the load generators through the session.
   m.session().chargementsCourants = [](int module, QTableWidget* destination) {
     calvorin::ouvreChargementsCourants(module, destination);
   };
   // The scene reads the project's data at each rebuild, and the load the window marks.
   Projet& p = m.projet();
-  m.scene(kId, calvorin::builderCalvorin(m.record<calvorin::SectionCalvorin>(kId),
+  scene3d::install(m, kId, calvorin::builderCalvorin(m.record<calvorin::SectionCalvorin>(kId),
                                          [&p](int k) { return p.Base.nomSol(k); },
                                          calvorin::chargeMarqueeAffichee, [&p] { return p.Unites_Projet; }));
 }

@@ -31,6 +31,7 @@
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/ui/caption_applier.h"
 
@@ -280,7 +281,7 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   Command33->setEnabled(false);
   Check3->setEnabled(true);
 
-  s.soilDatabase.setLayerGrid(kModule, {Grid1, [this] { return Option6->isChecked() ? 1 : 0; },
+  s.soilDatabase().setLayerGrid(kModule, {Grid1, [this] { return Option6->isChecked() ? 1 : 0; },
                                         [this] { return donnees().Nb_Couches_Calvorin; }});
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, kHints);

@@ -194,7 +194,7 @@ void Form46::PlanTassement() {
 }
 
 void Form46::Command2_Click() {
-  printing::PrinterChoice& choix = Session::instance().Choix_Imprimante;
+  printing::PrinterChoice& choix = Session::instance().Choix_Imprimante();
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const Plan plan = graph1_->plan();
   const bool couleurs = option5_->isChecked();

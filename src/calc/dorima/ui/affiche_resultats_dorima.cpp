@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/ui/twips.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -58,7 +59,7 @@ void trace(Form10& w, const char* nom, const GrapheDorima& g) {
   Session& s = Session::instance();
   VueGraphe* v = w.graphe(nom);
   if (!v) return;
-  charts::Affecte_Donnees(v->modele(), g.donnees, s.Serie_Courante);
+  charts::Affecte_Donnees(v->modele(), g.donnees, s.graphes().Serie_Courante);
   for (const auto& [colonne, texte] : g.etiquettes) v->modele().setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
   v->redessine();
 }
@@ -149,7 +150,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
 
   w.Fichier_Listing = q(fichiers().listing().string());
   FileError e;
-  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
   w.Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
   attente->progression(100);

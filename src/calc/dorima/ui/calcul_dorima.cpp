@@ -14,8 +14,7 @@ IssueCalcul Calcul_Dorima(const CalculDorima& c, DonneesDorima& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Dorima);
   s.erreurSaisie = c.erreurSaisie;
-  // The window redrew the view when it stored its data.
-  s.actualiseVue = false;
+  // No redraw of the 3D view: the window redrew it when it stored its data.
   s.messageRefus = kMessageCalculRefuse;
   s.extension = "drm";
   s.ecritEntree = [&d](TextWriter& w) {

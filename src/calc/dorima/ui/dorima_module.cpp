@@ -6,6 +6,8 @@
 #include "calc/dorima/ui/form18.h"
 #include "frame/ui/module_installer.h"
 #include "project/projet.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -13,10 +15,10 @@ void installDorima(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Dorima;
   m.section(kId, [] { return std::make_unique<dorima::SectionDorima>(); });
   m.window(kId, [] { return new dorima::Form18; });
-  m.results(kId, dorima::routinesDorima());
+  results::install(m, kId, dorima::routinesDorima());
   // The scene reads the project's data at each rebuild.
   Projet& p = m.projet();
-  m.scene(kId, dorima::builderDorima(m.record<dorima::SectionDorima>(kId), [&p](int k) { return p.Base.nomSol(k); }));
+  scene3d::install(m, kId, dorima::builderDorima(m.record<dorima::SectionDorima>(kId), [&p](int k) { return p.Base.nomSol(k); }));
 }
 
 }  // namespace gelva

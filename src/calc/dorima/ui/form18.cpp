@@ -31,6 +31,7 @@
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
 
@@ -99,7 +100,7 @@ Form18::Form18() : ModuleWindow(ModuleId::Dorima) {
   watchDataEdits({Command27});
 }
 
-Form18::~Form18() { Session::instance().soilDatabase.removeLayerGrid(kModule); }
+Form18::~Form18() { Session::instance().soilDatabase().removeLayerGrid(kModule); }
 
 Form18* Form18::loaded() {
   return qobject_cast<Form18*>(Session::instance().moduleWindows().window(kModule));
@@ -272,7 +273,7 @@ void Form18::connecte() {
   setupDataGrid(Grid2, kLignesGrilles, kColonnesGrille2);
   GridAdapter g2(Grid2);
   for (int c = 0; c < kColonnesGrille2; ++c) g2.setColWidth(c, kLargeursGrille2[static_cast<size_t>(c)]);
-  Session::instance().soilDatabase.setLayerGrid(
+  Session::instance().soilDatabase().setLayerGrid(
       kModule, ModuleLayerGrid{Grid1, [this] { return Option7->isChecked() ? 1 : 0; },
                                [this] { return donnees().Nb_Couches_Dorima; }});
 }

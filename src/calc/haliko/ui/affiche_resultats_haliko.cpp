@@ -14,6 +14,7 @@
 #include "calc/haliko/resultats_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "charts/services_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
@@ -117,7 +118,7 @@ void Graphe_Increment_Haliko(Form10& w, int k) {
   if (!b02) throw results::ErreurResultats(e.number, e.description);
   const DonneesHaliko* d = donnees();
   charts::Affecte_Donnees(v->modele(), profilsIncrement(b02->lines(), k, d ? d->Cote_Tete_Haliko : std::string()),
-                          s.Serie_Courante);
+                          s.graphes().Serie_Courante);
   v->modele().setEtiquetteColonne(1, s.TabTXT(kCourbePieu).toStdString());
   v->modele().setEtiquetteColonne(3, s.TabTXT(kCourbeSol).toStdString());
   v->redessine();
@@ -163,14 +164,14 @@ void Affiche_Resultats_Haliko(Form10& w) {
   attente->progression(40);
   prepare(w, "MSChart9", s.TabTXT(kTitreTete), s.TabTXT(kAxeCharge), s.TabTXT(kAxeDeplacement), false, 0);
   if (VueGraphe* v = w.graphe("MSChart9")) {
-    charts::Affecte_Donnees(v->modele(), tete.courbe, s.Serie_Courante);
+    charts::Affecte_Donnees(v->modele(), tete.courbe, s.graphes().Serie_Courante);
     v->redessine();
   }
 
   w.Fichier_Listing = q(noms.listing().string());
   w.RichTextBox1()->setFontFamily("Courier New");
   FileError e;
-  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
   attente->progression(50);
 

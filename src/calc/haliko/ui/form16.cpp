@@ -38,6 +38,7 @@
 #include "modules/ui/tab_foot.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
@@ -378,7 +379,7 @@ void Form16::connecte() {
   });
   installSurfaceHint(this, haliko::kTexteAideFenetre);
   installStatusHints(this, haliko::aidesForm16());
-  Session::instance().soilDatabase.setLayerGrid(kModule,
+  Session::instance().soilDatabase().setLayerGrid(kModule,
                                                 {Grid1, {}, [this] { return donnees().Nb_Couches_Haliko; }});
 }
 

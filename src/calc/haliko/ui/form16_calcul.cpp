@@ -11,6 +11,7 @@
 #include "frame/ui/solver_calculation.h"
 #include "project/module_descriptors.h"
 #include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva {
 
@@ -29,6 +30,7 @@ bool Form16::Command38_Click() {
   c.fenetre = this;
   c.module = kModule;
   c.erreurSaisie = erreur;
+  c.actualiseVue = [] { actualise_3D(false); };
   c.messageRefus = haliko::kMsgCalculRefuse;
   c.extension = "hlo";
   c.suffixeNom = "_" + QString::number(d.Pieu_Courant_Haliko);

@@ -6,6 +6,8 @@
 #include "calc/haliko/ui/form16.h"
 #include "frame/ui/module_installer.h"
 #include "project/projet.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -13,10 +15,10 @@ void installHaliko(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Haliko;
   m.section(kId, [] { return std::make_unique<haliko::SectionHaliko>(); });
   m.window(kId, [] { return new Form16; });
-  m.results(kId, haliko::routinesHaliko());
+  results::install(m, kId, haliko::routinesHaliko());
   // The scene reads the pile shown at each rebuild.
   Projet& p = m.projet();
-  m.scene(kId, haliko::builderHaliko(m.record<haliko::SectionHaliko>(kId), [&p](int k) { return p.Base.nomSol(k); }));
+  scene3d::install(m, kId, haliko::builderHaliko(m.record<haliko::SectionHaliko>(kId), [&p](int k) { return p.Base.nomSol(k); }));
 }
 
 }  // namespace gelva

@@ -108,7 +108,7 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   w.Fichier_Listing = q(noms.listing().string());
   attente->progression(60);
   FileError e;
-  w.listing = results::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
+  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
   attente->progression(80);
   attente->progression(100);

@@ -6,6 +6,7 @@
 #include "calc/joraven/bloc_joraven.h"
 #include "calc/joraven/saisie_joraven.h"
 #include "project/module_descriptors.h"
+#include "scene3d/ui/scene_refresh.h"
 
 namespace gelva::joraven {
 
@@ -23,6 +24,7 @@ IssueCalcul Calcul_Joraven(const CalculJoraven& c, const DonneesJoraven& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Joraven);
   s.erreurSaisie = c.erreurSaisie;
+  s.actualiseVue = [] { actualise_3D(false); };
   s.messageRefus = kMsgCalculRefuse;
   s.extension = "jrv";
   s.suffixeNom = "_" + QString::number(d.Pieu_Courant_Joraven);

@@ -35,6 +35,7 @@
 #include "modules/ui/tab_foot.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
@@ -266,7 +267,7 @@ void Form20::connecte() {
   });
   installSurfaceHint(this, joraven::kTexteAideFenetre);
   installStatusHints(this, joraven::aidesForm20());
-  Session::instance().soilDatabase.setLayerGrid(
+  Session::instance().soilDatabase().setLayerGrid(
       kModule, {Grid1, [this] { return Option[6]->isChecked() ? joraven::kKCalcule : joraven::kKDonne; },
                 [this] { return donnees().Nb_Couches_Joraven; }});
 }

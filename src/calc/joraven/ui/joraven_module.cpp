@@ -8,6 +8,8 @@
 #include "frame/ui/module_installer.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -15,11 +17,11 @@ void installJoraven(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Joraven;
   m.section(kId, [] { return std::make_unique<joraven::SectionJoraven>(); });
   m.window(kId, [] { return new Form20; });
-  m.results(kId, joraven::routinesJoraven(joraven::choixResultats));
+  results::install(m, kId, joraven::routinesJoraven(joraven::choixResultats));
   // The scene reads the project's data at each rebuild.
   Projet& p = m.projet();
   Session& s = m.session();
-  m.scene(kId, joraven::builderJoraven(m.record<joraven::SectionJoraven>(kId), [&p](int k) { return p.Base.nomSol(k); },
+  scene3d::install(m, kId, joraven::builderJoraven(m.record<joraven::SectionJoraven>(kId), [&p](int k) { return p.Base.nomSol(k); },
                                        [&s](int n) { return s.TabTXT(n).toStdString(); }));
 }
 

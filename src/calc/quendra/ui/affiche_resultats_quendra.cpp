@@ -30,7 +30,7 @@ void Affiche_Resultats_Quendra(Form10& w) {
   const std::filesystem::path listing = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".Cli");
   w.Fichier_Listing = QString::fromStdString(listing.string());
   FileError e;
-  w.listing = results::Charge_Listing(listing, &e);
+  w.listing = printing::Charge_Listing(listing, &e);
   attente->progression(80);
   w.Affiche_Increment(0);
   attente->progression(100);

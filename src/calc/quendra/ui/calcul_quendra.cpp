@@ -14,8 +14,7 @@ IssueCalcul Calcul_Quendra(const CalculQuendra& c, const DonneesQuendra& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Quendra);
   s.erreurSaisie = c.erreurSaisie;
-  // The window redrew the view when it stored its data.
-  s.actualiseVue = false;
+  // No redraw of the 3D view: the window redrew it when it stored its data.
   s.messageRefus = kMsgCalculRefuse;
   s.extension = "qnr";
   s.ecritEntree = [&d](TextWriter& w) { Ecrit_Quendra(d, w); };

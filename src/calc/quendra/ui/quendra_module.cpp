@@ -7,6 +7,8 @@
 #include "calc/quendra/ui/form17.h"
 #include "frame/ui/module_installer.h"
 #include "frame/ui/session.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -18,9 +20,9 @@ void installQuendra(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Quendra;
   m.section(kId, [] { return std::make_unique<quendra::SectionQuendra>(); });
   m.window(kId, [] { return new Form17; });
-  m.results(kId, quendra::routinesQuendra());
+  results::install(m, kId, quendra::routinesQuendra());
   Session& s = m.session();
-  m.scene(kId, quendra::builderQuendra(m.record<quendra::SectionQuendra>(kId), quendra::casAffiche,
+  scene3d::install(m, kId, quendra::builderQuendra(m.record<quendra::SectionQuendra>(kId), quendra::casAffiche,
                                        [&s] { return s.TabTXT(kTexteAxeX).toStdString(); }));
 }
 

@@ -12,8 +12,8 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "project/projet.h"
-#include "results/extremes_label.h"
-#include "results/listing.h"
+#include "printing/extremes_label.h"
+#include "printing/listing.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
 #include "results/results_layout.h"
@@ -113,7 +113,7 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   // The listing is the project's own, also in the advanced mode.
   w.Fichier_Listing = q(f.listing.string());
   FileError erreur;
-  w.listing = results::Charge_Listing(f.listing.string(), &erreur);
+  w.listing = printing::Charge_Listing(f.listing.string(), &erreur);
   w.Affiche_Increment(0);
   attente->progression(100);
   FrmAttend::unload();

@@ -31,6 +31,7 @@
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
@@ -141,7 +142,7 @@ Form21::Form21() : ModuleWindow(ModuleId::Sartovine) {
   GridAdapter(Grid1).setColWidth(3, 1000);
   for (int c = 0; c < Grid2->columnCount(); ++c) GridAdapter(Grid2).setColWidth(c, 1000);
 
-  s.soilDatabase.setLayerGrid(kModule, {Grid1, [] { return 0; }, [this] { return donnees().Nb_Couches_Sartovine; }});
+  s.soilDatabase().setLayerGrid(kModule, {Grid1, [] { return 0; }, [this] { return donnees().Nb_Couches_Sartovine; }});
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   // The note's two sentences, laid out apart as their blanks meant.
   if (auto* note = findChild<QLabel*>("Label8"))

@@ -31,6 +31,7 @@ bool Form21::Command29_Click() {
   // The action of tab 5's "Valider".
   c.erreurSaisie = Valider();
   actualise_3D(false);
+  c.actualiseVue = [] { actualise_3D(false); };
   c.messageRefus = kMessageCalculRefuse;
   c.extension = "szo";
   const DonneesSartovine& d = donnees();

@@ -6,6 +6,8 @@
 #include "calc/sartovine/ui/form21.h"
 #include "frame/ui/module_installer.h"
 #include "project/projet.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -13,10 +15,10 @@ void installSartovine(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Sartovine;
   m.section(kId, [] { return std::make_unique<sartovine::SectionSartovine>(); });
   m.window(kId, [] { return new sartovine::Form21; });
-  m.results(kId, sartovine::routinesSartovine());
+  results::install(m, kId, sartovine::routinesSartovine());
   // The scene reads the project's data at each rebuild.
   Projet& p = m.projet();
-  m.scene(kId, sartovine::builderSartovine(m.record<sartovine::SectionSartovine>(kId),
+  scene3d::install(m, kId, sartovine::builderSartovine(m.record<sartovine::SectionSartovine>(kId),
                                            [&p](int k) { return p.Base.nomSol(k); }));
 }
 

@@ -32,6 +32,7 @@
 #include "calc/tarvelo/ui/form41.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/ui/caption_applier.h"
 
@@ -507,7 +508,7 @@ void FrmTarvelo::Form_Load() {
   ModuleLayerGrid entry;
   entry.grid = Grid1;
   entry.layerCount = [this] { return donnees().Nb_Profil_Tarvelo; };
-  s.soilDatabase.setLayerGrid(7, entry);
+  s.soilDatabase().setLayerGrid(7, entry);
   {
     const QSignalBlocker bloque(SSTab2);
     SSTab2->setCurrentIndex(kNbCas - 1);

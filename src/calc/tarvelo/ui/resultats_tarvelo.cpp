@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -24,8 +25,8 @@
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/painter_canvas.h"
 #include "project/projet.h"
-#include "results/extremes_label.h"
-#include "results/listing.h"
+#include "printing/extremes_label.h"
+#include "printing/listing.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
 #include "results/results_layout.h"
@@ -109,8 +110,8 @@ void extremes(Form10& f, const results::QuantityColumn& c, bool visibles) {
   if (!visibles) return;
   VueGraphe* v = f.graphe(c.chart);
   if (!v) return;
-  const results::ExtremesLabels e = results::extremesLabels(
-      charts::Min_Donnees(v->modele()), charts::Max_Donnees(v->modele()), results::kFillRoutineMask);
+  const printing::ExtremesLabels e = printing::extremesLabels(
+      charts::Min_Donnees(v->modele()), charts::Max_Donnees(v->modele()), printing::kFillRoutineMask);
   if (auto* l = f.findChild<QLabel*>(c.minValue)) l->setText(q(e.minimum));
   if (auto* l = f.findChild<QLabel*>(c.maxValue)) l->setText(q(e.maximum));
 }
@@ -129,7 +130,7 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");
   VueGraphe* copie = f.graphe("Graphimprim");
   if (fenetre && copie) {
-    charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.Serie_Courante);
+    charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.graphes().Serie_Courante);
     copie->redessine();
   }
   Echelle echelle;
@@ -144,7 +145,7 @@ void remplitListing(Form10& f, FrmAttend* attente) {
 
   f.Fichier_Listing = q(base() + ".Gli");
   FileError erreur;
-  results::Listing listing = results::Charge_Listing(f.Fichier_Listing.toStdString(), &erreur);
+  printing::Listing listing = printing::Charge_Listing(f.Fichier_Listing.toStdString(), &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
   f.listing = std::move(listing);
   f.Affiche_Increment(0);
@@ -165,7 +166,7 @@ void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int
   charts::Affecte_Donnees(v->modele(),
                           tarvelo::Graphe_Colonnes_Grille(lignes, static_cast<size_t>(std::max(0, verticale)),
                                                           static_cast<size_t>(std::max(0, horizontale))),
-                          Session::instance().Serie_Courante);
+                          Session::instance().graphes().Serie_Courante);
   v->redessine();
   if (g.Rows() > 1) f.Grid1()->setCurrentCell(g.Rows() - 1, horizontale);
 }

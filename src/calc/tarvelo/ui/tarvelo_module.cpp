@@ -5,6 +5,8 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/tarvelo/ui/resultats_tarvelo.h"
 #include "frame/ui/module_installer.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
 
 namespace gelva {
 
@@ -12,8 +14,8 @@ void installTarvelo(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Tarvelo;
   m.section(kId, [] { return std::make_unique<tarvelo::SectionTarvelo>(); });
   m.window(kId, [] { return new tarvelo::FrmTarvelo; });
-  m.results(kId, tarvelo::routinesTarvelo());
-  m.scene(kId, tarvelo::builderTarvelo(m.record<tarvelo::SectionTarvelo>(kId)));
+  results::install(m, kId, tarvelo::routinesTarvelo());
+  scene3d::install(m, kId, tarvelo::builderTarvelo(m.record<tarvelo::SectionTarvelo>(kId)));
 }
 
 }  // namespace gelva

@@ -33,6 +33,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "scene3d/ui/scene_refresh.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "results/ui/results_routines.h"
 #include "translation/heading_template.h"
@@ -76,7 +77,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
 
 Form49::~Form49() {
   Session& session = Session::instance();
-  session.soilDatabase.removeLayerGrid(kModule);
+  session.soilDatabase().removeLayerGrid(kModule);
 }
 
 Form49* Form49::loaded() {
@@ -338,7 +339,7 @@ void Form49::connecte() {
   // Layer names come only from the layer chooser.
   protocole->cellEditable = [](int, int col) { return col != kColonneNom; };
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form49::Grid1_DblClick);
-  Session::instance().soilDatabase.setLayerGrid(
+  Session::instance().soilDatabase().setLayerGrid(
       kModule, ModuleLayerGrid{Grid1, {}, [this] { return donnees().Nb_Couches_Pieu; }});
   afficheAides();
 }
@@ -630,7 +631,7 @@ void Form49::ouvreAssistantQs(int row) {
   session.Ligne_Appelante = row;
   GridAdapter g(Grid1);
   g.setCol(kColonnePl);
-  if (session.soilDatabase.assistantQs) session.soilDatabase.assistantQs(Grid1, row, g.Text().trimmed());
+  if (session.soilDatabase().assistantQs) session.soilDatabase().assistantQs(Grid1, row, g.Text().trimmed());
 }
 
 // --- buttons

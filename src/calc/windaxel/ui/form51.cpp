@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -233,7 +234,7 @@ void Form51::GraphQsPl() {
   const windaxel::GrapheQs g = windaxel::GraphQsPl(courbeCochee(0), courbeCochee(1), Val(Text1->text().toStdString()),
                                                    Qs_Choix1, Qs_Choix2);
   charts::ModeleGraphe& m = MSChart1->modele();
-  charts::Affecte_Donnees(m, g.donnees, s.Serie_Courante, false);
+  charts::Affecte_Donnees(m, g.donnees, s.graphes().Serie_Courante, false);
   m.setEtiquetteColonne(1, g.etiquette1);
   m.setEtiquetteColonne(3, g.etiquette2);
   m.setEtiquetteColonne(5, g.etiquette3);

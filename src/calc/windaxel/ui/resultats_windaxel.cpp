@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -17,7 +18,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
 #include "results/result_grid.h"
@@ -102,7 +103,7 @@ void Graphe_Increment_Windaxel(Form10& f) {
   charts::ModeleGraphe& g = v->modele();
   g.titre.texte = s.TabTXT(e.title).toStdString();
   // A case the table lacks shows no curve of another case.
-  charts::Affecte_Donnees(g, e.data, s.Serie_Courante);
+  charts::Affecte_Donnees(g, e.data, s.graphes().Serie_Courante);
   if (e.found)
     for (const auto& [colonne, texte] : e.labels) g.setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
   v->redessine();
@@ -124,7 +125,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   const FichiersWindaxel chemins = fichiers();
   f.Fichier_Listing = q(chemins.hli.string());
   FileError erreur;
-  results::Listing listing = results::Charge_Listing(chemins.hli, &erreur);
+  printing::Listing listing = printing::Charge_Listing(chemins.hli, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
   attente->progression(10);
   f.listing = std::move(listing);

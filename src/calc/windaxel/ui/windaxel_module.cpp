@@ -7,6 +7,9 @@
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "frame/ui/module_installer.h"
 #include "frame/ui/session.h"
+#include "results/ui/results_routines.h"
+#include "scene3d/ui/scene_install.h"
+#include "soildb/ui/database_links.h"
 
 namespace gelva {
 
@@ -14,14 +17,14 @@ void installWindaxel(ModuleInstaller& m) {
   constexpr ModuleId kId = ModuleId::Windaxel;
   m.section(kId, [] { return std::make_unique<windaxel::SectionWindaxel>(); });
   m.window(kId, [] { return new windaxel::Form49; });
-  m.results(kId, windaxel::routinesWindaxel());
+  results::install(m, kId, windaxel::routinesWindaxel());
   Projet& p = m.projet();
-  m.scene(kId, windaxel::builderWindaxel(m.record<windaxel::SectionWindaxel>(kId),
+  scene3d::install(m, kId, windaxel::builderWindaxel(m.record<windaxel::SectionWindaxel>(kId),
                                          [&p](int k) { return p.Base.nomSol(k); }, windaxel::Form49::critereScene));
   // The qs assistant of the database's qs column and of the WINDAXEL layer grid; the opener has
   // just left its calling context.
   Session& s = m.session();
-  s.soilDatabase.assistantQs = [&s](QTableWidget* grid, int row, const QString& pl) {
+  s.soilDatabase().assistantQs = [&s](QTableWidget* grid, int row, const QString& pl) {
     Form51::load(s.Fenetre_Appelante, grid, row, s.Colonne_Appelante, pl);
   };
 }

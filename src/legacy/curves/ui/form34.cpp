@@ -112,7 +112,7 @@ bool Form34::Command1_Click() {
   charts::ModeleGraphe page = Graph1->modele();
   appliqueTailles(page, taillesImpression(graphe_.tailles), kEchellePage);
   const printing::ModelPicture image("Graph1", std::move(page));
-  printing::PrinterChoice& choix = Session::instance().Choix_Imprimante;
+  printing::PrinterChoice& choix = Session::instance().Choix_Imprimante();
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return false;
   Command1->setEnabled(false);
   const bool ok = printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& contexte) {

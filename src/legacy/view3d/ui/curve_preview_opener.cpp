@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QTabBar>
 
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "legacy/view3d/ui/form61.h"
@@ -45,7 +46,7 @@ ApercuCourbes apercuDepuis(const QWidget& form10, const results::PointStore& sto
   a.Quadrillage = coche("Quadrillage");
   a.Courbes_couleurs = coche("Courbes_couleurs");
   a.Courbes_Mono = coche("Courbes_Mono");
-  a.couleurs = s.Couleurs_Courbes;
+  a.couleurs = s.graphes().Couleurs_Courbes;
   a.styles = s.Styles_Courbes;
   a.ongletHaliko = ongletPieux("Form16", s.Onglet_Haliko);
   a.ongletJoraven = ongletPieux("Form20", s.Onglet_Joraven);

@@ -15,6 +15,7 @@
 #include "legacy/view3d/ui/image_canvas.h"
 #include "legacy/view3d/ui/scene_rebuild.h"
 #include "printing/ui/print_run.h"
+#include "scene3d/scene_store.h"
 
 namespace gelva::legacy {
 
@@ -118,7 +119,7 @@ void Form4::Form_Load() {
   fond_ = ProgramPicture("nuage1", prive + "nuage1.svg");
   // The extents are those of the current module's data, the scene rebuilt for them.
   reconstruitScene();
-  recul_ = distance_camera(Session::instance().scene3D);
+  recul_ = distance_camera(Session::instance().scene3D());
   camera_ = positionCamera(recul_);
   loaded_ = true;
 }

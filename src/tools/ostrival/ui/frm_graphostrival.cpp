@@ -11,6 +11,7 @@
 
 #include "base/ui/twips.h"
 #include "charts/services_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/child_window.h"
@@ -23,6 +24,7 @@
 #include "printing/ui/printer_choice.h"
 #include "tools/ostrival/chart_tables.h"
 #include "tools/ostrival/curve_files.h"
+#include "results/point_store.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -172,7 +174,7 @@ void frmGraphostrival::Graph_dessine(int chart) {
   std::vector<std::string> shown;
   for (int i = 0; i < combo8_->count(); ++i) shown.push_back(combo8_->itemText(i).toStdString());
   const int column = ostrival::drawnColumn(box->currentIndex());
-  charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column), s.Serie_Courante, true);
+  charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column), s.graphes().Serie_Courante, true);
   view->redessine();
   if (combo8_->count() > 0) combo8_->setCurrentIndex(combo8_->count() - 1);
 }
@@ -224,7 +226,7 @@ void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageCon
 }
 
 void frmGraphostrival::Command2_Click() {
-  printing::PrinterChoice& choice = Session::instance().Choix_Imprimante;
+  printing::PrinterChoice& choice = Session::instance().Choix_Imprimante();
   if (!(choice.printersInstalled && choice.printersInstalled()) && !printing::choosePdfFile(this)) return;
   printing::imprimeSurChoix(this, [this](printing::Canvas& c, const printing::PageContext& page) { imprime(c, page); });
 }

@@ -14,7 +14,7 @@
 #include "printing/listing_print.h"
 #include "printing/page_frame.h"
 #include "printing/ui/print_run.h"
-#include "results/listing.h"
+#include "printing/listing.h"
 #include "results/ui/listing_view.h"
 #include "tools/validation/file_names.h"
 #include "tools/validation/listing_comparison.h"
@@ -77,7 +77,7 @@ void frmvalid::ListFichErr_Click() {
   cmdImprimerErr_->setEnabled(!selected.isEmpty() && !running_);
   if (selected.isEmpty()) return;
   FileError error;
-  const results::Listing report = results::Charge_Listing(path(Dossier_Calcul, selected.first()->text()), &error);
+  const printing::Listing report = printing::Charge_Listing(path(Dossier_Calcul, selected.first()->text()), &error);
   rtBoxErr_->clear();
   if (error || report.empty()) {
     afficheErreur(this, error);
@@ -100,10 +100,10 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
     files.push_back(findFileNoCase(path(Dossier_Calcul, QString::fromStdString(copy))));
     files.push_back(findFileNoCase(path(referenceFolder(), QString::fromStdString(copy))));
   }
-  std::vector<results::Listing> listings;
+  std::vector<printing::Listing> listings;
   for (const fs::path& f : files) {
     FileError error;
-    listings.push_back(results::Charge_Listing(f, &error));
+    listings.push_back(printing::Charge_Listing(f, &error));
     if (error || listings.back().empty()) {
       s.dialogs().message(this, s.TabERR(kMessageImpressionImpossible) + QString::fromStdString(f.string()),
                           s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);

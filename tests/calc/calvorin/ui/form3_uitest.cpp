@@ -23,6 +23,8 @@
 #include "calc/calvorin/ui/form46.h"
 #include "modules/ui/grid_adapter.h"
 #include "results/ui/form10.h"
+#include "scene3d/scene_store.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/french_tables.h"
 
@@ -94,7 +96,7 @@ class Form3Test : public QObject {
   QString err(int n) const { return Session::instance().TabERR(n); }
   // Whether a point of the 3D scene carries this label.
   static bool libelleDansScene(const std::string& libelle) {
-    const scene3d::Scene3D& scene = Session::instance().scene3D;
+    const scene3d::Scene3D& scene = Session::instance().scene3D();
     for (int k = 1; k <= scene.Scene_Dernier_Point(); ++k)
       if (scene.point(k).libelle == libelle) return true;
     return false;
@@ -305,7 +307,7 @@ class Form3Test : public QObject {
     base.Caract_Sols[soildb::kYoungModulus][1] = "5000.0";
     base.Caract_Sols[soildb::kPoissonRatio][1] = "0.3";
     std::vector<int> lignes;
-    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<ChoixScripte>(2, lignes));
+    Session::instance().soilDatabase().setCoherenceQuestion(std::make_unique<ChoixScripte>(2, lignes));
     Form3* f = ouvre();
     QVERIFY(f);
     remplit(f);

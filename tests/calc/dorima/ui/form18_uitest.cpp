@@ -25,6 +25,8 @@
 #include "frame/ui/session.h"
 #include "modules/ui/coordinate_boxes.h"
 #include "modules/ui/grid_adapter.h"
+#include "scene3d/scene_store.h"
+#include "soildb/ui/database_links.h"
 
 using namespace gelva;
 using namespace gelva::dorima;
@@ -187,7 +189,7 @@ class Form18Test : public QObject {
     QCOMPARE(d.Supplements_Dorima[2], std::string("12.5"));
     QCOMPARE(d.Couches[2].col[kCoteBase], std::string("-10"));
     // Nine piles of two layers: the scene of the validated data.
-    QCOMPARE(Session::instance().scene3D.Scene_Nb_Polylignes(), 170 + 6);
+    QCOMPARE(Session::instance().scene3D().Scene_Nb_Polylignes(), 170 + 6);
     const DonneesDorima avant = d;
 
     dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "culee").string()));
@@ -348,7 +350,7 @@ class Form18Test : public QObject {
      private:
       int& n_;
     };
-    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<Compte>(questions));
+    Session::instance().soilDatabase().setCoherenceQuestion(std::make_unique<Compte>(questions));
     ligne(f->Grid1, 1, {"Argile", "-4", "0.4", "18", "0.6"});
     clic(f, "Command7");
     QCOMPARE(questions, 1);

@@ -24,6 +24,7 @@
 #include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
 #include "results/ui/form10.h"
+#include "scene3d/scene_store.h"
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -132,7 +133,7 @@ class CalculHalikoTest : public QObject {
     QCOMPARE(QByteArray::fromStdString(*ecrit), QByteArray::fromStdString(*attendu));
 
     // The 3D scene holds the pile: two layers' common part and eighteen facets.
-    QCOMPARE(Session::instance().scene3D.Scene_Nb_Polylignes(), 2 + 8 + 18);
+    QCOMPARE(Session::instance().scene3D().Scene_Nb_Polylignes(), 2 + 8 + 18);
 
     QTest::mouseClick(f_->Command36, Qt::LeftButton);
     results::Form10* r = results::Form10::loaded();

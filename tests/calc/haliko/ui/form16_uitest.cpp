@@ -23,6 +23,7 @@
 #include "charts/ui/frm_graphique_general.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/module_commands.h"
+#include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
@@ -489,7 +490,7 @@ class Form16Test : public QObject {
     base.Caract_Sols[soildb::kSkinFriction][1] = "40";
     base.Caract_Sols[soildb::kRheologicalCoefficient][1] = "0.5";
     std::vector<int> lignes;
-    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<ChoixCompte>(lignes));
+    Session::instance().soilDatabase().setCoherenceQuestion(std::make_unique<ChoixCompte>(lignes));
     Form16* f = ouvre();
     QVERIFY(f);
     remplit(f);

@@ -206,7 +206,7 @@ class Form20CalculTest : public QObject {
 
     // The scene of the pile: its two layers and its 18 facets.
     scene3d::Scene3D scene;
-    const scene3d::SceneBuilder* b = Session::instance().sceneBuilders.builder(4);
+    const scene3d::SceneBuilder* b = Session::instance().sceneBuilders().builder(4);
     QVERIFY(b);
     (*b)(scene, {});
     QCOMPARE(scene.Scene_Nb_Polylignes(), 2 + 8 + 18);

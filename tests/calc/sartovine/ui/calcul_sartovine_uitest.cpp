@@ -23,6 +23,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "printing/ui/printer_choice.h"
 #include "results/results_layout.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
@@ -238,7 +239,7 @@ class CalculSartovineTest : public QObject {
     f->Command31_Click();
     QVERIFY(results::Form10::loaded());
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
     folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
     printing::frmImpression* p = printing::frmImpression::load();

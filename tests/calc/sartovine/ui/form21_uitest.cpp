@@ -296,7 +296,7 @@ class Form21Test : public QObject {
     base.Caract_Sols[soildb::kYoungModulus][1] = "25000";
     base.Caract_Sols[soildb::kPoissonRatio][1] = "0.33";
     std::vector<int> lignes;
-    Session::instance().soilDatabase.setCoherenceQuestion(std::make_unique<ChoixScripte>(2, lignes));
+    Session::instance().soilDatabase().setCoherenceQuestion(std::make_unique<ChoixScripte>(2, lignes));
     Form21* f = ouvre();
     QVERIFY(f);
     remplit(f);

@@ -33,6 +33,7 @@
 #include "modules/ui/form9.h"
 #include "modules/ui/grid_adapter.h"
 #include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
@@ -172,11 +173,11 @@ class FrmTarveloTest : public QObject {
 
     // The 3D scene of the reopened project holds the footing with its sizes.
     Session& s = Session::instance();
-    scene3d::construit_scene(s.scene3D, s.sceneBuilders, 7, {});
-    QVERIFY(s.scene3D.Scene_Nb_Polylignes() > 0);
+    scene3d::construit_scene(s.scene3D(), s.sceneBuilders(), 7, {});
+    QVERIFY(s.scene3D().Scene_Nb_Polylignes() > 0);
     QStringList libelles;
-    for (int k = 1; k <= s.scene3D.Scene_Dernier_Point(); ++k)
-      libelles << QString::fromStdString(s.scene3D.Scene_Libelle(k));
+    for (int k = 1; k <= s.scene3D().Scene_Dernier_Point(); ++k)
+      libelles << QString::fromStdString(s.scene3D().Scene_Libelle(k));
     QVERIFY2(libelles.contains("B= 2 m") && libelles.contains("L= 4.5 m"), qPrintable(libelles.join("|")));
   }
 

@@ -34,7 +34,7 @@
 #include "calc/windaxel/ui/resultats_windaxel.h"
 #include "charts/ui/vue_graphe.h"
 #include "charts/services_graphe.h"
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
 #include "results/ui/form10.h"
@@ -116,7 +116,7 @@ class Form49Test : public QObject {
     if (withTemplate) gelva::testing::shipModuleFiles(*folder_, {"wdxgrid1.txt"});
     auto coherence = std::make_unique<ScriptedCoherence>();
     coherence_ = coherence.get();
-    s.soilDatabase.setCoherenceQuestion(std::move(coherence));
+    s.soilDatabase().setCoherenceQuestion(std::move(coherence));
     main_ = createMainWindow();
     main_->startWithoutProject = nullptr;
     main_->show();
@@ -396,7 +396,7 @@ class Form49Test : public QObject {
     QTableWidget* opened = nullptr;
     int openedRow = 0;
     QString pl;
-    Session::instance().soilDatabase.assistantQs = [&](QTableWidget* g, int row, const QString& p) {
+    Session::instance().soilDatabase().assistantQs = [&](QTableWidget* g, int row, const QString& p) {
       opened = g;
       openedRow = row;
       pl = p;
@@ -645,7 +645,7 @@ class Form49Test : public QObject {
     const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
     QCOMPARE(r->findChild<QLabel*>("Label16")->text(),
              QString::fromStdString(
-                 results::extremesLabels(charts::Min_Donnees(ql), charts::Max_Donnees(ql), "0.0##").maximum));
+                 printing::extremesLabels(charts::Min_Donnees(ql), charts::Max_Donnees(ql), "0.0##").maximum));
     const charts::ModeleGraphe& qp = r->graphe("MSChart4")->modele();
     QVERIFY(qp.nbLignes() > 0);
     const std::optional<double> qpCase1 = qp.valeur(0, 0);

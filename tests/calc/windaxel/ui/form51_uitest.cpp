@@ -18,6 +18,7 @@
 #include "calc/windaxel/ui/form51.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "printing/ui/printer_choice.h"
 #include "soildb/ui/form22.h"
 #include "translation/french_tables.h"
 
@@ -213,7 +214,7 @@ class Form51Test : public QObject {
 
   void printsThePageIntoAPdfWithoutAPrinter() {
     Form51* w = open("1000");
-    s().Choix_Imprimante.printersInstalled = [] { return false; };
+    s().Choix_Imprimante().printersInstalled = [] { return false; };
     const fs::path pdf = folder_->root() / "qs.pdf";
     dialogs_->files.push_back(QString::fromStdString(pdf.string()));
     QTest::mouseClick(w->Command1, Qt::LeftButton);

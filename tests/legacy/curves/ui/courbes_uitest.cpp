@@ -15,6 +15,7 @@
 #include "legacy/curves/ui/form31.h"
 #include "legacy/curves/ui/form34.h"
 #include "legacy/curves/ui/form54.h"
+#include "printing/ui/printer_choice.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
@@ -165,7 +166,7 @@ class CourbesTest : public QObject {
     const float titre = c->Graph1->modele().titre.police.taille;
 
     Session& s = Session::instance();
-    s.Choix_Imprimante.printersInstalled = [] { return false; };
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     const QString pdf = QString::fromStdString((dossier->program() / "courbe.pdf").string());
     dialogues->files.push_back(pdf);
     QVERIFY(c->Command1_Click());

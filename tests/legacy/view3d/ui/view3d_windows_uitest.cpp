@@ -15,6 +15,7 @@
 #include "app/ui/fresh_session.h"
 #include "base/file_io.h"
 #include "calc/tarvelo/scene_tarvelo.h"
+#include "charts/ui/etat_graphes.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -86,7 +87,7 @@ class PerspectiveWindowsTest : public QObject {
     s.unload("Form30");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     constructions_ = 0;
-    s.sceneBuilders.enregistre(7, [this](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
+    s.sceneBuilders().enregistre(7, [this](scene3d::Scene3D& sc, const scene3d::LegendesScene& l) {
       ++constructions_;
       tarvelo::scene_tarvelo(sc, semelle(), l);
     });
@@ -111,7 +112,7 @@ class PerspectiveWindowsTest : public QObject {
     QVERIFY(!f->findChild<QLabel*>("Picture1")->isVisible());
     QVERIFY(f->logo().isLoaded());
     // The camera stands back by the largest extent, on the three axes.
-    const float recul = distance_camera(Session::instance().scene3D);
+    const float recul = distance_camera(Session::instance().scene3D());
     QVERIFY(recul > 0);
     QCOMPARE(f->camera().Camera_X, -static_cast<double>(recul));
     QCOMPARE(f->camera().Camera_Z, -static_cast<double>(recul));
@@ -238,8 +239,8 @@ class PerspectiveWindowsTest : public QObject {
     onglets->setCurrentIndex(3);
     Session::instance().registerWindow(haliko);
     main_->action("Courbes_couleurs")->setChecked(true);
-    Session::instance().Couleurs_Courbes[3] = 0x0000FF;
-    Session::instance().Couleurs_Courbes[120] = 0x00C000;
+    Session::instance().graphes().Couleurs_Courbes[3] = 0x0000FF;
+    Session::instance().graphes().Couleurs_Courbes[120] = 0x00C000;
 
     results::PointStore store;
     for (int n : {3, 120})
@@ -273,9 +274,9 @@ class PerspectiveWindowsTest : public QObject {
 
   void image1PrintsOnePageAndComesBack() {
     Session& s = Session::instance();
-    s.Choix_Imprimante.toPdf = true;
+    s.Choix_Imprimante().toPdf = true;
     const auto pdf = folder_->root() / "perspective.pdf";
-    s.Choix_Imprimante.pdfPath = QString::fromStdString(pdf.string());
+    s.Choix_Imprimante().pdfPath = QString::fromStdString(pdf.string());
     Form4* f = afficheForm4();
     auto* image1 = f->findChild<QLabel*>("Image1");
     clique(image1);
@@ -284,7 +285,7 @@ class PerspectiveWindowsTest : public QObject {
     QCOMPARE(image1->frameShape(), QFrame::NoFrame);
     QVERIFY(dialogs_->messages.empty());
     // A printer that cannot take the page is reported; the window goes on.
-    s.Choix_Imprimante.pdfPath = QString::fromStdString((folder_->root() / "absent" / "x.pdf").string());
+    s.Choix_Imprimante().pdfPath = QString::fromStdString((folder_->root() / "absent" / "x.pdf").string());
     clique(image1);
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(image1->isVisible());
@@ -292,4 +293,7 @@ class PerspectiveWindowsTest : public QObject {
 };
 
 QTEST_MAIN(PerspectiveWindowsTest)
+#include "printing/ui/printer_choice.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_store.h"
 #include "view3d_windows_uitest.moc"

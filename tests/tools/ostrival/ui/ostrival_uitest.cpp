@@ -13,12 +13,14 @@
 #include "base/file_io.h"
 #include "calc/joraven/section_joraven.h"
 #include "calc/tarvelo/section_tarvelo.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/session_page_context.h"
+#include "results/point_store.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
 #include "tools/ostrival/ui/form44.h"
@@ -370,15 +372,15 @@ class OstrivalTest : public QObject {
       }
       QVERIFY2(menu->isVisible() == st.menuShown, st.what);
       menu->hide();
-      QVERIFY2(s.Element_Graphe == st.element, st.what);
-      QVERIFY2(s.Graphe_Courant.data() == (st.current ? w->MSChart(st.current) : nullptr), st.what);
+      QVERIFY2(s.graphes().Element_Graphe == st.element, st.what);
+      QVERIFY2(s.graphes().Graphe_Courant.data() == (st.current ? w->MSChart(st.current) : nullptr), st.what);
       QVERIFY2(chart->toolTip() == st.tooltip, qPrintable(QString(st.what) + ": " + chart->toolTip()));
       QVERIFY2((copier->text() == s.TabTXT(623)) == st.recaptions, st.what);
     }
     // The chart last pressed outlives the window as nothing.
     w->Command1_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(s.Graphe_Courant.isNull());
+    QVERIFY(s.graphes().Graphe_Courant.isNull());
     copier->trigger();
   }
 

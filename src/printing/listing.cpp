@@ -1,13 +1,13 @@
-#include "results/listing.h"
+#include "printing/listing.h"
 
 #include <map>
 
 #include "base/file_io.h"
+#include "base/section_marker.h"
 #include "base/text_reader.h"
 #include "base/windows1252.h"
-#include "results/result_sections.h"
 
-namespace gelva::results {
+namespace gelva::printing {
 namespace {
 
 Listing listingOfText(std::string_view text) {
@@ -58,4 +58,4 @@ Listing Charge_Listing(const std::filesystem::path& path, FileError* error) {
   return listingOfText(decodeFileText(*bytes));
 }
 
-}  // namespace gelva::results
+}  // namespace gelva::printing

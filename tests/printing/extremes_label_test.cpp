@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 
-using namespace gelva::results;
+using namespace gelva::printing;
 
 TEST(ExtremesLabels, SwitchToScientificOutsideTheirThresholds) {
   struct Case {

@@ -1,4 +1,4 @@
-#include "results/extremes_label.h"
+#include "printing/extremes_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "base/number_forms.h"
 
-namespace gelva::results {
+namespace gelva::printing {
 
 namespace {
 
@@ -42,4 +42,4 @@ ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view p
   return {Format(m, plainMaskFor(m, plainMask)), Format(M, plainMaskFor(M, plainMask))};
 }
 
-}  // namespace gelva::results
+}  // namespace gelva::printing

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace gelva::results {
+namespace gelva::printing {
 
 // Plain forms: the fill routines write "0.0##", the quantity choosers "0.0#".
 inline constexpr std::string_view kFillRoutineMask = "0.0##";
@@ -21,4 +21,4 @@ struct ExtremesLabels {
 bool extremesInScientific(double minimum, double maximum);
 ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view plainMask);
 
-}  // namespace gelva::results
+}  // namespace gelva::printing

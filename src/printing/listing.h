@@ -11,7 +11,7 @@
 #include "base/file_error.h"
 #include "printing/font_tag.h"
 
-namespace gelva::results {
+namespace gelva::printing {
 
 // A line's font tag. Most lines of a listing carry one of a handful of tags: the lines read
 // from one file share one copy of each, so a long listing is not held twice over.
@@ -59,4 +59,4 @@ Listing parseListing(std::string_view text);
 // no section and the error, never the previous listing.
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error);
 
-}  // namespace gelva::results
+}  // namespace gelva::printing
