@@ -12,7 +12,7 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1051;    // TabTXT 0..1051
+  static constexpr int kLastText = 1052;    // TabTXT 0..1052
   static constexpr int kLastMessage = 211;  // TabERR 0..211
 
   LanguageTables();
@@ -20,7 +20,7 @@ class LanguageTables {
   // Entry k; the empty text for an entry no line filled and for any index out of range.
   const std::string& TabTXT(int k) const;
   const std::string& TabERR(int k) const;
-  // The whole tables, element k holding entry k (1,051 and 201 elements).
+  // The whole tables, element k holding entry k (kLastText + 1 and kLastMessage + 1 elements).
   const std::vector<std::string>& texts() const { return texts_; }
   const std::vector<std::string>& messages() const { return messages_; }
 

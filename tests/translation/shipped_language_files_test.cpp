@@ -8,6 +8,7 @@
 
 #include "base/file_io.h"
 #include "base/text_reader.h"
+#include "translation/language_tables.h"
 
 // The language files shipped in data/langues: their form (line count, CR LF, code page), the
 // entries other code relies on by number, and English files that keep the French numbering.
@@ -57,10 +58,12 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
   // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
   // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress.
-  // Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
-  // SARTOVINE beam.
+  // Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a SARTOVINE
+  // beam, 1052 is the QUENDRA window's caption. Every entry has its line.
+  constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
+  constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {
-      {"Francais.txt", 1051}, {"FrancaisERR.txt", 211}, {"Anglais.txt", 1051}, {"AnglaisERR.txt", 211}};
+      {"Francais.txt", texts}, {"FrancaisERR.txt", messages}, {"Anglais.txt", texts}, {"AnglaisERR.txt", messages}};
   for (const auto& f : files) {
     const std::string bytes = fileBytes(f.name);
     ASSERT_GE(bytes.size(), 2u) << f.name;

@@ -1,13 +1,89 @@
 #include "frame/ui/child_window.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
 
+#include "base/ui/list_box_width.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 
 namespace gelva {
+
+namespace {
+
+// The frame of the window holding `w`: its frame in the main window, or the window itself.
+QWidget* outerFrame(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return frame;
+    if (w->isWindow()) break;
+  }
+  return const_cast<QWidget*>(w);
+}
+
+// The frame's rectangle, in global coordinates.
+QRect globalRect(const QWidget* frame) {
+  if (frame->isWindow()) return frame->frameGeometry();
+  return {frame->parentWidget()->mapToGlobal(frame->pos()), frame->size()};
+}
+
+// Places the frame at `global`, its top left corner in global coordinates.
+void moveFrame(QWidget* frame, QPoint global) {
+  frame->move(frame->isWindow() ? global : frame->parentWidget()->mapFromGlobal(global));
+}
+
+// `place` moved (not resized) as little as can be to lie inside `room`; the top left corner
+// wins when it cannot.
+QPoint inside(const QRect& place, const QRect& room) {
+  const int x = std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width()));
+  const int y = std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height()));
+  return {x, y};
+}
+
+// Lowers the least width of the narrowable controls of `window` by `excess`; false when none
+// could give any.
+bool narrow(QWidget* window, int excess) {
+  bool narrowed = false;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->property(kNarrowable).toBool()) continue;
+    // A control keeps room for a few of its columns whatever its window.
+    const int least = std::max(w->minimumWidth() - excess, std::min(w->minimumWidth(), 120));
+    if (least >= w->minimumWidth()) continue;
+    w->setProperty(kNarrowedTo, least);
+    w->setMinimumWidth(least);
+    narrowed = true;
+  }
+  return narrowed;
+}
+
+// How much wider the frame must be for its title to show whole beside the title bar's buttons:
+// measured as the main window draws its children's title bars, the nearest the program can
+// come to the desktop's own for a window on its own.
+int titleShortfall(const QWidget* frame) {
+  QStyleOptionTitleBar bar;
+  bar.initFrom(frame);
+  bar.text = frame->windowTitle();
+  bar.titleBarFlags = frame->windowFlags();
+  bar.titleBarState = frame->windowState();
+  bar.subControls = QStyle::SC_All;
+  bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+  const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+  return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text) - label.width();
+}
+
+QSize least(const QWidget* window) {
+  return window->layout() ? window->layout()->totalMinimumSize() : window->minimumSizeHint();
+}
+
+}  // namespace
 
 bool showChild(QWidget* window, QPoint position, bool fixedSize) {
   Session& s = Session::instance();
@@ -20,12 +96,54 @@ bool showChild(QWidget* window, QPoint position, bool fixedSize) {
   return false;
 }
 
+QRect roomOf(const QWidget* window) {
+  const QWidget* frame = outerFrame(window);
+  if (!frame->isWindow()) {
+    const QWidget* area = frame->parentWidget();
+    return {area->mapToGlobal(QPoint(0, 0)), area->size()};
+  }
+  const QScreen* screen = frame->screen();
+  return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frame->frameGeometry().size());
+}
+
 void growToLayout(QWidget* window) {
-  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  if (!frame) frame = window;
-  // Layouts learn of changed captions from posted requests.
+  QWidget* frame = outerFrame(window);
+  const QRect room = roomOf(window);
+  // A size changed on a tab not in front reaches no layout above it by itself (those of a hidden
+  // page are never activated): every layout measures again.
+  for (QWidget* w : window->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : window->findChildren<QLayout*>()) l->invalidate();
+  // A list box in a layout asks for its widest entry, also for entries that came once it had
+  // been measured (and on a tab not in front, whose width is not yet its own).
+  for (QComboBox* box : window->findChildren<QComboBox*>())
+    if (box->parentWidget() && box->parentWidget()->layout())
+      if (const int need = entriesWidth(box); need > box->minimumSizeHint().width()) box->setMinimumWidth(need);
+  // What the frame adds around the window.
+  const int trim = globalRect(frame).width() - window->width();
+  for (int pass = 0; pass < 3; ++pass) {
+    // Layouts learn of changed captions and sizes from posted requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int excess = least(window).width() + trim - room.width();
+    if (excess <= 0 || !narrow(window, excess)) break;
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  frame->resize(frame->size().expandedTo(frame->minimumSizeHint()));
+  // A window of fixed size is let out to what its layout needs.
+  if (window->layout() && window->minimumSize() == window->maximumSize()) {
+    const QSize need = window->size().expandedTo(least(window));
+    if (need != window->size()) window->setFixedSize(need);
+  }
+  // As large as its layout needs, no larger than its room when its layout lets it be.
+  const QSize hint = frame->minimumSizeHint();
+  frame->resize(frame->size().expandedTo(hint).boundedTo(room.size()).expandedTo(hint));
+  if (const int more = std::min(titleShortfall(frame), room.width() - globalRect(frame).width()); more > 0) {
+    if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(window->width() + more);
+    else window->resize(window->width() + more, window->height());
+    if (frame != window) frame->resize(frame->width() + more, frame->height());
+  }
+  if (!frame->isVisible()) return;
+  const QRect place = globalRect(frame);
+  const QPoint kept = inside(place, room);
+  if (kept != place.topLeft()) moveFrame(frame, kept);
 }
 
 void showDialog(QWidget* dialog, QPoint position) {
@@ -37,8 +155,26 @@ void showDialog(QWidget* dialog, QPoint position) {
   if (main) dialog->move(main->mdiArea()->viewport()->mapToGlobal(position));
   s.registerWindow(dialog);
   dialog->show();
+  growToLayout(dialog);
   dialog->raise();
   dialog->activateWindow();
+}
+
+void bringForward(QWidget* window) {
+  QWidget* frame = outerFrame(window);
+  frame->show();
+  frame->raise();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  else frame->activateWindow();
+}
+
+void centreOver(QWidget* window, const QWidget* caller) {
+  if (!caller) return;
+  QWidget* frame = outerFrame(window);
+  const QRect over = globalRect(outerFrame(caller));
+  const QSize size = globalRect(frame).size();
+  const QRect centred(over.center() - QPoint(size.width() / 2, size.height() / 2), size);
+  moveFrame(frame, inside(centred, roomOf(window)));
 }
 
 }  // namespace gelva

@@ -3,6 +3,7 @@
 // either way the session registers it by its name. A small dialog is never a child: it stands
 // above the main window, so a maximised child neither swallows it nor is swallowed by it.
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -11,12 +12,30 @@ namespace gelva {
 // True when the window went into the main window.
 bool showChild(QWidget* window, QPoint position = {}, bool fixedSize = true);
 
-// Grows a shown window (its frame in the main window, or the window itself) to what its layout
-// needs at the least, once its captions are in place: controls are never drawn over one another.
+// A control that may be narrowed so that its window fits its room carries the property
+// kNarrowable (true); growToLayout lowers its least width and leaves it in kNarrowedTo.
+inline constexpr const char* kNarrowable = "gelvaNarrowable";
+inline constexpr const char* kNarrowedTo = "gelvaNarrowedTo";
+
+// The room of a window, in global coordinates: the main window's client area for a window in
+// it, the screen's available area for one on its own.
+QRect roomOf(const QWidget* window);
+
+// Grows a window (its frame in the main window, or the window itself) to what its layout needs
+// at the least, once its captions are in place: controls are never drawn over one another. A
+// window of fixed size is let out as far as its layout needs; one that would then be wider than
+// its room narrows its narrowable controls to fit; the frame is kept inside its room.
 void growToLayout(QWidget* window);
 
 // Shows a dialog as a top-level window over the main window, at `position` in the main
 // window's client area, with a title and a close box only; not modal.
 void showDialog(QWidget* dialog, QPoint position = {});
+
+// Shows a loaded window again, above the others and active.
+void bringForward(QWidget* window);
+
+// Moves `window` (its frame) so that it stands centred over the window holding `caller`,
+// inside its own room.
+void centreOver(QWidget* window, const QWidget* caller);
 
 }  // namespace gelva

@@ -27,6 +27,9 @@ namespace gelva {
 
 namespace {
 
+// The independent layer's name.
+constexpr int kTexteCoucheIndependante = 904;
+
 struct ToolButton {
   const char* key;
   const char* tip;
@@ -229,6 +232,8 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   s.Ouverture_Projet_En_Cours = 0;
   s.Onglet_Haliko = 0;
   s.Onglet_Joraven = 0;
+  // The independent layer named in the session's language.
+  s.projet.Base.Noms_Sols[0] = text(kTexteCoucheIndependante).toStdString();
   action("Enregistrer_Projet")->setEnabled(false);
   setWindowState(windowState() | Qt::WindowMaximized);
   if (loadSceneWindow) loadSceneWindow();

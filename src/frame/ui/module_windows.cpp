@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 
@@ -35,23 +36,38 @@ ModuleWindow* ModuleWindows::window(int module) const {
   return Session::instance().windowAs<ModuleWindow>(windowName(module));
 }
 
-ModuleWindow* ModuleWindows::affiche(int module) {
+ModuleWindow* ModuleWindows::charge(int module) {
+  if (!hasWindow(module)) return nullptr;
+  auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data());
+  if (!main) return nullptr;
+  if (ModuleWindow* w = window(module)) return w;
+  ModuleWindow* w = factories_[*slot(module)]();
+  if (!w) return nullptr;
+  w->setObjectName(windowName(module));
+  w->affecte();
+  main->addChild(w, {}, true, false);
+  // As wide as its grids' columns from the start: its place is taken with its size.
+  growToLayout(w);
+  return w;
+}
+
+ModuleWindow* ModuleWindows::affiche(int module, Place place) {
   if (!hasWindow(module)) return nullptr;
   Session& s = Session::instance();
   auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
   if (!main) return nullptr;
-  ModuleWindow* w = window(module);
-  if (!w) {
-    w = factories_[*slot(module)]();
-    if (!w) return nullptr;
-    w->setObjectName(windowName(module));
-    w->affecte();
-    main->addChild(w, {}, true, false);
-  }
+  const bool loaded = window(module) != nullptr;
+  ModuleWindow* w = charge(module);
+  if (!w) return nullptr;
   auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   QWidget* docked = frame ? static_cast<QWidget*>(frame) : w;
-  // Against the right edge, even when that puts its left edge off the area.
-  docked->move(main->mdiArea()->viewport()->width() - docked->width(), 0);
+  const std::optional<QPoint> kept = places_[*slot(module)];
+  if (place == Place::Docked || (!loaded && !kept)) {
+    // Against the right edge, even when that puts its left edge off the area.
+    docked->move(main->mdiArea()->viewport()->width() - docked->width(), 0);
+  } else if (!loaded) {
+    docked->move(*kept);
+  }
   if (loadSceneWindow) loadSceneWindow();
   if (s.Mode_Validation != 0 && w->hiddenInValidationMode()) {
     docked->hide();
@@ -63,14 +79,21 @@ ModuleWindow* ModuleWindows::affiche(int module) {
   return w;
 }
 
-ModuleWindow* ModuleWindows::afficheSurPremierOnglet(int module) {
-  ModuleWindow* w = affiche(module);
+ModuleWindow* ModuleWindows::afficheSurPremierOnglet(int module, Place place) {
+  ModuleWindow* w = affiche(module, place);
   if (w) w->selectFirstTab();
   return w;
 }
 
 void ModuleWindows::unload(int module) {
-  if (slot(module)) Session::instance().unload(windowName(module));
+  const auto k = slot(module);
+  if (!k) return;
+  if (ModuleWindow* w = window(module)) {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!frame) frame = w;
+    if (frame->isVisible()) places_[*k] = frame->pos();
+  }
+  Session::instance().unload(windowName(module));
 }
 
 void ModuleWindows::storeOnScreen() {

@@ -1,8 +1,10 @@
 #pragma once
 // The registry of the module windows, by module number: how each is made, and the display
 // routine (Affiche_Fenetre_*) that every caller goes through to put one on screen.
+#include <QPoint>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <functional>
 
 #include "frame/ui/module_window.h"
@@ -19,14 +21,23 @@ class ModuleWindows {
   bool enregistre(int module, Factory factory);
   bool hasWindow(int module) const;
 
-  // Loads the window when it is not loaded (filled from the module data), docks it against
-  // the right edge of the main window's client area, loads the 3D window and brings it to the
-  // front, where its activation makes its module current. In validation mode a window that
-  // says so stays loaded and hidden. Nothing for a module without a window.
-  ModuleWindow* affiche(int module);
+  // Where affiche puts the window: against the right edge of the main window's client area, or
+  // where it stands (a window reloaded, as a pile switch or a module file does, where it stood
+  // when it was closed).
+  enum class Place { Docked, Kept };
+
+  // Loads the window when it is not loaded (filled from the module data), places it, loads the
+  // 3D window and brings it to the front, where its activation makes its module current. In
+  // validation mode a window that says so stays loaded and hidden. Nothing for a module without
+  // a window.
+  ModuleWindow* affiche(int module, Place place = Place::Docked);
+  // The window loaded (filled from the module data) when it is not, but neither shown nor
+  // brought forward: for work on a module's data behind the window in front.
+  ModuleWindow* charge(int module);
   // The show command and the module tool bar: the display routine, then the first tab.
-  ModuleWindow* afficheSurPremierOnglet(int module);
-  // Closes the window (its closing steps run) and forgets it.
+  ModuleWindow* afficheSurPremierOnglet(int module, Place place = Place::Docked);
+  // Closes the window (its closing steps run) and forgets it; where it stood is kept for the
+  // next affiche that keeps the place.
   void unload(int module);
   void unloadAll();
   bool isLoaded(int module) const { return window(module) != nullptr; }
@@ -40,6 +51,8 @@ class ModuleWindows {
 
  private:
   std::array<Factory, kModuleCount> factories_;
+  // Where each window stood when it was last closed on screen.
+  std::array<std::optional<QPoint>, kModuleCount> places_;
 };
 
 }  // namespace gelva

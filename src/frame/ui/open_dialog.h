@@ -1,6 +1,6 @@
 #pragma once
 // Opens a dialog that stands only once: the one the session holds under its name, else a new
-// one shown over the main window at its client area's origin; either way brought forward.
+// one shown centred over the window that calls it (`appelant`); either way brought forward.
 #include <QPoint>
 #include <QWidget>
 
@@ -10,11 +10,12 @@ namespace gelva {
 
 // `Dialogue::loaded()` gives the open one. `montre`: an open one that is hidden is shown again.
 template <typename Dialogue>
-Dialogue* ouvreDialogue(bool montre) {
+Dialogue* ouvreDialogue(bool montre, const QWidget* appelant) {
   Dialogue* w = Dialogue::loaded();
   if (!w) {
     w = new Dialogue();
     showDialog(w, QPoint(0, 0));
+    centreOver(w, appelant);
   }
   if (montre) w->show();
   w->raise();

@@ -22,7 +22,10 @@ namespace gelva {
 namespace {
 
 const char* const kProjectFilter = "GeLva (*.gvx)|*.gvx|";
-constexpr const char* kSavedCaption = "GELVA - Projet : ";
+// The caption of a project with a path: the same after a save, a save under a new name and an
+// opening.
+constexpr int kTexteProjet = 900;
+QString projectCaption(const QString& path) { return Session::instance().TabTXT(kTexteProjet) + path; }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -106,7 +109,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
     afficheErreur(&main_, error);
     return false;
   }
-  main_.setCaption(kSavedCaption + path);
+  main_.setCaption(projectCaption(path));
   main_.action("Enregistrer_Projet")->setEnabled(true);
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
@@ -138,7 +141,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     afficheErreur(&main_, error);
     return false;
   }
-  main_.setCaption(kSavedCaption + q(p.Chemin_Projet));
+  main_.setCaption(projectCaption(q(p.Chemin_Projet)));
   return true;
 }
 
@@ -195,7 +198,7 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   std::error_code ec;
   std::filesystem::current_path(folder.toStdString(), ec);
   p.Repertoire_Courant = folder.toStdString();
-  main_.setCaption(s.TabTXT(900) + path);
+  main_.setCaption(projectCaption(path));
   if (record) recordInHistory();
   main_.action("Enregistrer_Projet")->setEnabled(true);
   for (ModuleId id : p.modulesToShow())
@@ -233,7 +236,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
   // The new project has no file yet: no later save may write it over the previous project.
   p.setPath(std::string());
   main_.action("Enregistrer_Projet")->setEnabled(false);
-  main_.setCaption(s.TabTXT(900));
+  main_.setCaption(s.TabTXT(kTexteProjet));
   Form30::load(true);
 }
 

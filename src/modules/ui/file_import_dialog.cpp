@@ -14,6 +14,7 @@
 #include "base/ui/named_widgets.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
+#include "modules/ui/fitted_width.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {
@@ -43,6 +44,7 @@ FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, c
 
   Grid1 = nomme(new QTableWidget, "Grid1");
   GridAdapter::prepare(Grid1, 2, 3);
+  fitWidthToColumns(Grid1);
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridAdapter g(Grid1);
   g.setTextMatrix(0, 0, Session::instance().TabTXT(kTexteNumero));

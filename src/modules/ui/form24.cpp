@@ -10,6 +10,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
+#include "base/ui/list_box_width.h"
 #include "base/ui/twips.h"
 #include "modules/result_files.h"
 #include "translation/ui/caption_applier.h"
@@ -21,7 +22,8 @@ namespace {
 const CaptionSetting kCaptions[] = {{36, "Form24"}, {35, "Label1"}, {37, "Label2"},
                                     {38, "Label3"}, {39, "Command6"}, {6, "Command1"}};
 
-// The controls' design places, in twips.
+// The window's design client size and the controls' design places, in twips.
+constexpr int kLargeur = 10170, kHauteur = 4560;
 struct Place {
   const char* name;
   int left, top, width, height;
@@ -78,7 +80,7 @@ Form24::Form24() {
   }
   for (const Place& p : kPlaces)
     if (auto* w = findChild<QWidget*>(p.name)) w->setGeometry(twips::rect(p.left, p.top, p.width, p.height));
-  twips::fixClientSize(this, 10170, 4560);
+  twips::fixClientSize(this, kLargeur, kHauteur);
 
   connect(combo1_, &QComboBox::activated, this, &Form24::Combo1_Click);
   chooser_ = new FolderChooser(drive1_, dir1_, file1_);
@@ -104,6 +106,9 @@ void Form24::Form_Load() {
   chooser_->setFolder(QDir::currentPath());
   Combo1_Click();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  // The kinds and drives whole, the controls beside them moved along.
+  for (QComboBox* box : {drive1_, combo1_}) widenPlacedBox(box);
+  twips::fixClientSize(this, kLargeur, kHauteur);
 }
 
 void Form24::Combo1_Click() {

@@ -19,6 +19,7 @@
 #include "base/number_forms.h"
 #include "base/ui/number_field.h"
 #include "modules/import_profil.h"
+#include "base/ui/list_box_width.h"
 #include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
@@ -31,6 +32,9 @@
 namespace gelva {
 
 namespace {
+
+// The window's design client size, twips.
+constexpr int kLargeur = 7605, kHauteur = 5790;
 
 // Messages of the import's own reports (message file).
 constexpr int kMessagePointsIgnores = 174;
@@ -115,7 +119,7 @@ Form53::Form53() {
 
   Command2 = place(new QPushButton("Annuler et Quitter", this), "Command2", twips::rect(4200, 5160, 1695, 375));
   Command1 = place(new QPushButton(">>", this), "Command1", twips::rect(6240, 5160, 1095, 375));
-  twips::fixClientSize(this, 7605, 5790);
+  twips::fixClientSize(this, kLargeur, kHauteur);
 
   Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
@@ -131,6 +135,7 @@ Form53::Form53() {
 
   chooser_ = new FolderChooser(Drive1, Dir1, File1);
   setDossier(QDir::currentPath());
+  elargitListes();
 
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) File1_Click();
@@ -138,6 +143,17 @@ Form53::Form53() {
   connect(Combo1, &QComboBox::currentIndexChanged, this, &Form53::Combo1_Click);
   connect(Command1, &QPushButton::clicked, this, &Form53::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form53::Command2_Click);
+}
+
+void Form53::elargitListes() {
+  // The column of lists as wide as the longest drive or type, the frame, the path below and the
+  // buttons moved along with it.
+  const int more = std::max(entriesShortfall(Drive1), entriesShortfall(Combo1));
+  if (more == 0) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Dir1, File1, Combo1, Frame1, Frame2, Label4})
+    w->resize(w->width() + more, w->height());
+  for (QWidget* w : {Command1, Command2}) w->move(w->x() + more, w->y());
+  twips::fixClientSize(this, kLargeur, kHauteur);
 }
 
 Form53* Form53::loaded() { return Session::instance().windowAs<Form53>("Form53"); }
@@ -148,9 +164,11 @@ Form53* Form53::load(int module, QTableWidget* grid) {
   Form53* w = loaded();
   if (!w) {
     w = new Form53();
-    showChild(w, QPoint(0, 0));
-  } else if (QWidget* frame = w->parentWidget()) {
-    frame->raise();
+    showChild(w);
+    // Over the window whose grid receives the profile.
+    centreOver(w, grid);
+  } else {
+    bringForward(w);
   }
   w->setDestination(module, grid);
   return w;
@@ -188,8 +206,10 @@ void Form53::File1_Click() {
   const windaxel::ProfilPressio profil = windaxel::Lit_Profil_Pressio(std::filesystem::path(chemin.toStdString()));
   Session& s = Session::instance();
   if (profil.compteInvalide) {
-    s.dialogs().message(this, s.TabERR(160), s.TabERR(7), MsgButtons::Ok, MsgIcon::None);
+    // Enabled again before the message: a disabled window loses its place in front.
     setEnabled(true);
+    s.dialogs().message(this, s.TabERR(160), s.TabERR(7), MsgButtons::Ok, MsgIcon::None);
+    bringForward(this);
     return;
   }
   // A file without points, or one that cannot be read, leaves no curve of the previous file,

@@ -67,6 +67,7 @@ class Form53 : public QWidget {
 
  private:
   void etiquetteSeries();
+  void elargitListes();
   std::array<QPointer<QTableWidget>, 9> destinations_;
   FolderChooser* chooser_;
 };

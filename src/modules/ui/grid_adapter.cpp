@@ -8,17 +8,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_forms.h"
 #include "base/ui/twips.h"
-#include "modules/ui/frozen_heading_row.h"
+#include "modules/ui/frozen_headings.h"
 
 namespace gelva {
 
 namespace {
 
 const char* const kHiddenWidths = "gelvaHiddenWidths";
+// Twips of the row captions' column of a grid whose window gives it no width.
+constexpr int kCaptionColumnWidth = 300;
 // The width last asked of each column, in twips, with the pixels it gave: read back as asked
 // while the column keeps those pixels.
 const char* const kAskedWidths = "gelvaAskedWidths";
+// The columns given an alignment of their own.
+const char* const kColAlignments = "gelvaColAlignments";
 
 // Fixed cells look like headings and can be neither selected nor reached by the arrow keys.
 void makeFixed(QTableWidget* table, QTableWidgetItem* item) {
@@ -60,10 +65,14 @@ void GridAdapter::prepare(QTableWidget* table, int rows, int cols) {
   table->setSelectionBehavior(QAbstractItemView::SelectItems);
   table->setContextMenuPolicy(Qt::PreventContextMenu);
   table->setTabKeyNavigation(false);
+  // Scrolled by the pixel, the last column comes whole into view whatever columns are hidden.
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   table->setRowCount(std::max(rows, 0));
   table->setColumnCount(std::max(cols, 0));
+  // The row captions' column as narrow as the window's own grids make it: its texts widen it.
+  if (cols > 0) table->setColumnWidth(0, twips::px(kCaptionColumnWidth));
   ensureFixedItems(table);
-  freezeHeadingRow(table);
+  freezeHeadings(table);
 }
 
 int GridAdapter::Rows() const { return table_->rowCount(); }
@@ -91,16 +100,33 @@ QString GridAdapter::TextMatrix(int row, int col) const {
 
 void GridAdapter::setTextMatrix(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return;
-  if (QTableWidgetItem* it = table_->item(row, col)) {
+  QTableWidgetItem* it = table_->item(row, col);
+  if (it) {
     if (it->text() == text) return;
     it->setText(text);
   } else {
     if (text.isEmpty()) return;
-    auto* item = new QTableWidgetItem(text);
-    if (isFixed(row, col)) makeFixed(table_, item);
-    table_->setItem(row, col, item);
+    it = new QTableWidgetItem(text);
+    if (isFixed(row, col)) makeFixed(table_, it);
+    table_->setItem(row, col, it);
   }
+  if (!isFixed(row, col)) it->setTextAlignment(alignmentFor(col, text));
   widenFor(row, col);
+}
+
+Qt::Alignment GridAdapter::alignmentFor(int col, const QString& text) const {
+  const QVariant own = table_->property(kColAlignments).toMap().value(QString::number(col));
+  if (own.isValid()) return Qt::Alignment(own.toInt());
+  return (isNumber(text.toStdString()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void GridAdapter::setColAlignment(int col, Qt::Alignment alignment) {
+  if (col < 0 || col >= Cols()) return;
+  QVariantMap own = table_->property(kColAlignments).toMap();
+  own.insert(QString::number(col), int(alignment));
+  table_->setProperty(kColAlignments, own);
+  for (int r = 1; r < Rows(); ++r)
+    if (QTableWidgetItem* it = table_->item(r, col); it && !isFixed(r, col)) it->setTextAlignment(alignment);
 }
 
 int GridAdapter::textWidth(int row, int col) const {

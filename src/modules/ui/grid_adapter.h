@@ -3,8 +3,11 @@
 // cells that count as cells, cells are read and written with TextMatrix, the selection is
 // Row/Col (its anchor, the current cell) to RowSel/ColSel, and column widths are in twips, a
 // width of 1 twip or less hiding the column. A width is a minimum: a visible column grows to
-// show every text written into it whole, and row 0 stays in view when the rows scroll.
+// show every text written into it whole. Row 0 and column 0 stay in view when the grid scrolls.
+// Data cells align by the grid's general rule, a number to the right and any other text to the
+// left, unless their column is given an alignment of its own.
 #include <QString>
+#include <Qt>
 
 #include "modules/grid_texts.h"
 
@@ -60,6 +63,9 @@ class GridAdapter {
 
   static bool isFixed(int row, int col) { return row == 0 || col == 0; }
 
+  // The alignment of the data cells of column `col`, in place of the general rule.
+  void setColAlignment(int col, Qt::Alignment alignment);
+
   // The column widened, when needed, so that the cell's text shows whole (setTextMatrix does it
   // for each cell it writes; a fill that writes its items itself calls it once per column).
   void widenFor(int row, int col);
@@ -69,6 +75,8 @@ class GridAdapter {
   void applyColWidth(int col, int widthTwips, bool measureCells);
   // Pixels the cell's text needs to show whole.
   int textWidth(int row, int col) const;
+  // How the data cell of `col` holding `text` aligns.
+  Qt::Alignment alignmentFor(int col, const QString& text) const;
   QTableWidget* table_;
 };
 

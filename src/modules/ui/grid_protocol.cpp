@@ -9,7 +9,8 @@
 #include <QTableWidget>
 
 #include "frame/ui/session.h"
-#include "modules/ui/frozen_heading_row.h"
+#include "modules/ui/fitted_width.h"
+#include "modules/ui/frozen_headings.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {
@@ -217,6 +218,7 @@ void GridProtocol::selectFromFixedCell(int row, int col) {
 GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols) {
   if (!grid) return nullptr;
   GridAdapter::prepare(grid, rows, cols);
+  fitWidthToColumns(grid);
   return GridProtocol::attach(grid);
 }
 

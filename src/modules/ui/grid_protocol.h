@@ -75,8 +75,9 @@ class GridProtocol : public QObject {
   modules::SaisieCellule saisie_;
 };
 
-// A window's data grid in one call: the grid's look and manners (GridAdapter::prepare) and the
-// protocol, which the window then tunes (closed columns, names, read-only).
+// A window's data grid in one call: the grid's look and manners (GridAdapter::prepare), its
+// width following its columns (fitWidthToColumns) and the protocol, which the window then tunes
+// (closed columns, names, read-only).
 GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols);
 
 // A module window's data grid, made and named `name`.

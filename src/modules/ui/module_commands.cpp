@@ -124,7 +124,8 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
     return false;
   }
   if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);
-  s.moduleWindows().afficheSurPremierOnglet(module);
+  // The window the file replaced comes back where it stood.
+  s.moduleWindows().afficheSurPremierOnglet(module, ModuleWindows::Place::Kept);
   if (!(keepHalikoSave && id == ModuleId::Haliko)) main.action("Enregistrer_Projet")->setEnabled(false);
   s.projet.Repertoire_Courant = folderOf(path.toStdString());
   return true;

@@ -115,7 +115,8 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   const ModuleSection& section_k = s.projet.section(m.module);
   if (lu && section_k.presence() > 0)
     if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->actualise3D) main->actualise3D(true);
-  ModuleWindow* affichee = s.moduleWindows().affiche(module);
+  // The window reloaded where it stood.
+  ModuleWindow* affichee = s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   if (!affichee) return true;
   if (auto* onglets = affichee->findChild<QTabWidget*>("SSTab1")) onglets->setCurrentIndex(lu ? m.onglet : 0);
   if (lu && m.caption) affichee->setWindowTitle(m.caption(k));

@@ -234,7 +234,7 @@ void Form10::Form_Load() {
   const int module = s.Module_Courant;
   if (const RoutinesModule* r = routines_.routines(module); r && r->remplit) r->remplit(*this);
   sstab1_->setCurrentIndex(1);
-  s.moduleWindows().affiche(module);
+  s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   const int saved = s.Module_Courant;
   QPalette p = richTextBox1_->palette();
   p.setColor(QPalette::Base, QColor(255, 255, 206));
@@ -318,12 +318,23 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
-  // A minimum or maximum starts after its caption, however wide the font makes "Min =".
-  for (const auto& labels : extremes_)
+  // A minimum or maximum starts after its caption, however wide the font makes "Min =", and
+  // each line stands clear of the one below it however tall the font makes it: the maximum
+  // above its chooser, the minimum above the maximum.
+  for (size_t i = 0; i < extremes_.size(); ++i) {
+    const auto& labels = extremes_[i];
+    int below = choosers_[i]->y();
+    for (size_t k : {size_t{1}, size_t{0}}) {
+      const int height = labels[k]->sizeHint().height();
+      const int top = std::min(labels[k]->y(), below - height);
+      for (QLabel* l : {labels[k], labels[k + 2]}) l->setGeometry(l->x(), top, l->width(), height);
+      below = top;
+    }
     for (size_t k = 0; k < 2; ++k) {
       const int after = labels[k]->x() + labels[k]->sizeHint().width() + 2;
       if (labels[k + 2]->x() < after) labels[k + 2]->move(after, labels[k + 2]->y());
     }
+  }
   regleAxes();
 }
 

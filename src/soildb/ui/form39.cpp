@@ -114,7 +114,10 @@ Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col) {
   s.Fenetre_Appelante = module;
   s.Ligne_Appelante = row;
   s.Colonne_Appelante = col;
-  return Form39::load(module == soildb::kJoraven);
+  Form39* w = Form39::load(module == soildb::kJoraven);
+  // Over the grid that asked, not in a corner of the screen.
+  if (w) centreOver(w, grid);
+  return w;
 }
 
 }  // namespace gelva

@@ -1,12 +1,17 @@
 #pragma once
 // What a reader cannot read whole in a window, tab by tab: a label, button, radio, check box,
-// frame title, tab or grid cell whose text is wider (or taller) than its rectangle, an option
-// without caption, controls squeezed below their layout's least size, a control that lies partly
-// outside its parent, tabs that need scroll arrows. Texts are measured with Qt's own metrics of
-// the widget's font and style, so the verdict is what the screen shows.
+// frame title, tab, list entry or grid cell whose text is wider (or taller) than its rectangle,
+// an option without caption, a text that another control covers, controls squeezed below their
+// layout's least size, a control that lies partly outside its parent, tabs that need scroll
+// arrows, and a grid column (or its heading) out of view while the grid stands scrolled back to
+// its start. A grid may scroll sideways only when its columns are wider than its window's room or
+// the window already spans that room; it must then reach its last column and keep its row
+// captions in view. Texts are measured with
+// Qt's own metrics of the widget's font and style, so the verdict is what the screen shows.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -17,11 +22,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -146,12 +153,105 @@ inline void grid(QTableWidget* t, QStringList& out) {
       const QTableWidgetItem* item = t->item(r, c);
       if (!item || item->text().isEmpty() || t->isRowHidden(r)) continue;
       const QModelIndex index = t->model()->index(r, c);
-      const int need = t->itemDelegateForIndex(index)->sizeHint(opt, index).width();
-      if (need > t->columnWidth(c) - line)
-        out << describe(t, QString("%1 (%2, %3) %4 wide in %5: %6")
-                               .arg(r == 0 ? "heading" : "cell").arg(r).arg(c).arg(need).arg(t->columnWidth(c))
-                               .arg(item->text()));
+      const QSize need = t->itemDelegateForIndex(index)->sizeHint(opt, index);
+      if (need.width() > t->columnWidth(c) - line || need.height() > t->rowHeight(r) - line)
+        out << describe(t, QString("%1 (%2, %3) %4x%5 in %6x%7: %8")
+                               .arg(r == 0 ? "heading" : "cell").arg(r).arg(c).arg(need.width()).arg(need.height())
+                               .arg(t->columnWidth(c)).arg(t->rowHeight(r)).arg(item->text()));
     }
+  }
+}
+
+// The frame a window shows in (its frame in the main window, or the window itself) and the width
+// of its room (the main window's client area, or the screen).
+inline QWidget* outerFrame(QWidget* window) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return frame;
+  return window;
+}
+inline int roomWidth(QWidget* window) {
+  QWidget* frame = outerFrame(window);
+  if (frame != window) return frame->parentWidget()->width();
+  return window->screen() ? window->screen()->availableGeometry().width() : 1 << 20;
+}
+
+// Every column shown, its heading included, in view while the grid stands at its start; a grid
+// that cannot show them all scrolls only in a window as wide as its room, reaches its last
+// column and keeps its row captions over the columns it scrolls.
+inline void columns(QWidget* window, QTableWidget* t, QStringList& out) {
+  QScrollBar* bar = t->horizontalScrollBar();
+  const int was = bar->value();
+  bar->setValue(bar->minimum());
+  const int room = t->viewport()->width();
+  int last = -1;
+  QStringList cut;
+  for (int c = 0; c < t->columnCount(); ++c) {
+    if (t->isColumnHidden(c) || t->columnWidth(c) <= 1) continue;
+    last = c;
+    if (t->columnViewportPosition(c) + t->columnWidth(c) > room)
+      cut << QString("%1 \"%2\"").arg(c).arg(t->item(0, c) ? t->item(0, c)->text() : QString());
+  }
+  if (!cut.isEmpty()) {
+    const int frame = outerFrame(window)->width(), wide = roomWidth(window);
+    int columns = 2 * t->frameWidth();
+    for (int c = 0; c < t->columnCount(); ++c)
+      if (!t->isColumnHidden(c)) columns += t->columnWidth(c);
+    // Columns wider than any window could be, or a window already as wide as its room.
+    if (frame < wide - 2 && columns <= wide)
+      out << describe(t, QString("columns out of view in %1 px of %2 (window %3 of its room %4): %5")
+                             .arg(room).arg(t->columnViewportPosition(last) + t->columnWidth(last))
+                             .arg(frame).arg(wide).arg(cut.join(", ")));
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const int left = t->columnWidth(0);
+    const int x = t->columnViewportPosition(last);
+    if (x + t->columnWidth(last) > room || x < left)
+      out << describe(t, QString("column %1 not whole in view at the end of the scroll (%2..%3 of %4)")
+                             .arg(last).arg(x).arg(x + t->columnWidth(last)).arg(room));
+    // What is drawn at the left of the first data row: the row captions, not a data cell. The
+    // topmost view over the grid's viewport there (copies take no mouse, so childAt misses them).
+    const QPoint probe = t->viewport()->mapTo(t, QPoint(left / 2, t->rowHeight(0) + t->rowHeight(1) / 2));
+    int shownColumn = t->indexAt(t->viewport()->mapFrom(t, probe)).column();
+    const QObjectList stack = t->children();
+    for (qsizetype i = stack.size() - 1; i >= 0; --i) {
+      const auto* view = qobject_cast<const QAbstractItemView*>(stack[i]);
+      if (!view || !view->isVisible() || !view->geometry().contains(probe)) continue;
+      shownColumn = view->indexAt(view->viewport()->mapFrom(t, probe)).column();
+      break;
+    }
+    if (shownColumn != 0) out << describe(t, QString("row captions scrolled out of view (column %1 shows)").arg(shownColumn));
+  }
+  bar->setValue(was);
+}
+
+// A list box whose entries do not fit its field.
+inline void combo(QComboBox* b, QStringList& out) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(b);
+  opt.editable = b->isEditable();
+  const QRect field = b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b);
+  for (int i = 0; i < b->count(); ++i) {
+    const int need = b->fontMetrics().horizontalAdvance(b->itemText(i)) + (b->itemIcon(i).isNull() ? 0 : b->iconSize().width() + 4);
+    if (need > field.width())
+      out << describe(b, QString("entry %1 wide in %2: %3").arg(need).arg(field.width()).arg(b->itemText(i)));
+  }
+}
+
+// A text that a control beside it covers (controls placed by hand).
+inline void covered(QWidget* w, QStringList& out) {
+  const QWidget* p = w->parentWidget();
+  if (!p || w->isWindow()) return;
+  // A picture (a label without text) may lie under what is drawn on it.
+  const auto* l = qobject_cast<QLabel*>(w);
+  const bool text = (l && !l->text().isEmpty()) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w);
+  if (!text) return;
+  const QList<QWidget*> siblings = p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+    const QWidget* o = siblings[i];
+    // Drawn above w: made after it (or raised), shown, and no bare picture behind a caption.
+    if (o->isWindow() || !o->isVisibleTo(p) || o->objectName().startsWith("qt_")) continue;
+    const QRect both = o->geometry() & w->geometry();
+    if (both.width() > 2 && both.height() > 2)
+      out << describe(w, QString("covered by %1 (%2x%3)").arg(o->objectName()).arg(both.width()).arg(both.height()));
   }
 }
 
@@ -184,10 +284,15 @@ inline void walk(QWidget* window, QWidget* scope, QStringList& out) {
     if (w != window && (!w->isVisibleTo(window) || internal(w, window))) continue;
     inside(w, out);
     squeezed(w, out);
+    covered(w, out);
     if (auto* l = qobject_cast<QLabel*>(w)) label(l, out);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) button(b, out);
     if (auto* g = qobject_cast<QGroupBox*>(w)) frame(g, out);
-    if (auto* t = qobject_cast<QTableWidget*>(w)) grid(t, out);
+    if (auto* b = qobject_cast<QComboBox*>(w)) combo(b, out);
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+      grid(t, out);
+      columns(window, t, out);
+    }
     if (auto* t = qobject_cast<QTabWidget*>(w)) {
       tabs(t, out);
       // Tab controls nested in another are reached through its pages.

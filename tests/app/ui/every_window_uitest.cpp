@@ -3,6 +3,7 @@
 // window, and the window fits the main window's client area.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "app/ui/clipped_controls.h"
+#include "app/ui/french_captions.h"
 #include "frame/ui/main_window.h"
 #include "app/ui/program_bench.h"
 #include "frame/ui/session.h"
@@ -71,6 +73,7 @@
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "soildb/ui/form52.h"
+#include "translation/language_files.h"
 
 using namespace gelva;
 
@@ -94,6 +97,13 @@ Mise_Forme* formatting(const Bench& b, int16_t element) {
 QWidget* generator(const Bench& b, calvorin::FenetreGenerateur* (*ouvre)(QTableWidget*), bool points) {
   auto* w = b.show<Form3>("Afficher_Calvorin", "Form3");
   return w ? ouvre(points ? w->Grid5 : w->Grid1) : nullptr;
+}
+
+// A window on its own, found by its name.
+QWidget* topLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+  return nullptr;
 }
 
 struct Opener {
@@ -157,6 +167,12 @@ const std::vector<Opener>& openers() {
          return w;
        }},
       {"Form3", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Afficher_Calvorin", "Form3"); }},
+      {"Form3 oedometric",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form3>("Afficher_Calvorin", "Form3");
+         if (w) w->Option6->click();
+         return w;
+       }},
       {"Form36",
        [](const Bench& b) -> QWidget* {
          const auto d02 = b.project("quai_1.D02");
@@ -205,6 +221,27 @@ const std::vector<Opener>& openers() {
          auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
          return w ? w->Command29_Click() : nullptr;
        }},
+      {"Form17 extended",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         if (w) w->Option2->click();
+         return w;
+       }},
+      {"Form33",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         if (!w) return nullptr;
+         emit w->Grid1->cellDoubleClicked(1, 6);
+         return topLevel("Form33");
+       }},
+      {"Form32",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         if (!w) return nullptr;
+         emit w->Grid2->cellDoubleClicked(1, 9);
+         return topLevel("Form32");
+       }},
+      {"frmGraphostrival", [](const Bench& b) -> QWidget* { return b.combinationCharts(); }},
       {"Form21",
        [](const Bench& b) -> QWidget* {
          b.layers();
@@ -263,6 +300,14 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.show<QWidget>("Afficher_joraven", "Form20");
+       }},
+      {"Form20 with its loadings",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         if (w)
+           for (QCheckBox* c : {w->Check2, w->Check3}) c->click();
+         return w;
        }},
       {"Form8",
        [](const Bench& b) -> QWidget* {
@@ -335,6 +380,30 @@ const std::vector<Opener>& openers() {
   return table;
 }
 
+const gelva::testing::FrenchCaptions& frenchCaptions() {
+  static const gelva::testing::FrenchCaptions captions(
+      translation::loadLanguage(GELVA_DATA_DIR, kFrench).load.tables,
+      translation::loadLanguage(GELVA_DATA_DIR, kEnglish).load.tables);
+  return captions;
+}
+
+// Controls whose French caption stays in every language: no caption routine sets it. Windows
+// without one (the cell editor, the validation window, the family chooser of the JORAVEN load
+// files, the triangular generator, the curve-colour dialog, the perspective and curve windows),
+// the results window's own design captions, and the controls that their windows' routines leave
+// out (the QUENDRA assistant's tabs, WINDAXEL's discretisation box, note and results button,
+// TARVELO's slope options and slope help, the kp table's frame, DORIMA's supplement-grid frame,
+// the formatting dialog's legend tab and its third font label).
+const QSet<QString>& keptFrench() {
+  static const QSet<QString> kept = {
+      "Form42.*",          "frmvalid.*",         "Form8.*",           "Form29.*",          "Form2.*",
+      "Form4.*",           "Form34.*",           "Form10.Label3",     "Form10.Command5",   "Form35.SSTab1",
+      "Form49.Check2",     "Form49.Label50",     "Form49.Command27",  "frmTarvelo.Option1", "frmTarvelo.Option2",
+      "frmTarvelo.Command40", "Form50.Frame1",   "Form18.Frame4",     "Mise_Forme.SSTab1", "Mise_Forme.lblPoliceG",
+  };
+  return kept;
+}
+
 // The window's outer rectangle where it shows: its frame in the main window's client area, or
 // on the screen.
 QRect outerRect(QWidget* w) {
@@ -379,8 +448,17 @@ class EveryWindowTest : public QObject {
     const QStringList clipped = gelva::testing::clippedControls(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
 
-    // The title in the title bar of a window of the main window, beside its buttons.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    // In English no caption that has an English text shows the French one.
+    if (language == kEnglish) {
+      const QStringList french = frenchCaptions().in(w->window() == bench_->main ? w : w->window(), keptFrench());
+      QVERIFY2(french.isEmpty(), qPrintable(french.join("\n")));
+    }
+
+    // The title in the title bar beside its buttons: of a window of the main window, and of a
+    // window on its own measured the same way (the desktop draws that one).
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!frame && w->window() != bench_->main) frame = w->window();
+    if (frame) {
       QStyleOptionTitleBar bar;
       bar.initFrom(frame);
       bar.text = frame->windowTitle();
@@ -410,6 +488,27 @@ class EveryWindowTest : public QObject {
     results::Form10* r = bench_->windaxelResults();
     QVERIFY(r);
     QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
+  }
+
+  // A window's title has one form from its loading on: the pile windows name the pile they hold
+  // before any switch, and QUENDRA's names the module's work, not just the module.
+  void titlesHaveOneFormFromTheStart() {
+    bench_ = std::make_unique<Bench>(kEnglish);
+    Session& s = bench_->s();
+    const struct {
+      const char* entry;
+      const char* window;
+      QString title;
+    } cases[] = {{"Afficher_Haliko", "Form16", s.TabTXT(656 + 1)},
+                 {"Afficher_joraven", "Form20", s.TabTXT(713) + " 1"},
+                 {"Afficher_Quendra", "Form17", s.TabTXT(1052)}};
+    for (const auto& c : cases) {
+      QWidget* w = bench_->show<QWidget>(c.entry, c.window);
+      QVERIFY2(w, c.window);
+      QCOMPARE(w->windowTitle(), c.title);
+      QCOMPARE(qobject_cast<QMdiSubWindow*>(w->parentWidget())->windowTitle(), c.title);
+    }
+    QVERIFY(s.TabTXT(1052).startsWith("QUENDRA - "));
   }
 
   // The walk sees a caption made longer than its control, on a tab not in front.

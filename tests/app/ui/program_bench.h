@@ -28,6 +28,8 @@
 #include "modules/ui/grid_adapter.h"
 #include "printing/ui/printer_choice.h"
 #include "results/ui/form10.h"
+#include "tools/ostrival/ui/form44.h"
+#include "tools/ostrival/ui/frm_graphostrival.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_files.h"
 
@@ -147,6 +149,27 @@ class ProgramBench {
     w->Command10->click();
     w->Command38->click();
     return results::Form10::loaded();
+  }
+
+  // Two JORAVEN pile tables combined by the stand-in solver, in the OSTRIVAL chart window.
+  frmGraphostrival* combinationCharts() const {
+    QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_ostrival",
+                QString::fromStdString((folder_->program() / "ostrival").string()));
+    const char* axes[] = {"xx", "yy"};
+    for (int f = 0; f < 2; ++f) {
+      std::string t = "Quai\r\n Chg  Z  y  rot  M  T  p  k  x\r\n#zembo###\r\n";
+      for (int p = 0; p < 4; ++p)
+        t += "1 " + std::to_string(-p) + " " + std::to_string(f + 1) + "E-03 2E-04 " + std::to_string(150 * p) +
+             " 85 12 4500 0\r\n";
+      ScratchProgramFolder::writeAt(project(std::string("pieu_1_") + axes[f] + ".D01"), t);
+    }
+    main->trigger("OSTRIVAL");
+    auto* f = s().windowAs<Form44>("Form44");
+    if (!f) return nullptr;
+    dialogs->files = {QString::fromStdString(project("pieu_1_xx.D01").string()),
+                      QString::fromStdString(project("pieu_1_yy.D01").string())};
+    for (int k = 1; k <= 4; ++k) f->Command(k)->click();
+    return s().windowAs<frmGraphostrival>("frmGraphostrival");
   }
 
   // The soil-mass study, calculated by the stand-in solver.

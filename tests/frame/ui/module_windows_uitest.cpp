@@ -116,6 +116,41 @@ class ModuleWindowsTest : public QObject {
     QVERIFY(refits_ >= 1);
   }
 
+  // A window reloaded by a pile switch or a module file comes back where the user left it, and
+  // an open one shown so stays there; the show commands dock it.
+  void aReloadedWindowKeepsItsPlace() {
+    registerTarvelo();
+    auto frameOf = [this] { return qobject_cast<QMdiSubWindow*>(tarvelo()->parentWidget()); };
+    windows().affiche(7);
+    frameOf()->move(30, 50);
+    windows().affiche(7, ModuleWindows::Place::Kept);
+    QCOMPARE(frameOf()->pos(), QPoint(30, 50));
+    windows().unload(7);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    windows().afficheSurPremierOnglet(7, ModuleWindows::Place::Kept);
+    QCOMPARE(frameOf()->pos(), QPoint(30, 50));
+    QCOMPARE(main_->mdiArea()->activeSubWindow(), frameOf());
+    windows().affiche(7);
+    QCOMPARE(frameOf()->geometry().right() + 1, main_->mdiArea()->viewport()->width());
+  }
+
+  // Work behind the window in front: the window is loaded, filled and left hidden, the active
+  // window and the current module untouched.
+  void aWindowLoadedForItsDataStaysBehind() {
+    registerTarvelo();
+    windows().enregistre(1, [] { return new FakeModuleWindow(ModuleId::Calvorin, false); });
+    windows().affiche(1);
+    QMdiSubWindow* front = main_->mdiArea()->activeSubWindow();
+    QVERIFY(front);
+    ModuleWindow* w = windows().charge(7);
+    QVERIFY(w && windows().isLoaded(7));
+    QCOMPARE(tarvelo()->fills, 1);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(main_->mdiArea()->activeSubWindow(), front);
+    QCOMPARE(Session::instance().Module_Courant, 1);
+    QCOMPARE(windows().charge(7), w);
+  }
+
   void validationModeLeavesTheWindowLoadedAndHidden() {
     registerTarvelo();
     Session::instance().Mode_Validation = 1;

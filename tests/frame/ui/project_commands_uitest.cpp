@@ -90,7 +90,7 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     const QString saved = projects("Essai_quai.gvx");
     QCOMPARE(QString::fromStdString(projet().Chemin_Projet), saved);
-    QCOMPARE(caption(), "GELVA - Projet : " + saved);
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + saved);
     QVERIFY(main_->action("Enregistrer_Projet")->isEnabled());
     QVERIFY(fs::exists(saved.toStdString()));
     QVERIFY(fs::exists(projects("Essai_quai.gvb").toStdString()));
@@ -120,7 +120,7 @@ class ProjectCommandsTest : public QObject {
     // Save in place.
     projet().Commentaire2 = "Mise à jour";
     QVERIFY(commands()->Enregistrer_Projet_Click());
-    QCOMPARE(caption(), "GELVA - Projet : " + saved);
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + saved);
     QVERIFY(QString::fromStdString(*readFileBytes(saved.toStdString(), nullptr)).contains("Mise"));
   }
 
@@ -196,7 +196,7 @@ class ProjectCommandsTest : public QObject {
       QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
       QCOMPARE(projet().Commentaire1, std::string("travail non enregistré"));
       QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Sous/Garde.gvx"));
-      QCOMPARE(caption(), "GELVA - Projet : " + projects("Sous/Garde.gvx"));
+      QCOMPARE(caption(), Session::instance().TabTXT(900) + projects("Sous/Garde.gvx"));
       QVERIFY(!titleDialog());
       dialogs_->files.clear();
     }

@@ -47,11 +47,6 @@ constexpr FormeFamille kPoints{"Grid5", kMaxPointsGeneres + 1, 4, 5, "Command1",
 
 const FormeFamille& forme(FamilleGenerateur f) { return f == FamilleGenerateur::Charges ? kCharges : kPoints; }
 
-QWidget* cadreExterieur(QWidget* w) {
-  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-  return frame ? static_cast<QWidget*>(frame) : w;
-}
-
 }  // namespace
 
 FenetreGenerateur::FenetreGenerateur(const ModeleGenerateur& modele) : modele_(modele) {
@@ -211,28 +206,19 @@ void FenetreGenerateur::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void rameneDevant(QWidget* window) {
-  QWidget* cadre = cadreExterieur(window);
-  cadre->show();
-  cadre->raise();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(cadre); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-}
-
 FenetreGenerateur* ouvreGenerateur(const char* nom, const std::function<FenetreGenerateur*()>& cree,
                                    QTableWidget* destination) {
   Session& s = Session::instance();
   if (auto* w = s.windowAs<FenetreGenerateur>(QString::fromLatin1(nom))) {
     w->setDestination(destination);
-    if (w->famille() == FamilleGenerateur::Charges) rameneDevant(w);
+    if (w->famille() == FamilleGenerateur::Charges) bringForward(w);
     return w;
   }
   FenetreGenerateur* w = cree();
   w->setDestination(destination);
-  // Point generators open over the 3D window's corner, load generators at the area's.
-  QPoint position(0, 0);
-  if (w->famille() == FamilleGenerateur::Points)
-    if (QWidget* scene = s.window("Form63")) position = cadreExterieur(scene)->pos();
-  showChild(w, position);
+  showChild(w);
+  // Over the window whose grid receives the rows.
+  centreOver(w, destination);
   return w;
 }
 

@@ -97,9 +97,6 @@ class FenetreGenerateur : public QWidget {
   QPointer<QTableWidget> destination_;
 };
 
-// Shows a loaded window again, above the others.
-void rameneDevant(QWidget* window);
-
 // Opens a generator window for `destination` once: an open one keeps its rows and takes the
 // new destination; a load generator then comes forward.
 FenetreGenerateur* ouvreGenerateur(const char* nom, const std::function<FenetreGenerateur*()>& cree,

@@ -88,16 +88,12 @@ Form25* ouvreChargementsCourants(int module, QTableWidget* destination) {
   Form25* w = Form25::loaded();
   if (!w) {
     w = new Form25;
-    // Centred in the main window's client area.
-    QPoint position(0, 0);
-    if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data())) {
-      const QSize zone = main->mdiArea()->viewport()->size();
-      position = QPoint((zone.width() - w->width()) / 2, (zone.height() - w->height()) / 2);
-    }
-    showChild(w, position);
+    showChild(w);
   } else {
-    rameneDevant(w);
+    bringForward(w);
   }
+  // Over the window whose grid receives the loads.
+  centreOver(w, destination);
   w->destination_ = destination;
   return w;
 }

@@ -9,12 +9,12 @@ namespace gelva::dorima {
 
 void Form18::Command22_Click() {
   valideEtActualise(true);
-  Form43::load();
+  Form43::load(this);
 }
 
 void Form18::Command26_Click() {
   valideEtActualise(true);
-  Form57::load();
+  Form57::load(this);
 }
 
 }  // namespace gelva::dorima

@@ -31,7 +31,7 @@ Form43::Form43() : DialogueImport("Form43", "*.cvr", kLargeurs) {
 
 Form43* Form43::loaded() { return Session::instance().windowAs<Form43>("Form43"); }
 
-Form43* Form43::load() { return ouvreDialogue<Form43>(false); }
+Form43* Form43::load(const QWidget* appelant) { return ouvreDialogue<Form43>(false, appelant); }
 
 void Form43::montrePoint(int point) {
   const auto& p = calvorin_.Points_Calvorin[static_cast<size_t>(std::clamp(point, 0, calvorin::kMaxPoints))];

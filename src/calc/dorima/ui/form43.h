@@ -15,7 +15,8 @@ class Form43 final : public DialogueImport, public ChoixPoint {
   Form43();
 
   // Loads and shows the dialog (or brings the open one forward).
-  static Form43* load();
+  // Opened over `appelant`, the window whose data it completes.
+  static Form43* load(const QWidget* appelant = nullptr);
   static Form43* loaded();
 
   // The data file read last.

@@ -26,11 +26,13 @@ Form57::Form57() : DialogueImport("Form57", "*.B02", kLargeurs) {
   numerote(1);
   Session& s = Session::instance();
   applyCaptions(this, kReglages, [&s](int entry) { return s.TabTXT(entry); });
+  // The HALIKO tables lie beside the project, whatever folder another dialog left current.
+  if (!s.projet.Repertoire_Projet.empty()) setDossier(QString::fromStdString(s.projet.Repertoire_Projet));
 }
 
 Form57* Form57::loaded() { return Session::instance().windowAs<Form57>("Form57"); }
 
-Form57* Form57::load() { return ouvreDialogue<Form57>(false); }
+Form57* Form57::load(const QWidget* appelant) { return ouvreDialogue<Form57>(false, appelant); }
 
 FileError Form57::listeCas() {
   std::vector<LigneContrainte> l;

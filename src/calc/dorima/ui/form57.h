@@ -12,7 +12,8 @@ class Form57 final : public DialogueImport {
   Form57();
 
   // Loads and shows the dialog (or brings the open one forward).
-  static Form57* load();
+  // Opened over `appelant`, the window whose data it completes.
+  static Form57* load(const QWidget* appelant = nullptr);
   static Form57* loaded();
 
   void File1_Click() override;

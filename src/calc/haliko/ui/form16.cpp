@@ -386,6 +386,7 @@ void Form16::connecte() {
 void Form16::Form_Load() {
   Session& s = Session::instance();
   applyCaptions(this, haliko::reglagesForm16(), [&s](int entry) { return s.TabTXT(entry); });
+  setWindowTitle(haliko::legendePieu(donnees().Pieu_Courant_Haliko));
   rangees_->refresh();
   Validation_Pour_Calcul = 0;
   Ouverture_En_Cours = 1;
@@ -687,7 +688,7 @@ void Form16::Command44_Click() {
 void Form16::PieuT(int k) {
   Session& s = Session::instance();
   const PileModule pieux{ModuleId::Haliko, moduleInfo(ModuleId::Haliko).extension, s.Onglet_Haliko,
-                         [](int pile) { return Session::instance().TabTXT(haliko::kTextePieu + pile); }};
+                         haliko::legendePieu};
   const bool change = switchPile(pieux, *this, k, [this] {
     const int code = valideOnglet(kOngletTassementsCalcules);
     return PileValidation{code, !haliko::codeDeGrille(code)};

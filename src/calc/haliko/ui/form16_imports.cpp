@@ -26,9 +26,9 @@ constexpr int kColonneBase = 2, kColonneQs = 5;
 
 void Form16::Command30_Click() {
   switch (Combo2->currentIndex()) {
-    case 0: haliko::Form37::load(); break;
-    case 1: haliko::Form47::load(); break;
-    case 2: haliko::Form62::load(); break;
+    case 0: haliko::Form37::load(this); break;
+    case 1: haliko::Form47::load(this); break;
+    case 2: haliko::Form62::load(this); break;
     default: break;
   }
 }

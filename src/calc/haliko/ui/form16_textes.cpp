@@ -1,5 +1,7 @@
 #include "calc/haliko/ui/form16_textes.h"
 
+#include "frame/ui/session.h"
+
 namespace gelva::haliko {
 
 namespace {
@@ -54,5 +56,7 @@ constexpr StatusHint kAides[] = {
 std::span<const CaptionSetting> reglagesForm16() { return kReglages; }
 std::span<const CaptionSetting> reglagesForm45() { return kReglages45; }
 std::span<const StatusHint> aidesForm16() { return kAides; }
+
+QString legendePieu(int pile) { return Session::instance().TabTXT(kTextePieu + pile); }
 
 }  // namespace gelva::haliko

@@ -1,5 +1,6 @@
 #pragma once
 // Language entries, caption settings and status hints of the HALIKO window.
+#include <QString>
 #include <span>
 
 #include "frame/ui/status_hints.h"
@@ -14,6 +15,9 @@ inline constexpr int kTextePieu = 656;           // window caption of pile k: en
 inline constexpr int kTexteTitreContrainte = 998, kTexteAxeContrainte = 999;
 inline constexpr int kLegendeContrainte = 997;
 inline constexpr int kTexteAideFenetre = 680;  // over the window's bare surface
+
+// The window's caption while it holds pile `pile`, from its loading on.
+QString legendePieu(int pile);
 
 // Traduit_Form16's settings.
 std::span<const CaptionSetting> reglagesForm16();

@@ -55,7 +55,7 @@ Form37::Form37() : DialogueTassements("Form37", {"*.cvr", "*.f02"}, {QString(), 
 
 Form37* Form37::loaded() { return Session::instance().windowAs<Form37>("Form37"); }
 
-Form37* Form37::load() { return ouvreDialogue<Form37>(true); }
+Form37* Form37::load(const QWidget* appelant) { return ouvreDialogue<Form37>(true, appelant); }
 
 GenreTassement Form37::genre() const {
   if (Option1->isChecked()) return GenreTassement::T1D;

@@ -16,7 +16,8 @@ class Form37 final : public DialogueTassements, public ChoixPoint {
   Q_OBJECT
  public:
   Form37();
-  static Form37* load();
+  // Opened over `appelant`, the window whose data it completes.
+  static Form37* load(const QWidget* appelant = nullptr);
   static Form37* loaded();
 
   QLabel* label4;  // the Z caption

@@ -30,7 +30,7 @@ Form47::Form47()
 
 Form47* Form47::loaded() { return Session::instance().windowAs<Form47>("Form47"); }
 
-Form47* Form47::load() { return ouvreDialogue<Form47>(true); }
+Form47* Form47::load(const QWidget* appelant) { return ouvreDialogue<Form47>(true, appelant); }
 
 void Form47::File1_Click() {
   const ApercuDorima a = apercuDorima(lignesFichier(fichierVoisin(fichierSelectionne(), ".E02")));

@@ -9,7 +9,8 @@ class Form47 final : public DialogueTassements {
   Q_OBJECT
  public:
   Form47();
-  static Form47* load();
+  // Opened over `appelant`, the window whose data it completes.
+  static Form47* load(const QWidget* appelant = nullptr);
   static Form47* loaded();
 
   void File1_Click() override;

@@ -32,7 +32,7 @@ Form62::Form62() : DialogueTassements("Form62", {"*.B02"}, {QString(), "Z", "Dpi
 
 Form62* Form62::loaded() { return Session::instance().windowAs<Form62>("Form62"); }
 
-Form62* Form62::load() { return ouvreDialogue<Form62>(true); }
+Form62* Form62::load(const QWidget* appelant) { return ouvreDialogue<Form62>(true, appelant); }
 
 void Form62::File1_Click() {
   fichier_ = fichierSelectionne();

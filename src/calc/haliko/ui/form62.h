@@ -9,7 +9,8 @@ class Form62 final : public DialogueTassements {
   Q_OBJECT
  public:
   Form62();
-  static Form62* load();
+  // Opened over `appelant`, the window whose data it completes.
+  static Form62* load(const QWidget* appelant = nullptr);
   static Form62* loaded();
 
   QLabel* Label1;

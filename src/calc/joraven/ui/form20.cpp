@@ -288,6 +288,7 @@ void Form20::metLegendesComposees() {
 void Form20::Form_Load() {
   Session& s = Session::instance();
   applyCaptions(this, joraven::reglagesForm20(), [&s](int entry) { return s.TabTXT(entry); });
+  setWindowTitle(joraven::legendePieu(donnees().Pieu_Courant_Joraven));
   metLegendesComposees();
   Ouverture_En_Cours = 1;
   SSTab2->setCurrentIndex(tabOfPile(donnees().Pieu_Courant_Joraven));
@@ -502,9 +503,8 @@ void Form20::Grid1_DblClick(int row, int col) {
 
 void Form20::PieuT(int k) {
   Session& s = Session::instance();
-  const PileModule pieux{ModuleId::Joraven, moduleInfo(ModuleId::Joraven).extension, s.Onglet_Joraven, [](int pile) {
-                           return Session::instance().TabTXT(joraven::kTextePieu) + QString(" %1").arg(pile);
-                         }};
+  const PileModule pieux{ModuleId::Joraven, moduleInfo(ModuleId::Joraven).extension, s.Onglet_Joraven,
+                         joraven::legendePieu};
   const bool change = switchPile(pieux, *this, k, [this] {
     const int code = valideOnglet();
     return PileValidation{code, !grilleRefusee_};

@@ -1,5 +1,7 @@
 #include "calc/joraven/ui/form20_textes.h"
 
+#include "frame/ui/session.h"
+
 namespace gelva::joraven {
 
 namespace {
@@ -36,5 +38,7 @@ constexpr StatusHint kAides[] = {
 
 std::span<const CaptionSetting> reglagesForm20() { return kReglages; }
 std::span<const StatusHint> aidesForm20() { return kAides; }
+
+QString legendePieu(int pile) { return Session::instance().TabTXT(kTextePieu) + QString(" %1").arg(pile); }
 
 }  // namespace gelva::joraven

@@ -1,5 +1,6 @@
 #pragma once
 // Language entries, caption settings and status hints of the JORAVEN window.
+#include <QString>
 #include <span>
 
 #include "frame/ui/status_hints.h"
@@ -17,6 +18,9 @@ inline constexpr int kTexteChargementsManuels = 701;  // List2's first entry: th
 inline constexpr int kTextePieu = 713;         // window caption of pile k: entry 713, a blank, k
 inline constexpr int kTexteFiltreCharges = 826;
 inline constexpr int kTexteAideFenetre = 704;  // over the window's bare surface
+
+// The window's caption while it holds pile `pile`, from its loading on.
+QString legendePieu(int pile);
 
 // Traduit_Form20's settings; the composed captions of tabs 3 and 4 and of the loading frames
 // are set beside them.

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include "calc/quendra/ui/form35.h"
 #include "frame/ui/module_windows.h"
 #include "frame/ui/run_save.h"
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "modules/ui/entry_checks.h"
@@ -63,8 +66,11 @@ constexpr std::array<TabFootButtons, Form17::kNbOnglets> kBoutons{{
     {"Command23", "Command21", "Command22", "Command25"},
 }};
 
+// The window's caption has an entry of its own: 183 is also the module's bare name, "Quendra".
+constexpr int kTexteFenetre = 1052;
+
 const CaptionSetting kCaptions[] = {
-    {183, "Form17"},    {383, "Frame2"},    {385, "Command30"}, {386, "Frame3"},    {387, "Frame4"},
+    {kTexteFenetre, "Form17"},    {383, "Frame2"},    {385, "Command30"}, {386, "Frame3"},    {387, "Frame4"},
     {388, "Command29"}, {389, "Label3"},    {390, "Check1"},    {391, "Label5"},    {239, "Frame1"},
     {256, "SSTab1", CaptionProperty::Tab, 0}, {392, "SSTab1", CaptionProperty::Tab, 1},
     {393, "SSTab1", CaptionProperty::Tab, 2}, {394, "SSTab1", CaptionProperty::Tab, 3},
@@ -262,13 +268,7 @@ QTableWidget* Form17::nouvelleGrille(const char* name, int cols) {
   const int k = name[4] - '1';
   // Column 6 of Grid1 and the family of Grid2 are centred; the values right-aligned.
   const int centree = k == 0 ? quendra::kColonneLiaison : k == 1 ? quendra::kColonneFamille : 0;
-  for (int r = 1; r < quendra::kLignesGrille; ++r)
-    for (int c = 1; c < cols; ++c) {
-      // The cells are made now, with their alignment, so every text written later keeps it.
-      auto* item = new QTableWidgetItem;
-      item->setTextAlignment((c == centree ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-      grid->setItem(r, c, item);
-    }
+  for (int c = 1; c < cols; ++c) a.setColAlignment(c, (c == centree ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
   // The family comes from the family chooser only.
   if (k == 1) protocol->cellEditable = [](int, int col) { return col != quendra::kColonneFamille; };
   grilles_[static_cast<size_t>(k)] = grid;
@@ -378,6 +378,7 @@ void Form17::ouvreLiaison(int row) {
   form33_ = new Form33(*this);
   form33_->move(mapToGlobal(QPoint(0, static_cast<int>(Grid1->height() / 1.2))));
   form33_->show();
+  growToLayout(form33_);
   form33_->activateWindow();
 }
 
@@ -389,6 +390,7 @@ void Form17::ouvreFamille(int row) {
   form32_ = new Form32(*this, quendra::famillesProposees(Famille_Max_Quendra));
   form32_->move(mapToGlobal(QPoint(Grid2->width() / 4, static_cast<int>(Grid2->height() / 1.2))));
   form32_->show();
+  growToLayout(form32_);
   form32_->activateWindow();
 }
 
@@ -416,9 +418,9 @@ void Form17::figure(int n) {
 Form35* Form17::Command29_Click() {
   if (form35_) form35_->close();
   form35_ = new Form35(*this);
-  Session& s = Session::instance();
-  form35_->move(s.mainWindow ? s.mainWindow->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
-  form35_->show();
+  // A dialog over the main window, centred over this one.
+  showDialog(form35_);
+  centreOver(form35_, this);
   return form35_;
 }
 
@@ -426,10 +428,11 @@ void Form17::Command30_Click() {
   Session& s = Session::instance();
   Form58::load();
   Mode_Assistant_Auto = 1;
-  // The pile modules' windows store their data first, when the program has them.
+  // The pile modules' windows store their data first, when the program has them: loaded when
+  // they are not, but left where they are, behind this window.
   for (int m : {kModuleHaliko, kModuleJoraven})
     if (s.moduleWindows().hasWindow(m))
-      if (ModuleWindow* w = s.moduleWindows().affiche(m)) w->Valider();
+      if (ModuleWindow* w = s.moduleWindows().charge(m)) w->Valider();
   Valider();
   runSave(this);
   const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
@@ -440,6 +443,11 @@ void Form17::Command30_Click() {
   }
   s.unload(QStringLiteral("Form58"));
   Mode_Assistant_Auto = 0;
+  // The piles' checks may have made their module current: this window's work goes on here.
+  s.Module_Courant = kModule;
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->mdiArea())
+    frame->mdiArea()->setActiveSubWindow(frame);
+  activateWindow();
 }
 
 }  // namespace gelva

@@ -491,6 +491,8 @@ void FrmTarvelo::Form_Load() {
     Text22->setText("20");
     for (QLineEdit* e : {Text17, Text18, Text19, Text20}) e->setText("0");
     Combo1->setCurrentIndex(0);
+    // Choosing the kind sets its labels, in the session's language.
+    Combo1_Click();
     Option2->setChecked(true);
     Option2_Click();
     Option3->setChecked(true);

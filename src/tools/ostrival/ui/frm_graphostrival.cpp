@@ -8,7 +8,9 @@
 #include <QResizeEvent>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <cmath>
 
+#include "base/ui/list_box_width.h"
 #include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/etat_graphes.h"
@@ -53,6 +55,9 @@ constexpr Button kButtons[] = {{"Command1", "Quitter", {1935, 375}},
                                {"Command3", ">", {255, 255}},
                                {"Command4", "X", {255, 255}},
                                {"Command5", ">>", {375, 255}}};
+
+// Pixels between the curve lists and their buttons when the lists are widened.
+constexpr int kEcart = 4;
 
 // The picture in the bottom-right corner: three curves against depth.
 QPixmap cornerPicture(int side) {
@@ -161,9 +166,24 @@ void frmGraphostrival::Form_Load(const std::vector<std::string>& labels) {
     // Each box draws its chart as it takes its position.
     boxes_[k]->setCurrentIndex(ostrival::kInitialPositions[k]);
   }
-  const bool inFrame = showChild(this, QPoint(pixels(kPlace.x()), pixels(kPlace.y())), false);
+  const QPoint place(pixels(kPlace.x()), pixels(kPlace.y()));
+  const bool inFrame = showChild(this, place, false);
   QWidget* outer = inFrame ? parentWidget() : this;
-  outer->resize(pixels(kSize.width()), pixels(kSize.height()));
+  // The design size, widened in the design's proportions until every entry of the lists shows
+  // whole, within the main window's client area: its lists and buttons stay in view.
+  QSize size(pixels(kSize.width()), pixels(kSize.height()));
+  outer->resize(size);
+  const int placed = outer->frameGeometry().width();
+  auto widen = [&size, placed](int need, int has) {
+    if (has > 0 && need > has) size.setWidth(std::max(size.width(), static_cast<int>(std::ceil(double(placed) * need / has))));
+  };
+  for (const QComboBox* box : boxes_) widen(entriesWidth(box), box->width());
+  // The curve lists and their buttons side by side before "Imprimer".
+  widen(entriesWidth(combo7_) + entriesWidth(combo8_) + commands_[2]->width() + commands_[3]->width() +
+            commands_[4]->width() + 5 * kEcart,
+        commands_[1]->x() - combo7_->x());
+  if (inFrame) size = size.boundedTo(roomOf(this).size() - QSize(place.x(), place.y()));
+  outer->resize(size);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
 
@@ -255,6 +275,17 @@ void frmGraphostrival::Form_Resize() {
     if (p.height) r.setHeight(pixels(*p.height));
     w->setGeometry(r);
   }
+  // The curve lists as wide as their entries, the buttons between them moved along when the
+  // font makes the labels wider than the design's proportions.
+  int x = combo7_->x() + std::max(combo7_->width(), entriesWidth(combo7_));
+  combo7_->resize(x - combo7_->x(), combo7_->height());
+  for (QWidget* w : {static_cast<QWidget*>(commands_[2]), static_cast<QWidget*>(commands_[4]),
+                     static_cast<QWidget*>(commands_[3]), static_cast<QWidget*>(combo8_)}) {
+    if (w->x() < x + kEcart) w->move(x + kEcart, w->y());
+    x = w->x() + w->width();
+  }
+  combo8_->resize(std::max(combo8_->width(), std::min(entriesWidth(combo8_), commands_[1]->x() - kEcart - combo8_->x())),
+                  combo8_->height());
   if (!loading_) Graph_dessine(1);
 }
 

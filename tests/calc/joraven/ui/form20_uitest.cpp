@@ -141,7 +141,7 @@ class Form20Test : public QObject {
   void loadsWithItsDefaults() {
     Form20* f = ouvre();
     QVERIFY(f);
-    QCOMPARE(f->windowTitle(), txt(1039));
+    QCOMPARE(f->windowTitle(), txt(713) + " 1");  // the pile it holds named from the start
     QCOMPARE(cell(f->Grid1, 0, 1), QString("Nom de la couche"));
     QCOMPARE(f->SSTab1->tabText(3), txt(65) + " 1 " + txt(418) + " 2 ");
     QCOMPARE(f->findChild<QGroupBox*>("Frame10")->title(), txt(48) + " 3");

@@ -61,9 +61,9 @@ class Form17Test : public QObject {
   }
   static QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
   static void clicCellule(QTableWidget* grid, int row, int col, bool double_ = false) {
-    QTableWidgetItem* item = grid->item(row, col);
-    grid->scrollToItem(item);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    const QModelIndex cell = grid->model()->index(row, col);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     if (double_) emit grid->cellDoubleClicked(row, col);
   }
   QStringList messages() const {
