@@ -221,7 +221,7 @@ FileError FileReplacement::commit() {
   return {};
 }
 
-FileError commitTogether(const std::vector<FileReplacement*>& files) {
+FileError commitTogether(const std::vector<FileReplacement*>& files, const fs::path& marker) {
   if (files.empty()) return {};
   const FolderLock lock(folderOf(files.front()->target()));
 
@@ -237,9 +237,25 @@ FileError commitTogether(const std::vector<FileReplacement*>& files) {
     ::futimens(f->fd_, times);
     if (FileError e = f->sync()) return e;
   }
-  for (FileReplacement* f : files)
-    if (FileError e = f->rename()) return e;
+  if (!marker.empty()) {
+    const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
+    lock.sync();
+  }
+  bool renamed = false;
+  for (FileReplacement* f : files) {
+    if (FileError e = f->rename()) {
+      // Nothing replaced yet: the files on disk are still those of one save.
+      if (!renamed && !marker.empty()) ::unlink(marker.c_str());
+      return e;
+    }
+    renamed = true;
+  }
   lock.sync();
+  if (!marker.empty()) ::unlink(marker.c_str());
   return {};
 }
 

@@ -35,7 +35,7 @@ class FileReplacement {
   const std::filesystem::path& chosen() const { return chosen_; }
 
  private:
-  friend FileError commitTogether(const std::vector<FileReplacement*>& files);
+  friend FileError commitTogether(const std::vector<FileReplacement*>& files, const std::filesystem::path& marker);
   FileError sync();
   FileError rename();
   void discard();
@@ -49,8 +49,11 @@ class FileReplacement {
 // Puts several written replacements in place together, in the order given, under a lock on the
 // first one's folder so that two programs saving the same files never mix their files. Every file
 // gets one modification time, later than that of every file replaced: files saved together
-// carry the same time, and a later file in the order never looks older than an earlier one
-// unless a rename between them did not happen. Stops at the first failure.
-FileError commitTogether(const std::vector<FileReplacement*>& files);
+// carry the same time. Stops at the first failure.
+//
+// `marker` (when given) is created, and made durable, before the first file is put in place and
+// removed once the last one is: found later, it tells that the files may not all be of one save
+// (a save stopped between two renames). A save that fails before any rename removes it too.
+FileError commitTogether(const std::vector<FileReplacement*>& files, const std::filesystem::path& marker = {});
 
 }  // namespace gelva

@@ -3,10 +3,12 @@
 // the eight calculation modules, in file order.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/file_identity.h"
 #include "project/module_section.h"
 #include "soildb/base_sols.h"
 
@@ -42,6 +44,15 @@ class Projet {
 
   // Set when the last opening could not read everything: a plain save would lose data.
   bool partlyRead = false;
+
+  // The project file and its database as this copy last read or wrote them, for the project
+  // path `chemin`: a file that differs from them later was changed by another program.
+  struct FilesSeen {
+    std::string chemin;
+    std::optional<FileIdentity> project;
+    std::optional<FileIdentity> database;
+  };
+  FilesSeen seen;
 
   // Points every path at `chemin`: Chemin_Projet, Chemin_Ouverture, Repertoire_Projet and
   // Fichier_Base.

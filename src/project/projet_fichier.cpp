@@ -53,20 +53,43 @@ FileError Sauvegarde(Projet& projet) {
   FileReplacement database(Fichier_Base);
   if (FileError e = project.write(windows1252Of(projectText))) return e;
   if (FileError e = database.write(windows1252Of(databaseText))) return e;
-  // The project goes first over a project that is there: a save stopped between the renames
-  // leaves a database older than its project, which the opening reports. A first save puts
-  // the database first, so that no project stands without its database.
+  // The project goes first over a project that is there; a first save puts the database first,
+  // so that no project stands without its database. A save stopped between the renames leaves
+  // its marker, which the opening reports.
   std::error_code ec;
   const bool projectThere = std::filesystem::exists(project.target(), ec);
-  if (FileError e = projectThere ? commitTogether({&project, &database}) : commitTogether({&database, &project}))
+  const std::filesystem::path marker = saveMarkerOf(projet.Chemin_Projet);
+  if (FileError e = projectThere ? commitTogether({&project, &database}, marker)
+                                 : commitTogether({&database, &project}, marker))
     return e;
 
   projet.Fichier_Base = Fichier_Base;
+  projet.seen = {projet.Chemin_Projet, FileIdentity::of(projet.Chemin_Projet), FileIdentity::of(Fichier_Base)};
   // The project's own folder: the history records it and makes it current on reopening, and
   // module files and solver runs land there.
   projet.Repertoire_Courant = projet.Repertoire_Projet;
   projet.partlyRead = false;
   return {};
+}
+
+std::string saveMarkerOf(const std::string& chemin) { return chemin + ".saving"; }
+
+std::vector<std::string> changedSinceSeen(const Projet& projet) {
+  std::vector<std::string> changed;
+  if (projet.Chemin_Projet.empty() || projet.seen.chemin != projet.Chemin_Projet) return changed;
+  // Another content: another file put in its place, or the file written in place. Rights
+  // changed on it (its change time alone) change nothing of what a save would replace.
+  const auto differs = [](const std::string& path, const std::optional<FileIdentity>& seen) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const auto now = FileIdentity::of(path);
+    return now && (!seen || now->device != seen->device || now->inode != seen->inode || now->size != seen->size ||
+                   now->modified != seen->modified);
+  };
+  if (differs(projet.Chemin_Projet, projet.seen.project)) changed.push_back(projet.Chemin_Projet);
+  const std::string database = baseName(projet.Chemin_Projet) + ".gvb";
+  if (differs(database, projet.seen.database)) changed.push_back(database);
+  return changed;
 }
 
 void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
@@ -150,20 +173,22 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
     note(report, ReadNote::Kind::DatabaseDamaged, std::nullopt, 0,
          "base de données lue en partie (" + projet.Fichier_Base + ") : " + report.database.problem, true);
   }
-  // A save puts both files in place with one time, the project first: a database older than
-  // its project was left by a save that stopped between the two.
-  const auto project = FileIdentity::of(projet.Chemin_Projet);
-  const auto database = FileIdentity::of(projet.Fichier_Base);
-  if (!report.database.error && project && database && database->modified < project->modified) {
+  // A save stopped between putting the project and its database in place left its marker; the
+  // files' times say nothing, an ordinary copy giving them times of its own.
+  std::error_code ec;
+  if (const std::string marker = saveMarkerOf(projet.Chemin_Projet); std::filesystem::exists(marker, ec)) {
     report.outOfStep = true;
     note(report, ReadNote::Kind::DatabaseOutOfStep, std::nullopt, 0,
-         "base de données plus ancienne que le projet (" + projet.Fichier_Base + ")", false);
+         "enregistrement interrompu (" + marker + ") : " + projet.Fichier_Base, false);
   }
   readProjectText(projet, projectFile, report);
   return report;
 }
 
 OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string_view nomIndependante) {
+  // The files as they stand before they are read: a save of another program made while they
+  // are read then counts as a change, never the other way round.
+  const Projet::FilesSeen seen{chemin, FileIdentity::of(chemin), FileIdentity::of(baseName(chemin) + ".gvb")};
   FileError error;
   auto reader = TextReader::open(chemin, &error);
   if (!reader || !hasProjectForm(reader->lines())) {
@@ -178,6 +203,7 @@ OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string
   OpeningReport report = Ouverture(projet, *reader);
   projet.Repertoire_Courant = projet.Repertoire_Projet;
   projet.partlyRead = report.partial;
+  projet.seen = seen;
   return report;
 }
 

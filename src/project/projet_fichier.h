@@ -22,7 +22,7 @@ struct ReadNote {
     UnknownSection,   // a present block under a header no module owns: stepped over
     DatabaseMissing,  // no companion database: the database is empty, the unit 1000
     DatabaseDamaged,  // the companion database was read only as far as its first fault
-    DatabaseOutOfStep,  // the database is older than the project: a save stopped half-way
+    DatabaseOutOfStep,  // a save of the pair stopped half-way: the two may not belong together
   };
   Kind kind;
   std::optional<ModuleId> module;
@@ -43,10 +43,22 @@ struct [[nodiscard]] OpeningReport {
 void writeProjectText(const Projet& projet, TextWriter& w);
 
 // Writes the project file named by Chemin_Projet and the companion database: both are written
-// in full before either replaces its old file, so a failed save changes neither. Nothing happens
-// when Chemin_Projet is "". Sets Fichier_Base and Repertoire_Courant, and clears partlyRead once
-// both files are in place.
+// in full before either replaces its old file, so a failed save changes neither. While the two
+// are put in place the save marker stands beside the project. Nothing happens when
+// Chemin_Projet is "". Sets Fichier_Base and Repertoire_Courant, clears partlyRead and records
+// the files as seen once both are in place.
 FileError Sauvegarde(Projet& projet);
+
+// The marker beside a project that a save leaves while it puts the project and its database in
+// place ("<project file>.saving"): an opening that finds it reports that the two may be out of
+// step. An ordinary copy of the pair has none.
+std::string saveMarkerOf(const std::string& chemin);
+
+// The project's files (its file, then its database) that changed on disk since this copy last
+// read or wrote them: another program saved over them meanwhile. A file that has gone counts as
+// unchanged, nothing being lost by writing it again; nothing is known of a path other than the
+// one the files were seen under.
+std::vector<std::string> changedSinceSeen(const Projet& projet);
 
 // Reads a project file's lines into a project that has just been reset. A header is matched
 // with its blanks trimmed; a block that fails is reported with its module's name and the
@@ -60,7 +72,8 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile);
 // (hasProjectForm), resets the database (layer 0 named
 // `nomIndependante`), the title block, the unit and every module, points the paths at it and
 // runs Ouverture; when it cannot, reports the error and changes nothing.
-// Repertoire_Courant becomes the project's folder.
+// Repertoire_Courant becomes the project's folder; the files are recorded as seen as they stood
+// before they were read.
 OpeningReport iniGenerale(Projet& projet, const std::string& chemin,
                           std::string_view nomIndependante = soildb::kCoucheIndependante);
 

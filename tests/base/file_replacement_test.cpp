@@ -187,6 +187,34 @@ TEST(FileReplacement, FilesCommittedTogetherShareTheirTime) {
   EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"p.gvb", "p.gvx"}));
 }
 
+// The marker stands while files committed together are put in place: it is gone after a
+// commit that put them all, and after one that put none; it stays when the commit stopped
+// between two of them.
+TEST(FileReplacement, TheMarkerStaysOnlyAfterACommitStoppedHalfWay) {
+  struct Case {
+    const char* what;
+    int blocked;  // the file (0 or 1) whose place a folder takes before the commit; -1: none
+    bool fails, marker;
+  } cases[] = {
+      {"all put in place", -1, false, false},
+      {"none put in place", 0, true, false},
+      {"stopped between the two", 1, true, true},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    const fs::path files[] = {dir / "p.gvx", dir / "p.gvb"}, marker = dir / "p.gvx.saving";
+    FileReplacement first(files[0]), second(files[1]);
+    ASSERT_FALSE(first.write([](std::ostream& out) { out << "new a"; }));
+    ASSERT_FALSE(second.write([](std::ostream& out) { out << "new b"; }));
+    if (c.blocked >= 0) {
+      fs::create_directories(files[c.blocked] / "occupé");
+    }
+    EXPECT_EQ(bool(commitTogether({&first, &second}, marker)), c.fails) << c.what;
+    EXPECT_EQ(fs::exists(marker), c.marker) << c.what;
+    EXPECT_EQ(fs::is_regular_file(files[0]), c.blocked != 0) << c.what;
+  }
+}
+
 // A save of what the file already holds (compared in its code page) leaves the file as it
 // is; any other content replaces it, a same-sized one included.
 TEST(FileIo, ASaveOfTheBytesHeldLeavesTheFile) {

@@ -304,20 +304,21 @@ TEST(ProjectFile, AFailedSaveLeavesBothFilesAsTheyWere) {
   }
 }
 
-// A save puts the project and its database in place with one time, the project first: a
-// database older than its project was left by a save that stopped between the two, and the
-// opening says so instead of opening the pair as if nothing had happened.
-TEST(ProjectFile, AnOpeningReportsADatabaseOlderThanItsProject) {
+// A save stopped between putting the project and its database in place leaves its marker: the
+// opening says the pair may be out of step. A pair copied by hand (any times, the database
+// older or younger) has no marker and opens silently; the next save removes a marker left.
+TEST(ProjectFile, AnOpeningReportsASaveLeftHalfDoneNeverACopy) {
   using namespace std::chrono_literals;
   struct Case {
     const char* what;
     std::chrono::nanoseconds databaseShift;  // from the project file's time
-    bool outOfStep;
+    bool marker;
   } cases[] = {
       {"as saved", 0ns, false},
-      {"database written after the project", 1s, false},
-      {"database older by a nanosecond", -1ns, true},
-      {"database older by a day", -24h, true},
+      {"copied, the database older by a day", -24h, false},
+      {"copied, the database younger", 1s, false},
+      {"a save stopped half-way", 0ns, true},
+      {"a save stopped half-way, the database older", -1ns, true},
   };
   for (const Case& c : cases) {
     ScratchFolder dir;
@@ -325,18 +326,56 @@ TEST(ProjectFile, AnOpeningReportsADatabaseOlderThanItsProject) {
     p.setPath((dir / "p.gvx").string());
     addLayer(p.Base, "Argile", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     ASSERT_FALSE(Sauvegarde(p));
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.gvx.saving")) << c.what;
     std::filesystem::last_write_time(dir / "p.gvb", std::filesystem::last_write_time(dir / "p.gvx") + c.databaseShift);
+    if (c.marker) putBytes(dir / "p.gvx.saving", "");
 
     Projet opened;
     const OpeningReport report = iniGenerale(opened, (dir / "p.gvx").string());
     ASSERT_FALSE(report.error) << c.what;
-    EXPECT_EQ(report.outOfStep, c.outOfStep) << c.what;
+    EXPECT_EQ(report.outOfStep, c.marker) << c.what;
     const bool noted = std::any_of(report.notes.begin(), report.notes.end(), [](const ReadNote& n) {
       return n.kind == ReadNote::Kind::DatabaseOutOfStep && n.text.find("p.gvb") != std::string::npos;
     });
-    EXPECT_EQ(noted, c.outOfStep) << c.what;
+    EXPECT_EQ(noted, c.marker) << c.what;
     EXPECT_EQ(opened.Base.Noms_Sols[1], "Argile") << c.what;  // the database is read all the same
+
+    ASSERT_FALSE(Sauvegarde(opened));
+    EXPECT_FALSE(iniGenerale(opened, (dir / "p.gvx").string()).outOfStep) << c.what;
   }
+}
+
+// What another program writes over the project or its database after this copy read or saved
+// them is found before this copy writes over it; this copy's own saves are not.
+TEST(ProjectFile, ChangesOfAnotherProgramAreFound) {
+  ScratchFolder dir;
+  const std::string path = (dir / "Remblai.gvx").string();
+  Projet a;
+  a.setPath(path);
+  a.Titre_Projet = "A";
+  ASSERT_FALSE(Sauvegarde(a));
+  EXPECT_TRUE(changedSinceSeen(a).empty());
+
+  Projet b;  // a second copy opens the same project and saves it
+  ASSERT_FALSE(iniGenerale(b, path).error);
+  EXPECT_TRUE(changedSinceSeen(b).empty());
+  b.Titre_Projet = "B";
+  ASSERT_FALSE(Sauvegarde(b));
+  EXPECT_TRUE(changedSinceSeen(b).empty());
+  EXPECT_EQ(changedSinceSeen(a), (std::vector<std::string>{path, (dir / "Remblai.gvb").string()}));
+
+  // The database alone.
+  ASSERT_FALSE(Sauvegarde(a));
+  putBytes(dir / "Remblai.gvb", fileBytes(dir / "Remblai.gvb") + "\r\n");
+  EXPECT_EQ(changedSinceSeen(a), (std::vector<std::string>{(dir / "Remblai.gvb").string()}));
+
+  // Files gone lose nothing; another path than the one seen is not known.
+  std::filesystem::remove(dir / "Remblai.gvx");
+  std::filesystem::remove(dir / "Remblai.gvb");
+  EXPECT_TRUE(changedSinceSeen(a).empty());
+  putBytes(dir / "Autre.gvx", "x");
+  a.setPath((dir / "Autre.gvx").string());
+  EXPECT_TRUE(changedSinceSeen(a).empty());
 }
 
 TEST(ProjectFile, SavingRecordsTheProjectsOwnFolder) {

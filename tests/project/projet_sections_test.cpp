@@ -160,8 +160,6 @@ TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesRoundTrips) {
   ASSERT_FALSE(Sauvegarde(saved));  // the companion database
   const std::string golden = fixture("project/projet_calvorin_tarvelo_windaxel.gvx");
   putBytes(path, golden);
-  // Dated as a save dates the pair: a database older than its project would be reported.
-  std::filesystem::last_write_time(dir / "lezat.gvb", std::filesystem::last_write_time(path));
 
   Projet opened;
   installSections(opened);

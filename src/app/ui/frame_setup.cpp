@@ -48,7 +48,7 @@ MDIForm1* createMainWindow() {
   auto* project = new ProjectCommands(*main);
   main->setCommand("Rep_def", [] { RepDefaut::load(); });
   main->setCommand("Imprim", [] { printing::frmImpression::load(); });
-  main->setCommand("Configuration_Imp", [main] { printing::choosePrinter(main); });
+  main->setCommand("Configuration_Imp", [main] { printing::configurePrinter(main); });
   for (const GridCommandEntry& c : gridCommandTable(*new GridCommands(main))) main->setCommand(c.entry, c.command);
   installDatabaseCommands(*main);
   for (const ChartCommandEntry& c : chartCommandTable()) main->setCommand(c.entry, c.command);

@@ -64,9 +64,8 @@ bool narrow(QWidget* window, int excess) {
   return narrowed;
 }
 
-// How much wider the frame must be for its title to show whole beside the title bar's buttons:
-// measured as the main window draws its children's title bars, the nearest the program can
-// come to the desktop's own for a window on its own.
+}  // namespace
+
 int titleShortfall(const QWidget* frame) {
   QStyleOptionTitleBar bar;
   bar.initFrom(frame);
@@ -75,9 +74,19 @@ int titleShortfall(const QWidget* frame) {
   bar.titleBarState = frame->windowState();
   bar.subControls = QStyle::SC_All;
   bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+  if (frame->isWindow()) {
+    // The desktop draws this bar: its face is often bold, and it may add the icon, minimise and
+    // maximise buttons whatever the window asks for. Room for four squares of the bar's height
+    // and a fifth of margins.
+    QFont face = QApplication::font();
+    face.setBold(true);
+    return QFontMetrics(face).horizontalAdvance(bar.text) + 5 * bar.rect.height() - globalRect(frame).width();
+  }
   const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
   return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text) - label.width();
 }
+
+namespace {
 
 QSize least(const QWidget* window) {
   return window->layout() ? window->layout()->totalMinimumSize() : window->minimumSizeHint();

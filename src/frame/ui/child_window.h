@@ -27,6 +27,10 @@ QRect roomOf(const QWidget* window);
 // its room narrows its narrowable controls to fit; the frame is kept inside its room.
 void growToLayout(QWidget* window);
 
+// How many pixels wider the frame (a window's frame in the main window, or a window on its own)
+// must be for its title to show whole beside the title bar's buttons; 0 or less when it does.
+int titleShortfall(const QWidget* frame);
+
 // Shows a dialog as a top-level window over the main window, at `position` in the main
 // window's client area, with a title and a close box only; not modal.
 void showDialog(QWidget* dialog, QPoint position = {});

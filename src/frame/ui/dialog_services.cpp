@@ -111,6 +111,8 @@ std::optional<QColor> QtDialogServices::colour(QWidget* parent, const QColor& in
 bool QtDialogServices::printerSetup(QWidget* parent, PrinterTarget& choice) {
   QPrinter printer;
   if (!choice.printerName.isEmpty()) printer.setPrinterName(choice.printerName);
+  // Printing to a file last time: the dialog offers a file again, under this print's name.
+  if (choice.toPdf && !choice.pdfPath.isEmpty()) printer.setOutputFileName(choice.pdfPath);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   choice.printerName = printer.printerName();

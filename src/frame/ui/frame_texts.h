@@ -6,6 +6,9 @@ namespace gelva {
 inline constexpr int kMessageFichierExiste = 167;      // a save would replace an existing file
 inline constexpr int kMessagePasUnProjet = 168;        // a file opened as a project is not one
 inline constexpr int kMessageCaracteresPerdus = 169;   // characters the project file cannot hold
-inline constexpr int kMessageBaseDecalee = 196;        // a database older than its project
+inline constexpr int kMessageBaseDecalee = 196;        // a save of the project stopped half-way
+inline constexpr int kMessageProjetOuvertAilleurs = 214;  // open by another copy (%1): open anyway?
+inline constexpr int kMessageDetenteur = 215;          // user %1, machine %2, process %3
+inline constexpr int kMessageModifieAilleurs = 216;    // changed by another program: replace it?
 
 }  // namespace gelva

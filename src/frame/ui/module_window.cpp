@@ -25,13 +25,17 @@ void ModuleWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
+void ModuleWindow::dataEdited() {
+  for (const auto& b : resultButtons_)
+    if (b) b->setEnabled(false);
+  // A run that sees an edit while its solver works offers no results of other data.
+  ++Session::instance().dataEdits[static_cast<size_t>(moduleNumber(module_))];
+}
+
 void ModuleWindow::watchDataEdits(const std::vector<QAbstractButton*>& resultButtons,
                                   const std::vector<QWidget*>& notData) {
-  std::vector<QPointer<QAbstractButton>> buttons(resultButtons.begin(), resultButtons.end());
-  const auto stale = [buttons] {
-    for (const auto& b : buttons)
-      if (b) b->setEnabled(false);
-  };
+  resultButtons_.assign(resultButtons.begin(), resultButtons.end());
+  const auto stale = [this] { dataEdited(); };
   const auto watched = [&notData](QWidget* w) {
     for (QWidget* n : notData)
       if (n == w || (n && n->isAncestorOf(w))) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // What every calculation module's window offers the frame: it fills itself from the module
 // data (affecte), stores itself into them (Valider), and says how it closes and activates.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string_view>
@@ -53,9 +54,13 @@ class ModuleWindow : public QWidget {
   // was calculated from. Controls in `notData` only change what is shown. Called once the
   // window's controls are made.
   void watchDataEdits(const std::vector<QAbstractButton*>& resultButtons, const std::vector<QWidget*>& notData = {});
+  // A change of the data that no watched control makes (a list the window keeps of its own):
+  // the results are disabled as by any other edit, and a run under way offers none.
+  void dataEdited();
 
  private:
   ModuleId module_;
+  std::vector<QPointer<QAbstractButton>> resultButtons_;
 };
 
 }  // namespace gelva

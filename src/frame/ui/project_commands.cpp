@@ -1,6 +1,7 @@
 #include "frame/ui/project_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,6 +65,29 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
     openProject(path, QString::fromStdString(folderOf(path.toStdString())));
   };
   refreshHistory();
+  // The project is closed with the program: its lock goes.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { lock_.release(); });
+}
+
+bool ProjectCommands::holdsLockOf(const QString& path) const {
+  if (!lock_.held()) return false;
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::absolute(lockFileOf(path.toStdString()), ec);
+  return file == lock_.file() || std::filesystem::equivalent(file, lock_.file(), ec);
+}
+
+bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock) {
+  if (holdsLockOf(path)) return true;
+  std::optional<LockHolder> holder;
+  lock = ProjectLock::take(path.toStdString(), lockToken_, &holder);
+  if (!holder) return true;
+  Session& s = Session::instance();
+  const QString who = s.TabERR(kMessageDetenteur)
+                          .arg(QString::fromStdString(holder->user), QString::fromStdString(holder->host),
+                               QString::number(holder->pid));
+  return s.dialogs().message(&main_, path + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(who),
+                             s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
+                             MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 void ProjectCommands::refreshHistory() {
@@ -99,6 +123,9 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   Session& s = Session::instance();
   Projet& p = s.projet;
   const ProjectPaths before(p);
+  // Under its own name, the project may have been saved meanwhile by another copy.
+  const bool samePath = path.toStdString() == p.Chemin_Projet;
+  if (samePath && !mayOverwriteChanged(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
@@ -113,6 +140,8 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   main_.action("Enregistrer_Projet")->setEnabled(true);
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
+  // The project now open is the one under the new name: its lock, when no other copy has it.
+  if (!holdsLockOf(path)) lock_ = ProjectLock::take(path.toStdString(), lockToken_);
   return true;
 }
 
@@ -134,7 +163,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
-  if (!mayOverwritePartlyRead(&main_, p)) return false;
+  if (!mayOverwritePartlyRead(&main_, p) || !mayOverwriteChanged(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   if (FileError error = Sauvegarde(p)) {
@@ -178,6 +207,10 @@ void ProjectCommands::hist_Click(int k) {
 bool ProjectCommands::openProject(const QString& path, const QString& folder, bool record) {
   Session& s = Session::instance();
   Projet& p = s.projet;
+  // Another copy that has it open is named first: "Non" opens nothing.
+  ProjectLock lock;
+  if (!takeLockToOpen(path, lock)) return false;
+  const bool keepsLock = holdsLockOf(path);
   s.Ouverture_Projet_En_Cours = 1;
   // A file that cannot be read changes nothing: the current project and its windows stay.
   OpeningReport report = iniGenerale(p, path.toStdString(), s.TabTXT(904).toStdString());
@@ -194,6 +227,7 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   if (unloadProjectWindows) unloadProjectWindows(false);
   s.unload("Form10");  // the results shown belong to the project left
   s.Ouverture_Projet_En_Cours = 0;
+  if (!keepsLock) lock_ = std::move(lock);
 
   std::error_code ec;
   std::filesystem::current_path(folder.toStdString(), ec);
@@ -235,6 +269,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
   p.resetModules();
   // The new project has no file yet: no later save may write it over the previous project.
   p.setPath(std::string());
+  lock_.release();
   main_.action("Enregistrer_Projet")->setEnabled(false);
   main_.setCaption(s.TabTXT(kTexteProjet));
   Form30::load(true);

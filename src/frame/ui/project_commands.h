@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/history_file.h"
+#include "project/project_lock.h"
 
 namespace gelva {
 
@@ -52,9 +53,18 @@ class ProjectCommands : public QObject {
   // project stays as it is (a save dialog cancelled or a save that failed).
   bool offerToSave();
   void recordInHistory();
+  // The lock of the project file `path` for an opening: false when another copy holds it and
+  // the user does not open it anyway. `lock` holds it when this copy may (none when this copy
+  // holds it already).
+  bool takeLockToOpen(const QString& path, ProjectLock& lock);
+  bool holdsLockOf(const QString& path) const;
 
   MDIForm1& main_;
   app::HistoryKeeper history_;
+  // The lock of the project open, while this copy holds it; the copy is told apart from another
+  // copy in the same process by its token.
+  const std::string lockToken_ = newLockToken();
+  ProjectLock lock_;
 };
 
 }  // namespace gelva

@@ -9,7 +9,7 @@ namespace gelva {
 
 bool mayRunSave(QWidget* parent) {
   const Projet& p = Session::instance().projet;
-  return mayOverwritePartlyRead(parent, p) && maySaveTexts(parent, p);
+  return mayOverwritePartlyRead(parent, p) && mayOverwriteChanged(parent, p) && maySaveTexts(parent, p);
 }
 
 bool runSave(QWidget* parent) {

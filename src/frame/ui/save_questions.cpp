@@ -5,6 +5,7 @@
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
+#include "project/projet_fichier.h"
 #include "project/unsavable_text.h"
 
 namespace gelva {
@@ -60,6 +61,16 @@ bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet) {
   Session& s = Session::instance();
   return s.dialogs().message(parent, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
                              MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+}
+
+bool mayOverwriteChanged(QWidget* parent, const Projet& projet) {
+  const std::vector<std::string> changed = changedSinceSeen(projet);
+  if (changed.empty()) return true;
+  Session& s = Session::instance();
+  QString text;
+  for (const std::string& file : changed) text += QString::fromStdString(file) + "\n";
+  return s.dialogs().message(parent, text + "\n" + s.TabERR(kMessageModifieAilleurs), s.messageTitle(),
+                             MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 bool maySaveTexts(QWidget* parent, const Projet& projet) {

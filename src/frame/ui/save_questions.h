@@ -1,6 +1,8 @@
 #pragma once
 // The questions asked before a file is written: replacing an existing file, writing a project
-// read only in part over its file, and saving texts that the project file cannot hold whole. Every save command that names its file asks them.
+// read only in part over its file, writing over a project that another program changed since it
+// was read, and saving texts that the project file cannot hold whole. Every save command that
+// names its file asks them.
 #include <QString>
 
 class QWidget;
@@ -20,6 +22,11 @@ bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet);
 // on without saving (No), or give up the command (Cancel, or the box closed).
 enum class SaveFirst { Save, DontSave, GiveUp };
 SaveFirst askSaveFirst(QWidget* parent, const QString& question);
+
+// Asks, when another program (another copy of GELVA, another user) changed the project file or
+// its database since this copy read or wrote them, whether to replace them; true when nothing
+// changed or on Yes (No is the default: both files stay as they are, and the work in memory).
+bool mayOverwriteChanged(QWidget* parent, const Projet& projet);
 
 // Warns, field by field, of the characters that will become "?" in the project file; true when
 // there are none or on Yes (No is the default).

@@ -90,6 +90,9 @@ class Session {
   int Mode_Validation = 0;
   int16_t Arret_Calcul = 0;
   bool Calcul_En_Cours = false;  // a solver run is under way
+  // Edits of a module's data made outside its Valider (JORAVEN's load-file lists), counted by
+  // module number: a run during which one came offers no results of data it did not calculate.
+  std::array<int, 9> dataEdits{};
   int Tableau_Actif = 0;
   int Lecture_Fichier_Module = 0;
   int Module_Importe = 0;  // module of the last open or import started; 0 before any

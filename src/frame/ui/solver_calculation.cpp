@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <optional>
 
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/error_report.h"
@@ -10,6 +12,7 @@
 #include "frame/ui/solver_run.h"
 #include "base/file_io.h"
 #include "base/text_writer.h"
+#include "project/module_descriptors.h"
 #include "project/projet.h"
 
 namespace gelva {
@@ -26,13 +29,27 @@ QString fichierEntree(const QString& cheminProjet, const QString& extension, con
   return QString::fromStdString(baseName(cheminProjet.toStdString())) + suffixeNom + "." + extension;
 }
 
+std::string donneesDuModule(int module) {
+  const auto id = moduleOfNumber(module);
+  if (!id) return {};
+  const Projet& p = Session::instance().projet;
+  const ModuleSection& section = p.section(*id);
+  TextWriter w;
+  section.write(w, BlockWriteContext{p.Base, p.Unites_Projet, BlockForm::Project});
+  section.writeProjectTail(w);
+  return w.bytes();
+}
+
+bool calculEnCours(QWidget* fenetre) {
+  if (!Session::instance().Calcul_En_Cours) return false;
+  critique(fenetre, kMsgCalculEnCours);
+  return true;
+}
+
 IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   Session& s = Session::instance();
   // One run at a time: a second press while the first waits would write the input under it.
-  if (s.Calcul_En_Cours) {
-    critique(c.fenetre, kMsgCalculEnCours);
-    return IssueCalcul::Refuse;
-  }
+  if (calculEnCours(c.fenetre)) return IssueCalcul::Refuse;
   if (c.actualiseVue) c.actualiseVue();
   if (c.erreurSaisie != 0) {
     critique(c.fenetre, c.messageRefus);
@@ -45,21 +62,30 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   }
   // The save's questions come before anything is written: "Non" leaves every file as it was.
   if (!mayRunSave(c.fenetre)) return IssueCalcul::Refuse;
+  // The window may close while the solver works: its buttons are reached only while it lives.
+  const QPointer<QWidget> fenetre(c.fenetre);
   auto boutons = [&](bool on) {
-    if (c.boutonsResultats) c.boutonsResultats(on);
+    if (c.boutonsResultats && (fenetre || !c.fenetre)) c.boutonsResultats(on);
   };
   boutons(false);
   s.Module_Courant = c.module;
 
+  // The data of the run, taken once: its inputs as they are written now, and the module's data
+  // and edits to tell a later change by.
+  TextWriter premiere;
+  if (c.ecritEntree) c.ecritEntree(premiere);
+  std::optional<TextWriter> seconde;
+  if (c.ecritEntreeSuite) c.ecritEntreeSuite(seconde.emplace());
+  const std::string donnees = donneesDuModule(c.module);
+  const int editions = c.module >= 0 && c.module < int(s.dataEdits.size()) ? s.dataEdits[size_t(c.module)] : 0;
+
   const QString entree = fichierEntree(chemin, c.extension, c.suffixeNom);
-  auto ecrit = [&](const std::function<void(TextWriter&)>& ecritEntree) {
-    TextWriter w;
-    if (ecritEntree) ecritEntree(w);
+  auto ecrit = [&](const TextWriter& w) {
     const FileError e = saveText(entree.toStdString(), w, false);
-    if (e) afficheErreur(c.fenetre, e);
+    if (e) afficheErreur(fenetre, e);
     return !e;
   };
-  if (!ecrit(c.ecritEntree)) return IssueCalcul::Echec;
+  if (!ecrit(premiere)) return IssueCalcul::Echec;
   const bool enregistre = c.sauvegardeProjet ? c.sauvegardeProjet() : runSave(c.fenetre);
   if (!enregistre) return IssueCalcul::Echec;
 
@@ -72,11 +98,14 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     run.projectFolder = dossier;
     run.inputName = info.fileName();
     for (const QString& suffixe : resultats) run.resultFiles << info.completeBaseName() + suffixe;
-    return runSolver(c.fenetre, run).succeeded;
+    return runSolver(fenetre, run).succeeded;
   };
   bool reussi = lance(c.resultats);
-  if (reussi && c.ecritEntreeSuite) reussi = ecrit(c.ecritEntreeSuite) && lance(c.resultatsSuite);
-  boutons(reussi);
+  if (reussi && seconde) reussi = ecrit(*seconde) && lance(c.resultatsSuite);
+  // Results are offered for the data calculated only: not once they were changed meanwhile.
+  const bool inchangees = donneesDuModule(c.module) == donnees &&
+                          (c.module < 0 || c.module >= int(s.dataEdits.size()) || s.dataEdits[size_t(c.module)] == editions);
+  boutons(reussi && inchangees);
   return reussi ? IssueCalcul::Reussi : IssueCalcul::Echec;
 }
 

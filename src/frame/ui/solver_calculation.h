@@ -1,11 +1,16 @@
 #pragma once
-// "Calculer" of a module that a solver program calculates: what stops it, then the input file
-// written beside the project, the project saved and the solver run on the input. The result
-// buttons are switched off before anything is written and on again only after a run that
-// really produced its results; a refused or failed run leaves them off.
+// "Calculer" of a module that a solver program calculates: what stops it (a run already under
+// way, which the window asks before it validates anything; then the window's data), then the
+// input file written beside
+// the project, the project saved and the solver run on the input. The data are taken once, when
+// the run starts: every input the run writes is written from them, whatever is validated while
+// the solver works. The result buttons are switched off before anything is written and on again
+// only after a run that really produced its results, when the module's data are still those it
+// calculated; a refused or failed run leaves them off.
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -42,9 +47,9 @@ struct CalculSolveur {
   // project file and its database are written and a failure is shown in the error box. The
   // save's questions are asked before the run writes anything, whichever save is used.
   std::function<bool()> sauvegardeProjet;
-  // A second run on the same input, rewritten by `ecritEntreeSuite`, once the first has
-  // succeeded; `resultatsSuite` are the files it must write. A first run that failed or was
-  // stopped ends the calculation.
+  // A second run on the same input, rewritten by `ecritEntreeSuite` (written, like the first,
+  // when the run starts), once the first has succeeded; `resultatsSuite` are the files it must
+  // write. A first run that failed or was stopped ends the calculation.
   std::function<void(TextWriter&)> ecritEntreeSuite{};
   QStringList resultatsSuite{};
 };
@@ -53,6 +58,14 @@ struct CalculSolveur {
 // and the extension.
 QString fichierEntree(const QString& cheminProjet, const QString& extension, const QString& suffixeNom = {});
 
+// A second "Calculer" while a run is under way is refused before the window validates
+// anything, since the validation would store other data under the run: true (the message
+// shown) when a run is under way.
+bool calculEnCours(QWidget* fenetre);
+
 IssueCalcul calculeAvecSolveur(const CalculSolveur& c);
+
+// The module's data as the project file holds them: what tells whether they changed.
+std::string donneesDuModule(int module);
 
 }  // namespace gelva

@@ -35,6 +35,17 @@ std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
 bool enCours = false;
 
+// A free name beside a side file that cannot be read, to keep it under: quai_3.hlo gives
+// quai_3.bak.hlo, then quai_3.bak2.hlo and so on. The module's open dialog still shows it.
+std::filesystem::path nomDeSecours(const std::filesystem::path& fichier) {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    std::filesystem::path libre = fichier;
+    libre.replace_extension((n == 1 ? std::string(".bak") : ".bak" + std::to_string(n)) + fichier.extension().string());
+    if (!std::filesystem::exists(libre, ec) && !std::filesystem::is_symlink(libre, ec)) return libre;
+  }
+}
+
 }  // namespace
 
 QTabBar* makePileStrip(const char* name) {
@@ -74,9 +85,11 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
 
   const std::string base = baseName(s.projet.Chemin_Projet);
   const std::string choisi = sideFileName(base, k, m.extension);
-  // The chosen pile is read apart first: a file that cannot be read changes nothing.
+  // The chosen pile is read apart first: a file that cannot be read changes nothing, unless
+  // the user starts the pile empty, the file kept under a free name.
   std::optional<TextReader> fichier;
   std::error_code ec;
+  std::filesystem::path illisible;
   if (std::filesystem::exists(choisi, ec)) {
     FileError erreur;
     fichier = TextReader::open(choisi, &erreur);
@@ -90,14 +103,27 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
       QString pourquoi = QString::fromStdString(erreur.description);
       if (refus) pourquoi = refus->reason ? s.TabERR(refus->reason) + QString::fromStdString(refus->detail)
                                           : QString::fromStdString(refus->message);
-      message(QString::fromStdString(choisi) + "\n\n" + s.TabERR(kMessagePieuIllisible) + "\n" + pourquoi);
-      return false;
+      illisible = nomDeSecours(choisi);
+      const QString question = QString::fromStdString(choisi) + "\n" + pourquoi + "\n\n" +
+                               s.TabERR(kMessagePieuIllisible) + "\n" + QString::fromStdString(illisible.string());
+      if (s.dialogs().message(s.mainWindow, question, s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
+                              MsgAnswer::No) != MsgAnswer::Yes)
+        return false;
+      fichier.reset();
     }
   }
 
   if (FileError e = writeModuleFile(sideFileName(base, j, m.extension), s.projet, m.module)) {
     afficheErreur(s.mainWindow, e);
     return false;
+  }
+  // The pile left is kept: the unreadable file of pile k goes under its free name.
+  if (!illisible.empty()) {
+    std::filesystem::rename(choisi, illisible, ec);
+    if (ec) {
+      afficheErreur(s.mainWindow, fileErrorFor(choisi, ec.value()));
+      return false;
+    }
   }
   const int module = moduleNumber(m.module);
   // The window's closing validates once more: what it stores goes with the pile left.
@@ -109,7 +135,8 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   if (!lu) {
     nouvelle = s.sections().make(m.module);
     nouvelle->setCurrentPile(k);
-    message(s.TabERR(kMessagePieuSansFichier));
+    // A pile started empty on purpose has had its message.
+    if (illisible.empty()) message(s.TabERR(kMessagePieuSansFichier));
   }
   s.projet.replaceSection(std::move(nouvelle));
   const ModuleSection& section_k = s.projet.section(m.module);

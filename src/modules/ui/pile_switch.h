@@ -31,7 +31,7 @@ inline constexpr int tabOfPile(int k) { return kNbPieux - k; }
 inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet
 inline constexpr int kMessagePieuxErreurSaisie = 13; // the pile left has an input error
 inline constexpr int kMessagePieuSansFichier = 14;   // the pile chosen has no side file: it starts empty
-inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read
+inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read: start it empty?
 
 // The strip, named `name`: ten tabs down its side, captioned with their piles.
 QTabBar* makePileStrip(const char* name);
@@ -52,11 +52,12 @@ struct PileValidation {
 
 // Switches `window` from the current pile to pile k: validates it; refuses (message 13) when a
 // grid was refused or the pile left has layers and an input error, and (message 12) when the
-// project was never saved; reads pile k's side file apart first and refuses (the file named)
-// when it cannot be read; writes the pile left into its side file (an error box when it cannot,
-// and nothing changes); then makes k current, closes the window, reads pile k (an empty pile
-// with message 14 when it has no side file yet) and shows the window again on the data tab of
-// before. Returns whether pile k became current; the window passed in is then closed.
+// project was never saved; reads pile k's side file apart first and, when it cannot be read,
+// asks whether to start pile k empty, the file kept under a free name the question gives (No,
+// the default, changes nothing); writes the pile left into its side file (an error box when it
+// cannot, and nothing changes); then makes k current, closes the window, reads pile k (an empty
+// pile with message 14 when it has no side file yet) and shows the window again on the data
+// tab of before. Returns whether pile k became current; the window passed in is then closed.
 bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::function<PileValidation()>& valider);
 
 }  // namespace gelva

@@ -17,6 +17,8 @@
 #include "printing/listing_print.h"
 #include "printing/page_frame.h"
 #include "printing/table_print.h"
+#include "project/module_descriptors.h"
+#include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_texts.h"
 #include "printing/ui/printer_choice.h"
 #include "printing/ui/results_source.h"
@@ -223,7 +225,10 @@ void frmImpression::CmdValider_Click() {
   if (printing_) return;
   Session& s = Session::instance();
   ResultsSource* results = source();
-  if (!results || !choosePrinter(this)) {  // nothing to print once the results window is closed
+  // The results of a module: a PDF file is proposed under the module's name.
+  const auto module = moduleOfNumber(s.Module_Courant);
+  const QString pageName = module ? QString::fromStdString(std::string(moduleInfo(*module).name)) : QString();
+  if (!results || !choosePrinter(this, pageName)) {  // nothing to print once the results window is closed
     s.unload(objectName());
     return;
   }
@@ -244,7 +249,12 @@ void frmImpression::CmdValider_Click() {
     return;
   }
 
-  PainterCanvas canvas(s.Choix_Imprimante());
+  const std::optional<PrinterChoice> output = outputForPrint(this, pageName);
+  if (!output) {
+    finishPrint();
+    return;
+  }
+  PainterCanvas canvas(*output);
   try {
     for (int i = 0; i < kBoxes; ++i) {
       if (Check1(i)->isChecked()) {

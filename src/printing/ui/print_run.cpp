@@ -9,10 +9,13 @@
 
 namespace gelva::printing {
 
-bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages) {
+bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
+                     const QString& pageName) {
   Session& s = Session::instance();
+  const std::optional<PrinterChoice> output = outputForPrint(parent, pageName);
+  if (!output) return false;
   const SessionPageContext page;
-  PainterCanvas canvas(s.Choix_Imprimante());
+  PainterCanvas canvas(*output);
   try {
     pages(canvas, page.context());
     canvas.finish();

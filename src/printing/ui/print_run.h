@@ -2,6 +2,7 @@
 // One print run on the session's printer (or PDF file): the page context taken from the
 // session, the pages drawn, the run ended; a printer that fails is reported and the run
 // dropped, so no half document goes out.
+#include <QString>
 #include <functional>
 
 #include "printing/canvas.h"
@@ -11,7 +12,10 @@ class QWidget;
 
 namespace gelva::printing {
 
-// False when the run failed (the error box has been shown).
-bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages);
+// A print to a PDF file asks for the file first, proposing one named after the project and
+// `page` (outputForPrint). False when the user cancelled, or when the run failed (the error box
+// has been shown).
+bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
+                     const QString& page = {});
 
 }  // namespace gelva::printing

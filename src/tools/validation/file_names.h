@@ -18,5 +18,9 @@ std::string reportName(std::string_view referenceName);
 std::string tmp_sans_ext(std::string_view name);
 // The marked copy beside a listing: /d/abc.ali gives /d/abctmp.ali.
 std::string Nom_Fichier_Tmp(std::string_view path);
+// A file of a case of its own that bears the marked copy's name, with another extension
+// (abctmp.cvr or abctmp.a01 beside where abctmp.ali would go): the marked copy would replace
+// that case's listing, a file it never wrote. Letter case is not told apart. Empty when none.
+std::string markedCopyClash(std::string_view markedCopy);
 
 }  // namespace gelva::validation

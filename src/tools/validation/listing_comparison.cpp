@@ -72,6 +72,11 @@ ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view
     if (!ref) report.push_back(std::string(kMissingListing) + paths.reference.string());
     return finish(false);
   }
+  // A marked copy never replaces a file it did not write.
+  for (const fs::path& listing : {paths.calculated, paths.reference}) {
+    result.clash = markedCopyClash(Nom_Fichier_Tmp(listing.string()));
+    if (!result.clash.empty()) return result;
+  }
 
   const std::string italic = Fabrique_Balise("Lucida Console", 7, 0, 1, 0);
   int differences = 0;

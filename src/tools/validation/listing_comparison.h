@@ -19,6 +19,9 @@ struct ComparisonPaths {
 struct ComparisonResult {
   bool agree = false;
   FileError error;  // a file that could not be written
+  // A file that a marked copy of the pair would have replaced, though the comparison never
+  // wrote it (another case's listing): the pair is not compared and nothing is written.
+  std::string clash;
 };
 
 // Why the calculated side has no listing to compare: empty when the run produced one.
@@ -27,7 +30,8 @@ struct CalculatedState {
 };
 
 // `stamp`: the date and time of the header ("13/12/2026 05:55:01"). A missing listing is a
-// difference named in the report. The report is removed when the listings agree.
+// difference named in the report. The report is removed when the listings agree. A marked copy
+// that would take the place of another case's file refuses the pair (`clash`).
 ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp,
                                   const CalculatedState& calculated = {});
 

@@ -19,7 +19,8 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 
 PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calculationFolder,
                             const fs::path& referenceFolder, const std::vector<std::string>& calculatedListings,
-                            const std::set<std::string>& failedListings) {
+                            const std::set<std::string>& failedListings,
+                            const std::vector<std::string>& referenceListings) {
   PromotionPlan plan;
   if (sameFolder(calculationFolder, referenceFolder)) {
     plan.sameFolder = true;
@@ -39,11 +40,21 @@ PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calc
         plan.missing.push_back(name);
         continue;
       }
-      FileMove move{from, referenceFolder / name, {}};
+      // The name as the calculation wrote it: under another letter case it would be another
+      // file here, beside the reference it is to replace.
+      FileMove move{from, referenceFolder / from.filename(), {}};
       const fs::path existing = findFileNoCase(move.to);
       if (existing != move.to && fs::exists(existing, ec)) move.replaces = existing;
       plan.moves.push_back(std::move(move));
     }
+  }
+  for (size_t i = 0; i < calculatedListings.size() && i < referenceListings.size(); ++i) {
+    const std::string& reference = referenceListings[i];
+    if (reference.empty() || failedListings.count(calculatedListings[i])) continue;
+    const std::string copy = Nom_Fichier_Tmp((referenceFolder / reference).string());
+    std::error_code ec;
+    const fs::path found = findFileNoCase(copy);
+    if (fs::is_regular_file(found, ec) && markedCopyClash(found.string()).empty()) plan.markedCopies.push_back(found);
   }
   return plan;
 }

@@ -13,24 +13,29 @@ namespace gelva::validation {
 
 struct FileMove {
   std::filesystem::path from;  // the file as it lies in the calculation folder
-  std::filesystem::path to;    // reference folder / base + extension
+  std::filesystem::path to;    // reference folder / the same name, letter case and all
   // A reference of the same name in another case (ABC.A01 for abc.a01), replaced by the move.
   std::filesystem::path replaces;
 };
 
 struct PromotionPlan {
   std::vector<FileMove> moves;
+  // Marked copies of the references that the comparisons left in the reference folder: they
+  // go with the references they marked.
+  std::vector<std::filesystem::path> markedCopies;
   std::vector<std::string> missing;  // result files not found in the calculation folder
   std::vector<std::string> failed;   // listings of failed runs: never promoted
   bool sameFolder = false;           // the two folders are one: nothing is moved
 };
 
 // For each calculated listing (failed ones aside), every result file of the module, listing
-// first, in the row's order.
+// first, in the row's order; and, for the same listings, the marked copies beside their
+// references (`referenceListings`, pair by pair, "" for none) that are marked copies indeed.
 PromotionPlan planPromotion(const ValidationModule& module, const std::filesystem::path& calculationFolder,
                             const std::filesystem::path& referenceFolder,
                             const std::vector<std::string>& calculatedListings,
-                            const std::set<std::string>& failedListings);
+                            const std::set<std::string>& failedListings,
+                            const std::vector<std::string>& referenceListings = {});
 
 // The two folders are the same folder (links and "." resolved).
 bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "frame/ui/calculation_window.h"
 #include "app/ui/clipped_controls.h"
 #include "app/ui/french_captions.h"
+#include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "app/ui/program_bench.h"
 #include "frame/ui/session.h"
@@ -192,6 +192,17 @@ const std::vector<Opener>& openers() {
       {"Form26", [](const Bench& b) { return generator(b, calvorin::ouvreForm26, false); }},
       {"Form27", [](const Bench& b) { return generator(b, calvorin::ouvreForm27, false); }},
       {"Form28", [](const Bench& b) { return generator(b, calvorin::ouvreForm28, false); }},
+      {"Form28 with its loads",
+       [](const Bench& b) -> QWidget* {
+         QWidget* w = generator(b, calvorin::ouvreForm28, false);
+         if (!w) return nullptr;
+         const std::pair<const char*, const char*> typed[] = {
+             {"Text6", "0"},  {"Text8", "0"},  {"Text9", "0"},  {"Text5", "10"}, {"Text4", "20"},   {"Text7", "30"},
+             {"Text1", "4"},  {"Text2", "10"}, {"Text3", "25"}, {"Text10", "25"}, {"Text11", "10"}};
+         for (const auto& [box, text] : typed) w->findChild<QLineEdit*>(box)->setText(text);
+         w->findChild<QPushButton*>("Command2")->click();
+         return w;
+       }},
       {"Form29", [](const Bench&) -> QWidget* { return calvorin::ouvreForm29(); }},
       {"Form12", [](const Bench& b) { return generator(b, calvorin::ouvreForm12, true); }},
       {"Form13", [](const Bench& b) { return generator(b, calvorin::ouvreForm13, true); }},
@@ -273,6 +284,19 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.pile();
+       }},
+      {"Form49 reopened",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         if (!w) return nullptr;
+         w->Command1->click();  // Valider
+         w->parentWidget()->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         if (b.s().windowAs<windaxel::Form49>("Form49")) return nullptr;
+         auto* again = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+         if (again) again->SSTab1->setCurrentIndex(1);
+         return again;
        }},
       {"Form50",
        [](const Bench& b) -> QWidget* {
@@ -455,21 +479,12 @@ class EveryWindowTest : public QObject {
     }
 
     // The title in the title bar beside its buttons: of a window of the main window, and of a
-    // window on its own measured the same way (the desktop draws that one).
+    // window on its own as the desktop draws it.
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (!frame && w->window() != bench_->main) frame = w->window();
-    if (frame) {
-      QStyleOptionTitleBar bar;
-      bar.initFrom(frame);
-      bar.text = frame->windowTitle();
-      bar.titleBarFlags = frame->windowFlags();
-      bar.titleBarState = frame->windowState();
-      bar.subControls = QStyle::SC_All;
-      bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-      const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
-      const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(bar.text);
-      QVERIFY2(title <= label.width(), qPrintable(QString("title %1 wide in %2: %3").arg(title).arg(label.width()).arg(bar.text)));
-    }
+    if (frame)
+      QVERIFY2(titleShortfall(frame) <= 0,
+               qPrintable(QString("title %1 px too wide: %2").arg(titleShortfall(frame)).arg(frame->windowTitle())));
 
     const QRect area = bench_->main->mdiArea()->viewport()->rect();
     const QRect outer = outerRect(w);

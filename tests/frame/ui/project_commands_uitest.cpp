@@ -12,6 +12,8 @@
 #include <chrono>
 
 #include "frame/history_file.h"
+#include "project/project_lock.h"
+#include "project/projet_fichier.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -303,31 +305,108 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(readFileBytes(files[0].toStdString(), nullptr)->find("par le lien") != std::string::npos);
   }
 
-  // A project and a database that a save did not put in place together are reported when
-  // the project opens.
-  void aDatabaseOlderThanItsProjectIsReported() {
+  // A save stopped before it had put the project and its database in place left its marker:
+  // the opening reports it. A pair copied by hand, whatever its files' times, opens silently.
+  void aSaveLeftHalfDoneIsReportedACopyIsNot() {
     fillTitle({"1", "Paire", "", ""});
     dialogs_->files.push_back(projects("Paire.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
-    const fs::path database = projects("Paire.gvb").toStdString();
-    fs::last_write_time(database, fs::last_write_time(projects("Paire.gvx").toStdString()) - std::chrono::seconds(5));
-    dialogs_->messages.clear();
-    dialogs_->answers.push_back(MsgAnswer::No);
-    dialogs_->files.push_back(projects("Paire.gvx"));
-    choose("Ouvrir_Projet");
-    QCOMPARE(projet().Titre_Projet, std::string("Paire"));
-    QCOMPARE(dialogs_->messages.size(), size_t(2));
-    const QString report = dialogs_->messages[1].text;
-    QVERIFY2(report.startsWith(Session::instance().TabERR(kMessageBaseDecalee)), qPrintable(report));
-    QVERIFY(report.contains("Paire.gvb"));
-    QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
-    // Saved again, the pair is in step.
+    fs::create_directories(projects("Copie").toStdString());
+    for (const char* ext : {".gvx", ".gvb"})
+      fs::copy_file(projects(QString("Paire") + ext).toStdString(), projects(QString("Copie/Paire") + ext).toStdString());
+    const fs::path copy = projects("Copie/Paire.gvb").toStdString();
+    fs::last_write_time(copy, fs::last_write_time(projects("Copie/Paire.gvx").toStdString()) - std::chrono::hours(5));
+    struct Case {
+      const char* name;
+      bool marker;
+    } cases[] = {{"copied", false}, {"a save stopped half-way", true}};
+    for (const auto& c : cases) {
+      if (c.marker) QVERIFY(!writeFileBytes(projects("Copie/Paire.gvx.saving").toStdString(), ""));
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::No);
+      dialogs_->files.push_back(projects("Copie/Paire.gvx"));
+      choose("Ouvrir_Projet");
+      QCOMPARE(projet().Titre_Projet, std::string("Paire"));
+      QVERIFY2(dialogs_->messages.size() == size_t(c.marker ? 2 : 1), c.name);
+      if (c.marker) {
+        const QString report = dialogs_->messages[1].text;
+        QVERIFY2(report.startsWith(Session::instance().TabERR(kMessageBaseDecalee)), qPrintable(report));
+        QVERIFY(report.contains("Paire.gvb"));
+        QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
+      }
+    }
+    // Saved again, the marker goes and the pair opens silently.
     QVERIFY(commands()->Enregistrer_Projet_Click());
-    dialogs_->messages.clear();
+    QVERIFY(!fs::exists(projects("Copie/Paire.gvx.saving").toStdString()));
+  }
+
+  // Two copies on one project: the second is told who holds it and opens it only on Yes; a
+  // save over files that the other copy saved meanwhile asks first, and No keeps both the
+  // other copy's files and this copy's work. The lock goes with the project.
+  void twoCopiesOnOneProject() {
+    fillTitle({"1", "Remblai", "", ""});
+    dialogs_->files.push_back(projects("Remblai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string path = projects("Remblai.gvx").toStdString();
+    const fs::path lock = path + ".lock";
+    QVERIFY(fs::exists(lock));  // this copy holds the project it saved
     dialogs_->answers.push_back(MsgAnswer::No);
-    dialogs_->files.push_back(projects("Paire.gvx"));
+    choose("Nouveau_Projet");  // a new project: the lock goes
+    QVERIFY(!fs::exists(lock));
+
+    // The other copy opens the project and holds it.
+    Projet other;
+    QVERIFY(!iniGenerale(other, path).error);
+    ProjectLock otherLock = ProjectLock::take(path, "l'autre copie");
+    QVERIFY(otherLock.held());
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      projet().Titre_Projet = "Ici";
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::No);  // no save of the current project first
+      dialogs_->answers.push_back(answer);
+      dialogs_->files.push_back(projects("Remblai.gvx"));
+      choose("Ouvrir_Projet");
+      QCOMPARE(dialogs_->messages.size(), size_t(2));
+      const auto& question = dialogs_->messages[1];
+      QVERIFY(question.text.contains(QString::fromStdString(LockHolder::self({}).user)));
+      QVERIFY(question.text.contains(QString::number(::getpid())));
+      QVERIFY(question.defaultButton == MsgAnswer::No);
+      QCOMPARE(projet().Titre_Projet, std::string(answer == MsgAnswer::Yes ? "Remblai" : "Ici"));
+      QCOMPARE(readLock(lock)->token, std::string("l'autre copie"));  // never taken from it
+    }
+
+    // The other copy saves; this copy's save asks, and No writes nothing.
+    other.Titre_Projet = "Travail de l'autre copie";
+    QVERIFY(!Sauvegarde(other));
+    const std::string theirs = *readFileBytes(path, nullptr);
+    projet().Commentaire1 = "travail d'ici";
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(answer);
+      QCOMPARE(commands()->Enregistrer_Projet_Click(), answer == MsgAnswer::Yes);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(dialogs_->messages[0].text.startsWith(QString::fromStdString(path) + "\n"));
+      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(kMessageModifieAilleurs)));
+      QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+      QCOMPARE(*readFileBytes(path, nullptr) == theirs, answer == MsgAnswer::No);
+      QCOMPARE(projet().Commentaire1, std::string("travail d'ici"));
+    }
+    // Saved on purpose: the next save asks nothing.
+    dialogs_->messages.clear();
+    QVERIFY(commands()->Enregistrer_Projet_Click());
+    QVERIFY(dialogs_->messages.empty());
+
+    // Once the other copy has closed it, this copy takes the lock at its opening and leaves it
+    // with the project.
+    otherLock.release();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("Remblai.gvx"));
     choose("Ouvrir_Projet");
-    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(readLock(lock)->token.empty(), false);
+    QVERIFY(readLock(lock)->token != "l'autre copie");
+    dialogs_->answers.push_back(MsgAnswer::No);
+    choose("Nouveau_Projet");
+    QVERIFY(!fs::exists(lock));
   }
 
   // A project read only in part is written over only when the user says so.

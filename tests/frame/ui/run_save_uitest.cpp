@@ -114,9 +114,11 @@ class RunSaveTest : public QObject {
       for (const auto& m : dialogs_->messages) shown << m.text;
       QVERIFY2(asked, qPrintable(QString(c.module) + ": " + shown.join(" | ")));
       QVERIFY2(ScratchProgramFolder::read(file("Etude.gvx")) == before, c.module);
-      // Nothing else was written either: no input, data or result file.
+      // Nothing else was written either: no input, data or result file (the lock of the project
+      // open is no file of the run).
       for (const auto& entry : fs::directory_iterator(file("")))
-        QVERIFY2(entry.path().extension() == ".gvx" || entry.path().extension() == ".gvb",
+        QVERIFY2(entry.path().extension() == ".gvx" || entry.path().extension() == ".gvb" ||
+                     entry.path().extension() == ".lock",
                  (std::string(c.module) + ": " + entry.path().filename().string()).c_str());
     }
   }

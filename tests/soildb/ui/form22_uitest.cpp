@@ -415,8 +415,6 @@ class Form22Test : public QObject {
   void printsTheCheckedDatabaseAndReportsPrinterFailures() {
     Session& s = Session::instance();
     s.Choix_Imprimante().printersInstalled = [] { return false; };
-    s.Choix_Imprimante().toPdf = true;
-    s.Choix_Imprimante().pdfPath = path("base.pdf");
     addLayer(projet().Base, "Stored", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     main_->trigger("Base_caract");
     Form22* w = form();
@@ -429,12 +427,13 @@ class Form22Test : public QObject {
 
     GridAdapter(w->Grid1).setTextMatrix(3, 1, {});
     dialogs_->messages.clear();
+    dialogs_->files.push_back(path("base.pdf"));
     main_->trigger("Imprimer_Base");
     QVERIFY(dialogs_->messages.empty());
     QVERIFY(fs::file_size(path("base.pdf").toStdString()) > 0);
 
     // A PDF file that cannot be written is reported, not passed over.
-    s.Choix_Imprimante().pdfPath = path("absent/base.pdf");
+    dialogs_->files.push_back(path("absent/base.pdf"));
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     QCOMPARE(dialogs_->messages.size(), size_t{1});
     QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);

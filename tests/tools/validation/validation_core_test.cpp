@@ -123,6 +123,12 @@ std::vector<std::string> listing(size_t n) {
   return ls;
 }
 
+std::vector<std::string> changed14() {
+  auto ls = listing(14);
+  ls[11] = "ligne douze";
+  return ls;
+}
+
 TEST(ValidationComparison, Line12GivesTheGoldenReportAndMarkedCopies) {
   ScratchFolder root;
   fs::create_directories(root / "calc");
@@ -200,6 +206,42 @@ TEST(ValidationComparison, AMissingListingOrFailedRunIsADifferenceNamedInTheRepo
   }
 }
 
+// A marked copy never takes the place of a file it did not write: where another case bears its
+// name (abctmp.cvr and its listing abctmp.ali), the pair is refused, the clash named and nothing
+// written. An earlier marked copy, in any letter case, is no clash.
+TEST(ValidationComparison, AMarkedCopyNeverReplacesAnotherCasesFile) {
+  struct Case {
+    const char* what;
+    const char* folder;  // "calc" or "ref"
+    std::vector<std::string> there;
+    std::string clash;  // the file named, "" when the pair is compared
+  } cases[] = {
+      {"a reference case named abctmp", "ref", {"abctmp.cvr", "ABCtmp.ALI"}, "abctmp.cvr"},
+      {"results of a case named abctmp", "calc", {"abctmp.A01", "abctmp.ali"}, "abctmp.A01"},
+      {"an earlier marked copy", "ref", {"abctmp.ali"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pair p;
+    const fs::path folder = std::string(c.folder) == "calc" ? p.calc : p.ref;
+    for (const auto& name : c.there) putBytes(folder / name, "à garder\r\n");
+    const auto l = Pair::lines(changed14());
+    const auto r = p.compare(l, Pair::lines(listing(14)));
+    if (c.clash.empty()) {
+      EXPECT_TRUE(r.clash.empty());
+      EXPECT_TRUE(fs::exists(p.calc / "ABC.vld"));
+      continue;
+    }
+    EXPECT_EQ(fs::path(r.clash).filename().string(), c.clash);
+    EXPECT_FALSE(r.agree);
+    EXPECT_FALSE(fs::exists(p.calc / "ABC.vld"));
+    if (folder == p.ref) {
+      EXPECT_FALSE(fs::exists(p.calc / "abctmp.ali"));
+    }
+    for (const auto& name : c.there) EXPECT_EQ(fileBytes(folder / name), "à garder\r\n") << name;
+  }
+}
+
 TEST(ValidationComparison, AnAgreeingPairRemovesAnEarlierReport) {
   Pair p;
   putBytes(p.calc / "ABC.vld", "ancien\r\n");
@@ -229,8 +271,9 @@ TEST(ValidationPromotion, HalikoMovesFiveFilesPerListingInOrder) {
   Folders f;
   f.put(f.calc, {"a.bli", "a.b01", "a.b02", "a.b03", "a.b04", "b.bli", "b.B01", "b.b02", "b.b03", "b.b04"});
   const auto plan = planPromotion(Table_Modules_Validation()[2], f.calc, f.ref, {"a.bli", "b.bli"}, {});
+  // Each file keeps its name as the calculation wrote it: b.B01 is not b.b01 on this disk.
   EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.bli>a.bli", "a.b01>a.b01", "a.b02>a.b02", "a.b03>a.b03",
-                                                       "a.b04>a.b04", "b.bli>b.bli", "b.B01>b.b01", "b.b02>b.b02",
+                                                       "a.b04>a.b04", "b.bli>b.bli", "b.B01>b.B01", "b.b02>b.b02",
                                                        "b.b03>b.b03", "b.b04>b.b04"}));
   EXPECT_TRUE(plan.missing.empty());
 }
@@ -263,6 +306,18 @@ TEST(ValidationPromotion, MoveReplacesAReferenceInAnotherCaseAndKeepsTheSourceOn
   putBytes(f.calc / "x.ali", "x\r\n");
   EXPECT_TRUE(Deplace_Fichier({f.calc / "x.ali", f.root.path() / "absent" / "x.ali", {}}));
   EXPECT_EQ(fileBytes(f.calc / "x.ali"), "x\r\n");
+}
+
+// The promotion takes away the marked copies the comparisons left beside the references it
+// replaces, but never another case's file of that name, nor those of a failed run's pair.
+TEST(ValidationPromotion, MarkedCopiesOfTheReferencesGoWithThem) {
+  Folders f;
+  f.put(f.calc, {"a.ali", "b.ali", "c.ali"});
+  f.put(f.ref, {"A.ALI", "Atmp.ALI", "b.ali", "btmp.ali", "btmp.cvr", "c.ali", "ctmp.ali"});
+  const auto plan = planPromotion(Table_Modules_Validation()[0], f.calc, f.ref, {"a.ali", "b.ali", "c.ali"},
+                                  {"c.ali"}, {"A.ALI", "b.ali", "c.ali"});
+  ASSERT_EQ(plan.markedCopies.size(), 1u);
+  EXPECT_EQ(plan.markedCopies[0], f.ref / "Atmp.ALI");
 }
 
 }  // namespace

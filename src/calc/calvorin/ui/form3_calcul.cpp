@@ -25,6 +25,7 @@ void fenetreInactive(Form3& fenetre, F ouvre) {
 }  // namespace
 
 void Command19_Click(Form3& fenetre) {
+  if (calculEnCours(&fenetre)) return;
   CalculCalvorin c;
   c.fenetre = &fenetre;
   c.erreurSaisie = fenetre.Valider();

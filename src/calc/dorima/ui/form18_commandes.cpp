@@ -42,6 +42,7 @@ void Form18::Command13_Click() {
 }
 
 bool Form18::Command19_Click() {
+  if (calculEnCours(this)) return false;
   valideEtActualise(false);
   CalculDorima c;
   c.fenetre = this;

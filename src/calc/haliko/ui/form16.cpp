@@ -101,8 +101,9 @@ Form16::Form16() : ModuleWindow(ModuleId::Haliko) {
   construit();
   connecte();
   Form_Load();
-  // Marking nothing: every control here is data the results depend on.
-  watchDataEdits({Command36});
+  // Every control here is data the results depend on, but the source an import would come
+  // from.
+  watchDataEdits({Command36}, {Combo2});
 }
 
 Form16::~Form16() = default;

@@ -20,6 +20,7 @@ constexpr int kModule = moduleNumber(ModuleId::Haliko);
 }  // namespace
 
 bool Form16::Command38_Click() {
+  if (calculEnCours(this)) return false;
   // The calculation also wants yPMAX not below yPMIN.
   Validation_Pour_Calcul = 1;
   const int erreur = valideOnglet(kOngletTassementsCalcules);

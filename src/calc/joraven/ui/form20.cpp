@@ -476,6 +476,7 @@ bool Form20::ajouteFichier(const QString& chemin) {
   }
   List1->addItem(chemin);
   List2->addItem(q(joraven::nomFichier(chemin.toStdString())));
+  dataEdited();
   return true;
 }
 
@@ -484,6 +485,7 @@ void Form20::Command16_Click() {
     if (List1->item(i)->isSelected()) {
       delete List1->takeItem(i);
       delete List2->takeItem(i + 1);
+      dataEdited();
       return;
     }
 }
@@ -492,6 +494,7 @@ void Form20::Command29_Click() {
   List1->clear();
   List2->clear();
   List2->addItem(Session::instance().TabTXT(joraven::kTexteChargementsManuels));
+  dataEdited();
 }
 
 void Form20::Grid1_DblClick(int row, int col) {

@@ -51,6 +51,7 @@ ChoixResultats choixResultats() {
 }
 
 void Command19_Click(Form20& fenetre) {
+  if (calculEnCours(&fenetre)) return;
   CalculJoraven c;
   c.fenetre = &fenetre;
   c.erreurSaisie = fenetre.valideOnglet();

@@ -395,6 +395,7 @@ void Form17::ouvreFamille(int row) {
 }
 
 void Form17::Command26_Click() {
+  if (calculEnCours(this)) return;
   quendra::CalculQuendra c;
   c.fenetre = this;
   c.erreurSaisie = Valider();

@@ -25,6 +25,7 @@ constexpr const char* kFiltreAvance = "Fichier Sartovine (*.F01)|*.F01|";
 }  // namespace
 
 bool Form21::Command29_Click() {
+  if (calculEnCours(this)) return false;
   CalculSolveur c;
   c.fenetre = this;
   c.module = kModule;

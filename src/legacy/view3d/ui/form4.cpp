@@ -231,7 +231,7 @@ void Form4::Image1_Click() {
       renderer_.Passe_Impression = passe;
       dessineScene(c, true, demiLargeur, demiHauteur);
     });
-  });
+  }, QStringLiteral("perspective"));
   if (!self) return;
   image1_->show();
   setBorder(image1_, false);

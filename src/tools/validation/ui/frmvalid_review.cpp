@@ -2,6 +2,7 @@
 // the differences, and the promotion of the new results.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -53,6 +54,7 @@ void frmvalid::CmdComparValid_Click() {
   const QStringList refs = names(ListId::Valider);
   const std::string stamp = currentStamp();
   FileError firstError;
+  QStringList clashes;
   for (int i = 0; i < std::min(calc.size(), refs.size()); ++i) {
     if (refs[i].isEmpty()) continue;
     const std::string base = nameLess(refs[i].toStdString(), 3);
@@ -64,10 +66,17 @@ void frmvalid::CmdComparValid_Click() {
                           path(Dossier_Calcul, QString::fromStdString(base + "vld"))},
                          stamp, state);
     if (r.error && !firstError) firstError = r.error;
+    if (!r.clash.empty()) {
+      clashes << refs[i] + " : " + QString::fromStdString(r.clash);
+      continue;
+    }
     if (!r.agree) list(ListId::FichErr)->addItem(QString::fromStdString(base + "vld"));
   }
   unsetCursor();
   done->show();
+  if (!clashes.isEmpty())
+    s.dialogs().message(this, s.TabERR(kMessageCopieMarqueeRefusee) + "\n" + clashes.join('\n'), s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Exclamation);
   if (firstError) afficheErreur(this, firstError);
 }
 
@@ -86,7 +95,12 @@ void frmvalid::ListFichErr_Click() {
   results::showListingSection(rtBoxErr_, report.sections.front());
 }
 
-void frmvalid::CmdImprimerErr_Click() { imprimeErreurs(printing::imprimeSurChoix); }
+void frmvalid::CmdImprimerErr_Click() {
+  // A PDF file is proposed under the report's name.
+  const auto selected = list(ListId::FichErr)->selectedItems();
+  const QString page = selected.isEmpty() ? QString() : "validation_" + QFileInfo(selected.last()->text()).completeBaseName();
+  imprimeErreurs([page](QWidget* parent, const Pages& pages) { return printing::imprimeSurChoix(parent, pages, page); });
+}
 
 void frmvalid::imprimeErreurs(const Impression& imprime) {
   Session& s = Session::instance();
@@ -146,10 +160,11 @@ void frmvalid::Valider_Version() {
     return;
   std::set<std::string> failed;
   for (const auto& [listing, reason] : failed_) failed.insert(listing);
-  std::vector<std::string> calculated;
+  std::vector<std::string> calculated, references;
   for (const QString& n : names(ListId::CalcValid)) calculated.push_back(n.toStdString());
-  const PromotionPlan plan =
-      planPromotion(runModule(), Dossier_Calcul.toStdString(), referenceFolder().toStdString(), calculated, failed);
+  for (const QString& n : names(ListId::Valider)) references.push_back(n.toStdString());
+  const PromotionPlan plan = planPromotion(runModule(), Dossier_Calcul.toStdString(),
+                                           referenceFolder().toStdString(), calculated, failed, references);
   if (plan.sameFolder) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
                         MsgIcon::None);
@@ -161,6 +176,11 @@ void frmvalid::Valider_Version() {
   for (const std::string& f : plan.missing) left << QString::fromStdString(f);
   for (const FileMove& move : plan.moves)
     if (auto error = Deplace_Fichier(move)) left << QString::fromStdString(move.from.filename().string());
+  // The marked copies go with the references they marked.
+  for (const fs::path& copy : plan.markedCopies) {
+    std::error_code ec;
+    fs::remove(copy, ec);
+  }
   unsetCursor();
   if (!left.isEmpty())
     s.dialogs().message(this, s.TabERR(kMessageFichiersNonDeplaces) + "\n" + left.join('\n'), s.messageTitle(),

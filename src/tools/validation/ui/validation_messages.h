@@ -8,5 +8,7 @@ inline constexpr int kMessageCalculsEnEchec = 199;
 inline constexpr int kMessageImpressionImpossible = 200;
 // Result files the promotion could not find or move.
 inline constexpr int kMessageFichiersNonDeplaces = 201;
+// Pairs not compared: a marked copy would have replaced a file of another case.
+inline constexpr int kMessageCopieMarqueeRefusee = 217;
 
 }  // namespace gelva::validation

@@ -192,9 +192,25 @@ class CalculHalikoTest : public QObject {
     r->Combo17_Change();
     QVERIFY(*r->graphe("MSChart10")->modele().valeur(0, 0) > premier);
 
-    // A change of data disables the results until the next calculation.
+    // Choosing where an import would come from is no change of data; a change of data
+    // disables the results until the next calculation.
+    emit f_->Combo2->activated(1);
+    QVERIFY(f_->Command36->isEnabled());
     QTest::keyClicks(f_->Text1, "x");
     QVERIFY(!f_->Command36->isEnabled());
+  }
+
+  // A second "Calculer" while a run is under way is refused before the window validates
+  // anything: what it shows stays out of the data the run is calculating.
+  void aSecondRunIsRefusedBeforeValidating() {
+    const std::string titre = donnees().Titre_Haliko;
+    w<QLineEdit>("Text1")->setText("Autre titre");
+    Session::instance().Calcul_En_Cours = true;
+    dialogs_->messages.clear();
+    QVERIFY(!calcule());
+    Session::instance().Calcul_En_Cours = false;
+    QCOMPARE(messages(), QStringList{err(177)});
+    QCOMPARE(donnees().Titre_Haliko, titre);
   }
 
   void refusedRunsWriteNothing() {

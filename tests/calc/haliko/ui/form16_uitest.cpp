@@ -338,8 +338,9 @@ class Form16Test : public QObject {
     QVERIFY(!fs::exists(cote(1)));
     f->Text13->setText("40");
 
-    // A damaged side file of the pile chosen is named; nothing is written.
+    // A damaged side file of the pile chosen is named; "Non" writes nothing.
     QVERIFY(!writeFileBytes(cote(3), "Pieu\r\n0  0   0  0.5 /\r\n 99  0  3   0 \r\n"));
+    dialogs_->answers.push_back(MsgAnswer::No);
     f = pieu(f, 3);
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(messages()[0].startsWith(QString::fromStdString(cote(3))));
@@ -364,6 +365,51 @@ class Form16Test : public QObject {
     dialogs_->messages.clear();
     f = pieu(f, 1);
     QCOMPARE(messages().join("|"), QString());
+  }
+
+  // A side file that cannot be read (empty, or damaged) does not lock its pile out: "Oui" starts
+  // the pile empty and keeps the file under the free name the question gives.
+  void anUnreadablePileCanBeStartedEmpty() {
+    struct Case {
+      const char* name;
+      std::string bytes;
+      bool earlierCopy;  // quai_3.bak.hlo is there already
+    } cases[] = {
+        {"empty file", "", false},
+        {"damaged file", "Pieu\r\n0  0   0  0.5 /\r\n 99  0  3   0 \r\n", true},
+    };
+    for (const auto& c : cases) {
+      Form16* f = ouvre();
+      QVERIFY(f);
+      remplit(f);
+      enregistre();
+      const fs::path dossier = projet().parent_path();
+      QVERIFY(!writeFileBytes(cote(3), c.bytes));
+      if (c.earlierCopy) QVERIFY(!writeFileBytes((dossier / "quai_3.bak.hlo").string(), "copie d'avant"));
+      const fs::path garde = dossier / (c.earlierCopy ? "quai_3.bak2.hlo" : "quai_3.bak.hlo");
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::Yes);
+      f = pieu(f, 3);
+      QVERIFY2(f, c.name);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));  // the question, and no "no file yet" after it
+      QVERIFY(dialogs_->messages[0].text.startsWith(QString::fromStdString(cote(3))));
+      QVERIFY(dialogs_->messages[0].text.contains(err(kMessagePieuIllisible)));
+      QVERIFY(dialogs_->messages[0].text.endsWith(QString::fromStdString(garde.string())));
+      QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+      QCOMPARE(donnees().Pieu_Courant_Haliko, 3);
+      QCOMPARE(donnees().Nb_Couches_Haliko, 0);
+      QVERIFY2(!fs::exists(cote(3)), c.name);
+      QCOMPARE(*readFileBytes(garde.string(), nullptr), c.bytes);
+      QVERIFY(fs::exists(cote(1)));  // the pile left is kept
+      // Back on pile 1, then pile 3 again: its side file is the one the switch wrote.
+      f = pieu(f, 1);
+      QCOMPARE(donnees().Titre_Haliko, std::string("Quai nord"));
+      QVERIFY(fs::exists(cote(3)));
+      ferme();
+      for (const fs::path& p : {fs::path(cote(1)), fs::path(cote(3)), garde, dossier / "quai_3.bak.hlo"})
+        fs::remove(p);
+      donnees() = haliko::DonneesHaliko{};
+    }
   }
 
   // Tab 5's "Valider" leaves the imposed settlements out and keeps those stored.

@@ -11,6 +11,7 @@
 #include "app/ui/fresh_session.h"
 #include "calc/joraven/resultats_joraven.h"
 #include "calc/joraven/scene_joraven.h"
+#include "calc/joraven/section_joraven.h"
 #include "calc/joraven/ui/affiche_resultats_joraven.h"
 #include "calc/joraven/ui/calcul_joraven.h"
 #include "calc/joraven/ui/form36.h"
@@ -224,6 +225,40 @@ class CalculJoravenTest : public QObject {
     QVERIFY(!Session::instance().Calcul_En_Cours);
     // The input was never rewritten with its loads.
     QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), inputs_.at(0));
+  }
+
+  // The data are taken once, when the run starts: data changed while the solver works (a
+  // validation, a load file listed) reach neither input, and leave the results off; data left
+  // as they were, or validated again unchanged, give the results.
+  void dataChangedDuringTheRunGiveNoResults() {
+    struct Case {
+      const char* name;
+      std::function<void(DonneesJoraven&)> meanwhile;
+      bool results;
+    } cases[] = {
+        {"nothing changed", [](DonneesJoraven&) {}, true},
+        {"validated again, the same data", [](DonneesJoraven& record) { record = record; }, true},
+        {"other loads validated",
+         [this](DonneesJoraven& record) {
+           record.Fichiers_Charges_Joraven = {(projectFolder() / "autre_fichier").string()};
+           record.Couples_Joraven[2][1] = {"", "999", "999"};
+         },
+         false},
+        {"a load file listed", [](DonneesJoraven&) { ++Session::instance().dataEdits[4]; }, false},
+    };
+    std::string attendu = fixture("calcul_pieu2.jrv");
+    const std::string marque = "@DOSSIER@";
+    attendu.replace(attendu.find(marque), marque.size(), projectFolder().string());
+    for (const auto& c : cases) {
+      DonneesJoraven& record = Session::instance().projet.sectionAs<SectionJoraven>(ModuleId::Joraven)->donnees();
+      record = pieu2((projectFolder() / "quai_a_xx").string());
+      buttons_.clear();
+      // While the first run waits: the window stores other data into the record.
+      QTimer::singleShot(0, [&] { c.meanwhile(record); });
+      QCOMPARE(calcule(record), IssueCalcul::Reussi);
+      QVERIFY2(buttons_ == (std::vector<bool>{false, c.results}), c.name);
+      QVERIFY2(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")) == attendu, c.name);
+    }
   }
 
   void failuresLeaveResultsDisabled() {

@@ -283,6 +283,28 @@ class Form20Test : public QObject {
     clic(f, "Command29");
     QCOMPARE(f->List1->count(), 0);
     QCOMPARE(entrees(f->List2), QStringList{txt(701)});
+
+    // The load files are data of the results: each edit of the list disables them, as any
+    // other change of data does, and counts as an edit a run under way would see.
+    auto results = [f](bool on) {
+      f->Command8->setEnabled(on);
+      f->Command21->setEnabled(on);
+    };
+    const std::function<void()> edits[] = {
+        [&] { ajoute(f, "p1_b_xx"); },
+        [&] {
+          f->List1->item(0)->setSelected(true);
+          clic(f, "Command16");
+        },
+        [&] { clic(f, "Command29"); },
+    };
+    for (const auto& edit : edits) {
+      results(true);
+      const int before = Session::instance().dataEdits[4];
+      edit();
+      QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+      QVERIFY(Session::instance().dataEdits[4] > before);
+    }
   }
 
   // A faulty loading grid whose tab is hidden: the tab is shown for the message and the focus;

@@ -274,9 +274,9 @@ class PerspectiveWindowsTest : public QObject {
 
   void image1PrintsOnePageAndComesBack() {
     Session& s = Session::instance();
-    s.Choix_Imprimante().toPdf = true;
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
     const auto pdf = folder_->root() / "perspective.pdf";
-    s.Choix_Imprimante().pdfPath = QString::fromStdString(pdf.string());
+    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
     Form4* f = afficheForm4();
     auto* image1 = f->findChild<QLabel*>("Image1");
     clique(image1);
@@ -285,7 +285,7 @@ class PerspectiveWindowsTest : public QObject {
     QCOMPARE(image1->frameShape(), QFrame::NoFrame);
     QVERIFY(dialogs_->messages.empty());
     // A printer that cannot take the page is reported; the window goes on.
-    s.Choix_Imprimante().pdfPath = QString::fromStdString((folder_->root() / "absent" / "x.pdf").string());
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "absent" / "x.pdf").string()));
     clique(image1);
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(image1->isVisible());

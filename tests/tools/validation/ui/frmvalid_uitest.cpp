@@ -236,15 +236,22 @@ class FrmvalidTest : public QObject {
     QCOMPARE(dialogs_->messages.back().title, QString("Attention"));
     QVERIFY(fs::exists(calcFolder() / "a.Ali"));
 
-    dialogs_->messages.clear();
     const std::string newListing = read(calcFolder() / "a.Ali");
+    // Moved under the names the calculation gave them, the old reference in another case
+    // replaced; no second table: named, not lost. The comparisons' marked copies of the
+    // references go with them.
+    QVERIFY(fs::exists(calcFolder() / "atmp.Ali"));
+    QVERIFY(fs::exists(refFolder() / "Atmp.ALI"));
+    dialogs_->messages.clear();
     click(w, "CmdValidErr");
     Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
     Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
-    // Moved, the old reference in another case replaced; no second table: named, not lost.
-    QCOMPARE(read(refFolder() / "a.ali"), newListing);
+    QCOMPARE(read(refFolder() / "a.Ali"), newListing);
     QVERIFY(!fs::exists(refFolder() / "A.ALI"));
-    QVERIFY(fs::exists(refFolder() / "d.a01"));
+    QVERIFY(!fs::exists(refFolder() / "a.ali"));
+    QVERIFY(fs::exists(refFolder() / "d.A01"));
+    QVERIFY(!fs::exists(refFolder() / "Atmp.ALI"));
+    QVERIFY(!fs::exists(refFolder() / "b ctmp.ali"));
     QVERIFY(!fs::exists(calcFolder() / "a.Ali"));
     QVERIFY(fs::exists(calcFolder() / "A.vld"));  // reports stay
     QCOMPARE(dialogs_->messages.size(), size_t(2));

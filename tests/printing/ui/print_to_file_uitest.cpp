@@ -1,0 +1,100 @@
+#include <QtTest>
+
+#include "app/scratch_program_folder.h"
+#include "app/ui/fresh_session.h"
+#include "base/file_io.h"
+#include "frame/ui/frame_texts.h"
+#include "frame/ui/scripted_dialogs.h"
+#include "frame/ui/session.h"
+#include "printing/ui/print_run.h"
+#include "printing/ui/printer_choice.h"
+
+using namespace gelva;
+using namespace gelva::printing;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+// Prints to a PDF file: every print asks for its own file, proposed from the project and the
+// page, and an existing file is replaced only after the overwrite question.
+class PrintToFileTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ScratchProgramFolder> folder_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  QWidget window_;
+
+  QString pdf(const char* name) const { return QString::fromStdString((folder_->root() / name).string()); }
+  bool print(const QString& page = {}) {
+    return imprimeSurChoix(
+        &window_, [](Canvas& c, const PageContext&) { c.Print("page"); }, page);
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    Session& s = Session::instance();
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    s.projet.setPath((folder_->root() / "Remblai.gvx").string());
+    window_.setWindowTitle(QString::fromUtf8("Graphe général : pieu"));
+  }
+
+  void cleanup() {
+    Session::reset();
+    folder_.reset();
+  }
+
+  // Two prints, two questions: the second never goes silently over the first one's file.
+  void everyPrintAsksItsFile() {
+    dialogs_->files = {pdf("premier"), pdf("second.pdf")};
+    QVERIFY(print("base"));
+    QVERIFY(print("base"));
+    QCOMPARE(dialogs_->fileTitles.size(), 2);
+    QCOMPARE(dialogs_->initialPaths, QStringList(2, pdf("Remblai_base.pdf")));
+    QVERIFY(fs::file_size(pdf("premier.pdf").toStdString()) > 0);
+    QVERIFY(fs::file_size(pdf("second.pdf").toStdString()) > 0);
+    QVERIFY(dialogs_->saveExisting.back() == ExistingFile::LeaveToCaller);
+
+    // Cancelled: nothing printed.
+    QVERIFY(!print("base"));
+    // No page named: the window's caption names it.
+    dialogs_->files = {std::nullopt};
+    QVERIFY(!print());
+    QCOMPARE(dialogs_->initialPaths.last(), pdf("Remblai_Graphe_g\xC3\xA9n\xC3\xA9ral_pieu.pdf"));
+  }
+
+  // An existing file: No goes back to the dialog and leaves the file as it was; Yes replaces it.
+  void anExistingFileIsReplacedOnlyOnYes() {
+    QVERIFY(!writeFileBytes(pdf("garde.pdf").toStdString(), "page gardée"));
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->files = {pdf("garde.pdf")};  // then cancelled when asked again
+      dialogs_->answers = {answer};
+      QCOMPARE(print("base"), answer == MsgAnswer::Yes);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(dialogs_->messages[0].text.startsWith(pdf("garde.pdf") + "\n"));
+      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(kMessageFichierExiste)));
+      QCOMPARE(*readFileBytes(pdf("garde.pdf").toStdString(), nullptr) == "page gardée", answer == MsgAnswer::No);
+    }
+  }
+
+  // A file chosen by the window's own step just before is taken by that print alone; the one
+  // chosen in "Configuration de l'impression" by none.
+  void aFileChosenJustBeforeServesThatPrintOnly() {
+    dialogs_->files = {pdf("graphe.pdf"), pdf("suivant.pdf")};
+    QVERIFY(choosePdfFile(&window_));
+    QVERIFY(print());
+    QVERIFY(fs::exists(pdf("graphe.pdf").toStdString()));
+    QVERIFY(print());
+    QVERIFY(fs::exists(pdf("suivant.pdf").toStdString()));
+    QCOMPARE(dialogs_->fileTitles.size(), 2);
+
+    dialogs_->files = {pdf("reglage.pdf"), pdf("imprime.pdf")};
+    QVERIFY(configurePrinter(&window_));
+    QVERIFY(print());
+    QVERIFY(!fs::exists(pdf("reglage.pdf").toStdString()));
+    QVERIFY(fs::exists(pdf("imprime.pdf").toStdString()));
+  }
+};
+
+QTEST_MAIN(PrintToFileTest)
+#include "print_to_file_uitest.moc"

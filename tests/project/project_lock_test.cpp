@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "project/project_lock.h"
+#include "scratch_folder.h"
+
+using namespace gelva;
+using gelva::testing::fileBytes;
+using gelva::testing::putBytes;
+using gelva::testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A lock file written as another copy would write it.
+std::string lockText(const LockHolder& h) {
+  return "GELVA\r\nuser " + h.user + "\r\nhost " + h.host + "\r\npid " + std::to_string(h.pid) + "\r\nstart " +
+         h.started + "\r\nboot " + h.boot + "\r\ntoken " + h.token + "\r\n";
+}
+
+}  // namespace
+
+// Two copies on one project: the first holds it, the second is told who; once the first
+// closes it, the second takes it.
+TEST(ProjectLock, ASecondCopyIsToldWhoHoldsTheProject) {
+  ScratchFolder dir;
+  const fs::path project = dir / "Remblai.gvx";
+  std::optional<LockHolder> holder;
+  ProjectLock a = ProjectLock::take(project, "copie-a", &holder);
+  ASSERT_TRUE(a.held());
+  EXPECT_FALSE(holder);
+  EXPECT_EQ(a.file(), dir / "Remblai.gvx.lock");
+
+  ProjectLock b = ProjectLock::take(project, "copie-b", &holder);
+  EXPECT_FALSE(b.held());
+  ASSERT_TRUE(holder);
+  const LockHolder me = LockHolder::self("copie-a");
+  EXPECT_EQ(holder->token, "copie-a");
+  EXPECT_EQ(holder->pid, me.pid);
+  EXPECT_EQ(holder->host, me.host);
+  EXPECT_EQ(holder->user, me.user);
+
+  // The copy that holds it takes it again without a word.
+  EXPECT_TRUE(ProjectLock::take(project, "copie-a", &holder).held() && !holder);
+
+  a.release();
+  EXPECT_FALSE(fs::exists(dir / "Remblai.gvx.lock"));
+  ProjectLock c = ProjectLock::take(project, "copie-b", &holder);
+  EXPECT_TRUE(c.held());
+  EXPECT_FALSE(holder);
+}
+
+// A lock that another copy took over is not removed by the copy that had it before.
+TEST(ProjectLock, ReleaseLeavesAnotherCopysLock) {
+  ScratchFolder dir;
+  const fs::path project = dir / "P.gvx";
+  ProjectLock a = ProjectLock::take(project, "copie-a");
+  ASSERT_TRUE(a.held());
+  LockHolder other = LockHolder::self("copie-b");
+  putBytes(a.file(), lockText(other));
+  a.release();
+  EXPECT_EQ(fileBytes(dir / "P.gvx.lock"), lockText(other));
+}
+
+// Locks no running process holds are taken over quietly; a lock of another machine, whose
+// process cannot be seen from here, is not.
+TEST(ProjectLock, StaleLocksAreTakenOverQuietly) {
+  ScratchFolder dir;
+  const fs::path project = dir / "P.gvx";
+  const fs::path file = dir / "P.gvx.lock";
+
+  // A copy that ended without closing the project: a process that no longer runs.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ProjectLock lock = ProjectLock::take(project, "copie-morte");
+    std::_Exit(lock.held() ? 0 : 1);  // no release: the lock file stays
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(fs::exists(file));
+
+  const LockHolder me = LockHolder::self("x");
+  LockHolder restarted = me;  // this process's id, but a process started at another moment
+  restarted.started = me.started + "0";
+  LockHolder rebooted = me;  // this machine, before it started again
+  rebooted.boot = "une-autre-mise-en-route";
+  struct Case {
+    const char* name;
+    std::string content;
+  } stale[] = {
+      {"process ended", fileBytes(file)},
+      {"its id now another process's", lockText(restarted)},
+      {"machine started again", lockText(rebooted)},
+      {"damaged", "GEL"},
+      {"empty", ""},
+  };
+  for (const auto& c : stale) {
+    putBytes(file, c.content);
+    std::optional<LockHolder> holder;
+    ProjectLock lock = ProjectLock::take(project, "copie-neuve", &holder);
+    EXPECT_TRUE(lock.held()) << c.name;
+    EXPECT_FALSE(holder) << c.name;
+    EXPECT_EQ(readLock(file)->token, "copie-neuve") << c.name;
+  }
+
+  LockHolder elsewhere = me;
+  elsewhere.host = "poste-du-bureau-voisin";
+  elsewhere.pid = 1;
+  putBytes(file, lockText(elsewhere));
+  std::optional<LockHolder> holder;
+  EXPECT_FALSE(ProjectLock::take(project, "copie-neuve", &holder).held());
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->host, "poste-du-bureau-voisin");
+}
+
+// A folder where no lock can be written leaves the project unlocked, and nobody named.
+TEST(ProjectLock, AFolderWithoutRightsLocksNothing) {
+  ScratchFolder dir;
+  std::optional<LockHolder> holder;
+  ProjectLock lock = ProjectLock::take(dir / "absent" / "P.gvx", "copie", &holder);
+  EXPECT_FALSE(lock.held());
+  EXPECT_FALSE(holder);
+}
