@@ -317,6 +317,25 @@ bool isNumber(std::string_view text) {
   return i == t.size();
 }
 
+bool isNumberPrefix(std::string_view text) {
+  const std::string t = Trim(text);
+  auto isDigit = [&t](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digits = false;
+  while (isDigit(i)) { ++i; digits = true; }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (isDigit(i)) { ++i; digits = true; }
+  }
+  if (i < t.size() && digits && (t[i] == 'E' || t[i] == 'e')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    while (isDigit(i)) ++i;
+  }
+  return i == t.size();
+}
+
 std::string Format(double v, std::string_view maskIn) {
   std::string named = lowerAscii(maskIn);
   std::string mask(maskIn);

@@ -34,6 +34,10 @@ std::string CStrSingle(float v);
 double Val(std::string_view text);
 // True when the whole trimmed text is one number (IsNumeric for our number forms).
 bool isNumber(std::string_view text);
+// True when characters added at its end can still make the trimmed text a number: empty, a
+// sign, digits, a point, then an exponent letter (E or e) only after a digit, its sign and its
+// digits ("", "-", "1.", "1e-" are; "e", "1.2.3", "1e5e", "1,5" are not).
+bool isNumberPrefix(std::string_view text);
 
 // Format masks: "0.00", "0.00E+00", "#.#####", "####0.0#", "0.0#", "0.0##", "0.###", "###",
 // "#####.#" ... and the named forms "Scientific" ("0.00E+00"), "Fixed" ("0.00"),

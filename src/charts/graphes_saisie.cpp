@@ -26,11 +26,12 @@ void pose(DonneesGraphe& t, int ligne, int colonne, Cellule c) {
 bool vide(const std::string& s) { return Trim(s).empty(); }
 
 // Geometry usable: a diameter above 0, or an area and a perimeter above 0.
-std::optional<RefusGraphe> controleGeometrie(const SaisieHaliko& h, RefusGraphe::Titre titre) {
+// A pile without a usable geometry is an error of the entered data.
+std::optional<RefusGraphe> controleGeometrie(const SaisieHaliko& h) {
   if (Val(h.diametre) > 0 || (Val(h.section) > 0 && Val(h.perimetre) > 0)) return std::nullopt;
   RefusGraphe r;
   r.message = 39;
-  r.titre = titre;
+  r.titre = RefusGraphe::Titre::Erreur;
   return r;
 }
 
@@ -116,7 +117,7 @@ GrapheSaisie Voir_Donnees_Grille3(const SaisieHaliko& h, int16_t couche) {
 }
 
 GrapheSaisie Voir_Donnees_Controle(const SaisieHaliko& h) {
-  if (auto r = controleGeometrie(h, RefusGraphe::Titre::Controle)) return refuse(*r);
+  if (auto r = controleGeometrie(h)) return refuse(*r);
   GrapheSaisie g = entete(true, 997, tx(998), tx(0, "y (m)"), tx(999));
   const std::vector<int> couches = lignesCouches(h.grid1);
   if (couches.empty()) return refuse(pasDeDonnees());
@@ -148,7 +149,7 @@ GrapheSaisie Voir_Donnees_Controle(const SaisieHaliko& h) {
 }
 
 GrapheSaisie Voir_Frottement(const SaisieHaliko& h) {
-  if (auto r = controleGeometrie(h, RefusGraphe::Titre::Message37)) return refuse(*r);
+  if (auto r = controleGeometrie(h)) return refuse(*r);
   GrapheSaisie g = entete(false, 1003, tx(1004), tx(0, "y"), tx(0, "Tau(y) (kPa)"));
   const std::vector<int> couches = lignesCouches(h.grid1);
   const int l = static_cast<int>(couches.size());

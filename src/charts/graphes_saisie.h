@@ -39,7 +39,8 @@ struct TexteGraphe {
 };
 
 struct RefusGraphe {
-  enum class Titre { Controle, Message37, Produit };  // "contrôle" + product, message 37 + product, product
+  // The product name alone, or the title of every error (message 3 and the product name).
+  enum class Titre { Produit, Erreur };
   int message = 0;             // message-table entry; 0: the text below
   std::string texte;
   Titre titre = Titre::Produit;

@@ -37,7 +37,15 @@ bool recordInHistory(History& history, const std::string& Repertoire_Courant, co
   History updated;
   updated.lines[0] = Repertoire_Courant;
   updated.lines[1] = Chemin_Projet;
-  for (size_t i = 0; i < 6; ++i) updated.lines[i + 2] = history.lines[i];
+  // The project's older entry goes: the menu names each project once, and the entries after
+  // it move up.
+  size_t next = 2;
+  for (size_t i = 0; i < 8 && next < 8; i += 2) {
+    if (Trim(history.lines[i + 1]) == Trim(Chemin_Projet)) continue;
+    updated.lines[next] = history.lines[i];
+    updated.lines[next + 1] = history.lines[i + 1];
+    next += 2;
+  }
   history = std::move(updated);
   return true;
 }

@@ -36,8 +36,9 @@ struct History {
 // `error` tells a missing file (53) from one that exists but cannot be read.
 History readHistory(const std::filesystem::path& path, FileError* error = nullptr);
 
-// The history after recording (folder, path) in front: the new pair, then the first six old
-// lines. False when the pair equals entry 1 (trimmed, letter case counts): nothing changes.
+// The history after recording (folder, path) in front: the new pair, then the old entries in
+// their order without the one of the same project path (trimmed, letter case counts), the
+// fourth dropped when none was. False when the pair equals entry 1: nothing changes.
 bool recordInHistory(History& history, const std::string& Repertoire_Courant, const std::string& Chemin_Projet);
 
 struct HistoryUpdate {

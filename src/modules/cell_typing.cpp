@@ -1,5 +1,6 @@
 #include "modules/cell_typing.h"
 
+#include "base/number_forms.h"
 #include "base/windows1252.h"
 
 namespace gelva::modules {
@@ -32,13 +33,15 @@ void Edite_Cellule(SaisieCellule& s, int currentColumn) {
   const bool nameColumn = s.Saisie_Nom_Base == 1 && currentColumn == 1;
   // A French keyboard's decimal comma is the number's point.
   if (!nameColumn && key == U',') key = U'.';
-  const bool accepted = key != kBackspace && (nameColumn ? isPrintable(key) : isNumberCharacter(key));
+  bool accepted = key != kBackspace && (nameColumn ? isPrintable(key) : isNumberCharacter(key));
+  const bool replaces = !s.Texte_Avant_Edition.empty();
+  const std::string typed = (replaces ? std::string() : s.Texte_Cellule) + utf8Of(key);
+  // A number cell keeps only what can still become a number: "e" typed before any digit, a
+  // second point or a sign inside the number is refused as a letter is.
+  if (accepted && !nameColumn && !isNumberPrefix(typed)) accepted = false;
   if (accepted) {
-    if (!s.Texte_Avant_Edition.empty()) {
-      s.Texte_Cellule.clear();
-      s.Texte_Avant_Edition.clear();
-    }
-    s.Texte_Cellule += utf8Of(key);
+    s.Texte_Avant_Edition.clear();
+    s.Texte_Cellule = typed;
   }
   s.Saisie_Nom_Base = 0;
 }

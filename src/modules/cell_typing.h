@@ -17,8 +17,9 @@ struct SaisieCellule {
 
 inline constexpr char32_t kBackspace = 8;
 
-// Applies the key to Texte_Cellule. Number cells take the digits, ".", "-", "E" and "e", and a
-// "," typed becomes "."; the database grid's name column (Saisie_Nom_Base 1 and current column 1) takes any
+// Applies the key to Texte_Cellule. Number cells take the digits, ".", "-", "E" and "e" where
+// the text can still become a number (an exponent only after a digit), and a "," typed becomes
+// "."; the database grid's name column (Saisie_Nom_Base 1 and current column 1) takes any
 // printable character.
 void Edite_Cellule(SaisieCellule& s, int currentColumn);
 

@@ -18,9 +18,9 @@ FileError writeModuleFile(const std::filesystem::path& path, const Projet& proje
 
 namespace {
 std::optional<BlockReadError> readInto(const TextReader& file, ModuleSection& section, soildb::BaseSols& base,
-                                       int units) {
+                                       int units, std::vector<std::string>* warnings = nullptr) {
   TextReader r = file;
-  const BlockReadContext context{base, units, BlockSource::ModuleFile, r.lineCount() + 1};
+  const BlockReadContext context{base, units, BlockSource::ModuleFile, r.lineCount() + 1, warnings};
   auto error = section.read(r, context);
   // A module that reads no data file yet steps over the lines: nothing was read.
   if (error && error->skipped) {
@@ -42,7 +42,7 @@ ModuleFileFault readModuleFile(const std::filesystem::path& path, Projet& projet
   ModuleSection& section = projet.section(blank.module());
   section.reset();
   // The same lines read the same way a second time.
-  fault.refused = readInto(*file, section, projet.Base, projet.Unites_Projet);
+  fault.refused = readInto(*file, section, projet.Base, projet.Unites_Projet, &fault.warnings);
   return fault;
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/file_error.h"
 #include "project/module_section.h"
@@ -24,6 +26,8 @@ FileError writeModuleFile(const std::filesystem::path& path, const Projet& proje
 struct ModuleFileFault {
   FileError error;
   std::optional<BlockReadError> refused;
+  // A file read whole: what its reader read over, to be shown.
+  std::vector<std::string> warnings = {};
   explicit operator bool() const { return error || refused; }
 };
 

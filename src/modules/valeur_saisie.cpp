@@ -25,8 +25,10 @@ std::optional<MessageSaisie> messageValeur(DefautValeur defaut, const MessageSai
       return std::nullopt;
     case DefautValeur::HorsLimites:
       return MessageSaisie{{kMessageHorsLimites, {}}, {0, nom}};
-    case DefautValeur::Vide:
     case DefautValeur::PasUnNombre:
+      // The window's own message speaks of an empty or a wrong value, never of letters.
+      return MessageSaisie{{kMessagePasUnNombre, {}}, {0, nom}};
+    case DefautValeur::Vide:
       break;
   }
   if (!propre.empty()) return propre;

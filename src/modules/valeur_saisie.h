@@ -26,14 +26,14 @@ std::optional<double> valeurSaisie(std::string_view texte);
 inline constexpr int kMessagePasUnNombre = 179;
 inline constexpr int kMessageHorsLimites = 180;
 
-// The message of a faulty value: `propre`, the message the value has in its window's checks,
-// for an empty value or one that is not a number (when it has one), else the shared message
-// followed by `nom`. Nothing for a sound value.
+// The message of a faulty value: for an empty one `propre`, the message the value has in its
+// window's checks (when it has one); for a text that is not a number or a value beyond the
+// limits, the shared message followed by `nom`. Nothing for a sound value.
 std::optional<MessageSaisie> messageValeur(DefautValeur defaut, const MessageSaisie& propre, const std::string& nom);
 
 // The first faulty number cell of rows 1..`lignes` and the given columns of a grid, row by row:
-// its message is the grid's own (`messageGrille`) for an empty cell or one that is not a number,
-// and the shared one naming the row and the column heading for a value beyond the limits.
+// its message is the grid's own (`messageGrille`) for an empty cell, and the shared one naming
+// the row and the column heading for a text that is not a number or a value beyond the limits.
 struct FauteCellule {
   int ligne = 0, colonne = 0;
   DefautValeur defaut = DefautValeur::Aucun;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/number_forms.h"
+#include "base/text_excerpt.h"
 #include "base/text_reader.h"
 #include "soildb/base_sols.h"
 
@@ -93,7 +94,8 @@ double BlockLines::number(const std::string& field, bool finite) {
   if (isNumber(field) && (!finite || std::isfinite(Val(field)))) return Val(field);
   // The line just read holds the field: its number counts from 1.
   const std::string at = std::to_string(r_.lineNumber() - 1);
-  fail(kBlocPasUnNombre, at + " : « " + field + " »", "ligne " + at + " : « " + field + " » n'est pas un nombre");
+  const std::string cite = excerpt(field);
+  fail(kBlocPasUnNombre, at + " : « " + cite + " »", "ligne " + at + " : « " + cite + " » n'est pas un nombre");
   return 0;
 }
 
@@ -102,7 +104,7 @@ int BlockLines::count(const std::string& field, int max) {
   const double v = Val(field);
   if (v >= 0 && v <= max && v == Int(v)) return toInt(v);
   const std::string at = std::to_string(r_.lineNumber() - 1);
-  const std::string n = Trim(field);
+  const std::string n = excerpt(Trim(field));
   fail(kBlocCapacite, at + " : " + n + " (0-" + std::to_string(max) + ")",
        "ligne " + at + " : " + n + " (" + std::to_string(max) + " au plus)");
   return 0;

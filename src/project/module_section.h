@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/module_descriptors.h"
 
@@ -38,6 +39,9 @@ struct BlockReadContext {
   // Line number (from 1) where the blocks end and the title block begins, in a project file;
   // a module data file's blocks end with the file.
   size_t blocksEnd = std::numeric_limits<size_t>::max();
+  // When given, receives what a reader read over in a block it read (a marker it did not find,
+  // a record kind it did not know), for the opening to show.
+  std::vector<std::string>* warnings = nullptr;
 };
 
 // What a block reader reports when it did not read its block.

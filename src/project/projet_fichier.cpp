@@ -6,6 +6,7 @@
 #include "base/file_io.h"
 #include "base/file_replacement.h"
 #include "base/number_forms.h"
+#include "base/text_excerpt.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "project/project_form.h"
@@ -125,7 +126,7 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
       if (owner == m.id && !flag.empty() && flag != "0") {
         seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
         note(report, ReadNote::Kind::BlockNotRead, m.id, at + 1,
-             "Module " + std::string(m.name) + " : ligne de présence « " + flag + " » illisible, module ignoré", true);
+             "Module " + std::string(m.name) + " : ligne de présence « " + excerpt(flag) + " » illisible, module ignoré", true);
       }
       continue;
     }
@@ -133,13 +134,16 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
     if (owner != m.id) {
       seekLine(r, nextSectionLine(r, at + 2, m.id, blocksEnd()));
       note(report, ReadNote::Kind::UnknownSection, std::nullopt, at,
-           "section inconnue ligne " + std::to_string(at) + " (« " + Trim(r.lines()[at - 1]) + " ») ignorée", true);
+           "section inconnue ligne " + std::to_string(at) + " (« " + excerpt(Trim(r.lines()[at - 1])) + " ») ignorée", true);
       continue;
     }
 
     ModuleSection& section = projet.section(m.id);
-    const BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ProjectFile, blocksEnd()};
+    std::vector<std::string> warnings;
+    const BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ProjectFile, blocksEnd(), &warnings};
     const auto error = section.read(r, context);
+    for (const std::string& w : warnings)
+      note(report, ReadNote::Kind::BlockReadOver, m.id, at + 2, "Module " + std::string(m.name) + " : " + w, false);
     if (error) {
       note(report, ReadNote::Kind::BlockNotRead, m.id, at + 2,
            "Module " + std::string(m.name) + " : " + error->message, true);

@@ -23,6 +23,7 @@ struct ReadNote {
     DatabaseMissing,  // no companion database: the database is empty, the unit 1000
     DatabaseDamaged,  // the companion database was read only as far as its first fault
     DatabaseOutOfStep,  // a save of the pair stopped half-way: the two may not belong together
+    BlockReadOver,    // a module's block was read, over something it did not expect
   };
   Kind kind;
   std::optional<ModuleId> module;

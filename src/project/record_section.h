@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "project/block_reading.h"
 #include "project/module_section.h"
@@ -75,15 +76,20 @@ class RecordSection : public ModuleSection {
 
   // Fills the database's Ref_Sols row and the rows' own references; a failed read changes
   // neither the record nor the database.
+  // What the reader read over is passed on only when the block is read.
   std::optional<BlockReadError> read(TextReader& r, const BlockReadContext& context) override {
     Donnees d = d_;
+    std::vector<std::string> warnings;
+    BlockReadContext own = context;
+    own.warnings = &warnings;
     auto lit = [&](TextReader& block) {
-      if constexpr (requires { Module::lit(block, d, context); })
-        return Module::lit(block, d, context);
+      if constexpr (requires { Module::lit(block, d, own); })
+        return Module::lit(block, d, own);
       else
         return Module::lit(block, d);
     };
     if (auto error = readBlock(r, context, module(), lit)) return error;
+    if (context.warnings) context.warnings->insert(context.warnings->end(), warnings.begin(), warnings.end());
     if constexpr (kHasLayers) {
       auto& refs = context.base.Ref_Sols[kRefSols];
       for (int row = 1; row <= rows(d); ++row) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/number_forms.h"
+#include "modules/valeur_saisie.h"
 
 namespace gelva::soildb {
 
@@ -67,6 +68,19 @@ ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(i
         out.colonne = j;
         return out;
       }
+  // Every module reads these values as numbers: letters are said here, not left for a module's
+  // check to take for an empty cell.
+  for (int i = 1; i <= out.Nb_Sols_Saisis; ++i)
+    for (int j = 2; j < kColonnesGrilleBase; ++j) {
+      if (!shown(j)) continue;
+      const DefautValeur defaut = defautValeur(grid.TextMatrix(i, j));
+      if (defaut == DefautValeur::PasUnNombre || defaut == DefautValeur::HorsLimites) {
+        out.Erreur_Saisie = defaut == DefautValeur::PasUnNombre ? kPasUnNombre : kHorsLimites;
+        out.ligne = i;
+        out.colonne = j;
+        return out;
+      }
+    }
   for (int i = 1; i <= out.Nb_Sols_Saisis; ++i)
     for (int j = i + 1; j <= out.Nb_Sols_Saisis; ++j)
       if (trimmed(grid, i, 1) == trimmed(grid, j, 1)) {

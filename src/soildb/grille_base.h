@@ -24,16 +24,19 @@ enum CodeControleBase : int {
   kNomApresLigneVide = 1,    // message 97
   kValeurVide = 2,           // message 98
   kNomsEnDouble = 3,         // message 99
+  kPasUnNombre = 4,          // message 179, a value that is not a number, named
+  kHorsLimites = 5,          // message 180, a value beyond any foundation's, named
 };
 
 struct ControleBase {
   int Erreur_Saisie = kBaseCorrecte;
-  int ligne = 0, colonne = 0;  // the empty value a check found, to be named
+  int ligne = 0, colonne = 0;  // the faulty value a check found, to be named
   int Nb_Sols_Saisis = 0;  // named rows from row 1 up to the first empty one
 };
 
 // Checks the grid: named rows from row 1 on without a gap, every shown value of a named row
-// filled, no two names alike once trimmed (letter case counts). The heading row is never read.
+// filled and wholly a number within the limits, no two names alike once trimmed (letter case
+// counts). The heading row is never read.
 ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(int col)>& shown);
 
 // Stores the first `count` rows (trimmed names and values) as the database's layers and

@@ -112,6 +112,15 @@ TEST(NumberForms, IsNumberAcceptsWholeNumbersOnly) {
   EXPECT_FALSE(isNumber("abc"));
 }
 
+// What may still become a number as characters are added: the exponent only after a digit,
+// one point, one exponent, signs only where a number has them.
+TEST(NumberForms, IsNumberPrefixKeepsOnlyWhatCanBecomeANumber) {
+  for (const char* t : {"", " ", "-", "+", "1", "-1.", ".", ".5", "1e", "1E-", "2.5e+1", " 3 ", "-.5e3"})
+    EXPECT_TRUE(isNumberPrefix(t)) << t;
+  for (const char* t : {"e", "E5", "-e", ".e", "eee", "1.2.3", "--5", "1e5e", "1e5.", "1e-+", "1,5", "1 5", "a", "5-"})
+    EXPECT_FALSE(isNumberPrefix(t)) << t;
+}
+
 TEST(NumberForms, FormatMasks) {
   struct Case {
     double v;

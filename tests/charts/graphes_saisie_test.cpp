@@ -87,7 +87,7 @@ TEST(InputGridCharts, TipLawSoilAndGeometry) {
       ASSERT_TRUE(g.refus) << c.name;
       EXPECT_EQ(g.refus->message, c.refusal) << c.name;
       if (c.refusal == 39) {
-        EXPECT_EQ(g.refus->titre, RefusGraphe::Titre::Controle);
+        EXPECT_EQ(g.refus->titre, RefusGraphe::Titre::Erreur);
         EXPECT_FALSE(g.refus->fermeFenetre);
       } else {
         EXPECT_EQ(g.refus->texte, "Pas de Données") << c.name;
@@ -151,7 +151,7 @@ TEST(InputGridCharts, FrictionLaws) {
   const GrapheSaisie noGeometry = Voir_Frottement(pile({layer("A", "1", "1", "1")}, ""));
   ASSERT_TRUE(noGeometry.refus);
   EXPECT_EQ(noGeometry.refus->message, 39);
-  EXPECT_EQ(noGeometry.refus->titre, RefusGraphe::Titre::Message37);
+  EXPECT_EQ(noGeometry.refus->titre, RefusGraphe::Titre::Erreur);
 }
 
 TEST(InputGridCharts, SettlementAndMobilisationGrids) {

@@ -30,13 +30,18 @@ TEST(History, RecordingPutsTheProjectFirst) {
     History after;
   };
   const Case cases[] = {
-      {"entry 3 again: C, A, B, C", kABCD, "/c", "/c/C.gvx", true,
-       historyOf({"/c", "/c/C.gvx", "/a", "/a/A.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"})},
+      // A project stands in one entry only: its older one goes and D keeps its place.
+      {"entry 3 again: C, A, B, D", kABCD, "/c", "/c/C.gvx", true,
+       historyOf({"/c", "/c/C.gvx", "/a", "/a/A.gvx", "/b", "/b/B.gvx", "/d", "/d/D.gvx"})},
+      {"entry 4 again: D, A, B, C", kABCD, "/d", "/d/D.gvx ", true,
+       historyOf({"/d", "/d/D.gvx ", "/a", "/a/A.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"})},
+      {"a new project: E, A, B, C", kABCD, "/e", "/e/E.gvx", true,
+       historyOf({"/e", "/e/E.gvx", "/a", "/a/A.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"})},
       {"entry 1 after trimming: nothing", kABCD, " /a ", "/a/A.gvx  ", false, kABCD},
       {"letter case differs: a new entry", kABCD, "/a", "/a/a.gvx", true,
        historyOf({"/a", "/a/a.gvx", "/a", "/a/A.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"})},
       {"same path, other folder", kABCD, "/z", "/a/A.gvx", true,
-       historyOf({"/z", "/a/A.gvx", "/a", "/a/A.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"})},
+       historyOf({"/z", "/a/A.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx", "/d", "/d/D.gvx"})},
       {"empty history", History{}, "/p", "/p/P.gvx", true, historyOf({"/p", "/p/P.gvx"})},
       {"written as given, untrimmed", History{}, " /p", "/p/P.gvx ", true, historyOf({" /p", "/p/P.gvx "})},
   };
@@ -91,7 +96,7 @@ TEST(History, RecordingRewritesTheFileThroughHistoDat) {
   HistoryUpdate c = Mise_A_Jour_Historique(files, "/c", "/c/C.gvx");
   EXPECT_TRUE(c.written);
   EXPECT_EQ(ScratchProgramFolder::read(path),
-            "/c\r\n/c/C.gvx\r\n/a\r\n/a/A.gvx\r\n/b\r\n/b/B.gvx\r\n/c\r\n/c/C.gvx\r\n");
+            "/c\r\n/c/C.gvx\r\n/a\r\n/a/A.gvx\r\n/b\r\n/b/B.gvx\r\n/d\r\n/d/D.gvx\r\n");
   EXPECT_EQ(c.history.captions()[0], "/c/C.gvx");
   EXPECT_FALSE(std::filesystem::exists(folder.program() / "histo.dat"));
 }
@@ -151,7 +156,7 @@ TEST(History, KeeperReadsOnceAndAgainOnlyWhenTheFileChanged) {
   const HistoryUpdate u = keeper.record("/c", "/c/C.gvx");
   EXPECT_TRUE(u.written);
   const History expected =
-      historyOf({"/c", "/c/C.gvx", "/x", "/x/X.gvx", "/b", "/b/B.gvx", "/c", "/c/C.gvx"});
+      historyOf({"/c", "/c/C.gvx", "/x", "/x/X.gvx", "/b", "/b/B.gvx", "/d", "/d/D.gvx"});
   EXPECT_EQ(u.history, expected);
   EXPECT_EQ(ScratchProgramFolder::read(path), bytesOf(expected));
   EXPECT_EQ(keeper.history(), expected);

@@ -45,8 +45,13 @@ TEST(CellTyping, NumberCells) {
       {"a decimal comma is the point", "25", U"1,2", "1.2"},
       {"a comma alone replaces with the point", "25", U",5", ".5"},
       {"backspace in an empty cell", "", {BS}, ""},
-      {"exponent letters and signs", "", U"1.5E-3e", "1.5E-3e"},
-      {"no check of the number's form", "9", U"--1.2.3", "--1.2.3"},
+      {"exponent letters and signs", "", U"1.5E-3", "1.5E-3"},
+      // Only what can still become a number: a word typed in a number cell leaves nothing.
+      {"a word leaves the cell as it was", "25", U"Grave sableuse", "25"},
+      {"an exponent only after a digit", "", U"e1e", "1e"},
+      {"one point, one sign, one exponent", "9", U"--1.2.3e5e", "-1.23e5"},
+      {"a refused key keeps the replacing state", "25", U"e7", "7"},
+      {"appending to a text that is no number", "abc", {BS, U'1'}, "ab"},
       {"accented letter rejected", "4", U"é", "4"},
       {"backspace to empty then typing", "7", {BS, BS, U'8'}, "8"},
   };

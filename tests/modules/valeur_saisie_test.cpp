@@ -40,7 +40,9 @@ TEST(ValeurSaisie, MessageOwnOrNamingTheValue) {
   const MessageSaisie propre{{119, {}}};
   EXPECT_FALSE(messageValeur(DefautValeur::Aucun, propre, "Diamètre"));
   EXPECT_EQ(*messageValeur(DefautValeur::Vide, propre, "Diamètre"), propre);
-  EXPECT_EQ(*messageValeur(DefautValeur::PasUnNombre, propre, "Diamètre"), propre);
+  const MessageSaisie diametre{{kMessagePasUnNombre, {}}, {0, "Diamètre"}};
+  EXPECT_EQ(*messageValeur(DefautValeur::PasUnNombre, propre, "Diamètre"), diametre)
+      << "letters are said to be no number, whatever the field's own message says";
   const MessageSaisie horsLimites{{kMessageHorsLimites, {}}, {0, "Diamètre"}};
   EXPECT_EQ(*messageValeur(DefautValeur::HorsLimites, propre, "Diamètre"), horsLimites)
       << "a value beyond any foundation is named, whatever the field's own message says";
@@ -62,8 +64,11 @@ TEST(ValeurSaisie, FirstFaultyCellOfTheCountedRows) {
   const Case cases[] = {
       {"all sound", {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", "1,2"}}, 1, 0, 0, {}},
       {"an empty kp", {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", ""}}, 2, 2, 3, grille},
-      {"a decimal comma is no number", {entetes, {"1", "A", "-1", "1,2"}}, 1, 1, 3, grille},
-      {"row before column", {entetes, {"1", "A", "x", ""}}, 1, 1, 2, grille},
+      {"a decimal comma is no number, named", {entetes, {"1", "A", "-1", "1,2"}}, 1, 1, 3,
+       {{kMessagePasUnNombre, {}}, {0, "1 : kp"}}},
+      {"row before column", {entetes, {"1", "A", "", "x"}}, 1, 1, 2, grille},
+      {"letters are not an empty cell", {entetes, {"1", "A", "-1", "2"}, {"2", "B", "eee", ""}}, 2, 2, 2,
+       {{kMessagePasUnNombre, {}}, {0, "2 : Z"}}},
       {"beyond any foundation, named", {entetes, {"1", "A", "-1", "1e300"}}, 1, 1, 3,
        {{kMessageHorsLimites, {}}, {0, "1 : kp"}}},
   };

@@ -57,6 +57,8 @@ TEST(GrilleBase, ChecksTheTypedRows) {
   halikoOnly[2] = "4.5";   // EM
   halikoOnly[3] = ".5";    // alpha
   halikoOnly[9] = "40";    // qs
+  std::vector<std::string> halikoLettre = halikoOnly;
+  halikoLettre[0] = "abc";  // E, which the HALIKO filter hides
   struct Case {
     const char* what;
     TextGrid g;
@@ -73,6 +75,10 @@ TEST(GrilleBase, ChecksTheTypedRows) {
       {"Tous wants every value", grid({layer("Argile", halikoOnly)}), 0, kValeurVide, 1},
       {"Haliko wants EM, alpha and qs only", grid({layer("Argile", halikoOnly)}), 4, kBaseCorrecte, 1},
       {"a blank value is empty", grid({layer("Argile", {"1", "  "})}), 1, kValeurVide, 1},
+      // Letters are no empty value: said as what they are, wherever they came from (a paste).
+      {"letters in a value", grid({layer("Argile", {"1", "eee"})}), 1, kPasUnNombre, 1},
+      {"a value beyond any foundation", grid({layer("Argile", {"1e400", "0.3"})}), 1, kHorsLimites, 1},
+      {"a hidden column is not judged", grid({layer("Argile", halikoLettre)}), 4, kBaseCorrecte, 1},
       {"values of unnamed rows are not checked", grid({layer("A"), layer("", {})}), 0, kBaseCorrecte, 1},
       {"names differing by blanks are alike", grid({layer("Argile"), layer("  Argile ")}), 0, kNomsEnDouble, 2},
       {"names differing by case are not", grid({layer("Argile"), layer("argile")}), 0, kBaseCorrecte, 2},

@@ -165,7 +165,7 @@ TEST(ShippedLanguageFiles, InterfaceTextsCitedByNumber) {
     size_t entry;
     const char* text;  // UTF-8
   } cases[] = {
-      {1, "GeLva"},
+      {1, "GELVA"},
       {6, "Quitter"},
       {34, "Annuler"},
       {108, "Valider"},

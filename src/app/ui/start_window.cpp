@@ -155,7 +155,7 @@ void FrmAcceuil::Command1_Click() {
   // The choice is lost for the next start; the program still opens.
   if (done.settingsError) afficheErreur(this, done.settingsError);
   if (done.decimal.warn) {
-    s.dialogs().message(this, s.TabERR(139), s.TabERR(37), MsgButtons::Ok, MsgIcon::Critical);
+    s.dialogs().message(this, s.TabERR(139), s.TabERR(37), MsgButtons::Ok, MsgIcon::Exclamation);
   }
   timer1_->stop();
   hide();

@@ -6,6 +6,7 @@
 // reference corner, side B along the angle, side L at 90 degrees further; points: X, Y, Z), or
 // refuses with its message.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,15 @@ namespace gelva::calvorin {
 using Boites = std::array<std::string, 15>;
 using LigneGeneree = std::vector<std::string>;
 
+// What refuses a generation: message `message` followed by the name of box Text<boite>, or,
+// when `boite` is 0, of the generated cell (`ligne`, `colonne`).
+struct FauteGeneration {
+  int message = 0;
+  int boite = 0;
+  int ligne = 0, colonne = 0;
+  bool operator==(const FauteGeneration&) const = default;
+};
+
 struct Generation {
   Generation() = default;
   explicit Generation(Boites b) : boites(std::move(b)) {}
@@ -29,6 +39,9 @@ struct Generation {
   std::vector<LigneGeneree> lignes;
   // Shown in order, before the grid is filled.
   std::vector<MessageSaisie> messages;
+  // A box or a value no generation can take (not a number, beyond what any foundation can
+  // have, or giving no row at all): shown after the messages; the grid keeps its rows.
+  std::optional<FauteGeneration> faute;
 };
 
 // Rows of a load generator's grid, and points of a point generator's grid.
@@ -40,6 +53,7 @@ inline constexpr int kMsgPointsABConfondus = 4;
 inline constexpr int kMsgRayonNul = 7;
 inline constexpr int kMsgPointsACouBDConfondus = 10;
 inline constexpr int kMsgLargeursTalus = 193;
+inline constexpr int kMsgRienAGenerer = 212;  // values that give no row, followed by the box
 
 // Text of a generated load value (three decimals, "." and no digit grouping), and of the tank's
 // angle (whole degrees).

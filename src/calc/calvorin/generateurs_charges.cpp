@@ -23,8 +23,23 @@ struct Piece {
 
 MessageSaisie texteFixe(const char* texte) { return {{0, texte}}; }
 
-void ajoute(Generation& g, LigneGeneree ligne) {
-  if (static_cast<int>(g.lignes.size()) < kMaxLignesCharges) g.lignes.push_back(std::move(ligne));
+// A load row: X, Y, Z, B, L, angle, q, and how each is written.
+using ValeursCharge = std::array<double, 7>;
+using FormesCharge = std::array<std::string (*)(double), 7>;
+constexpr FormesCharge kFormesCharge = {texteCharge, texteCharge, texteCharge, texteCharge,
+                                        texteCharge, texteCharge, texteCharge};
+
+// False once the row cannot be listed (the grid is full, or a value is refused): the
+// generation stops there.
+bool ajoute(Generation& g, const ValeursCharge& v, const FormesCharge& formes = kFormesCharge) {
+  if (!g.acceptee || static_cast<int>(g.lignes.size()) >= kMaxLignesCharges) return false;
+  LigneGeneree ligne;
+  for (size_t k = 0; k < v.size(); ++k) {
+    if (!valeurListable(g, v[k], static_cast<int>(k) + 1)) return false;
+    ligne.push_back(formes[k](v[k]));
+  }
+  g.lignes.push_back(std::move(ligne));
+  return true;
 }
 
 // Nine pieces: a central band over the whole diameter, then four strips stepping down on each
@@ -81,15 +96,18 @@ Generation genereReservoir(Boites b, bool personnalisee) {
   if (valeur(b, 4) < 10) ecrit(b, 4, "11");
   if (const double n = valeur(b, 4); n / 2 == Int(n / 2)) ecrit(b, 4, CStr(n - 1));
 
+  Generation g{b};
+  if (!boitesLisibles(g, {1, 2, 3, 5, 6, 7}) || (personnalisee && !boitesLisibles(g, {4}))) return g;
   const double xa = valeur(b, 1), ya = valeur(b, 2), za = valeur(b, 3);
   const double R = valeur(b, 5), q = valeur(b, 6);
   const double theta = valeur(b, 7) * kPiReservoir / 180;
-  Generation g{b};
   const std::vector<Piece> pieces = personnalisee ? dispositionBandes(R, valeur(b, 4)) : disposition9(R);
   const double c = std::cos(theta), s = std::sin(theta);
+  FormesCharge formes = kFormesCharge;
+  formes[5] = texteAngleReservoir;
   for (const Piece& p : pieces)
-    ajoute(g, {texteCharge(xa + p.x * c - p.y * s), texteCharge(ya + p.x * s + p.y * c), texteCharge(za),
-               texteCharge(p.B), texteCharge(p.L), texteAngleReservoir(theta * 180 / kPiReservoir), texteCharge(q)});
+    if (!ajoute(g, {xa + p.x * c - p.y * s, ya + p.x * s + p.y * c, za, p.B, p.L, theta * 180 / kPiReservoir, q}, formes))
+      break;
   return g;
 }
 
@@ -103,17 +121,18 @@ Generation genereCouronne(Boites b) {
   siVide(b, 7, "1");
 
   constexpr double pi = std::numbers::pi;
+  Generation g{b};
+  if (!boitesLisibles(g, {6, 8, 9, 5, 4, 1, 7})) return g;
   const double xa = valeur(b, 6), ya = valeur(b, 8), za = valeur(b, 9);
   const double N = valeur(b, 4), R = valeur(b, 5), q = valeur(b, 1), e = valeur(b, 7);
   const double pas = 2 * pi / N;
   const double L = R * 2 * pi / N;  // the arc of one piece on the centre line
-  Generation g{b};
   for (int i = 1; i <= N; ++i) {
     // Side B radial, from R - e/2 outwards; side L along the circle, centred on the direction.
     const double t = (i - 1) * pas;
-    ajoute(g, {texteCharge(xa + (R - e / 2) * std::cos(t) + (L / 2) * std::sin(t)),
-               texteCharge(ya + (R - e / 2) * std::sin(t) - (L / 2) * std::cos(t)), texteCharge(za), texteCharge(e),
-               texteCharge(L), texteCharge(t * 180 / pi), texteCharge(q)});
+    if (!ajoute(g, {xa + (R - e / 2) * std::cos(t) + (L / 2) * std::sin(t),
+                    ya + (R - e / 2) * std::sin(t) - (L / 2) * std::cos(t), za, e, L, t * 180 / pi, q}))
+      break;
   }
   return g;
 }
@@ -132,6 +151,7 @@ Generation genereTalus(Boites b, bool suivantY) {
   siVide(b, 11, "50");
 
   Generation g{b};
+  if (!boitesLisibles(g, {6, 8, 9, 5, 4, 7, 1, 2, 3, 10, 11})) return g;
   const double xa = valeur(b, 6), ya = valeur(b, 8), za = valeur(b, 9);
   const double q1 = valeur(b, 2), q2 = valeur(b, 3), q3 = valeur(b, 10), q4 = valeur(b, 11);
   const double l = valeur(b, 5), lt = valeur(b, 4), L = valeur(b, 7);
@@ -160,11 +180,9 @@ Generation genereTalus(Boites b, bool suivantY) {
   }
   const auto tranche = [&](double d, double w, double q) {
     if (suivantY)
-      ajoute(g, {texteCharge(xa), texteCharge(ya + d), texteCharge(za), texteCharge(L), texteCharge(w),
-                 texteCharge(0), texteCharge(q)});
+      ajoute(g, {xa, ya + d, za, L, w, 0, q});
     else
-      ajoute(g, {texteCharge(xa + d), texteCharge(ya), texteCharge(za), texteCharge(w), texteCharge(L),
-                 texteCharge(0), texteCharge(q)});
+      ajoute(g, {xa + d, ya, za, w, L, 0, q});
   };
   const double w1 = l / N1, dq1 = (q2 - q1) / (N1 - 1);
   for (int i = 0; i <= N1 - 1; ++i) tranche(i * w1, w1, q1 + i * dq1);
@@ -173,6 +191,8 @@ Generation genereTalus(Boites b, bool suivantY) {
     const double w2 = (lt - l) / N2, dq2 = (q4 - q3) / (N2 - 1);
     for (int i = 0; i <= N2 - 1; ++i) tranche(l + i * w2, w2, q3 + i * dq2);
   }
+  // A count below zero leaves no slice in either part.
+  if (g.acceptee && g.lignes.empty()) refuse(g, {kMsgRienAGenerer, 1});
   return g;
 }
 
@@ -182,6 +202,7 @@ Generation genereTriangle(Boites b) {
   if (valeur(b, 11) > kMaxLignesCharges) ecrit(b, 11, "249");
 
   Generation g{b};
+  if (!boitesLisibles(g, {1, 2, 3, 4, 5, 7, 8, 10, 11})) return g;
   const double xa = valeur(b, 1), ya = valeur(b, 2), za = valeur(b, 3);
   const double xb = valeur(b, 4), yb = valeur(b, 5), xc = valeur(b, 7), yc = valeur(b, 8);
   const double q = valeur(b, 10), N = valeur(b, 11);
@@ -198,17 +219,26 @@ Generation genereTriangle(Boites b) {
     g.messages.push_back(texteFixe("XB doit être strictement supérieur à XA"));
     return g;
   }
-  // No strip without a count or a width to cut along X.
+  // No strip without a count; A and C on one vertical (already said) give no width to cut.
   const Droite &ab = droites[0], &ac = droites[1], &bc = droites[2];
-  if (!(N > 0) || !ac.existe) return g;
+  if (!(N > 0)) {
+    refuse(g, {kMsgRienAGenerer, 11});
+    return g;
+  }
+  if (!ac.existe) return g;
   const double dx = (xc - xa) / N, dy = (yc - ya) / N;
-  if (!std::isfinite(dx) || dx == 0) return g;
   const double direction = std::atan(ab.pente);
   const double cx = std::cos(direction), sy = std::sin(direction);
   const double fin = xc - dx;
   const auto texte = [](double v) { return Str(RoundHalfEven(v, 3)); };
+  const FormesCharge formes = {texte, texte, texte, texte, texte, texte, texte};
+  // The strips stop at the grid's last row, whatever the step: one too small to move X on
+  // (a width of a few units of the last place of X) would never reach the end.
   for (double x = xa; dx > 0 ? x <= fin : x >= fin; x += dx) {
-    if (static_cast<int>(g.lignes.size()) == kMaxLignesCharges) break;
+    if (x + dx == x) {
+      refuse(g, {kMsgRienAGenerer, 11});
+      break;
+    }
     const double y = ac.pente * x + ac.ordonnee;
     // From the strip's first point on AC, along AB, to BC.
     double longueur = 0;
@@ -217,8 +247,7 @@ Generation genereTriangle(Boites b) {
     } else if (const double den = sy - bc.pente * cx; den != 0) {
       longueur = (bc.pente * x + bc.ordonnee - y) / den;
     }
-    g.lignes.push_back({texte(x), texte(y), texte(za), texte(longueur), texte(dy),
-                        texte(direction * 180 / std::numbers::pi), texte(q)});
+    if (!ajoute(g, {x, y, za, longueur, dy, direction * 180 / std::numbers::pi, q}, formes)) break;
   }
   return g;
 }

@@ -26,9 +26,11 @@ Generation refusee(const Boites& b, int message) {
   return g;
 }
 
-// False once the grid is full: the generation stops there.
+// False once the point cannot be listed (the grid is full, or a coordinate is refused): the
+// generation stops there.
 bool ajoute(Generation& g, double x, double y, double z) {
-  if (static_cast<int>(g.lignes.size()) >= kMaxPointsGeneres) return false;
+  if (!g.acceptee || static_cast<int>(g.lignes.size()) >= kMaxPointsGeneres) return false;
+  if (!valeurListable(g, x, 1) || !valeurListable(g, y, 2) || !valeurListable(g, z, 3)) return false;
   g.lignes.push_back({texteCoordonnee(x), texteCoordonnee(y), texteCoordonnee(z)});
   return true;
 }
@@ -40,10 +42,11 @@ std::string texteCoordonnee(double v) { return Str(std::floor(100 * v) / 100); }
 Generation genereSegment(Boites b) {
   if (valeur(b, 7) > 49) ecrit(b, 7, "50");
   if (valeur(b, 7) < 2) ecrit(b, 7, "2");
+  Generation g{b};
+  if (!boitesLisibles(g, {1, 2, 3, 6, 4, 5, 7})) return g;
   const double N = valeur(b, 7);
   const Point A = lit(b, 1, 2, 3), B = lit(b, 6, 4, 5);
   if (A == B) return refusee(b, kMsgPointsABConfondus);
-  Generation g{b};
   Point d;
   for (size_t k = 0; k < 3; ++k) d[k] = (B[k] - A[k]) / (N - 1);
   for (int i = 0; i <= N - 1; ++i)
@@ -54,12 +57,13 @@ Generation genereSegment(Boites b) {
 Generation genereCercle(Boites b) {
   if (valeur(b, 6) > 50) ecrit(b, 6, "50");
   if (valeur(b, 6) < 6) ecrit(b, 6, "6");
+  Generation g{b};
+  if (!boitesLisibles(g, {1, 2, 3, 4, 6})) return g;
   const double N = valeur(b, 6);
   const Point A = lit(b, 1, 2, 3);
   const double R = valeur(b, 4);
   const double pas = 360 / N;
   if (R == 0) return refusee(b, kMsgRayonNul);
-  Generation g{b};
   // The angle is carried from point to point, as the cut to hundredths sees it.
   double theta = 0;
   for (int k = 1; k <= N; ++k) {
@@ -75,12 +79,17 @@ Generation genereDisque(Boites b) {
   if (valeur(b, 7) < 2) ecrit(b, 7, "2");
   // At least 8 N degrees between the points of a circle keeps the disc within 45 points.
   if (8 * valeur(b, 7) > valeur(b, 6)) ecrit(b, 6, Str(8 * valeur(b, 7)));
+  Generation g{b};
+  if (!boitesLisibles(g, {1, 2, 3, 4, 7})) return g;
   const Point A = lit(b, 1, 2, 3);
   const double R = valeur(b, 4), alpha = valeur(b, 6), N = valeur(b, 7);
   if (R == 0) return refusee(b, kMsgRayonNul);
-  Generation g{b};
-  // Above 360 degrees no circle holds a point: the grid is left empty.
-  if (!(alpha > 0 && alpha <= 360)) return g;
+  // Above 360 degrees (46 circles or more) no circle holds a point: said, naming the count.
+  if (!(alpha > 0 && alpha <= 360)) {
+    refuse(g, {kMsgRienAGenerer, 7});
+    return g;
+  }
+  if (!boitesLisibles(g, {6})) return g;
   const double d = R / N;
   double r = d;
   for (int c = 1; c <= N; ++c) {
@@ -105,10 +114,11 @@ Generation genereQuadrilatere(Boites b) {
   if (valeur(b, 8) < 2) ecrit(b, 8, "2");
   // Raising a count to 2 can lift the product above the grid's 50 rows: limited once more.
   limite();
+  Generation g{b};
+  if (!boitesLisibles(g, {1, 2, 3, 6, 4, 5, 11, 9, 10, 14, 12, 13, 7, 8})) return g;
   const double N = valeur(b, 7), M = valeur(b, 8);
   const Point A = lit(b, 1, 2, 3), B = lit(b, 6, 4, 5), C = lit(b, 11, 9, 10), D = lit(b, 14, 12, 13);
   if (A == C || B == D) return refusee(b, kMsgPointsACouBDConfondus);
-  Generation g{b};
   Point u, w;
   for (size_t k = 0; k < 3; ++k) {
     u[k] = (D[k] - A[k]) / (M - 1);

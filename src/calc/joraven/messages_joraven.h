@@ -5,5 +5,7 @@ namespace gelva::joraven {
 
 // A load file added to a pile that already holds as many as it can.
 inline constexpr int kMessageTropDeFichiers = 204;
+// A load option ticked with no couple or no file behind it.
+inline constexpr int kMessageChargesVides = 213;
 
 }  // namespace gelva::joraven

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_forms.h"
+#include "calc/joraven/messages_joraven.h"
 #include "calc/joraven/section_joraven.h"
 #include "modules/filled_rows.h"
 #include "modules/layer_bases_check.h"
@@ -229,6 +230,13 @@ ResultatSaisie Controles_generaux(const DonneesJoraven& d) {
   const double inclinaison = Val(d.Inclinaison_Joraven);
   if (inclinaison < 0 || inclinaison > kInclinaisonMax) r.echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)});
   if (Val(d.Diametre_Joraven) < 0) r.echec(kDiametreNegatif, {err(kMessageDiametre)});
+  // An option with nothing behind it would have the solver run twice for nothing, and would
+  // not come back from the file: refused, once, whichever option it is.
+  bool couples = false;
+  for (size_t k = 1; k <= kNbChargements; ++k)
+    couples |= d.Types_Couples_Joraven[k] != kSansType && d.Nb_Couples_Joraven[k] > 0;
+  if ((d.Avec_Fichiers_Joraven != 0 && d.Fichiers_Charges_Joraven.empty()) || (d.Avec_Couples_Joraven != 0 && !couples))
+    r.echec(kChargesVides, {err(kMessageChargesVides)});
   return r;
 }
 

@@ -31,6 +31,7 @@ enum CodeControleJoraven : int {
   kInclinaisonHorsBornes = 12,
   kDiametreNegatif = 14,
   kValeurInvalide = 15,       // a field not wholly a number, empty where needed, or beyond the limits
+  kChargesVides = 16,         // a load option ticked with nothing to load
 };
 
 // The data tabs of the window.

@@ -16,7 +16,8 @@ struct ModuleJoraven {
   static void efface(Donnees& d) { Efface_Joraven(d); }
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Joraven(d, w); }
   static FileError lit(TextReader& r, Donnees& d, const BlockReadContext& context) {
-    return Lit_Joraven(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule);
+    return Lit_Joraven(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule,
+                       context.warnings);
   }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Joraven; }
   static std::string titre(const Donnees& d) { return d.Titre_Joraven; }

@@ -25,6 +25,7 @@ enum CodeSaisieQuendra : int {
   kLiaisonInvalide = 9,    // neither 0 nor 1
   kColonne8Negative = 10,
   kFamilleInvalide = 11,
+  kCoteInvalide = 12,      // the reference level not wholly a number, or beyond the limits
 };
 
 inline constexpr int kNbGrilles = 5;

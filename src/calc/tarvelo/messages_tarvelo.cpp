@@ -35,7 +35,6 @@ std::string titreMessage(const MessageTarvelo& m, const TextesTarvelo& t, const 
   switch (m.titre) {
     case TitreMessage::Erreur: return t.err(3) + produit;
     case TitreMessage::Avertissement: return t.err(37);
-    case TitreMessage::OrdreCotes: return t.err(7) + produit;
     case TitreMessage::Aucun: break;
   }
   return {};

@@ -17,9 +17,9 @@ struct TextesTarvelo {
 
 enum class Icone { Information, Critique, Exclamation };
 
-// The title of the message box: message 3 and the product name, message 37 alone, message 7
-// and the product name, or the box's own default.
-enum class TitreMessage { Erreur, Avertissement, OrdreCotes, Aucun };
+// The title of the message box: message 3 and the product name, message 37 alone, or the
+// box's own default.
+enum class TitreMessage { Erreur, Avertissement, Aucun };
 
 struct MorceauMessage {
   enum class Source { TabERR, TabTXT, Texte };

@@ -234,7 +234,7 @@ int Controles_generaux(ContexteTarvelo& c) {
     for (int r = 2; r <= p.n; ++r) {
       if (!(p.lignes[r - 1].cote > p.lignes[r].cote)) {
         if (c.alertes.Alerte_Ordre_Cotes)
-          c.signale(Icone::Critique, TitreMessage::OrdreCotes,
+          c.signale(Icone::Critique, TitreMessage::Erreur,
                     {morceauErr(16), morceauTexte(std::to_string(r) + " "), morceauErr(17)});
         code = kOrdreCotes;
         break;

@@ -196,7 +196,7 @@ void tassement(ContexteTarvelo& c) {
   if (!m.calcule) {
     // E3 missing means a profile too short; E1 or E2 zero a zero modulus under the base.
     const int texte = m.e3Manquant ? kTexteProfilCourtTassement : kTexteModuleNulTassement;
-    c.signale(Icone::Critique, TitreMessage::Avertissement, {morceauTxt(texte)});
+    c.signale(Icone::Exclamation, TitreMessage::Avertissement, {morceauTxt(texte)});
     return;
   }
   const double aire = circulaire ? kPiSemelle * bp * bp / 4 : lp * bp;

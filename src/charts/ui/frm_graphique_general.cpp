@@ -114,9 +114,7 @@ void afficheGrapheSaisie(const GrapheSaisie& g) {
     const RefusGraphe& r = *g.refus;
     if (r.fermeFenetre) s.unload(kNom);
     const QString message = r.message ? s.TabERR(r.message) : QString::fromStdString(r.texte);
-    QString titre = s.Nom_Produit;
-    if (r.titre == RefusGraphe::Titre::Controle) titre = QString::fromUtf8("contrôle") + s.Nom_Produit;
-    if (r.titre == RefusGraphe::Titre::Message37) titre = s.TabERR(37) + s.Nom_Produit;
+    const QString titre = r.titre == RefusGraphe::Titre::Erreur ? s.messageTitle() : s.Nom_Produit;
     s.dialogs().message(s.mainWindow, message, titre, MsgButtons::Ok, MsgIcon::Critical);
     return;
   }

@@ -165,7 +165,7 @@ void Mise_Forme::construit() {
     auto* g = new QGridLayout(page);
     TxtTitreGraph = boite("TxtTitreGraph");
     CmbPoliceG = liste("CmbPoliceG");
-    CmbTailleG = liste("CmbTailleG");
+    CmbTailleG = numberCombo(liste("CmbTailleG"));
     ListStyleGr = nomme(new QListWidget, "ListStyleGr");
     g->addWidget(libelle("lblTitreGraph", "Titre du Graphique"), 0, 0);
     g->addWidget(TxtTitreGraph, 0, 1, 1, 3);
@@ -274,7 +274,7 @@ void Mise_Forme::construit() {
   {  // 7: curve
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
-    CmbEpaiCourbe = liste("CmbEpaiCourbe");
+    CmbEpaiCourbe = numberCombo(liste("CmbEpaiCourbe"));
     CmbStyleCourbe = liste("CmbStyleCourbe");
     g->addWidget(libelle("lblepaiscourbe", "Epaisseur du trait :"), 0, 0);
     g->addWidget(CmbEpaiCourbe, 0, 1);

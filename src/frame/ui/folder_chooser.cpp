@@ -67,7 +67,7 @@ void FolderChooser::chooseVolume(int index) {
   const int error = QFileInfo::exists(root) ? kVolumeRefused : kVolumeUnavailable;
   Session& s = Session::instance();
   s.dialogs().message(volumes_->window(),
-                      QString::fromUtf8("Erreur d'éxécution No  %1  Verifier le lecteur").arg(error),
+                      QString::fromUtf8("Erreur d'exécution No  %1  Vérifier le lecteur").arg(error),
                       "Erreur lecture", MsgButtons::Ok, MsgIcon::Critical);
   volumes_->setCurrentIndex(0);
   if (!setFolder(volumes_->itemData(0).toString())) showVolume();

@@ -70,7 +70,7 @@ void frmAbout::cmdOK_Click() { Session::instance().unload("frmAbout"); }
 
 void frmAbout::cmdSysInfo_Click() {
   Session& s = Session::instance();
-  s.dialogs().message(this, s.TabERR(kMessageInfosSysteme), s.Nom_Produit, MsgButtons::Ok, MsgIcon::None);
+  s.dialogs().message(this, s.TabERR(kMessageInfosSysteme), s.Nom_Produit, MsgButtons::Ok, MsgIcon::Information);
 }
 
 }  // namespace gelva

@@ -305,6 +305,8 @@ void MDIForm1::showContextMenu(const QString& menuName) {
 }
 
 void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
+  // The hint shown belonged to the window left.
+  Session::instance().Aide_Barre_Etat(QString());
   const QString name = window && window->widget() ? window->widget()->objectName() : QString();
   if (name == QLatin1String(kDatabaseMenu.window)) {
     showContextMenu(QString::fromUtf8(kDatabaseMenu.menu));

@@ -177,7 +177,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
 bool ProjectCommands::offerToSave() {
   Session& s = Session::instance();
   if (!main_.projectOpen()) return true;
-  if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Critical,
+  if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Question,
                           MsgAnswer::No) != MsgAnswer::Yes)
     return true;
   auto path = askSavePath(false);
@@ -243,6 +243,11 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
     QString text = report.partial ? QString::fromUtf8(kPartlyReadOpened) : s.TabERR(kMessageBaseDecalee);
     for (const ReadNote& note : report.notes) text += "\n- " + q(note.text);
     s.dialogs().message(&main_, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  } else if (!report.notes.empty()) {
+    // Read whole, over what a block reader did not expect: said, nothing lost.
+    QStringList lines;
+    for (const ReadNote& note : report.notes) lines << q(note.text);
+    s.dialogs().message(&main_, lines.join("\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   }
   return true;
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "frame/ui/solver_run.h"
+
 class QWidget;
 
 namespace gelva {
@@ -25,8 +27,7 @@ enum class IssueCalcul {
   Reussi,  // the solver wrote its result files
 };
 
-// Messages of the table: a run already under way, the project never saved.
-inline constexpr int kMsgCalculEnCours = 177;
+// Message of the table: the project never saved.
 inline constexpr int kMsgProjetNonEnregistre = 35;
 
 struct CalculSolveur {

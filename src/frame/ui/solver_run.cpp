@@ -46,8 +46,11 @@ QStringList solverArguments(const SolverRunRequest& request) {
 SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
   Session& s = Session::instance();
   if (s.Calcul_En_Cours) {
+    // Refused, and said: a caller that shows its own failures gets the reason.
     SolverRunResult busy;
-    busy.error = QString::fromUtf8("Un calcul est déjà en cours");
+    busy.error = s.TabERR(kMsgCalculEnCours);
+    if (request.reportErrors)
+      s.dialogs().message(caller, busy.error, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return busy;
   }
   const QString program = QDir(s.Repertoire_Application).filePath(request.solver);

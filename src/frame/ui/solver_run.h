@@ -11,6 +11,9 @@ class QWidget;
 
 namespace gelva {
 
+// Message of the table: a run already under way, which refuses another.
+inline constexpr int kMsgCalculEnCours = 177;
+
 struct [[nodiscard]] SolverRunResult {
   bool succeeded = false;  // ended normally with exit code 0, every result file written by this run
   bool stopped = false;    // ended by the emergency stop, with every process the solver started

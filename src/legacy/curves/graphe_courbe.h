@@ -32,7 +32,6 @@ enum class TailleFenetre {
 struct MessageCourbe {
   int numero = 0;           // entry of the message table
   std::string suite;        // what follows the message (a path)
-  bool titreControle = false;  // "contrôle" and the product as title, the critical icon
   bool operator==(const MessageCourbe&) const = default;
 };
 

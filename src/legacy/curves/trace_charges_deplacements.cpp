@@ -13,6 +13,8 @@ namespace {
 // The number of characters of the integer part (rounded down, its sign counted), less one.
 int ordre(double x) {
   const double entier = Int(x);
+  // An infinite or undefined value has no digits to count: no order.
+  if (!std::isfinite(entier)) return 0;
   if (std::fabs(entier) >= 1e18) return static_cast<int>(std::floor(std::log10(std::fabs(entier)))) + (entier < 0 ? 1 : 0);
   return static_cast<int>(std::to_string(static_cast<long long>(entier)).size()) - 1;
 }
@@ -84,14 +86,17 @@ Bornes arrondit(Bornes b, double plusPetiteValeur) {
 CourbeChargesDeplacements courbeChargesDeplacements(std::vector<LigneChargeDeplacement> points) {
   CourbeChargesDeplacements c;
   c.points = std::move(points);
+  // A value beyond the doubles ("1e999") is no point of the curve: it sets no bound, and no
+  // segment is drawn to it.
   std::vector<double> charges, deplacements;
-  for (const auto& p : c.points) {
-    charges.push_back(Val(p.charge));
-    deplacements.push_back(Val(p.deplacement));
-  }
+  for (const auto& p : c.points)
+    if (const double x = Val(p.charge), y = Val(p.deplacement); std::isfinite(x) && std::isfinite(y)) {
+      charges.push_back(x);
+      deplacements.push_back(y);
+    }
   c.deplacement = etendueValeurs(deplacements, 100000, -100000);
   c.charge = etendueValeurs(charges, 1000000, -100000);
-  if (c.charge.etendue > 0 && c.deplacement.etendue > 0) {
+  if (c.charge.etendue > 0 && c.deplacement.etendue > 0 && !charges.empty()) {
     c.charge = arrondit(c.charge, *std::min_element(charges.begin(), charges.end()));
     c.deplacement = arrondit(c.deplacement, *std::min_element(deplacements.begin(), deplacements.end()));
   }
@@ -114,6 +119,7 @@ TraceChargesDeplacements traceChargesDeplacements(const CourbeChargesDeplacement
   auto y = [&](size_t k) { return haut + 0.1 * h + ky * (Val(c.points[k].deplacement) - c.deplacement.bas); };
   for (size_t k = 1; k < c.points.size(); ++k) {
     const Segment s{x(k - 1), y(k - 1), x(k), y(k)};
+    if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2)) continue;
     t.segments.push_back(s);
     if (!Trim(c.points[k].etiquette).empty())
       t.etiquettes.push_back({(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2, c.points[k].etiquette});

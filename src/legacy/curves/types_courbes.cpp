@@ -57,24 +57,24 @@ void cadre(GrapheCourbe& g, std::string legende) {
 std::optional<std::vector<std::string>> table(GrapheCourbe& g, const EntreesCourbes& e, int module, int numero,
                                               int pieu = 1) {
   if (Trim(e.Chemin_Projet).size() < 4) {
-    g.message = MessageCourbe{kMessageProjetNonEnregistre, {}, false};
+    g.message = MessageCourbe{kMessageProjetNonEnregistre, {}};
     return std::nullopt;
   }
   results::ResultFiles f{baseName(e.Chemin_Projet), module, pieu};
   g.fichier = f.tableName(numero).string();
   auto lignes = lignesTable(f.table(numero));
-  if (!lignes) g.message = MessageCourbe{kMessageTableIllisible, g.fichier, false};
+  if (!lignes) g.message = MessageCourbe{kMessageTableIllisible, g.fichier};
   return lignes;
 }
 
 bool fenetreOuverte(GrapheCourbe& g, bool ouverte) {
-  if (!ouverte) g.message = MessageCourbe{kMessageFenetreDonnees, {}, false};
+  if (!ouverte) g.message = MessageCourbe{kMessageFenetreDonnees, {}};
   return ouverte;
 }
 
 bool geometrie(GrapheCourbe& g, const SaisieHaliko& h) {
   if (Val(h.diametre) > 0 || (Val(h.section) > 0 && Val(h.perimetre) > 0)) return true;
-  g.message = MessageCourbe{kMessageGeometrie, {}, true};
+  g.message = MessageCourbe{kMessageGeometrie, {}};
   return false;
 }
 

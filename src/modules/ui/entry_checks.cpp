@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "frame/ui/session.h"
 #include "modules/valeur_saisie.h"
@@ -22,16 +24,50 @@ QString captionName(const QWidget* label) {
   return text.trimmed();
 }
 
-std::vector<MessageSaisie> checkNumberFields(const std::vector<NumberFieldCheck>& fields) {
-  std::vector<MessageSaisie> messages;
+namespace {
+
+struct FaultyField {
+  QLineEdit* field;
+  MessageSaisie message;
+};
+
+std::vector<FaultyField> faultyFields(const std::vector<NumberFieldCheck>& fields) {
+  std::vector<FaultyField> faults;
   for (const NumberFieldCheck& f : fields) {
     const std::string text = f.field->text().toStdString();
     const DefautValeur defaut = defautValeur(text);
     if (defaut == DefautValeur::Vide && f.emptyAllowed) continue;
     const QString name = f.name.isEmpty() ? captionName(f.label) : f.name;
-    if (auto m = messageValeur(defaut, f.message, name.toStdString())) messages.push_back(std::move(*m));
+    if (auto m = messageValeur(defaut, f.message, name.toStdString())) faults.push_back({f.field, std::move(*m)});
   }
+  return faults;
+}
+
+// Every tab page the field lies on made current, then the focus.
+void bringIntoView(QLineEdit* field) {
+  for (QWidget* w = field; w && w->parentWidget(); w = w->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+  field->setFocus();
+  field->selectAll();
+}
+
+}  // namespace
+
+std::vector<MessageSaisie> checkNumberFields(const std::vector<NumberFieldCheck>& fields) {
+  std::vector<MessageSaisie> messages;
+  for (FaultyField& f : faultyFields(fields)) messages.push_back(std::move(f.message));
   return messages;
+}
+
+bool refuseFaultyFields(QWidget* parent, const std::vector<NumberFieldCheck>& fields) {
+  const std::vector<FaultyField> faults = faultyFields(fields);
+  if (faults.empty()) return false;
+  std::vector<MessageSaisie> messages;
+  for (const FaultyField& f : faults) messages.push_back(f.message);
+  showEntryMessages(parent, messages);
+  bringIntoView(faults.front().field);
+  return true;
 }
 
 QString messageText(const MessageSaisie& message) {

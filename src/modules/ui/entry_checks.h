@@ -13,7 +13,7 @@ class QWidget;
 namespace gelva {
 
 struct NumberFieldCheck {
-  const QLineEdit* field;
+  QLineEdit* field;
   // The field's own message in the window's checks, for an empty text or one that is not a
   // number; empty: the shared message naming the field.
   MessageSaisie message;
@@ -25,6 +25,11 @@ struct NumberFieldCheck {
 
 // The messages of the faulty fields, in order.
 std::vector<MessageSaisie> checkNumberFields(const std::vector<NumberFieldCheck>& fields);
+
+// The fields judged before anything is stored: each fault's message shown, the first faulty
+// field's tab selected and the focus put in it. True when a field is faulty: the window then
+// stores nothing, so no value its checks refuse ever reaches the data, the files or the 3D view.
+bool refuseFaultyFields(QWidget* parent, const std::vector<NumberFieldCheck>& fields);
 
 // A control's caption as a name: without its "&" and its trailing ":".
 QString captionName(const QWidget* label);

@@ -208,7 +208,7 @@ void Form53::File1_Click() {
   if (profil.compteInvalide) {
     // Enabled again before the message: a disabled window loses its place in front.
     setEnabled(true);
-    s.dialogs().message(this, s.TabERR(160), s.TabERR(7), MsgButtons::Ok, MsgIcon::None);
+    s.dialogs().message(this, s.TabERR(160), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     bringForward(this);
     return;
   }
@@ -232,7 +232,7 @@ void Form53::Command1_Click() {
     const windaxel::ProfilPressio profil = windaxel::Lit_Profil_Pressio(std::filesystem::path(chemin.toStdString()));
     GridAdapter g(grid);
     if (profil.compteInvalide) {
-      s.dialogs().message(this, s.TabERR(160), s.TabERR(7), MsgButtons::Ok, MsgIcon::None);
+      s.dialogs().message(this, s.TabERR(160), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     } else if (profil.lu) {
       std::optional<double> z0;
       if (!Check1->isChecked()) z0 = Val(Text1->text().toStdString());

@@ -9,6 +9,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "base/ui/number_field.h"
 #include "base/ui/twips.h"
 #include "modules/figure_number.h"
 #include "translation/ui/caption_applier.h"
@@ -25,7 +26,7 @@ Form55::Form55() {
   auto* layout = new QHBoxLayout(this);
   auto* label = new QLabel(QString::fromUtf8("Numéro de la figure :"), this);
   label->setObjectName("Label1");
-  text1_ = new QLineEdit(this);
+  text1_ = numberField(new QLineEdit(this));
   text1_->setObjectName("Text1");
   text1_->setMaxLength(4);
   auto* command1 = new QPushButton("Valider", this);

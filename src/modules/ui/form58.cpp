@@ -25,7 +25,7 @@ QLabel* blueLabel(QWidget* parent, const char* name, const QString& text) {
 
 Form58::Form58() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form58");
-  setWindowTitle("GeLva");
+  setWindowTitle("GELVA");
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(blueLabel(this, "Label1", "Assistant automatique en cours..."));

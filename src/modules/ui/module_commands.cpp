@@ -123,6 +123,11 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
                         MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
+  if (!fault.warnings.empty()) {
+    QStringList lines{path, QString()};
+    for (const std::string& w : fault.warnings) lines << q(w);
+    s.dialogs().message(&main, lines.join("\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);
   // The window the file replaced comes back where it stood.
   s.moduleWindows().afficheSurPremierOnglet(module, ModuleWindows::Place::Kept);

@@ -21,15 +21,15 @@ namespace gelva {
 
 namespace {
 
-void message(const QString& text) {
+void message(const QString& text, MsgIcon icon = MsgIcon::Critical) {
   Session& s = Session::instance();
-  s.dialogs().message(s.mainWindow, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+  s.dialogs().message(s.mainWindow, text, s.messageTitle(), MsgButtons::Ok, icon);
 }
 
 std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& section, soildb::BaseSols& base,
-                                      int unites) {
+                                      int unites, std::vector<std::string>* avertissements = nullptr) {
   TextReader r = fichier;
-  return section.read(r, BlockReadContext{base, unites, BlockSource::ModuleFile, r.lineCount() + 1});
+  return section.read(r, BlockReadContext{base, unites, BlockSource::ModuleFile, r.lineCount() + 1, avertissements});
 }
 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
@@ -131,12 +131,19 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // Pile k starts from a new record: nothing of the pile left (its curves, its settings) stays.
   std::unique_ptr<ModuleSection> nouvelle = s.sections().make(m.module);
   nouvelle->setCurrentPile(k);
-  const bool lu = fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet);
+  std::vector<std::string> avertissements;
+  const bool lu = fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet, &avertissements);
+  if (lu && !avertissements.empty()) {
+    QStringList lignes{QString::fromStdString(choisi), QString()};
+    for (const std::string& a : avertissements) lignes << QString::fromStdString(a);
+    message(lignes.join("\n"), MsgIcon::Exclamation);
+  }
   if (!lu) {
     nouvelle = s.sections().make(m.module);
     nouvelle->setCurrentPile(k);
-    // A pile started empty on purpose has had its message.
-    if (illisible.empty()) message(s.TabERR(kMessagePieuSansFichier));
+    // A pile started empty on purpose has had its message; one never saved is no fault: it
+    // starts empty, and the user is told so.
+    if (illisible.empty()) message(s.TabERR(kMessagePieuSansFichier), MsgIcon::Information);
   }
   s.projet.replaceSection(std::move(nouvelle));
   const ModuleSection& section_k = s.projet.section(m.module);

@@ -29,6 +29,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/number_field.h"
 #include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/twips.h"
@@ -37,6 +38,7 @@
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "printing/ui/frm_impression.h"
 #include "results/axis_label_rule.h"
 #include "results/chart_choosers.h"
@@ -143,6 +145,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   combo17_ = new QComboBox(pages[7]);
   combo17_->setObjectName("Combo17");
   combo17_->setEditable(true);
+  numberCombo(combo17_);  // the increment: a number typed or chosen
   label3_ = libelle("Label3", QString::fromUtf8("Choix de l'incrément"), pages[7]);
   label3_->adjustSize();
   connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
@@ -579,8 +582,8 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
 void Form10::Remplit_Grille_Section(QTableWidget* grid, const std::filesystem::path& path, size_t k,
                                     const std::string& templateName, size_t columns) {
   const Session& s = Session::instance();
-  const auto headings = translation::readHeadingTemplate(
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
+  const auto headings = windowHeadings(
+      this, translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
   remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns,
@@ -621,7 +624,7 @@ void Form10::MSChart9_DblClick() {
   // The press before the double click made the chart current; without one there is no frame.
   if (!current) return;
   s.dialogs().message(this, QString::fromStdString(CStrSingle(current->modele().titre.largeurCadre)), s.Nom_Produit,
-                      MsgButtons::Ok, MsgIcon::None);
+                      MsgButtons::Ok, MsgIcon::Information);
 }
 
 bool Form10::eventFilter(QObject* watched, QEvent* event) {

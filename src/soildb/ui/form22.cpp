@@ -27,6 +27,7 @@
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/valeur_saisie.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/database_print.h"
@@ -69,7 +70,7 @@ const CaptionSetting kCaptions[] = {
 const StatusHint kHints[] = {{"Grid1", 622}};
 
 // Messages of the check codes 1, 2 and 3.
-constexpr int kMessagesControle[] = {0, 97, 98, 99};
+constexpr int kMessagesControle[] = {0, 97, 98, 99, kMessagePasUnNombre, kMessageHorsLimites};
 constexpr int kMessageMiseAJourRefusee = 96;
 
 // Modules whose open windows the update serves, in its order.
@@ -273,11 +274,14 @@ bool Form22::Valider() {
   Verifier();
   if (Erreur_Saisie != 0) {
     QString text = s.TabERR(kMessagesControle[Erreur_Saisie]);
-    if (Erreur_Saisie == soildb::kValeurVide) {
+    if (Erreur_Saisie == soildb::kValeurVide || Erreur_Saisie == soildb::kPasUnNombre ||
+        Erreur_Saisie == soildb::kHorsLimites) {
       // The layer and the column, as the grid shows them, and the cell made current.
       GridAdapter g(Grid1);
       const QString column = g.TextMatrix(0, colonneFautive_).simplified();
-      text += "\n" + g.TextMatrix(ligneFautive_, 1).trimmed() + " : " +
+      // The shared messages end with their " : ", the empty value's does not.
+      if (Erreur_Saisie == soildb::kValeurVide) text += "\n";
+      text += g.TextMatrix(ligneFautive_, 1).trimmed() + " : " +
               (column.isEmpty() ? QString::number(colonneFautive_) : column);
     }
     // The faulty cell, when the check names one, takes the keys again once the message is read.

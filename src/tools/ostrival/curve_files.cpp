@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/number_forms.h"
+#include "base/text_excerpt.h"
 #include "base/text_reader.h"
 
 namespace gelva::ostrival {
@@ -58,7 +59,7 @@ bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int&
       if (Trim(f(static_cast<size_t>(j))).empty()) continue;
       const double value = f.num(static_cast<size_t>(j));
       if (std::fabs(value) > std::numeric_limits<float>::max()) {
-        out.error = FileError::badFormat(path + " : " + f(static_cast<size_t>(j)));
+        out.error = FileError::badFormat(path + " : " + excerpt(f(static_cast<size_t>(j))));
         return false;
       }
       store.set(c, j, p, static_cast<float>(value));

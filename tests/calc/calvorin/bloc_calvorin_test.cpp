@@ -259,7 +259,7 @@ TEST(BlocCalvorin, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
     const char* what;
     std::string bytes;
     int message;         // the language files' entry that says it
-    const char* detail;  // what follows the entry
+    std::string detail;  // what follows the entry
   };
   const Case cases[] = {
       {"51 layers", with(3, " 51   20 "), kBlocCapacite, "4 : 51 (0-50)"},
@@ -269,6 +269,9 @@ TEST(BlocCalvorin, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
       {"negative load count", with(6, "-1"), kBlocCapacite, "7 : -1 (0-250)"},
       {"99999 layers, said once", with(3, " 99999   20 "), kBlocCapacite, "4 : 99999 (0-50)"},
       {"a text for the load count", with(6, "quatre"), kBlocPasUnNombre, "7 : « quatre »"},
+      // A line of another file's bytes is quoted by its start, what cannot be shown replaced.
+      {"a binary line for the load count", with(6, "\x01\x02" + std::string(300, 'x')), kBlocPasUnNombre,
+       "7 : « ??" + std::string(38, 'x') + "… »"},
       {"cut in the layers", crlf({good.begin(), good.begin() + 5}), kBlocFinDeFichier, ""},
       {"cut in the points", crlf({good.begin(), good.end() - 1}), kBlocFinDeFichier, ""},
       {"empty", "", kBlocFinDeFichier, ""},

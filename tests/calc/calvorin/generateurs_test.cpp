@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calc/calvorin/generateurs.h"
+#include "modules/valeur_saisie.h"
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -240,8 +242,7 @@ TEST(GenerateurTalus, FullGridKeepsItsCapacity) {
 }
 
 TEST(GenerateurTalus, WidthsThatAreNotPositiveAreRefused) {
-  for (const auto& entree : {boites({{5, "0"}}), boites({{5, "-2"}}), boites({{5, "0"}, {4, "0"}}),
-                             boites({{5, "1e400"}})}) {
+  for (const auto& entree : {boites({{5, "0"}}), boites({{5, "-2"}}), boites({{5, "0"}, {4, "0"}})}) {
     const Generation g = genereTalus(entree, false);
     EXPECT_FALSE(g.acceptee);
     EXPECT_TRUE(g.lignes.empty());
@@ -271,8 +272,6 @@ TEST(GenerateurTriangle, DegenerateInputsListNothing) {
       // The relative-position message, then the refusal of B.
       {"Xb = Xa", boites({{4, "0"}}), 2},
       {"Xb < Xa", boites({{4, "-1"}}), 1},
-      {"N = 0", boites({{11, "0"}}), 0},
-      {"N < 0", boites({{11, "-4"}}), 0},
       {"Xc = Xa", boites({{7, "0"}}), 1},
   };
   for (const Cas& c : cas) {
@@ -282,6 +281,12 @@ TEST(GenerateurTriangle, DegenerateInputsListNothing) {
     EXPECT_TRUE(g.lignes.empty());
     EXPECT_EQ(g.messages.size(), c.messages);
   }
+  // No strip to cut: said, naming the count.
+  for (const char* n : {"0", "-4"}) {
+    const Generation g = genereTriangle(boites({{11, n}}));
+    EXPECT_FALSE(g.acceptee) << n;
+    EXPECT_EQ(g.faute, (FauteGeneration{kMsgRienAGenerer, 11})) << n;
+  }
   const Generation g = genereTriangle(boites({{4, "0"}}));
   EXPECT_EQ(g.messages[0], (MessageSaisie{{0, "Veuillez respecter la position relative des Points A B et C"}}));
   EXPECT_EQ(g.messages[1], (MessageSaisie{{0, "XB doit être strictement supérieur à XA"}}));
@@ -290,6 +295,18 @@ TEST(GenerateurTriangle, DegenerateInputsListNothing) {
 TEST(GenerateurTriangle, StripCountStaysWithinTheGrid) {
   EXPECT_EQ(genereTriangle(boites({{11, "300"}})).boites[11], "249");
   EXPECT_EQ(genereTriangle(boites({{11, "300"}})).lignes.size(), 249u);
+  // A step of a few units of X's last place never moves X on: the strips must still end.
+  const Generation g =
+      genereTriangle(boites({{1, "999999999"}, {4, "1e9"}, {7, "999999999.0000002"}, {11, "10"}}));
+  EXPECT_FALSE(g.acceptee);
+  EXPECT_TRUE(g.lignes.empty());
+  EXPECT_EQ(g.faute, (FauteGeneration{kMsgRienAGenerer, 11}));
+  // A step of 1.4 units of X's last place moves X by one unit only: 249 strips would take 349
+  // steps to cross AC. The strips end at the grid's last row.
+  const Generation serre = genereTriangle(boites(
+      {{1, "536870912"}, {4, "536870913"}, {7, "536870912.00004160404205322265625"}, {11, "249"}}));
+  EXPECT_TRUE(serre.acceptee);
+  EXPECT_EQ(serre.lignes.size(), 249u);
 }
 
 // --- Points
@@ -392,7 +409,7 @@ TEST(GenerateurDisque, AngleAtLeastEightTimesTheCircles) {
   };
   const Cas cas[] = {
       {"2", "", " 16", "2", 44},   {"3", "", " 24", "3", 45},   {"23", "", " 184", "23", 23},
-      {"45", "", " 360", "45", 45}, {"46", "", " 368", "46", 0}, {"12", "120", " 96", "12", 36},
+      {"45", "", " 360", "45", 45}, {"12", "120", " 96", "12", 36},
       {"1", "90", "90", "2", 8},    {"0", "90", "90", "2", 8},   {"", "90", "90", "2", 8},
       // Circles of 0.4 R and 0.8 R only.
       {"2.5", "90", "90", "2.5", 8},
@@ -409,6 +426,11 @@ TEST(GenerateurDisque, AngleAtLeastEightTimesTheCircles) {
   EXPECT_EQ(f.lignes[0][0], " 4");
   EXPECT_EQ(f.lignes[4][0], " 8");
   EXPECT_EQ(numeros(genereDisque(boites({{7, "2"}}))), std::vector<int>{kMsgRayonNul});
+  // From 46 circles on no circle holds a point: said, naming the count, and the grid kept.
+  const Generation vide = genereDisque(boites({{4, "10"}, {7, "46"}}));
+  EXPECT_EQ(vide.boites[6], " 368");
+  EXPECT_FALSE(vide.acceptee);
+  EXPECT_EQ(vide.faute, (FauteGeneration{kMsgRienAGenerer, 7}));
 }
 
 TEST(GenerateurQuadrilatere, BilinearMeshFromABToDC) {
@@ -453,6 +475,49 @@ TEST(GenerateurQuadrilatere, OppositeCornersTogetherAreRefused) {
     const Generation g = genereQuadrilatere(b);
     EXPECT_FALSE(g.acceptee);
     EXPECT_EQ(numeros(g), std::vector<int>{kMsgPointsACouBDConfondus});
+  }
+}
+
+// A box that is not a number, or a value no foundation has, typed or calculated, is refused
+// naming the box or the generated cell; the grid keeps its rows.
+TEST(Generateurs, AbsurdValuesAreRefusedNamingTheBoxOrTheCell) {
+  struct Cas {
+    const char* nom;
+    std::function<Generation()> genere;
+    FauteGeneration faute;
+  };
+  const Cas cas[] = {
+      {"tank R beyond the doubles", [] { return genereReservoir(boites({{5, "1e400"}}), false); },
+       {kMessageHorsLimites, 5}},
+      {"tank R of 1e308", [] { return genereReservoir(boites({{5, "1e308"}}), false); }, {kMessageHorsLimites, 5}},
+      {"tank strips counted beyond the doubles", [] { return genereReservoir(boites({{5, "1e400"}}), true); },
+       {kMessageHorsLimites, 5}},
+      {"ring width", [] { return genereCouronne(boites({{7, "-1e10"}})); }, {kMessageHorsLimites, 7}},
+      {"embankment width beyond the doubles", [] { return genereTalus(boites({{5, "1e400"}}), false); },
+       {kMessageHorsLimites, 5}},
+      {"embankment pressure", [] { return genereTalus(boites({{11, "1e12"}}), false); }, {kMessageHorsLimites, 11}},
+      {"embankment without a slice", [] { return genereTalus(boites({{1, "-5"}}), false); }, {kMsgRienAGenerer, 1}},
+      {"triangle point", [] { return genereTriangle(boites({{1, "1e16"}})); }, {kMessageHorsLimites, 1}},
+      {"segment: a sign alone", [] { return genereSegment(boites({{1, "-"}, {6, "3"}})); }, {kMessagePasUnNombre, 1}},
+      {"segment: an exponent without digits", [] { return genereSegment(boites({{5, "2e"}})); },
+       {kMessagePasUnNombre, 5}},
+      {"circle R beyond the doubles", [] { return genereCercle(boites({{4, "1e400"}})); }, {kMessageHorsLimites, 4}},
+      {"disc of a billion circles", [] { return genereDisque(boites({{4, "10"}, {7, "1e9"}, {6, "0"}})); },
+       {kMsgRienAGenerer, 7}},
+      {"quadrilateral corner", [] { return genereQuadrilatere(boites({{12, "1e400"}, {6, "1"}})); },
+       {kMessageHorsLimites, 12}},
+      // Within the limits as typed, beyond them as listed: the tank's third piece, X = 1e9 + 8.535.
+      {"tank listed beyond the limits", [] { return genereReservoir(boites({{1, "1e9"}}), false); },
+       {kMessageHorsLimites, 0, 3, 1}},
+      {"circle listed beyond the limits", [] { return genereCercle(boites({{2, "-1e9"}, {4, "1"}})); },
+       {kMessageHorsLimites, 0, 5, 2}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Generation g = c.genere();
+    EXPECT_FALSE(g.acceptee);
+    EXPECT_TRUE(g.lignes.empty());
+    EXPECT_EQ(g.faute, c.faute);
   }
 }
 

@@ -10,7 +10,11 @@
 #include "base/windows1252.h"
 #include "calc/joraven/bloc_joraven.h"
 #include "calc/joraven/section_joraven.h"
+#include "module_sections.h"
+#include "modules/module_file.h"
 #include "project/block_reading.h"
+#include "project/projet_fichier.h"
+#include "scratch_folder.h"
 #include "soildb/base_sols.h"
 
 using namespace gelva;
@@ -394,4 +398,51 @@ TEST(SectionJoraven, ProjectSectionReadsTheReferencesAndThePile) {
   section.reset();
   EXPECT_EQ(section.currentPile(), 6);
   EXPECT_EQ(section.presence(), 0);
+}
+
+// What the reader reads over reaches whoever opens the block: the project opening notes it
+// (nothing is lost, so the project is not "read in part"), a module file's reading returns it.
+TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
+  std::string bytes = fixture("charges_k_donne.jrv");
+  bytes.replace(bytes.find("\r\n1\r\n"), 5, "\r\n2\r\n");  // the marker line after the title
+
+  Projet source;
+  installSections(source);
+  {
+    TextReader r(decodeFileText(bytes));
+    ASSERT_FALSE(source.section(ModuleId::Joraven).read(r, BlockReadContext{source.Base, 1000, BlockSource::ModuleFile}));
+  }
+  TextWriter w;
+  writeProjectText(source, w);
+  Projet opened;
+  installSections(opened);
+  TextReader projet(w.content());
+  OpeningReport report;
+  readProjectText(opened, projet, report);
+  EXPECT_EQ(opened.section(ModuleId::Joraven).presence(), 2);
+  // The writer wrote the marker right: the project itself reads over nothing.
+  EXPECT_TRUE(report.notes.empty());
+
+  std::string texte = w.content();
+  const size_t bloc = texte.find("DONNEES JORAVEN");
+  ASSERT_NE(bloc, std::string::npos);
+  const size_t marqueur = texte.find("\r\n1\r\n", texte.find("Pieu P2 - quai", bloc));
+  texte.replace(marqueur, 5, "\r\n2\r\n");
+  Projet relu;
+  installSections(relu);
+  TextReader r(texte);
+  OpeningReport rapport;
+  readProjectText(relu, r, rapport);
+  EXPECT_EQ(relu.section(ModuleId::Joraven).presence(), 2);
+  EXPECT_FALSE(rapport.partial);
+  ASSERT_EQ(rapport.notes.size(), 1u);
+  EXPECT_EQ(rapport.notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(rapport.notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
+
+  gelva::testing::ScratchFolder dossier;
+  gelva::testing::putBytes(dossier.path() / "pieu.jrv", bytes);
+  SectionJoraven vierge;
+  const ModuleFileFault lu = readModuleFile(dossier.path() / "pieu.jrv", relu, vierge);
+  ASSERT_FALSE(lu);
+  EXPECT_EQ(lu.warnings, std::vector<std::string>{kMarqueurAttendu});
 }

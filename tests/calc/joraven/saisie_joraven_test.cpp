@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/joraven/messages_joraven.h"
 #include "calc/joraven/saisie_joraven.h"
 #include "calc/joraven/section_joraven.h"
 #include "modules/grid_texts.h"
@@ -76,8 +77,28 @@ TEST(ControlesJoraven, RangeChecksReportEveryFailureAndKeepTheLastCode) {
   negatifs.Couches[2].Em_Couche_Joraven = "-3";
   negatifs.Couches[2].Alpha_Couche_Joraven = "-0.5";
 
+  // Load options: something behind them, or nothing.
+  auto avecOptions = [](bool fichiers, bool couples, int typeCharge1, int couplesCharge1, bool fichier) {
+    DonneesJoraven d = pieu("0", {{"-5", "10"}});
+    d.Avec_Fichiers_Joraven = fichiers ? 1 : 0;
+    d.Avec_Couples_Joraven = couples ? 1 : 0;
+    d.Types_Couples_Joraven[1] = typeCharge1;
+    d.Nb_Couples_Joraven[1] = couplesCharge1;
+    if (fichier) d.Fichiers_Charges_Joraven = {"/p/groupe_A.C01"};
+    return d;
+  };
+  const MessageSaisie chargesVides{err(kMessageChargesVides)};
+
   const Case cases[] = {
       {"sound", pieu("0", {{"-5", "300"}, {"-10", "200"}}), {}, 0},
+      {"couples ticked, one loading with a couple", avecOptions(false, true, kTM, 1, false), {}, 0},
+      {"files ticked, one file", avecOptions(true, false, kSansType, 0, true), {}, 0},
+      {"couples ticked, no couple", avecOptions(false, true, kTM, 0, false), {chargesVides}, kChargesVides},
+      {"couples ticked, couples of a loading without type", avecOptions(false, true, kSansType, 3, false),
+       {chargesVides}, kChargesVides},
+      {"files ticked, no file", avecOptions(true, false, kSansType, 0, false), {chargesVides}, kChargesVides},
+      {"both ticked, both empty: said once", avecOptions(true, true, kSansType, 0, false), {chargesVides},
+       kChargesVides},
       {"sum 500 passes, 501 fails", pieu("0", {{"-5", "300"}, {"-10", "201"}}), {{err(76)}}, kSommeDonnee1},
       {"a layer outside the database, no values, no reference level", sansValeurs,
        {{err(15)}, {err(67), texte("1"), err(68)}, {err(74), texte("1"), err(75)}}, kDonnees34Vides},
@@ -146,9 +167,10 @@ TEST(SaisieJoraven, GridCheckFindsGapsAndFaultyCells) {
          g.ligne(3, {"B", "-9", "10", "0", "1000", "", "", "1", "0"});
        },
        kKDonne, kGrilleCouches, {err(55)}, 1},
+      // Not an empty cell: a text that is no number, said as such with its row and column.
       {"a comma in a layer value",
        [](Grilles& g) { g.ligne(1, {"A", "-5", "1,5", "0", "1000", "", "", "1", "0"}); }, kKDonne, kGrilleCouches,
-       {err(55)}, 1},
+       {err(kMessagePasUnNombre), texte("1 : h3")}, 1},
       {"a gap in loading 2",
        [](Grilles& g) {
          g.chargements[1].setTextMatrix(2, 1, "10");

@@ -48,18 +48,20 @@ TEST(SaisieQuendra, GridChecks) {
     bool assistant;
     int code;
     int piles, cases;
+    int message = 0;  // the faulty cell's, when not the grid's own (an empty cell)
   };
   const Case cases[] = {
       {"complete", [](Ecran&) {}, false, kSaisieOk, 3, 2},
       {"gap in Grid1", [](Ecran& s) { Ecran::ligne(s.g1, 5, {"1", "1", "1", "1", "1", "0"}); }, false, kGrillePieux, 3, 0},
       {"blank cell in Grid1", [](Ecran& s) { s.g1.setTextMatrix(2, 4, " "); }, false, kGrillePieux, 3, 0},
-      {"word in Grid1", [](Ecran& s) { s.g1.setTextMatrix(2, 1, "1,5"); }, false, kGrillePieux, 3, 0},
+      {"word in Grid1", [](Ecran& s) { s.g1.setTextMatrix(2, 1, "1,5"); }, false, kGrillePieux, 3, 0, kMessagePasUnNombre},
       {"blank family", [](Ecran& s) { s.g2.setTextMatrix(2, 9, ""); }, false, kGrilleProprietes, 3, 0},
       {"blank family, assistant", [](Ecran& s) { s.g2.setTextMatrix(2, 9, ""); }, true, kSaisieOk, 3, 2},
       {"blank Mu, assistant", [](Ecran& s) { s.g2.setTextMatrix(1, 1, ""); }, true, kSaisieOk, 3, 2},
-      {"word in Grid2, assistant", [](Ecran& s) { s.g2.setTextMatrix(1, 1, "x"); }, true, kGrilleProprietes, 3, 0},
+      {"word in Grid2, assistant", [](Ecran& s) { s.g2.setTextMatrix(1, 1, "x"); }, true, kGrilleProprietes, 3, 0,
+       kMessagePasUnNombre},
       {"blank row of Grid3", [](Ecran& s) { Ecran::ligne(s.g3, 3, {"", "", "", "", "", ""}); }, false, kSaisieOk, 3, 2},
-      {"word in Grid4", [](Ecran& s) { s.g4.setTextMatrix(1, 6, "z"); }, false, 4, 3, 0},
+      {"word in Grid4", [](Ecran& s) { s.g4.setTextMatrix(1, 6, "z"); }, false, 4, 3, 0, kMessagePasUnNombre},
       {"no load case", [](Ecran& s) { for (int k = 1; k <= 6; ++k) for (int j = 1; j <= 2; ++j) s.g5.setTextMatrix(j, k, ""); },
        false, kSaisieOk, 3, 0},
       {"gap in Grid5", [](Ecran& s) { s.g5.setTextMatrix(4, 1, "1"); }, false, kGrilleCharges, 3, 2},
@@ -75,7 +77,7 @@ TEST(SaisieQuendra, GridChecks) {
       EXPECT_EQ(v.comptes.cas, c.cases) << c.what;
     }
     if (v.faute) {
-      EXPECT_EQ(v.faute->message.front().numero, messageFauteGrille(c.code)) << c.what;
+      EXPECT_EQ(v.faute->message.front().numero, c.message ? c.message : messageFauteGrille(c.code)) << c.what;
     }
   }
   Ecran s(3, 0);

@@ -71,6 +71,7 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
     int code;
     LieuFauteGrille lieu;
     std::optional<std::pair<int, int>> cellule;  // the cell at fault, in the grid's terms
+    int message = 0;  // the faulty cell's, when not the grid's own (an empty cell)
   };
   const Case cases[] = {
       {"layer rows 1 and 3, row 2 empty", [](Fenetre& f) { f.couche(2, "", "", "", ""); f.couche(3, "Marne", "-9", "1", "0.3"); },
@@ -83,7 +84,7 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
       {"a segment column after an empty one", [](Fenetre& f) { f.segment(3, "1", "1", "1"); }, kGrilleSegments,
        {87, 3, 2}, std::nullopt},
       {"a segment's inertia that is not a number", [](Fenetre& f) { f.segment(2, "5", "1,5", "2"); }, kGrilleSegments,
-       {87, 3, 2}, std::pair{2, 2}},
+       {87, 3, 2}, std::pair{2, 2}, kMessagePasUnNombre},
       {"a nodal load row after an empty one", [](Fenetre& f) { f.g4.setTextMatrix(2, 1, "3"); }, kGrilleChargesNoeuds,
        {89, 4, 4}, std::nullopt},
       {"a trapezoidal load without its end value",
@@ -92,7 +93,8 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
       {"a detached node after an empty one, box unticked", [](Fenetre& f) { f.g6.setTextMatrix(1, 2, "4"); },
        kGrilleNoeuds, {91, 5, 6}, std::nullopt},
       {"a detached node that is not a number, box ticked",
-       [](Fenetre& f) { f.e.Check1 = true; f.g6.setTextMatrix(1, 1, "n4"); }, kGrilleNoeuds, {91, 5, 6}, std::pair{1, 1}},
+       [](Fenetre& f) { f.e.Check1 = true; f.g6.setTextMatrix(1, 1, "n4"); }, kGrilleNoeuds, {91, 5, 6}, std::pair{1, 1},
+       kMessagePasUnNombre},
   };
   for (const auto& c : cases) {
     Fenetre f;
@@ -107,7 +109,7 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
     if (c.cellule) {
       EXPECT_EQ(v.faute->ligne, c.cellule->first) << c.what;
       EXPECT_EQ(v.faute->colonne, c.cellule->second) << c.what;
-      EXPECT_EQ(v.faute->message.front().numero, c.lieu.message) << c.what;
+      EXPECT_EQ(v.faute->message.front().numero, c.message ? c.message : c.lieu.message) << c.what;
     }
   }
 }

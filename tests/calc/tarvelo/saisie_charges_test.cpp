@@ -111,7 +111,8 @@ TEST(GrilleTarvelo, CountsConsecutiveWholeRows) {
        kTrouDansLesNoms, 1},
       {"empty EM in a counted row", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "  "}}, kCelluleVide, 2,
        {{kMessageProfil, {}}}},
-      {"a pl* that is not wholly a number", {{"1", "A", "0", "1,2", "2"}}, kCelluleVide, 1, {{kMessageProfil, {}}}},
+      {"a pl* that is not wholly a number", {{"1", "A", "0", "1,2", "2"}}, kCelluleVide, 1,
+       {{gelva::kMessagePasUnNombre, {}}, {0, "1 : pl"}}},
       {"a modulus beyond any soil", {{"1", "A", "0", "1", "1e300"}}, kValeurHorsLimites, 1,
        {{gelva::kMessageHorsLimites, {}}, {0, "1 : EM"}}},
       // Not an empty profile: the name is missing.

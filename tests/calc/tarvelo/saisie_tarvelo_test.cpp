@@ -122,7 +122,7 @@ TEST(SaisieTarvelo, LevelOrderIsRefusedAndSaidOncePerCommand) {
       continue;
     }
     ASSERT_EQ(c.messages.size(), 1u) << k.what;
-    EXPECT_EQ(c.messages[0].titre, TitreMessage::OrdreCotes);
+    EXPECT_EQ(c.messages[0].titre, TitreMessage::Erreur) << "an error, titled as every error";
     EXPECT_EQ(texteMessage(c.messages[0], c.options.textes), k.message);
     // The evaluation of ple* and De is refused too, so neither changes without a word.
     c.res.Ple_Etoile_Tarvelo = 0;

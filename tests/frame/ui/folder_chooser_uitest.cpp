@@ -184,7 +184,7 @@ class FolderChooserTest : public QObject {
       }
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       QCOMPARE(dialogs_->messages[0].text,
-               QString::fromUtf8("Erreur d'éxécution No  %1  Verifier le lecteur").arg(c.error));
+               QString::fromUtf8("Erreur d'exécution No  %1  Vérifier le lecteur").arg(c.error));
       QCOMPARE(dialogs_->messages[0].title, QString("Erreur lecture"));
       QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
       QCOMPARE(volumes_->currentIndex(), 0);

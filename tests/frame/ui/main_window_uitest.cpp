@@ -167,6 +167,14 @@ class MainWindowTest : public QObject {
     w.mdiArea()->setActiveSubWindow(sub1);
     QVERIFY(w.menu("Menu_Calvorin")->menuAction()->isVisible());
     QCOMPARE(refits, 1);  // same module again: no new fit
+
+    // The hint in the status bar belongs to the window left: it goes with the activation.
+    QString aide;
+    Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    Session::instance().Aide_Barre_Etat("Lancer le calcul.");
+    w.mdiArea()->setActiveSubWindow(sub2);
+    QCOMPARE(aide, QString());
+    Session::instance().statusHelpSink = {};
   }
 
   void toolbarRuleAt899And900Pixels() {

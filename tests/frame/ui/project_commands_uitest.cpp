@@ -113,6 +113,7 @@ class ProjectCommandsTest : public QObject {
     dialogs_->files.push_back(saved);
     choose("Ouvrir_Projet");
     QCOMPARE(dialogs_->messages.back().text, Session::instance().TabTXT(902));
+    QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Question);  // a question, not an error
     QCOMPARE(projet().Titre_Projet, std::string("Quai nord"));
     QCOMPARE(projet().Commentaire1, std::string("Sondages SP1"));
     QCOMPARE(caption(), Session::instance().TabTXT(900) + saved);

@@ -153,7 +153,11 @@ class SolverRunTest : public QObject {
     QVERIFY(!r.succeeded);
     QVERIFY(r.stopped);
     QVERIFY(!second.succeeded);
-    QVERIFY(!second.error.isEmpty());
+    // Refused aloud: the message of a run already under way, in an error box.
+    QCOMPARE(second.error, Session::instance().TabERR(kMsgCalculEnCours));
+    bool said = false;
+    for (const auto& m : dialogs_->messages) said |= m.text == second.error && m.icon == MsgIcon::Critical;
+    QVERIFY(said);
     QVERIFY(!QFile::exists(folder + "/Essai quai.Ali"));
     QCOMPARE(Session::instance().Arret_Calcul, int16_t(1));
     QVERIFY(clock.elapsed() < 10000);  // the sleeping solver was ended, not waited for

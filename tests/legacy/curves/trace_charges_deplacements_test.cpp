@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace gelva::legacy;
 
 namespace {
@@ -105,6 +107,20 @@ TEST(LoadDisplacementTrace, PolylineAndLabels) {
   EXPECT_EQ(t.etiquettes[0].texte, "Qc");
   EXPECT_DOUBLE_EQ(t.etiquettes[0].x, (200 + 3620) / 2.0);
   EXPECT_NEAR(t.etiquettes[0].y, (660 + 2955) / 2.0, 1e-9);
+}
+
+// A value beyond the doubles in the table ("1e999" reads as infinite) sets no bound and has no
+// segment drawn to or from it; the other points keep the worked curve's scale.
+TEST(LoadDisplacementTrace, InfiniteValuesAreLeftOutOfTheCurve) {
+  for (const auto& infini : {std::pair<std::string, std::string>{"1e999", "0.01"}, {"500", "-1e999"}}) {
+    const auto c = courbeChargesDeplacements(points({{"0", "0"}, infini, {"850", "0.0123"}}));
+    EXPECT_EQ(c.charge, (Bornes{0, 1000, 1000})) << infini.first;
+    EXPECT_DOUBLE_EQ(c.deplacement.haut, 0.02) << infini.first;
+    const auto t = traceChargesDeplacements(c, 8000, 6000);
+    EXPECT_TRUE(t.segments.empty()) << "both segments touch the infinite point";
+  }
+  const auto seul = courbeChargesDeplacements(points({{"1e999", "1e999"}}));
+  EXPECT_TRUE(std::isfinite(seul.charge.haut) && std::isfinite(seul.deplacement.etendue));
 }
 
 TEST(LoadDisplacementTrace, LabelSizeFollowsTheSmallerSide) {

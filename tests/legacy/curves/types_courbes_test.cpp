@@ -149,7 +149,7 @@ TEST(CurveKinds, LawsWithoutPileGeometryAreRefused) {
     e.haliko->text7 = "2200";
     const GrapheCourbe g = construit(type, e);
     ASSERT_TRUE(g.message) << type;
-    EXPECT_EQ(*g.message, (MessageCourbe{kMessageGeometrie, {}, true})) << type;
+    EXPECT_EQ(*g.message, (MessageCourbe{kMessageGeometrie, {}})) << type;
     for (const auto& s : g.series) EXPECT_TRUE(s.points.empty()) << type;
   }
 }
@@ -259,7 +259,7 @@ TEST_F(CurveTables, EachKindNamesItsTable) {
     const GrapheCourbe g = construit(type, entrees());
     EXPECT_EQ(g.fichier, nom) << type;
     ASSERT_TRUE(g.message) << type;
-    EXPECT_EQ(*g.message, (MessageCourbe{kMessageTableIllisible, nom, false})) << type;
+    EXPECT_EQ(*g.message, (MessageCourbe{kMessageTableIllisible, nom})) << type;
   }
 }
 

@@ -135,12 +135,13 @@ class Form53Test : public QObject {
     QCOMPARE(chart(w).etiquetteColonne(3), std::string("Em"));
     QCOMPARE(chart(w).valeur(1, 0), std::optional<double>(3.5));
 
-    // "12 34": message 160 titled message 7 alone, the chart keeps the last preview.
+    // "12 34": message 160, an error titled as every error (not with an unrelated message),
+    // the chart keeps the last preview.
     w->File1->setCurrentItem(w->File1->findItems("blanc.txt", Qt::MatchExactly).first());
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QCOMPARE(dialogs_->messages[0].text, s().TabERR(160));
-    QCOMPARE(dialogs_->messages[0].title, s().TabERR(7));
-    QCOMPARE(dialogs_->messages[0].icon, MsgIcon::None);
+    QCOMPARE(dialogs_->messages[0].title, s().messageTitle());
+    QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
     QVERIFY(w->isEnabled());
     QCOMPARE(chart(w).nbLignes(), 3);
 

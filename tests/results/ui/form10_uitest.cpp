@@ -764,7 +764,7 @@ class Form10Test : public QObject {
     QVERIFY(!dialogs().messages.empty());
     const auto& m = dialogs().messages.back();
     QCOMPARE(m.text, QString("1.5"));
-    QCOMPARE(m.icon, MsgIcon::None);
+    QCOMPARE(m.icon, MsgIcon::Information);
     QCOMPARE(m.title, Session::instance().Nom_Produit);
   }
 
@@ -796,7 +796,7 @@ class Form10Test : public QObject {
     using gelva::testing::ScratchProgramFolder;
     const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc" / "tarvelo";
     const fs::path data = GELVA_DATA_DIR;
-    for (const char* t : {"tvqpres1.txt", "tvqres1.txt"})
+    for (const char* t : {"tvqpres1.txt", "tvqres1.txt", "tvqgrid1.txt"})
       folder_->write(fs::path("modules") / "Francais" / t, ScratchProgramFolder::read(data / "modules" / "Francais" / t));
     folder_->write("prive/logo.svg", ScratchProgramFolder::read(data / "prive" / "logo.svg"));
     Session& s = Session::instance();

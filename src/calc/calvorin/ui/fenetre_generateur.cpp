@@ -21,6 +21,7 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "calc/calvorin/ui/entetes_cvr.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/picture_file.h"
@@ -108,7 +109,7 @@ FamilleGenerateur FenetreGenerateur::famille() const { return modele_.famille; }
 
 void FenetreGenerateur::acheveChargement() {
   Session& s = Session::instance();
-  metEntetesCvr(grille_, forme(modele_.famille).modeleEntetes);
+  metEntetesCvr(this, grille_, forme(modele_.famille).modeleEntetes);
   if (!modele_.captions.empty()) applyCaptions(this, modele_.captions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, modele_.hints);
   resize(twips::size(modele_.largeur, modele_.hauteur));
@@ -118,6 +119,7 @@ QLineEdit* FenetreGenerateur::ajouteBoite(QGridLayout* dans, int ligne, int n, c
                                           const char* nomLibelle) {
   QLabel* l = libelle(nomLibelle ? nomLibelle : "", QString::fromUtf8(texte));
   QLineEdit* e = numberField(boite(QString("Text%1").arg(n).toLatin1().constData()));
+  l->setBuddy(e);  // names the box in the messages
   dans->addWidget(l, ligne, 0);
   dans->addWidget(e, ligne, 1);
   if (unite) dans->addWidget(new QLabel(QString::fromUtf8(unite)), ligne, 2);
@@ -153,21 +155,27 @@ void FenetreGenerateur::montreBoites(const Boites& b) {
   }
 }
 
-void FenetreGenerateur::montreMessage(const QString& texte, const QString& titre, bool critique) {
-  Session::instance().dialogs().message(this, texte, titre, MsgButtons::Ok,
-                                        critique ? MsgIcon::Critical : MsgIcon::None);
+void FenetreGenerateur::montreErreur(const QString& texte) {
+  Session& s = Session::instance();
+  s.dialogs().message(this, texte, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+QString FenetreGenerateur::nomFaute(const FauteGeneration& f) const {
+  if (f.boite == 0)
+    return QString("%1 : %2").arg(f.ligne).arg(GridAdapter(grille_).TextMatrix(0, f.colonne).trimmed());
+  const auto* boite = findChild<QLineEdit*>(QString("Text%1").arg(f.boite));
+  for (const QLabel* l : findChildren<QLabel*>())
+    if (boite && l->buddy() == boite) return captionName(l);
+  return QString("Text%1").arg(f.boite);
 }
 
 void FenetreGenerateur::Generer() {
-  Session& s = Session::instance();
   place_->setCurrentWidget(grille_);
   const Generation g = genere(litBoites());
   montreBoites(g.boites);
-  // A point generator refuses in a plain box; a load generator's messages are errors.
-  const bool points = modele_.famille == FamilleGenerateur::Points;
-  for (const MessageSaisie& m : g.messages)
-    montreMessage(QString::fromStdString(texteMessage(m, [&s](int n) { return s.TabERR(n).toStdString(); })),
-                  points ? s.Nom_Produit : s.messageTitle(), !points);
+  // Every message of a generation says why its input is refused: an error.
+  for (const MessageSaisie& m : g.messages) montreErreur(messageText(m));
+  if (g.faute) montreErreur(Session::instance().TabERR(g.faute->message) + nomFaute(*g.faute));
   if (g.acceptee) remplit(g.lignes);
 }
 
@@ -194,9 +202,7 @@ void FenetreGenerateur::Transferer() {
     Quitter();
     return;
   }
-  const QString titre = t.issue == IssueTransfert::PasDePlace ? s.TabERR(modele_.titrePasDePlace) + s.Nom_Produit
-                                                               : s.messageTitle();
-  montreMessage(s.TabERR(messageRefus(t.issue, modele_.messages)), titre, true);
+  montreErreur(s.TabERR(messageRefus(t.issue, modele_.messages)));
 }
 
 void FenetreGenerateur::Quitter() { Session::instance().unload(objectName()); }

@@ -33,7 +33,6 @@ struct ModeleGenerateur {
   const char* image2;
   const char* transfert;  // design caption of the transfer button
   MessagesTransfert messages;
-  int titrePasDePlace;  // message heading the no-room box, before the product name
   std::span<const CaptionSetting> captions;  // none: the design captions stay
   std::span<const StatusHint> hints;
 };
@@ -88,7 +87,9 @@ class FenetreGenerateur : public QWidget {
   Boites litBoites() const;
   void montreBoites(const Boites& boites);
   void remplit(const std::vector<LigneGeneree>& lignes);
-  void montreMessage(const QString& texte, const QString& titre, bool critique);
+  void montreErreur(const QString& texte);
+  // The box or the generated cell a refusal names: the box's label, or "row : heading".
+  QString nomFaute(const FauteGeneration& f) const;
 
   const ModeleGenerateur& modele_;
   QTableWidget* grille_ = nullptr;

@@ -18,7 +18,7 @@ const StatusHint kHints[] = {
 
 const ModeleGenerateur kModele{
     "Form12", "Définition des points situés sur un segment AB", 5235, 6285, FamilleGenerateur::Points,
-    "prive/lineaire.svg", nullptr, ">>", {5, 6}, 3, kCaptions, kHints,
+    "prive/lineaire.svg", nullptr, ">>", {5, 6}, kCaptions, kHints,
 };
 
 class Form12 final : public FenetreGenerateur {

@@ -15,7 +15,7 @@ const StatusHint kHints[] = {
 
 const ModeleGenerateur kModele{
     "Form13", "Définition des points situés sur un cercle", 5235, 7200, FamilleGenerateur::Points,
-    "prive/circulaire1.svg", "prive/circulaire2.svg", ">>", {8, 6}, 3, kCaptions, kHints,
+    "prive/circulaire1.svg", "prive/circulaire2.svg", ">>", {8, 6}, kCaptions, kHints,
 };
 
 class Form13 final : public FenetreGenerateur {

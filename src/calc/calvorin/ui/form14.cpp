@@ -15,7 +15,7 @@ const StatusHint kHints[] = {
 
 const ModeleGenerateur kModele{
     "Form14", "Définition des points situés sur un disque", 5250, 7275, FamilleGenerateur::Points,
-    "prive/disque1.svg", "prive/disque2.svg", ">>", {9, 6}, 3, kCaptions, kHints,
+    "prive/disque1.svg", "prive/disque2.svg", ">>", {9, 6}, kCaptions, kHints,
 };
 
 class Form14 final : public FenetreGenerateur {

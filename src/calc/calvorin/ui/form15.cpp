@@ -21,7 +21,7 @@ const StatusHint kHints[] = {
 
 const ModeleGenerateur kModele{
     "Form15", "Définition des points situés sur un quadrilatère ABCD", 8310, 6510, FamilleGenerateur::Points,
-    "prive/losange1.svg", "prive/losange2.svg", ">>", {11, 6}, 11, kCaptions, kHints,
+    "prive/losange1.svg", "prive/losange2.svg", ">>", {11, 6}, kCaptions, kHints,
 };
 
 class Form15 final : public FenetreGenerateur {

@@ -20,7 +20,7 @@ const StatusHint kHints[] = {{"Grid1", 622}};
 
 const ModeleGenerateur kModele{
     "Form26", "Chargement cylindrique type réservoir", 7650, 6150, FamilleGenerateur::Charges,
-    "prive/reservoir1.svg", "prive/reservoir2.svg", "Transférer >>", {100, 101}, 3, kCaptions, kHints,
+    "prive/reservoir1.svg", "prive/reservoir2.svg", "Transférer >>", {100, 101}, kCaptions, kHints,
 };
 
 class Form26 final : public FenetreGenerateur {

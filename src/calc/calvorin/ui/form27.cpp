@@ -14,7 +14,7 @@ const StatusHint kHints[] = {{"Grid1", 622}};
 
 const ModeleGenerateur kModele{
     "Form27", "Chargement annulaire type couronne", 5955, 7080, FamilleGenerateur::Charges,
-    "prive/annulaire1.svg", "prive/annulaire2.svg", ">>", {102, 103}, 3, kCaptions, kHints,
+    "prive/annulaire1.svg", "prive/annulaire2.svg", ">>", {102, 103}, kCaptions, kHints,
 };
 
 class Form27 final : public FenetreGenerateur {

@@ -18,7 +18,7 @@ const StatusHint kHints[] = {{"Grid1", 622}};
 
 const ModeleGenerateur kModele{
     "Form28", "Chargement pyramidal type talus", 5925, 7125, FamilleGenerateur::Charges,
-    "prive/talus1.svg", "prive/talus2.svg", ">>", {104, 105}, 3, kCaptions, kHints,
+    "prive/talus1.svg", "prive/talus2.svg", ">>", {104, 105}, kCaptions, kHints,
 };
 
 class Form28 final : public FenetreGenerateur {

@@ -16,7 +16,7 @@ const StatusHint kHints[] = {{"Grid1", 622}};
 
 const ModeleGenerateur kModele{
     "Form29", "Chargement Triangulaire", 7650, 6150, FamilleGenerateur::Charges, "prive/nuages.svg",
-    "prive/nuages.svg", ">>", {}, 3, {}, kHints,
+    "prive/nuages.svg", ">>", {}, {}, kHints,
 };
 
 class Form29 final : public FenetreGenerateur {

@@ -25,6 +25,7 @@
 #include "calc/calvorin/ui/form3_calcul.h"
 #include "modules/ui/entry_checks.h"
 #include "modules/ui/faulty_cell.h"
+#include "modules/filled_rows.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_buttons.h"
@@ -174,6 +175,10 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   // Tab 4: points and their generators.
   Grid5 = nouvelleGrille("Grid5", 52, 4);
   Label10 = libelle("Label10", "");
+  for (QTableWidget* g : {Grid2, Grid5})
+    connect(g->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+      if (from.column() <= 1 && to.column() >= 1) metLibellesRestants();
+    });
   corps[4]->addWidget(Grid5);
   corps[4]->addWidget(Label10);
   auto* generateurs = new QHBoxLayout;
@@ -339,14 +344,17 @@ void Form3::montreEcran(const calvorin::EcranCalvorin& e) {
 }
 
 void Form3::metEntetes() {
-  for (auto [grid, n] : {std::pair{Grid1, 1}, std::pair{Grid2, 2}, std::pair{Grid5, 5}}) calvorin::metEntetesCvr(grid, n);
+  for (auto [grid, n] : {std::pair{Grid1, 1}, std::pair{Grid2, 2}, std::pair{Grid5, 5}}) calvorin::metEntetesCvr(this, grid, n);
 }
 
 void Form3::metLibellesRestants() {
   Session& s = Session::instance();
-  const auto& d = donnees();
-  Label9->setText(QString::number(calvorin::kMaxCharges - d.Nb_Charges_Calvorin) + s.TabTXT(kTexteChargesLibres));
-  Label10->setText(QString::number(calvorin::kMaxPoints - d.Nb_Points_Calvorin) + s.TabTXT(kTextePointsLibres));
+  // The rows the grids hold, so that a transfer or a paste shows at once the room left.
+  bool trou = false;
+  const int charges = modules::compteLignes(GridAdapterTexts{GridAdapter(Grid2)}, trou);
+  const int points = modules::compteLignes(GridAdapterTexts{GridAdapter(Grid5)}, trou);
+  Label9->setText(QString::number(calvorin::kMaxCharges - charges) + s.TabTXT(kTexteChargesLibres));
+  Label10->setText(QString::number(calvorin::kMaxPoints - points) + s.TabTXT(kTextePointsLibres));
 }
 
 void Form3::affecte() {
@@ -395,27 +403,24 @@ int Form3::Valider() {
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
-  Controle_Coherence(kModule, v.comptes.couches);
-  // The coherence answers may have changed the grid and the database: read both afresh.
-  calvorin::litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base, unitesMN());
-  metLibellesRestants();
-  // The fields as typed: one that is not wholly a number is refused, not read as its leading
-  // digits. The water's values count only for the oedometric calculation.
+  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
+  // not read as its leading digits. The water's values count only for the oedometric calculation.
   std::vector<NumberFieldCheck> champs = {{Text2, {}, findChild<QLabel*>("Label1")},
                                           {Text3, {}, findChild<QLabel*>("Label2"), true}};
   if (Option6->isChecked()) {
     champs.push_back({Text4, {}, findChild<QLabel*>("Label3"), true});
     champs.push_back({Text5, {}, findChild<QLabel*>("Label4"), true});
   }
-  std::vector<calvorin::MessageSaisie> messages = checkNumberFields(champs);
-  const bool champsRefuses = !messages.empty();
+  if (refuseFaultyFields(this, champs)) return s.Code_Erreur_Saisie = calvorin::kValeurInvalide;
+  Controle_Coherence(kModule, v.comptes.couches);
+  // The coherence answers may have changed the grid and the database: read both afresh.
+  calvorin::litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base, unitesMN());
+  metLibellesRestants();
   int sortie = Combo1->currentIndex();
   const calvorin::ResultatSaisie r = calvorin::Controles_generaux(donnees(), sortie);
   Combo1->setCurrentIndex(sortie);
-  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
-  montreMessages(messages);
-  s.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? calvorin::kValeurInvalide : 0;
-  return s.Code_Erreur_Saisie;
+  montreMessages(r.messages);
+  return s.Code_Erreur_Saisie = r.code;
 }
 
 void Form3::selectFirstTab() { SSTab1->setCurrentIndex(0); }

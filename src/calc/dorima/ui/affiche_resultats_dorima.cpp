@@ -17,6 +17,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "results/module_numbers.h"
 #include "results/result_grid.h"
 #include "results/result_names.h"
@@ -121,7 +122,8 @@ void Affiche_Resultats_Dorima(Form10& w) {
     FrmAttend::unload();
     throw results::ErreurResultats(erreur.number, erreur.description);
   }
-  const auto entetes = translation::readHeadingTemplate(
+  const auto entetes = windowHeadings(
+      &w,
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        translation::resultTemplateName("drm", 1)),
       kColonnesTableau);

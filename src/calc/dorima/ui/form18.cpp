@@ -27,6 +27,7 @@
 #include "modules/ui/faulty_cell.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -332,12 +333,10 @@ void Form18::affecte() {
   Grid1->setRowHeight(0, twips::px(kHauteurEntetes));
   Grid2->setRowHeight(0, twips::px(kHauteurEntetes));
   GridAdapterTexts t1{g1}, t2{g2};
-  // A template that cannot be read leaves its headings empty; the rest of the window fills.
+  // A template that cannot be read leaves its headings empty, said once; the rest of the window
+  // fills.
   for (auto [grille, n] : {std::pair<modules::GridTexts*, int>{&t1, 1}, {&t2, 2}}) {
-    const translation::Headings h = translation::readHeadingTemplate(
-        translation::headingTemplatePath(session.programFiles().Repertoire_Application,
-                                         session.Dossier_Langue.toStdString(), translation::gridTemplateName("drm", n)),
-        static_cast<size_t>(grille->Cols()));
+    const translation::Headings h = gridHeadings(this, "drm", n, static_cast<size_t>(grille->Cols()));
     std::vector<std::string> entetes = h.headings;
     entetes.resize(static_cast<size_t>(grille->Cols()));
     modules::ecritEntetes(*grille, entetes);
@@ -389,22 +388,19 @@ int Form18::Valider() {
     session.Code_Erreur_Saisie = v.code;
     return v.code;
   }
-  Controle_Coherence(kModule, v.couches);
-  // The coherence answers may have changed the grid and the database: read both afresh.
-  litEcran(donnees(), ecran(), g, v.couches, session.projet.Base);
-  // The fields as typed: one that is not wholly a number is refused, not read as its leading
-  // digits. Xq counts only for supplements that are not uniform.
+  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
+  // not read as its leading digits. Xq counts only for supplements that are not uniform.
   std::vector<NumberFieldCheck> champs = {{Text2, {}, Label1, true}, {Text3, {}, Label2, true},
                                           {Text5, {}, Label8, true}, {Text6, {}, Label9, true},
                                           {Text7, {}, Label10, true}, {Text4, {}, Label5, true}};
   if (!e.uniforme) champs.push_back({Text8, {}, Label14, true});
-  std::vector<MessageSaisie> messages = checkNumberFields(champs);
-  const bool champsRefuses = !messages.empty();
+  if (refuseFaultyFields(this, champs)) return session.Code_Erreur_Saisie = kValeurInvalide;
+  Controle_Coherence(kModule, v.couches);
+  // The coherence answers may have changed the grid and the database: read both afresh.
+  litEcran(donnees(), ecran(), g, v.couches, session.projet.Base);
   const ResultatSaisie r = Controles_generaux(donnees());
-  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
-  showEntryMessages(this, messages);
-  session.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? kValeurInvalide : 0;
-  return session.Code_Erreur_Saisie;
+  showEntryMessages(this, r.messages);
+  return session.Code_Erreur_Saisie = r.code;
 }
 
 void Form18::valideEtActualise(bool niveaux) {

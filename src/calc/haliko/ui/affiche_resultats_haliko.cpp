@@ -19,6 +19,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 #include "results/result_grid.h"
@@ -145,7 +146,7 @@ void Affiche_Resultats_Haliko(Form10& w) {
     return translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                             translation::resultTemplateName("hlk", numero));
   };
-  const auto entetes1 = translation::readHeadingTemplate(modeles(1), kColonnesGrille1);
+  const auto entetes1 = windowHeadings(&w, modeles(1), kColonnesGrille1);
   const results::ResultGrid grille =
       results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
   Form10::remplitGrille(w.Grid1(), grille);
@@ -155,8 +156,7 @@ void Affiche_Resultats_Haliko(Form10& w) {
     w.setWindowTitle(q(titreHaliko(titres->lines.front())));
   attente->progression(10);
 
-  const auto entetes2 = translation::readHeadingTemplate(modeles(2), kColonnesGrille2);
-  if (entetes2.error) echec(entetes2.error);
+  const auto entetes2 = windowHeadings(&w, modeles(2), kColonnesGrille2);
   attente->progression(20);
   TetePieu tete;
   if (const FileError e = litTetePieu(noms.table(1), tete)) echec(e);

@@ -30,6 +30,7 @@
 #include "charts/ui/frm_graphique_general.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/picture_button.h"
 #include "modules/ui/pile_frame.h"
@@ -410,15 +411,11 @@ void Form16::Form_Load() {
 }
 
 void Form16::metEntetes() {
-  Session& s = Session::instance();
   for (const Grille& g : kGrilles) {
     auto* grid = findChild<QTableWidget*>(g.nom);
-    const auto chemin = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
-                                                         s.Dossier_Langue.toStdString(),
-                                                         translation::gridTemplateName("hlk", g.modele));
     GridAdapterTexts t{GridAdapter(grid)};
-    // A missing or short template leaves the headings it lacks empty.
-    haliko::ecritEntetes(t, translation::readHeadingTemplate(chemin, static_cast<size_t>(g.colonnes)).headings);
+    // A missing or short template leaves the headings it lacks empty, said once.
+    haliko::ecritEntetes(t, gridHeadings(this, "hlk", g.modele, static_cast<size_t>(g.colonnes)).headings);
     grid->setRowHeight(0, twips::px(kHauteurEntetes));
   }
 }

@@ -37,7 +37,7 @@ void Form16::Command50_Click() {
   Session& s = Session::instance();
   auto echec = [this, &s] {
     s.dialogs().message(this, s.TabERR(haliko::kMsgImportImpossible), s.TabERR(haliko::kMsgTitreImport),
-                        MsgButtons::Ok, MsgIcon::Critical);
+                        MsgButtons::Ok, MsgIcon::Exclamation);
   };
   if (Trim(s.projet.Chemin_Projet).empty()) return echec();
   FileError e;

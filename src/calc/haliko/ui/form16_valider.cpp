@@ -1,5 +1,5 @@
-// Form16's Valider: the grids counted, each pressuremeter layer compared with the database, the
-// window read back into the module data, the fields judged and the range checks.
+// Form16's Valider: the grids counted and the fields judged, each pressuremeter layer compared
+// with the database, the window read back into the module data and the range checks.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,12 +44,8 @@ int Form16::Valider() {
     focusFaultyCell(grilles[static_cast<size_t>(v.code)], v.faute);
     return s.Code_Erreur_Saisie = v.code;
   }
-  // Only the layers shown are put to the user: the point law's are not in Grid1.
-  if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
-  haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
-
-  // The fields as typed: one that is not wholly a number is refused, not read as its leading
-  // digits; an empty one the calculation needs is refused.
+  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
+  // not read as its leading digits; an empty one the calculation needs is refused.
   auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
   std::vector<NumberFieldCheck> champs = {{Text8, {}, libelle("Frame9")}, {Text9, {}, libelle("Frame7"), true}};
   if (Option1->isChecked()) {
@@ -59,7 +55,8 @@ int Form16::Valider() {
     champs.push_back({Text4, {}, libelle("Label5")});
   }
   if (!Check1->isChecked()) champs.push_back({Text5, {}, libelle("Label7")});
-  if (d.Loi_Pointe_Haliko <= 0) champs.push_back({Text7, {}, libelle("Frame8")});
+  // The point stress counts when the point curve's grid is empty.
+  if (v.comptes.grille4 == 0) champs.push_back({Text7, {}, libelle("Frame8")});
   if (tassements) champs.push_back({Text6, {}, libelle("Label11"), true});
   champs.push_back({Text14, {}, libelle("Frame13")});
   champs.push_back({Text13, {}, libelle("Label21")});
@@ -70,13 +67,14 @@ int Form16::Valider() {
   // show and validate): its empty fields are not asked for; a typed text still must be a number.
   if (v.comptes.couches == 0)
     for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
-  std::vector<MessageSaisie> messages = checkNumberFields(champs);
-  const bool champsRefuses = !messages.empty();
+  if (refuseFaultyFields(this, champs)) return s.Code_Erreur_Saisie = haliko::kValeurInvalide;
 
+  // Only the layers shown are put to the user: the point law's are not in Grid1.
+  if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
+  haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
   const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
-  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
-  showEntryMessages(this, messages);
-  return s.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? haliko::kValeurInvalide : haliko::kSaisieOk;
+  showEntryMessages(this, r.messages);
+  return s.Code_Erreur_Saisie = r.code;
 }
 
 }  // namespace gelva

@@ -12,6 +12,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
+#include "modules/ui/grid_headings.h"
 #include "project/projet.h"
 #include "results/module_numbers.h"
 #include "results/result_grid.h"
@@ -90,7 +91,8 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
     throw results::ErreurResultats(erreur.number, erreur.description);
   }
   attente->progression(20);
-  const auto entetes = translation::readHeadingTemplate(
+  const auto entetes = windowHeadings(
+      &w,
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        kModeleTableau),
       kColonnesTableau);

@@ -26,6 +26,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_commands.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/picture_button.h"
@@ -318,12 +319,9 @@ void Form20::Form_Load() {
 
 void Form20::metEntetes() {
   Session& s = Session::instance();
-  const auto chemin = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
-                                                       s.Dossier_Langue.toStdString(),
-                                                       translation::gridTemplateName("jrv", 1));
   GridAdapterTexts t1{GridAdapter(Grid1)};
-  // A missing or short template leaves the headings it lacks empty.
-  modules::ecritEntetes(t1, translation::readHeadingTemplate(chemin, joraven::kColonnesGrid1).headings);
+  // A missing or short template leaves the headings it lacks empty, said once.
+  modules::ecritEntetes(t1, gridHeadings(this, "jrv", 1, joraven::kColonnesGrid1).headings);
   for (int n = 2; n <= 5; ++n) {
     GridAdapter g(grille(n));
     GridAdapterTexts t{g};

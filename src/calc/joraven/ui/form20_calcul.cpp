@@ -66,7 +66,7 @@ void Command21_Click(Form20& fenetre) {
   Session& s = Session::instance();
   if (entreeChoisie(fenetre).isEmpty()) {
     s.dialogs().message(&fenetre, s.TabERR(kMsgAucuneLigne), s.TabERR(kMsgTitreAttention), MsgButtons::Ok,
-                        MsgIcon::Critical);
+                        MsgIcon::Exclamation);
     return;
   }
   results::afficheResultats(results::kJoraven, &fenetre);

@@ -1,5 +1,5 @@
-// Form20's Valider: the grids counted, each layer compared with the database, the window read
-// back into the module data, the fields judged and the range checks.
+// Form20's Valider: the grids counted and the fields judged, each layer compared with the
+// database, the window read back into the module data and the range checks.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,25 +43,21 @@ int Form20::Valider() {
     focusFaultyCell(fautive, v.faute);
     return s.Code_Erreur_Saisie = v.code;
   }
-  Controle_Coherence(kModule, v.comptes.couches);
-  joraven::DonneesJoraven& d = donnees();
-  joraven::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
-
-  // The fields as typed: one that is not wholly a number is refused, not read as its leading
-  // digits; a pile with layers needs its reference level and diameter.
+  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
+  // not read as its leading digits; a pile with layers needs its reference level and diameter.
   auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
   std::vector<NumberFieldCheck> champs = {
       {Text10, {}, libelle("Label14")}, {Text1, {}, libelle("Label1")}, {Text2, {}, libelle("Label3"), true}};
   if (v.comptes.couches == 0)
     for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
-  std::vector<MessageSaisie> messages = checkNumberFields(champs);
-  const bool champsRefuses = !messages.empty();
+  if (refuseFaultyFields(this, champs)) return s.Code_Erreur_Saisie = joraven::kValeurInvalide;
 
+  Controle_Coherence(kModule, v.comptes.couches);
+  joraven::DonneesJoraven& d = donnees();
+  joraven::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
   const ResultatSaisie r = joraven::Controles_generaux(d);
-  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
-  showEntryMessages(this, messages);
-  const int refus = champsRefuses ? joraven::kValeurInvalide : 0;
-  return s.Code_Erreur_Saisie = r.code != 0 ? r.code : refus;
+  showEntryMessages(this, r.messages);
+  return s.Code_Erreur_Saisie = r.code;
 }
 
 }  // namespace gelva

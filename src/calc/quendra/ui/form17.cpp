@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/named_widgets.h"
+#include "base/ui/number_field.h"
 #include "base/ui/wrapping_tabs.h"
 #include "base/ui/twips.h"
 #include "calc/quendra/assistant_quendra.h"
@@ -34,6 +35,7 @@
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_buttons.h"
 #include "modules/ui/tab_pages.h"
@@ -132,7 +134,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   (new QVBoxLayout(frame1))->addWidget(Text1);
   auto* frame2 = cadre("Frame2", QString::fromUtf8("Cote supérieure des pieux"));
   auto* h2 = new QHBoxLayout(frame2);
-  Text2 = boite("Text2");
+  Text2 = numberField(boite("Text2"));
   h2->addWidget(libelle("Label2", QString::fromUtf8("Cote de référence :")));
   h2->addWidget(Text2);
   corps[0]->addWidget(frame1);
@@ -280,15 +282,11 @@ quendra::DonneesQuendra& Form17::donnees() const {
 }
 
 void Form17::metEntetes() {
-  Session& s = Session::instance();
   for (int n = 1; n <= quendra::kNbGrilles; ++n) {
     QTableWidget* grid = grilles_[static_cast<size_t>(n - 1)];
-    const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
-                                                       s.Dossier_Langue.toStdString(),
-                                                       translation::gridTemplateName("qnd", n));
     GridAdapterTexts texts{GridAdapter(grid)};
-    // A missing or short template leaves the headings it lacks empty.
-    quendra::ecritEntetes(texts, translation::readHeadingTemplate(path, static_cast<size_t>(grid->columnCount())).headings);
+    // A missing or short template leaves the headings it lacks empty, said once.
+    quendra::ecritEntetes(texts, gridHeadings(this, "qnd", n, static_cast<size_t>(grid->columnCount())).headings);
   }
 }
 
@@ -324,6 +322,10 @@ int Form17::Valider() {
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
+  // The reference level goes to the solver as typed: a blank one stands for none, any other
+  // must be wholly a number.
+  if (refuseFaultyFields(this, {{Text2, {}, findChild<QLabel*>("Label2"), true}}))
+    return s.Code_Erreur_Saisie = quendra::kCoteInvalide;
   quendra::EcranQuendra e{texte(Text1), texte(Text2)};
   quendra::litEcran(donnees(), e, g.g, v.comptes);
   const ResultatSaisie r = quendra::Controles_generaux(donnees());

@@ -11,6 +11,7 @@
 #include "calc/sartovine/ui/form21.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
+#include "modules/ui/grid_headings.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
 #include "printing/listing.h"
@@ -52,7 +53,8 @@ void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
   FileError erreur;
   const results::ResultTable& sections = w.table(tableau, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-  const auto entetes = translation::readHeadingTemplate(
+  const auto entetes = windowHeadings(
+      &w,
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        kModeleTableau),
       kColonnesTableau);

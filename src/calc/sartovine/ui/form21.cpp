@@ -26,6 +26,7 @@
 #include "modules/ui/entry_checks.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_protocol.h"
 #include "modules/ui/tab_foot.h"
 #include "modules/ui/tab_pages.h"
@@ -348,14 +349,12 @@ void Form21::montreEcran(const EcranSartovine& e) {
 }
 
 void Form21::metEntetes() {
-  const Session& s = Session::instance();
   for (size_t k = 0; k < grilles_.size(); ++k) {
     QTableWidget* g = grilles_[k];
     const bool colonnes = k == 1 || k == 5;
-    const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                                       translation::gridTemplateName("szo", static_cast<int>(k + 1)));
-    // A missing or short template leaves the headings it lacks empty.
-    const auto entetes = translation::readHeadingTemplate(path, static_cast<size_t>(colonnes ? g->rowCount() : g->columnCount()));
+    // A missing or short template leaves the headings it lacks empty, said once.
+    const auto entetes = gridHeadings(this, "szo", static_cast<int>(k + 1),
+                                      static_cast<size_t>(colonnes ? g->rowCount() : g->columnCount()));
     GridAdapterTexts t{GridAdapter(g)};
     if (colonnes) ecritEntetesColonnes(t, entetes.headings);
     // The last nodal load has no number.
@@ -402,20 +401,18 @@ int Form21::Valider() {
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
+  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
+  // not read as its leading digits. An empty axis value has its own check, an empty subdivision
+  // count stands for 1.
+  std::vector<NumberFieldCheck> verifies;
+  for (const auto& c : kChampsNombres) verifies.push_back({this->*c.champ, {}, findChild<QLabel*>(c.libelle), true});
+  if (refuseFaultyFields(this, verifies)) return s.Code_Erreur_Saisie = kValeurInvalide;
   Controle_Coherence(kModule, v.comptes.couches);
   // The coherence answers may have changed the grid and the database: read both afresh.
   litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base);
-  // The fields as typed: one that is not wholly a number is refused, not read as its leading
-  // digits. An empty axis value has its own check, an empty subdivision count stands for 1.
-  std::vector<NumberFieldCheck> verifies;
-  for (const auto& c : kChampsNombres) verifies.push_back({this->*c.champ, {}, findChild<QLabel*>(c.libelle), true});
-  std::vector<MessageSaisie> messages = checkNumberFields(verifies);
-  const bool champsRefuses = !messages.empty();
   const ResultatSaisie r = Controles_generaux(donnees());
-  messages.insert(messages.end(), r.messages.begin(), r.messages.end());
-  showEntryMessages(this, messages);
-  s.Code_Erreur_Saisie = r.code != 0 ? r.code : champsRefuses ? kValeurInvalide : 0;
-  return s.Code_Erreur_Saisie;
+  showEntryMessages(this, r.messages);
+  return s.Code_Erreur_Saisie = r.code;
 }
 
 void Form21::selectFirstTab() { SSTab1->setCurrentIndex(0); }

@@ -23,6 +23,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/valeur_saisie.h"
 #include "soildb/ui/coherence_check.h"
 #include "translation/heading_template.h"
@@ -79,9 +80,7 @@ void FrmTarvelo::affecte() {
   chargement_ = false;
 
   GridAdapter g(Grid1);
-  const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
-                                                     s.Dossier_Langue.toStdString(), "tvqgrid1.txt");
-  const translation::Headings h = translation::readHeadingTemplate(path, kColonnesGrille);
+  const translation::Headings h = gridHeadings(this, "tvq", 1, kColonnesGrille);
   for (size_t c = 0; c < h.headings.size(); ++c) g.setTextMatrix(0, static_cast<int>(c), q(h.headings[c]));
   for (int r = 1; r < kLignesGrille; ++r) g.setTextMatrix(r, 0, " " + QString::number(r));
   const soildb::BaseSols& base = s.projet.Base;
@@ -162,6 +161,13 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
     Grid1->setFocus();
     return false;
   }
+  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
+  // not read as its leading digits.
+  if (const std::vector<MessageSaisie> champs = checkNumberFields(champsVerifies()); !champs.empty()) {
+    for (const MessageSaisie& m : champs) c.signale(Icone::Critique, TitreMessage::Erreur, morceaux(m));
+    c.Erreur_Saisie = s.Code_Erreur_Saisie = kValeurInvalide;
+    return false;
+  }
   const int n = v.compte;
   soildb::BaseSols& base = s.projet.Base;
   auto& refs = base.Ref_Sols[kRefSolsTarvelo];
@@ -202,14 +208,9 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   c.donnees = d;
   c.profilModifie();
   c.Erreur_Saisie = 0;
-  // The fields as typed: one that is not wholly a number is refused, not read as its leading
-  // digits.
-  const std::vector<MessageSaisie> champs = checkNumberFields(champsVerifies());
-  for (const MessageSaisie& m : champs) c.signale(Icone::Critique, TitreMessage::Erreur, morceaux(m));
   if (controles) Controles_generaux(c);
-  if (!champs.empty() && c.Erreur_Saisie == 0) c.Erreur_Saisie = kValeurInvalide;
   s.Code_Erreur_Saisie = c.Erreur_Saisie;
-  return champs.empty();
+  return true;
 }
 
 std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
@@ -221,7 +222,7 @@ std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
       {Text9, {}, nullptr, false, tn + " " + captionName(findChild<QLabel*>("Label13"))},
       {Text22, {}, findChild<QLabel*>("Label48")},
       {Text13, {}, findChild<QWidget*>("Frame9"), true},  // a new footing has no alpha yet
-      {Text11, {}, findChild<QLabel*>("label56")},
+      {Text11, {}, findChild<QLabel*>("label56"), true},  // fewer than 10 increments, or none, make 10
   };
   if (!Text3->isHidden()) v.push_back({Text3, {}, Label5});
   if (Option1->isChecked()) {

@@ -23,6 +23,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "printing/ui/painter_canvas.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
@@ -91,7 +92,8 @@ class CroquisResultats : public printing::PainterPicture {
 
 void remplitGrille(Form10& f, const results::ResultTable& table, size_t k) {
   const Session& s = Session::instance();
-  const auto entetes = translation::readHeadingTemplate(
+  const auto entetes = windowHeadings(
+      &f,
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        kModeleEntetes),
       kColonnesGrille);

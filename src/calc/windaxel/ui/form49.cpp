@@ -31,6 +31,7 @@
 #include "modules/ui/form53.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_protocol.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_links.h"
@@ -431,11 +432,9 @@ void Form49::affecte() {
   (d.Pieu_Refoulant == 1 ? Option8 : Option9)->setChecked(true);
   Text4->setText(q(CStr(d.Cote_Tete)));
 
-  // A template that cannot be read leaves its headings empty; the rest of the window fills.
-  const translation::Headings entetes = translation::readHeadingTemplate(
-      translation::headingTemplatePath(session.programFiles().Repertoire_Application, s(session.Dossier_Langue),
-                                       translation::gridTemplateName("wdx", 1)),
-      kColonnesGrille);
+  // A template that cannot be read leaves its headings empty, said once; the rest of the
+  // window fills.
+  const translation::Headings entetes = gridHeadings(this, "wdx", 1, kColonnesGrille);
   for (int c = 0; c < kColonnesGrille; ++c)
     g.setTextMatrix(0, c, c < static_cast<int>(entetes.headings.size()) ? q(entetes.headings[static_cast<size_t>(c)])
                                                                           : QString());

@@ -1,5 +1,5 @@
-// Form49's Valider: the layer grid checked, each layer compared with the database, the
-// controls read back into the module data, the range checks.
+// Form49's Valider: the layer grid and the fields checked, each layer compared with the
+// database, the controls read back into the module data, the range checks.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +64,27 @@ int Form49::Valider() {
     Grid1->setFocus();
     return session.Code_Erreur_Saisie = kValeurInvalide;
   }
+  // The fields as typed, before anything is stored: one that is not wholly a number is
+  // refused, not read as its leading digits.
+  std::vector<NumberFieldCheck> champs;
+  if (Option1->isChecked()) {
+    champs.push_back({Text1, err(kMessageDiametre), Label1});
+  } else {
+    champs.push_back({Text2, err(kMessagePerimetreSection), Label3});
+    champs.push_back({Text3, err(kMessagePerimetreSection), Label4});
+  }
+  champs.push_back({Text4, {}, Label7});
+  if (const std::optional<int> kind = critereAffiche()) {
+    const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
+    champs.push_back({texteCritere(*kind), err(kMessageCritere), options[static_cast<size_t>(*kind)]});
+  }
+  if (Check1->isChecked()) {
+    champs.push_back({Text9, err(kMessageCoefficients), findChild<QLabel*>("Label8")});
+    champs.push_back({Text10, err(kMessageCoefficients), findChild<QLabel*>("Label11")});
+  }
+  champs.push_back({Text11, err(kMessagePas), Label14});
+  if (refuseFaultyFields(this, champs)) return session.Code_Erreur_Saisie = kValeurInvalide;
+
   DonneesWindaxel& d = donnees();
   d.Nb_Couches_Pieu = n;
 
@@ -134,34 +155,9 @@ int Form49::Valider() {
   }
   d.Nb_Pas = valeur(Text11);
 
-  // The fields as typed: one that is not wholly a number is refused, not read as its
-  // leading digits.
-  std::vector<NumberFieldCheck> champs;
-  if (Option1->isChecked()) {
-    champs.push_back({Text1, err(kMessageDiametre), Label1});
-  } else {
-    champs.push_back({Text2, err(kMessagePerimetreSection), Label3});
-    champs.push_back({Text3, err(kMessagePerimetreSection), Label4});
-  }
-  champs.push_back({Text4, {}, Label7});
-  if (const std::optional<int> kind = critereAffiche()) {
-    const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
-    champs.push_back({texteCritere(*kind), err(kMessageCritere), options[static_cast<size_t>(*kind)]});
-  }
-  if (Check1->isChecked()) {
-    champs.push_back({Text9, err(kMessageCoefficients), findChild<QLabel*>("Label8")});
-    champs.push_back({Text10, err(kMessageCoefficients), findChild<QLabel*>("Label11")});
-  }
-  champs.push_back({Text11, err(kMessagePas), Label14});
-  std::vector<MessageSaisie> messages = checkNumberFields(champs);
-  const bool champsRefuses = !messages.empty();
-
   const ResultatSaisie controles = Controles_generaux(d);
-  messages.insert(messages.end(), controles.messages.begin(), controles.messages.end());
-  showEntryMessages(this, messages);
-  return session.Code_Erreur_Saisie = controles.code != kSaisieOk ? controles.code
-                                      : champsRefuses             ? kValeurInvalide
-                                                                  : kSaisieOk;
+  showEntryMessages(this, controles.messages);
+  return session.Code_Erreur_Saisie = controles.code;
 }
 
 }  // namespace gelva::windaxel

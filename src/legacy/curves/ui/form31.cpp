@@ -64,13 +64,13 @@ Form31* Form31::charge(const std::string& cheminProjet) {
   std::optional<MessageCourbe> message;
   std::vector<LigneChargeDeplacement> points;
   if (Trim(cheminProjet).size() < 4) {
-    message = MessageCourbe{kMessageProjetNonEnregistre, {}, false};
+    message = MessageCourbe{kMessageProjetNonEnregistre, {}};
   } else {
     // The table carries no pile number.
     const std::filesystem::path table = baseName(cheminProjet) + ".B01";
     f->fichier_ = table.string();
     if (auto lignes = lignesTable(findFileNoCase(table))) points = pointsChargeDeplacement(*lignes);
-    else message = MessageCourbe{kMessageTableIllisible, f->fichier_, false};
+    else message = MessageCourbe{kMessageTableIllisible, f->fichier_};
   }
   f->courbe_ = courbeChargesDeplacements(std::move(points));
   const QSize conception = f->size();

@@ -50,11 +50,7 @@ QSize tailleExterieure(TailleFenetre regle) {
 void afficheMessage(const MessageCourbe& m) {
   Session& s = Session::instance();
   const QString texte = s.TabERR(m.numero) + QString::fromStdString(m.suite);
-  if (m.titreControle)
-    s.dialogs().message(s.mainWindow, texte, QString::fromUtf8("contrôle") + s.Nom_Produit, MsgButtons::Ok,
-                        MsgIcon::Critical);
-  else
-    s.dialogs().message(s.mainWindow, texte, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+  s.dialogs().message(s.mainWindow, texte, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 }  // namespace

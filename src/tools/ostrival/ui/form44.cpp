@@ -131,6 +131,11 @@ void Form44::Command3_Click() {
                         MsgIcon::Critical);
     return;
   }
+  // Another calculation is waited for: this one is refused before the working folder changes.
+  if (s.Calcul_En_Cours) {
+    s.dialogs().message(this, s.TabERR(kMsgCalculEnCours), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+    return;
+  }
   commands_[3]->setEnabled(false);
   commands_[4]->setEnabled(false);
   // Both names relative to the first file's folder, the solver's working folder: the second

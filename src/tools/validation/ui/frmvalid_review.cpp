@@ -34,7 +34,7 @@ namespace {
 constexpr int kTexteTitreValidation = 741;
 
 const char* const kMemeDossier = "Les Fichiers doivent être dans des répertoires différents";
-const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculé ";
+const char* const kAvertissement = "Attention !!! Ceci va écraser les fichiers références par les fichiers calculés.";
 
 fs::path path(const QString& folder, const QString& name) { return fs::path(folder.toStdString()) / name.toStdString(); }
 
@@ -45,7 +45,7 @@ void frmvalid::CmdComparValid_Click() {
   QLabel* done = findChild<QLabel*>("LblEffectValid");
   if (!Dossier_Calcul.isEmpty() && sameFolder(referenceFolder().toStdString(), Dossier_Calcul.toStdString())) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
-                        MsgIcon::None);
+                        MsgIcon::Critical);
     done->show();
     return;
   }
@@ -167,7 +167,7 @@ void frmvalid::Valider_Version() {
                                            referenceFolder().toStdString(), calculated, failed, references);
   if (plan.sameFolder) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
-                        MsgIcon::None);
+                        MsgIcon::Critical);
     return;
   }
   setCursor(Qt::WaitCursor);

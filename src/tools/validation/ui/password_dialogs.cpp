@@ -64,7 +64,7 @@ Form60::Form60()
           return;
         }
         s.dialogs().message(nullptr, s.TabERR(kMessageMotDePasse), s.TabERR(kMessageAttention), MsgButtons::Ok,
-                            MsgIcon::Critical);
+                            MsgIcon::Exclamation);
       }) {
   findChild<QLabel*>("Label1")->setStyleSheet("color: blue");
 }
@@ -90,7 +90,7 @@ FrmMotPasse2::FrmMotPasse2(std::function<void()> accepted)
                          return;
                        }
                        s.dialogs().message(nullptr, s.TabTXT(kTexteMotDePasse), s.TabTXT(kTexteTitreValidation),
-                                           MsgButtons::Ok, MsgIcon::None);
+                                           MsgButtons::Ok, MsgIcon::Critical);
                      }) {}
 
 FrmMotPasse2* FrmMotPasse2::load(std::function<void()> accepted) {

@@ -127,7 +127,9 @@ class Form3Test : public QObject {
     folder_ = std::make_unique<ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "projets");
     dialogs_ = gelva::testing::freshSession(*folder_);
+    gelva::testing::shipModuleFiles(*folder_, {"cvrgrid1.txt", "cvrgrid2.txt", "cvrgrid5.txt"});
     Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
     s.arguments = QStringList{"absent.gvx"};
     main_ = createMainWindow();
     main_->startWithProject = [](const QString&) {};
@@ -349,7 +351,8 @@ class Form3Test : public QObject {
   void calculationEnablesResultsOnlyAfterASuccess() {
     Session& s = Session::instance();
     s.Dossier_Langue = "Francais";
-    fs::copy(fs::path(GELVA_DATA_DIR) / "modules", folder_->program() / "modules", fs::copy_options::recursive);
+    fs::copy(fs::path(GELVA_DATA_DIR) / "modules", folder_->program() / "modules",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const QString solveur = QString::fromStdString((folder_->program() / "calvorin").string());
     auto lie = [&solveur](const char* standin) {
       QFile::remove(solveur);
@@ -415,7 +418,8 @@ class Form3Test : public QObject {
          {}, [this] { return donnees().Couches[1].col[calvorin::kModuleE] == "1.2"; }},
         {"SVTOP not wholly a number", [](Form3* f) { f->Text2->setText("20kPa"); }, err(179)},
         {"a level no soil has", [](Form3* f) { f->Text3->setText("1e300"); }, err(180)},
-        {"a modulus not wholly a number", [](Form3* f) { ligne(f->Grid1, 1, {"Limon", "-2", "5.0.0"}); }, err(55)},
+        {"a modulus not wholly a number", [](Form3* f) { ligne(f->Grid1, 1, {"Limon", "-2", "5.0.0"}); },
+         err(179) + "1 : "},
         {"an empty modulus", [](Form3* f) { ligne(f->Grid1, 2, {"Argile", "-6", ""}); }, err(55)},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,7 +85,9 @@ class GenerateursTest : public QObject {
     fs::create_directories(folder_->root() / "projets");
     dialogs_ = gelva::testing::freshSession(*folder_);
     s().Dossier_Langue = "Francais";
-    gelva::testing::shipModuleFiles(*folder_, {"cvrgrid1.txt", "cvrgrid2.txt", "cvrgrid5.txt"});
+    gelva::testing::shipModuleFiles(*folder_, {"cvrgrid1.txt", "cvrgrid2.txt", "cvrgrid5.txt", "szogrid1.txt",
+                                               "szogrid2.txt", "szogrid3.txt", "szogrid4.txt", "szogrid5.txt",
+                                               "szogrid6.txt"});
     main_ = gelva::testing::startedMainWindow();
     main_->showNormal();
     main_->resize(1400, 900);
@@ -159,6 +162,9 @@ class GenerateursTest : public QObject {
     QVERIFY(!fenetre("Form13"));
     QCOMPARE(ligne(f->Grid5, 2), (QStringList{" 4.99", " 8.66", " 0"}));
     QCOMPARE(ligne(f->Grid5, 4), (QStringList{"-10", "-.01", " 0"}));
+    // The rows left are counted as the rows come, before any Valider.
+    QCOMPARE(control<QLabel>(f, "Label9")->text(), "240" + s().TabTXT(717));
+    QCOMPARE(control<QLabel>(f, "Label10")->text(), "45" + s().TabTXT(718));
 
     clic(f, "Command14");
     QCOMPARE(s().Code_Erreur_Saisie, 0);
@@ -208,6 +214,41 @@ class GenerateursTest : public QObject {
     QCOMPARE(cell(f->Grid2, 25, 1), QString("8.889"));
   }
 
+  // A box no generation can take is said, naming the box by its label; the grid keeps the rows
+  // of the last generation.
+  void absurdBoxesAreNamed() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    const struct {
+      const char* bouton;  // of the CALVORIN window
+      const char* fenetre;
+      const char* boite;
+      const char* texte;
+      int message;
+      QString nom;
+    } cas[] = {
+        {"Command29", "Form13", "Text4", "1e400", 180, "R"},
+        {"Command31", "Form14", "Text7", "1000000000", calvorin::kMsgRienAGenerer,
+         QString::fromUtf8("Nombre de cercles N")},
+        {"Command28", "Form12", "Text1", "-", 179, "Xa"},
+    };
+    for (const auto& c : cas) {
+      clic(f, c.bouton);
+      QWidget* w = fenetre(c.fenetre);
+      QVERIFY(w);
+      tape(w, "Text4", "10");
+      tape(w, "Text6", "3");
+      clic(w, "Command1");
+      const QStringList avant = ligne(control<QTableWidget>(w, "Grid5"), 1);
+      tape(w, c.boite, c.texte);
+      dialogs_->messages.clear();
+      clic(w, "Command1");
+      QCOMPARE(messages(), QStringList{err(c.message) + c.nom});
+      QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
+      QCOMPARE(ligne(control<QTableWidget>(w, "Grid5"), 1), avant);
+    }
+  }
+
   void refusalsAndTheirBoxes() {
     Form3* f = ouvre();
     QVERIFY(f);
@@ -228,7 +269,7 @@ class GenerateursTest : public QObject {
     QVERIFY(!fenetre("Form28"));
     QCOMPARE(cell(f->Grid2, 1, 1), QString());
 
-    // A point generator's refusal is a plain box titled with the product name.
+    // A point generator's refusal is an error box, titled as every error.
     dialogs_->messages.clear();
     clic(f, "Command28");
     QWidget* segment = fenetre("Form12");
@@ -236,8 +277,8 @@ class GenerateursTest : public QObject {
     tape(segment, "Text7", "100");
     clic(segment, "Command1");
     QCOMPARE(messages(), QStringList{err(4)});
-    QCOMPARE(dialogs_->messages.back().icon, MsgIcon::None);
-    QCOMPARE(dialogs_->messages.back().title, s().Nom_Produit);
+    QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
+    QCOMPARE(dialogs_->messages.back().title, s().messageTitle());
     QCOMPARE(boite(segment, "Text7"), QString("50"));
     QVERIFY(control<QTableWidget>(segment, "Grid5")->isVisible());
 
@@ -262,7 +303,7 @@ class GenerateursTest : public QObject {
     QCOMPARE(aide, QString());
   }
 
-  void quadrilateralCopiesZaAndTitlesItsNoRoomBox() {
+  void quadrilateralCopiesZaAndTitlesItsNoRoomBoxAsAnError() {
     Form3* f = ouvre();
     QVERIFY(f);
     for (int r = 1; r <= 49; ++r) remplitLigne(f->Grid5, r, {QString::number(r), "0", "0"});
@@ -282,7 +323,8 @@ class GenerateursTest : public QObject {
     clic(quad, "Command3");
     purge();
     QCOMPARE(messages(), QStringList{err(6)});
-    QCOMPARE(dialogs_->messages.back().title, err(11) + s().Nom_Produit);
+    // The title is that of every error, not another message glued to the product name.
+    QCOMPARE(dialogs_->messages.back().title, s().messageTitle());
     QVERIFY(fenetre("Form15"));
     QCOMPARE(cell(f->Grid5, 50, 1), QString());
   }
@@ -306,9 +348,12 @@ class GenerateursTest : public QObject {
     QCOMPARE(messages().size(), 1);
     QVERIFY(messages().front().startsWith(QString::fromUtf8("Fonction en cours de développement.")));
     QCOMPARE(s().window("Form29"), static_cast<QWidget*>(w));
+    // No strip to cut: said, naming the count; the strips listed stay.
     tape(w, "Text11", "0");
+    dialogs_->messages.clear();
     clic(w, "Command2");
-    QCOMPARE(cell(g, 1, 1), QString());
+    QCOMPARE(messages(), QStringList{err(calvorin::kMsgRienAGenerer) + "Nb tranches"});
+    QCOMPARE(cell(g, 1, 1), QString(" 0"));
   }
 
   void aDecimalCommaIsTypedAsAPoint() {

@@ -232,6 +232,12 @@ class Form18Test : public QObject {
          err(55), 1, 1},
         {"a required value left empty", [&] { ligne(f->Grid1, 2, {"Sable", "-10", "0.25", ""}); }, err(55), 1, 1},
         {"a supplement after an empty row", [&] { ligne(f->Grid2, 4, {"", "3"}); }, err(56), 2, 2},
+        // A field is judged before anything is stored: the record, the saved file and the 3D
+        // view keep the values that passed.
+        {"a field beyond the doubles", [&] { f->Text2->setText("1e400"); }, err(180) + "d suivant X", 0,
+         kValeurInvalide},
+        {"a field that is not wholly a number", [&] { f->Text3->setText("2,5x"); }, err(179) + "d' suivant Y", 0,
+         kValeurInvalide},
     };
     for (const Cas& c : cases) {
       clic(f, "Command17");  // "Annuler": the validated data again
@@ -251,14 +257,36 @@ class Form18Test : public QObject {
     QCOMPARE(GridAdapter(f->Grid1).Row(), 2);
     QCOMPARE(GridAdapter(f->Grid1).Col(), 4);
 
-    // A field that is not wholly a number, and the range checks, after the data are stored.
+    // A faulty field is the only fault said; the range checks run on data that passed, after
+    // they are stored.
     clic(f, "Command17");
     dialogs_->messages.clear();
     f->Text2->setText("2,5x");
     f->Text7->setText("0");
     clic(f, "Command2");
-    QCOMPARE(messages(), (QStringList{err(179) + "d suivant X", err(57)}));
+    QCOMPARE(messages(), QStringList{err(179) + "d suivant X"});
+    QCOMPARE(donnees(), valide);
+    f->Text2->setText("2");
+    dialogs_->messages.clear();
+    clic(f, "Command2");
+    QCOMPARE(messages(), QStringList{err(57)});
     QCOMPARE(Session::instance().Code_Erreur_Saisie, int(kPoidsEauNul));
+    QCOMPARE(donnees().Poids_Volumique_Eau_Dorima, 0.0);
+  }
+
+  // A grid template that cannot be read is said when the window first fills, naming the file,
+  // and not again when it fills anew; the other grid keeps its headings.
+  void aMissingHeadingTemplateIsSaidOncePerWindow() {
+    fs::remove(folder_->program() / "modules" / "Francais" / "drmgrid2.txt");
+    Form18* f = ouvre();
+    QVERIFY(f);
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages()[0].contains("drmgrid2.txt"), qPrintable(messages()[0]));
+    QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
+    QVERIFY(!cell(f->Grid1, 0, 1).isEmpty());
+    dialogs_->messages.clear();
+    clic(f, "Command17");  // "Annuler" fills the window again
+    QCOMPARE(messages(), QStringList{});
   }
 
   void tabValiderShowsTheLayerBasesBesideTheSupplements() {

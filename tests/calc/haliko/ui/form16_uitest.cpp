@@ -264,6 +264,7 @@ class Form16Test : public QObject {
     f = pieu(f, 2);
     QVERIFY(f);
     QCOMPARE(messages(), QStringList{err(kMessagePieuSansFichier)});
+    QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);  // no fault: the pile starts empty
     QCOMPARE(donnees().Pieu_Courant_Haliko, 2);
     QCOMPARE(donnees().Nb_Couches_Haliko, 0);
     QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
@@ -486,6 +487,39 @@ class Form16Test : public QObject {
   }
 
   // A module data file, the older "hlk" form included, read into the window.
+  // A field is judged before anything is stored: after a refusal the record, and so the saved
+  // file and the 3D view, keep the values that passed.
+  void aFaultyFieldStoresNothing() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    clic(f, "Command8");
+    QCOMPARE(messages().join("|"), QString());
+    const haliko::DonneesHaliko valide = donnees();
+    const struct {
+      const char* nom;
+      QLineEdit* Form16::*champ;
+      const char* texte;
+      int message;
+    } cases[] = {
+        {"a diameter beyond the doubles", &Form16::Text3, "1e400", 180},
+        {"a head level not wholly a number", &Form16::Text8, "1.5.2", 179},
+        {"a modulus no pile has", &Form16::Text5, "1e300", 180},
+    };
+    for (const auto& c : cases) {
+      QLineEdit* champ = f->*c.champ;
+      const QString avant = champ->text();
+      champ->setText(c.texte);
+      dialogs_->messages.clear();
+      clic(f, "Command8");
+      QCOMPARE(messages().size(), 1);
+      QVERIFY2(messages()[0].startsWith(err(c.message)), qPrintable(QString(c.nom) + ": " + messages()[0]));
+      QCOMPARE(Session::instance().Code_Erreur_Saisie, int(haliko::kValeurInvalide));
+      QVERIFY2(donnees() == valide, c.nom);
+      champ->setText(avant);
+    }
+  }
+
   void anOlderDataFileOpens() {
     const fs::path fichier = folder_->root() / "ancien.hlk";
     QVERIFY(!writeFileBytes(fichier, "Ancien\r\n0  0   0  0.5 /\r\n 1  0  7   0 \r\n-5 3 / 2E7\r\n 1 \r\n"

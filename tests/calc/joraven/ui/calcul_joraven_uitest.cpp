@@ -130,6 +130,7 @@ class CalculJoravenTest : public QObject {
     gelva::testing::freshSession(*folder_);
     gelva::testing::shipModuleFiles(*folder_, {"jrvres1.txt"});
     Session& s = Session::instance();
+    s.Dossier_Langue = "Francais";
     main_ = std::make_unique<QMainWindow>();
     main_->show();
     s.mainWindow = main_.get();

@@ -14,7 +14,7 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
-#include "base/text_writer.h"
+#include "base/file_io.h"
 #include "calc/joraven/bloc_joraven.h"
 #include "calc/joraven/section_joraven.h"
 #include "calc/joraven/ui/form20.h"
@@ -96,10 +96,9 @@ class Form20CalculTest : public QObject {
     ligne(f->Grid1, 1, {"Limon", "-3", "10", "0", "12000", "", "", "1", "0"});
     ligne(f->Grid1, 2, {"Sable", "-10", "10", "0", "30000", "", "", "1", "0"});
   }
-  std::string ecritSansCharges() {
-    TextWriter w;
-    joraven::Ecrit_Joraven_Sans_Charges(donnees(), w);
-    return w.bytes();
+  // The input the solver must get for the pile of remplitPieu without loads.
+  static std::string attenduSansCharges() {
+    return readFileBytes(fs::path(GELVA_FIXTURES) / "calc/joraven/quai_sans_charges.jrv", nullptr).value_or("<absent>");
   }
 
  private slots:
@@ -137,7 +136,7 @@ class Form20CalculTest : public QObject {
     clic(f, "Command19");
     QCOMPARE(messages().join("|"), QString());
     QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
-    QCOMPARE(ScratchProgramFolder::read(file("quai_1.jrv")), ecritSansCharges());
+    QCOMPARE(ScratchProgramFolder::read(file("quai_1.jrv")), attenduSansCharges());
     f->List2->setCurrentRow(0);
     clic(f, "Command21");
     results::Form10* w = results::Form10::loaded();

@@ -327,6 +327,27 @@ class Form20Test : public QObject {
     QCOMPARE(donnees(), avant);
   }
 
+  // A load option ticked with nothing behind it is refused at Valider, said once: the solver
+  // would run twice for nothing and the option would not come back from the file.
+  void aLoadOptionWithNothingBehindItIsRefused() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    for (int r = 1; r <= 2; ++r) ligne(f->Grid2, r, {"", ""});
+    ligne(f->Grid4, 1, {"", ""});
+    f->Check2->click();  // load files, none chosen
+    dialogs_->messages.clear();
+    clic(f, "Command5");
+    QCOMPARE(messages(), QStringList{err(joraven::kMessageChargesVides)});
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, int(joraven::kChargesVides));
+    f->Check2->click();
+    f->Check3->click();
+    dialogs_->messages.clear();
+    clic(f, "Command5");
+    QCOMPARE(messages(), QStringList{});
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 0);
+  }
+
   // The layer chooser opens afresh on column 1 only; for JORAVEN every choice writes "0" in
   // column 9, a database layer also its K, EM and alpha.
   void layerChooserFillsTheRow() {

@@ -100,8 +100,10 @@ class Form17Test : public QObject {
     folder_ = std::make_unique<ScratchProgramFolder>();
     fs::create_directories(folder_->root() / "Etudes 2026");
     dialogs_ = gelva::testing::freshSession(*folder_);
+    // The automatic assistant has the HALIKO and JORAVEN windows read the piles: their templates too.
     gelva::testing::shipModuleFiles(*folder_, {"qndgrid1.txt", "qndgrid2.txt", "qndgrid3.txt", "qndgrid4.txt",
-                                               "qndgrid5.txt"});
+                                               "qndgrid5.txt", "hlkgrid1.txt", "hlkgrid2.txt", "hlkgrid3.txt",
+                                               "hlkgrid4.txt", "hlkgrid5.txt", "jrvgrid1.txt"});
     Session::instance().Dossier_Langue = "Francais";
     main_ = gelva::testing::startedMainWindow();
     main_->showNormal();
@@ -161,6 +163,35 @@ class Form17Test : public QObject {
     QCOMPARE(Session::instance().Code_Erreur_Saisie, 1);
     QCOMPARE(donnees().Nb_Pieux_Quendra, avant.Nb_Pieux_Quendra);
     QCOMPARE(donnees().Pieux[2].R, avant.Pieux[2].R);
+  }
+
+  // The reference level goes to the solver as typed: typed with a French comma it is a number,
+  // a text that is no number is refused with nothing stored, a blank one stands for none.
+  void referenceLevelIsANumberOrBlank() {
+    Form17* f = ouvre();
+    remplit(f);
+    clic(f, "Command23");
+    const quendra::DonneesQuendra avant = donnees();
+    f->Text2->clear();
+    QTest::keyClicks(f->Text2, "cote 2,5");
+    QCOMPARE(f->Text2->text(), QString(" 2.5"));
+    dialogs_->messages.clear();
+    clic(f, "Command23");
+    QCOMPARE(messages(), QStringList{});
+    QCOMPARE(donnees().Cote_Reference_Quendra, std::string(" 2.5"));
+
+    f->Text2->setText("-1e");
+    clic(f, "Command23");
+    QCOMPARE(messages(), QStringList{err(179) + QString::fromUtf8("Cote de référence")});
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, int(quendra::kCoteInvalide));
+    QCOMPARE(donnees().Cote_Reference_Quendra, std::string(" 2.5"));
+    QCOMPARE(donnees().Nb_Pieux_Quendra, avant.Nb_Pieux_Quendra);
+
+    f->Text2->setText("");
+    dialogs_->messages.clear();
+    clic(f, "Command23");
+    QCOMPARE(messages(), QStringList{});
+    QCOMPARE(donnees().Cote_Reference_Quendra, std::string());
   }
 
   void rangeChecksShowOneBoxEach() {

@@ -241,16 +241,18 @@ class Form21Test : public QObject {
     struct Cas {
       const char* what;
       std::function<void(Form21*)> change;
-      int message;
+      QString message;
       int onglet;
       QTableWidget* Form21::*grille;
     };
     const QList<Cas> cas = {
         {"a gap in the surfaces and the segments", [](Form21* f) { ligne(f->Grid3, 3, {"1", "1", "1", "1", "1", "0", "1"}); colonne(f->Grid2, 4, {"1", "1", "1"}); },
-         88, 2, &Form21::Grid3},
-        {"a segment's length not a number", [](Form21* f) { colonne(f->Grid2, 2, {"4m", "0.002", "2"}); }, 87, 3,
-         &Form21::Grid2},
-        {"a gap in the detached nodes", [](Form21* f) { ligne(f->Grid6, 1, {"4", "", "7"}); }, 91, 5, &Form21::Grid6},
+         err(88), 2, &Form21::Grid3},
+        // Letters are said to be no number, naming the cell.
+        {"a segment's length not a number", [](Form21* f) { colonne(f->Grid2, 2, {"4m", "0.002", "2"}); },
+         err(179) + "2 : Longueur (m)", 3, &Form21::Grid2},
+        {"a gap in the detached nodes", [](Form21* f) { ligne(f->Grid6, 1, {"4", "", "7"}); }, err(91), 5,
+         &Form21::Grid6},
     };
     for (const Cas& c : cas) {
       clic(f, "Command38");  // Annuler: the validated data again
@@ -259,7 +261,7 @@ class Form21Test : public QObject {
       dialogs_->messages.clear();
       f->SSTab1->setCurrentIndex(0);
       clic(f, "Command12");
-      QVERIFY2(messages() == QStringList{err(c.message)}, qPrintable(QString(c.what) + ": " + messages().join("|")));
+      QVERIFY2(messages() == QStringList{c.message}, qPrintable(QString(c.what) + ": " + messages().join("|")));
       QCOMPARE(f->SSTab1->currentIndex(), c.onglet);
       QVERIFY(f->SSTab1->currentWidget()->isAncestorOf(f->*c.grille));
       QCOMPARE(donnees().Titre_Sartovine, titre);
@@ -274,18 +276,24 @@ class Form21Test : public QObject {
     ligne(f->Grid1, 2, {"Argile", "-12", "8000", "0.5"});
     f->Text7->clear();
     QTest::keyClicks(f->Text7, "2,5");  // a decimal comma typed is the point
+    // A field that is not a number is refused alone, before anything is stored.
+    const std::string theta = donnees().Theta_Sartovine;
     f->Text5->setText("x");
+    dialogs_->messages.clear();
+    QVERIFY(f->Valider() != 0);
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages()[0].startsWith(err(179)) && messages()[0].contains(QString::fromUtf8("Thêta")),
+             qPrintable(messages().join("|")));
+    QCOMPARE(donnees().Theta_Sartovine, theta);
+    // The range checks run on data that passed, stored as typed all the same.
+    f->Text5->setText("0");
     dialogs_->messages.clear();
     QVERIFY(f->Valider() != 0);
     const QStringList m = messages();
     QVERIFY(m.contains(err(kMessageAxeIncomplet) + "ZP"));
     QVERIFY(m.contains(QString::fromUtf8("La valeur nu de la couche 2 doit être strictement comprise entre 0 et 0,5.")));
-    bool champ = false;
-    for (const QString& t : m) champ |= t.startsWith(err(179)) && t.contains(QString::fromUtf8("Thêta"));
-    QVERIFY2(champ, qPrintable(m.join("|")));
-    // The data are stored as typed all the same.
     QCOMPARE(donnees().ZP_Sartovine, std::string());
-    QCOMPARE(donnees().Theta_Sartovine, std::string("x"));
+    QCOMPARE(donnees().Theta_Sartovine, std::string("0"));
     QCOMPARE(donnees().Nb_Subdivisions_Sartovine, 2.5);
   }
 

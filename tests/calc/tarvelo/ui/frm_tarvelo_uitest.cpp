@@ -373,7 +373,8 @@ class FrmTarveloTest : public QObject {
     const QList<Case> cases = {
         {"empty width", [](FrmTarvelo* f) { f->Text1->setText(""); }, s.TabERR(181)},
         {"negative width", [](FrmTarvelo* f) { f->Text1->setText("-2"); }, s.TabERR(181)},
-        {"width not a number", [](FrmTarvelo* f) { f->Text1->setText("1.5.2"); }, s.TabERR(181)},
+        // Letters are said to be no number, naming the field by its caption.
+        {"width not a number", [](FrmTarvelo* f) { f->Text1->setText("1.5.2"); }, s.TabERR(179) + "Largeur  B"},
         {"values without a layer name",
          [](FrmTarvelo* f) {
            GridAdapter g(f->Grid1);

@@ -96,6 +96,8 @@ class ResultatsTarveloTest : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     dialogs_ = gelva::testing::freshSession(*folder_);
+    gelva::testing::shipModuleFiles(*folder_, {"tvqgrid1.txt", "tvqpres1.txt", "tvqres1.txt"});
+    Session::instance().Dossier_Langue = "Francais";
     main_ = gelva::testing::startedMainWindow();
     main_->resize(1200, 900);
   }

@@ -750,9 +750,11 @@ class Form49Test : public QObject {
          {}, [this] { return donnees().Couches[1].Kp == "1.2"; }},
         {"diameter 1,5 pasted", [](Form49* w) { w->Text1->clear(); w->Text1->insert("1,5"); }, {},
          [this] { return donnees().Diametre_Pieu == 1.5; }},
-        {"a diameter that is not wholly a number", [](Form49* w) { w->Text1->setText("1.5.2"); }, err(119)},
+        // Letters are said to be no number, not an empty or a wrong value.
+        {"a diameter that is not wholly a number", [](Form49* w) { w->Text1->setText("ab1.5.2"); },
+         err(179) + QString::fromUtf8("Diamètre du pieu")},
         {"an empty kp", [](Form49* w) { setCell(w->Grid1, 2, 5, ""); }, err(55)},
-        {"a kp that is not wholly a number", [](Form49* w) { setCell(w->Grid1, 2, 5, "1.2.3"); }, err(55)},
+        {"a kp that is not wholly a number", [](Form49* w) { setCell(w->Grid1, 2, 5, "1.2.3"); }, err(179) + "2 : "},
         {"a diameter no pile has", [](Form49* w) { w->Text1->setText("1e300"); },
          err(180) + QString::fromUtf8("Diamètre du pieu")},
         {"a pl* no soil has", [](Form49* w) { setCell(w->Grid1, 1, 3, "1e300"); }, err(180) + "1 : "},
@@ -781,15 +783,25 @@ class Form49Test : public QObject {
     }
   }
 
-  // Each fault is said once, by its own message.
-  void anEmptyDiameterIsSaidOnce() {
-    Form49* w = sound();
-    dialogs_->files.push_back(path("Quai.gvx"));
-    QVERIFY(commands()->Enregistrer_Projet_Sous());
-    w->Text1->setText("");
-    dialogs_->messages.clear();
-    QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages().count(err(119)), 1);
+  // Each fault is said once, by its own message, and by no other.
+  void aFaultyDiameterIsSaidOnce() {
+    const struct {
+      const char* diametre;
+      int message;
+    } cases[] = {{"", 119}, {"1e8", 197}};
+    for (const auto& c : cases) {
+      cleanup();
+      init();
+      Form49* w = sound();
+      dialogs_->files.push_back(path("Quai.gvx"));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      w->Text1->setText(c.diametre);
+      dialogs_->messages.clear();
+      QVERIFY(!w->Command19_Click());
+      // The fault, then the calculation's refusal.
+      QCOMPARE(messages().size(), 2);
+      QCOMPARE(messages().first(), err(c.message));
+    }
   }
 };
 

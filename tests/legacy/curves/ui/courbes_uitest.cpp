@@ -147,7 +147,8 @@ class CourbesTest : public QObject {
     e.haliko->section = "0.2";
     Form34::charge(e);
     QCOMPARE(dialogues->messages.size(), size_t(1));
-    QCOMPARE(dialogues->messages[0].title, QString::fromUtf8("contrôleGELVA"));
+    // An error titled as every error, not a word glued to the product name.
+    QCOMPARE(dialogues->messages[0].title, Session::instance().messageTitle());
     QCOMPARE(dialogues->messages[0].text, Session::instance().TabERR(39));
     QCOMPARE(dialogues->messages[0].icon, MsgIcon::Critical);
   }

@@ -18,6 +18,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_run.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/session_page_context.h"
 #include "results/point_store.h"
@@ -193,6 +194,24 @@ class OstrivalTest : public QObject {
     f->Command(3)->click();
     QVERIFY(f->Command(4)->isEnabled());
     QVERIFY(fs::exists(study() / "pieu_1.xy.D01"));
+  }
+
+  // While another calculation runs, "Combiner" is refused and says so; the working folder and
+  // the files stay as they were.
+  void aCombinationDuringAnotherRunIsRefusedAloud() {
+    Form44* f = chosen(study() / "pieu_1_yy.D01");
+    QVERIFY(f);
+    solver("standin_ostrival");
+    Session& s = Session::instance();
+    const fs::path avant = fs::current_path();
+    s.Calcul_En_Cours = true;
+    f->Command(3)->click();
+    s.Calcul_En_Cours = false;
+    QCOMPARE(messages(), QStringList{s.TabERR(kMsgCalculEnCours)});
+    QCOMPARE(dialogs().messages.back().icon, MsgIcon::Critical);
+    QCOMPARE(fs::current_path(), avant);
+    QVERIFY(!fs::exists(study() / "pieu_1.xy.D01"));
+    QVERIFY(f->Command(5)->isEnabled());
   }
 
   void theChartsShowTheCurvesAndMoveThemBetweenTheLists() {
@@ -406,6 +425,7 @@ class OstrivalTest : public QObject {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
+    s.statusHelpSink = {};  // the hint lives no longer than this test
     QCOMPARE(hint, s.TabTXT(893));
   }
 };

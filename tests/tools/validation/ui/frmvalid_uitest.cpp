@@ -130,7 +130,7 @@ class FrmvalidTest : public QObject {
         QCOMPARE(dialogs_->messages.size(), size_t(1));
         QCOMPARE(dialogs_->messages[0].text, s.TabERR(126));
         QCOMPARE(dialogs_->messages[0].title, s.TabERR(37));
-        QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Exclamation);  // "Attention" is a warning's title
       }
     }
   }
