@@ -10,6 +10,10 @@
 #include "base/file_error.h"
 #include "charts/modele_graphe.h"
 
+namespace gelva {
+class Champs;
+}
+
 namespace gelva::haliko {
 
 // The pile-head table as Grid2 shows it: the label, field 1, field 2 of each point.
@@ -32,6 +36,10 @@ FileError litTetePieu(const std::filesystem::path& b01, TetePieu& t);
 // head's less field 2 (the depth below the head). Rows 0..n, columns 0..4; row n and column
 // 4 empty. `coteTete` is read for its leading number, 0 when it has none.
 charts::DonneesGraphe profilsIncrement(const std::vector<std::string>& lignes, int k, std::string_view coteTete);
+
+// The level of an increment-table row as the imports list it: field 8 with three decimals;
+// "" when the row has no field 8.
+std::string niveauIncrement(const Champs& champs);
 
 // The increments a calculation of NPAS steps gives: 1 + |NPAS|.
 int nombreIncrements(std::string_view npas);

@@ -199,6 +199,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();
+        cell.offered = results.quantityCount(k) > 0;
         if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
           cell.chart = &ch->picture();

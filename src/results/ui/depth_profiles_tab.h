@@ -44,7 +44,7 @@ class OngletProfils : public QWidget {
   ~OngletProfils() override;
 
   // The point table the profiles read; nothing is drawn from it while it is not set.
-  void setPoints(const ostrival::PointStore* points) { points_ = points; }
+  void setPoints(const results::PointStore* points) { points_ = points; }
   // The module of the results window the tab stands in (SARTOVINE's depths are abscissas).
   void setModule(int module) { module_ = module; }
 
@@ -62,7 +62,7 @@ class OngletProfils : public QWidget {
  private:
   EntreeProfil entree(int n) const;
 
-  const ostrival::PointStore* points_ = nullptr;
+  const results::PointStore* points_ = nullptr;
   int module_ = 0;
   ImageProfils* picture4_;
   std::array<QComboBox*, 8> combos_{};

@@ -48,7 +48,7 @@
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/listing_view.h"
 #include "results/ui/picture_box.h"
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -549,6 +549,7 @@ void Form10::remplitGrille(QTableWidget* grid, const ResultGrid& contents) {
   const int columns = std::max(1, static_cast<int>(contents.columnCount()));
   g.setCols(columns);
   g.setRows(static_cast<int>(contents.rowCount()));
+  grid->setRowHeight(0, twips::px(ResultGrid::kHeadingRowHeight));
   // The cells are written with the model quiet, then the view told once of the whole grid
   // instead of once per cell.
   QSignalBlocker quiet(grid->model());
@@ -649,6 +650,15 @@ bool Form10::tabVisible(int tab) const { return sstab1_->isTabVisible(tab); }
 QString Form10::tabCaption(int tab) const { return sstab1_->tabText(tab); }
 int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
+
+QString Form10::quantityText(int k) const {
+  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
+}
+
+int Form10::quantityCount(int k) const {
+  // Entry 0 hides the chart; the others name quantities.
+  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
+}
 
 int Form10::codeCalcul() const {
   const RoutinesModule* r = routines_.routines(module_);

@@ -142,7 +142,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString listingPath() const override { return Fichier_Listing; }
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
-  QString quantityText(int) const override { return {}; }
+  QString quantityText(int k) const override;
+  int quantityCount(int k) const override;
   const printing::PainterPicture* sketch() const override { return croquis_.get(); }
   int codeCalcul() const override;
 

@@ -84,6 +84,7 @@ struct LineLook {
   double height = 0, y = 0;
 };
 std::vector<LineLook> looks(QTextDocument& doc) {
+  const qreal width = doc.textWidth();
   doc.setTextWidth(100000);
   (void)doc.size();
   std::vector<LineLook> out;
@@ -109,6 +110,7 @@ std::vector<LineLook> looks(QTextDocument& doc) {
   }
   // The empty block after the last break is no line of the listing.
   if (!out.empty()) out.pop_back();
+  doc.setTextWidth(width);
   return out;
 }
 
@@ -233,10 +235,11 @@ class Form10Test : public QObject {
     for (size_t k : {size_t{0}, size_t{1}, size_t{0}}) {
       if (k != static_cast<size_t>(w->Text1()->text().toInt() - 1)) QTest::mouseClick(w->Command6(), Qt::LeftButton);
       const ListingSection& section = listing.sections[k];
+      // Each line in its tag's font, an empty one too: its paragraph has that font as well,
+      // so an untagged empty line after a title is as high as the base font, not the title.
       QTextDocument reference;
       {
-        QTextCursor cursor(&reference);
-        for (const ListingLine& line : section.lines) {
+        auto formatOf = [](const ListingLine& line) {
           const FontSpec police = listingDisplayFont(line);
           QFont font(QString::fromStdString(police.name));
           font.setPointSizeF(police.size);
@@ -245,10 +248,17 @@ class Form10Test : public QObject {
           font.setUnderline(police.underline);
           QTextCharFormat format;
           format.setFont(font);
-          cursor.insertText(QString::fromStdString(line.text) + "\n", format);
+          return format;
+        };
+        QTextCursor cursor(&reference);
+        cursor.setBlockCharFormat(formatOf(section.lines.front()));
+        for (size_t i = 0; i < section.lines.size(); ++i) {
+          cursor.insertText(QString::fromStdString(section.lines[i].text), formatOf(section.lines[i]));
+          cursor.insertBlock(QTextBlockFormat(), formatOf(section.lines[std::min(i + 1, section.lines.size() - 1)]));
         }
       }
-      std::unique_ptr<QTextDocument> shown(w->RichTextBox1()->document()->clone());
+      // The box's own document: a copy would lose its first paragraph's format.
+      QTextDocument* shown = w->RichTextBox1()->document();
       QCOMPARE(shown->toPlainText(), reference.toPlainText());
       const std::vector<LineLook> want = looks(reference), got = looks(*shown);
       QCOMPARE(got.size(), want.size());
@@ -257,6 +267,8 @@ class Form10Test : public QObject {
         QVERIFY2(got[i].fonts == want[i].fonts, qPrintable(where));
         QVERIFY2(got[i].height == want[i].height && got[i].y == want[i].y, qPrintable(where));
       }
+      // The empty line under "Titre" (Arial 16) stands in the base font's height.
+      if (k == 0) QVERIFY(got[1].height < got[0].height);
       QCOMPARE(w->RichTextBox1()->palette().color(QPalette::Base), QColor(255, 255, 206));
     }
   }
@@ -273,6 +285,7 @@ class Form10Test : public QObject {
       const GridAdapter g(w->Grid1());
       QCOMPARE(g.Rows(), static_cast<int>(grid->rowCount()));
       QCOMPARE(g.Cols(), static_cast<int>(grid->columnCount()));
+      QCOMPARE(w->Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
       for (int c = 0; c < g.Cols(); ++c) {
         QCOMPARE(g.TextMatrix(0, c), QString::fromStdString(grid->headings[static_cast<size_t>(c)]));
         for (int r = 1; r < g.Rows(); ++r) {

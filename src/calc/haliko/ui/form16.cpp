@@ -593,8 +593,10 @@ void Form16::parcourt(int sens) {
 }
 
 void Form16::Command29_Click() {
-  GridAdapterTexts t5{GridAdapter(Grid5)};
-  haliko::rafraichitCotes(donnees(), t5);
+  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
+      t5{GridAdapter(Grid5)};
+  haliko::GrillesHaliko g{t1, t2, t3, t4, t5};
+  haliko::rafraichitCotes(ecran(), g);
 }
 
 void Form16::Command43_Click() {
