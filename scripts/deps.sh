@@ -8,7 +8,7 @@ packages=(
   qt6-translations-l10n
   libgtest-dev googletest
   locales
-  clang libfuzzer-14-dev
+  clang libfuzzer-14-dev libclang-rt-14-dev
   xvfb xauth poppler-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
 )

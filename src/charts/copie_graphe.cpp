@@ -26,6 +26,10 @@ void Copie_Graphique(const ModeleGraphe& s, ModeleGraphe& t, int16_t serie) {
   t.typeGraphe = s.typeGraphe;
   t.setDonnees(s.donnees());
   for (int c = 1; c <= s.nbColonnes(); ++c) t.setEtiquetteColonne(c, s.etiquetteColonne(c));
+  // The texts of single points go with the data.
+  for (int c = 1; c <= s.nbCourbes(); ++c)
+    for (int r = 0; r < s.nbLignes(); ++r)
+      if (std::string e = s.etiquettePoint(c, r); !e.empty()) t.setEtiquettePoint(c, r, std::move(e));
   // 2, 3: major grid pens, legend.
   t.axes[kAxeX].stylePrincipal = s.axes[kAxeX].stylePrincipal;
   t.axes[kAxeY].stylePrincipal = s.axes[kAxeY].stylePrincipal;
@@ -53,12 +57,14 @@ void Copie_Graphique(const ModeleGraphe& s, ModeleGraphe& t, int16_t serie) {
   t.titre.police = s.titre.police;
   t.fond.styleCadre = s.fond.styleCadre;
   t.fond.largeurCadre = s.fond.largeurCadre;
-  // 11: series-name labels on the columns labelled otherwise than "C" + their number.
+  // 11: series-name labels on the columns labelled otherwise than "C" + their number. A curve
+  // whose points carry texts of their own keeps those, placed as in the chart copied, rather
+  // than its name on every point.
   for (int i = 1; i <= t.nbColonnes(); ++i) {
     if (t.etiquetteColonne(i) == "C" + std::to_string(i)) continue;
     Serie* b = t.serie(i);
     if (!b) continue;
-    b->etiquettes.actives = true;
+    b->etiquettes.actives = !t.aEtiquettesPoints((i + 1) / 2);
     b->etiquettes.taille = 6;
     if (const Serie* a = s.serie(i)) b->etiquettes.emplacement = a->etiquettes.emplacement;
     b->etiquettes.remplissage = 0;

@@ -137,4 +137,25 @@ ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, d
   return {Element::Graphe};
 }
 
+Rect placeEtiquette(double px, double py, double largeur, double hauteur, int emplacement, const Rect& cadre) {
+  constexpr double kEcart = 3;
+  Rect r;
+  switch (emplacement) {
+    case 1:
+      r = {px - largeur / 2, py + kEcart, largeur, hauteur};
+      break;
+    case 2:
+      r = {px - kEcart - largeur, py - hauteur / 2, largeur, hauteur};
+      break;
+    case 3:
+      r = {px + kEcart, py - hauteur / 2, largeur, hauteur};
+      break;
+    default:
+      r = {px - largeur / 2, py - kEcart - hauteur, largeur, hauteur};
+  }
+  r.x = std::max(cadre.x, std::min(r.x, cadre.x + cadre.largeur - largeur));
+  r.y = std::max(cadre.y, std::min(r.y, cadre.y + cadre.hauteur - hauteur));
+  return r;
+}
+
 }  // namespace gelva::charts

@@ -38,6 +38,12 @@ Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);
 // Height in pixels of a line of text in a font of `taille` points.
 double hauteurTexte(float taille);
 
+// Where a label of `largeur` x `hauteur` stands beside the point (px, py), by its place
+// (EtiquettesPoints::emplacement): 0 above it, 1 below, 2 on its left, 3 on its right, a
+// few pixels off the point; centred on the point across the other way; moved inside `cadre`
+// (the chart) where it would stand out of it, so that a label at a curve's end is not cut.
+Rect placeEtiquette(double px, double py, double largeur, double hauteur, int emplacement, const Rect& cadre);
+
 enum class Element { Graphe, Titre, Legende, Axe, Serie, Point, Trace };
 
 struct ElementTrouve {

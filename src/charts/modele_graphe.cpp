@@ -9,6 +9,14 @@
 
 namespace gelva::charts {
 
+namespace {
+// Unique across models, so that a view can tell one table from another.
+uint64_t nouvelleVersion() {
+  static std::atomic<uint64_t> versions{0};
+  return ++versions;
+}
+}  // namespace
+
 double valeurTexte(const std::string& texte) { return Val(texte); }
 
 void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
@@ -16,8 +24,8 @@ void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
   for (const auto& ligne : donnees) colonnes = std::max(colonnes, ligne.size());
   for (auto& ligne : donnees) ligne.resize(colonnes);
   donnees_ = std::move(donnees);
-  static std::atomic<uint64_t> versions{0};
-  version_ = ++versions;
+  etiquettesPoints_.clear();
+  version_ = nouvelleVersion();
   colonnes_ = static_cast<int>(colonnes);
   for (int axe = 0; axe < 2; ++axe) {
     Etendue& e = etendues_[static_cast<size_t>(axe)];
@@ -51,6 +59,27 @@ void ModeleGraphe::setEtiquetteColonne(int colonne, std::string texte) {
   while (etiquettes_.size() < static_cast<size_t>(colonne))
     etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));
   etiquettes_[static_cast<size_t>(colonne - 1)] = std::move(texte);
+}
+
+std::string ModeleGraphe::etiquettePoint(int courbe, int ligne) const {
+  if (courbe < 1 || ligne < 0 || static_cast<size_t>(courbe) > etiquettesPoints_.size()) return {};
+  const auto& textes = etiquettesPoints_[static_cast<size_t>(courbe - 1)];
+  return static_cast<size_t>(ligne) < textes.size() ? textes[static_cast<size_t>(ligne)] : std::string();
+}
+
+bool ModeleGraphe::aEtiquettesPoints(int courbe) const {
+  if (courbe < 1 || static_cast<size_t>(courbe) > etiquettesPoints_.size()) return false;
+  const auto& textes = etiquettesPoints_[static_cast<size_t>(courbe - 1)];
+  return std::any_of(textes.begin(), textes.end(), [](const std::string& t) { return !t.empty(); });
+}
+
+void ModeleGraphe::setEtiquettePoint(int courbe, int ligne, std::string texte) {
+  if (courbe < 1 || courbe > nbCourbes() || ligne < 0 || ligne >= nbLignes()) return;
+  if (etiquettesPoints_.size() < static_cast<size_t>(courbe)) etiquettesPoints_.resize(static_cast<size_t>(courbe));
+  auto& textes = etiquettesPoints_[static_cast<size_t>(courbe - 1)];
+  if (textes.size() <= static_cast<size_t>(ligne)) textes.resize(static_cast<size_t>(ligne) + 1);
+  textes[static_cast<size_t>(ligne)] = std::move(texte);
+  version_ = nouvelleVersion();
 }
 
 std::string ModeleGraphe::texte(int ligne, int colonne) const {

@@ -78,11 +78,12 @@ struct Axe {
   std::string format;  // number mask of the labels; empty: the general form
 };
 
-// Series-name labels on the points of a series.
+// Series-name labels on the points of a series. Their size and place serve the texts written
+// beside single points too (ModeleGraphe::etiquettePoint), whether or not they are on.
 struct EtiquettesPoints {
   bool actives = false;
   float taille = 6;
-  int emplacement = 0;
+  int emplacement = 0;  // 0 above the point, 1 below, 2 left of it, 3 right of it
   int remplissage = 0;
   int composant = 4;  // 4: the series name
 };
@@ -138,6 +139,16 @@ class ModeleGraphe {
   std::string etiquetteColonne(int colonne) const;
   void setEtiquetteColonne(int colonne, std::string texte);
 
+  // A text written beside one point of a curve (the curve window numbers its points): curve
+  // from 1, row from 0; "" where there is none. It stands in the size and at the place the
+  // curve's series (its X column, series 2 x courbe - 1) gives its point labels. The texts
+  // belong to the data: the next setDonnees removes them, and a change of them counts as a
+  // change of data.
+  std::string etiquettePoint(int courbe, int ligne) const;
+  void setEtiquettePoint(int courbe, int ligne, std::string texte);
+  // Whether some point of the curve carries a text of its own.
+  bool aEtiquettesPoints(int courbe) const;
+
   // A cell as text ("" when empty) and as a value (none when empty); row and column from 0.
   std::string texte(int ligne, int colonne) const;
   std::optional<double> valeur(int ligne, int colonne) const;
@@ -158,6 +169,7 @@ class ModeleGraphe {
   int colonnes_ = 0;
   std::vector<Serie> series_;
   std::vector<std::string> etiquettes_;
+  std::vector<std::vector<std::string>> etiquettesPoints_;  // by curve, then row
 };
 
 // A value of a cell's text: its leading number with a point; 0 when it has none.

@@ -12,7 +12,7 @@
 namespace gelva::printing {
 namespace {
 
-using ostrival::Marque_Sans_Valeur;
+using results::Marque_Sans_Valeur;
 
 // Digits of the integer part.
 int digits(double x) {
@@ -128,11 +128,11 @@ struct Zone {
 
 void plotProfile(Canvas& c, const PageContext& ctx, const CompleteGraphInputs& in, const Zone& z, int column,
                  double W, double H) {
-  const ostrival::PointStore& store = *in.store;
-  const int points = std::min<int>(store.Trace_Nb_Courbes, ostrival::PointStore::kPoints);
+  const results::PointStore& store = *in.store;
+  const int points = std::min<int>(store.Trace_Nb_Courbes, results::PointStore::kPoints);
   std::vector<int> increments;
   for (const auto& entry : in.increments) increments.push_back(incrementNumber(entry));
-  auto usable = [](int n) { return n >= 1 && n <= ostrival::PointStore::kCurves; };
+  auto usable = [](int n) { return n >= 1 && n <= results::PointStore::kCurves; };
 
   // Extremes, seeded with the first value found; missing values are stepped over.
   const auto range = store.valueRange(increments, column, false);
@@ -184,7 +184,8 @@ void plotProfile(Canvas& c, const PageContext& ctx, const CompleteGraphInputs& i
     if (d > store.Trace_X_Max + 1e-9) break;
     gridLine(z.Gz + 0.09 * z.Lz, y(d), right, y(d));
     c.Line(x0 - 0.01 * z.Lz, y(d), x0 + 0.01 * z.Lz, y(d));
-    c.PrintAt(z.Gz + 0.001 * z.Lz, z.Tz + 0.03 * z.Hz + sD * d, Format(d - store.Trace_Origine, "#####.#"));
+    // Each depth is labelled with its level, as the results window's profiles label it.
+    c.PrintAt(z.Gz + 0.001 * z.Lz, z.Tz + 0.03 * z.Hz + sD * d, Format(store.Trace_Origine - d, "#####.#"));
   }
 
   c.PrintAt(z.Gz + 0.85 * z.Lz, z.Tz + 0.025 * z.Hz,

@@ -17,6 +17,9 @@ struct ChartCell {
   bool visible = false;
   const Picture* chart = nullptr;
   GridTexts data;              // data[r - 1][c - 1]: the chart's data cell (r, c) as text
+  // A chart the module never uses (its chooser offers no quantity) takes no column: the
+  // others share the frame's width.
+  bool offered = true;
 };
 
 // How the largest and smallest values are written under the charts: the results window's

@@ -5,21 +5,24 @@
 namespace gelva::printing {
 
 namespace {
-constexpr double kLeft = 0.25, kTop = 0.1, kHeight = 0.8;
-constexpr double kFrameRight = 0.95;
+constexpr double kFrameLeft = 0.05, kFrameRight = 0.95, kTop = 0.1, kHeight = 0.8;
 }  // namespace
 
 PicturePlace graphicPicturePlace(double scaleWidth, double scaleHeight, double pictureWidth,
                                  double pictureHeight) {
   if (!(pictureWidth > 0) || !(pictureHeight > 0)) return {};
-  PicturePlace p{kLeft * scaleWidth, kTop * scaleHeight, 0, kHeight * scaleHeight};
+  PicturePlace p{0, kTop * scaleHeight, 0, kHeight * scaleHeight};
   p.width = p.height * pictureWidth / pictureHeight;
-  // Wider than about 1.3 : 1 it would run over the title block and off the page.
-  const double room = (kFrameRight - kLeft) * scaleWidth;
+  // A picture wider than the frame is scaled down to its width, and stands in the middle of
+  // the height it leaves.
+  const double room = (kFrameRight - kFrameLeft) * scaleWidth;
   if (p.width > room) {
+    const double full = p.height;
     p.height *= room / p.width;
     p.width = room;
+    p.y += (full - p.height) / 2;
   }
+  p.x = kFrameLeft * scaleWidth + (room - p.width) / 2;
   return p;
 }
 

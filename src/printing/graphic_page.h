@@ -1,6 +1,6 @@
 #pragma once
 // The 3D view's print: a landscape page in centimetres with its frame and title block, the
-// picture beside the title column, one document.
+// picture in the middle of the frame, one document.
 #include "printing/canvas.h"
 #include "printing/page_context.h"
 
@@ -10,9 +10,10 @@ struct PicturePlace {
   double x = 0, y = 0, width = 0, height = 0;
 };
 
-// From 0.25 of the page width and 0.1 of its height, 0.8 of the height high and as wide as
-// the picture's proportions give; a picture too wide for the frame is scaled down, its
-// proportions kept, to end at the frame's right edge. Nothing for a picture without size.
+// From 0.1 of the page's height, 0.8 of the height high and as wide as the picture's
+// proportions give, in the middle of the frame's width (the page has no title column beside
+// it); a picture too wide for the frame is scaled down to its width, its proportions kept,
+// and stands in the middle of the height. Nothing for a picture without size.
 PicturePlace graphicPicturePlace(double scaleWidth, double scaleHeight, double pictureWidth,
                                  double pictureHeight);
 

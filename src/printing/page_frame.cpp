@@ -53,11 +53,12 @@ void Imprime_Cadre_Page(Canvas& c, CadreRecord& f, const PageContext& ctx) {
       const double y = k == 50 ? P : f.Cadre_Entete + k * rowStep;
       c.Line(L, y, R, y);
     }
-    const double columnStep = (R - L) / 8;
-    for (int k = 0; k <= 8; ++k) {
-      const double x = k == 8 ? R : L + k * columnStep;
-      c.Line(x, f.Cadre_Entete, x, P);
-    }
+    std::vector<double> rules = f.Colonnes_Quadrillage;
+    if (rules.empty())
+      for (int k = 1; k < 8; ++k) rules.push_back(L + k * (R - L) / 8);
+    c.Line(L, f.Cadre_Entete, L, P);
+    for (const double x : rules) c.Line(x, f.Cadre_Entete, x, P);
+    c.Line(R, f.Cadre_Entete, R, P);
   }
 
   if (ctx.logo) c.PaintPicture(*ctx.logo, L + 0.02 * R, P + 0.01 * B, 0.06 * R, 0.06 * R);

@@ -2,6 +2,7 @@
 // The frame of portrait table and listing pages: border, header band with the print title and
 // the study, footer band with the logo, product, maker, authors, page number and project file.
 #include <string>
+#include <vector>
 
 #include "printing/canvas.h"
 #include "printing/page_context.h"
@@ -14,6 +15,9 @@ struct CadreRecord {
   double Cadre_Largeur = 0, Cadre_Filet_Affaire = 0, Cadre_Entete = 0, Cadre_Pied = 0;
   double Cadre_Marge = 0, Cadre_Ligne = 0, Pas_Colonnes = 0, Pas_Lignes = 0;
   int Cadre_Quadrillage = 0;
+  // The x of the rules between the table's columns, when a table sets its own; empty: eight
+  // columns of one width.
+  std::vector<double> Colonnes_Quadrillage;
   int Numero_Page = 1;
   std::string Titre_Cadre;
 

@@ -9,8 +9,10 @@ namespace gelva::printing {
 namespace {
 
 constexpr int kRowSlots = 50;
-// Blank kept between a cell's text and each of its column's rules, a fraction of the column.
-constexpr double kCellPadding = 0.03;
+// The size the page heading leaves, the table's unless its texts need less.
+constexpr double kTableSize = 10;
+// Blank kept between a cell's text and each of its column's rules, a fraction of the frame.
+constexpr double kCellPadding = 0.006;
 
 struct TableTemplates {
   const char* table1;
@@ -45,66 +47,87 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
   c.setOrientation(Orientation::Portrait);
   f.setPortraitEdges(c);
   f.Cadre_Quadrillage = 1;
+  f.Colonnes_Quadrillage.clear();
+
+  // The table as it prints: DORIMA's first two columns joined as "a|b" at the left of the
+  // first column; then only the columns that hold a heading or a value.
+  const bool joined = ctx.Module_Courant == 2 && table == 1;
+  auto heading = [&](size_t k) { return k < headings.size() ? Trim(headings[k]) : std::string(); };
+  GridTexts rows;  // printed texts, rows[0] the headings
+  size_t columns = 0;
+  for (const auto& row : cells) columns = std::max(columns, row.size());
+  const size_t printed = joined && columns > 0 ? columns - 1 : columns;
+  rows.assign(cells.size(), std::vector<std::string>(printed));
+  for (size_t r = 0; r < cells.size(); ++r)
+    for (size_t k = 0; k < printed; ++k) {
+      if (r == 0) {
+        rows[r][k] = heading(k);
+        continue;
+      }
+      auto cell = [&](size_t col) { return col < cells[r].size() ? Trim(cells[r][col]) : std::string(); };
+      rows[r][k] = joined && k == 0 ? Trim(cell(0) + "|" + cell(1)) : cell(joined ? k + 1 : k);
+    }
+  std::vector<size_t> shown;
+  for (size_t k = 0; k < printed; ++k)
+    if (std::any_of(rows.begin(), rows.end(), [k](const auto& row) { return !row[k].empty(); })) shown.push_back(k);
+
+  // One size for the whole table: the page's, or less when the widest text of each column
+  // could not stand side by side; each column as wide as its widest text, the room left
+  // shared between them, the frame's rules following them.
+  c.setFontSize(kTableSize);
+  const double width = f.Cadre_Droite - f.Cadre_Gauche;
+  const double padding = kCellPadding * width;
+  std::vector<double> needed(shown.size());
+  double texts = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (const auto& row : rows) needed[i] = std::max(needed[i], c.TextWidth(row[shown[i]]));
+    texts += needed[i];
+  }
+  const double room = width - 2 * padding * static_cast<double>(shown.size());
+  const double scale = texts > room && texts > 0 && room > 0 ? room / texts : 1;
+  const double tableSize = kTableSize * scale;
+  double extra = width;
+  for (double& n : needed) {
+    n = n * scale + 2 * padding;
+    extra -= n;
+  }
+  std::vector<double> left(shown.size());
+  double x = f.Cadre_Gauche;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    needed[i] += std::max(0.0, extra) / static_cast<double>(shown.size());
+    left[i] = x;
+    x += needed[i];
+    if (i + 1 < shown.size()) f.Colonnes_Quadrillage.push_back(x);
+  }
   Imprime_Cadre_Page(c, f, ctx);
   specif3(c, f, ctx);
-
   f.Cadre_Ligne = f.Cadre_Entete + 0.003 * f.Cadre_Bas;
   f.Pas_Lignes = (f.Cadre_Pied - f.Cadre_Entete) / kRowSlots;
-  f.Cadre_Marge = f.Cadre_Gauche + 0.012 * f.Cadre_Droite;
-  f.Pas_Colonnes = (f.Cadre_Droite - f.Cadre_Gauche) / 8;
-
-  // Centred on the width of the text as it is, printed trimmed. A text wider than its column
-  // takes a smaller size, just enough to keep within the column's rules; the headings all take
-  // the size the widest of them needs.
-  const double size = c.font.size;
-  auto middle = [&](int k) { return f.Cadre_Marge + f.Pas_Colonnes / 2 + k * f.Pas_Colonnes; };
-  auto fitting = [&](int k, const std::string& text) {
-    const double left = f.Cadre_Gauche + k * f.Pas_Colonnes;
-    const double room =
-        2 * (std::min(middle(k) - left, left + f.Pas_Colonnes - middle(k)) - kCellPadding * f.Pas_Colonnes);
-    const double width = c.TextWidth(Trim(text));
-    return width > room && room > 0 ? size * room / width : size;
+  c.setFontSize(tableSize);
+  auto print = [&](int slot, size_t i, const std::string& text) {
+    const double y = f.Cadre_Ligne + slot * f.Pas_Lignes;
+    if (joined && shown[i] == 0 && slot > 0)
+      c.PrintAt(left[i] + padding, y, text);
+    else
+      c.PrintAt(left[i] + (needed[i] - c.TextWidth(text)) / 2, y, text);
   };
-  auto centred = [&](int slot, int k, const std::string& text, double at) {
-    c.setFontSize(at);
-    c.PrintAt(middle(k) - c.TextWidth(text) / 2, f.Cadre_Ligne + slot * f.Pas_Lignes, Trim(text));
-    c.setFontSize(size);
-  };
-  auto heading = [&](size_t k) { return k < headings.size() ? headings[k] : std::string(); };
-  const size_t columns = cells.empty() ? 0 : cells.front().size();
-  double headingSize = size;
-  for (size_t k = 0; k < columns; ++k) headingSize = std::min(headingSize, fitting(static_cast<int>(k), heading(k)));
-  const bool joined = ctx.Module_Courant == 2 && table == 1;  // DORIMA: columns 0 and 1 as "a|b"
-
   int s = -1;
-  for (const auto& row : cells) {
+  for (const auto& row : rows) {
     ++s;
-    int k = 0;
-    std::string kept;
-    for (size_t col = 0; col < row.size(); ++col) {
-      if (s == kRowSlots) {
-        c.NewPage();
-        ++f.Numero_Page;
-        Imprime_Cadre_Page(c, f, ctx);
-        specif3(c, f, ctx);
-        for (size_t h = 0; h < row.size(); ++h) centred(0, static_cast<int>(h), heading(h), headingSize);
-        s = 1;
-      }
-      if (s == 0) {
-        centred(0, k, heading(static_cast<size_t>(k)), headingSize);
-      } else if (joined && col == 0) {
-        kept = row[col];
-        --k;
-      } else if (joined && col == 1) {
-        c.PrintAt(f.Cadre_Gauche + c.TextWidth("."), f.Cadre_Ligne + s * f.Pas_Lignes,
-                  Trim(Trim(kept) + "|" + Trim(row[col])));
-      } else {
-        centred(s, k, row[col], fitting(k, row[col]));
-      }
-      ++k;
+    if (s == kRowSlots) {
+      c.NewPage();
+      ++f.Numero_Page;
+      Imprime_Cadre_Page(c, f, ctx);
+      specif3(c, f, ctx);
+      c.setFontSize(tableSize);
+      for (size_t i = 0; i < shown.size(); ++i) print(0, i, rows[0][shown[i]]);
+      s = 1;
     }
+    for (size_t i = 0; i < shown.size(); ++i) print(s, i, row[shown[i]]);
   }
+  c.setFontSize(kTableSize);
   f.Cadre_Quadrillage = 0;
+  f.Colonnes_Quadrillage.clear();
 }
 
 }  // namespace gelva::printing

@@ -1,6 +1,7 @@
 #pragma once
 // Result tables printed on ruled portrait pages: the headings of a print template on row 0 of
-// every page, then 49 grid rows a page, each cell centred in its column.
+// every page, then 49 grid rows a page, each cell centred in its column; the columns that hold
+// something, each as wide as its widest text, in one size for the whole table.
 #include <string>
 #include <vector>
 

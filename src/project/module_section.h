@@ -74,6 +74,9 @@ class ModuleSection {
 
   // The title the module's study carries, printed in the page frame; "" when it has none.
   virtual std::string studyTitle() const { return {}; }
+  // The level the module's depths count from (JORAVEN's pile-head reference level), as its
+  // numeric value; 0 for a module that keeps none.
+  virtual double referenceLevel() const { return 0; }
 
   // The pile the data hold, for the modules that keep up to ten piles (1..10, the others in
   // side files beside the project); 0 for the other modules.

@@ -20,6 +20,7 @@
 //   static int couches(const Donnees&);                    optional: n, the layer rows, when they
 //                                                          are not the presence count
 //   static std::string titre(const Donnees&);              optional: the study's title
+//   static double coteReference(const Donnees&);           optional: the level depths count from
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -52,6 +53,12 @@ class RecordSection : public ModuleSection {
       return Module::titre(d_);
     else
       return {};
+  }
+  double referenceLevel() const override {
+    if constexpr (requires { Module::coteReference(d_); })
+      return Module::coteReference(d_);
+    else
+      return 0;
   }
 
   // The rows' layer references are written from the database's Ref_Sols row.

@@ -10,8 +10,8 @@
 namespace gelva::results {
 namespace {
 
-using ostrival::Marque_Sans_Valeur;
-using ostrival::PointStore;
+using results::Marque_Sans_Valeur;
+using results::PointStore;
 
 // Graduation runs stop after this many ticks whatever their step.
 constexpr int kGraduationsMax = 1000;
@@ -77,7 +77,7 @@ DessinProfil dessine(const EntreeProfil& e) {
     d.pasDeCourbe = true;
     return d;
   }
-  const ostrival::PointStore& p = *e.points;
+  const results::PointStore& p = *e.points;
   const printing::ProfileScale s = printing::profileScale(lo, hi);
   lo = s.vmin;
   hi = s.vmax;

@@ -9,7 +9,8 @@ namespace gelva::results {
 
 VerticalAxis verticalAxisFor(int module, std::string_view joravenReferenceLevel) {
   VerticalAxis axis;
-  if (module == kHaliko || module == kJoraven || module == kSartovine || module == kOstrival) axis.sign = -1;
+  // Depths plot downwards; SARTOVINE's abscissa runs along its beam and plots as it is.
+  if (module == kHaliko || module == kJoraven || module == kOstrival) axis.sign = -1;
   if (module == kJoraven)
     axis.offset = isNumber(joravenReferenceLevel) ? std::optional<double>(Val(joravenReferenceLevel)) : std::nullopt;
   return axis;

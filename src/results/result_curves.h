@@ -29,8 +29,9 @@ struct CurveArrays {
   const ChartTable& quantity(int q) const { return columns[static_cast<size_t>(q - 1)]; }
 };
 
-// Vertical value of a point: sign * coordinate + offset. Profiles of HALIKO, JORAVEN,
-// SARTOVINE and the combination charts plot downwards; JORAVEN from its reference level.
+// Vertical value of a point: sign * coordinate + offset. Profiles of HALIKO, JORAVEN and the
+// combination charts plot downwards; JORAVEN from its reference level. SARTOVINE's coordinate
+// is the abscissa along the beam, not a depth.
 struct VerticalAxis {
   double sign = 1;
   std::optional<double> offset = 0;  // nothing: a reference level that is not a number

@@ -104,6 +104,20 @@ TEST(ChartCopy, ASelectedSeriesEitherChartLacksIsSkipped) {
   }
 }
 
+// Texts on single points go with the copy; their curve names no other point.
+TEST(ChartCopy, PointTextsAreCopiedInPlaceOfNamesOnEveryPoint) {
+  ModeleGraphe s = source();
+  s.setEtiquetteColonne(5, "TN final");
+  s.setEtiquetteColonne(9, "TN initial");
+  s.setEtiquettePoint(3, 1, "TN final");
+  ModeleGraphe t = target();
+  Copie_Graphique(s, t, 0);
+  EXPECT_EQ(t.etiquettePoint(3, 1), "TN final");
+  EXPECT_FALSE(t.serie(5)->etiquettes.actives);
+  EXPECT_EQ(t.serie(5)->etiquettes.emplacement, 5);
+  EXPECT_TRUE(t.serie(9)->etiquettes.actives);
+}
+
 TEST(ChartCopy, SeriesNameLabelsOnColumnsWithALabelOfTheirOwn) {
   ModeleGraphe s = source();
   s.setEtiquetteColonne(5, "Sable");

@@ -98,3 +98,20 @@ TEST(ChartLayout, TicksInsideThePlotAndTheirBandFitsTheLabels) {
     for (double v : d->graduationsY.valeurs) EXPECT_TRUE(d->zone.contient(d->zone.x, d->py(v)));
   }
 }
+
+// A label beside its point: above, below, left or right, a few pixels off it, and kept inside
+// the chart at a curve's end.
+TEST(DispositionGraphe, LabelsStandOnTheSideTheirPlaceNames) {
+  const Rect graphe{0, 0, 400, 300};
+  struct Cas {
+    double px, py;
+    int emplacement;
+    Rect attendu;
+  } cas[] = {{100, 200, 0, {90, 177, 20, 20}}, {100, 200, 1, {90, 203, 20, 20}}, {100, 200, 2, {77, 190, 20, 20}},
+             {100, 200, 3, {103, 190, 20, 20}}, {100, 200, 7, {90, 177, 20, 20}},
+             {395, 10, 0, {380, 0, 20, 20}},    // at the top right corner
+             {5, 295, 2, {0, 280, 20, 20}}};    // at the bottom left corner
+  for (const Cas& c : cas)
+    EXPECT_EQ(placeEtiquette(c.px, c.py, 20, 20, c.emplacement, graphe), c.attendu) << c.px << " " << c.emplacement;
+}
+

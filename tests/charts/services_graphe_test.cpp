@@ -76,6 +76,25 @@ TEST(ChartServices, SetUpReadsBack) {
   EXPECT_FLOAT_EQ(h.rapportTrace, 0.92f);
 }
 
+// Point labels belong to the table they were written for.
+TEST(ChartServices, PointLabelsGoWithTheirData) {
+  ModeleGraphe m;
+  m.setDonnees({{1.0, 2.0, 5.0, 6.0}, {3.0, 4.0, 7.0, 8.0}});
+  const uint64_t avant = m.versionDonnees();
+  m.setEtiquettePoint(2, 1, " 2");
+  EXPECT_NE(m.versionDonnees(), avant);  // a view draws the new label
+  for (auto [courbe, ligne] : {std::pair{0, 0}, {3, 0}, {1, -1}, {1, 2}}) {
+    m.setEtiquettePoint(courbe, ligne, "x");  // no such point: nothing kept
+    EXPECT_EQ(m.etiquettePoint(courbe, ligne), "") << courbe << " " << ligne;
+  }
+  EXPECT_EQ(m.etiquettePoint(2, 1), " 2");
+  EXPECT_EQ(m.etiquettePoint(1, 1), "");
+  const ModeleGraphe copie = m;
+  EXPECT_EQ(copie.etiquettePoint(2, 1), " 2");
+  m.setDonnees({{1.0, 2.0, 5.0, 6.0}, {3.0, 4.0, 7.0, 8.0}});
+  EXPECT_EQ(m.etiquettePoint(2, 1), "");
+}
+
 TEST(ChartServices, ASingleSeriesKeepsItsFormat) {
   ModeleGraphe g = chartWith(table({{1}}));
   g.serie(1)->styleTrait = 6;

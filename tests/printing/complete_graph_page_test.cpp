@@ -47,7 +47,7 @@ TEST(CompleteGraphPage, ScaleRoundsToNiceBoundsWithItsOwnExponent) {
 // Two increments, depths 0 to 10 in column 2; column 3 from 0 to 1234, column 4 from -5 to 5,
 // column 5 above 100000, column 6 with a missing value, column 7 going back up at point 4.
 struct Store {
-  ostrival::PointStore store;
+  results::PointStore store;
   Store() {
     for (int n : {3, 7}) {
       for (int j = 1; j <= 5; ++j) {
@@ -68,7 +68,7 @@ struct Store {
   }
 };
 
-CompleteGraphInputs inputs(const ostrival::PointStore& store, std::array<int, 5> chosen) {
+CompleteGraphInputs inputs(const results::PointStore& store, std::array<int, 5> chosen) {
   CompleteGraphInputs in;
   in.store = &store;
   in.increments = {"Incrément  3", "Incrément  7"};
@@ -104,7 +104,7 @@ TEST(CompleteGraphPage, FiveProfilesMatchTheirDisplayList) {
 }
 
 // The curve segments of a single profile: lines drawn 3 wide (colours on).
-std::vector<std::string> curveSegments(const ostrival::PointStore& store, int chosen) {
+std::vector<std::string> curveSegments(const results::PointStore& store, int chosen) {
   RecordingCanvas c;
   auto in = inputs(store, {chosen, 0, 0, 0, 0});
   in.increments = {"Incrément  3"};
@@ -120,6 +120,17 @@ TEST(CompleteGraphPage, MissingValuesAndRisingDepthsBreakTheCurve) {
   EXPECT_EQ(curveSegments(s.store, 4).size(), 2u + 1u);  // no segment to or from point 3
   EXPECT_EQ(curveSegments(s.store, 5).size(), 4u + 1u);  // ends at point 5: point 6 is higher
   for (const auto& op : curveSegments(s.store, 4)) EXPECT_EQ(op.find("-9999"), std::string::npos) << op;
+}
+
+// The depth graduations read levels below the reference level, as on screen.
+TEST(CompleteGraphPage, DepthLabelsAreLevelsBelowTheReference) {
+  Store s;
+  s.store.Trace_Origine = 2.5;
+  RecordingCanvas c;
+  imprim_graph_complet(c, samplePageContext(4), inputs(s.store, {1, 0, 0, 0, 0}));
+  const std::string t = c.text();
+  for (const char* level : {"|2.5|", "|1.5|", "|-7.5|"}) EXPECT_NE(t.find(level), std::string::npos) << level;
+  EXPECT_EQ(t.find("|7.5|"), std::string::npos);
 }
 
 TEST(CompleteGraphPage, IncrementsOutsideTheStoreAreNotPlotted) {

@@ -95,6 +95,29 @@ TEST(FiveChartPage, TwoVisibleChartsHalikoPileThreeAndComments) {
   EXPECT_EQ(c.documents(), 0);  // the caller ends the document
 }
 
+// TARVELO offers three charts: three columns across the frame, none left empty.
+TEST(FiveChartPage, ChartsNotOfferedTakeNoColumn) {
+  NamedPicture chart("MSChart4");
+  FiveChartInputs in;
+  for (size_t k = 0; k < 5; ++k) in.cells[k] = {k < 3 ? "q ELU" : "Aucune", k < 3, &chart, {{"1", "1"}}, k < 3};
+  RecordingCanvas c;
+  imprim_graph5(c, samplePageContext(7), in);
+  const std::string t = c.text();
+  EXPECT_EQ(operationsStarting(c, "picture MSChart4").size(), 3u);
+  EXPECT_EQ(t.find("Aucune"), std::string::npos);
+  // Each picture under the caption band, the extremes about the size of the charts' labels.
+  for (const std::string& op : operationsStarting(c, "picture MSChart4"))
+    EXPECT_GT(testing::operationNumbers(op.substr(std::string("picture MSChart4").size()))[1], 0.1 * c.ScaleHeight()) << op;
+  EXPECT_NE(t.find("Arial 7 - |Max = "), std::string::npos);
+  // The third column ends on the frame's right edge.
+  const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  const double third = 0.05 * W + 2 * 0.3 * W;
+  EXPECT_NE(t.find("line " + recordedNumber(third) + " " + recordedNumber(0.05 * H) + " " +
+                   recordedNumber(third + 0.3 * W) + " " + recordedNumber(0.05 * H)),
+            std::string::npos)
+      << t;
+}
+
 // A landscape page whose printable width is 27.7 cm.
 class NarrowPage : public RecordingCanvas {
  public:

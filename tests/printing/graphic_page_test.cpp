@@ -39,18 +39,19 @@ TEST(GraphicPage, WindaxelPageHasItsStudyTitleAndNoGraphicTitle) {
   EXPECT_EQ(c.documents(), 1);
 }
 
-// The landscape page is 29.7 x 21.001 cm: the picture starts at 7.425 cm, 2.1 cm down, and
-// the frame ends at 28.215 cm.
+// The landscape page is 29.7 x 21.001 cm, its frame from 1.485 to 28.215 cm: the picture
+// stands 2.1 cm down, 0.8 of the height high, in the middle of the frame's width; a wider one
+// takes the frame's width and stands in the middle of that height.
 TEST(GraphicPage, PictureKeepsItsProportionsAndStaysInsideTheFrame) {
   struct Case {
     double width, height;
     const char* op;
   } cases[] = {
-      {500, 450, "picture vue 3D 7.425 2.1 18.667 16.801"},     // fits: 0.8 of the height high
-      {100, 100, "picture vue 3D 7.425 2.1 16.801 16.801"},
-      {1000, 300, "picture vue 3D 7.425 2.1 20.79 6.237"},      // wide: scaled to the frame's edge
-      {1237, 1000, "picture vue 3D 7.425 2.1 20.782 16.801"},   // just fits
-      {1238, 1000, "picture vue 3D 7.425 2.1 20.79 16.793"},    // just too wide
+      {500, 450, "picture vue 3D 5.516 2.1 18.667 16.801"},
+      {100, 100, "picture vue 3D 6.45 2.1 16.801 16.801"},
+      {1000, 300, "picture vue 3D 1.485 6.491 26.73 8.019"},     // wide: the frame's width
+      {1591, 1000, "picture vue 3D 1.485 2.1 26.73 16.801"},     // just fits
+      {1592, 1000, "picture vue 3D 1.485 2.105 26.73 16.79"},    // just too wide
   };
   for (const auto& k : cases) {
     const RecordingCanvas c = page(1, k.width, k.height);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "printing/display_list.h"
 #include "printing/page_context_fixture.h"
 #include "printing/recording_canvas.h"
+#include "base/number_forms.h"
 #include "translation/heading_template.h"
 
 namespace gelva::printing {
@@ -61,61 +66,90 @@ TEST(TablePrint, FiftyDataRowsTakeTwoPagesEachFramedOnce) {
   EXPECT_EQ(f.Numero_Page, 2);
 }
 
+// The rules between the columns of the first page, left edge to right edge.
+std::vector<double> columnRules(const RecordingCanvas& c, const CadreRecord& f) {
+  std::vector<double> x;
+  for (const std::string& op : operationsStarting(c, "line ")) {
+    if (op == "page") break;
+    const auto n = testing::operationNumbers(op);
+    if (n.size() >= 4 && n[0] == n[2] && std::abs(n[1] - f.Cadre_Entete) < 1e-3 && std::abs(n[3] - f.Cadre_Pied) < 1e-3)
+      x.push_back(n[0]);
+  }
+  return x;
+}
+
+// The texts between the page's heading and its footer, on its first page.
+std::vector<testing::RecordedText> tableTexts(const RecordingCanvas& c, const CadreRecord& f) {
+  std::vector<testing::RecordedText> out;
+  for (const auto& t : recordedTexts(c))
+    if (t.y >= f.Cadre_Ligne && t.y < f.Cadre_Pied) out.push_back(t);
+  return out;
+}
+
 TEST(TablePrint, DorimaJoinsItsFirstTwoColumnsAtTheLeft) {
   RecordingCanvas c;
   CadreRecord f;
   GridTexts g = {{"", "", ""}, {" 1 ", " 2.5 ", "7"}};
   Imprim_Tableau(c, f, samplePageContext(2), g, {"a", "b", "c"}, 1);
   expectDisplayList("table_dorima_join.txt", c.text());
-  const auto cells = operationsStarting(c, "text ");
-  // The last two texts: the joined cell at L + width of "." and column 2 centred in slot 1.
-  ASSERT_GE(cells.size(), 2u);
-  const std::string joined = cells[cells.size() - 2];
-  EXPECT_EQ(joined.substr(0, joined.find(' ', 5)), "text " + recordedNumber(f.Cadre_Gauche + c.TextWidth(".")));
-  EXPECT_NE(joined.find("|1|2.5|"), std::string::npos);
-  const double slot1 = f.Cadre_Marge + 1.5 * f.Pas_Colonnes - c.TextWidth("7") / 2;
-  EXPECT_EQ(cells.back().substr(0, cells.back().find(' ', 5)), "text " + recordedNumber(slot1));
+  // Two printed columns: the joined cell at the left of the first, column 2 centred in the
+  // second, each under its heading.
+  const auto rules = columnRules(c, f);
+  ASSERT_EQ(rules.size(), 3u);
+  const auto texts = tableTexts(c, f);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].text, "a");
+  EXPECT_EQ(texts[1].text, "b");
+  EXPECT_EQ(texts[2].text, "1|2.5");
+  EXPECT_LT(texts[2].x - rules[0], 0.02 * (rules[2] - rules[0]));
+  EXPECT_EQ(texts[3].text, "7");
+  EXPECT_NEAR(texts[3].x + c.TextWidth("7") / 2, (rules[1] + rules[2]) / 2, 1e-3);
 }
 
-TEST(TablePrint, CellsCentreOnTheirWidthAsStoredAndPrintTrimmed) {
-  RecordingCanvas c;
-  CadreRecord f;
-  GridTexts g = {{"", ""}, {"12  ", "x"}};
-  Imprim_Tableau(c, f, samplePageContext(1), g, {}, 1);
-  const auto cells = operationsStarting(c, "text ");
-  const double x = f.Cadre_Marge + f.Pas_Colonnes / 2 - c.TextWidth("12  ") / 2;
-  EXPECT_EQ(cells[cells.size() - 2].substr(0, cells[cells.size() - 2].find(" |")),
-            "text " + recordedNumber(x) + " " + recordedNumber(f.Cadre_Ligne + f.Pas_Lignes) + " Arial 10 -");
-  EXPECT_NE(cells[cells.size() - 2].find("|12|"), std::string::npos);
-}
-
-// A value wider than its column takes a smaller size, just enough to stand within the column's
-// rules, and the headings all take the size the widest needs; a value that fits keeps the
-// table's size.
-TEST(TablePrint, TextsWiderThanTheirColumnShrinkWithinIt) {
-  RecordingCanvas c;
-  CadreRecord f;
-  const std::string wide(30, '8');
-  GridTexts g = {{"", "", ""}, {"-10.25", wide, "-10.25"}};
-  Imprim_Tableau(c, f, samplePageContext(8), g, {"z (m)", "QELScqp (kN) au pas de calcul", "Qs"}, 1);
-  int cells = 0;
-  for (const auto& t : recordedTexts(c)) {
-    if (t.y < f.Cadre_Ligne) continue;  // the frame's heading
-    if (t.y >= f.Cadre_Pied) continue;  // its footer
-    const int k = static_cast<int>((t.x - f.Cadre_Gauche) / f.Pas_Colonnes);
-    const double left = f.Cadre_Gauche + k * f.Pas_Colonnes;
-    const double saved = c.font.size;
-    c.setFontSize(t.size);
-    const double width = c.TextWidth(t.text);
-    c.setFontSize(saved);
-    EXPECT_GE(t.x, left) << t.text;
-    EXPECT_LE(t.x + width, left + f.Pas_Colonnes) << t.text;
-    const bool heading = t.y < f.Cadre_Ligne + f.Pas_Lignes / 2;
-    if (heading) EXPECT_LT(t.size, 10) << t.text;
-    else EXPECT_EQ(t.size == 10, t.text == "-10.25") << t.text << " at " << t.size;
-    ++cells;
+// One size for the whole table, the page's when everything fits; each column as wide as its
+// widest text, no column left empty, each text trimmed and centred within its rules.
+TEST(TablePrint, OneSizeForTheTableAndColumnsAsWideAsTheirTexts) {
+  struct Case {
+    const char* what;
+    GridTexts grid;
+    std::vector<std::string> headings;
+    size_t columns;
+    bool smaller;
+  };
+  const std::string wide(30, '8'), wider(70, '8');
+  const Case cases[] = {
+      {"a wide value widens its column", {{"", "", ""}, {"-10.25", wide, "-10.25"}},
+       {"z (m)", "QELScqp (kN) au pas de calcul", "Qs"}, 3, false},
+      {"values too wide together take one smaller size", {{"", "", ""}, {wider, wider, "1"}}, {"a", "b", "c"}, 3, true},
+      {"an empty column prints nothing", {{"", "", "", ""}, {"1", "  ", "3", ""}, {"2", "", "4", ""}},
+       {"a", "", "c", ""}, 2, false},
+      {"cells trimmed", {{"", ""}, {"12  ", "x"}}, {}, 2, false},
+  };
+  for (const Case& k : cases) {
+    RecordingCanvas c;
+    CadreRecord f;
+    Imprim_Tableau(c, f, samplePageContext(8), k.grid, k.headings, 1);
+    const auto rules = columnRules(c, f);
+    ASSERT_EQ(rules.size(), k.columns + 1) << k.what;
+    EXPECT_NEAR(rules.front(), f.Cadre_Gauche, 1e-3) << k.what;
+    EXPECT_NEAR(rules.back(), f.Cadre_Droite, 1e-3) << k.what;
+    std::optional<double> size;
+    for (const auto& t : tableTexts(c, f)) {
+      EXPECT_EQ(t.text, Trim(t.text)) << k.what;
+      if (!size) size = t.size;
+      EXPECT_EQ(t.size, *size) << k.what << ": " << t.text;
+      const double saved = c.font.size;
+      c.setFontSize(t.size);
+      const double width = c.TextWidth(t.text);
+      c.setFontSize(saved);
+      const auto column = std::upper_bound(rules.begin(), rules.end(), t.x);
+      ASSERT_TRUE(column != rules.begin() && column != rules.end()) << k.what << ": " << t.text;
+      EXPECT_LE(t.x + width, *column + 1e-3) << k.what << ": " << t.text;
+      EXPECT_NEAR(t.x + width / 2, (*column + *(column - 1)) / 2, 0.01) << k.what << ": " << t.text;
+    }
+    ASSERT_TRUE(size) << k.what;
+    EXPECT_EQ(*size < 10, k.smaller) << k.what << ": " << *size;
   }
-  EXPECT_EQ(cells, 6);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/dorima/section_dorima.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/joraven/section_joraven.h"
+#include "calc/quendra/section_quendra.h"
+#include "calc/sartovine/section_sartovine.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "scratch_folder.h"
@@ -101,6 +106,26 @@ TEST(ProjectSections, ANewProjectHoldsTheRealTarveloAndWindaxelSections) {
   EXPECT_EQ(p.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
   p.resetModules();
   EXPECT_TRUE(p.modulesToShow().empty());
+}
+
+// The study a printed page names: every module's own title (CALVORIN and DORIMA pages once
+// printed "Etude :" with nothing after it).
+template <class Section, class SetTitle>
+std::string studyTitleOf(SetTitle set) {
+  Section section;
+  set(section.donnees());
+  return section.studyTitle();
+}
+
+TEST(ProjectSections, EveryModuleNamesItsStudyByItsTitle) {
+  EXPECT_EQ(studyTitleOf<calvorin::SectionCalvorin>([](auto& d) { d.Titre_Calvorin = "Dallage"; }), "Dallage");
+  EXPECT_EQ(studyTitleOf<dorima::SectionDorima>([](auto& d) { d.Titre_Dorima = "Remblai"; }), "Remblai");
+  EXPECT_EQ(studyTitleOf<haliko::SectionHaliko>([](auto& d) { d.Titre_Haliko = "Pieu P1"; }), "Pieu P1");
+  EXPECT_EQ(studyTitleOf<joraven::SectionJoraven>([](auto& d) { d.Titre_Joraven = "Tete"; }), "Tete");
+  EXPECT_EQ(studyTitleOf<quendra::SectionQuendra>([](auto& d) { d.Titre_Quendra = "Groupe"; }), "Groupe");
+  EXPECT_EQ(studyTitleOf<sartovine::SectionSartovine>([](auto& d) { d.Titre_Sartovine = "Longrine"; }), "Longrine");
+  EXPECT_EQ(studyTitleOf<SectionTarvelo>([](auto& d) { d.Titre_Tarvelo = "Semelle"; }), "Semelle");
+  EXPECT_EQ(studyTitleOf<SectionWindaxel>([](auto& d) { d.Titre_Pieu = "Pieu fore"; }), "Pieu fore");
 }
 
 TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {

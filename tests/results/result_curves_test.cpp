@@ -64,13 +64,15 @@ TEST(ResultCurves, LoadCurveOneWhenNoneIsChosen) {
   EXPECT_EQ(a.quantity(1)[0], (Row{30, 0, 30, 0, e}));
 }
 
+// Depths plot downwards, JORAVEN's from its reference level; CALVORIN and DORIMA read levels
+// and SARTOVINE an abscissa along its beam, plotted as they are.
 TEST(ResultCurves, PlotProfilesDownwardsFromTheReferenceLevel) {
   struct Case {
     int module;
     std::string reference;
     Cell vertical;
   } cases[] = {
-      {kCalvorin, "", 4.5},   {kDorima, "", 4.5},     {kHaliko, "", -4.5},       {kSartovine, "", -4.5},
+      {kCalvorin, "", 4.5},   {kDorima, "", 4.5},     {kHaliko, "", -4.5},       {kSartovine, "", 4.5},
       {kOstrival, "", -4.5},  {kJoraven, "2", -2.5},  {kJoraven, " 2.0 ", -2.5}, {kJoraven, "", e},
       {kJoraven, "bas", e},
   };

@@ -57,10 +57,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // promotion; 202 and 203 the combination charts' reading; 204 a JORAVEN pile's eleventh load
   // file; 205 to 207 the curve windows' unsaved project, unreadable table and closed data
   // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
-  // module is removed or emptied; 214 to 216 a project open in another copy and files changed
+  // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress;
+  // 214 to 216 a project open in another copy and files changed
   // by another program; 217 validation pairs whose marked copy would replace another case's
-  // file. Text 1050 names a curve of the load-combination chart, 1052 is
-  // the QUENDRA window's caption. Every entry has its line.
+  // file. Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
+  // SARTOVINE beam, 1052 is the QUENDRA window's caption. Every entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

@@ -77,4 +77,29 @@ Plan PlanTassement(const TableTassements& table, const DonneesCalvorin& d, std::
   return plan;
 }
 
+CadragePlan cadragePlan(const Plan& plan, double gauche, double haut, double largeur, double hauteur) {
+  CadragePlan c;
+  if (plan.points.empty()) return c;
+  double xmax = plan.points.front().x, ymax = plan.points.front().y;
+  c.xmin = xmax;
+  c.ymin = ymax;
+  for (const PointPlan& p : plan.points) {
+    c.xmin = std::min(c.xmin, p.x);
+    c.ymin = std::min(c.ymin, p.y);
+    xmax = std::max(xmax, p.x);
+    ymax = std::max(ymax, p.y);
+  }
+  const double ex = xmax - c.xmin, ey = ymax - c.ymin;
+  // One point, or points on a line: the scale of the extent there is, the plan centred.
+  if (ex > 0 && ey > 0)
+    c.echelle = std::min(largeur / ex, hauteur / ey);
+  else if (ex > 0)
+    c.echelle = largeur / ex;
+  else if (ey > 0)
+    c.echelle = hauteur / ey;
+  c.x0 = gauche + (largeur - c.echelle * ex) / 2;
+  c.y0 = haut + hauteur - (hauteur - c.echelle * ey) / 2;
+  return c;
+}
+
 }  // namespace gelva::calvorin

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/file_error.h"
@@ -50,6 +51,17 @@ struct Plan {
 // out. Each is labelled with its settlement negated, in the scientific form.
 Plan PlanTassement(const TableTassements& table, const DonneesCalvorin& d, std::string_view niveauChoisi,
                    Tassement tassement, bool bulles, std::string_view titre);
+
+// Where the points of a plan stand in a box (y growing downwards): X and Y at one scale, so
+// that a square load stays square, the plan centred in the box.
+struct CadragePlan {
+  double echelle = 0;  // box units per metre
+  double x0 = 0, y0 = 0, xmin = 0, ymin = 0;
+  std::pair<double, double> position(const PointPlan& p) const {
+    return {x0 + (p.x - xmin) * echelle, y0 - (p.y - ymin) * echelle};
+  }
+};
+CadragePlan cadragePlan(const Plan& plan, double gauche, double haut, double largeur, double hauteur);
 
 // The next colour code after `code`: 33, 34, ... 127, then 33 again.
 int codeSuivant(int code);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "printing/chart_page.h"
+#include "project/module_descriptors.h"
 #include "scene3d/qb_color.h"
 
 namespace gelva::calvorin {
@@ -33,23 +34,17 @@ void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const pri
   c.setBold(false);
   c.PrintCentred(x0 + l / 2, y0 + h * 0.02, plan.titre);
 
-  double xmin = 0, xmax = 0, ymin = 0, ymax = 0, bmax = 0;
-  bool premier = true;
-  for (const PointPlan& p : plan.points) {
-    xmin = premier ? p.x : std::min(xmin, p.x);
-    xmax = premier ? p.x : std::max(xmax, p.x);
-    ymin = premier ? p.y : std::min(ymin, p.y);
-    ymax = premier ? p.y : std::max(ymax, p.y);
-    bmax = std::max(bmax, std::abs(p.bulle));
-    premier = false;
-  }
-  // The points inside the frame less a tenth on each side and the title's band.
-  const double ex = xmax > xmin ? xmax - xmin : 1, ey = ymax > ymin ? ymax - ymin : 1;
-  const double gx = x0 + l * 0.1, gl = l * 0.8, gy = y0 + h * 0.15, gh = h * 0.75;
+  double bmax = 0;
+  for (const PointPlan& p : plan.points) bmax = std::max(bmax, std::abs(p.bulle));
+  // The points inside the frame less a tenth on each side, the title's band and, on the right,
+  // the room of the widest label, so that no value is cut at the frame.
   const double rayonMax = std::min(l, h) * 0.06;
-  auto position = [&](const PointPlan& p) {
-    return std::pair{gx + (p.x - xmin) / ex * gl, gy + gh - (p.y - ymin) / ey * gh};
-  };
+  const double m = rayonMax / 4;
+  double libelle = 0;
+  for (const PointPlan& p : plan.points) libelle = std::max(libelle, c.TextWidth(p.libelle));
+  const CadragePlan cadrage =
+      cadragePlan(plan, x0 + l * 0.1, y0 + h * 0.15, std::max(l * 0.8 - m - libelle, l * 0.1), h * 0.75);
+  auto position = [&](const PointPlan& p) { return cadrage.position(p); };
   for (const PointPlan& p : plan.points) {
     if (p.bulle == 0 || bmax <= 0) continue;
     const auto [x, y] = position(p);
@@ -63,14 +58,16 @@ void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const pri
   for (const PointPlan& p : plan.points) {
     const auto [x, y] = position(p);
     c.ForeColor = couleurs ? couleurCode(p.couleur) : 0;
-    const double m = rayonMax / 4;
     c.Line(x - m, y, x + m, y);
     c.Line(x, y - m, x, y + m);
     c.ForeColor = 0;
     c.PrintAt(x + m, y + m, p.libelle);
   }
   c.ForeColor = 0;
-  printing::cartoucheGraphe(c, context);
+  // The plan is CALVORIN's, whichever module window was used last.
+  printing::PageContext calvorin = context;
+  calvorin.Module_Courant = moduleNumber(ModuleId::Calvorin);
+  printing::cartoucheGraphe(c, calvorin);
   c.EndDoc();
 }
 

@@ -18,6 +18,7 @@ struct ModuleCalvorin {
   }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Calvorin(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].refSol; }
+  static std::string titre(const Donnees& d) { return d.Titre_Calvorin; }
 };
 
 class SectionCalvorin : public RecordSection<ModuleCalvorin> {

@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/text_reader.h"
 #include "calc/calvorin/bloc_calvorin.h"
+#include "calc/haliko/resultats_haliko.h"
 
 namespace gelva::dorima {
 namespace {
@@ -82,19 +83,17 @@ std::optional<Transfert> transfertCalvorin(const std::vector<LigneContrainte>& l
   Transfert t = lignesCouches(n);
   double zp = Val(lignes[0].z), sp = Val(lignes[0].sigma);
   if (niveauAtteint(zp, n.reference)) t.q1 = CStr(sp);
-  size_t suivante = 0;  // the row after the last layer met
   for (size_t i = 1; i < lignes.size(); i += 2) {
     const double zc = Val(lignes[i].z);
     const float sc = static_cast<float>(std::clamp(Val(lignes[i].sigma), -3.4e38, 3.4e38));
     if (niveauAtteint(zc, n.reference)) t.q1 = CStrSingle(sc);
-    if (const auto j = coucheAtteinte(zp, n)) {
-      supplement(t, *j, (static_cast<double>(sc) + sp) / 2, n);
-      suivante = *j + 1;
-    }
+    if (const auto j = coucheAtteinte(zp, n)) supplement(t, *j, (static_cast<double>(sc) + sp) / 2, n);
     zp = zc;
     sp = sc;
   }
-  supplement(t, suivante, sp, n);
+  // The last row read closes the profile, but gives its stress only to a base it stands at:
+  // a profile that stops short of the deepest base leaves that base empty.
+  if (const auto j = coucheAtteinte(zp, n)) supplement(t, *j, sp, n);
   return t;
 }
 
@@ -115,19 +114,28 @@ FileError litTableHaliko(const std::filesystem::path& b02, TableHaliko& t) {
 }
 
 FileError lignesCas(const std::filesystem::path& b02, double cas, std::vector<LigneContrainte>& lignes) {
-  return lignesNumero(b02, cas, lignes,
-                      [](const Champs& f) { return LigneContrainte{Format(Val(f(8)), "0.000"), Trim(f(7))}; });
+  return lignesNumero(b02, cas, lignes, [](const Champs& f) { return LigneContrainte{haliko::niveauIncrement(f), Trim(f(7))}; });
+}
+
+std::vector<std::string> basesSansContrainte(const Transfert& t) {
+  std::vector<std::string> r;
+  for (const LigneContrainte& l : t.lignes)
+    if (l.sigma.empty()) r.push_back(l.z);
+  return r;
 }
 
 std::optional<Transfert> transfertHaliko(const std::vector<LigneContrainte>& lignes, const NiveauxDorima& n) {
   if (lignes.empty()) return std::nullopt;
   Transfert t = lignesCouches(n);
   for (size_t k = 0; k < lignes.size(); ++k) {
+    if (Trim(lignes[k].z).empty()) continue;  // a row without its level stands nowhere
     const double z = Val(lignes[k].z), s = Val(lignes[k].sigma);
     if (niveauAtteint(z, n.reference)) t.q1 = CStr(s);
     if (const auto j = coucheAtteinte(z, n)) {
       supplement(t, *j, s, n);
-      ++k;  // the row after a base is passed over
+      // The solver may write a base on two rows (the layer above, the layer below): the
+      // second is passed over, but a row at another level is the next base's own.
+      if (k + 1 < lignes.size() && Val(lignes[k + 1].z) == z) ++k;
     }
   }
   return t;

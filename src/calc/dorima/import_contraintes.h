@@ -48,8 +48,8 @@ std::filesystem::path tableCalvorin(const std::filesystem::path& cvr);
 // field 2 and field 3 trimmed.
 FileError lignesPoint(const std::filesystem::path& a01, double point, std::vector<LigneContrainte>& lignes);
 // Row 1 and the even rows are read in pairs (top, bottom); each layer base met by the top of a
-// pair takes the mean of the pair's two stresses, in that layer's row; the row after the last
-// layer met takes the last stress read. Nothing without a row.
+// pair takes the mean of the pair's two stresses, in that layer's row; the last row read gives
+// its stress to the base it stands at, if any. Nothing without a row.
 std::optional<Transfert> transfertCalvorin(const std::vector<LigneContrainte>& lignes, const NiveauxDorima& n);
 
 // --- HALIKO results ---
@@ -61,11 +61,15 @@ struct TableHaliko {
   int nbCas = 1;      // highest load case number of the rows, 1 at least
 };
 FileError litTableHaliko(const std::filesystem::path& b02, TableHaliko& t);
-// Rows of load case `cas` (field 1 equal to it as a number) after the two title lines: Z (field
-// 8) with three decimals and Sigma (field 7) trimmed.
+// Rows of load case `cas` (field 1 equal to it as a number) after the two title lines: the
+// level (haliko::niveauIncrement) and Sigma (field 7) trimmed.
 FileError lignesCas(const std::filesystem::path& b02, double cas, std::vector<LigneContrainte>& lignes);
-// Every row is read: a row at the reference level gives Q1; a row at a layer base gives that
-// layer its own stress, and the row after it is passed over. Nothing without a row.
+// Every row with a level is read: a row at the reference level gives Q1; a row at a layer base
+// gives that layer its own stress, and the next row is passed over when it repeats the level.
+// Nothing without a row.
 std::optional<Transfert> transfertHaliko(const std::vector<LigneContrainte>& lignes, const NiveauxDorima& n);
+
+// The layer bases (as the supplement grid shows them) that no row gave a stress.
+std::vector<std::string> basesSansContrainte(const Transfert& t);
 
 }  // namespace gelva::dorima

@@ -15,6 +15,7 @@ struct ModuleDorima {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Dorima(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Dorima(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].refSol; }
+  static std::string titre(const Donnees& d) { return d.Titre_Dorima; }
 };
 
 using SectionDorima = RecordSection<ModuleDorima>;

@@ -4,6 +4,7 @@
 
 #include "base/champs.h"
 #include "base/number_forms.h"
+#include "calc/haliko/resultats_haliko.h"
 
 namespace gelva::haliko {
 namespace {
@@ -50,17 +51,22 @@ int pasMaximum(const std::vector<std::string>& b02) {
   return static_cast<int>(std::min(maxi, 9999.0));
 }
 
-std::vector<LigneApercu> apercuHaliko(const std::vector<std::string>& b02, double pas) { return lignesDe(b02, pas, 3); }
-
-double LectureNiveau::niveau(std::string_view z) const { return profondeur ? tete - Val(z) : Val(z); }
+std::vector<LigneApercu> apercuHaliko(const std::vector<std::string>& b02, double pas) {
+  std::vector<LigneApercu> r;
+  for (size_t i = kLignesTitre; i < b02.size(); ++i) {
+    const Champs f = Champs::split(b02[i]);
+    if (f.num(1) == pas) r.push_back({niveauIncrement(f), Trim(f(3))});
+  }
+  return r;
+}
 
 std::vector<std::optional<std::string>> transfert(const std::vector<std::string>& niveaux,
-                                                  const std::vector<LigneApercu>& lignes, const LectureNiveau& lecture) {
+                                                  const std::vector<LigneApercu>& lignes) {
   std::vector<std::optional<std::string>> r(niveaux.size());
   for (size_t k = 0; k < niveaux.size(); ++k) {
     const float niveau = static_cast<float>(Val(niveaux[k]));
     for (const LigneApercu& l : lignes)
-      if (static_cast<float>(lecture.niveau(l.z)) == niveau) {
+      if (!Trim(l.z).empty() && static_cast<float>(Val(l.z)) == niveau) {
         r[k] = l.valeur;
         break;
       }

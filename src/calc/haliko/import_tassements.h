@@ -36,23 +36,17 @@ ApercuDorima apercuDorima(const std::vector<std::string>& e02);
 
 // HALIKO increment table (.B02): the title is line 1's first comma item without its quotes;
 // the steps run from 1 to the highest field 1 after line 2 (0 when there is none); the
-// preview of a step is its lines' depth below the head (field 2) and pile displacement.
+// preview of a step is its lines' level (as DORIMA's stress import lists it) and pile
+// displacement (field 3).
 std::string titreHaliko(std::string_view ligne1);
 int pasMaximum(const std::vector<std::string>& b02);
 std::vector<LigneApercu> apercuHaliko(const std::vector<std::string>& b02, double pas);
 
-// How a preview line's text gives a level: the number itself (CALVORIN, DORIMA) or the head
-// level less a depth (HALIKO).
-struct LectureNiveau {
-  bool profondeur = false;
-  double tete = 0;
-  double niveau(std::string_view z) const;
-};
-
 // For each of the pile's levels (the head, then each layer base), the value of the first
-// preview line whose level equals it in single precision; nothing where no line matches.
+// preview line whose level equals it in single precision; nothing where no line matches. A
+// line without a level matches none.
 std::vector<std::optional<std::string>> transfert(const std::vector<std::string>& niveaux,
-                                                  const std::vector<LigneApercu>& lignes, const LectureNiveau& lecture);
+                                                  const std::vector<LigneApercu>& lignes);
 
 // The limit skin friction of each layer (its base level given) from the DORIMA profile
 // table (.E01): a layer whose base level is that of a kind-2 record gets the qs (field 9) of

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/champs.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 
@@ -66,6 +67,11 @@ charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, s
 
 int nombreIncrements(std::string_view npas) {
   return 1 + static_cast<int>(std::min(std::abs(std::trunc(Val(npas))), kPlafondPas));
+}
+
+std::string niveauIncrement(const Champs& champs) {
+  constexpr size_t kChampCote = 8;
+  return Trim(champs(kChampCote)).empty() ? std::string() : Format(champs.num(kChampCote), "0.000");
 }
 
 }  // namespace gelva::haliko

@@ -11,6 +11,10 @@
 #include "charts/modele_graphe.h"
 #include "results/result_sections.h"
 
+namespace gelva {
+class Champs;
+}
+
 namespace gelva::haliko {
 
 // The pile-head table as Grid2 shows it: the label, field 1, field 2 of each point.
@@ -35,6 +39,10 @@ FileError litTetePieu(const std::filesystem::path& b01, TetePieu& t);
 // number, 0 when it has none. The lines of other increments are passed over by their field 1,
 // which the table keeps: a step costs the increment's rows, not the file's.
 charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, std::string_view coteTete);
+
+// The level of an increment-table row as the imports list it: field 8 with three decimals;
+// "" when the row has no field 8.
+std::string niveauIncrement(const Champs& champs);
 
 // The increments a calculation of NPAS steps gives: 1 + |NPAS|.
 int nombreIncrements(std::string_view npas);

@@ -233,10 +233,14 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
   d.YPMAX_Haliko = Trim(e.Text11);
 }
 
-void rafraichitCotes(DonneesHaliko& d, modules::GridTexts& grid5) {
-  d.Couches[0].Cote_Base_Haliko = d.Cote_Tete_Haliko;
-  const int n = std::clamp(d.Nb_Couches_Haliko, 0, kMaxCouches);
-  for (int i = 1; i <= n + 1; ++i) grid5.setTextMatrix(i, 1, d.Couches[static_cast<size_t>(i - 1)].Cote_Base_Haliko);
+void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g) {
+  const modules::GridTexts& couches = e.Option3 ? g.Grid2 : g.Grid1;
+  const int base = e.Option3 ? static_cast<int>(kBase2) : static_cast<int>(kBase);
+  const int cle = e.Option3 ? static_cast<int>(kBase2) : static_cast<int>(kNom);
+  bool trou = false;
+  const int n = std::min(modules::compteLignes(couches, trou, cle), g.Grid5.Rows() - 2);
+  g.Grid5.setTextMatrix(1, 1, Trim(e.Text8));
+  for (int r = 1; r <= n; ++r) g.Grid5.setTextMatrix(r + 1, 1, cellule(couches, r, base));
 }
 
 }  // namespace gelva::haliko

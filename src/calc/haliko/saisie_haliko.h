@@ -121,9 +121,10 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
 void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, const ComptesHaliko& c,
               soildb::BaseSols& base);
 
-// "Rafraichissement de Z": column 1 of Grid5 from the stored levels, the pile head in row 1 and
-// the base of layer r in row r + 1 (the head level copied into row 0 of the layers first).
-void rafraichitCotes(DonneesHaliko& d, modules::GridTexts& grid5);
+// "Rafraichissement de Z": column 1 of Grid5 from the levels the window shows, validated or
+// not: the pile head (Text8) in row 1 and the base of layer r in row r + 1, the layers being
+// the rows of the chosen law's grid counted as the grid check counts them.
+void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g);
 
 // The number shown in Label17, as a layer row (1..50).
 int coucheAffichee(const std::string& label17);

@@ -2,6 +2,7 @@
 // The JORAVEN section of the project: the current pile's data behind the project file's
 // "DONNEES JORAVEN" section, the JORAVEN data files (.jrv) and the piles' side files, which
 // hold the same block.
+#include "base/number_forms.h"
 #include "calc/joraven/bloc_joraven.h"
 #include "calc/joraven/donnees_joraven.h"
 #include "project/record_section.h"
@@ -20,6 +21,7 @@ struct ModuleJoraven {
   }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Joraven; }
   static std::string titre(const Donnees& d) { return d.Titre_Joraven; }
+  static double coteReference(const Donnees& d) { return Val(d.Cote_Reference_Joraven); }
 };
 
 class SectionJoraven final : public RecordSection<ModuleJoraven> {

@@ -59,7 +59,11 @@ void Ecrit_Quendra(const DonneesQuendra& d, TextWriter& w) {
     const Pieu& p = d.Pieux[static_cast<size_t>(i)];
     textes(w, {&p.X, &p.Y, &p.Colonne3, &p.Colonne4, &p.Colonne5});
     w.text(" ").number(p.Liaison).endLine();
-    textes(w, {&p.Mu, &p.R[1], &p.R[2], &p.R[3], &p.R[4], &p.R[5], &p.R[6], &p.Colonne8});
+    if (p.Mu_Nombre)
+      w.number(Val(p.Mu)).text(" ");
+    else
+      w.text(valeurEcrite(p.Mu)).text(" ");
+    textes(w, {&p.R[1], &p.R[2], &p.R[3], &p.R[4], &p.R[5], &p.R[6], &p.Colonne8});
     w.text(" ").number(p.Famille).endLine();
     ligneOrigine(w, p.Efforts_Origine);
     ligneOrigine(w, p.Deplacements_Origine);
@@ -89,7 +93,11 @@ FileError Lit_Quendra(TextReader& r, DonneesQuendra& cible) {
     p.Colonne5 = valeurLue(f(5));
     p.Liaison = entier(nombre(in, f(6)));
     f = in.fields();
+    // Mu is read as a number; a value left empty (the assistant's "/") stays empty, and a
+    // text that is no number is kept as it stands for the window's check to refuse.
     p.Mu = valeurLue(f(1));
+    p.Mu_Nombre = isNumber(p.Mu) && std::isfinite(Val(p.Mu));
+    if (p.Mu_Nombre) p.Mu = CStr(Val(p.Mu));
     for (size_t k = 1; k <= kNbColonnesR; ++k) p.R[k] = valeurLue(f(k + 1));
     p.Colonne8 = valeurLue(f(8));
     p.Famille = entier(nombre(in, f(9)));

@@ -13,6 +13,7 @@
 #include "calc/tarvelo/portance.h"
 #include "calc/tarvelo/rapport_tvq.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
+#include "calc/tarvelo/textes_listing.h"
 #include "printing/font_tag.h"
 
 namespace gelva::tarvelo {
@@ -33,7 +34,7 @@ std::string horodatageMaintenant() {
   std::tm tm{};
   localtime_r(&t, &tm);
   char buf[32];
-  std::strftime(buf, sizeof buf, "%H:%M:%S%d/%m/%Y", &tm);
+  std::strftime(buf, sizeof buf, "%H:%M:%S %d/%m/%Y", &tm);
   return buf;
 }
 
@@ -109,7 +110,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       gli.line(Marqueur_Section);
       g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark
     }
-    gli.text(c.options.textes.txt(769)).text(std::to_string(c.cas));
+    gli.text(texteListing(769)).text(std::to_string(c.cas));
     gli.line(Fabrique_Balise("Arial", 12, 1, 0, 1));
     gli.line("");
     RapportTVQ(c, horodatage, gli, g01);

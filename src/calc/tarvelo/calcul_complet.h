@@ -43,7 +43,8 @@ struct ResultatCalculComplet {
 
 ResultatCalculComplet CalculComplet(const EntreeCalculComplet& entree);
 
-// "HH:MM:SS" followed by "DD/MM/YYYY", the local time now.
+// "HH:MM:SS DD/MM/YYYY", the local time now: a blank keeps the time off the date in the
+// results caption.
 std::string horodatageMaintenant();
 
 }  // namespace gelva::tarvelo

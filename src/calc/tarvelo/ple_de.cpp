@@ -5,6 +5,7 @@
 #include "base/number_forms.h"
 #include "calc/tarvelo/formes_tarvelo.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
+#include "calc/tarvelo/textes_listing.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -35,15 +36,14 @@ const char* const kTexteDroite =
 // geometric mean (2).
 void textesMethode(ContexteTarvelo& c, int methode, bool dtu) {
   ResultatsTarvelo& r = c.res;
-  const TextesTarvelo& t = c.options.textes;
   if (dtu) {
-    r.Texte_Methode_Ple = t.txt(875);
+    r.Texte_Methode_Ple = texteListing(875);
     r.Texte_Methode_Ple2.clear();
   } else if (methode == 1) {
-    r.Texte_Methode_Ple = t.txt(872);
-    r.Texte_Methode_Ple2 = t.txt(873);
+    r.Texte_Methode_Ple = texteListing(872);
+    r.Texte_Methode_Ple2 = texteListing(873);
   } else {
-    r.Texte_Methode_Ple = t.txt(874);
+    r.Texte_Methode_Ple = texteListing(874);
     r.Texte_Methode_Ple2.clear();
   }
 }
@@ -295,8 +295,7 @@ void CalculPleDe(ContexteTarvelo& c) {
     calculPleEtDe(c);
   }
   const double rapport = r.Encastrement_De_Tarvelo / bp;
-  const TextesTarvelo& t = c.options.textes;
-  r.Texte_Type_Fondation = t.txt(rapport <= 1.5 ? 876 : (rapport <= 5 ? 877 : 878));
+  r.Texte_Type_Fondation = texteListing(rapport <= 1.5 ? 876 : (rapport <= 5 ? 877 : 878));
   Command3_Click(c);
 }
 

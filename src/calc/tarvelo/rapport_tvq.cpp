@@ -143,13 +143,12 @@ class Rapport {
 };
 
 void Rapport::donnees() {
-  const TextesTarvelo& tx = c_.options.textes;
   const auto nb = [](double v) { return texteNombre(v); };
   l_.text("DONNEES").line(kA16);
   l_.text(" ").line(kA10);
   l_.text("Caractéristiques de la fondation").line(kA12);
   l_.text(" ").line(kA10);
-  l_.text("Type de fondation :").text("\t\t").text(texteTypeFondation(d_, tx)).line(kA10);
+  l_.text("Type de fondation :").text("\t\t").text(texteTypeFondation(d_)).line(kA10);
   if (!circulaire()) l_.text("Largeur :\t\t\tB = ").text(nb(d_.Largeur_B_Tarvelo)).text("m").line(kA10);
   if (circulaire()) {
     l_.text("Diamètre :\t\t\t D = ").text(nb(d_.Largeur_B_Tarvelo)).text("m").line(kA10);
@@ -178,15 +177,17 @@ void Rapport::donnees() {
   l_.text(" ").line(kA10);
   l_.line(kTrait68);
   l_.line("");
-  l_.text("Cote  ").text("Pression lim.").text("Module Em").text("   Em/pl*").line("Nom de la");
-  l_.text("essai ").text("pl*=(pl-p0)").text("pressiométr.").text("         ").line("couche");
-  l_.text("      ").text("    (kPa)    ").line("   (kPa)");
+  // One column a value, each right-aligned under its heading, the layer's name two blanks
+  // after the ratio, so that no two values run together.
+  l_.text("Cote  ").text("Pression lim.").text("    Module Em").text("    Em/pl*").line("  Nom de la");
+  l_.text("essai ").text("  pl*=(pl-p0)").text(" pressiométr.").text("          ").line("  couche");
+  l_.text("      ").text("        (kPa)").line("        (kPa)");
   l_.line(kTrait68);
   for (const PointDiscretise& p : r_.Profil_Discretise_Tarvelo) {
     // A pl* of 0 has no ratio.
-    const std::string rapport = p.pl != 0 ? StrF2(p.em / p.pl) : " " + kEtoiles;
-    l_.text(R(nb(p.cote), 6)).text(R(nb(p.pl), 8)).text(R(nb(p.em), 8)).text(rapport);
-    l_.line(c_.nomSol(p.refSol));
+    const std::string rapport = p.pl != 0 ? Trim(StrF2(p.em / p.pl)) : kEtoiles;
+    l_.text(R(nb(p.cote), 6)).text(R(nb(p.pl), 13)).text(R(nb(p.em), 13)).text(R(rapport, 10));
+    l_.text("  ").line(c_.nomSol(p.refSol));
   }
   l_.line(kTrait68);
   if (d_.Discretisation_Tarvelo == 1)
@@ -204,7 +205,7 @@ void Rapport::donnees() {
   }
   l_.text(" ").line(kA10);
   l_.text("Classe de sol :\t\t\t\t").zone().text(texteClasse(classeSelectionnee(d_))).line(kA10);
-  l_.text("Catégorie :\t\t\t\t").text(texteCategorie(d_, tx)).line(kA10);
+  l_.text("Catégorie :\t\t\t\t").text(texteCategorie(d_)).line(kA10);
   l_.text("Paramètre rhéologique :\t\tAlpha = ").text(nb(d_.Alpha_Tarvelo)).line(kA10);
   l_.text("Facteur de portance pressiométrique :  ").zone().text(r_.Label14).text(" ");
   l_.text(ouEtoiles(r_.Kp_Tarvelo)).line(kA10);

@@ -5,6 +5,7 @@
 
 #include "base/number_forms.h"
 #include "calc/tarvelo/formes_tarvelo.h"
+#include "calc/tarvelo/textes_listing.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -42,14 +43,14 @@ int indexCategorie(const DonneesTarvelo& d) {
 bool talusOui(const DonneesTarvelo& d) { return d.Talus_Tarvelo; }
 bool calculDTU(const DonneesTarvelo& d) { return d.Calcul_DTU_Tarvelo; }
 
-std::string texteTypeFondation(const DonneesTarvelo& d, const TextesTarvelo& t) {
+std::string texteTypeFondation(const DonneesTarvelo& d) {
   const int k = typeFondation(d);
-  return k < 0 ? std::string() : t.txt(kTextesTypes[k]);
+  return k < 0 ? std::string() : texteListing(kTextesTypes[k]);
 }
 
-std::string texteCategorie(const DonneesTarvelo& d, const TextesTarvelo& t) {
+std::string texteCategorie(const DonneesTarvelo& d) {
   const int i = indexCategorie(d);
-  return i < 0 ? std::string() : t.txt(kPremiereCategorie[classeSelectionnee(d) - 1] + i);
+  return i < 0 ? std::string() : texteListing(kPremiereCategorie[classeSelectionnee(d) - 1] + i);
 }
 
 std::string texteClasse(int classe) {

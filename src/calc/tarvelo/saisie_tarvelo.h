@@ -17,9 +17,9 @@ int typeFondation(const DonneesTarvelo& d);
 int indexCategorie(const DonneesTarvelo& d);
 bool talusOui(const DonneesTarvelo& d);
 bool calculDTU(const DonneesTarvelo& d);
-// Texts of the footing-kind list, of the category list and of the class option.
-std::string texteTypeFondation(const DonneesTarvelo& d, const TextesTarvelo& t);
-std::string texteCategorie(const DonneesTarvelo& d, const TextesTarvelo& t);
+// The footing kind, the soil category and the soil class as the (French) listing names them.
+std::string texteTypeFondation(const DonneesTarvelo& d);
+std::string texteCategorie(const DonneesTarvelo& d);
 std::string texteClasse(int classe);
 
 // The module data after the window has shown them and stored them back: numbers through

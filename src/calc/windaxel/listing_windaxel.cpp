@@ -105,7 +105,7 @@ void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWr
   w.endLine();
   w.line("CALCULS ET RESULTATS" + kTitre16);
   w.endLine();
-  w.text("Calcul selon le ").line(std::string(d.Code_Calcul == 0 ? "Fascicule 62." : "DTU 13.2 .") + kTexte10);
+  w.text("Calcul selon le ").line(std::string(d.Code_Calcul == 0 ? "Fascicule 62." : "DTU 13.2.") + kTexte10);
   w.endLine();
   w.text("Critère d'arrêt du calcul : ");
   if (d.Critere_Arret >= 0 && d.Critere_Arret <= 2) {

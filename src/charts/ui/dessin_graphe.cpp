@@ -1,5 +1,6 @@
 #include "charts/ui/dessin_graphe.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -120,19 +121,29 @@ void dessineAxes(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
   }
 }
 
-// Series-name labels beside the points of the series that carry them.
+// Series-name labels beside the points of the series that carry them, and the texts of single
+// points, each at the place its series gives its labels.
 void dessineEtiquettesPoints(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  auto ecrit = [&](const EtiquettesPoints& e, int x, int r, const QString& texte) {
+    auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
+    if (!vx || !vy || texte.isEmpty()) return;
+    const QFontMetricsF mesure(p.font());
+    const Rect place = placeEtiquette(d.px(*vx), d.py(*vy), mesure.horizontalAdvance(texte), mesure.height(),
+                                      e.emplacement, d.graphe);
+    p.drawText(versQRect(place), Qt::AlignCenter | Qt::TextDontClip, texte);
+  };
+  p.setPen(Qt::black);
   for (int s = 1; s <= g.nbSeries(); ++s) {
     const Serie& serie = *g.serie(s);
-    if (!serie.etiquettes.actives) continue;
     const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
     p.setFont(versQFont({"Arial", std::max(1.0f, serie.etiquettes.taille)}));
-    p.setPen(Qt::black);
-    const QString nom = QString::fromStdString(g.etiquetteColonne(s));
-    for (int r = 0; r < g.nbLignes(); ++r) {
-      auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
-      if (vx && vy) p.drawText(QPointF(d.px(*vx) + 3, d.py(*vy) - 3), nom);
+    if (serie.etiquettes.actives) {
+      const QString nom = QString::fromStdString(g.etiquetteColonne(s));
+      for (int r = 0; r < g.nbLignes(); ++r) ecrit(serie.etiquettes, x, r, nom);
     }
+    if (s % 2 == 1 && g.aEtiquettesPoints((s + 1) / 2))
+      for (int r = 0; r < g.nbLignes(); ++r)
+        ecrit(serie.etiquettes, x, r, QString::fromStdString(g.etiquettePoint((s + 1) / 2, r)));
   }
 }
 

@@ -34,13 +34,11 @@ namespace gelva {
 namespace charts {
 struct EtatGraphes;
 }
-namespace ostrival {
-class PointStore;
-}
 namespace printing {
 struct PrinterChoice;
 }
 namespace results {
+class PointStore;
 class RoutinesResultats;
 }
 namespace scene3d {
@@ -97,7 +95,6 @@ class Session {
   // module number: a run during which one came offers no results of data it did not calculate.
   std::array<int, 9> dataEdits{};
   int Tableau_Actif = 0;
-  int Lecture_Fichier_Module = 0;
   int Module_Importe = 0;  // module of the last open or import started; 0 before any
   // The file name the main window's file dialog held after its last use; "" at first.
   QString Nom_Fichier_Dialogue;
@@ -123,7 +120,7 @@ class Session {
   // trailing separator), and the point store of its charts, which the results window's depth
   // profiles draw from too. The store is made at its first use and keeps its place.
   QString Premier_Fichier_Combinaison, Dossier_Combinaison, Second_Fichier_Combinaison;
-  Holder<ostrival::PointStore> Trace_Points;
+  Holder<results::PointStore> Trace_Points;
 
   // --- the 3D scene: the store and each module's builder
   Holder<scene3d::Scene3D> scene3D;

@@ -28,6 +28,10 @@ ModeleGraphe modeleCourbe(const GrapheCourbe& g, const TaillesTextes& tailles) {
   int16_t serie = 0;
   Affecte_Donnees(m, std::move(table), serie);
   for (size_t k = 0; k < g.series.size(); ++k)
+    for (size_t p = 0; p < g.series[k].points.size(); ++p)
+      if (!g.series[k].points[p].etiquette.empty())
+        m.setEtiquettePoint(static_cast<int>(k + 1), static_cast<int>(p), g.series[k].points[p].etiquette);
+  for (size_t k = 0; k < g.series.size(); ++k)
     if (g.avecLegendes) m.setEtiquetteColonne(static_cast<int>(2 * k + 1), g.series[k].legende);
   if (g.bornesVerticales) {
     Echelle& e = m.axes[kAxeY].echelle;

@@ -175,7 +175,8 @@ Form53* Form53::load(int module, QTableWidget* grid) {
 }
 
 void Form53::setDestination(int module, QTableWidget* grid) {
-  if (module >= 0 && module < static_cast<int>(destinations_.size())) destinations_[static_cast<size_t>(module)] = grid;
+  module_ = module;
+  destination_ = grid;
 }
 
 QString Form53::dossier() const { return chooser_->folder(); }
@@ -221,11 +222,11 @@ void Form53::File1_Click() {
 
 void Form53::Command1_Click() {
   Session& s = Session::instance();
-  const int module = s.Module_Courant;
-  const Destination* d = destination(module);
-  QTableWidget* grid = d ? destinations_[static_cast<size_t>(module)].data() : nullptr;
+  const Destination* d = destination(module_);
+  QTableWidget* grid = d ? destination_.data() : nullptr;
+  // The window closed and opened again since: its new grid.
   if (d && !grid) {
-    if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module)) grid = entry->grid;
+    if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module_)) grid = entry->grid;
   }
   const QString chemin = fichierSelectionne();
   if (grid && !chemin.isEmpty()) {

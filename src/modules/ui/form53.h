@@ -1,11 +1,11 @@
 #pragma once
 // The pressuremeter-profile import. Open it with Form53::load(module, grid): `module` (8
 // WINDAXEL, 7 TARVELO) becomes Module_Courant and `grid` that module's layer grid; ">>" writes
-// the profile into the grid of the module current at that moment, if it is still open.
+// the profile into the grid of the module that opened it last, if it is still open, whichever
+// module window was activated meanwhile.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -29,7 +29,7 @@ class Form53 : public QWidget {
   // Loads and shows the window (or brings the open one forward) for `module`'s grid.
   static Form53* load(int module, QTableWidget* grid);
   static Form53* loaded();
-  // The grid ">>" fills while `module` is current; a later call for the same module replaces it.
+  // The module and grid ">>" fills; a later call replaces them.
   void setDestination(int module, QTableWidget* grid);
 
   // The folder the folder and file lists show; a folder that cannot be listed is ignored.
@@ -68,7 +68,8 @@ class Form53 : public QWidget {
  private:
   void etiquetteSeries();
   void elargitListes();
-  std::array<QPointer<QTableWidget>, 9> destinations_;
+  int module_ = 0;
+  QPointer<QTableWidget> destination_;
   FolderChooser* chooser_;
 };
 

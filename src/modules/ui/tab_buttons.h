@@ -1,6 +1,5 @@
 #pragma once
-// The foot of every tab of a module window whose tabs all have the four buttons, wired to what
-// the window does with them.
+// The foot of every tab of a module window, wired to what the window does with its buttons.
 #include <functional>
 #include <span>
 
@@ -12,15 +11,15 @@ class QWidget;
 namespace gelva {
 
 // "Valider" runs `valide` with its tab's index, "Annuler" runs `annule`, "Précédent" and
-// "Suivant" run `change` with -1 and +1.
+// "Suivant" run `change` with their tab's index and -1 or +1.
 struct TabButtonActions {
   std::function<void(int tab)> valide;
   std::function<void()> annule;
-  std::function<void(int step)> change;
+  std::function<void(int tab, int step)> change;
 };
 
 // Adds each page's buttons (`names` in the pages' order) at its foot, wired for as long as
-// `window` lives.
+// `window` lives; a tab with its "Suivant" only has that one wired.
 void addTabButtons(QWidget* window, std::span<QVBoxLayout* const> pages, std::span<const TabFootButtons> names,
                    const TabButtonActions& actions);
 

@@ -116,7 +116,7 @@ void frmImpression::CmdAnnuler_Click() { Session::instance().unload(objectName()
 
 bool frmImpression::impres_General(ResultsSource& results, int tab, const PageContext& ctx, Job& job) {
   Session& s = Session::instance();
-  const int module = s.Module_Courant;
+  const int module = results.module();
   const std::string title = Remplissage_Cadre(module);
 
   auto table = [&](int number, Job& out) {
@@ -199,6 +199,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();
+        cell.offered = results.quantityCount(k) > 0;
         if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
           cell.chart = &ch->picture();
@@ -238,7 +239,7 @@ void frmImpression::CmdValider_Click() {
 
   // Everything is read from the results window before the first page.
   anchored_.clear();
-  SessionPageContext page;
+  SessionPageContext page(results->module());
   std::array<Job, kBoxes> jobs;
   bool ready = true;
   for (int i = 0; i < kBoxes && ready; ++i)

@@ -29,11 +29,8 @@ void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe, i
   if (!(choix.printersInstalled && choix.printersInstalled()) && !choosePdfFile(parent)) return;
   const GraphePicture picture(graphe);
   // The chart takes the picture place of the landscape page: (0.25 W, 0.11 H), 0.5 W x 0.62 H.
-  imprimeSurChoix(parent, [&](Canvas& c, const PageContext& page) {
-    PageContext etude = page;
-    if (moduleEtude > 0) etude.Module_Courant = moduleEtude;
-    imprim_fondation(c, etude, &picture);
-  });
+  imprimeSurChoix(
+      parent, [&](Canvas& c, const PageContext& page) { imprim_fondation(c, page, &picture); }, {}, moduleEtude);
 }
 
 }  // namespace gelva::printing

@@ -10,11 +10,11 @@
 namespace gelva::printing {
 
 bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
-                     const QString& pageName) {
+                     const QString& pageName, int module) {
   Session& s = Session::instance();
   const std::optional<PrinterChoice> output = outputForPrint(parent, pageName);
   if (!output) return false;
-  const SessionPageContext page;
+  const SessionPageContext page(module > 0 ? module : s.Module_Courant);
   PainterCanvas canvas(*output);
   try {
     pages(canvas, page.context());

@@ -25,6 +25,11 @@ QString fileNamePart(QString page) {
   return page;
 }
 
+// The page a print is named after: the one given, else the title of the window printing.
+QString pageOrTitle(const QWidget* parent, const QString& page) {
+  return page.isEmpty() && parent ? parent->windowTitle() : page;
+}
+
 }  // namespace
 
 bool hasInstalledPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -34,7 +39,7 @@ bool choosePrinter(QWidget* parent, const QString& page) {
   PrinterChoice& choice = s.Choix_Imprimante();
   if (!(choice.printersInstalled && choice.printersInstalled())) return choosePdfFile(parent, page);
   // The printer dialog asks for the file itself when printing to one; it proposes this print's.
-  if (choice.toPdf) choice.pdfPath = proposedPdfName(page.isEmpty() && parent ? parent->windowTitle() : page);
+  if (choice.toPdf) choice.pdfPath = proposedPdfName(pageOrTitle(parent, page));
   if (!s.dialogs().printerSetup(parent, choice)) return false;
   choice.pdfChosenForNextRun = choice.toPdf;
   return true;
@@ -58,7 +63,7 @@ QString proposedPdfName(const QString& page) {
 bool choosePdfFile(QWidget* parent, const QString& page) {
   Session& s = Session::instance();
   PrinterChoice& choice = s.Choix_Imprimante();
-  QString proposed = proposedPdfName(page.isEmpty() && parent ? parent->windowTitle() : page);
+  QString proposed = proposedPdfName(pageOrTitle(parent, page));
   for (;;) {
     auto path = s.dialogs().saveFile(parent, s.TabTXT(kTexteImprimerPdf), "Document PDF (*.pdf)|*.pdf", proposed,
                                      ExistingFile::LeaveToCaller);

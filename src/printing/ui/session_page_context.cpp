@@ -7,7 +7,9 @@
 
 namespace gelva::printing {
 
-SessionPageContext::SessionPageContext() {
+SessionPageContext::SessionPageContext() : SessionPageContext(Session::instance().Module_Courant) {}
+
+SessionPageContext::SessionPageContext(int module) {
   const Session& s = Session::instance();
   logo_ = std::make_unique<FilePicture>("logo", s.Repertoire_Application + "prive/logo.svg");
   PageContext& c = context_;
@@ -24,7 +26,7 @@ SessionPageContext::SessionPageContext() {
   c.Commentaire1 = p.Commentaire1;
   c.Commentaire2 = p.Commentaire2;
   for (const ModuleDescriptor& m : kModules) c.studyTitles[static_cast<size_t>(moduleIndex(m.id))] = p.section(m.id).studyTitle();
-  c.Module_Courant = s.Module_Courant;
+  c.Module_Courant = module;
   c.Numero_Figure = s.Numero_Figure;
   const QDateTime now = QDateTime::currentDateTime();
   c.date = now.date().toString("dd/MM/yyyy").toStdString();

@@ -10,7 +10,9 @@ namespace gelva::printing {
 
 class SessionPageContext {
  public:
+  // The study named is that of the current module, or of `module`.
   SessionPageContext();
+  explicit SessionPageContext(int module);
   SessionPageContext(const SessionPageContext&) = delete;
   SessionPageContext& operator=(const SessionPageContext&) = delete;
   const PageContext& context() const { return context_; }

@@ -165,7 +165,7 @@ EntreeProfil OngletProfils::entree(int n) const {
   e.largeur = forme->width() * parPixel;
   e.hauteur = forme->height() * parPixel;
   e.largeurImage = picture4_->width() * parPixel;
-  e.moduleCourant = s.Module_Courant;
+  e.moduleCourant = module_;
   e.quadrillage = coche("Quadrillage");
   e.couleurs = coche("Courbes_couleurs");
   e.mono = coche("Courbes_Mono");

@@ -46,8 +46,10 @@ class OngletProfils : public QWidget {
 
   // Where the profiles find the point table when they draw; nothing is drawn from it while
   // there is none.
-  using PointSource = std::function<const ostrival::PointStore*()>;
+  using PointSource = std::function<const results::PointStore*()>;
   void setPoints(PointSource points) { points_ = std::move(points); }
+  // The module of the results window the tab stands in (SARTOVINE's depths are abscissas).
+  void setModule(int module) { module_ = module; }
 
   ImageProfils* Picture4() const { return picture4_; }
   QFrame* Shape(int n) const { return picture4_->Shape(n); }
@@ -64,6 +66,7 @@ class OngletProfils : public QWidget {
   EntreeProfil entree(int n) const;
 
   PointSource points_;
+  int module_ = 0;
   ImageProfils* picture4_;
   std::array<QComboBox*, 8> combos_{};
 };

@@ -1,7 +1,6 @@
 #include "results/ui/form10.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,7 +48,7 @@
 #include "results/ui/listing_view.h"
 #include "results/ui/picture_box.h"
 #include "results/ui/result_grid_view.h"
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 #include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -74,7 +73,7 @@ void setActionEnabled(MDIForm1* main, const char* name, bool enabled) {
 
 }  // namespace
 
-Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
+Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), module_(module) {
   setObjectName(kName);
   setWindowTitle(QString::fromUtf8("Résultats"));
   sstab1_ = new QTabWidget(this);
@@ -105,6 +104,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   auto* profils = new OngletProfils;
   // The combination tool fills the store: until it is made, no profile has points to draw.
   profils->setPoints([] { return Session::instance().Trace_Points.ifMade(); });
+  profils->setModule(module_);
   (new QVBoxLayout(pages[4]))->addWidget(profils);
   for (ResultGridView* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
@@ -144,7 +144,7 @@ Form10::Form10(RoutinesResultats& routines) : routines_(routines) {
   connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
   connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
   connect(combo15_, &QComboBox::editTextChanged, this, [this] {
-    if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes)
       r->rechargeCourbes(*this);
   });
 
@@ -174,7 +174,7 @@ Form10* Form10::loaded() { return Session::instance().windowAs<Form10>(kName); }
 
 void Form10::unload() { Session::instance().unload(kName); }
 
-Form10* Form10::load(RoutinesResultats& routines) {
+Form10* Form10::load(RoutinesResultats& routines, int module) {
   Session& s = Session::instance();
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   // A results button opens the window, never one of its own events: the window it replaces
@@ -186,7 +186,7 @@ Form10* Form10::load(RoutinesResultats& routines) {
     delete frame.data();
   }
   unload();
-  auto* w = new Form10(routines);
+  auto* w = new Form10(routines, module);
   MDIForm1* main = mainWindow();
   if (main)
     main->addChild(w, {}, false, false);
@@ -242,15 +242,15 @@ void Form10::Form_Load() {
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
   command2_->setText(s.TabTXT(kTexteRemplissage));
-  const int module = s.Module_Courant;
-  if (const RoutinesModule* r = routines_.routines(module); r && r->remplit) r->remplit(*this);
+  if (const RoutinesModule* r = routines_.routines(module_); r && r->remplit) r->remplit(*this);
   sstab1_->setCurrentIndex(1);
-  s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
+  s.moduleWindows().affiche(module_, ModuleWindows::Place::Kept);
+  // The module current once its window is shown stays current when the opening ends, whatever
+  // the windows activated meanwhile made current.
   const int saved = s.Module_Courant;
   QPalette p = richTextBox1_->palette();
   p.setColor(QPalette::Base, QColor(255, 255, 206));
   richTextBox1_->setPalette(p);
-  QApplication::processEvents();
   command2_->setText(s.TabTXT(kTexteQuitter));
   if (routines_.Resultats_Fermes == 1) {
     unload();
@@ -273,8 +273,6 @@ void Form10::Form_Load() {
     // Visible, but the window that was active stays so.
     area->setActiveSubWindow(previous);
   }
-  s.Module_Courant = saved;
-  QApplication::processEvents();
   s.Module_Courant = saved;
 }
 
@@ -396,7 +394,7 @@ void Form10::step(bool forward) {
   command7_->setEnabled(false);
   const long long k = static_cast<long long>(Val(text1_->text().toStdString())) - (forward ? 0 : 2);
   if (auto shown = Affiche_Increment(k)) {
-    const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant);
+    const RoutinesModule* r = routines_.routines(module_);
     if (r && r->avance) r->avance(*this, *shown);
   }
   command7_->setEnabled(true);
@@ -425,7 +423,7 @@ void Form10::courbesModifiees(bool available) {
     const QSignalBlocker quiet(combo15_);
     combo15_->setCurrentIndex(combo15_->count() > 0 ? 0 : -1);
   }
-  if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->rechargeCourbes)
+  if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes)
     r->rechargeCourbes(*this);
 }
 
@@ -456,7 +454,7 @@ void Form10::Combo17_Change() {
   // A text that names no increment redraws nothing.
   const std::optional<int> k = incrementFromText(text.toStdString());
   if (!k) return;
-  if (const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant); r && r->afficheIncrement)
+  if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement)
     r->afficheIncrement(*this, *k);
   VueGraphe* chart = charts_.at("MSChart10");
   chart->modele().titre.texte =
@@ -473,7 +471,7 @@ void Form10::Command5_Click() { printing::frmImpression::load(); }
 
 void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  const CurveDraw draw = results::Trace_Courbe_Resultats(Session::instance().Module_Courant, choice);
+  const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
   chart->setVisible(draw.visible);
   if (draw.quantity) {
     Affecte_Donnees(chart->modele(), chartData(Colonnes_Resultat.quantity(*draw.quantity)),
@@ -542,7 +540,7 @@ void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
   Colonnes_Resultat = results::Charge_Colonnes_Resultats(*table(path), k, available, chosen,
-                                                         Session::instance().Module_Courant, joravenReferenceLevel);
+                                                         module_, joravenReferenceLevel);
   // The labels follow the curves now drawn: after ">>" they cover every curve, not the first.
   for (size_t i = 0; i < choosers_.size(); ++i) {
     Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
@@ -563,8 +561,7 @@ void Form10::Remplit_Grille_Section(ResultGridView* grid, const std::filesystem:
       this, translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns,
-                                                      s.Module_Courant));
+  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_));
 }
 
 void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
@@ -574,7 +571,7 @@ void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
 
 void Form10::Command3_Click() {
   const GridAdapter g(grid2_);
-  if (!transferApplies(Session::instance().Module_Courant, g.selection().endRow, g.Rows())) return;
+  if (!transferApplies(module_, g.selection().endRow, g.Rows())) return;
   ToedoTime();
   command3_->setEnabled(true);
 }
@@ -631,8 +628,17 @@ QString Form10::tabCaption(int tab) const { return sstab1_->tabText(tab); }
 int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
 
+QString Form10::quantityText(int k) const {
+  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
+}
+
+int Form10::quantityCount(int k) const {
+  // Entry 0 hides the chart; the others name quantities.
+  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
+}
+
 int Form10::codeCalcul() const {
-  const RoutinesModule* r = routines_.routines(Session::instance().Module_Courant);
+  const RoutinesModule* r = routines_.routines(module_);
   return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 

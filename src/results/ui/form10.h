@@ -40,9 +40,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
  public:
   static constexpr int kTabs = 9;
 
-  // The opening: loads a fresh window for `Module_Courant` and fills it. Nothing when the fill
-  // failed (the box was shown) or the window closed itself because "Quitter" came first.
-  static Form10* load(RoutinesResultats& routines);
+  // The opening: loads a fresh window for `module` and fills it. Nothing when the fill failed
+  // (the box was shown) or the window closed itself because "Quitter" came first.
+  static Form10* load(RoutinesResultats& routines, int module);
   static Form10* loaded();
   static void unload();
   // Lets go of the tables, the listing and the curves shown: what a window being replaced
@@ -51,6 +51,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
 
   // The shared results state and the module routines.
   RoutinesResultats& routines() const { return routines_; }
+  // The module the window was filled for: its buttons act for it, whichever module window was
+  // activated since.
+  int module() const override { return module_; }
   QTabWidget* SSTab1() const { return sstab1_; }
   ResultGridView* Grid1() const { return grid1_; }
   ResultGridView* Grid2() const { return grid2_; }
@@ -143,7 +146,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString listingPath() const override { return Fichier_Listing; }
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
-  QString quantityText(int) const override { return {}; }
+  QString quantityText(int k) const override;
+  int quantityCount(int k) const override;
   const printing::PainterPicture* sketch() const override { return croquis_.get(); }
   int codeCalcul() const override;
 
@@ -154,7 +158,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit Form10(RoutinesResultats& routines);
+  Form10(RoutinesResultats& routines, int module);
   ~Form10() override;
   void Form_Load();
   void Form_Unload();
@@ -165,6 +169,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void MSChart9_DblClick();
 
   RoutinesResultats& routines_;
+  const int module_;
   QTabWidget* sstab1_;
   ResultGridView* grid1_;
   ResultGridView* grid2_;

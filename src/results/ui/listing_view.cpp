@@ -95,10 +95,16 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
   cursor.beginEditBlock();
   cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), formatOf(runs.front().tag));
   for (const Run& run : runs) {
-    if (run.tag == runs.front().tag) continue;
+    if (run.tag != runs.front().tag) {
+      cursor.setPosition(run.start);
+      cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+      cursor.setCharFormat(formatOf(run.tag));
+    }
+    // An empty line takes its height from its paragraph's own format, which the break before
+    // it holds: without this an empty line after a title would stand as tall as the title.
     cursor.setPosition(run.start);
-    cursor.setPosition(run.end, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(formatOf(run.tag));
+    cursor.setPosition(run.end - 1, QTextCursor::KeepAnchor);
+    cursor.setBlockCharFormat(formatOf(run.tag));
   }
   cursor.endEditBlock();
   return doc;

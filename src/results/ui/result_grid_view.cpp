@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva::results {
@@ -103,6 +104,8 @@ ResultGridView::ResultGridView(const char* name, QWidget* parent) : QTableView(p
 
 void ResultGridView::fill(ResultGrid grid, std::span<const int> widths) {
   model_->setGrid(std::move(grid));
+  // The heading row is high enough for headings of two or three lines.
+  setRowHeight(0, twips::px(ResultGrid::kHeadingRowHeight));
   pendingWidths_.emplace(widths.begin(), widths.end());
   if (isVisible()) sizeColumns();
 }

@@ -71,7 +71,7 @@ Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* calle
   if (caller) caller->setEnabled(false);
   Session::instance().Module_Courant = module;
   routines.Resultats_Fermes = 0;
-  Form10* w = Form10::load(routines);
+  Form10* w = Form10::load(routines, module);
   if (caller) caller->setEnabled(true);
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   return w;

@@ -51,8 +51,9 @@ class SoilDatabaseLinks {
   CoherenceQuestion& coherenceQuestion() { return *question_; }
   void setCoherenceQuestion(std::unique_ptr<CoherenceQuestion> question) { question_ = std::move(question); }
 
-  // The qs assistant, opened on a row of a grid with the row's pl*; until it exists, nothing.
-  std::function<void(QTableWidget* grid, int row, const QString& pl)> assistantQs;
+  // The qs assistant, opened for module `module` (0 the database) on the qs cell (row, col) of
+  // a grid with the row's pl*; until it exists, nothing.
+  std::function<void(int module, QTableWidget* grid, int row, int col, const QString& pl)> assistantQs;
 
  private:
   std::array<ModuleLayerGrid, 9> grids_;

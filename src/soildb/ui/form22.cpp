@@ -346,7 +346,8 @@ void ouvreAssistantQs(QTableWidget* grid, int row) {
   s.Ligne_Appelante = row;
   GridAdapter g(grid);
   g.setCol(kColonnePl);
-  if (s.soilDatabase().assistantQs) s.soilDatabase().assistantQs(grid, row, g.TextMatrix(row, kColonnePl).trimmed());
+  if (s.soilDatabase().assistantQs)
+    s.soilDatabase().assistantQs(0, grid, row, kColonneQs, g.TextMatrix(row, kColonnePl).trimmed());
 }
 
 }  // namespace gelva

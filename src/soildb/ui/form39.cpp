@@ -81,6 +81,11 @@ bool Form39::listeAJour() const {
   return true;
 }
 
+void Form39::setCible(int module, const CelluleCible& cellule) {
+  module_ = module;
+  cible_ = cellule;
+}
+
 void Form39::Command1_Click() {
   // The database changed under the open list: its positions may name other layers now, so
   // the list is shown again and the user chooses anew.
@@ -89,13 +94,14 @@ void Form39::Command1_Click() {
     return;
   }
   Session& s = Session::instance();
-  const int module = s.Fenetre_Appelante;
+  const int module = module_;
+  const CelluleCible cible = cible_;
   // A calling window closed meanwhile has no grid left: nothing is written.
-  if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module)) {
-    GridAdapterTexts texts{GridAdapter(entry->grid)};
-    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase().option(module), s.Ligne_Appelante,
-                                s.Colonne_Appelante, Combo1->currentIndex(), s.projet.Base);
-    entry->grid->viewport()->update();
+  if (cible.grille) {
+    GridAdapterTexts texts{GridAdapter(cible.grille)};
+    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase().option(module), cible.ligne, cible.colonne,
+                                Combo1->currentIndex(), s.projet.Base);
+    cible.grille->viewport()->update();
   }
   s.unload(objectName());
   // The choice goes back to the window that asked for it, not to whichever child is next.
@@ -104,7 +110,7 @@ void Form39::Command1_Click() {
       caller->activateWindow();
       if (auto* frame = qobject_cast<QMdiSubWindow*>(caller->parentWidget()))
         if (auto* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-      if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module)) entry->grid->setFocus();
+      if (cible.grille) cible.grille->setFocus();
     }
 }
 
@@ -115,8 +121,11 @@ Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col) {
   s.Ligne_Appelante = row;
   s.Colonne_Appelante = col;
   Form39* w = Form39::load(module == soildb::kJoraven);
-  // Over the grid that asked, not in a corner of the screen.
-  if (w) centreOver(w, grid);
+  if (w) {
+    w->setCible(module, {grid, row, col});
+    // Over the grid that asked, not in a corner of the screen.
+    centreOver(w, grid);
+  }
   return w;
 }
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "base/file_error.h"
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 
 namespace gelva::ostrival {
+
+using results::Marque_Sans_Valeur;
+using results::PointStore;
 
 // The combined file written beside the first one: its name less the last seven characters
 // ("_xx.D01"), trimmed, followed by ".xy.D01".

@@ -102,6 +102,28 @@ TEST(PlanTassement, FileErrors) {
   EXPECT_TRUE(e);
 }
 
+// X and Y at one scale, the plan centred in its box: a square stays square.
+TEST(PlanTassement, OneScaleForXAndY) {
+  Plan carre;
+  carre.points = {{0, 0, 33, "a", 0}, {10, 0, 33, "b", 0}, {0, 10, 33, "c", 0}, {10, 10, 33, "d", 0}};
+  struct Cas {
+    double largeur, hauteur;
+    std::pair<double, double> basGauche, hautDroit;
+  } cas[] = {
+      {200, 100, {50, 100}, {150, 0}},   // wider than high: centred across
+      {100, 300, {0, 200}, {100, 100}},  // higher than wide: centred down
+  };
+  for (const Cas& k : cas) {
+    const CadragePlan c = cadragePlan(carre, 0, 0, k.largeur, k.hauteur);
+    EXPECT_EQ(c.position(carre.points[0]), k.basGauche) << k.largeur;
+    EXPECT_EQ(c.position(carre.points[3]), k.hautDroit) << k.largeur;
+  }
+  // A single point stands in the middle.
+  Plan seul;
+  seul.points = {{3, 4, 33, "a", 0}};
+  EXPECT_EQ(cadragePlan(seul, 10, 20, 100, 50).position(seul.points[0]), (std::pair<double, double>{60, 45}));
+}
+
 // On a landscape chart page with its title block; the bubbles, circles in colour or grey, come
 // before every label, which is black: no bubble covers a value.
 TEST(PlanTassement, PrintedInItsFrameInColourOrGrey) {
@@ -110,6 +132,9 @@ TEST(PlanTassement, PrintedInItsFrameInColourOrGrey) {
   plan.points = {{0, 0, 33, "-1.00E-02", 0.01}, {10, 5, 34, "-5.00E-03", 0.005}};
   printing::PageContext page;
   page.Utilisateur1 = "Bureau d'études";
+  // Another module's window used last: the page still names CALVORIN's study.
+  page.Module_Courant = 7;
+  page.studyTitles[0] = "Remblai d'accès";
   for (const bool couleurs : {true, false}) {
     printing::RecordingCanvas c;
     imprimePlan(c, plan, couleurs, page);
@@ -124,6 +149,7 @@ TEST(PlanTassement, PrintedInItsFrameInColourOrGrey) {
     EXPECT_NE(t.find("|-5.00E-03|"), std::string::npos);
     EXPECT_NE(t.find("|Etude réalisée par :|"), std::string::npos);
     EXPECT_NE(t.find("|Bureau d'études|"), std::string::npos);
+    EXPECT_NE(t.find("|Etude : Remblai d'accès|"), std::string::npos);
     const bool grise = t.find(" cC0C0C0") != std::string::npos;
     EXPECT_EQ(grise, !couleurs) << t;
     EXPECT_EQ(t.find("box "), std::string::npos) << "a filled box would hide what is under it";

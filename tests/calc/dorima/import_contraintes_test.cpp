@@ -69,10 +69,16 @@ TEST(ImportCalvorin, TransfersMeansOfPairsToTheLayersTheyMeet) {
   const Cas cases[] = {
       {"rows 1 and the even rows, a closing row", exemple, kTroisCouches, "100",
        lignes({{"-1", "8.00E+01"}, {"-2", "6.50E+01"}, {"-3", "6.00E+01"}})},
-      {"a base no pair meets keeps its row empty", exemple, NiveauxDorima{0, {"-1", "-1.5", "-2"}}, "100",
-       lignes({{"-1", "8.00E+01"}, {"-1.5", ""}, {"-2", "6.50E+01"}, {"", "6.00E+01"}})},
+      {"a base no pair meets keeps its row empty; the closing row at -3 meets no base", exemple,
+       NiveauxDorima{0, {"-1", "-1.5", "-2"}}, "100", lignes({{"-1", "8.00E+01"}, {"-1.5", ""}, {"-2", "6.50E+01"}})},
+      {"a profile ending at -1.5 gives base -2 nothing",
+       lignes({{"0", "100"}, {"-1", "90"}, {"-1", "90"}, {"-1.5", "80"}}), NiveauxDorima{0, {"-1", "-2"}}, "100",
+       lignes({{"-1", "8.50E+01"}, {"-2", ""}})},
+      {"rows that meet no base give no layer the deepest stress",
+       lignes({{"0", "100"}, {"-0.5", "90"}, {"-0.5", "90"}, {"-0.7", "80"}}), NiveauxDorima{0, {"-1", "-2"}}, "100",
+       lignes({{"-1", ""}, {"-2", ""}})},
       {"a level exactly 0.01 away meets nothing", lignes({{"0.01", "100"}, {"-1.01", "90"}}), kTroisCouches,
-       std::nullopt, lignes({{"-1", "9.00E+01"}, {"-2", ""}, {"-3", ""}})},
+       std::nullopt, lignes({{"-1", ""}, {"-2", ""}, {"-3", ""}})},
       {"just inside 0.01", lignes({{"0.0099", "100"}, {"-0.9901", "90"}, {"x", "x"}, {"-2", "80"}}),
        kTroisCouches, "100", lignes({{"-1", "8.50E+01"}, {"-2", "8.00E+01"}, {"-3", ""}})},
   };
@@ -127,6 +133,12 @@ TEST(ImportHaliko, TransfersEachRowsOwnStressToTheLayerItMeets) {
        lignes({{"-1", ""}, {"-2", ""}, {"-3", "6.00E+01"}})},
       {"exactly 0.01 away", lignes({{"-1.010", "90"}, {"0.010", "5"}}), std::nullopt,
        lignes({{"-1", ""}, {"-2", ""}, {"-3", ""}})},
+      {"one row a base: the next base's row is not passed over",
+       lignes({{"0.000", "100"}, {"-1.000", "90"}, {"-2.000", "70"}, {"-3.000", "60"}}), "100",
+       lignes({{"-1", "9.00E+01"}, {"-2", "7.00E+01"}, {"-3", "6.00E+01"}})},
+      {"a row without its level stands at no base nor at the reference",
+       lignes({{"", "1"}, {"-1.000", "90"}, {"", "2"}, {"-2.000", "70"}}), std::nullopt,
+       lignes({{"-1", "9.00E+01"}, {"-2", "7.00E+01"}, {"-3", ""}})},
   };
   for (const Cas& c : cases) {
     const auto t = transfertHaliko(c.lignes, kTroisCouches);
@@ -135,4 +147,21 @@ TEST(ImportHaliko, TransfersEachRowsOwnStressToTheLayerItMeets) {
     EXPECT_EQ(t->lignes, c.attendu) << c.nom;
   }
   EXPECT_FALSE(transfertHaliko({}, kTroisCouches));
+}
+
+// The pile head at 1.5 and bases at -3, -10 and -18, each written once: every base gets its row.
+TEST(ImportHaliko, EveryBaseWrittenOnceGetsItsStress) {
+  const auto t = transfertHaliko(lignes({{"1.500", "20"}, {"-3.000", "45"}, {"-10.000", "120"}, {"-18.000", "210"}}),
+                                 NiveauxDorima{1.5, {"-3", "-10", "-18"}});
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->q1, "20");
+  EXPECT_EQ(t->lignes, lignes({{"-3", "4.50E+01"}, {"-10", "1.20E+02"}, {"-18", "2.10E+02"}}));
+  EXPECT_TRUE(basesSansContrainte(*t).empty());
+}
+
+TEST(ImportContraintes, TheBasesLeftEmptyAreNamed) {
+  const auto t = transfertCalvorin(lignes({{"0", "100"}, {"-1", "90"}, {"-1", "90"}, {"-1.5", "80"}}),
+                                   NiveauxDorima{0, {"-1", " -2 ", "-3"}});
+  ASSERT_TRUE(t);
+  EXPECT_EQ(basesSansContrainte(*t), (std::vector<std::string>{"-2", "-3"}));
 }

@@ -48,17 +48,18 @@ TEST(ImportTassements, HalikoTitleStepsAndPreview) {
   } titres[] = {{"\"Quai, nord\", pieu 1", "Quai"}, {"  \"Quai nord\", pieu 1", "Quai nord"}, {"Quai", "Quai"}, {"", ""}};
   for (const Cas& c : titres) EXPECT_EQ(titreHaliko(c.ligne), c.titre) << c.ligne;
 
-  // Steps out of order: up to 12; a summary line whose field 1 is no number counts as 0.
-  const std::vector<std::string> b02 = {"\"T\", pieu 1", "Inc Prof", "12 0 0.12", "3 0 0.03",
-                                        "3 3 0.02", "#zembo###", "Tete 3 300"};
+  // Steps out of order: up to 12; a summary line whose field 1 is no number counts as 0. The
+  // preview shows each line's level (field 8, head at 2), not its depth below the head (field
+  // 2), as DORIMA's stress import does; a line without a level shows none.
+  const std::vector<std::string> b02 = {"\"T\", pieu 1", "Inc Prof", "12 0 0.12 0 0 0 0 2", "3 0 0.03 0 0 0 0 2",
+                                        "3 3 0.02 0 0 0 0 -1", "3 4 0.01", "#zembo###", "Tete 3 300"};
   EXPECT_EQ(pasMaximum(b02), 12);
   EXPECT_EQ(pasMaximum({"t", "h"}), 0);
-  EXPECT_EQ(apercuHaliko(b02, 3), (std::vector<LigneApercu>{{"0", "0.03"}, {"3", "0.02"}}));
+  EXPECT_EQ(apercuHaliko(b02, 3), (std::vector<LigneApercu>{{"2.000", "0.03"}, {"-1.000", "0.02"}, {"", "0.01"}}));
   EXPECT_TRUE(apercuHaliko(b02, 5).empty());
 }
 
 TEST(ImportTassements, EachSettlementGoesToTheRowOfItsLevel) {
-  const LectureNiveau cote;
   struct Cas {
     const char* nom;
     std::vector<std::string> niveaux;  // the head, then each layer base
@@ -79,14 +80,10 @@ TEST(ImportTassements, EachSettlementGoesToTheRowOfItsLevel) {
        {std::nullopt, "0.02", "0.01"}},
       {"single precision, no tolerance", {"0.1", "-3.13"}, {{"0.100000001", "x"}, {"-3.127", "y"}}, {"x", std::nullopt}},
       {"an empty preview", {"0", "-5"}, {}, {std::nullopt, std::nullopt}},
+      {"a line without a level is at no level, not at 0", {"0", "-5"}, {{"", "0.07"}, {"-5.000", "0.01"}},
+       {std::nullopt, "0.01"}},
   };
-  for (const Cas& c : cas) EXPECT_EQ(transfert(c.niveaux, c.lignes, cote), c.attendu) << c.nom;
-
-  // HALIKO results give depths below the head: head 2, depth 7 is level -5.
-  EXPECT_EQ(transfert({"2", "-5"}, {{"0", "0.01"}, {"7", "0.005"}}, {true, 2}), (Cellules{"0.01", "0.005"}));
-  // Head 2.5, depth 3 is level -0.5; an empty head level reads as 0.
-  EXPECT_EQ(transfert({"2.5", "-0.5"}, {{"3", "0.004"}}, {true, 2.5}), (Cellules{std::nullopt, "0.004"}));
-  EXPECT_EQ(transfert({"", "-3"}, {{"3", "0.004"}}, {true, 0}), (Cellules{std::nullopt, "0.004"}));
+  for (const Cas& c : cas) EXPECT_EQ(transfert(c.niveaux, c.lignes), c.attendu) << c.nom;
 }
 
 TEST(ImportTassements, SkinFrictionFromTheRecordBefore) {

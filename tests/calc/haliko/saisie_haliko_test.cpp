@@ -570,21 +570,33 @@ TEST(SaisieHaliko, TheCurveBrowserKeepsEachLayersPoints) {
   EXPECT_EQ(d.Nb_Couches_Haliko, 2);
 }
 
-TEST(SaisieHaliko, RefreshOfLevelsTakesTheValidatedLayers) {
-  for (int n : {3, 0}) {
-    modules::TextGrid g5(52, 3);
-    DonneesHaliko d;
-    d.Cote_Tete_Haliko = "1";
-    d.Nb_Couches_Haliko = n;
-    for (int r = 1; r <= 3; ++r) d.Couches[static_cast<size_t>(r)].Cote_Base_Haliko = std::to_string(-r);
-    g5.setTextMatrix(2, 2, "0.01");
-    rafraichitCotes(d, g5);
-    EXPECT_EQ(g5.TextMatrix(1, 1), "1") << n;
-    EXPECT_EQ(g5.TextMatrix(4, 1), n == 3 ? "-3" : "") << n;
-    EXPECT_EQ(g5.TextMatrix(2, 1), n == 3 ? "-1" : "") << n;
-    EXPECT_EQ(g5.TextMatrix(5, 1), "") << n;
-    EXPECT_EQ(g5.TextMatrix(2, 2), "0.01") << n;
+// The levels typed, before any validation: the layer grid of the law chosen, up to its first
+// row without a key; the settlements stay.
+TEST(SaisieHaliko, RefreshOfLevelsReadsTheWindow) {
+  struct Cas {
+    const char* nom;
+    void (Fenetre::*remplit)();
+    std::vector<std::string> cotes;  // Grid5 rows 1 to 4
+  } cas[] = {
+      {"pressuremeter layers", &Fenetre::pressio, {"1.5", "-4", "-12", ""}},
+      {"point-law layers", &Fenetre::point, {"1.5", "-3", "-10", ""}},
+  };
+  for (const Cas& c : cas) {
+    Fenetre f;
+    (f.*c.remplit)();
+    Fenetre::ligne(f.g1, 4, {"Argile", "-20"});  // after a gap: no layer
+    f.e.Text8 = " 1.5 ";
+    f.g5.setTextMatrix(2, 2, "0.01");
+    rafraichitCotes(f.e, f.g);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(f.g5.TextMatrix(r, 1), c.cotes[static_cast<size_t>(r - 1)]) << c.nom << r;
+    EXPECT_EQ(f.g5.TextMatrix(2, 2), "0.01") << c.nom;
   }
+  // No layer typed: the pile head alone.
+  Fenetre vide;
+  vide.e.Text8 = "2";
+  rafraichitCotes(vide.e, vide.g);
+  EXPECT_EQ(vide.g5.TextMatrix(1, 1), "2");
+  EXPECT_EQ(vide.g5.TextMatrix(2, 1), "");
 }
 
 // A pile validated from the window is written and read back as the window showed it.

@@ -27,6 +27,15 @@ std::string ecrit(const DonneesQuendra& d) {
   return w.bytes();
 }
 
+// A block as it reads back: each pile's Mu in number form.
+std::string muEnNombre(std::string bloc) {
+  for (const char* mu : {"\r\n0.5 10 ", "\r\n0.5 11 "}) {
+    const size_t at = bloc.find(mu);
+    if (at != std::string::npos) bloc.replace(at, 6, "\r\n .5  ");
+  }
+  return bloc;
+}
+
 std::string crlf(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
@@ -63,14 +72,19 @@ TEST(DonneesQuendra, ResetEmptiesEverythingButTheLoadCaseCount) {
   EXPECT_EQ(d.Efforts_Tete_Quendra[1][5], "");
 }
 
-// Two piles and one case after a validation: 3 + 4 x 2 + 1 lines; read back and written
-// again, the same bytes.
+// Two piles and one case after a validation: 3 + 4 x 2 + 1 lines. Read back, each Mu is a
+// number and is written so, the rest as it was; a block in that form saves unchanged.
 TEST(BlocQuendra, WritesTheGoldenFileAndReadsItBack) {
   const std::string golden = fixture("deux_pieux.qnr");
   EXPECT_EQ(ecrit(essais::deuxPieux()), golden);
   EXPECT_EQ(TextReader::splitLines(golden).size(), 12u);
   const DonneesQuendra relu = lit(golden);
-  EXPECT_EQ(ecrit(relu), golden);
+  EXPECT_TRUE(relu.Pieux[1].Mu_Nombre);
+  EXPECT_EQ(relu.Pieux[1].Mu, "0.5");
+  const std::string nombres = muEnNombre(golden);
+  ASSERT_NE(nombres, golden);
+  EXPECT_EQ(ecrit(relu), nombres);
+  EXPECT_EQ(ecrit(lit(nombres)), nombres);
   EXPECT_EQ(relu.Pieux[2].Famille, 3);
   EXPECT_EQ(relu.Pieux[2].Liaison, 1);
   EXPECT_EQ(relu.Pieux[2].Y, "-1.25");
@@ -93,8 +107,9 @@ TEST(BlocQuendra, EmptyPileValuesAreWrittenAsPlaceholdersAndReadBackEmpty) {
   EXPECT_EQ(relu.Pieux[1].R[3], "");
   EXPECT_EQ(relu.Pieux[1].Colonne8, "");
   EXPECT_EQ(relu.Pieux[1].Famille, 0);
+  EXPECT_FALSE(relu.Pieux[1].Mu_Nombre);
   EXPECT_EQ(relu.Pieux[2].Mu, "0.5");
-  EXPECT_EQ(ecrit(relu), golden);
+  EXPECT_EQ(ecrit(relu), muEnNombre(golden));
 }
 
 // A short line of values at the origin reads empty values, written back as the zeros the
@@ -107,7 +122,7 @@ TEST(BlocQuendra, EmptyValuesAtTheOriginAreWrittenAsZeros) {
   EXPECT_EQ(lignes[6], "0 0 0 0 0 0");
   EXPECT_EQ(lignes[9], "0 -2 0 0 150 0");
   const DonneesQuendra relu = lit(ecrit(d));
-  EXPECT_EQ(ecrit(relu), ecrit(d));
+  EXPECT_EQ(ecrit(relu), muEnNombre(ecrit(d)));
 }
 
 TEST(BlocQuendra, LineTwoIsTheReserveThenTheCaseCountInNumberForm) {
@@ -162,6 +177,25 @@ TEST(BlocQuendra, ReaderCases) {
        [](const DonneesQuendra& d) {
          EXPECT_EQ(d.Nb_Cas_Charges_Quendra, 1);
          EXPECT_EQ(d.Efforts_Tete_Quendra[1][6], "60");
+       }},
+      {"Mu read as a number, in number form again", [&] {
+         auto l = bloc("1 0", "/");
+         l[4] = "1.50 1 2 3 4 5 6 1 2";
+         return l;
+       }(), true,
+       [](const DonneesQuendra& d) {
+         EXPECT_EQ(d.Pieux[1].Mu, "1.5");
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[4], " 1.5  1 2 3 4 5 6 1  2 ");
+       }},
+      {"a Mu that is no number is kept as its text", [&] {
+         auto l = bloc("1 0", "/");
+         l[4] = "mu 1 2 3 4 5 6 1 2";
+         return l;
+       }(), true,
+       [](const DonneesQuendra& d) {
+         EXPECT_EQ(d.Pieux[1].Mu, "mu");
+         EXPECT_FALSE(d.Pieux[1].Mu_Nombre);
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[4], "mu 1 2 3 4 5 6 1  2 ");
        }},
       {"short block", {"T", "0 0", "2 0", "1 2 3 4 5 0"}, false, nullptr},
       {"load case missing", bloc("1 0", "/", "1"), false, nullptr},

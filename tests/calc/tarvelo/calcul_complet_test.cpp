@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 #include "base/file_io.h"
 #include "base/number_forms.h"
@@ -34,6 +35,15 @@ class CalculComplet_ : public ::testing::Test {
     return readFileBytes(dir_ / ("essai" + ext), &err).value_or("<absent>");
   }
   static std::string fixture(const std::string& name) { return gelva::testing::fixtureBytes("calc/tarvelo/" + name); }
+  // The file written equals its golden file; with GELVA_WRITE_GOLDEN set in the environment
+  // the golden file is written instead (to review).
+  void golden(const std::string& ext, const std::string& name) {
+    if (std::getenv("GELVA_WRITE_GOLDEN")) {
+      ASSERT_FALSE(writeFileBytes(fs::path(GELVA_FIXTURES) / "calc/tarvelo" / name, lit(ext)));
+      return;
+    }
+    EXPECT_EQ(lit(ext), fixture(name)) << name;
+  }
   // Rows of the result table (lines starting with the row mark and a blank).
   std::vector<std::vector<std::string>> lignesTable() {
     std::vector<std::vector<std::string>> out;
@@ -54,16 +64,26 @@ TEST_F(CalculComplet_, LevelZdListingAndTableMatchTheGoldenFiles) {
   const ResultatCalculComplet r = calcule(essais::calculZd());
   EXPECT_TRUE(r.resultats);
   EXPECT_EQ(r.nbCas, 2);
-  EXPECT_EQ(lit(".Gli"), fixture("calcul_zd.Gli"));
-  EXPECT_EQ(lit(".G01"), fixture("calcul_zd.G01"));
+  golden(".Gli", "calcul_zd.Gli");
+  golden(".G01", "calcul_zd.G01");
   EXPECT_FALSE(fs::exists(dir_ / "essai.tvq"));  // validation run: no data file
+  // The listing is French whatever the interface's texts name the category.
+  EXPECT_NE(essais::textes().txt(854), "B - Sables et graves moyennement compacts");
+  EXPECT_NE(decodeFileText(lit(".Gli")).find("Catégorie :\t\t\t\tB - Sables et graves moyennement compacts @"),
+            std::string::npos);
+}
+
+// The time and the date of the table's title line, apart: the results caption shows both.
+TEST(Horodatage, TimeThenDateWithABlankBetween) {
+  EXPECT_TRUE(std::regex_match(horodatageMaintenant(), std::regex(R"(\d\d:\d\d:\d\d \d\d/\d\d/\d{4})")))
+      << horodatageMaintenant();
 }
 
 TEST_F(CalculComplet_, DepthProfileListingAndTableMatchTheGoldenFiles) {
   const ResultatCalculComplet r = calcule(essais::calculProfil());
   EXPECT_TRUE(r.resultats);
-  EXPECT_EQ(lit(".Gli"), fixture("calcul_profil.Gli"));
-  EXPECT_EQ(lit(".G01"), fixture("calcul_profil.G01"));
+  golden(".Gli", "calcul_profil.Gli");
+  golden(".G01", "calcul_profil.G01");
   // The calculation leaves the typed level and its results.
   EXPECT_EQ(r.contexte.donnees.Cote_Zd_Tarvelo, -1);
 }
@@ -71,8 +91,8 @@ TEST_F(CalculComplet_, DepthProfileListingAndTableMatchTheGoldenFiles) {
 TEST_F(CalculComplet_, DetailedDepthProfileNearASlopeMatchesTheGoldenFiles) {
   const ResultatCalculComplet r = calcule(essais::calculDetaille());
   EXPECT_TRUE(r.resultats);
-  EXPECT_EQ(lit(".Gli"), fixture("calcul_detaille.Gli"));
-  EXPECT_EQ(lit(".G01"), fixture("calcul_detaille.G01"));
+  golden(".Gli", "calcul_detaille.Gli");
+  golden(".G01", "calcul_detaille.G01");
   EXPECT_EQ(r.contexte.donnees.Distance_Talus_Tarvelo, 3);  // the typed distance again
 }
 
@@ -128,7 +148,7 @@ TEST_F(CalculComplet_, ARefusedOrFailedRunLeavesTheEarlierResultFilesWhole) {
     EXPECT_EQ(lit(".G01"), g01) << c.name;
   }
   EXPECT_TRUE(calcule(essais::calculZd()).resultats);
-  EXPECT_EQ(lit(".Gli"), fixture("calcul_zd.Gli"));
+  golden(".Gli", "calcul_zd.Gli");
 }
 
 TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
@@ -171,7 +191,7 @@ TEST_F(CalculComplet_, CasesAreTakenFromCaseOneToCaseTen) {
   e.donnees.Cas_Charges[0] = cas;  // case 10 only
   ResultatCalculComplet r = calcule(e);
   EXPECT_EQ(r.nbCas, 1);
-  EXPECT_EQ(lit(".Gli").rfind("Cas de charge n\xB0" "10 @Arial@12@1@0@1@\r\n\r\nDONNEES", 0), 0u);
+  EXPECT_EQ(lit(".Gli").rfind("Cas de calcul n\xB0 " "10 @Arial@12@1@0@1@\r\n\r\nDONNEES", 0), 0u);
   EXPECT_EQ(lit(".Gli").find("#zembo###"), std::string::npos);
   EXPECT_EQ(lit(".G01").find("#zembo###"), std::string::npos);
 
@@ -271,7 +291,8 @@ TEST_F(CalculComplet_, GuardedProfileCases) {
     DonneesTarvelo d = essais::profil(1, -1, {{"0", "0"}, {"-1", "1000"}, {"-2", "1200"}, {"-4", "1400"}});
     const ResultatCalculComplet r = calcule(essais::entree(d));
     EXPECT_TRUE(r.resultats);
-    EXPECT_NE(lit(".Gli").find("     0       0   10000 ******Couche ind"), std::string::npos);
+    // Each value right-aligned in its column, the layer's name two blanks after the ratio.
+    EXPECT_NE(lit(".Gli").find("     0            0        10000    ******  Couche ind"), std::string::npos);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "base/number_forms.h"
 #include "calc/tarvelo/ple_de.h"
 #include "calc/tarvelo/tarvelo_essais.h"
+#include "calc/tarvelo/textes_listing.h"
 
 using namespace gelva::tarvelo;
 using essais::profil;
@@ -60,7 +61,7 @@ TEST(PleDe, WorkedExamples) {
     EXPECT_NEAR(c.res.Ple_Etoile_Tarvelo, k.ple, 1e-4) << k.what;
     EXPECT_NEAR(c.res.Encastrement_De_Tarvelo, k.de, 1e-6) << k.what;
     EXPECT_EQ(c.res.Methode_Ple_Tarvelo, k.methode) << k.what;
-    EXPECT_EQ(c.res.Texte_Methode_Ple, c.options.textes.txt(k.texte)) << k.what;
+    EXPECT_EQ(c.res.Texte_Methode_Ple, texteListing(k.texte)) << k.what;
     EXPECT_EQ(c.res.Texte_Methode_Ple2.empty(), k.methode == 2) << k.what;
   }
 }
@@ -76,7 +77,7 @@ TEST(PleDe, KindOfFoundationByDeOverB) {
     ContexteTarvelo c = essais::contexte(d);
     CalculPleDe(c);
     EXPECT_NEAR(c.res.Encastrement_De_Tarvelo, -k.zd, 1e-6) << k.zd;
-    EXPECT_EQ(c.res.Texte_Type_Fondation, c.options.textes.txt(k.texte)) << k.zd;
+    EXPECT_EQ(c.res.Texte_Type_Fondation, texteListing(k.texte)) << k.zd;
   }
 }
 

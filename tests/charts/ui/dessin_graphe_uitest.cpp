@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -190,6 +191,36 @@ class DessinGrapheTest : public QObject {
       QVERIFY2(std::abs(onPaper.x() - a[i].at.x()) < 1.5 && std::abs(onPaper.y() - a[i].at.y()) < 1.5,
                qPrintable(QString("%1: screen %2,%3 paper %4,%5").arg(a[i].text).arg(a[i].at.x()).arg(a[i].at.y())
                               .arg(onPaper.x()).arg(onPaper.y())));
+    }
+  }
+
+  // The texts of single points (the curve window's point numbers) are drawn once each, on the
+  // side of the point their series' labels take.
+  void pointTextsStandWhereTheirSeriesPlacesThem() {
+    const QRectF cible(0, 0, 400, 300);
+    for (const int place : {0, 1, 2, 3}) {
+      ModeleGraphe g = diagonal();
+      g.setEtiquettePoint(1, 0, " 1");
+      g.setEtiquettePoint(1, 1, " 2");
+      g.serie(1)->etiquettes.emplacement = place;
+      RecordingDevice page(cible.size().toSize(), 96);
+      {
+        QPainter p(&page);
+        dessineGraphe(p, cible, g);
+      }
+      const QPoint point = pixelOf(g, cible, 96, 10, 10);
+      std::vector<QPointF> at;
+      for (const auto& t : page.texts())
+        if (t.text == " 2") at.push_back(t.at);
+      QCOMPARE(at.size(), size_t{1});
+      QCOMPARE(std::count_if(page.texts().begin(), page.texts().end(), [](const auto& t) { return t.text == " 1"; }), 1);
+      // The text's baseline and start against the point.
+      const bool ok = place == 0 ? at[0].y() < point.y() - 2
+                    : place == 1 ? at[0].y() > point.y() + 2
+                    : place == 2 ? at[0].x() < point.x() - 2
+                                 : at[0].x() > point.x() + 2;
+      QVERIFY2(ok, qPrintable(QString("place %1: point %2,%3 text %4,%5").arg(place).arg(point.x()).arg(point.y())
+                                  .arg(at[0].x()).arg(at[0].y())));
     }
   }
 

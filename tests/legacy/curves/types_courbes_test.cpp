@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "legacy/curves/messages_courbes.h"
+#include "legacy/curves/modele_courbe.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
@@ -285,6 +286,11 @@ TEST_F(CurveTables, LoadDisplacementCurve) {
   EXPECT_EQ(g.series[0].points[1].etiquette, " 2");
   EXPECT_EQ(g.legende, "T988");
   EXPECT_EQ(g.titreVertical, "Déplacements (m)");
+  // The chart carries the numbers to its points.
+  const charts::ModeleGraphe m = modeleCourbe(g, g.tailles);
+  EXPECT_EQ(m.etiquettePoint(1, 0), " 1");
+  EXPECT_EQ(m.etiquettePoint(1, 1), " 2");
+  EXPECT_EQ(m.etiquettePoint(1, 2), "");
 }
 
 TEST_F(CurveTables, LoadDisplacementCurveKeepsEveryPoint) {

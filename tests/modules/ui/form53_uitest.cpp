@@ -175,7 +175,7 @@ class Form53Test : public QObject {
     QCOMPARE(w->dossier(), QDir(profiles()).canonicalPath());
   }
 
-  void transferWritesTheGridOfTheCurrentModule_data() {
+  void transferWritesTheGridOfTheOpener_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("module");
     QTest::addColumn<int>("type");
@@ -206,10 +206,9 @@ class Form53Test : public QObject {
     QTest::newRow("blank in the count") << "blanc.txt" << kWindaxel << 0 << "" << true
                                         << QStringList{"1,1=old", "1,3=old"} << QList<int>{160};
     QTest::newRow("no file") << "" << kWindaxel << 0 << "" << true << QStringList{"1,1=old"} << QList<int>{};
-    QTest::newRow("other module") << "un.txt" << 3 << 0 << "" << true << QStringList{"1,1=old"} << QList<int>{};
   }
 
-  void transferWritesTheGridOfTheCurrentModule() {
+  void transferWritesTheGridOfTheOpener() {
     QFETCH(QString, file);
     QFETCH(int, module);
     QFETCH(int, type);
@@ -226,10 +225,14 @@ class Form53Test : public QObject {
     fillEightRows(windaxel_.get());
     fillEightRows(tarvelo_.get());
 
-    // Opened from WINDAXEL, then from TARVELO: the module current at ">>" chooses the grid.
-    Form53::load(kWindaxel, windaxel_.get());
-    Form53* w = openOn(kTarvelo, tarvelo_.get(), file);
-    s().Module_Courant = module;
+    // Opened from the other module first, then from this one: the last opener receives the
+    // profile, whichever module window was activated since (the window of the other module, or
+    // one without layers).
+    QTableWidget* grid = module == kTarvelo ? tarvelo_.get() : windaxel_.get();
+    QTableWidget* other = module == kTarvelo ? windaxel_.get() : tarvelo_.get();
+    Form53::load(module == kTarvelo ? kWindaxel : kTarvelo, other);
+    Form53* w = openOn(module, grid, file);
+    s().Module_Courant = module == kTarvelo ? kWindaxel : kTarvelo;
     w->Combo1->setCurrentIndex(type);
     w->Text1->setText(z0);
     w->Check1->setChecked(ignoreZ0);
@@ -238,7 +241,6 @@ class Form53Test : public QObject {
     settle();
     QVERIFY(!Form53::loaded());
 
-    QTableWidget* grid = module == kTarvelo ? tarvelo_.get() : windaxel_.get();
     for (const QString& c : cells) {
       const int row = c.section(',', 0, 0).toInt();
       const int col = c.section(',', 1).section('=', 0, 0).toInt();
@@ -246,7 +248,6 @@ class Form53Test : public QObject {
       if (want == "old") want = QString("old%1.%2").arg(row).arg(col);
       QCOMPARE(cell(grid, row, col), want);
     }
-    QTableWidget* other = module == kTarvelo ? windaxel_.get() : tarvelo_.get();
     QCOMPARE(cell(other, 1, 1), QString("old1.1"));
     QCOMPARE(int(dialogs_->messages.size()), int(messages.size()));
     for (int i = 0; i < messages.size(); ++i) {

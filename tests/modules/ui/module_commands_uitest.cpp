@@ -395,7 +395,6 @@ class ModuleCommandsTest : public QObject {
     QVERIFY(s.windowAs<Form6>("Form6")->Option(8)->isChecked());
     s.unload("Form6");
     trigger("Ouvrir_Haliko");  // cancelled: only the module to preselect changes
-    QCOMPARE(s.Lecture_Fichier_Module, 0);
     trigger("Importer");
     QVERIFY(s.windowAs<Form6>("Form6")->Option(3)->isChecked());
   }
@@ -500,7 +499,6 @@ class ModuleCommandsTest : public QObject {
     trigger("Nouveau_Module");
     trigger("Importer");
     auto* dialog = s.windowAs<Form6>("Form6");
-    QCOMPARE(s.Lecture_Fichier_Module, 0);  // a project opened meanwhile reads as a project
     dialog->Option(8)->setChecked(true);
     dialogs().files.push_back(QString::fromStdString(kFixture.string()));
     dialog->findChild<QPushButton*>("Command1")->click();

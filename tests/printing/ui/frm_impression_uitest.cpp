@@ -93,13 +93,17 @@ class FakeForm10 : public QWidget, public ResultsSource {
   }
   FakeChart& fake(const QString& name) { return *charts_.at(name); }
   QString quantityText(int k) const override { return QString("Grandeur %1").arg(k + 1); }
+  int quantityCount(int k) const override { return k < offered ? 6 : 0; }
+  int offered = 5;
   const PainterPicture* sketch() const override { return &sketch_; }
   int codeCalcul() const override { return 0; }
+  int module() const override { return shown; }
 
   PaintLog log;
   QStringList captions{"Tableau", "Listing", "Graphique", "Fondation", "Profil", "", "Courbes", "Courbe", "Dorima"};
   QSet<int> visible{0, 1, 2, 3, 6, 7};
   int selected = 0;
+  int shown = 1;  // the module whose results are shown
   QString listing;
   QString section = "1";
   mutable QList<int> gridReads;
@@ -150,6 +154,7 @@ struct Bench {
     for (const char* t : {"cvrres1.txt", "cvrres2.txt"})
       folder.write(fs::path("modules") / "Francais" / t, "Profondeur\r\nTassement\r\nContrainte\r\n");
     form10 = new FakeForm10;
+    form10->shown = module;
     s.registerWindow(form10);
   }
   ~Bench() {
@@ -246,6 +251,15 @@ class FrmImpressionTest : public QObject {
     b.press(w);
     QCOMPARE(b.printed(), QString("LL"));
     QCOMPARE(b.form10->log.painted, (QStringList{"MSChart4", "MSChart5", "MSChart7", "MSChart8", "MSChart1"}));
+  }
+
+  void printsForTheModuleOfTheResultsShownNotTheCurrentOne() {
+    Bench b(1);  // CALVORIN's results, whose templates are in the scratch program folder
+    QPointer<frmImpression> w = b.open({0});
+    Session::instance().Module_Courant = 2;  // the DORIMA window activated since
+    b.press(w);
+    QCOMPARE(b.printed(), QString("P"));
+    QVERIFY(b.dialogs->messages.empty());
   }
 
   void missingTemplateIsReportedAndNothingPrinted() {

@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "app/ui/program_bench.h"
 #include "printing/ui/frm_impression.h"
@@ -113,24 +115,27 @@ class PrintedPagesTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     printTabs(b, {1, 2}, otherPdf);
 
-    // The table: every page's words within the page, none over another, each within one of the
-    // table's eight columns.
+    // The table: every page's words within the page, none over another, within the frame, all
+    // in one size (a long number does not shrink alone) and at a reading size.
     const QList<Page> tables = pdfWords(tablePdf);
     QVERIFY(!tables.isEmpty());
     const QRectF area = printableArea(QPageLayout::Portrait);
     const double L = area.left() + 0.05 * area.width(), R = area.left() + 0.95 * area.width();
     const double B = 0.95 * area.height(), T = area.top() + 0.05 * area.height();
-    const double top = T + 0.075 * B, bottom = area.top() + 0.94 * B, column = (R - L) / 8;
+    const double top = T + 0.075 * B, bottom = area.top() + 0.94 * B;
+    std::optional<double> height;
     for (const Page& page : tables) {
       const QStringList faults = misplacedWords(page);
       QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
       for (const Word& w : page.words) {
         if (w.box.top() < top || w.box.bottom() > bottom) continue;
-        const double left = L + std::floor((w.box.left() - L) / column) * column;
-        QVERIFY2(w.box.left() >= L && w.box.right() <= left + column,
-                 qPrintable(QString("across a column rule: %1").arg(w.text)));
+        QVERIFY2(w.box.left() >= L && w.box.right() <= R, qPrintable(QString("out of the frame: %1").arg(w.text)));
+        if (!height) height = w.box.height();
+        QVERIFY2(std::abs(w.box.height() - *height) < 0.5,
+                 qPrintable(QString("%1 points high, %2 elsewhere: %3").arg(w.box.height()).arg(*height).arg(w.text)));
       }
     }
+    QVERIFY(height && *height > 7);
 
     // The listing's pages, then the chart's: its words in its rectangle above the title block,
     // at a reading size, whole.

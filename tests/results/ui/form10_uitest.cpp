@@ -82,6 +82,7 @@ struct LineLook {
   double height = 0, y = 0;
 };
 std::vector<LineLook> looks(QTextDocument& doc) {
+  const qreal width = doc.textWidth();
   doc.setTextWidth(100000);
   (void)doc.size();
   std::vector<LineLook> out;
@@ -107,6 +108,7 @@ std::vector<LineLook> looks(QTextDocument& doc) {
   }
   // The empty block after the last break is no line of the listing.
   if (!out.empty()) out.pop_back();
+  doc.setTextWidth(width);
   return out;
 }
 
@@ -178,7 +180,8 @@ class Form10Test : public QObject {
     QVERIFY(!entryEnabled("Copier"));
     QVERIFY(!entryEnabled("Coller"));
     QVERIFY(w->isVisible());
-    QCOMPARE(w->Grid1()->rowHeight(0), twips::px(425));
+    // The fixture fills Grid1 as a result grid: its heading row takes two or three lines.
+    QCOMPARE(w->Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
 
     w->Command2_Click();
     settle();
@@ -231,10 +234,11 @@ class Form10Test : public QObject {
     for (size_t k : {size_t{0}, size_t{1}, size_t{0}}) {
       if (k != static_cast<size_t>(w->Text1()->text().toInt() - 1)) QTest::mouseClick(w->Command6(), Qt::LeftButton);
       const ListingSection& section = listing.sections[k];
+      // Each line in its tag's font, an empty one too: its paragraph has that font as well,
+      // so an untagged empty line after a title is as high as the base font, not the title.
       QTextDocument reference;
       {
-        QTextCursor cursor(&reference);
-        for (const ListingLine& line : section.lines) {
+        auto formatOf = [](const ListingLine& line) {
           const FontSpec police = listingDisplayFont(line);
           QFont font(QString::fromStdString(police.name));
           font.setPointSizeF(police.size);
@@ -243,10 +247,17 @@ class Form10Test : public QObject {
           font.setUnderline(police.underline);
           QTextCharFormat format;
           format.setFont(font);
-          cursor.insertText(QString::fromStdString(line.text) + "\n", format);
+          return format;
+        };
+        QTextCursor cursor(&reference);
+        cursor.setBlockCharFormat(formatOf(section.lines.front()));
+        for (size_t i = 0; i < section.lines.size(); ++i) {
+          cursor.insertText(QString::fromStdString(section.lines[i].text), formatOf(section.lines[i]));
+          cursor.insertBlock(QTextBlockFormat(), formatOf(section.lines[std::min(i + 1, section.lines.size() - 1)]));
         }
       }
-      std::unique_ptr<QTextDocument> shown(w->RichTextBox1()->document()->clone());
+      // The box's own document: a copy would lose its first paragraph's format.
+      QTextDocument* shown = w->RichTextBox1()->document();
       QCOMPARE(shown->toPlainText(), reference.toPlainText());
       const std::vector<LineLook> want = looks(reference), got = looks(*shown);
       QCOMPARE(got.size(), want.size());
@@ -255,6 +266,8 @@ class Form10Test : public QObject {
         QVERIFY2(got[i].fonts == want[i].fonts, qPrintable(where));
         QVERIFY2(got[i].height == want[i].height && got[i].y == want[i].y, qPrintable(where));
       }
+      // The empty line under "Titre" (Arial 16) stands in the base font's height.
+      if (k == 0) QVERIFY(got[1].height < got[0].height);
       QCOMPARE(w->RichTextBox1()->palette().color(QPalette::Base), QColor(255, 255, 206));
     }
   }
@@ -272,6 +285,7 @@ class Form10Test : public QObject {
       const QAbstractItemModel* m = w->Grid1()->model();
       QCOMPARE(g.Rows(), static_cast<int>(grid->rowCount()));
       QCOMPARE(g.Cols(), static_cast<int>(grid->columnCount()));
+      QCOMPARE(w->Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
       for (int c = 0; c < g.Cols(); ++c) {
         QCOMPARE(g.TextMatrix(0, c), QString::fromStdString(grid->headings[static_cast<size_t>(c)]));
         for (int r = 1; r < g.Rows(); ++r) {
@@ -509,6 +523,27 @@ class Form10Test : public QObject {
       QCOMPARE(drawn(w), c.after);
       QCOMPARE(reloads_ > before, c.reloads);
     }
+  }
+
+  // Another module window activated since the opening makes its module current; the window's
+  // buttons still act for the module it was filled for, and never for the other one.
+  void buttonsActForTheModuleFilledForAfterAnotherModuleWindowIsActivated() {
+    Form10* w = open();
+    QVERIFY(w);
+    constexpr int kAutre = 1;
+    int autres = 0;
+    routines().enregistre(kAutre, {{}, [&autres](Form10&, size_t) { ++autres; }, [&autres](Form10&) { ++autres; },
+                                   [&autres](Form10&, int) { ++autres; }, {}});
+    main_->trigger("Afficher_Calvorin");
+    QCOMPARE(Session::instance().Module_Courant, kAutre);
+    QTest::mouseClick(w->Command6(), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    w->Combo17()->setEditText("2");
+    QCOMPARE(steps_, (std::vector<size_t>{1}));
+    QCOMPARE(reloads_, 1);
+    QCOMPARE(increments_, (std::vector<int>{2}));
+    QCOMPARE(autres, 0);
+    QCOMPARE(w->module(), kModule);
   }
 
   void incrementChooserDrawsOnlyWhatItsTextNames() {

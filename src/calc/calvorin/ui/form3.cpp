@@ -243,7 +243,7 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
                    nettoyer();
                    affecte();
                  },
-                 [this](int sens) { changeOnglet(sens); }});
+                 [this](int, int sens) { changeOnglet(sens); }});
 
   connect(Option5, &QRadioButton::toggled, this, [this](bool on) {
     if (on) typeCalcul();

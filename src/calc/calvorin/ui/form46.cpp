@@ -1,6 +1,7 @@
 #include "calc/calvorin/ui/form46.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,19 +59,21 @@ void GraphePlan::setPlan(Plan plan) {
 void GraphePlan::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF cadre = QRectF(rect()).adjusted(40, 40, -40, -30);
   painter.drawText(QRectF(0, 5, width(), 30), Qt::AlignCenter, QString::fromStdString(plan_.titre));
   if (plan_.points.empty()) return;
-  auto [xmin, xmax] = std::minmax_element(plan_.points.begin(), plan_.points.end(),
-                                          [](const PointPlan& a, const PointPlan& b) { return a.x < b.x; });
-  auto [ymin, ymax] = std::minmax_element(plan_.points.begin(), plan_.points.end(),
-                                          [](const PointPlan& a, const PointPlan& b) { return a.y < b.y; });
-  const double ex = xmax->x > xmin->x ? xmax->x - xmin->x : 1, ey = ymax->y > ymin->y ? ymax->y - ymin->y : 1;
+  QFont f = painter.font();
+  f.setPointSizeF(std::max(5.0, font().pointSizeF() / 2 + 2));
+  const QFontMetricsF mesure(f, this);
+  double libelle = 0;
+  for (const PointPlan& p : plan_.points) libelle = std::max(libelle, mesure.horizontalAdvance(QString::fromStdString(p.libelle)));
+  // The labels' room kept on the right; X and Y at one scale.
+  const QRectF cadre = QRectF(rect()).adjusted(40, 40, -40 - 5 - libelle, -30);
+  const CadragePlan cadrage = cadragePlan(plan_, cadre.left(), cadre.top(), cadre.width(), cadre.height());
   double bmax = 0;
   for (const PointPlan& p : plan_.points) bmax = std::max(bmax, std::abs(p.bulle));
   for (const PointPlan& p : plan_.points) {
-    const QPointF c(cadre.left() + (p.x - xmin->x) / ex * cadre.width(),
-                    cadre.bottom() - (p.y - ymin->y) / ey * cadre.height());
+    const auto [px, py] = cadrage.position(p);
+    const QPointF c(px, py);
     const QColor couleur = couleurQt(couleurCode(p.couleur));
     if (p.bulle != 0 && bmax > 0) {
       const double r = 25 * std::sqrt(std::abs(p.bulle) / bmax);
@@ -82,8 +85,6 @@ void GraphePlan::paintEvent(QPaintEvent*) {
     painter.setBrush(couleur);
     painter.drawEllipse(c, 3, 3);
     painter.setPen(Qt::black);
-    QFont f = painter.font();
-    f.setPointSizeF(std::max(5.0, font().pointSizeF() / 2 + 2));
     painter.setFont(f);
     painter.drawText(c + QPointF(5, -5), QString::fromStdString(p.libelle));
   }

@@ -12,6 +12,10 @@
 
 namespace gelva::dorima {
 
+namespace {
+constexpr int kMessageBasesSansContrainte = 211;
+}  // namespace
+
 DialogueImport::DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs)
     : FileImportDialog(nom, {motif}, "Transférer les données vers Dorima >>", {QString(), "Z", "Sigma"}, largeurs) {
   Command1->setEnabled(false);
@@ -51,7 +55,17 @@ void DialogueImport::Command1_Click() {
   // An empty list transfers nothing: the supplements typed stay.
   if (lignes_.empty()) return;
   if (Form18* dorima = Form18::loaded())
-    if (const std::optional<Transfert> t = transfert(lignes_, dorima->niveaux())) dorima->recoitTransfert(*t);
+    if (const std::optional<Transfert> t = transfert(lignes_, dorima->niveaux())) {
+      dorima->recoitTransfert(*t);
+      // The bases no row stood at are left empty, and said.
+      if (const std::vector<std::string> vides = basesSansContrainte(*t); !vides.empty()) {
+        QStringList niveaux;
+        for (const std::string& z : vides) niveaux << QString::fromStdString(z);
+        Session& s = Session::instance();
+        s.dialogs().message(this, s.TabERR(kMessageBasesSansContrainte) + niveaux.join(", "), s.messageTitle(),
+                            MsgButtons::Ok, MsgIcon::Exclamation);
+      }
+    }
   Session::instance().unload(objectName());
 }
 

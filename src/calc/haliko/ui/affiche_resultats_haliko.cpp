@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <iterator>
 
+#include "calc/haliko/import_tassements.h"
 #include "calc/haliko/resultats_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "charts/services_graphe.h"
@@ -135,7 +136,10 @@ void Affiche_Resultats_Haliko(Form10& w) {
   const results::ResultGrid grille =
       results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
   Form10::remplitGrille(w.Grid1(), grille);
-  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+  // The table's first title line holds the study title (its first item, quoted), the second
+  // the columns' names: the window is captioned with the study title alone.
+  if (const results::ResultSection* titres = table ? table->section(0) : nullptr; titres && !titres->lines.empty())
+    w.setWindowTitle(q(titreHaliko(titres->lines.front())));
   attente->progression(10);
 
   const auto entetes2 = windowHeadings(&w, modeles(2), kColonnesGrille2);

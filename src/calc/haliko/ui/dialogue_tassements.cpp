@@ -81,7 +81,7 @@ void DialogueTassements::Command1_Click() {
     std::vector<std::string> niveaux{d.Cote_Tete_Haliko};
     for (int r = 1; r <= std::min(d.Nb_Couches_Haliko, kMaxCouches); ++r)
       niveaux.push_back(d.Couches[static_cast<size_t>(r)].Cote_Base_Haliko);
-    const auto valeurs = transfert(niveaux, lignes_, lecture());
+    const auto valeurs = transfert(niveaux, lignes_);
     Form16* f = Form16::loaded();
     if (!f) {
       s.moduleWindows().affiche(moduleNumber(ModuleId::Haliko));

@@ -28,9 +28,6 @@ class DialogueTassements : public FileImportDialog {
   // headings, `taille` its design size in twips.
   DialogueTassements(const char* nom, const QStringList& motifs, const std::array<QString, 3>& entetes);
 
-  // How the preview's first column gives a level.
-  virtual LectureNiveau lecture() const { return {}; }
-
   // The preview of `lignes`; the list grows with them.
   void montreLignes(std::vector<LigneApercu> lignes);
   void setEnteteValeur(const QString& texte);

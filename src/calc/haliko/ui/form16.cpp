@@ -36,7 +36,7 @@
 #include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
-#include "modules/ui/tab_foot.h"
+#include "modules/ui/tab_buttons.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_links.h"
@@ -332,7 +332,9 @@ void Form16::construit() {
   corps[7]->addWidget(Command36);
   corps[7]->addStretch();
 
-  for (size_t t = 0; t < corps.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
+  addTabButtons(this, corps, kBoutons,
+                {[this](int t) { valideOnglet(t); }, [this] { annule(); },
+                 [this](int t, int sens) { navigue(t, sens); }});
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -342,13 +344,6 @@ void Form16::construit() {
 }
 
 void Form16::connecte() {
-  for (int t = 0; t < kNbOnglets; ++t) {
-    const TabFootButtons& b = kBoutons[static_cast<size_t>(t)];
-    connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this, t] { valideOnglet(t); });
-    connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form16::annule);
-    connect(findChild<QPushButton*>(b.precedent), &QPushButton::clicked, this, [this, t] { navigue(t, -1); });
-    connect(findChild<QPushButton*>(b.suivant), &QPushButton::clicked, this, [this, t] { navigue(t, +1); });
-  }
   // The display switches follow the controls; a click also sets the module data's flag.
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
   connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
@@ -598,8 +593,10 @@ void Form16::parcourt(int sens) {
 }
 
 void Form16::Command29_Click() {
-  GridAdapterTexts t5{GridAdapter(Grid5)};
-  haliko::rafraichitCotes(donnees(), t5);
+  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
+      t5{GridAdapter(Grid5)};
+  haliko::GrillesHaliko g{t1, t2, t3, t4, t5};
+  haliko::rafraichitCotes(ecran(), g);
 }
 
 void Form16::Command43_Click() {

@@ -7,10 +7,8 @@
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/twips.h"
-#include "calc/haliko/section_haliko.h"
 #include "frame/ui/open_dialog.h"
 #include "frame/ui/session.h"
-#include "project/projet.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva::haliko {
@@ -35,11 +33,6 @@ Form62::Form62() : DialogueTassements("Form62", {"*.B02"}, {QString(), "Z", "Dpi
 Form62* Form62::loaded() { return Session::instance().windowAs<Form62>("Form62"); }
 
 Form62* Form62::load(const QWidget* appelant) { return ouvreDialogue<Form62>(true, appelant); }
-
-LectureNiveau Form62::lecture() const {
-  const auto* section = Session::instance().projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
-  return {true, section ? Val(section->donnees().Cote_Tete_Haliko) : 0};
-}
 
 void Form62::File1_Click() {
   fichier_ = fichierSelectionne();

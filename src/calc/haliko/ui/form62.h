@@ -1,6 +1,6 @@
 #pragma once
 // Form62, settlements from HALIKO results: the steps of the .B02 table chosen in the lists and
-// the pile displacement of the chosen step at each depth below the pile head.
+// the pile displacement of the chosen step at each level of the pile.
 #include "calc/haliko/ui/dialogue_tassements.h"
 
 namespace gelva::haliko {
@@ -17,10 +17,6 @@ class Form62 final : public DialogueTassements {
 
   void File1_Click() override;
   void Combo1_Click() override;
-
- protected:
-  // The first column holds depths below the pile head of the HALIKO window's data.
-  LectureNiveau lecture() const override;
 
  private:
   QString fichier_;  // the table chosen last, read again for each step

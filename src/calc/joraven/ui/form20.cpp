@@ -33,7 +33,7 @@
 #include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
-#include "modules/ui/tab_foot.h"
+#include "modules/ui/tab_buttons.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_links.h"
@@ -217,7 +217,9 @@ void Form20::construit() {
   corps[5]->addWidget(haut5);
   corps[5]->addWidget(bas5, 1);
 
-  for (size_t t = 0; t < corps.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
+  addTabButtons(this, corps, kBoutons,
+                {[this](int) { valideOnglet(); }, [this] { annule(); },
+                 [this](int t, int sens) { navigue(t, sens); }});
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");
   droite->addWidget(rangees_);
@@ -227,15 +229,6 @@ void Form20::construit() {
 }
 
 void Form20::connecte() {
-  for (int t = 0; t < joraven::kNbOnglets; ++t) {
-    const TabFootButtons& b = kBoutons[static_cast<size_t>(t)];
-    if (b.valider) {
-      connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideOnglet(); });
-      connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, &Form20::annule);
-      connect(findChild<QPushButton*>(b.precedent), &QPushButton::clicked, this, [this, t] { navigue(t, -1); });
-    }
-    connect(findChild<QPushButton*>(b.suivant), &QPushButton::clicked, this, [this, t] { navigue(t, +1); });
-  }
   connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
   connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
   for (int k = 1; k <= joraven::kNbChargements; ++k)

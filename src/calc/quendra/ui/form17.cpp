@@ -210,7 +210,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
                    nettoyer();
                    affecte();
                  },
-                 [this](int sens) { changeOnglet(sens); }});
+                 [this](int, int sens) { changeOnglet(sens); }});
 
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
     if (on) vue(false);

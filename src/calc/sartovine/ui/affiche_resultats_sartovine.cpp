@@ -31,7 +31,8 @@ constexpr int kModule = moduleNumber(ModuleId::Sartovine);
 constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{0, 959}, {1, 940}, {6, 957}};
-constexpr int kTitreProfondeur = 944;
+// The charts plot each quantity along the beam, against its abscissa.
+constexpr int kTitreAbscisse = 1051;
 constexpr int16_t kTypeGraphe = 16;
 constexpr float kRapportTrace = 0.92f;
 
@@ -105,7 +106,7 @@ void Affiche_Resultats_Sartovine(Form10& w) {
     VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
     if (!vue) continue;
     charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
-                           g == 0 ? s.TabTXT(kTitreProfondeur).toStdString() : std::string(), false, 1, kRapportTrace);
+                           g == 0 ? s.TabTXT(kTitreAbscisse).toStdString() : std::string(), false, 1, kRapportTrace);
     w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
     w.Extremes_Remplissage(g);
   }

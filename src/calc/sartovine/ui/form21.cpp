@@ -28,7 +28,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_headings.h"
 #include "modules/ui/grid_protocol.h"
-#include "modules/ui/tab_foot.h"
+#include "modules/ui/tab_buttons.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
@@ -287,20 +287,17 @@ void Form21::construit() {
   h7->addWidget(Command28);
   corps[6]->addLayout(h7);
 
-  for (size_t t = 0; t < kBoutons.size(); ++t) corps[t]->addLayout(makeTabFoot(kBoutons[t]));
+  addTabButtons(this, corps, kBoutons,
+                {[this](int) { valideEtRedessine(); },
+                 [this] {
+                   nettoyer();
+                   affecte();
+                 },
+                 [this](int, int sens) { changeOnglet(sens); }});
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7});
 }
 
 void Form21::connecte() {
-  for (const TabFootButtons& b : kBoutons) {
-    connect(findChild<QPushButton*>(b.valider), &QPushButton::clicked, this, [this] { valideEtRedessine(); });
-    connect(findChild<QPushButton*>(b.annuler), &QPushButton::clicked, this, [this] {
-      nettoyer();
-      affecte();
-    });
-    connect(findChild<QPushButton*>(b.precedent), &QPushButton::clicked, this, [this] { changeOnglet(-1); });
-    connect(findChild<QPushButton*>(b.suivant), &QPushButton::clicked, this, [this] { changeOnglet(+1); });
-  }
   connect(SSTab1->tabBar(), &QTabBar::tabBarDoubleClicked, this, [this] { valideEtRedessine(); });
   // The box shows or hides the detached nodes' tab; the nodes leave the data only at the next
   // validation, so "Annuler" still brings them back.

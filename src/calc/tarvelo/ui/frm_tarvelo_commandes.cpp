@@ -113,6 +113,9 @@ void FrmTarvelo::calcul(int mode) {
     afficheLibelles();
   else
     resultatsNonCalcules();
+  // The chart shows the profile and, once the run has evaluated ple* and De, its zone, as
+  // "Evaluer" draws them.
+  GraphPressio();
   montre(r.messages);
   Command38->setEnabled(r.resultats);
 }

@@ -15,6 +15,7 @@
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/ui/dessin_croquis.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/echelle_auto.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 
@@ -73,6 +74,11 @@ void FrmTarvelo::GraphPressio() {
   m.setDonnees(*graphe.Donnees_Graphe);
   for (auto [colonne, texte] : {std::pair{5, 868}, {6, 868}, {11, 869}, {12, 869}, {9, 870}, {10, 870}})
     m.setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
+  // Pressures from 0, on screen as on paper, where a chart's positive X axis starts at 0.
+  charts::Axe& pressions = m.axes[charts::kAxeX];
+  pressions.echelle.automatique = true;
+  if (const charts::Echelle e = m.echelleTracee(charts::kAxeX); e.minimum > 0)
+    pressions.echelle = charts::echelleDepuisZero(e);
   m.axes[0].croisementAutomatique = false;
   m.axes[0].croisement = m.echelleTracee(1).minimum;
   for (charts::Axe& a : m.axes) a.policeTitre.gras = true;
@@ -82,12 +88,20 @@ void FrmTarvelo::GraphPressio() {
     profil->tailleMarque = 120;
   }
   if (charts::Serie* zone = m.serie(3)) zone->couleurPoints = charts::RGB(255, 0, 0);
-  const std::pair<int, int> niveaux[] = {{5, 1}, {9, 0}, {11, 2}};  // below, above, left
-  for (auto [serie, place] : niveaux)
-    if (charts::Serie* n = m.serie(serie)) {
-      n->etiquettes.actives = true;
-      n->etiquettes.taille = 6;
-      n->etiquettes.emplacement = place;
+  // Each level line is named once, at one end: the initial ground at its left end above the
+  // line, the final ground at its right end above it, the base at its right end below it. A
+  // name on every point would lie on the other names wherever two levels are close.
+  const int n = graphe.Nb_Lignes_Graphe;
+  constexpr int kDessus = 0, kDessous = 1;
+  const struct {
+    int serie, ligne, place, texte;
+  } niveaux[] = {{5, n, kDessous, 868}, {9, 1, kDessus, 870}, {11, n, kDessus, 869}};
+  for (const auto& e : niveaux)
+    if (charts::Serie* serie = m.serie(e.serie)) {
+      serie->etiquettes.actives = false;
+      serie->etiquettes.taille = 6;
+      serie->etiquettes.emplacement = e.place;
+      if (m.valeur(e.ligne, e.serie - 1)) m.setEtiquettePoint((e.serie + 1) / 2, e.ligne, s.TabTXT(e.texte).toStdString());
     }
   tvqChart->redessine();
 }

@@ -630,7 +630,8 @@ void Form49::ouvreAssistantQs(int row) {
   session.Ligne_Appelante = row;
   GridAdapter g(Grid1);
   g.setCol(kColonnePl);
-  if (session.soilDatabase().assistantQs) session.soilDatabase().assistantQs(Grid1, row, g.Text().trimmed());
+  if (session.soilDatabase().assistantQs)
+    session.soilDatabase().assistantQs(kModule, Grid1, row, kColonneQs, g.TextMatrix(row, kColonnePl).trimmed());
 }
 
 // --- buttons

@@ -21,11 +21,9 @@ void installWindaxel(ModuleInstaller& m) {
   Projet& p = m.projet();
   scene3d::install(m, kId, windaxel::builderWindaxel(m.record<windaxel::SectionWindaxel>(kId),
                                          [&p](int k) { return p.Base.nomSol(k); }, windaxel::Form49::critereScene));
-  // The qs assistant of the database's qs column and of the WINDAXEL layer grid; the opener has
-  // just left its calling context.
-  Session& s = m.session();
-  s.soilDatabase().assistantQs = [&s](QTableWidget* grid, int row, const QString& pl) {
-    Form51::load(s.Fenetre_Appelante, grid, row, s.Colonne_Appelante, pl);
+  // The qs assistant of the database's qs column and of the WINDAXEL layer grid.
+  m.session().soilDatabase().assistantQs = [](int module, QTableWidget* grid, int row, int col, const QString& pl) {
+    Form51::load(module, grid, row, col, pl);
   };
 }
 

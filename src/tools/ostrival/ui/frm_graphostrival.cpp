@@ -26,7 +26,7 @@
 #include "printing/ui/printer_choice.h"
 #include "tools/ostrival/chart_tables.h"
 #include "tools/ostrival/curve_files.h"
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -126,8 +126,8 @@ frmGraphostrival* frmGraphostrival::load() {
   QWidget* caller = s.mainWindow;
   const ostrival::CurveLabelTexts texts{s.TabTXT(894).toStdString(), s.TabTXT(895).toStdString(),
                                         s.TabTXT(896).toStdString()};
-  // The JORAVEN reference level is not kept by the project yet: depths count from 0.
-  const double referenceLevel = 0;
+  // Depth labels count from the project's JORAVEN reference level (the pile head).
+  const double referenceLevel = s.projet.section(ModuleId::Joraven).referenceLevel();
   const ostrival::StoreReading r =
       ostrival::reloadCombination(s.Trace_Points(), s.Premier_Fichier_Combinaison.toStdString(),
                                   s.Second_Fichier_Combinaison.toStdString(), texts,
@@ -238,7 +238,11 @@ void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageCon
     cell.chart = &printables_[k]->picture();
     cell.data = printables_[k]->dataCells();
   }
-  printing::imprim_graph5(canvas, context, in);
+  // The page is the combination charts' own, whichever module window was used last: its line
+  // names OSTRIVAL and no module's study.
+  printing::PageContext page = context;
+  page.Module_Courant = kModuleCombinaison;
+  printing::imprim_graph5(canvas, page, in);
 }
 
 void frmGraphostrival::Command2_Click() {

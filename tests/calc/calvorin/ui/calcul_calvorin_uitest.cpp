@@ -22,6 +22,8 @@
 #include "calc/calvorin/ui/calcul_calvorin.h"
 #include "calc/calvorin/ui/form46.h"
 #include "calc/calvorin/ui/messages_calvorin.h"
+#include "calc/dorima/section_dorima.h"
+#include "printing/ui/printer_choice.h"
 #include "modules/ui/grid_adapter.h"
 #include "charts/ui/vue_graphe.h"
 #include "results/ui/form10.h"
@@ -171,6 +173,20 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(points[3].y, -3.0);
     QVERIFY(QString::fromStdString(points[0].libelle).startsWith("-"));
     QVERIFY(QString::fromStdString(plan->Graph1()->plan().titre).endsWith("-4"));
+
+    // Printed after another module's window was activated: the page still names CALVORIN's study.
+    Session& s = Session::instance();
+    s.projet.sectionAs<dorima::SectionDorima>(ModuleId::Dorima)->donnees().Titre_Dorima = "Frottement negatif";
+    s.Module_Courant = moduleNumber(ModuleId::Dorima);
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    const fs::path pdf = file("plan.pdf");
+    dialogs().files = {QString::fromStdString(pdf.string())};
+    plan->findChild<QPushButton*>("Command2")->click();
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    QVERIFY(text.waitForFinished(60000) && text.exitCode() == 0);
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(page.contains("Dallage atelier") && !page.contains("Frottement negatif"), qPrintable(page));
 
     // "Quitter" unloads the plan, frame and all.
     plan->findChild<QPushButton*>("Command1")->click();

@@ -449,6 +449,29 @@ class Form18Test : public QObject {
     QCOMPARE(bloc(calvorin), projet);
   }
 
+  // Point 2's profile stops at -1.5: no base of -1, -2 and -3 receives a stress, and the
+  // dialog names them rather than giving the deepest one the stress of -1.5.
+  void basesWithoutAStressStayEmptyAndAreNamed() {
+    copieFixtures();
+    Form18* f = ouvre();
+    QVERIFY(f);
+    f->Text5->setText("0");
+    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
+    f->Option4->click();
+    clic(f, "Command22");
+    Form43* d = Form43::loaded();
+    QVERIFY(d && d->setDossier(QString::fromStdString(etudes().string())));
+    choisit(d->File1, "remblai.cvr");
+    d->Combo1->setCurrentIndex(1);
+    emit d->Combo1->activated(1);
+    QCOMPARE(d->lignes().size(), size_t(2));
+    dialogs_->messages.clear();
+    clic(d, "Command1");
+    QCOMPARE(messages(), QStringList{err(211) + "-1, -2, -3"});
+    for (int r = 1; r <= 3; ++r) QCOMPARE(cell(f->Grid2, r, 2), QString());
+    QCOMPARE(f->Text4->text(), QString("50"));
+  }
+
   void unreadableFilesAreReportedAndTransferNothing() {
     copieFixtures();
     fs::remove(etudes() / "remblai.A01");

@@ -450,11 +450,14 @@ class Form16Test : public QObject {
     QCOMPARE(f->Text11->text(), QString("2.73E-02"));
     QCOMPARE(donnees().NPAS_Haliko, std::string("50"));
 
-    // The levels of the validated layers, the pile head first.
+    // The levels the window shows, the pile head first, a layer typed since the validation
+    // among them.
     ligne(f->Grid5, 2, {"", "0.002"});
+    ligne(f->Grid1, 3, {"Marne", "-20", "8", "10000", "90", "1"});
     clic(f, "Command29");
     QCOMPARE(cell(f->Grid5, 1, 1), QString("1.5"));
     QCOMPARE(cell(f->Grid5, 3, 1), QString("-12"));
+    QCOMPARE(cell(f->Grid5, 4, 1), QString("-20"));
     QCOMPARE(cell(f->Grid5, 2, 2), QString("0.002"));
 
     // The tip law's chart: with no limit stress, the titled chart without a curve.

@@ -172,12 +172,12 @@ class ImportsHalikoTest : public QObject {
     // -5.001 is shown -5.0 and goes to -5.
     QCOMPARE(tassements(), (QStringList{"", "0.009", "0.007", ""}));
 
-    // HALIKO results with the head at 2: depth 7 is -5, depth 10 is -8; steps out of order;
-    // 120 lines of step 1 all shown.
+    // HALIKO results with the head at 2 (depth 7 is -5, depth 10 is -8), listed by level as
+    // DORIMA's import lists them; steps out of order; 120 lines of step 1 all shown.
     haliko().Cote_Tete_Haliko = "2";
-    std::string b02 = "\"Quai, nord\", pieu 1\r\nInc Prof\r\n12 0 9\r\n";
-    for (int k = 0; k < 120; ++k) b02 += "1 " + std::to_string(20 + k) + " 0.5\r\n";
-    b02 += "3 0 0.03\r\n3 7 0.02\r\n3 7 0.025\r\n3 10 0.01\r\n";
+    std::string b02 = "\"Quai, nord\", pieu 1\r\nInc Prof\r\n12 0 9 0 0 0 0 2\r\n";
+    for (int k = 0; k < 120; ++k) b02 += "1 " + std::to_string(20 + k) + " 0.5 0 0 0 0 " + std::to_string(-18 - k) + "\r\n";
+    b02 += "3 0 0.03 0 0 0 0 2\r\n3 7 0.02 0 0 0 0 -5\r\n3 7 0.025 0 0 0 0 -5\r\n3 10 0.01 0 0 0 0 -8\r\n";
     ecrit("ancien_1.B02", b02);
     Form62* h = ouvre<Form62>(2);
     QVERIFY(h);
@@ -189,6 +189,7 @@ class ImportsHalikoTest : public QObject {
     h->Combo1->setCurrentIndex(2);
     emit h->Combo1->activated(2);
     QCOMPARE(h->lignes().size(), size_t(4));
+    QCOMPARE(cell(h->Grid1, 2, 1), QString("-5.000"));
     h->Command1->click();
     ferme();
     QCOMPARE(tassements(), (QStringList{"0.03", "0.02", "0.01", ""}));

@@ -157,6 +157,11 @@ class CalculSartovineTest : public QObject {
       QVERIFY(!w->findChild<QLabel*>(results::kQuantityColumns[g].maxValue)->isHidden());
     }
     QCOMPARE(w->chooser(0)->count(), 7);
+    // The charts plot along the beam: its abscissa, 0 to 10 m, titled as such.
+    const charts::ModeleGraphe& premier = w->graphe(results::kQuantityColumns[0].chart)->modele();
+    QCOMPARE(QString::fromStdString(premier.axes[charts::kAxeY].titre), Session::instance().TabTXT(1051));
+    QCOMPARE(premier.valeur(0, 1), std::optional<double>(0));
+    QCOMPARE(premier.valeur(5, 1), std::optional<double>(10));
   }
 
   void aFailedRunOrARefusedOneLeavesTheResultsOff() {

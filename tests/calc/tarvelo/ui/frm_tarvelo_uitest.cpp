@@ -464,6 +464,22 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(cellule(1, 3), std::optional<double>(-1));
     QCOMPARE(cellule(3, 3), std::optional<double>(-1 - 1.5 * r.Largeur_Reduite_Tarvelo));
     QCOMPARE(cellule(3, 0), std::optional<double>(1500));
+    const charts::ModeleGraphe& m = w->tvqChart->modele();
+    // Pressures from 0, as the printed chart shows them.
+    QCOMPARE(m.echelleTracee(charts::kAxeX).minimum, 0.0);
+    // Each level line is named once: the initial ground at its left end above the line, the
+    // final ground and the base at the right end, above and below it.
+    struct Nom {
+      int courbe, ligne, texte, place;
+    } noms[] = {{5, 1, 870, 0}, {6, 3, 869, 0}, {3, 3, 868, 1}};
+    for (const Nom& k : noms) {
+      QCOMPARE(QString::fromStdString(m.etiquettePoint(k.courbe, k.ligne)), Session::instance().TabTXT(k.texte));
+      const charts::Serie* serie = m.serie(2 * k.courbe - 1);
+      QVERIFY(serie && !serie->etiquettes.actives);
+      QCOMPARE(serie->etiquettes.emplacement, k.place);
+      for (int r = 0; r < m.nbLignes(); ++r)
+        if (r != k.ligne) QVERIFY(m.etiquettePoint(k.courbe, r).empty());
+    }
     // Moving the mouse over the chart gives its status hint.
     Session::instance().Aide_Barre_Etat("");
     QWidget* surface = w->tvqChart->viewport();

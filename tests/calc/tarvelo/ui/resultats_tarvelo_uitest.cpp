@@ -137,8 +137,14 @@ class ResultatsTarveloTest : public QObject {
     QVERIFY(r->graphe("MSChart7")->isHidden());
     QVERIFY(r->Combo15()->isHidden());
 
-    // The pressuremeter chart and the sketch of the window.
-    QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), w->tvqChart->modele().donnees());
+    // The pressuremeter chart and the sketch of the window. "Calculer" alone, without
+    // "Evaluer", drew the chart: the profile and the zone at ple*, each level named once.
+    const charts::ModeleGraphe& pressio = w->tvqChart->modele();
+    QVERIFY(pressio.valeur(4, 0));
+    QCOMPARE(pressio.valeur(1, 2), std::optional<double>(w->resultats().Ple_Etoile_Tarvelo));
+    QCOMPARE(QString::fromStdString(pressio.etiquettePoint(6, 4)), Session::instance().TabTXT(869));
+    QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), pressio.donnees());
+    QCOMPARE(r->graphe("Graphimprim")->modele().etiquettePoint(6, 4), pressio.etiquettePoint(6, 4));
     QVERIFY(r->Picture3()->picture());
     QVERIFY(r->sketch());
     // On the window's scale, 500 twips taller (3015 x 3275 twips in 201 x 185 pixels), the sketch

@@ -394,19 +394,24 @@ class Form49Test : public QObject {
   void theQsAssistantGetsThePlOfTheRowAndItsCell() {
     Form49* w = sound();
     QTableWidget* opened = nullptr;
-    int openedRow = 0;
+    int openedModule = 0, openedRow = 0, openedCol = 0;
     QString pl;
-    Session::instance().soilDatabase().assistantQs = [&](QTableWidget* g, int row, const QString& p) {
+    Session::instance().soilDatabase().assistantQs = [&](int module, QTableWidget* g, int row, int col,
+                                                         const QString& p) {
+      openedModule = module;
       opened = g;
       openedRow = row;
+      openedCol = col;
       pl = p;
     };
     setCell(w->Grid1, 2, 3, " 2.5 ");
     GridAdapter(w->Grid1).setRow(2);
     GridAdapter(w->Grid1).setCol(4);
     click(w->Command3);
+    QCOMPARE(openedModule, 8);
     QCOMPARE(opened, w->Grid1);
     QCOMPARE(openedRow, 2);
+    QCOMPARE(openedCol, 4);
     QCOMPARE(pl, QString("2.5"));
     QCOMPARE(GridAdapter(w->Grid1).Col(), 3);
     QCOMPARE(Session::instance().Colonne_Appelante, 4);

@@ -11,6 +11,8 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "base/file_io.h"
+#include "calc/joraven/section_joraven.h"
+#include "calc/tarvelo/section_tarvelo.h"
 #include "charts/ui/etat_graphes.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/main_window.h"
@@ -19,9 +21,9 @@
 #include "frame/ui/solver_run.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/session_page_context.h"
+#include "results/point_store.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
-#include "tools/ostrival/point_store.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 
@@ -217,10 +219,15 @@ class OstrivalTest : public QObject {
     Form44* f = chosen(study() / "pieu_1_yy.D01");
     QVERIFY(f);
     solver("standin_ostrival");
+    // The project's JORAVEN pile head stands at 2.5: the depth labels count from it.
+    auto* joraven = s.projet.sectionAs<joraven::SectionJoraven>(ModuleId::Joraven);
+    QVERIFY(joraven);
+    joraven->donnees().Cote_Reference_Joraven = "2.5";
     f->Command(3)->click();
     f->Command(4)->click();
     frmGraphostrival* w = charts();
     QVERIFY(w);
+    QCOMPARE(s.Trace_Points().Trace_Origine, 2.5);
     QCOMPARE(w->windowTitle(), s.TabTXT(1042));
     const QString t1 = s.TabTXT(894), t2 = s.TabTXT(895), tc = s.TabTXT(896);
     QCOMPARE(items(w->Combo(7)), (QStringList{t1 + "1 - 1", t1 + "2 - 2", t2 + "1 - 3", t2 + "2 - 4", tc + "1B1 - 5",
@@ -274,6 +281,17 @@ class OstrivalTest : public QObject {
     QVERIFY(text.find("|" + s.TabTXT(759).trimmed().toStdString() + "|") != std::string::npos);
     QVERIFY(text.find("|Max = 13|") != std::string::npos);
     QVERIFY(text.find("|Min = 11|") != std::string::npos);
+    // A module window used meanwhile (TARVELO here) changes neither the line nor the study.
+    s.Module_Courant = 7;
+    s.projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees().Titre_Tarvelo = "Semelle S1";
+    {
+      printing::RecordingCanvas again;
+      const printing::SessionPageContext page;
+      w->imprime(again, page.context());
+      QVERIFY(again.text().find("|Calcul OSTRIVAL - |") != std::string::npos);
+      QVERIFY(again.text().find("Semelle S1") == std::string::npos);
+    }
+    s.Module_Courant = 9;
 
     // The depth profiles of the results window draw from the same store.
     results::RoutinesResultats routines;
@@ -293,6 +311,10 @@ class OstrivalTest : public QObject {
     for (const auto& d : profils->Picture4()->dessins()) empty += d.pasDeCourbe ? 1 : 0;
     QCOMPARE(profils->Picture4()->dessins().size(), size_t{5});
     QCOMPARE(empty, size_t{0});
+    // Depths 0 and 2 are labelled with their levels below the pile head.
+    QStringList labels;
+    for (const auto& t : profils->Picture4()->dessins().front().textes) labels << QString::fromStdString(t.texte);
+    QVERIFY2(labels.contains("2.5") && labels.contains("0.5"), qPrintable(labels.join('|')));
   }
 
   void aFailedLoadingIsReportedAndKeepsTheStore() {

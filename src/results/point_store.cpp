@@ -1,8 +1,8 @@
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 
 #include <algorithm>
 
-namespace gelva::ostrival {
+namespace gelva::results {
 
 PointStore::PointStore() { clear(); }
 
@@ -60,4 +60,4 @@ std::optional<PointStore::ValueRange> PointStore::valueRange(const std::vector<i
   return range;
 }
 
-}  // namespace gelva::ostrival
+}  // namespace gelva::results

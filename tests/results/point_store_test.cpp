@@ -1,8 +1,8 @@
-#include "tools/ostrival/point_store.h"
+#include "results/point_store.h"
 
 #include <gtest/gtest.h>
 
-namespace gelva::ostrival {
+namespace gelva::results {
 namespace {
 
 TEST(PointStore, SlotsHoldTheMarkUntilSetAndNothingOutsideIsStored) {
@@ -35,4 +35,4 @@ TEST(PointStore, BoundsStopAtEachCurvesFirstMissingDepth) {
 }
 
 }  // namespace
-}  // namespace gelva::ostrival
+}  // namespace gelva::results

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace gelva::ostrival {
+namespace gelva::results {
 
 // The mark of a slot no line filled.
 inline constexpr float Marque_Sans_Valeur = -9999999.0f;
@@ -52,4 +52,4 @@ class PointStore {
   std::vector<float> values_;
 };
 
-}  // namespace gelva::ostrival
+}  // namespace gelva::results

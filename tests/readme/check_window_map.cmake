@@ -1,0 +1,31 @@
+# Fails when a window class of the program is missing from the README's map of windows: each
+# class named like the program's windows (FormN, frm..., Frm..., MDIForm1, Mise_Forme) must
+# appear, in backquotes, in the first cell of a row of the table under "## Windows".
+# Run with -DSOURCE_DIR=<src folder> -DREADME=<README.md>.
+file(READ ${README} readme)
+string(FIND "${readme}" "\n## Windows" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "README.md has no \"## Windows\" section")
+endif()
+string(SUBSTRING "${readme}" ${start} -1 section)
+string(REGEX MATCHALL "\n\\|[^|\n]*\\|" first_cells "${section}")
+string(JOIN " " mapped ${first_cells})
+
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(missing "")
+foreach(path ${sources})
+  file(STRINGS ${path} lines REGEX "^class (Form[0-9]+|frm[A-Za-z_]+|Frm[A-Za-z_]+|MDIForm1|Mise_Forme)( final)? *[:{]")
+  foreach(line ${lines})
+    string(REGEX MATCH "^class ([A-Za-z0-9_]+)" _ "${line}")
+    set(name ${CMAKE_MATCH_1})
+    string(FIND "${mapped}" "`${name}`" at)
+    if(at EQUAL -1)
+      file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
+      string(APPEND missing "  ${name} (${rel})\n")
+    endif()
+  endforeach()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "window classes missing from the map of windows in README.md:\n${missing}")
+endif()
+message(STATUS "window map: complete")
