@@ -32,9 +32,11 @@ void printGraphicPage(Canvas& c, const PageContext& context, const Picture& pict
   c.setFontSize(8);
   c.setOrientation(Orientation::Landscape);
   c.setScaleMode(ScaleMode::Centimetres);
-  Cadre_paysage(c, context);
+  // The picture first, the frame over it: the date line stands inside the picture's height
+  // and stays legible over it.
   const PicturePlace p = graphicPicturePlace(c.ScaleWidth(), c.ScaleHeight(), pictureWidth, pictureHeight);
   if (p.width > 0) c.PaintPicture(picture, p.x, p.y, p.width, p.height);
+  Cadre_paysage(c, context);
   c.EndDoc();
 }
 

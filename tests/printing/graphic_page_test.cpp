@@ -28,6 +28,8 @@ TEST(GraphicPage, CalvorinPageWithItsFrameTitleAndPicture) {
   expectDisplayList("graphic_page_calvorin.txt", c.text());
   EXPECT_TRUE(testing::hasOperation(c, "orientation landscape"));
   EXPECT_NE(c.text().find("|Représentation graphique Calvorin|"), std::string::npos);
+  // The frame's texts over the picture, never under it: the date line lies within its height.
+  EXPECT_LT(c.text().find("picture vue 3D"), c.text().find("Date : "));
   EXPECT_EQ(c.documents(), 1);
 }
 

@@ -199,9 +199,12 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();
+        // A chart shown is offered even when its chooser's one entry is its quantity (TARVELO's
+        // charts have no "no curve" entry).
         cell.offered = results.quantityCount(k) > 0;
         if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
+          cell.offered = true;
           cell.chart = &ch->picture();
           cell.data = ch->dataCells();
         }
@@ -226,7 +229,7 @@ void frmImpression::CmdValider_Click() {
   Session& s = Session::instance();
   ResultsSource* results = source();
   // The results of a module: a PDF file is proposed under the module's name.
-  const auto module = moduleOfNumber(s.Module_Courant);
+  const auto module = results ? moduleOfNumber(results->module()) : std::nullopt;
   const QString pageName = module ? QString::fromStdString(std::string(moduleInfo(*module).name)) : QString();
   if (!results || !choosePrinter(this, pageName)) {  // nothing to print once the results window is closed
     s.unload(objectName());

@@ -259,6 +259,8 @@ class FrmImpressionTest : public QObject {
     Session::instance().Module_Courant = 2;  // the DORIMA window activated since
     b.press(w);
     QCOMPARE(b.printed(), QString("P"));
+    // The PDF file proposed is named after the results' module too.
+    QVERIFY2(b.dialogs->initialPaths.last().contains("CALVORIN"), qPrintable(b.dialogs->initialPaths.last()));
     QVERIFY(b.dialogs->messages.empty());
   }
 

@@ -188,6 +188,8 @@ class PrintedPagesTest : public QObject {
     };
     QVERIFY(holds(0, "Largeur"));
     QVERIFY(holds(0, "Longueur"));
+    // The result charts page draws the three charts the window shows, under their quantities.
+    for (const char* word : {"ELU", "ELS", "Tassement"}) QVERIFY2(holds(2, word), word);
   }
 
   void databaseListingPage() {
