@@ -2,6 +2,7 @@
 // every word on the printable area and none over another, the chart's texts inside the chart at
 // a reading size, and the database table's bars in one column per field.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -14,6 +15,8 @@
 #include <optional>
 
 #include "app/ui/program_bench.h"
+#include "calc/calvorin/ui/form46.h"
+#include "tools/ostrival/ui/frm_graphostrival.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
 
@@ -190,6 +193,33 @@ class PrintedPagesTest : public QObject {
     QVERIFY(holds(0, "Longueur"));
     // The result charts page draws the three charts the window shows, under their quantities.
     for (const char* word : {"ELU", "ELS", "Tassement"}) QVERIFY2(holds(2, word), word);
+  }
+
+  // The combination charts' page and the settlement plan's: one landscape page each, every
+  // word on the page and none over another; the plan names CALVORIN's study.
+  void combinationChartsAndSettlementPlanPages() {
+    ProgramBench b;
+    b.layers();
+    frmGraphostrival* charts = b.combinationCharts();
+    QVERIFY(charts);
+    const fs::path chartsPdf = b.project("combinaison.pdf"), planPdf = b.project("plan.pdf");
+    b.dialogs->files = {QString::fromStdString(chartsPdf.string())};
+    charts->Command2_Click();
+    QVERIFY(b.settlements());
+    calvorin::Form46* plan = calvorin::Form46::load();
+    QVERIFY(plan && plan->Combo1()->count() > 0);
+    plan->PlanTassement();
+    b.dialogs->files = {QString::fromStdString(planPdf.string())};
+    plan->findChild<QPushButton*>("Command2")->click();
+    for (const fs::path& pdf : {chartsPdf, planPdf}) {
+      const QList<Page> pages = pdfWords(pdf);
+      QCOMPARE(pages.size(), 1);
+      QVERIFY(landscape(pages[0]));
+      const QStringList faults = misplacedWords(pages[0]);
+      QVERIFY2(faults.isEmpty(), qPrintable(QString::fromStdString(pdf.filename().string()) + ":\n" + faults.join("\n")));
+    }
+    const QList<Page> planPage = pdfWords(planPdf);
+    QVERIFY(std::any_of(planPage[0].words.begin(), planPage[0].words.end(), [](const Word& w) { return w.text == "Dallage"; }));
   }
 
   void databaseListingPage() {
