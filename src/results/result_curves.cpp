@@ -1,7 +1,9 @@
 #include "results/result_curves.h"
 
 #include <algorithm>
+#include <array>
 
+#include "base/champs.h"
 #include "base/number_forms.h"
 #include "results/module_numbers.h"
 
@@ -52,14 +54,20 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
     for (size_t r = 1; r <= n; ++r) {
       const double curve = curveOfRow(r);
       if (curve == wanted) {
-        const Champs fields = Decoupe_Champs(section->line(r + 2));
-        if (!fields(2).empty()) {
+        // Fields 2 to 9 as views into the line: no copy of the line's texts.
+        std::array<std::string_view, kQuantityCount + 1> fields{};
+        size_t i = 0;
+        forEachField(section->line(r + 2), [&](std::string_view field) {
+          if (i > 0) fields[i - 1] = field;
+          return ++i <= fields.size();
+        });
+        if (!fields[0].empty()) {
           if (!first) first = r;
           Point& p = curves[c - 1].emplace_back();
           p.row = r - *first;
-          if (axis.offset) p.vertical = axis.sign * fields.num(2) + *axis.offset;
+          if (axis.offset) p.vertical = axis.sign * Val(fields[0]) + *axis.offset;
           for (size_t q = 1; q <= kQuantityCount; ++q)
-            if (!fields(q + 2).empty()) p.quantities[q - 1] = fields.num(q + 2);
+            if (!fields[q].empty()) p.quantities[q - 1] = Val(fields[q]);
           rows = std::max(rows, p.row + 1);
         }
       }

@@ -502,7 +502,7 @@ void Form10::Extremes_Choix(size_t column) {
 }
 
 void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
-                                   const std::array<int, 5>& choix) {
+                                   const std::array<int, 5>& choix, ChoixTraces traces) {
   {
     const QSignalBlocker b15(combo15_), b16(combo16_);
     combo15_->clear();
@@ -520,7 +520,10 @@ void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList
       combo16_->setCurrentIndex(0);
     }
   }
-  for (size_t k = 0; k < choosers_.size(); ++k) choosers_[k]->setCurrentIndex(choix[k]);
+  for (size_t k = 0; k < choosers_.size(); ++k) {
+    const QSignalBlocker calme(traces == ChoixTraces::ParLeModule ? choosers_[k] : nullptr);
+    choosers_[k]->setCurrentIndex(choix[k]);
+  }
 }
 
 void Form10::Extremes_Remplissage(size_t column) {

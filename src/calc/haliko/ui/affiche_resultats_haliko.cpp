@@ -89,7 +89,8 @@ void Courbes_Haliko(Form10& w) {
   const DonneesHaliko* d = donnees();
   if (d && d->Nb_Couches_Haliko > 0)
     for (int i = 1; i <= nombreIncrements(d->NPAS_Haliko); ++i) courbes << s.TabTXT(kTexteIncrement) + QString::number(i);
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+  // Affiche_Resultats_Haliko sets up and draws every chart next.
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ void Courbes_Sartovine(Form10& w) {
   // The beam's one curve, once the data hold a segment.
   const SectionSartovine* sec = section();
   if (sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0) courbes << s.TabTXT(kTexteCourbePoutre);
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+  // Affiche_Resultats_Sartovine sets up and draws every chart next.
+  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
   if (fenetre) fenetre->setEnabled(true);
 }
 
