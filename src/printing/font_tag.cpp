@@ -1,8 +1,8 @@
 #include "printing/font_tag.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "base/number_forms.h"
 
@@ -11,14 +11,15 @@ namespace {
 
 // The five fields of a tag starting at its first "@", when it is well formed:
 // six "@" and a number as size (anything after the sixth "@" is ignored).
-std::optional<std::vector<std::string>> tagFields(std::string_view tag) {
+// The fields are views into `tag`.
+std::optional<std::array<std::string_view, 5>> tagFields(std::string_view tag) {
   if (tag.empty() || tag[0] != '@') return std::nullopt;
-  std::vector<std::string> fields;
+  std::array<std::string_view, 5> fields;
   size_t p0 = 0;
-  for (int k = 0; k < 5; ++k) {
+  for (std::string_view& field : fields) {
     size_t p1 = tag.find('@', p0 + 1);
     if (p1 == std::string_view::npos) return std::nullopt;
-    fields.emplace_back(tag.substr(p0 + 1, p1 - p0 - 1));
+    field = tag.substr(p0 + 1, p1 - p0 - 1);
     p0 = p1;
   }
   if (!isNumber(fields[1])) return std::nullopt;
@@ -34,23 +35,21 @@ std::string Fabrique_Balise(std::string_view font, int size, int bold, int itali
   return tag + "@";
 }
 
-std::string Balise_Ligne(std::string_view line) {
-  size_t p = line.find('@');
-  if (p == std::string_view::npos || !tagFields(line.substr(p))) return std::string(kDefaultTag);
-  return std::string(line.substr(p));
+TaggedLine splitTaggedLine(std::string_view line) {
+  const size_t p = line.find('@');
+  if (p == std::string_view::npos || !tagFields(line.substr(p))) return {line, kDefaultTag};
+  return {line.substr(0, p == 0 ? 0 : p - 1), line.substr(p)};
 }
 
-std::string Texte_Ligne(std::string_view line) {
-  size_t p = line.find('@');
-  if (p == std::string_view::npos || !tagFields(line.substr(p))) return std::string(line);
-  return std::string(line.substr(0, p == 0 ? 0 : p - 1));
-}
+std::string Balise_Ligne(std::string_view line) { return std::string(splitTaggedLine(line).tag); }
+
+std::string Texte_Ligne(std::string_view line) { return std::string(splitTaggedLine(line).text); }
 
 FontSpec fontOfTag(std::string_view tag) {
   auto fields = tagFields(tag);
   if (!fields) return FontSpec{};
   FontSpec f;
-  f.name = (*fields)[0];
+  f.name = std::string((*fields)[0]);
   f.size = Val((*fields)[1]);
   // A size beyond any number (an exponent too large in a damaged file) makes no font.
   if (!std::isfinite(f.size)) return FontSpec{};

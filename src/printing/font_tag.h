@@ -19,6 +19,13 @@ inline constexpr std::string_view kDefaultTag = "@Lucida Console@6@0@0@0@";
 // " @" name "@" size "@" bold "@" italic "@" underline "@".
 std::string Fabrique_Balise(std::string_view font, int size, int bold, int italic, int underline);
 
+// A line cut into its text and its tag, both views into the line: what Texte_Ligne and
+// Balise_Ligne give.
+struct TaggedLine {
+  std::string_view text, tag;
+};
+TaggedLine splitTaggedLine(std::string_view line);
+
 // A line's tag: from its first "@" to its end when that part is a well-formed tag,
 // else the default tag.
 std::string Balise_Ligne(std::string_view line);

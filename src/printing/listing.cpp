@@ -13,24 +13,24 @@ namespace {
 Listing listingOfText(std::string_view text) {
   // One copy of each tag for the whole listing.
   std::map<std::string, ListingTag, std::less<>> tags;
-  auto shared = [&](std::string&& tag) -> const ListingTag& {
+  const ListingTag* last = nullptr;  // lines in a row mostly share their tag
+  auto shared = [&](std::string_view tag) -> const ListingTag& {
+    if (last && last->str() == tag) return *last;
     auto it = tags.find(tag);
-    if (it == tags.end()) {
-      auto copy = std::make_shared<const std::string>(tag);
-      it = tags.emplace(std::move(tag), ListingTag(std::move(copy))).first;
-    }
+    if (it == tags.end()) it = tags.emplace(std::string(tag), ListingTag(std::make_shared<const std::string>(tag))).first;
+    last = &it->second;
     return it->second;
   };
   Listing listing;
   listing.sections.emplace_back();
   TextReader::forEachLine(text, [&](std::string_view line) {
-    std::string lineText = Texte_Ligne(line);
-    if (lineText == Marqueur_Section) {
+    const TaggedLine tagged = splitTaggedLine(line);
+    if (tagged.text == Marqueur_Section) {
       // The separator's line break stays: the next section opens with an empty line.
       listing.sections.back().lines.shrink_to_fit();
-      listing.sections.emplace_back().lines.push_back({"", shared(std::string(kDefaultTag))});
+      listing.sections.emplace_back().lines.push_back({"", shared(kDefaultTag)});
     } else {
-      listing.sections.back().lines.push_back({std::move(lineText), shared(Balise_Ligne(line))});
+      listing.sections.back().lines.push_back({std::string(tagged.text), shared(tagged.tag)});
     }
   });
   listing.sections.back().lines.shrink_to_fit();
