@@ -295,6 +295,16 @@ void Form10::Form_Unload() {
   mainWindowWhileOpen(false);
 }
 
+void Form10::redessineDonnees(const std::function<void()>& draw) {
+  std::map<const VueGraphe*, uint64_t> before;
+  for (const auto& [name, chart] : charts_) before[chart] = chart->modele().versionDonnees();
+  draw();
+  for (const auto& [name, chart] : charts_)
+    if (name != "Graphimprim" && chart->modele().versionDonnees() != before[chart])
+      chart->modele().axes[charts::kAxeX].echelle.automatique = true;
+  regleAxes();
+}
+
 void Form10::regleAxes() {
   const int tab = sstab1_->currentIndex();
   for (const auto& c : kCharts) {
@@ -395,7 +405,7 @@ void Form10::step(bool forward) {
   const long long k = static_cast<long long>(Val(text1_->text().toStdString())) - (forward ? 0 : 2);
   if (auto shown = Affiche_Increment(k)) {
     const RoutinesModule* r = routines_.routines(module_);
-    if (r && r->avance) r->avance(*this, *shown);
+    if (r && r->avance) redessineDonnees([&] { r->avance(*this, *shown); });
   }
   command7_->setEnabled(true);
   command6_->setEnabled(true);
@@ -455,7 +465,7 @@ void Form10::Combo17_Change() {
   const std::optional<int> k = incrementFromText(text.toStdString());
   if (!k) return;
   if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement)
-    r->afficheIncrement(*this, *k);
+    redessineDonnees([&] { r->afficheIncrement(*this, *k); });
   VueGraphe* chart = charts_.at("MSChart10");
   chart->modele().titre.texte =
       incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
@@ -483,7 +493,7 @@ void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
 void Form10::Combo_Quantite_Click(size_t column) {
   QComboBox* box = choosers_.at(column);
   const int n = box->currentIndex();
-  Trace_Courbe_Resultats(column, n);
+  redessineDonnees([&] { Trace_Courbe_Resultats(column, n); });
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   chart->modele().axes[charts::kAxeX].titre = box->currentText().toStdString();
   chart->redessine();
@@ -545,10 +555,12 @@ void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t
   Colonnes_Resultat = results::Charge_Colonnes_Resultats(*table(path), k, available, chosen,
                                                          module_, joravenReferenceLevel);
   // The labels follow the curves now drawn: after ">>" they cover every curve, not the first.
-  for (size_t i = 0; i < choosers_.size(); ++i) {
-    Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
-    Extremes_Choix(i);
-  }
+  redessineDonnees([&] {
+    for (size_t i = 0; i < choosers_.size(); ++i) {
+      Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
+      Extremes_Choix(i);
+    }
+  });
 }
 
 void Form10::remplitGrille(ResultGridView* grid, ResultGrid contents) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -131,6 +132,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
 
   // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
+  // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis
+  // rule had fixed on the data drawn before, is automatic once more, and the rule runs again.
+  void redessineDonnees(const std::function<void()>& draw);
 
   void Command9_Click();   // ">": the typed curve into the drawn ones
   void Command10_Click();  // "X": the selected drawn curve out

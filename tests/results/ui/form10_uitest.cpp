@@ -495,6 +495,28 @@ class Form10Test : public QObject {
     }
   }
 
+  // An increment far larger than the first is drawn on a scale that holds it: the axis rule had
+  // fixed the first increment's scale, and each new drawing lets the scale follow its data again
+  // (curves once fell off the chart after a few steps).
+  void aNewIncrementIsDrawnOnItsOwnScale() {
+    routines().enregistre(kModule, {[](Form10& f) {
+                                      fillFixture(f);
+                                      f.SSTab1()->setTabVisible(7, true);
+                                    },
+                                    {}, {}, [](Form10& f, int k) {
+                                      f.graphe("MSChart10")->modele().setDonnees({{1e-5 * k, 1.0}, {2e-5 * k, -2.0}});
+                                    }, {}});
+    Form10* w = afficheResultats(kModule, nullptr);
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(7);
+    for (int k : {1, 100, 3}) {
+      w->Combo17()->setEditText(QString::number(k));
+      const charts::Echelle scale = w->graphe("MSChart10")->modele().echelleTracee(charts::kAxeX);
+      QCOMPARE(scale.minimum, 0.0);  // still pinned to 0
+      QVERIFY2(scale.maximum >= 2e-5 * k * (1 - 1e-9) && scale.maximum <= 4e-5 * k, qPrintable(QString("%1: %2").arg(k).arg(scale.maximum)));
+    }
+  }
+
   void curveListsEditTheDrawnCurvesAndReload() {
     Form10* w = open([](Form10& f) {
       f.Combo15()->addItems({"Pieu 1", " ", "Pieu 2"});
