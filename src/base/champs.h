@@ -1,5 +1,6 @@
 #pragma once
 // The fields of one line cut by the line splitter: Champs(1), Champs(2) ... as texts.
+#include <array>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +38,19 @@ void forEachField(std::string_view line, F&& f) {
 // Field i counted from 1 of the line, as Champs::split(line)(i) gives it, without cutting the
 // rest of the line.
 std::string_view fieldOf(std::string_view line, size_t i);
+
+// Fields 1 to N of the line as Champs::split cuts them, as views into it (empty past the last):
+// no copy, and the line is read no further than field N.
+template <size_t N>
+std::array<std::string_view, N> firstFields(std::string_view line) {
+  std::array<std::string_view, N> fields{};
+  size_t i = 0;
+  forEachField(line, [&](std::string_view field) {
+    fields[i] = field;
+    return ++i < N;
+  });
+  return fields;
+}
 
 class Champs {
  public:

@@ -54,20 +54,15 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
     for (size_t r = 1; r <= n; ++r) {
       const double curve = curveOfRow(r);
       if (curve == wanted) {
-        // Fields 2 to 9 as views into the line: no copy of the line's texts.
-        std::array<std::string_view, kQuantityCount + 1> fields{};
-        size_t i = 0;
-        forEachField(section->line(r + 2), [&](std::string_view field) {
-          if (i > 0) fields[i - 1] = field;
-          return ++i <= fields.size();
-        });
-        if (!fields[0].empty()) {
+        // Field 2 is the height, fields 3 to 9 the quantities; views into the line, no copies.
+        const auto fields = firstFields<kQuantityCount + 2>(section->line(r + 2));
+        if (!fields[1].empty()) {
           if (!first) first = r;
           Point& p = curves[c - 1].emplace_back();
           p.row = r - *first;
-          if (axis.offset) p.vertical = axis.sign * Val(fields[0]) + *axis.offset;
+          if (axis.offset) p.vertical = axis.sign * Val(fields[1]) + *axis.offset;
           for (size_t q = 1; q <= kQuantityCount; ++q)
-            if (!fields[q].empty()) p.quantities[q - 1] = Val(fields[q]);
+            if (!fields[q + 1].empty()) p.quantities[q - 1] = Val(fields[q + 1]);
           rows = std::max(rows, p.row + 1);
         }
       }

@@ -15,13 +15,14 @@ charts::DonneesGraphe tableVide(size_t lignes, size_t colonnes) {
   return charts::DonneesGraphe(lignes, std::vector<charts::Cellule>(colonnes));
 }
 
-// The lines of section k, titles included; none when the table lacks it.
-std::vector<std::string> lignesSection(const results::ResultTable& t, size_t k) {
+// The lines of section k, titles included, as views into the table; none when it lacks it.
+std::vector<std::string_view> lignesSection(const results::ResultTable& t, size_t k) {
   const results::ResultSection* s = t.section(k);
   if (!s) return {};
   const size_t n = static_cast<size_t>(std::max(0, results::Compte_Lignes_Section(*s)));
-  std::vector<std::string> l;
-  for (size_t i = 1; i <= n; ++i) l.emplace_back(s->line(i));
+  std::vector<std::string_view> l;
+  l.reserve(n);
+  for (size_t i = 1; i <= n; ++i) l.push_back(s->line(i));
   return l;
 }
 
@@ -33,24 +34,25 @@ std::vector<std::string> entreesQuantites(const std::string& pasDeCourbe, const 
 }
 
 GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
-  const std::vector<std::string> lignes = lignesSection(e01, k);
+  const std::vector<std::string_view> lignes = lignesSection(e01, k);
   GrapheDorima g;
   g.donnees = tableVide(lignes.size() + 2, kColonnesIncrement);
   bool courbe2 = false;
   for (size_t i = 1; i <= lignes.size(); ++i) {
-    const Champs f = results::Decoupe_Champs(lignes[i - 1]);
+    // Fields 1 to 5 (f[0] to f[4]): the curve, the level, then the values.
+    const auto f = firstFields<5>(lignes[i - 1]);
     auto& rang = g.donnees[i];
-    if (f(1) == "1") {
+    if (f[0] == "1") {
       for (size_t c = 0; c < kColonnesIncrement; c += 2) {
-        rang[c] = f.num(3 + c / 2);
-        rang[c + 1] = f.num(2);
+        rang[c] = Val(f[2 + c / 2]);
+        rang[c + 1] = Val(f[1]);
       }
-    } else if (f(1) == "2") {
+    } else if (f[0] == "2") {
       if (!courbe2)
         for (auto& r : g.donnees) r.resize(kColonnesIncrement2);
       courbe2 = true;
-      rang[6] = f.num(5);
-      rang[7] = f.num(2);
+      rang[6] = Val(f[4]);
+      rang[7] = Val(f[1]);
     }
   }
   g.etiquettes = {{1, kTexteSigma0}, {3, kTexteSigmaMax}, {5, kTexteQ1}};
@@ -60,17 +62,17 @@ GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
 }
 
 GrapheDorima grapheResultats(const results::ResultTable& e02, size_t k) {
-  const std::vector<std::string> lignes = lignesSection(e02, k);
+  const std::vector<std::string_view> lignes = lignesSection(e02, k);
   GrapheDorima g;
   g.donnees = tableVide(lignes.size() + 2, kColonnesResultats);
   std::array<size_t, 2> compteurs{0, 0};
-  for (const std::string& l : lignes) {
-    const Champs f = results::Decoupe_Champs(l);
-    const int courbe = f(1) == "1" ? 0 : f(1) == "2" ? 1 : -1;
+  for (const std::string_view l : lignes) {
+    const auto f = firstFields<3>(l);
+    const int courbe = f[0] == "1" ? 0 : f[0] == "2" ? 1 : -1;
     if (courbe < 0) continue;
     const size_t r = ++compteurs[static_cast<size_t>(courbe)];
-    g.donnees[r][static_cast<size_t>(2 * courbe)] = f.num(3);
-    g.donnees[r][static_cast<size_t>(2 * courbe + 1)] = f.num(2);
+    g.donnees[r][static_cast<size_t>(2 * courbe)] = Val(f[2]);
+    g.donnees[r][static_cast<size_t>(2 * courbe + 1)] = Val(f[1]);
   }
   if (!lignes.empty()) g.etiquettes = {{1, kTexteSansInclusion}, {3, kTexteReseau}};
   return g;
