@@ -65,6 +65,9 @@ constexpr struct {
 } kCharts[] = {{"MSChart9", 2},  {"Graphimprim", 3}, {"MSChart4", 6},  {"MSChart5", 6}, {"MSChart6", 6},
                {"MSChart7", 6},  {"MSChart8", 6},    {"MSChart10", 7}, {"MSChart1", 8}};
 
+// The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
+bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
+
 MDIForm1* mainWindow() { return qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()); }
 
 void setActionEnabled(MDIForm1* main, const char* name, bool enabled) {
@@ -300,7 +303,7 @@ void Form10::redessineDonnees(const std::function<void()>& draw) {
   for (const auto& [name, chart] : charts_) before[chart] = chart->modele().versionDonnees();
   draw();
   for (const auto& [name, chart] : charts_)
-    if (name != "Graphimprim" && chart->modele().versionDonnees() != before[chart])
+    if (!keepsItsScale(name) && chart->modele().versionDonnees() != before[chart])
       chart->modele().axes[charts::kAxeX].echelle.automatique = true;
   regleAxes();
 }
@@ -308,8 +311,7 @@ void Form10::redessineDonnees(const std::function<void()>& draw) {
 void Form10::regleAxes() {
   const int tab = sstab1_->currentIndex();
   for (const auto& c : kCharts) {
-    // The pressuremeter chart keeps its own scale.
-    if (c.tab != tab || QString(c.name) == "Graphimprim") continue;
+    if (c.tab != tab || keepsItsScale(c.name)) continue;
     VueGraphe* v = charts_.at(c.name);
     charts::ModeleGraphe& g = v->modele();
     charts::Echelle scale = g.echelleTracee(charts::kAxeX);

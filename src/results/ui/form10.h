@@ -46,8 +46,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   static Form10* load(RoutinesResultats& routines, int module);
   static Form10* loaded();
   static void unload();
-  // Lets go of the tables, the listing and the curves shown: what a window being replaced
-  // does before the new one fills.
+  // Lets go of the tables, the listing and the curves shown, the window staying open (the
+  // bench empties a window so to weigh what its results keep). A window being replaced is
+  // deleted instead, before the new one fills (load).
   void releaseResults();
 
   // The shared results state and the module routines.

@@ -12,9 +12,10 @@ void imprimeRapport(printing::Canvas& canvas, const std::vector<std::string>& li
   canvas.setOrientation(printing::Orientation::Portrait);
   double y = 0;
   for (const std::string& line : lines) {
-    const std::string text = Texte_Ligne(line);
-    const double h = printing::Applique_Police_Ligne(canvas, Balise_Ligne(line), text);
-    canvas.PrintAt(0, y, text);
+    // The line cut once into its text and its tag.
+    const TaggedLine tagged = splitTaggedLine(line);
+    const double h = printing::Applique_Police_Ligne(canvas, tagged.tag, tagged.text);
+    canvas.PrintAt(0, y, tagged.text);
     y += h;
     if (y > 0.95 * canvas.ScaleHeight()) {
       canvas.Print("Page : " + std::to_string(page));
