@@ -47,17 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return reopened;
   };
   // Windows-1252 bytes that happen to be valid UTF-8 are read back as UTF-8 (the reading
-  // rule); such a save is compared from its second generation on.
-  auto ambiguous = [](const std::string& bytes) {
-    return isValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+  // rule): each such sequence of two to four bytes is saved again as one byte, which may once
+  // more be part of a valid sequence ("Ã‹â€ " saved, read as "Ë†", saved, read as "ˆ"). A save
+  // is compared from the first generation that no longer reads that way; each generation
+  // before it is shorter than the one before, so there are never more of them than bytes.
+  auto ambiguous = [](const std::pair<std::string, std::string>& files) {
+    auto reads = [](const std::string& bytes) {
+      return isValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    };
+    return reads(files.first) || reads(files.second);
   };
+  auto bytes = [](const std::pair<std::string, std::string>& files) { return files.first.size() + files.second.size(); };
   auto first = saved(p);
-  Projet second = reopen();
-  auto next = saved(second);
-  if (ambiguous(first.first) || ambiguous(first.second)) {
-    first = next;
-    Projet third = reopen();
-    next = saved(third);
+  Projet current = reopen();
+  auto next = saved(current);
+  while (ambiguous(first) && bytes(next) < bytes(first)) {
+    first = std::move(next);
+    current = reopen();
+    next = saved(current);
   }
   fuzz::requireSame(first.first, next.first, "a saved project file opens changed");
   fuzz::requireSame(first.second, next.second, "a saved database opens changed");
