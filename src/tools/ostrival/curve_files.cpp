@@ -43,8 +43,10 @@ bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int&
     const double v = f.num(1);
     if (v == 0) continue;
     // Checked before the offset is added: a huge number in the file must not overflow the sum.
+    // A file numbers its curves from 1: a lower number would land on the curves of the file
+    // read before it.
     const long long n = CLng(v);
-    if (n < 1 - o || n > PointStore::kCurves - o) {
+    if (n < 1 || n > PointStore::kCurves - o) {
       ++out.skippedLines;
       continue;
     }

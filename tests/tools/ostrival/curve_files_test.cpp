@@ -93,6 +93,15 @@ TEST(CurveFiles, CurveNumbersOutsideTheStoreAreSkipped) {
   ASSERT_FALSE(r2.error);
   EXPECT_EQ(store.at(2, 2, 1), 4.0f);
   EXPECT_EQ(store.at(2, 2, 2), Marque_Sans_Valeur);
+
+  // A curve number below 1 in a later file does not reach the curves of the file before it.
+  Files h({"1 0 1", "2 0 1"}, {"-1 6 6", "1 4 5"}, {"1 0 0"});
+  const auto r3 = readCombination(store, h.first, h.second, kTexts, true, 0);
+  ASSERT_FALSE(r3.error);
+  EXPECT_EQ(store.at(1, 2, 1), 0.0f);
+  EXPECT_EQ(store.at(3, 2, 1), 4.0f);
+  EXPECT_EQ(r3.skippedLines, 1);
+  EXPECT_EQ(static_cast<int>(r3.labels.size()), r3.lastCurve);
 }
 
 TEST(CurveFiles, SkippedPointLinesAreCounted) {
