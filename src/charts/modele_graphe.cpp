@@ -19,18 +19,45 @@ uint64_t nouvelleVersion() {
 
 double valeurTexte(const std::string& texte) { return Val(texte); }
 
-void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
+void ModeleGraphe::setDonnees(const DonneesGraphe& donnees) {
   size_t colonnes = 0;
   for (const auto& ligne : donnees) colonnes = std::max(colonnes, ligne.size());
-  for (auto& ligne : donnees) ligne.resize(colonnes);
-  donnees_ = std::move(donnees);
+  TableNombres valeurs(donnees.size(), colonnes);
+  std::vector<Sorte> sortes(donnees.size() * colonnes, Sorte::Vide);
+  std::unordered_map<size_t, std::string> textes;
+  for (size_t r = 0; r < donnees.size(); ++r)
+    for (size_t c = 0; c < donnees[r].size(); ++c) {
+      const size_t i = r * colonnes + c;
+      if (const double* v = std::get_if<double>(&donnees[r][c])) {
+        valeurs.set(r, c, *v);
+        sortes[i] = Sorte::Nombre;
+      } else if (const std::string* t = std::get_if<std::string>(&donnees[r][c])) {
+        if (!t->empty()) valeurs.set(r, c, valeurTexte(*t));
+        sortes[i] = Sorte::Texte;
+        textes.emplace(i, *t);
+      }
+    }
+  valeurs_ = std::move(valeurs);
+  sortes_ = std::move(sortes);
+  textes_ = std::move(textes);
+  nouvellesDonnees(colonnes);
+}
+
+void ModeleGraphe::setNombres(TableNombres nombres) {
+  const size_t colonnes = nombres.colonnes();
+  valeurs_ = std::move(nombres);
+  sortes_.clear();
+  textes_.clear();
+  nouvellesDonnees(colonnes);
+}
+
+void ModeleGraphe::nouvellesDonnees(size_t colonnes) {
   etiquettesPoints_.clear();
   version_ = nouvelleVersion();
-  colonnes_ = static_cast<int>(colonnes);
   for (int axe = 0; axe < 2; ++axe) {
     Etendue& e = etendues_[static_cast<size_t>(axe)];
     e = {};
-    for (int c = axe; c < colonnes_; c += 2)
+    for (int c = axe; c < nbColonnes(); c += 2)
       for (int r = 0; r < nbLignes(); ++r)
         if (auto v = valeur(r, c)) {
           e.bas = e.bas ? std::min(*e.bas, *v) : *v;
@@ -39,6 +66,32 @@ void ModeleGraphe::setDonnees(DonneesGraphe donnees) {
   }
   series_.resize(colonnes);
   while (etiquettes_.size() < colonnes) etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));
+}
+
+ModeleGraphe::Sorte ModeleGraphe::sorte(size_t i) const {
+  if (!sortes_.empty()) return sortes_[i];
+  return std::isnan(valeurs_.valeurs()[i]) ? Sorte::Vide : Sorte::Nombre;
+}
+
+Cellule ModeleGraphe::cellule(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return {};
+  const size_t i = static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
+  switch (sorte(i)) {
+    case Sorte::Nombre:
+      return valeurs_.valeurs()[i];
+    case Sorte::Texte:
+      return textes_.at(i);
+    case Sorte::Vide:
+      break;
+  }
+  return {};
+}
+
+DonneesGraphe ModeleGraphe::donnees() const {
+  DonneesGraphe d(static_cast<size_t>(nbLignes()), std::vector<Cellule>(static_cast<size_t>(nbColonnes())));
+  for (int r = 0; r < nbLignes(); ++r)
+    for (int c = 0; c < nbColonnes(); ++c) d[static_cast<size_t>(r)][static_cast<size_t>(c)] = cellule(r, c);
+  return d;
 }
 
 Serie* ModeleGraphe::serie(int n) {
@@ -83,22 +136,19 @@ void ModeleGraphe::setEtiquettePoint(int courbe, int ligne, std::string texte) {
 }
 
 std::string ModeleGraphe::texte(int ligne, int colonne) const {
-  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= colonnes_) return {};
-  const Cellule& c = donnees_[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
+  const Cellule c = cellule(ligne, colonne);
   if (const double* v = std::get_if<double>(&c)) return CStr(*v);
   if (const std::string* t = std::get_if<std::string>(&c)) return *t;
   return {};
 }
 
 std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
-  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= colonnes_) return std::nullopt;
-  const Cellule& c = donnees_[static_cast<size_t>(ligne)][static_cast<size_t>(colonne)];
-  if (const double* v = std::get_if<double>(&c)) return std::isfinite(*v) ? std::optional(*v) : std::nullopt;
-  if (const std::string* t = std::get_if<std::string>(&c)) {
-    if (t->empty()) return std::nullopt;
-    return valeurTexte(*t);
-  }
-  return std::nullopt;
+  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return std::nullopt;
+  const size_t i = static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
+  const double v = valeurs_.valeurs()[i];
+  // A number counts when finite; a text by its leading number, an empty one not at all.
+  if (!sortes_.empty() && sortes_[i] == Sorte::Texte) return std::isnan(v) ? std::nullopt : std::optional(v);
+  return std::isfinite(v) ? std::optional(v) : std::nullopt;
 }
 
 Echelle ModeleGraphe::echelleTracee(int axe) const {

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "charts/table_nombres.h"
 
 namespace gelva::charts {
 
@@ -120,16 +123,20 @@ class ModeleGraphe {
   float rapportTrace = 0.85f;
 
   // The data table, whole; series are kept for existing columns, new columns get new series
-  // and the default label "C" + their number.
-  void setDonnees(DonneesGraphe donnees);
-  const DonneesGraphe& donnees() const { return donnees_; }
+  // and the default label "C" + their number. A table of numbers only is kept as it comes.
+  void setDonnees(const DonneesGraphe& donnees);
+  void setNombres(TableNombres nombres);
+  // The table as cells (made on demand: the model keeps its values in one block).
+  DonneesGraphe donnees() const;
+  // One cell as it was given; row and column from 0, nothing out of the table.
+  Cellule cellule(int ligne, int colonne) const;
   // Changes with every setDonnees, unique across models: a view refills its curves only when
   // the data it drew are not these.
   uint64_t versionDonnees() const { return version_; }
-  int nbLignes() const { return static_cast<int>(donnees_.size()); }
-  int nbColonnes() const { return colonnes_; }
+  int nbLignes() const { return static_cast<int>(valeurs_.lignes()); }
+  int nbColonnes() const { return static_cast<int>(valeurs_.colonnes()); }
   int nbSeries() const { return static_cast<int>(series_.size()); }
-  int nbCourbes() const { return colonnes_ / 2; }
+  int nbCourbes() const { return nbColonnes() / 2; }
 
   // Series n from 1; nullptr when the chart has no such series.
   Serie* serie(int n);
@@ -158,15 +165,22 @@ class ModeleGraphe {
   Echelle echelleTracee(int axe) const;
 
  private:
-  DonneesGraphe donnees_;
+  // What a cell holds, where the table came as cells.
+  enum class Sorte : uint8_t { Vide, Nombre, Texte };
+  // Every cell's value: a number's own, a text's leading number, NaN for an empty cell or an
+  // empty text.
+  TableNombres valeurs_;
+  std::vector<Sorte> sortes_;  // by cell; none for a table of numbers, whose NaN cells are empty
+  std::unordered_map<size_t, std::string> textes_;  // the cells of text, by cell
   uint64_t version_ = 0;
+  void nouvellesDonnees(size_t colonnes);
+  Sorte sorte(size_t cellule) const;
   // The lowest and highest value of each axis's columns, found once for each table: every
   // drawing and every pick asks for the automatic scales.
   struct Etendue {
     std::optional<double> bas, haut;
   };
   std::array<Etendue, 2> etendues_;
-  int colonnes_ = 0;
   std::vector<Serie> series_;
   std::vector<std::string> etiquettes_;
   std::vector<std::vector<std::string>> etiquettesPoints_;  // by curve, then row

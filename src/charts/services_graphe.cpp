@@ -30,9 +30,9 @@ double extremeX(const ModeleGraphe& g, Compare better) {
   auto garde = [&](double v) {
     if (!courant || better(v, *courant)) courant = v;
   };
-  for (const auto& ligne : g.donnees())
-    for (size_t c = 0; c < ligne.size() && c < static_cast<size_t>(g.nbColonnes()); c += 2) {
-      const Cellule& cellule = ligne[c];
+  for (int r = 0; r < g.nbLignes(); ++r)
+    for (int c = 0; c < g.nbColonnes(); c += 2) {
+      const Cellule cellule = g.cellule(r, c);
       if (const double* v = std::get_if<double>(&cellule); v && std::isfinite(*v)) {
         if (!nombre || better(*v, *nombre)) nombre = *v;
         continue;
@@ -81,10 +81,21 @@ void Init_Graphique(ModeleGraphe& g, int16_t type, const std::string& titre, con
   g.axes[kAxeX].policeTitre = {"Arial", 7};
 }
 
-void Affecte_Donnees(ModeleGraphe& g, DonneesGraphe donnees, int16_t& serieCourante, bool marques) {
-  g.setDonnees(std::move(donnees));
+namespace {
+void montreMarques(ModeleGraphe& g, int16_t& serieCourante, bool marques) {
   if (!marques) return;
   for (serieCourante = 1; serieCourante <= g.nbSeries(); ++serieCourante) g.serie(serieCourante)->marquesVisibles = true;
+}
+}  // namespace
+
+void Affecte_Donnees(ModeleGraphe& g, const DonneesGraphe& donnees, int16_t& serieCourante, bool marques) {
+  g.setDonnees(donnees);
+  montreMarques(g, serieCourante, marques);
+}
+
+void Affecte_Nombres(ModeleGraphe& g, TableNombres donnees, int16_t& serieCourante, bool marques) {
+  g.setNombres(std::move(donnees));
+  montreMarques(g, serieCourante, marques);
 }
 
 namespace {

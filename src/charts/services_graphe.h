@@ -20,7 +20,9 @@ void Init_Graphique(ModeleGraphe& g, int16_t type, const std::string& titre, con
 
 // Puts the table into the chart. With `marques`, every series shows its markers and
 // `serieCourante` (the shared selected-series number) is left at the number of series + 1.
-void Affecte_Donnees(ModeleGraphe& g, DonneesGraphe donnees, int16_t& serieCourante, bool marques = false);
+void Affecte_Donnees(ModeleGraphe& g, const DonneesGraphe& donnees, int16_t& serieCourante, bool marques = false);
+// The same for a table of numbers only, kept as it is.
+void Affecte_Nombres(ModeleGraphe& g, TableNombres donnees, int16_t& serieCourante, bool marques = false);
 
 // Extreme values of the X columns: the data's own, 0 for a chart without data.
 float Max_Donnees(const ModeleGraphe& g);

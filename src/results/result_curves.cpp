@@ -72,14 +72,13 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
 
   // Rows enough for the longest curve; curve c owns columns 2c - 2 and 2c - 1.
   const size_t columnCount = 2 * arrays.curveCount + 1;
-  for (ChartTable& t : arrays.columns) t.assign(rows, std::vector<std::optional<double>>(columnCount));
+  for (ChartTable& t : arrays.columns) t = ChartTable(rows, columnCount);
   for (size_t c = 0; c < curves.size(); ++c)
     for (const Point& p : curves[c])
       for (size_t q = 0; q < kQuantityCount; ++q) {
         if (!p.quantities[q]) continue;
-        auto& row = arrays.columns[q][p.row];
-        row[2 * c] = p.quantities[q];
-        row[2 * c + 1] = p.vertical;
+        arrays.columns[q].set(p.row, 2 * c, *p.quantities[q]);
+        arrays.columns[q].set(p.row, 2 * c + 1, p.vertical.value_or(ChartTable::kVide));
       }
   return arrays;
 }
@@ -90,18 +89,6 @@ CurveArrays Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t 
                                       std::string_view joravenReferenceLevel, FileError* error) {
   return Charge_Colonnes_Resultats(Lit_Sections_Resultats(path, error), k, available, chosen, module,
                                    joravenReferenceLevel);
-}
-
-charts::DonneesGraphe chartData(const ChartTable& table) {
-  charts::DonneesGraphe data;
-  data.reserve(table.size());
-  for (const auto& row : table) {
-    auto& cells = data.emplace_back();
-    cells.resize(row.size());
-    for (size_t c = 0; c < row.size(); ++c)
-      if (row[c]) cells[c].emplace<double>(*row[c]);
-  }
-  return data;
 }
 
 CurveDraw Trace_Courbe_Resultats(int module, int choice) {

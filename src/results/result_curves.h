@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "charts/modele_graphe.h"
+#include "charts/table_nombres.h"
 #include "results/result_sections.h"
 
 namespace gelva::results {
 
-// A chart-data table: [row][column], a number or nothing. Curve c (from 1) owns columns
+// A chart-data table: rows by columns, a number or nothing. Curve c (from 1) owns columns
 // 2c - 2 (the quantity, horizontal) and 2c - 1 (the coordinate, vertical), its points from row
 // 0 on in the order of its rows.
-using ChartTable = std::vector<std::vector<std::optional<double>>>;
+using ChartTable = charts::TableNombres;
 
 inline constexpr int kQuantityCount = 7;
 
@@ -58,9 +58,6 @@ CurveArrays Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t 
                                       const std::vector<std::string>& available,
                                       const std::vector<std::string>& chosen, int module,
                                       std::string_view joravenReferenceLevel = {}, FileError* error = nullptr);
-
-// A quantity's array as a chart's data table, empty cells kept empty.
-charts::DonneesGraphe chartData(const ChartTable& table);
 
 // What a quantity chooser's choice does to its chart (`Trace_Courbe_Resultats`): the chart is
 // always made visible; TARVELO's charts keep their own data; choice 0 hides the chart;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "charts/services_graphe.h"
 
@@ -262,4 +263,40 @@ TEST(ChartServices, AutomaticScaleReadsBackWhatIsDrawn) {
   const Echelle un = chartWith(table({{5, 5}})).echelleTracee(kAxeX);
   EXPECT_LT(un.minimum, 5);
   EXPECT_GT(un.maximum, 5);
+}
+
+// A chart keeps its values in one block: a table of numbers given as it is and the same table
+// given as cells read back alike, and a table of cells gives back its own cells.
+TEST(ChartServices, ATableOfNumbersReadsAsTheSameCells) {
+  const double vide = std::nan("");
+  ModeleGraphe cells = chartWith(table({{1.5, -2, vide, 7}, {vide, -4, 3, 8}, {2.25, vide, vide, vide}}));
+  ModeleGraphe numbers;
+  numbers.setNombres(TableNombres{{1.5, -2, std::nullopt, 7}, {std::nullopt, -4, 3, 8}, {2.25}});
+  ASSERT_EQ(numbers.nbLignes(), 3);
+  ASSERT_EQ(numbers.nbColonnes(), 4);
+  EXPECT_EQ(numbers.nbSeries(), cells.nbSeries());
+  for (int r = -1; r <= 3; ++r)
+    for (int c = -1; c <= 4; ++c) {
+      EXPECT_EQ(numbers.valeur(r, c), cells.valeur(r, c)) << r << "," << c;
+      EXPECT_EQ(numbers.texte(r, c), cells.texte(r, c)) << r << "," << c;
+    }
+  EXPECT_EQ(numbers.donnees(), cells.donnees());
+  EXPECT_EQ(Texte_Max_Min(numbers), "Max = 3 Min = 1.5");
+  for (int axe : {kAxeX, kAxeY}) {
+    EXPECT_EQ(numbers.echelleTracee(axe).minimum, cells.echelleTracee(axe).minimum);
+    EXPECT_EQ(numbers.echelleTracee(axe).maximum, cells.echelleTracee(axe).maximum);
+  }
+
+  // Cells of text, of numbers that are not finite and empty ones come back as they were given.
+  const DonneesGraphe mixed{{std::string("12abc"), 1.0, Cellule{}, std::string("")},
+                            {std::numeric_limits<double>::infinity(), std::string("x"), 2.0}};
+  ModeleGraphe m = chartWith(mixed);
+  DonneesGraphe padded = mixed;
+  padded[1].resize(4);
+  EXPECT_EQ(m.donnees(), padded);
+  EXPECT_EQ(m.valeur(0, 0), 12.0);
+  EXPECT_EQ(m.valeur(0, 3), std::nullopt);
+  EXPECT_EQ(m.valeur(1, 0), std::nullopt);
+  EXPECT_EQ(m.valeur(1, 1), 0.0);
+  EXPECT_EQ(m.texte(0, 2), "");
 }

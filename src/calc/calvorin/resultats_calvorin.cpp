@@ -24,12 +24,13 @@ std::string nomCourbe(int i) { return "Point " + Str(i); }
 
 std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q) {
   std::optional<double> mini, maxi;
-  for (const auto& ligne : c.quantity(q))
-    for (size_t k = 0; k < ligne.size(); k += 2) {
-      if (!ligne[k]) continue;
-      mini = std::min(mini.value_or(*ligne[k]), *ligne[k]);
-      maxi = std::max(maxi.value_or(*ligne[k]), *ligne[k]);
-    }
+  const results::ChartTable& t = c.quantity(q);
+  for (size_t r = 0; r < t.lignes(); ++r)
+    for (size_t k = 0; k < t.colonnes(); k += 2)
+      if (const auto v = t.at(r, k)) {
+        mini = std::min(mini.value_or(*v), *v);
+        maxi = std::max(maxi.value_or(*v), *v);
+      }
   return {mini.value_or(0), maxi.value_or(0)};
 }
 

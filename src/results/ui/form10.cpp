@@ -486,7 +486,7 @@ void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
   const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
   chart->setVisible(draw.visible);
   if (draw.quantity) {
-    Affecte_Donnees(chart->modele(), chartData(Colonnes_Resultat.quantity(*draw.quantity)),
+    Affecte_Nombres(chart->modele(), Colonnes_Resultat.quantity(*draw.quantity),
                     Session::instance().graphes().Serie_Courante);
     chart->redessine();
   }
