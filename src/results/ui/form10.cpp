@@ -549,13 +549,17 @@ void Form10::Extremes_Remplissage(size_t column) {
   for (QLabel* l : extremes_[column]) l->adjustSize();
 }
 
-void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
-                                       std::string_view joravenReferenceLevel) {
+void Form10::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
   const CurveList available = itemsOf(combo15_);
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
   Colonnes_Resultat = results::Charge_Colonnes_Resultats(*table(path), k, available, chosen,
                                                          module_, joravenReferenceLevel);
+}
+
+void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
+                                       std::string_view joravenReferenceLevel) {
+  chargeColonnes(path, k, joravenReferenceLevel);
   // The labels follow the curves now drawn: after ">>" they cover every curve, not the first.
   redessineDonnees([&] {
     for (size_t i = 0; i < choosers_.size(); ++i) {

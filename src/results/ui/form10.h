@@ -97,6 +97,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // redraws the five quantity charts. A file that cannot be read leaves them empty.
   void Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
                                  std::string_view joravenReferenceLevel = {});
+  // The same without the redrawing, for a fill routine that sets its choosers next, which
+  // draws every chart.
+  void chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel = {});
   // What a module's fill routine writes under quantity chart `column`: its four labels shown,
   // the chart's minimum and maximum in the fill routines' form.
   void Extremes_Remplissage(size_t column);

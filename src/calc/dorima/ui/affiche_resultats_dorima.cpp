@@ -133,7 +133,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
   if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
   attente->progression(40);
 
-  w.Charge_Colonnes_Resultats(e01, 0);
+  w.chargeColonnes(e01, 0);
   Courbes_Dorima(w);
   attente->progression(60);
   for (size_t g = 0; g < kGraphesQuantite; ++g)

@@ -162,7 +162,7 @@ void Affiche_Resultats_Haliko(Form10& w) {
   w.Affiche_Increment(0);
   attente->progression(50);
 
-  w.Charge_Colonnes_Resultats(b02, 0);
+  w.chargeColonnes(b02, 0);
   Courbes_Haliko(w);
   attente->progression(60);
   for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {

@@ -102,7 +102,7 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
 
   // The curves of load 1, and the loads counted in the table shown.
-  w.Charge_Colonnes_Resultats(table, 0, c.coteReference);
+  w.chargeColonnes(table, 0, c.coteReference);
   Courbes_Joraven(w, nombreCharges(*sections));
   attente->progression(40);
   prepareGraphes(w);

@@ -100,7 +100,7 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   attente->progression(30);
 
   // A fresh window draws no chosen curve: the first one is loaded.
-  w.Charge_Colonnes_Resultats(f.tableau, 0);
+  w.chargeColonnes(f.tableau, 0);
   Courbes_Sartovine(w);
   attente->progression(50);
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
