@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "base/ui/tab_changes.h"
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
@@ -86,8 +87,8 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   FrmAttend* attente = results::attenteResultats();
 
   for (const auto& o : kOnglets) {
-    w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
-    w.SSTab1()->setTabVisible(o.onglet, true);
+    renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
+    showTab(w.SSTab1(), o.onglet, true);
   }
   w.Grid2()->setVisible(true);
   w.routines().Grille2_Visible = true;

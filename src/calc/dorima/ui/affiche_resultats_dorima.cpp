@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "base/ui/tab_changes.h"
 #include "base/ui/twips.h"
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
@@ -105,10 +106,10 @@ void Affiche_Resultats_Dorima(Form10& w) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
 
-  for (const auto& o : kOnglets) w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
-  for (const int t : {6, 0}) w.SSTab1()->setTabVisible(t, true);
-  w.SSTab1()->setTabVisible(kOngletInutile, false);
-  for (const int t : {7, 8}) w.SSTab1()->setTabVisible(t, true);
+  for (const auto& o : kOnglets) renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
+  for (const int t : {6, 0}) showTab(w.SSTab1(), t, true);
+  showTab(w.SSTab1(), kOngletInutile, false);
+  for (const int t : {7, 8}) showTab(w.SSTab1(), t, true);
   w.routines().Grille2_Visible = false;
   w.Grid2()->hide();
   for (const char* nom : {"Command3", "Command42", "Label1"})

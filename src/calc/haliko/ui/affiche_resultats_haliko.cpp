@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <iterator>
 
+#include "base/ui/tab_changes.h"
 #include "calc/haliko/import_tassements.h"
 #include "calc/haliko/resultats_haliko.h"
 #include "calc/haliko/section_haliko.h"
@@ -117,8 +118,8 @@ void Affiche_Resultats_Haliko(Form10& w) {
   for (const char* nom : {"Command3", "Label1", "Command42"})
     if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
   for (const auto& o : kOnglets) {
-    w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
-    w.SSTab1()->setTabVisible(o.onglet, true);
+    renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
+    showTab(w.SSTab1(), o.onglet, true);
   }
   w.Grid2()->setVisible(true);
   w.routines().Grille2_Visible = true;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/paths.h"
+#include "base/ui/tab_changes.h"
 #include "calc/joraven/resultats_joraven.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -74,11 +75,11 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
 
-  for (const auto& o : kOnglets) w.SSTab1()->setTabText(o.onglet, s.TabTXT(o.texte));
-  w.SSTab1()->setTabVisible(kOngletTableau, c.avecCharges);
-  w.SSTab1()->setTabVisible(kOngletGraphes, c.avecCharges);
-  w.SSTab1()->setTabVisible(kOngletInutile, false);
-  w.SSTab1()->setTabVisible(kOngletListing, true);
+  for (const auto& o : kOnglets) renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
+  showTab(w.SSTab1(), kOngletTableau, c.avecCharges);
+  showTab(w.SSTab1(), kOngletGraphes, c.avecCharges);
+  showTab(w.SSTab1(), kOngletInutile, false);
+  showTab(w.SSTab1(), kOngletListing, true);
   w.routines().Grille2_Visible = false;
 
   const results::ResultFiles noms = fichiers(c);

@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "base/paths.h"
+#include "base/ui/tab_changes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
@@ -22,10 +23,10 @@ constexpr int kTexteListing = 940;
 void Affiche_Resultats_Quendra(Form10& w) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  w.SSTab1()->setTabText(kOngletListing, s.TabTXT(kTexteListing));
-  w.SSTab1()->setTabVisible(0, false);
-  w.SSTab1()->setTabVisible(2, false);
-  w.SSTab1()->setTabVisible(kOngletListing, true);
+  renameTab(w.SSTab1(), kOngletListing, s.TabTXT(kTexteListing));
+  showTab(w.SSTab1(), 0, false);
+  showTab(w.SSTab1(), 2, false);
+  showTab(w.SSTab1(), kOngletListing, true);
   attente->progression(30);
   const std::filesystem::path listing = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".Cli");
   w.Fichier_Listing = QString::fromStdString(listing.string());

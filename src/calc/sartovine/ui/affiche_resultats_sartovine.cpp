@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include "base/ui/tab_changes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "calc/sartovine/resultats_sartovine.h"
@@ -84,10 +85,10 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   FrmAttend* attente = results::attenteResultats();
 
   QTabWidget* onglets = w.SSTab1();
-  for (const auto& o : kOnglets) onglets->setTabText(o.onglet, s.TabTXT(o.texte));
-  onglets->setTabText(2, QString::fromUtf8("Non utilisé"));
-  onglets->setTabVisible(2, false);
-  for (const auto& o : kOnglets) onglets->setTabVisible(o.onglet, true);
+  for (const auto& o : kOnglets) renameTab(onglets, o.onglet, s.TabTXT(o.texte));
+  renameTab(onglets, 2, QString::fromUtf8("Non utilisé"));
+  showTab(onglets, 2, false);
+  for (const auto& o : kOnglets) showTab(onglets, o.onglet, true);
   attente->progression(10);
 
   const FichiersResultatsSartovine f = fichiers();

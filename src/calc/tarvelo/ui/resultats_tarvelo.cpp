@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "base/ui/tab_changes.h"
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
@@ -123,11 +124,11 @@ void extremes(Form10& f, const results::QuantityColumn& c, bool visibles) {
 void remplitListing(Form10& f, FrmAttend* attente) {
   Session& s = Session::instance();
   QTabWidget* onglets = f.SSTab1();
-  for (const auto& o : kOnglets) onglets->setTabText(o.onglet, s.TabTXT(o.texte));
-  onglets->setTabText(2, QString::fromUtf8("Non utilisé"));
-  onglets->setTabVisible(5, false);
-  onglets->setTabVisible(2, false);
-  for (const auto& o : kOnglets) onglets->setTabVisible(o.onglet, true);
+  for (const auto& o : kOnglets) renameTab(onglets, o.onglet, s.TabTXT(o.texte));
+  renameTab(onglets, 2, QString::fromUtf8("Non utilisé"));
+  showTab(onglets, 5, false);
+  showTab(onglets, 2, false);
+  for (const auto& o : kOnglets) showTab(onglets, o.onglet, true);
   attente->progression(10);
 
   FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");

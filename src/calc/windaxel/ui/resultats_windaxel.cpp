@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "base/ui/tab_changes.h"
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
@@ -114,13 +115,13 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   FrmAttend* attente = results::attenteResultats();
 
   QTabWidget* onglets = f.SSTab1();
-  onglets->setTabText(0, s.TabTXT(kTexteTableau));
-  onglets->setTabText(2, s.TabTXT(kTexteCombinaisons));
-  onglets->setTabText(1, s.TabTXT(kTexteListing));
-  onglets->setTabText(6, s.TabTXT(kTexteGraphiques));
-  onglets->setTabVisible(4, false);
-  for (int t : {0, 2, 6}) onglets->setTabVisible(t, true);
-  onglets->setTabVisible(5, false);
+  renameTab(onglets, 0, s.TabTXT(kTexteTableau));
+  renameTab(onglets, 2, s.TabTXT(kTexteCombinaisons));
+  renameTab(onglets, 1, s.TabTXT(kTexteListing));
+  renameTab(onglets, 6, s.TabTXT(kTexteGraphiques));
+  showTab(onglets, 4, false);
+  for (int t : {0, 2, 6}) showTab(onglets, t, true);
+  showTab(onglets, 5, false);
 
   const FichiersWindaxel chemins = fichiers();
   f.Fichier_Listing = q(chemins.hli.string());
