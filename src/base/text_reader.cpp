@@ -20,7 +20,7 @@ TextReader::TextReader(std::string_view text) : lines_(splitLines(text)) {}
 std::optional<TextReader> TextReader::open(const std::filesystem::path& path, FileError* error) {
   auto bytes = readFileBytes(path, error);
   if (!bytes) return std::nullopt;
-  return TextReader(decodeFileText(*bytes));
+  return TextReader(decodeFileText(std::move(*bytes)));
 }
 
 bool TextReader::readLine(std::string& line) {

@@ -194,10 +194,21 @@ bool isValidUtf8(std::string_view bytes) {
   return true;
 }
 
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
+
 std::string decodeFileText(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   if (isValidUtf8(bytes)) return std::string(bytes);
   return fromWindows1252(bytes);
+}
+
+std::string decodeFileText(std::string&& bytes) {
+  const size_t mark = std::string_view(bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  if (!isValidUtf8(std::string_view(bytes).substr(mark))) return fromWindows1252(std::string_view(bytes).substr(mark));
+  bytes.erase(0, mark);
+  return std::move(bytes);
 }
 
 }  // namespace gelva

@@ -20,5 +20,8 @@ bool isValidUtf8(std::string_view bytes);
 std::string utf8Of(char32_t c);
 // The reading rule: valid UTF-8 is taken as UTF-8, anything else as Windows-1252.
 std::string decodeFileText(std::string_view bytes);
+// The same for bytes no longer needed: UTF-8 keeps their buffer, a large file being copied
+// once less.
+std::string decodeFileText(std::string&& bytes);
 
 }  // namespace gelva

@@ -52,10 +52,10 @@ Listing parseListing(std::string_view text) { return listingOfText(text); }
 
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  const std::optional<std::string> bytes = readFileBytes(path, &err);
+  std::optional<std::string> bytes = readFileBytes(path, &err);
   if (error) *error = err;
   if (!bytes) return {};
-  return listingOfText(decodeFileText(*bytes));
+  return listingOfText(decodeFileText(std::move(*bytes)));
 }
 
 }  // namespace gelva::printing

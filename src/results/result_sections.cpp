@@ -126,10 +126,10 @@ ResultTable parseResultTable(std::string_view text) {
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  const std::optional<std::string> bytes = readFileBytes(path, &err);
+  std::optional<std::string> bytes = readFileBytes(path, &err);
   if (error) *error = err;
   if (!bytes) return {};
-  return parseResultTable(decodeFileText(*bytes));
+  return parseResultTable(decodeFileText(std::move(*bytes)));
 }
 
 int Compte_Lignes_Section(const ResultSection& section) { return static_cast<int>(section.lines.size()); }

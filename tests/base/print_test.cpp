@@ -105,6 +105,19 @@ TEST(Windows1252, DecodesCodePageBytesAroundAsciiBlocks) {
   EXPECT_EQ(gelva::fromWindows1252(run + "\x81"), run + "\uFFFD");  // unassigned in the code page
 }
 
+// A file's bytes decode alike whether they are kept or handed over: UTF-8 with or without its
+// byte order mark, and Windows-1252.
+TEST(Windows1252, DecodingBytesHandedOverReadsAsDecodingThemKept) {
+  const std::string french = "Couche indépendante, σ = 2 kPa";
+  for (const std::string& bytes : {french, "\xEF\xBB\xBF" + french, gelva::toWindows1252("Couche indépendante"),
+                                   std::string("\xEF\xBB\xBF"), std::string()}) {
+    const std::string kept = gelva::decodeFileText(std::string_view(bytes));
+    EXPECT_EQ(gelva::decodeFileText(std::string(bytes)), kept) << bytes;
+  }
+  EXPECT_EQ(gelva::decodeFileText("\xEF\xBB\xBF" + french), french);
+  EXPECT_EQ(gelva::decodeFileText(gelva::toWindows1252("Couche indépendante")), "Couche indépendante");
+}
+
 TEST(Windows1252, NamesTheCharactersItWouldLose) {
   const struct {
     const char* text;
