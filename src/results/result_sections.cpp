@@ -1,5 +1,6 @@
 #include "results/result_sections.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/file_io.h"
@@ -9,39 +10,54 @@
 namespace gelva::results {
 namespace {
 
+// The first line end (CR or LF) from `i` on, or `n`. Eight bytes at a time while none is below
+// 14, as CR (13) and LF (10) are.
+size_t nextLineEnd(const char* p, size_t i, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t block;
+    std::memcpy(&block, p + i, 8);
+    if (((block - 14 * kOnes) & ~block & kHigh) == 0) continue;
+    for (size_t k = 0; k < 8; ++k)
+      if (p[i + k] == '\n' || p[i + k] == '\r') return i + k;
+  }
+  while (i < n && p[i] != '\n' && p[i] != '\r') ++i;
+  return i;
+}
+
 // The text with "#" before every line and one at the end, line ends dropped: a separator
 // line's own "#" then closes the line before it and the next line's "#" opens the following
-// section. Lines end as TextReader ends them (CR LF, LF or CR).
-std::string joinedWithHashes(std::string_view text) {
-  std::string joined;
-  joined.reserve(text.size() + 2);
-  joined += '#';
-  const char* p = text.data();
+// section. Lines end as TextReader ends them (CR LF, LF or CR). Made in the text's own buffer:
+// each line end gives one "#", so the lines only move towards its start.
+std::string joinedWithHashes(std::string text) {
+  char* p = text.data();
   const size_t n = text.size();
-  size_t start = 0;
-  while (start < n) {
-    const void* lf = std::memchr(p + start, '\n', n - start);
-    const size_t lineEnd = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : n;
-    // A CR alone ends a line too; one just before the LF belongs to it.
-    size_t from = start;
-    while (from < lineEnd) {
-      const void* cr = std::memchr(p + from, '\r', lineEnd - from);
-      const size_t to = cr ? static_cast<size_t>(static_cast<const char*>(cr) - p) : lineEnd;
-      joined.append(p + from, to - from);
-      if (!cr) break;
-      joined += '#';
-      from = to + 1;
-      if (from == lineEnd && lf) break;  // CR LF: one line end
-    }
-    if (!lf) {
-      // The last line has no line end (or ended with a lone CR, already closed).
-      if (from < lineEnd || (from == lineEnd && (lineEnd == start || p[lineEnd - 1] != '\r'))) joined += '#';
-      break;
-    }
-    if (lineEnd == start || p[lineEnd - 1] != '\r') joined += '#';
-    start = lineEnd + 1;
+  // A last line without its line end is closed all the same.
+  const bool closeLast = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
+  size_t written = 0;
+  for (size_t from = 0; from < n;) {
+    const size_t end = nextLineEnd(p, from, n);
+    if (written != from) std::memmove(p + written, p + from, end - from);
+    written += end - from;
+    if (end == n) break;
+    const size_t ending = p[end] == '\r' && end + 1 < n && p[end + 1] == '\n' ? 2 : 1;
+    p[written++] = '#';
+    from = end + ending;
   }
-  return joined;
+  const size_t joined = written + 1 + (closeLast ? 1 : 0);
+  if (text.capacity() < joined) {
+    // No room left for the two marks (a text without CR LF): copied once, at its size.
+    std::string out;
+    out.reserve(joined);
+    out += '#';
+    out.append(p, written);
+    if (closeLast) out += '#';
+    return out;
+  }
+  text.resize(written);
+  if (closeLast) text += '#';
+  text.insert(text.begin(), '#');
+  return text;
 }
 
 // The lines of a piece of the joined text between two separators: the texts between its "#"
@@ -108,9 +124,9 @@ const ResultSection* ResultTable::section(size_t k) const {
   return k < sections.size() ? &sections[k] : nullptr;
 }
 
-ResultTable parseResultTable(std::string_view text) {
+ResultTable parseResultTable(std::string text) {
   ResultTable table;
-  auto joined = std::make_shared<const std::string>(joinedWithHashes(text));
+  auto joined = std::make_shared<const std::string>(joinedWithHashes(std::move(text)));
   const std::string_view all = *joined;
   size_t from = 0;
   for (;;) {

@@ -55,7 +55,8 @@ struct ResultTable {
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
 // separator line with leading characters ("1#zembo###") cuts too; its leading characters are
 // not a line of any section.
-ResultTable parseResultTable(std::string_view text);
+// The text's own buffer becomes the table's.
+ResultTable parseResultTable(std::string text);
 
 // Reads a result-table file. A file that cannot be read gives an empty table and the error,
 // so the caller never keeps showing the previous file's data.
