@@ -9,6 +9,7 @@
 
 #include "base/champs.h"
 #include "base/file_error.h"
+#include "base/line_ends.h"
 
 namespace gelva {
 
@@ -41,15 +42,15 @@ class TextReader {
   // The same lines handed one by one to `f`, as views into `text`.
   template <typename F>
   static void forEachLine(std::string_view text, F&& f) {
+    const char* p = text.data();
+    const size_t n = text.size();
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      if (c != '\r' && c != '\n') continue;
+    for (size_t i = nextLineEnd(p, 0, n); i < n; i = nextLineEnd(p, start, n)) {
       f(text.substr(start, i - start));
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
       start = i + 1;
     }
-    if (start < text.size()) f(text.substr(start));
+    if (start < n) f(text.substr(start));
   }
 
  private:

@@ -21,19 +21,29 @@ Listing listingOfText(std::string_view text) {
     last = &it->second;
     return it->second;
   };
-  Listing listing;
-  listing.sections.emplace_back();
+  auto separates = [](std::string_view line) {
+    return line.starts_with(Marqueur_Section) && splitTaggedLine(line).text == Marqueur_Section;
+  };
+  // The lines of each section counted first, so that each gets its room at once.
+  std::vector<size_t> counts(1, 0);
   TextReader::forEachLine(text, [&](std::string_view line) {
-    const TaggedLine tagged = splitTaggedLine(line);
-    if (tagged.text == Marqueur_Section) {
-      // The separator's line break stays: the next section opens with an empty line.
-      listing.sections.back().lines.shrink_to_fit();
-      listing.sections.emplace_back().lines.push_back({"", shared(kDefaultTag)});
+    if (separates(line))
+      counts.push_back(1);  // the separator's line break stays: the next section opens with an empty line
+    else
+      ++counts.back();
+  });
+  Listing listing;
+  listing.sections.resize(counts.size());
+  for (size_t k = 0; k < counts.size(); ++k) listing.sections[k].lines.reserve(counts[k]);
+  size_t k = 0;
+  TextReader::forEachLine(text, [&](std::string_view line) {
+    if (separates(line)) {
+      listing.sections[++k].lines.push_back({"", shared(kDefaultTag)});
     } else {
-      listing.sections.back().lines.push_back({std::string(tagged.text), shared(tagged.tag)});
+      const TaggedLine tagged = splitTaggedLine(line);
+      listing.sections[k].lines.push_back({std::string(tagged.text), shared(tagged.tag)});
     }
   });
-  listing.sections.back().lines.shrink_to_fit();
   return listing;
 }
 

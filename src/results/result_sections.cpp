@@ -1,29 +1,14 @@
 #include "results/result_sections.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "base/file_io.h"
+#include "base/line_ends.h"
 #include "base/number_forms.h"
 #include "base/windows1252.h"
 
 namespace gelva::results {
 namespace {
-
-// The first line end (CR or LF) from `i` on, or `n`. Eight bytes at a time while none is below
-// 14, as CR (13) and LF (10) are.
-size_t nextLineEnd(const char* p, size_t i, size_t n) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t block;
-    std::memcpy(&block, p + i, 8);
-    if (((block - 14 * kOnes) & ~block & kHigh) == 0) continue;
-    for (size_t k = 0; k < 8; ++k)
-      if (p[i + k] == '\n' || p[i + k] == '\r') return i + k;
-  }
-  while (i < n && p[i] != '\n' && p[i] != '\r') ++i;
-  return i;
-}
 
 // The text with "#" before every line and one at the end, line ends dropped: a separator
 // line's own "#" then closes the line before it and the next line's "#" opens the following
