@@ -11,10 +11,6 @@ constexpr int kTexteSigma0 = 968, kTexteSigmaMax = 969, kTexteQ1 = 970, kTexteQ2
 constexpr int kTexteSansInclusion = 986, kTexteReseau = 987;
 constexpr size_t kColonnesIncrement = 6, kColonnesIncrement2 = 8, kColonnesResultats = 5;
 
-charts::DonneesGraphe tableVide(size_t lignes, size_t colonnes) {
-  return charts::DonneesGraphe(lignes, std::vector<charts::Cellule>(colonnes));
-}
-
 // The lines of section k, titles included, as views into the table; none when it lacks it.
 std::vector<std::string_view> lignesSection(const results::ResultTable& t, size_t k) {
   const results::ResultSection* s = t.section(k);
@@ -35,24 +31,22 @@ std::vector<std::string> entreesQuantites(const std::string& pasDeCourbe, const 
 
 GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
   const std::vector<std::string_view> lignes = lignesSection(e01, k);
+  // Curve 2 takes two more columns, once one of its rows appears.
+  const bool courbe2 = std::any_of(lignes.begin(), lignes.end(),
+                                   [](std::string_view l) { return firstFields<1>(l)[0] == "2"; });
   GrapheDorima g;
-  g.donnees = tableVide(lignes.size() + 2, kColonnesIncrement);
-  bool courbe2 = false;
+  g.donnees = charts::TableNombres(lignes.size() + 2, courbe2 ? kColonnesIncrement2 : kColonnesIncrement);
   for (size_t i = 1; i <= lignes.size(); ++i) {
     // Fields 1 to 5 (f[0] to f[4]): the curve, the level, then the values.
     const auto f = firstFields<5>(lignes[i - 1]);
-    auto& rang = g.donnees[i];
     if (f[0] == "1") {
       for (size_t c = 0; c < kColonnesIncrement; c += 2) {
-        rang[c] = Val(f[2 + c / 2]);
-        rang[c + 1] = Val(f[1]);
+        g.donnees.set(i, c, Val(f[2 + c / 2]));
+        g.donnees.set(i, c + 1, Val(f[1]));
       }
     } else if (f[0] == "2") {
-      if (!courbe2)
-        for (auto& r : g.donnees) r.resize(kColonnesIncrement2);
-      courbe2 = true;
-      rang[6] = Val(f[4]);
-      rang[7] = Val(f[1]);
+      g.donnees.set(i, 6, Val(f[4]));
+      g.donnees.set(i, 7, Val(f[1]));
     }
   }
   g.etiquettes = {{1, kTexteSigma0}, {3, kTexteSigmaMax}, {5, kTexteQ1}};
@@ -64,15 +58,15 @@ GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
 GrapheDorima grapheResultats(const results::ResultTable& e02, size_t k) {
   const std::vector<std::string_view> lignes = lignesSection(e02, k);
   GrapheDorima g;
-  g.donnees = tableVide(lignes.size() + 2, kColonnesResultats);
+  g.donnees = charts::TableNombres(lignes.size() + 2, kColonnesResultats);
   std::array<size_t, 2> compteurs{0, 0};
   for (const std::string_view l : lignes) {
     const auto f = firstFields<3>(l);
     const int courbe = f[0] == "1" ? 0 : f[0] == "2" ? 1 : -1;
     if (courbe < 0) continue;
     const size_t r = ++compteurs[static_cast<size_t>(courbe)];
-    g.donnees[r][static_cast<size_t>(2 * courbe)] = Val(f[2]);
-    g.donnees[r][static_cast<size_t>(2 * courbe + 1)] = Val(f[1]);
+    g.donnees.set(r, static_cast<size_t>(2 * courbe), Val(f[2]));
+    g.donnees.set(r, static_cast<size_t>(2 * courbe + 1), Val(f[1]));
   }
   if (!lignes.empty()) g.etiquettes = {{1, kTexteSansInclusion}, {3, kTexteReseau}};
   return g;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "charts/modele_graphe.h"
+#include "charts/table_nombres.h"
 #include "results/result_sections.h"
 
 namespace gelva::dorima {
@@ -26,7 +26,7 @@ std::vector<std::string> entreesQuantites(const std::string& pasDeCourbe, const 
 struct GrapheDorima {
   // Rows 0 to n + 1 for a section of n lines; each pair of columns one curve (horizontal,
   // vertical).
-  charts::DonneesGraphe donnees;
+  charts::TableNombres donnees;
   // (data column from 1, interface text) of each curve's label.
   std::vector<std::pair<int, int>> etiquettes;
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "calc/dorima/resultats_dorima.h"
 #include "results/result_sections.h"
@@ -11,9 +10,9 @@ using namespace gelva::dorima;
 
 namespace {
 
-std::string cellule(const charts::DonneesGraphe& t, size_t r, size_t c) {
-  if (r >= t.size() || c >= t[r].size()) return "hors";
-  if (const double* v = std::get_if<double>(&t[r][c])) return std::to_string(static_cast<int>(*v));
+std::string cellule(const charts::TableNombres& t, size_t r, size_t c) {
+  if (r >= t.lignes() || c >= t.colonnes()) return "hors";
+  if (const auto v = t.at(r, c)) return std::to_string(static_cast<int>(*v));
   return "";
 }
 
@@ -41,7 +40,7 @@ TEST(ResultatsDorima, TheIncrementChartDrawsFourCurvesOnceCurve2Appears) {
   const auto g = grapheIncrement(results::parseResultTable(kE01), 0);
   // Six lines: rows 0 to 7, widened to eight columns by the curve-2 row.
   ASSERT_EQ(g.donnees.size(), 8u);
-  for (const auto& r : g.donnees) EXPECT_EQ(r.size(), 8u);
+  EXPECT_EQ(g.donnees.colonnes(), 8u);
   // Line 3 (curve 1): Sigma 0, Sigma max and q, each against the level.
   EXPECT_EQ(cellule(g.donnees, 3, 0), "10");
   EXPECT_EQ(cellule(g.donnees, 3, 1), "-1");
@@ -93,7 +92,7 @@ TEST(ResultatsDorima, TheResultsChartCountsEachCurveFromRow1) {
 TEST(ResultatsDorima, AMissingSecondTableGivesAnEmptyChart) {
   const auto g = grapheResultats(results::ResultTable{}, 0);
   ASSERT_EQ(g.donnees.size(), 2u);
-  for (const auto& r : g.donnees)
-    for (const auto& c : r) EXPECT_TRUE(std::holds_alternative<std::monostate>(c));
+  for (size_t r = 0; r < g.donnees.lignes(); ++r)
+    for (size_t c = 0; c < g.donnees.colonnes(); ++c) EXPECT_FALSE(g.donnees.at(r, c)) << r << "," << c;
   EXPECT_TRUE(g.etiquettes.empty());
 }

@@ -61,7 +61,7 @@ void trace(Form10& w, const char* nom, const GrapheDorima& g) {
   Session& s = Session::instance();
   VueGraphe* v = w.graphe(nom);
   if (!v) return;
-  charts::Affecte_Donnees(v->modele(), g.donnees, s.graphes().Serie_Courante);
+  charts::Affecte_Nombres(v->modele(), g.donnees, s.graphes().Serie_Courante);
   for (const auto& [colonne, texte] : g.etiquettes) v->modele().setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
   v->redessine();
 }
