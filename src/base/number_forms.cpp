@@ -223,6 +223,16 @@ std::string CStr(double v) { return zeroBeforePoint(numberDigits(v)); }
 std::string CStrSingle(float v) { return zeroBeforePoint(numberDigitsSingle(v)); }
 
 double Val(std::string_view text) {
+  // The usual field of a result file, a plain number and nothing else ("-12.5", "1.5E-03"),
+  // reads as it stands: the same value the general reading below gives it.
+  if (!text.empty()) {
+    const size_t first = text[0] == '-' ? 1 : 0;
+    if (first < text.size() && ((text[first] >= '0' && text[first] <= '9') || text[first] == '.')) {
+      double value = 0;
+      const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (res.ec == std::errc() && res.ptr == text.data() + text.size()) return value;
+    }
+  }
   // Blanks and tabs count for nothing anywhere: "1 000" is 1000. The usual short texts are
   // copied without them into a buffer on the stack.
   char small[128];
