@@ -20,9 +20,8 @@ enum class Part { Row, Column, Corner };
 // A view of the grid's own model that shows one part of it: row 0, column 0, or their cell.
 class FrozenCopy : public QTableView {
  public:
+  // Made hidden, and without the grid's model until it is first shown.
   FrozenCopy(QTableView* table, Part part) : QTableView(table), part_(part) {
-    setModel(table->model());
-    setSelectionModel(table->selectionModel());
     setFocusPolicy(Qt::NoFocus);
     setAutoScroll(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,8 +47,12 @@ class FrozenCopy : public QTableView {
   void follow(const QTableView* table, bool shown, const QRect& place) {
     if (!shown) {
       hide();
+      // A hidden copy lets go of the grid's model: a grid refilled with a hundred thousand rows
+      // would otherwise lay them out for each of its copies too.
+      if (model()) present(nullptr, nullptr);
       return;
     }
+    if (model() != table->model()) present(table->model(), table->selectionModel());
     setShowGrid(table->showGrid());
     // The grid's own drawing of its cells (a window may align them its way).
     if (itemDelegate() != table->itemDelegate()) setItemDelegate(table->itemDelegate());
@@ -72,6 +75,17 @@ class FrozenCopy : public QTableView {
   }
 
  private:
+  // Shows the model with the grid's selection; the selection model a change of model makes for
+  // the copy itself goes as soon as it is not in use.
+  void present(QAbstractItemModel* m, QItemSelectionModel* selection) {
+    QItemSelectionModel* before = selectionModel();
+    setModel(m);
+    QItemSelectionModel* made = selectionModel();
+    if (selection) setSelectionModel(selection);
+    for (QItemSelectionModel* s : {before, made})
+      if (s && s != selectionModel() && s->parent() == this) delete s;
+  }
+
   static void copyScroll(QScrollBar* own, const QScrollBar* grid, bool follows) {
     if (!follows) {
       own->setValue(0);
