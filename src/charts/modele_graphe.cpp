@@ -73,14 +73,19 @@ ModeleGraphe::Sorte ModeleGraphe::sorte(size_t i) const {
   return std::isnan(valeurs_.valeurs()[i]) ? Sorte::Vide : Sorte::Nombre;
 }
 
+std::optional<size_t> ModeleGraphe::indice(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return std::nullopt;
+  return static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
+}
+
 Cellule ModeleGraphe::cellule(int ligne, int colonne) const {
-  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return {};
-  const size_t i = static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
-  switch (sorte(i)) {
+  const std::optional<size_t> i = indice(ligne, colonne);
+  if (!i) return {};
+  switch (sorte(*i)) {
     case Sorte::Nombre:
-      return valeurs_.valeurs()[i];
+      return valeurs_.valeurs()[*i];
     case Sorte::Texte:
-      return textes_.at(i);
+      return textes_.at(*i);
     case Sorte::Vide:
       break;
   }
@@ -143,11 +148,11 @@ std::string ModeleGraphe::texte(int ligne, int colonne) const {
 }
 
 std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
-  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return std::nullopt;
-  const size_t i = static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
-  const double v = valeurs_.valeurs()[i];
+  const std::optional<size_t> i = indice(ligne, colonne);
+  if (!i) return std::nullopt;
+  const double v = valeurs_.valeurs()[*i];
   // A number counts when finite; a text by its leading number, an empty one not at all.
-  if (!sortes_.empty() && sortes_[i] == Sorte::Texte) return std::isnan(v) ? std::nullopt : std::optional(v);
+  if (!sortes_.empty() && sortes_[*i] == Sorte::Texte) return std::isnan(v) ? std::nullopt : std::optional(v);
   return std::isfinite(v) ? std::optional(v) : std::nullopt;
 }
 

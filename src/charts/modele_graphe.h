@@ -174,6 +174,8 @@ class ModeleGraphe {
   std::unordered_map<size_t, std::string> textes_;  // the cells of text, by cell
   uint64_t version_ = 0;
   void nouvellesDonnees(size_t colonnes);
+  // The place of a cell among the values; nothing out of the table.
+  std::optional<size_t> indice(int ligne, int colonne) const;
   Sorte sorte(size_t cellule) const;
   // The lowest and highest value of each axis's columns, found once for each table: every
   // drawing and every pick asks for the automatic scales.

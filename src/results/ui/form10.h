@@ -84,8 +84,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // A module's quantity lists: each of the five choosers holds `entrees` (the "no curve" entry
   // first, then the quantities in field order), the curves available are `courbes`, the first
   // of them the one drawn; then chooser k selects entry `choix[k]`, which draws its chart as a
-  // click would. A module that sets up and draws every chart right after passes `drawn` false:
-  // the choosers then only select, and each chart is drawn once.
+  // click would. A module that sets up and draws every chart right after passes
+  // `ChoixTraces::ParLeModule`: the choosers then only select, and each chart is drawn once.
   enum class ChoixTraces { Maintenant, ParLeModule };
   void remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes, const std::array<int, 5>& choix,
                              ChoixTraces traces = ChoixTraces::Maintenant);
