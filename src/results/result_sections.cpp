@@ -1,82 +1,81 @@
 #include "results/result_sections.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/file_io.h"
-#include "base/line_ends.h"
 #include "base/number_forms.h"
 #include "base/windows1252.h"
 
 namespace gelva::results {
 namespace {
 
-// The text with "#" before every line and one at the end, line ends dropped: a separator
-// line's own "#" then closes the line before it and the next line's "#" opens the following
-// section. Lines end as TextReader ends them (CR LF, LF or CR). Made in the text's own buffer:
-// each line end gives one "#", so the lines only move towards its start.
-std::string joinedWithHashes(std::string text) {
-  char* p = text.data();
-  const size_t n = text.size();
-  // A last line without its line end is closed all the same.
-  const bool closeLast = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
-  size_t written = 0;
-  for (size_t from = 0; from < n;) {
-    const size_t end = nextLineEnd(p, from, n);
-    if (written != from) std::memmove(p + written, p + from, end - from);
-    written += end - from;
-    if (end == n) break;
-    const size_t ending = p[end] == '\r' && end + 1 < n && p[end + 1] == '\n' ? 2 : 1;
-    p[written++] = '#';
-    from = end + ending;
-  }
-  const size_t joined = written + 1 + (closeLast ? 1 : 0);
-  if (text.capacity() < joined) {
-    // No room left for the two marks (a text without CR LF): copied once, at its size.
-    std::string out;
-    out.reserve(joined);
-    out += '#';
-    out.append(p, written);
-    if (closeLast) out += '#';
-    return out;
-  }
-  text.resize(written);
-  if (closeLast) text += '#';
-  text.insert(text.begin(), '#');
-  return text;
-}
+// A table is read as if its text were joined into one with "#" before every line and one
+// after the last, line ends dropped: a separator line's own "#" then closes the line before it
+// and the next line's "#" opens the following section, and a section's lines are the texts
+// between two "#". Lines end as TextReader ends them (CR LF, LF or CR). The joined text is
+// never made: the cut walks the text once, taking every line end and every "#" as one of those
+// "#" characters.
 
-// The lines of a piece of the joined text between two separators: the texts between its "#"
-// characters; what precedes the first "#" belongs to the separator line before it, and what
-// follows the last one to the separator line after it.
-ResultSection sectionOfPiece(std::string_view piece) {
-  ResultSection s;
-  const char* p = piece.data();
-  const void* hash = std::memchr(p, '#', piece.size());
-  while (hash) {
-    const size_t start = static_cast<size_t>(static_cast<const char*>(hash) - p) + 1;
-    hash = std::memchr(p + start, '#', piece.size() - start);
-    if (hash) s.lines.emplace_back(p + start, static_cast<size_t>(static_cast<const char*>(hash) - p) - start);
-  }
-  return s;
-}
+bool isMark(char c) { return c == '\n' || c == '\r' || c == '#'; }
 
-// Field 1 read as a number; a field of digits alone, as most curve numbers are, without the
-// general reading.
-double firstFieldValue(std::string_view line) {
-  const std::string_view field = fieldOf(line, 1);
-  if (!field.empty() && field.size() <= 9) {
-    unsigned value = 0;
-    bool digits = true;
-    for (char c : field) {
-      if (c < '0' || c > '9') {
-        digits = false;
-        break;
-      }
-      value = value * 10 + static_cast<unsigned>(c - '0');
+// The CR, LF and "#" among the 64 bytes from `from` (those before `n`): bit k for byte from + k.
+// Sixteen bytes are compared at once where the processor can.
+uint64_t marksIn(const char* p, size_t from, size_t n) {
+  uint64_t bits = 0;
+  size_t k = 0;
+#if defined(__SSE2__)
+  if (from + 64 <= n) {
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), hash = _mm_set1_epi8('#');
+    for (; k < 64; k += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from + k));
+      const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
+                                         _mm_cmpeq_epi8(block, hash));
+      bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(found))) << k;
     }
-    if (digits) return value;
+    return bits;
   }
-  return Val(field);
+#endif
+  for (; k < 64 && from + k < n; ++k)
+    if (isMark(p[from + k])) bits |= uint64_t{1} << k;
+  return bits;
+}
+
+// How many bytes the "#" at `i` takes in the text: two for CR LF, one otherwise.
+size_t markLength(const char* p, size_t i, size_t n) { return p[i] == '\r' && i + 1 < n && p[i + 1] == '\n' ? 2 : 1; }
+
+// Where the rest of a separator (all of it after its first "#") ends when it starts at `i`,
+// or 0 when none starts there. Its "#" characters may be line ends, and its last one the "#"
+// after an unended last line (`closed`): it then ends past the text, at n + 1.
+size_t separatorRestEnd(const char* p, size_t i, size_t n, bool closed) {
+  for (const char c : Marqueur_Section.substr(1)) {
+    if (i < n && (c == '#' ? isMark(p[i]) : p[i] == c)) {
+      i += c == '#' ? markLength(p, i, n) : 1;
+    } else if (i == n && c == '#' && closed) {
+      ++i;
+    } else {
+      return 0;
+    }
+  }
+  return i;
+}
+
+// Field 1 read as a number; a field of digits alone, as most curve numbers are, read where it
+// stands, without the general reading.
+double firstFieldValue(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  const size_t start = i;
+  unsigned value = 0;
+  while (i < line.size() && i - start < 9 && line[i] >= '0' && line[i] <= '9')
+    value = value * 10 + static_cast<unsigned>(line[i++] - '0');
+  if (i > start && (i == line.size() || line[i] == ' ' || line[i] == '\t')) return value;
+  return Val(fieldOf(line, 1));
 }
 
 }  // namespace
@@ -111,17 +110,58 @@ const ResultSection* ResultTable::section(size_t k) const {
 
 ResultTable parseResultTable(std::string text) {
   ResultTable table;
-  auto joined = std::make_shared<const std::string>(joinedWithHashes(std::move(text)));
-  const std::string_view all = *joined;
-  size_t from = 0;
-  for (;;) {
-    const void* cut = memmem(all.data() + from, all.size() - from, Marqueur_Section.data(), Marqueur_Section.size());
-    const size_t end = cut ? static_cast<size_t>(static_cast<const char*>(cut) - all.data()) : all.size();
-    table.sections.push_back(sectionOfPiece(all.substr(from, end - from)));
-    if (!cut) break;
-    from = end + Marqueur_Section.size();
-  }
-  table.text = std::move(joined);
+  auto held = std::make_shared<const std::string>(std::move(text));
+  const char* p = held->data();
+  const size_t n = held->size();
+  // An unended last line is closed all the same.
+  const bool closed = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
+  // Each section's lines are reserved for the rest of the text at the line length of its
+  // first 64 KiB, and a section that uses less than half of them gives them back.
+  const size_t sample = std::min<size_t>(n, 1 << 16);
+  size_t sampleMarks = 0;
+  for (size_t from = 0, next = 0; from < sample; from += 64)
+    for (uint64_t bits = marksIn(p, from, sample); bits; bits &= bits - 1)
+      if (const size_t at = from + static_cast<size_t>(std::countr_zero(bits)); at >= next) {
+        ++sampleMarks;
+        next = at + markLength(p, at, sample);
+      }
+  auto open = [&](size_t from) {
+    table.sections.emplace_back().lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
+  };
+  auto close = [&table] {
+    std::vector<std::string_view>& lines = table.sections.back().lines;
+    if (lines.capacity() > 2 * lines.size() + 64) lines.shrink_to_fit();
+  };
+  open(0);
+  // Where the line after the last "#" starts; none after a separator, whose own "#"
+  // characters close no line (what stands before the next "#" belongs to it).
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t lineStart = kNone;
+  // Takes the "#" at `at`, `length` bytes long: the first of a separator when one starts
+  // there, or the end of the line before it. Returns where the text goes on.
+  auto mark = [&](size_t at, size_t length) {
+    const size_t after = at + length;
+    if (after < n && p[after] == Marqueur_Section[1])
+      if (const size_t end = separatorRestEnd(p, after, n, closed)) {
+        close();
+        open(std::min(end, n));
+        lineStart = kNone;
+        return end;
+      }
+    if (lineStart != kNone) table.sections.back().lines.emplace_back(p + lineStart, at - lineStart);
+    lineStart = after;
+    return after;
+  };
+  // Where the text goes on: the marks before it were taken already (the LF of a CR LF, those
+  // inside a separator).
+  size_t next = mark(0, 0);  // the "#" before the first line
+  for (size_t from = 0; from < n; from += 64)
+    for (uint64_t bits = marksIn(p, from, n); bits; bits &= bits - 1)
+      if (const size_t at = from + static_cast<size_t>(std::countr_zero(bits)); at >= next)
+        next = mark(at, markLength(p, at, n));
+  if (closed && next <= n) mark(n, 0);
+  close();
+  table.text = std::move(held);
   return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
@@ -43,8 +44,60 @@ TEST(ResultSections, CutAtEverySeparator) {
       {"hash inside a line", "T1\r\nx#y\r\n", {{"T1", "x", "y"}}},
       {"empty lines kept", "T1\r\n\r\n\r\n", {{"T1", "", ""}}},
       {"empty file", "", {{}}},
+      {"hash ending the text", "a#", {{"a", ""}}},
+      // The separator's last "#" characters may be line ends, and so may its first.
+      {"separator completed by its line end", "a\r\n#zembo##\r\nb\r\nc\r\n", {{"a"}, {"c"}}},
+      {"separator after a line end", "T\r\nx\r\nzembo###\r\ny\r\n", {{"T"}, {"y"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(linesOf(parseResultTable(c.text)), c.sections) << c.name;
+}
+
+// The cut as the reading rule states it: the text joined with "#" for every line end, one
+// before it and one after an unended last line; cut at each separator found from the left; a
+// section's lines are the texts between two "#" of its piece.
+std::vector<Lines> cutByTheRule(const std::string& text) {
+  std::string joined = "#";
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    joined += text[i] == '\r' || text[i] == '\n' ? '#' : text[i];
+  }
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') joined += '#';
+  std::vector<Lines> sections;
+  auto addPiece = [&sections](const std::string& piece) {
+    Lines lines;
+    size_t hash = piece.find('#');
+    while (hash != std::string::npos) {
+      const size_t next = piece.find('#', hash + 1);
+      if (next != std::string::npos) lines.push_back(piece.substr(hash + 1, next - hash - 1));
+      hash = next;
+    }
+    sections.push_back(lines);
+  };
+  size_t from = 0;
+  for (size_t cut; (cut = joined.find(Marqueur_Section, from)) != std::string::npos; from = cut + Marqueur_Section.size())
+    addPiece(joined.substr(from, cut - from));
+  addPiece(joined.substr(from));
+  return sections;
+}
+
+TEST(ResultSections, CutAsTheRuleSaysOnAnyText) {
+  // Texts made of the separator, its pieces, line ends and row characters, in every order.
+  const std::string pieces[] = {"#zembo###", "#", "zembo", "#zembo#", "\r\n", "\n", "\r", "1 2.5", "ab", "z"};
+  std::mt19937 random(20261214);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int count = static_cast<int>(random() % 12);
+    for (int k = 0; k < count; ++k) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(linesOf(parseResultTable(text)), cutByTheRule(text)) << text;
+  }
+}
+
+TEST(ResultSections, FirstFieldOfEveryLineAsANumber) {
+  // Field 1 is what tells the curve or increment of a row.
+  const ResultTable t = parseResultTable(
+      "  12  3\n\t7\n1234567890 x\n1.5 2\n-3 4\n12a 1\n\n  \n000000042\n9\n");
+  EXPECT_EQ(t.sections.at(0).firstFieldValues(),
+            (std::vector<double>{12, 7, 1234567890, 1.5, -3, 12, 0, 0, 42, 9}));
 }
 
 TEST(ResultSections, CountLinesForTheGrid) {

@@ -1,14 +1,18 @@
 #include "base/ui/named_font.h"
 
-#include <QFontDatabase>
+#include <QStringList>
 
 #include "base/font_families.h"
 
 namespace gelva {
 
 QFont namedFont(std::string_view family, double points, bool bold, bool italic, bool underline) {
+  // The named family first, the installed one that stands for it next: the font's matching
+  // takes the first the desktop has, without asking the font database at every drawing.
   const QString named = QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
-  QFont font(QFontDatabase::hasFamily(named) ? named : QString::fromStdString(installedFamily(family)));
+  const QString installed = QString::fromStdString(installedFamily(family));
+  QFont font;
+  font.setFamilies(installed == named ? QStringList{named} : QStringList{named, installed});
   if (fixedPitchFamily(family)) {
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);

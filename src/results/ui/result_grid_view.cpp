@@ -28,25 +28,14 @@ void ResultGridModel::setGrid(ResultGrid grid) {
   // A grid without headings still shows one column, as a grid of no column cannot.
   const int rows = static_cast<int>(grid_.rowCount());
   const int columns = std::max(1, static_cast<int>(grid_.columnCount()));
-  if (rows < rows_) {
-    beginRemoveRows({}, rows, rows_ - 1);
-    rows_ = rows;
-    endRemoveRows();
-  } else if (rows > rows_) {
-    beginInsertRows({}, rows_, rows - 1);
-    rows_ = rows;
-    endInsertRows();
+  if (rows == rows_ && columns == columns_) {
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+    return;
   }
-  if (columns < columns_) {
-    beginRemoveColumns({}, columns, columns_ - 1);
-    columns_ = columns;
-    endRemoveColumns();
-  } else if (columns > columns_) {
-    beginInsertColumns({}, columns_, columns - 1);
-    columns_ = columns;
-    endInsertColumns();
-  }
-  emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+  beginResetModel();
+  rows_ = rows;
+  columns_ = columns;
+  endResetModel();
 }
 
 int ResultGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

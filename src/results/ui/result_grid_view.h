@@ -19,9 +19,11 @@ class ResultGridModel : public QAbstractTableModel {
  public:
   explicit ResultGridModel(QObject* parent = nullptr);
 
-  // The rows shown from now on. Rows and columns are added or taken away at the end and every
-  // cell is told changed: no reset, so the view keeps its scroll, its selection and its row
-  // heights when a step shows a section of the same shape.
+  // The rows shown from now on. A grid of the same shape has every cell told changed, so that
+  // the view keeps its scroll, its selection and its row heights when a step shows a section
+  // of the same shape; any other is a reset, as a view lays out a hundred thousand rows anew
+  // much faster than added or taken away (its headers keep the sizes of the rows and columns
+  // that stay, as they did).
   void setGrid(ResultGrid grid);
   const ResultGrid& grid() const { return grid_; }
   // The look of row 0 and column 0.

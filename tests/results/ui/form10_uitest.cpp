@@ -338,6 +338,37 @@ class Form10Test : public QObject {
     QCOMPARE(grid->rowHeight(0), twips::px(900));
   }
 
+  // A section of another length is laid out anew, yet the columns keep the widths they had,
+  // a hidden one stays hidden, and the heading row keeps its height, also when the rows go.
+  void aSectionOfAnotherLengthKeepsTheColumns() {
+    Form10* w = open();
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(0);
+    auto section = [](int rows) {
+      std::vector<std::vector<std::string>> cells;
+      for (int r = 1; r <= rows; ++r) cells.push_back({std::to_string(r), "1.5", "-2"});
+      return ResultGrid({"N", "Z", "q"}, std::move(cells));
+    };
+    ResultGridView* grid = w->Grid1();
+    const int widths[] = {600, 0, 3000};
+    grid->fill(section(3), widths);
+    grid->setRowHeight(0, twips::px(900));
+    const int wide = grid->columnWidth(2);
+    QVERIFY(grid->isColumnHidden(1));
+    for (const int rows : {20000, 2}) {
+      grid->fill(section(rows));
+      QCOMPARE(GridAdapter(grid).Rows(), rows + 1);
+      QVERIFY(grid->isColumnHidden(1));
+      QCOMPARE(grid->columnWidth(2), wide);
+      QCOMPARE(grid->rowHeight(0), twips::px(900));
+    }
+    grid->clear();
+    QCOMPARE(GridAdapter(grid).Rows(), 1);
+    QVERIFY(grid->isColumnHidden(1));
+    QCOMPARE(grid->columnWidth(2), wide);
+    QCOMPARE(grid->rowHeight(0), twips::px(900));
+  }
+
   // Opening the window again over itself: the old window, its results and its controls go
   // before the new one fills; one still filling stays until its fill is over.
   void reopeningLetsTheOldWindowGoBeforeTheNewFill() {

@@ -183,8 +183,9 @@ void Affiche_Resultats_Haliko(Form10& w) {
   {
     const QSignalBlocker calme(increments);
     increments->clear();
-    for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k)
-      increments->addItem(QString::number(k));
+    QStringList numeros;
+    for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
+    increments->addItems(numeros);
     increments->setCurrentIndex(0);
   }
   attente->progression(80);
