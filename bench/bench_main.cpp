@@ -11,6 +11,7 @@
 
 #include "base/heap_policy.h"
 #include "base/number_forms.h"
+#include "base/ui/paint_threads.h"
 #include "figure.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   });
   keepFreedMemory();  // as the program does
   QApplication app(argc, argv);
+  paintWithOneHelperThread();  // as the program does
   const std::string only = argc > 1 ? argv[1] : "";
   std::random_device rd;
   const fs::path folder = fs::temp_directory_path() / ("gelva-bench-" + std::to_string(rd()) + std::to_string(rd()));

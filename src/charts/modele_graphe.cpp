@@ -54,15 +54,16 @@ void ModeleGraphe::setNombres(TableNombres nombres) {
 void ModeleGraphe::nouvellesDonnees(size_t colonnes) {
   etiquettesPoints_.clear();
   version_ = nouvelleVersion();
-  for (int axe = 0; axe < 2; ++axe) {
-    Etendue& e = etendues_[static_cast<size_t>(axe)];
-    e = {};
-    for (int c = axe; c < nbColonnes(); c += 2)
-      for (int r = 0; r < nbLignes(); ++r)
-        if (auto v = valeur(r, c)) {
-          e.bas = e.bas ? std::min(*e.bas, *v) : *v;
-          e.haut = e.haut ? std::max(*e.haut, *v) : *v;
-        }
+  // Columns 0, 2, 4... hold abscissas, the others ordinates: one walk over the cells, row by
+  // row as they are kept, finds both extents.
+  for (Etendue& e : etendues_) e = {};
+  const std::vector<double>& v = valeurs_.valeurs();
+  const size_t largeur = valeurs_.colonnes();
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (!compte(i)) continue;
+    Etendue& e = etendues_[i % largeur % 2];
+    e.bas = e.bas ? std::min(*e.bas, v[i]) : v[i];
+    e.haut = e.haut ? std::max(*e.haut, v[i]) : v[i];
   }
   series_.resize(colonnes);
   while (etiquettes_.size() < colonnes) etiquettes_.push_back("C" + std::to_string(etiquettes_.size() + 1));
@@ -147,13 +148,17 @@ std::string ModeleGraphe::texte(int ligne, int colonne) const {
   return {};
 }
 
+bool ModeleGraphe::compte(size_t i) const {
+  const double v = valeurs_.valeurs()[i];
+  // A number counts when finite; a text by its leading number, an empty one not at all.
+  if (!sortes_.empty() && sortes_[i] == Sorte::Texte) return !std::isnan(v);
+  return std::isfinite(v);
+}
+
 std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
   const std::optional<size_t> i = indice(ligne, colonne);
-  if (!i) return std::nullopt;
-  const double v = valeurs_.valeurs()[*i];
-  // A number counts when finite; a text by its leading number, an empty one not at all.
-  if (!sortes_.empty() && sortes_[*i] == Sorte::Texte) return std::isnan(v) ? std::nullopt : std::optional(v);
-  return std::isfinite(v) ? std::optional(v) : std::nullopt;
+  if (!i || !compte(*i)) return std::nullopt;
+  return valeurs_.valeurs()[*i];
 }
 
 Echelle ModeleGraphe::echelleTracee(int axe) const {

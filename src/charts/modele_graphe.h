@@ -130,6 +130,8 @@ class ModeleGraphe {
   DonneesGraphe donnees() const;
   // One cell as it was given; row and column from 0, nothing out of the table.
   Cellule cellule(int ligne, int colonne) const;
+  // The table when it came as numbers only (its empty cells NaN), or nullptr.
+  const TableNombres* nombresSeuls() const { return sortes_.empty() ? &valeurs_ : nullptr; }
   // Changes with every setDonnees, unique across models: a view refills its curves only when
   // the data it drew are not these.
   uint64_t versionDonnees() const { return version_; }
@@ -176,6 +178,8 @@ class ModeleGraphe {
   void nouvellesDonnees(size_t colonnes);
   // The place of a cell among the values; nothing out of the table.
   std::optional<size_t> indice(int ligne, int colonne) const;
+  // Whether the cell at `i` among the values counts as a number (`valeur`).
+  bool compte(size_t i) const;
   Sorte sorte(size_t cellule) const;
   // The lowest and highest value of each axis's columns, found once for each table: every
   // drawing and every pick asks for the automatic scales.

@@ -30,6 +30,22 @@ double extremeX(const ModeleGraphe& g, Compare better) {
   auto garde = [&](double v) {
     if (!courant || better(v, *courant)) courant = v;
   };
+  if (const TableNombres* nombres = g.nombresSeuls()) {
+    // A table of numbers: its abscissas read where they are kept.
+    const std::vector<double>& v = nombres->valeurs();
+    const size_t largeur = nombres->colonnes();
+    for (size_t ligne = 0; ligne < v.size(); ligne += largeur)
+      for (size_t i = ligne; i < ligne + largeur; i += 2) {
+        if (std::isnan(v[i])) continue;
+        if (std::isfinite(v[i])) {
+          if (!nombre || better(v[i], *nombre)) nombre = v[i];
+        } else {
+          garde(Val(CStr(v[i])));
+        }
+      }
+    if (nombre) garde(Val(CStr(*nombre)));
+    return courant.value_or(0);
+  }
   for (int r = 0; r < g.nbLignes(); ++r)
     for (int c = 0; c < g.nbColonnes(); c += 2) {
       const Cellule cellule = g.cellule(r, c);

@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "base/heap_policy.h"
+#include "base/ui/paint_threads.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/module_list.h"
 #include "frame/ui/main_window.h"
@@ -42,6 +43,7 @@ void prepareApplication(const QStringList& arguments) {
 int runApplication(int argc, char** argv) {
   keepFreedMemory();
   QApplication app(argc, argv);
+  paintWithOneHelperThread();
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   prepareApplication(arguments);
