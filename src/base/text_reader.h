@@ -42,15 +42,12 @@ class TextReader {
   // The same lines handed one by one to `f`, as views into `text`.
   template <typename F>
   static void forEachLine(std::string_view text, F&& f) {
-    const char* p = text.data();
-    const size_t n = text.size();
     size_t start = 0;
-    for (size_t i = nextLineEnd(p, 0, n); i < n; i = nextLineEnd(p, start, n)) {
-      f(text.substr(start, i - start));
-      if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    if (start < n) f(text.substr(start));
+    forEachLineEnd(text.data(), text.size(), [&](size_t end, size_t next) {
+      f(text.substr(start, end - start));
+      start = next;
+    });
+    if (start < text.size()) f(text.substr(start));
   }
 
  private:

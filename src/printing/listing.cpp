@@ -1,7 +1,5 @@
 #include "printing/listing.h"
 
-#include <map>
-
 #include "base/file_io.h"
 #include "base/section_marker.h"
 #include "base/text_reader.h"
@@ -10,38 +8,35 @@
 namespace gelva::printing {
 namespace {
 
-Listing listingOfText(std::string_view text) {
-  // One copy of each tag for the whole listing.
-  std::map<std::string, ListingTag, std::less<>> tags;
-  const ListingTag* last = nullptr;  // lines in a row mostly share their tag
-  auto shared = [&](std::string_view tag) -> const ListingTag& {
-    if (last && last->str() == tag) return *last;
-    auto it = tags.find(tag);
-    if (it == tags.end()) it = tags.emplace(std::string(tag), ListingTag(std::make_shared<const std::string>(tag))).first;
-    last = &it->second;
-    return it->second;
+Listing listingOfText(std::string text) {
+  auto kept = std::make_shared<ListingText>();
+  kept->text = std::move(text);
+  const std::string_view all = kept->text;
+  // One copy of each tag for the whole listing, kept with its text.
+  const std::string* last = nullptr;  // lines in a row mostly share their tag
+  auto shared = [&](std::string_view tag) {
+    if (!last || *last != tag) {
+      auto it = kept->tags.find(tag);
+      if (it == kept->tags.end()) it = kept->tags.emplace(tag).first;
+      last = &*it;
+    }
+    return ListingTag::keptElsewhere(*last);
   };
   auto separates = [](std::string_view line) {
-    return line.starts_with(Marqueur_Section) && splitTaggedLine(line).text == Marqueur_Section;
+    return !line.empty() && line[0] == Marqueur_Section[0] && line.starts_with(Marqueur_Section) &&
+           splitTaggedLine(line).text == Marqueur_Section;
   };
-  // The lines of each section counted first, so that each gets its room at once.
-  std::vector<size_t> counts(1, 0);
-  TextReader::forEachLine(text, [&](std::string_view line) {
-    if (separates(line))
-      counts.push_back(1);  // the separator's line break stays: the next section opens with an empty line
-    else
-      ++counts.back();
-  });
   Listing listing;
-  listing.sections.resize(counts.size());
-  for (size_t k = 0; k < counts.size(); ++k) listing.sections[k].lines.reserve(counts[k]);
-  size_t k = 0;
-  TextReader::forEachLine(text, [&](std::string_view line) {
+  listing.sections.emplace_back().held = kept;
+  TextReader::forEachLine(all, [&](std::string_view line) {
     if (separates(line)) {
-      listing.sections[++k].lines.push_back({"", shared(kDefaultTag)});
+      // The separator's line break stays: the next section opens with an empty line.
+      ListingSection& next = listing.sections.emplace_back();
+      next.held = kept;
+      next.lines.push_back({"", shared(kDefaultTag)});
     } else {
       const TaggedLine tagged = splitTaggedLine(line);
-      listing.sections[k].lines.push_back({std::string(tagged.text), shared(tagged.tag)});
+      listing.sections.back().lines.push_back({tagged.text, shared(tagged.tag)});
     }
   });
   return listing;
@@ -58,7 +53,7 @@ std::string ListingSection::text(std::string_view lineBreak) const {
   return s;
 }
 
-Listing parseListing(std::string_view text) { return listingOfText(text); }
+Listing parseListing(std::string_view text) { return listingOfText(std::string(text)); }
 
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error) {
   FileError err;

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstdint>
 
 #include "base/file_io.h"
+#include "base/line_ends.h"
 #include "base/number_forms.h"
 #include "base/windows1252.h"
 
@@ -25,26 +22,7 @@ namespace {
 bool isMark(char c) { return c == '\n' || c == '\r' || c == '#'; }
 
 // The CR, LF and "#" among the 64 bytes from `from` (those before `n`): bit k for byte from + k.
-// Sixteen bytes are compared at once where the processor can.
-uint64_t marksIn(const char* p, size_t from, size_t n) {
-  uint64_t bits = 0;
-  size_t k = 0;
-#if defined(__SSE2__)
-  if (from + 64 <= n) {
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), hash = _mm_set1_epi8('#');
-    for (; k < 64; k += 16) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from + k));
-      const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)),
-                                         _mm_cmpeq_epi8(block, hash));
-      bits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(found))) << k;
-    }
-    return bits;
-  }
-#endif
-  for (; k < 64 && from + k < n; ++k)
-    if (isMark(p[from + k])) bits |= uint64_t{1} << k;
-  return bits;
-}
+uint64_t marksIn(const char* p, size_t from, size_t n) { return bytesAmong<'\n', '\r', '#'>(p, from, n); }
 
 // How many bytes the "#" at `i` takes in the text: two for CR LF, one otherwise.
 size_t markLength(const char* p, size_t i, size_t n) { return p[i] == '\r' && i + 1 < n && p[i + 1] == '\n' ? 2 : 1; }

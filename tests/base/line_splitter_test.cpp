@@ -82,6 +82,22 @@ TEST(TextReaderLines, AcceptsEveryLineEnd) {
   for (const auto& c : cases) EXPECT_EQ(TextReader::splitLines(c.text), c.lines);
 }
 
+// Long texts are searched many bytes at a time: a line end, a CR LF cut between two blocks
+// included, ends its line wherever it stands.
+TEST(TextReaderLines, LineEndsAtEveryPlaceOfALongText) {
+  const std::string ends[] = {"\r\n", "\n", "\r", "\n\r"};
+  for (size_t at = 55; at < 140; ++at)
+    for (const std::string& end : ends) {
+      std::string text = std::string(at, 'x') + end + std::string(70, 'y') + end + "z";
+      std::vector<std::string> want = {std::string(at, 'x')};
+      if (end == "\n\r") want.push_back("");
+      want.push_back(std::string(70, 'y'));
+      if (end == "\n\r") want.push_back("");
+      want.push_back("z");
+      EXPECT_EQ(TextReader::splitLines(text), want) << at << " " << end.size();
+    }
+}
+
 TEST(TextReaderLines, ListInputReadsSingleItems) {
   TextReader r("  v2.0 du 07/11\r\n 2 \r\n3,4\r\n\"a, b\"\r\n");
   EXPECT_EQ(r.readItemText(), "v2.0 du 07/11");

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 std::vector<std::string> textsOf(const ListingSection& s) {
   std::vector<std::string> out;
-  for (const auto& l : s.lines) out.push_back(l.text);
+  for (const auto& l : s.lines) out.emplace_back(l.text);
   return out;
 }
 }  // namespace
@@ -43,6 +43,22 @@ TEST(Listing, ReadsSectionsLinesAndTags) {
 
 // In the installed face that stands for the tag's family: the listings' fixed-pitch columns stay
 // fixed-pitch on screen.
+// A section taken out of its listing (a print job takes one) keeps its lines and tags after
+// the listing and the other sections are gone.
+TEST(Listing, ASectionOutlivesItsListing) {
+  ListingSection kept;
+  {
+    Listing l = Charge_Listing(GELVA_FIXTURES "/results/calcul.Bli", nullptr);
+    ASSERT_EQ(l.sections.size(), 2u);
+    kept = std::move(l.sections[0]);
+  }
+  const ListingSection copy = kept;
+  kept = {};
+  EXPECT_EQ(textsOf(copy)[2], "Tassement final :   12.5 mm");
+  EXPECT_EQ(copy.lines[0].tag, "@Arial@14@1@0@1@");
+  EXPECT_EQ(copy.lines[1].tag, kDefaultTag);
+}
+
 TEST(Listing, ShowsEachLineInItsTagsFontAtLeastEightPoints) {
   struct Case {
     std::string line;

@@ -81,12 +81,13 @@ std::vector<Lines> cutByTheRule(const std::string& text) {
 }
 
 TEST(ResultSections, CutAsTheRuleSaysOnAnyText) {
-  // Texts made of the separator, its pieces, line ends and row characters, in every order.
+  // Texts made of the separator, its pieces, line ends and row characters, in every order,
+  // short and over several blocks of the search.
   const std::string pieces[] = {"#zembo###", "#", "zembo", "#zembo#", "\r\n", "\n", "\r", "1 2.5", "ab", "z"};
   std::mt19937 random(20261214);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
-    const int count = static_cast<int>(random() % 12);
+    const int count = static_cast<int>(random() % 40);
     for (int k = 0; k < count; ++k) text += pieces[random() % std::size(pieces)];
     ASSERT_EQ(linesOf(parseResultTable(text)), cutByTheRule(text)) << text;
   }

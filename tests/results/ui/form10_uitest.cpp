@@ -252,7 +252,7 @@ class Form10Test : public QObject {
         QTextCursor cursor(&reference);
         cursor.setBlockCharFormat(formatOf(section.lines.front()));
         for (size_t i = 0; i < section.lines.size(); ++i) {
-          cursor.insertText(QString::fromStdString(section.lines[i].text), formatOf(section.lines[i]));
+          cursor.insertText(QString::fromStdString(std::string(section.lines[i].text)), formatOf(section.lines[i]));
           cursor.insertBlock(QTextBlockFormat(), formatOf(section.lines[std::min(i + 1, section.lines.size() - 1)]));
         }
       }

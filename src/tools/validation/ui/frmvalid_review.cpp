@@ -126,7 +126,7 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
   }
   std::vector<std::string> reportLines;
   for (const auto& line : listings[0].sections.front().lines)
-    reportLines.push_back(line.tag.str().empty() ? line.text : line.text + " " + line.tag.str());
+    reportLines.push_back(std::string(line.text) + (line.tag.str().empty() ? "" : " " + line.tag.str()));
   const int module = runModule().moduleNumber();
   s.Mode_Validation = 1;
   (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
