@@ -37,9 +37,10 @@ class ScrollBarPictures : public QProxyStyle {
         painter->drawPixmap(option->rect.topLeft(), p.pixmap);
         return;
       }
+    // Opaque, as the bar draws every pixel of it: an opaque picture is copied, not blended.
     QPixmap pixmap(option->rect.size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    pixmap.fill(option->palette.color(QPalette::Window));
     {
       QPainter onPicture(&pixmap);
       QStyleOptionSlider moved = *bar;
