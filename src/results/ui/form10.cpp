@@ -30,7 +30,6 @@
 #include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
-#include "base/ui/scroll_bar_pictures.h"
 #include "base/ui/twips.h"
 #include "charts/echelle_auto.h"
 #include "charts/services_graphe.h"
@@ -91,7 +90,6 @@ Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), m
   grid1_ = new ResultGridView("Grid1", pages[0]);
   richTextBox1_ = new QTextEdit(pages[1]);
   richTextBox1_->setObjectName("RichTextBox1");
-  drawScrollBarsFromPictures(richTextBox1_);
   prepareListingBox(richTextBox1_);
   grid2_ = new ResultGridView("Grid2", pages[2]);
   label1_ = libelle("Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"), pages[2]);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui/scroll_bar_pictures.h"
 #include "results/listing_display.h"
 
 namespace gelva::results {
@@ -115,6 +116,10 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
 void prepareListingBox(QTextEdit* box) {
   box->setReadOnly(true);
   box->document()->setUndoRedoEnabled(false);
+  // The vertical bar always stands: a section long enough to need it does not narrow the box
+  // after its lines are laid out, which would lay them all out again.
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  drawScrollBarsFromPictures(box);
 }
 
 void showListingSection(QTextEdit* box, const printing::ListingSection& section) {

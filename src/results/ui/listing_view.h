@@ -7,7 +7,8 @@ class QTextEdit;
 
 namespace gelva::results {
 
-// Readies the box for listings: read-only, with no undo history.
+// Readies the box for listings: read-only, with no undo history, its vertical scroll bar always
+// shown and drawn from pictures of itself.
 void prepareListingBox(QTextEdit* box);
 // Replaces the box's text by the section, every line followed by a line break.
 void showListingSection(QTextEdit* box, const printing::ListingSection& section);
