@@ -58,25 +58,30 @@ size_t decodeOne(std::string_view text, size_t i, char32_t& cp) {
 
 namespace {
 
+// Bytes from `i` on that are ASCII, thirty-two at a time, then eight.
+size_t asciiRunEnd(std::string_view bytes, size_t i) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  while (i + 32 <= bytes.size()) {
+    uint64_t block[4];
+    std::memcpy(block, bytes.data() + i, sizeof block);
+    if ((block[0] | block[1] | block[2] | block[3]) & kHighBits) break;
+    i += 32;
+  }
+  while (i + 8 <= bytes.size()) {
+    uint64_t block;
+    std::memcpy(&block, bytes.data() + i, 8);
+    if (block & kHighBits) break;
+    i += 8;
+  }
+  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+  return i;
+}
+
 // Calls `ascii` with each run of ASCII and `other` with each code page byte of the rest.
 template <typename Ascii, typename Other>
 void encodeWindows1252(std::string_view utf8, Ascii ascii, Other other) {
   for (size_t i = 0; i < utf8.size();) {
-    size_t run = i;
-    // Thirty-two, then eight bytes at a time while none has its high bit.
-    while (run + 32 <= utf8.size()) {
-      uint64_t blocks[4];
-      std::memcpy(blocks, utf8.data() + run, 32);
-      if ((blocks[0] | blocks[1] | blocks[2] | blocks[3]) & 0x8080808080808080ULL) break;
-      run += 32;
-    }
-    while (run + 8 <= utf8.size()) {
-      uint64_t block;
-      std::memcpy(&block, utf8.data() + run, 8);
-      if (block & 0x8080808080808080ULL) break;
-      run += 8;
-    }
-    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+    const size_t run = asciiRunEnd(utf8, i);
     if (run > i) {
       ascii(utf8.substr(i, run - i));
       i = run;
@@ -139,19 +144,6 @@ std::string charactersOutsideWindows1252(std::string_view utf8) {
   return out;
 }
 
-namespace {
-// Bytes from `i` on that are ASCII, eight at a time.
-size_t asciiRunEnd(std::string_view bytes, size_t i) {
-  while (i + 8 <= bytes.size()) {
-    uint64_t block;
-    std::memcpy(&block, bytes.data() + i, 8);
-    if (block & 0x8080808080808080ULL) break;
-    i += 8;
-  }
-  while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
-  return i;
-}
-}  // namespace
 
 std::string fromWindows1252(std::string_view bytes) {
   std::string out;

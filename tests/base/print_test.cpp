@@ -89,16 +89,18 @@ TEST(Windows1252, RoundTripsFrenchText) {
   EXPECT_EQ(gelva::toWindows1252("日"), "?");
 }
 
-// ASCII is copied eight bytes at a time: a code-page byte at each place in and around a block
-// must still be decoded, and a stray UTF-8 byte after a long ASCII run still found.
+// ASCII is passed over thirty-two and eight bytes at a time: a code-page byte at each place in
+// and around a block must still be decoded, and a stray UTF-8 byte after a long ASCII run still
+// found.
 TEST(Windows1252, DecodesCodePageBytesAroundAsciiBlocks) {
-  const std::string run = "0123456789ABCDEFGHIJ";
+  const std::string run = "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ";
   for (size_t at = 0; at <= run.size(); ++at) {
     const std::string bytes = run.substr(0, at) + "\xE9" + run.substr(at);
     const std::string text = run.substr(0, at) + "é" + run.substr(at);
     EXPECT_EQ(gelva::fromWindows1252(bytes), text) << at;
     EXPECT_EQ(gelva::decodeFileText(bytes), text) << at;  // a lone 0xE9 is not UTF-8
     EXPECT_EQ(gelva::decodeFileText(text), text) << at;
+    EXPECT_EQ(gelva::toWindows1252(text), bytes) << at;
   }
   EXPECT_EQ(gelva::fromWindows1252(run), run);
   EXPECT_EQ(gelva::fromWindows1252(""), "");
