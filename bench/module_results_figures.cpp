@@ -2,7 +2,8 @@
 // them: HALIKO (500 increments of 201 levels, 12 MB), JORAVEN (200 loads of 51 levels),
 // SARTOVINE (50 segments of 100 nodes), DORIMA (2,000 rows) and QUENDRA (a listing of 50,000
 // lines), and four times each. Opening is the module's fill of the window, its files read
-// afresh, to its paint; the step is the increment chooser for HALIKO and ">>" for the others.
+// afresh, to its paint on the listing tab (the charts are drawn when their tab first shows);
+// the step is the increment chooser for HALIKO, its tab shown, and ">>" for the others.
 // The baseline is reading the same files and setting the first listing section into a plain
 // text view. Also weighed: the heap the results keep in the window against the files, and the
 // heap held at the end of an opening over a window already open against a first opening's.
@@ -116,6 +117,7 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
   const size_t empty = heapInUse();
   results[0].setData();
   s.routinesResultats().routines(module)->remplit(*w);
+  w->acheveGraphes();  // the charts too, drawn when first shown
   paint(w);
   settle(w->RichTextBox1());
   const double memory =
@@ -130,6 +132,10 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
     sub.prepare = [w, use, &r] {
       use(r);
       w->releaseResults();
+      // On the listing tab with "1" in its section box, as every module's opening leaves it:
+      // each opening is timed alike, the fill and what it changes on screen (HALIKO's step
+      // leaves the window on its increment tab).
+      w->SSTab1()->setCurrentIndex(kListingTab);
       w->Text1()->setText("1");
     };
     sub.open = [w, box, module, &s] {

@@ -30,9 +30,12 @@ Listing listingOfText(std::string text) {
   listing.sections.emplace_back().held = kept;
   TextReader::forEachLine(all, [&](std::string_view line) {
     if (separates(line)) {
-      // The separator's line break stays: the next section opens with an empty line.
+      // The separator's line break stays: the next section opens with an empty line. Sections
+      // of a listing mostly run alike: each is given the room of the one before.
+      const size_t room = listing.sections.back().lines.size();
       ListingSection& next = listing.sections.emplace_back();
       next.held = kept;
+      next.lines.reserve(room);
       next.lines.push_back({"", shared(kDefaultTag)});
     } else {
       const TaggedLine tagged = splitTaggedLine(line);

@@ -59,8 +59,9 @@ class ScrollBarPictures : public QProxyStyle {
     Key key;
     QPixmap pixmap;
   };
-  // Both bars, each at a few positions and states.
-  static constexpr size_t kKept = 6;
+  // The way a bar was drawn before a step and the way it is drawn after: a picture as tall as
+  // a window weighs tens of kilobytes.
+  static constexpr size_t kKept = 2;
   mutable std::deque<Picture> pictures_;
 };
 

@@ -65,6 +65,9 @@ constexpr struct {
 } kCharts[] = {{"MSChart9", 2},  {"Graphimprim", 3}, {"MSChart4", 6},  {"MSChart5", 6}, {"MSChart6", 6},
                {"MSChart7", 6},  {"MSChart8", 6},    {"MSChart10", 7}, {"MSChart1", 8}};
 
+// Tabs 0 and 1 hold the grid and the listing; the charts and their controls stand on the others.
+constexpr int kPremierOngletGraphes = 2;
+
 // The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
 bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
 
@@ -163,8 +166,12 @@ Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), m
   label2_->setFont(namedFont("MS Sans Serif", 12, true));
   command2_ = bouton("Command2", "Quitter", this);
 
-  // Every tab change lays the new tab out, even at the same size.
-  connect(sstab1_, &QTabWidget::currentChanged, this, [this] { Form_Resize(); });
+  // Every tab change lays the new tab out, even at the same size; a chart tab has its charts
+  // drawn first when a fill left them for later.
+  connect(sstab1_, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (tab >= kPremierOngletGraphes) acheveGraphes();
+    Form_Resize();
+  });
   connect(command2_, &QPushButton::clicked, this, &Form10::Command2_Click);
   connect(command5_, &QPushButton::clicked, this, &Form10::Command5_Click);
   connect(command6_, &QPushButton::clicked, this, &Form10::Command6_Click);
@@ -280,6 +287,7 @@ void Form10::Form_Load() {
 }
 
 void Form10::releaseResults() {
+  graphesDifferes_ = nullptr;
   grid1_->clear();
   grid2_->clear();
   tables_.clear();
@@ -479,7 +487,10 @@ void Form10::Command2_Click() {
   if (command2_->text() == Session::instance().TabTXT(kTexteQuitter)) unload();
 }
 
-void Form10::Command5_Click() { printing::frmImpression::load(); }
+void Form10::Command5_Click() {
+  acheveGraphes();
+  printing::frmImpression::load();
+}
 
 void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
@@ -639,7 +650,26 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void Form10::differeGraphes(std::function<void()> dessin) {
+  graphesDifferes_ = std::move(dessin);
+  if (sstab1_->currentIndex() >= kPremierOngletGraphes) acheveGraphes();
+}
+
+void Form10::acheveGraphes() const {
+  if (!graphesDifferes_) return;
+  // Taken first: what it draws asks for the charts in its turn.
+  const std::function<void()> dessin = std::move(graphesDifferes_);
+  graphesDifferes_ = nullptr;
+  try {
+    dessin();
+  } catch (const std::exception& e) {
+    FrmAttend::unload();
+    montreErreurResultats(const_cast<Form10*>(this), e);
+  }
+}
+
 VueGraphe* Form10::graphe(const QString& name) const {
+  acheveGraphes();
   auto it = charts_.find(name);
   return it == charts_.end() ? nullptr : it->second;
 }

@@ -65,13 +65,22 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QPushButton* Command2() const { return command2_; }
   QPushButton* Command6() const { return command6_; }
   QPushButton* Command7() const { return command7_; }
+  // The charts and the controls of their tabs. Asking for one first draws what a fill left
+  // for later (differeGraphes).
   VueGraphe* graphe(const QString& name) const;
   // The curves available and the curves drawn by the five quantity charts.
-  QComboBox* Combo15() const { return combo15_; }
-  QComboBox* Combo16() const { return combo16_; }
-  QComboBox* Combo17() const { return combo17_; }
+  QComboBox* Combo15() const { return acheveGraphes(), combo15_; }
+  QComboBox* Combo16() const { return acheveGraphes(), combo16_; }
+  QComboBox* Combo17() const { return acheveGraphes(), combo17_; }
   // Combo9 to Combo13, the quantity choosers under MSChart4 to MSChart8 (column 0 to 4).
-  QComboBox* chooser(size_t column) const { return choosers_.at(column); }
+  QComboBox* chooser(size_t column) const { return acheveGraphes(), choosers_.at(column); }
+  // What a fill draws on the chart tabs (tabs 2 to 8), left for when they are first wanted: a
+  // chart tab shown, a chart or a chooser asked for, the print dialog. A window opens on its
+  // listing, and the charts of a large result take longer to draw than all the rest; a fill
+  // that opens on a chart tab draws them at once. A later fill's replaces it.
+  void differeGraphes(std::function<void()> dessin);
+  // Draws now what was left for later, if anything; an error says so in its box.
+  void acheveGraphes() const;
   QPushButton* Command3() const { return command3_; }
   // Tab 3's foundation sketch (TARVELO): shown in Picture3 and printed with the tab.
   void setCroquis(std::unique_ptr<printing::PainterPicture> croquis);
@@ -206,6 +215,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   std::map<QString, VueGraphe*> charts_;
   ResultTableCache tables_;
   std::map<QString, std::unique_ptr<printing::PrintableChartView>> printables_;
+  mutable std::function<void()> graphesDifferes_;
   bool unloaded_ = false;
   bool filling_ = false;  // Form_Load runs
   // Tool-bar visibility before the window hid them.

@@ -463,6 +463,68 @@ class Form10Test : public QObject {
     QVERIFY(main_->toolbar1()->isVisibleTo(main_));
   }
 
+  // A fill may leave its charts for later: the window opens on its listing with them
+  // undrawn, and they are drawn once, when a chart tab shows or anything asks for a chart or
+  // a chooser; an error then gives its box and leaves the window open.
+  void chartsLeftForLaterAreDrawnWhenFirstWanted() {
+    int drawings = 0;
+    const charts::TableNombres points{{1.0, 2.0}, {3.0, 4.0}};
+    auto fill = [&drawings, &points](Form10& w) {
+      fillFixture(w);
+      w.differeGraphes([&w, &drawings, &points] {
+        ++drawings;
+        int16_t serie = 1;
+        charts::Affecte_Nombres(w.graphe("MSChart4")->modele(), points, serie);
+      });
+    };
+    auto undrawn = [](Form10* w) { return w->findChild<VueGraphe*>("MSChart4")->modele().nbLignes() == 0; };
+    struct Case {
+      const char* name;
+      std::function<void(Form10*)> want;
+    } cases[] = {
+        {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
+        {"a chart asked for", [](Form10* w) { (void)w->graphe("MSChart10"); }},
+        {"a chooser asked for", [](Form10* w) { (void)w->chooser(0); }},
+    };
+    for (const Case& c : cases) {
+      drawings = 0;
+      Form10* w = open(fill);
+      QVERIFY(w);
+      QCOMPARE(w->SSTab1()->currentIndex(), 1);
+      QVERIFY2(undrawn(w), c.name);
+      w->SSTab1()->setCurrentIndex(0);  // the grid's tab holds no chart
+      QVERIFY2(undrawn(w), c.name);
+      c.want(w);
+      QVERIFY2(!undrawn(w), c.name);
+      w->SSTab1()->setCurrentIndex(7);
+      (void)w->graphe("MSChart4");
+      QCOMPARE(drawings, 1);
+    }
+
+    // Left for later while a chart tab shows: drawn at once.
+    Form10* w = open([](Form10& w) {
+      fillFixture(w);
+      w.SSTab1()->setCurrentIndex(6);
+      w.differeGraphes([&w] { w.SSTab1()->setTabText(6, "dessin"); });
+    });
+    QVERIFY(w);
+    QCOMPARE(w->SSTab1()->tabText(6), QString("dessin"));
+
+    // A drawing that fails says so once; the window stays.
+    w = open([](Form10& w) {
+      fillFixture(w);
+      w.differeGraphes([] { throw ErreurResultats(53, "Fichier introuvable"); });
+    });
+    QVERIFY(w);
+    dialogs().messages.clear();  // what the module window beside it said
+    w->SSTab1()->setCurrentIndex(6);
+    (void)w->graphe("MSChart4");
+    QCOMPARE(dialogs().messages.size(), size_t{1});
+    QCOMPARE(dialogs().messages.front().text,
+             Session::instance().TabERR(1) + "53" + Session::instance().TabERR(2) + "Fichier introuvable");
+    QCOMPARE(Form10::loaded(), w);
+  }
+
   void quitWhileFillingClosesAtTheEndOfTheOpening() {
     Form10* w = open([](Form10& f) {
       fillFixture(f);

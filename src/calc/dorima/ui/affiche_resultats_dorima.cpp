@@ -93,13 +93,13 @@ void Courbes_Dorima(Form10& w) {
   fenetreDorima(true);
 }
 
-void Graphe_Increment_Dorima(Form10& w) {
-  trace(w, "MSChart1", grapheIncrement(*w.table(fichiers().table(1)), sectionAffichee(w)));
+void Graphe_Increment_Dorima(Form10& w, size_t section) {
+  trace(w, "MSChart1", grapheIncrement(*w.table(fichiers().table(1)), section));
 }
 
-void Graphe_Resultats_Dorima(Form10& w) {
+void Graphe_Resultats_Dorima(Form10& w, size_t section) {
   // A second table that cannot be read shows an empty chart, never the first table's rows.
-  trace(w, "MSChart10", grapheResultats(*w.table(fichiers().table(2)), sectionAffichee(w)));
+  trace(w, "MSChart10", grapheResultats(*w.table(fichiers().table(2)), section));
 }
 
 void Affiche_Resultats_Dorima(Form10& w) {
@@ -134,21 +134,23 @@ void Affiche_Resultats_Dorima(Form10& w) {
   if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
   attente->progression(40);
 
-  w.chargeColonnes(e01, 0);
-  Courbes_Dorima(w);
-  attente->progression(60);
-  for (size_t g = 0; g < kGraphesQuantite; ++g)
-    prepare(w, results::kQuantityColumns[g].chart, w.chooser(g)->currentText(),
-            g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
-  prepare(w, "MSChart1", s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
-  for (size_t g = 0; g < kGraphesQuantite; ++g) {
-    if (VueGraphe* v = w.graphe(results::kQuantityColumns[g].chart)) v->redessine();
-    w.Extremes_Remplissage(g);
-  }
-  attente->progression(80);
-  prepare(w, "MSChart10", s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
-  Graphe_Increment_Dorima(w);
-  Graphe_Resultats_Dorima(w);
+  // The charts when first wanted, of the section the window opens on.
+  w.differeGraphes([&w, e01, section = sectionAffichee(w)] {
+    Session& s = Session::instance();
+    w.chargeColonnes(e01, 0);
+    Courbes_Dorima(w);
+    for (size_t g = 0; g < kGraphesQuantite; ++g)
+      prepare(w, results::kQuantityColumns[g].chart, w.chooser(g)->currentText(),
+              g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
+    prepare(w, "MSChart1", s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
+    for (size_t g = 0; g < kGraphesQuantite; ++g) {
+      if (VueGraphe* v = w.graphe(results::kQuantityColumns[g].chart)) v->redessine();
+      w.Extremes_Remplissage(g);
+    }
+    prepare(w, "MSChart10", s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
+    Graphe_Increment_Dorima(w, section);
+    Graphe_Resultats_Dorima(w, section);
+  });
   attente->progression(90);
 
   w.Fichier_Listing = q(fichiers().listing().string());

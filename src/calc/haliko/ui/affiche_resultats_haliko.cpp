@@ -163,35 +163,36 @@ void Affiche_Resultats_Haliko(Form10& w) {
   w.Affiche_Increment(0);
   attente->progression(50);
 
-  w.chargeColonnes(b02, 0);
-  Courbes_Haliko(w);
-  attente->progression(60);
-  for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {
-    prepare(w, results::kQuantityColumns[g].chart, {}, w.chooser(g)->currentText(),
-            g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
-    w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-    if (g < kGraphesAvecExtremes) w.Extremes_Remplissage(g);
-  }
-  for (const char* nom : kEtiquettesGraphe8)
-    if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
-  attente->progression(70);
+  // The charts when first wanted.
+  w.differeGraphes([&w, b02] {
+    Session& s = Session::instance();
+    w.chargeColonnes(b02, 0);
+    Courbes_Haliko(w);
+    for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {
+      prepare(w, results::kQuantityColumns[g].chart, {}, w.chooser(g)->currentText(),
+              g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
+      w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
+      if (g < kGraphesAvecExtremes) w.Extremes_Remplissage(g);
+    }
+    for (const char* nom : kEtiquettesGraphe8)
+      if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
 
-  const DonneesHaliko* d = donnees();
-  QComboBox* increments = w.Combo17();
-  increments->setVisible(true);
-  if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
-  {
-    const QSignalBlocker calme(increments);
-    increments->clear();
-    QStringList numeros;
-    for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
-    increments->addItems(numeros);
-    increments->setCurrentIndex(0);
-  }
-  attente->progression(80);
-  prepare(w, "MSChart10", s.TabTXT(kTitreProfils) + increments->currentText() + ")", s.TabTXT(kAxeDeplacement),
-          s.TabTXT(kAxeCote), true, 0);
-  Graphe_Increment_Haliko(w, 1);
+    const DonneesHaliko* d = donnees();
+    QComboBox* increments = w.Combo17();
+    increments->setVisible(true);
+    if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
+    {
+      const QSignalBlocker calme(increments);
+      increments->clear();
+      QStringList numeros;
+      for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
+      increments->addItems(numeros);
+      increments->setCurrentIndex(0);
+    }
+    prepare(w, "MSChart10", s.TabTXT(kTitreProfils) + increments->currentText() + ")", s.TabTXT(kAxeDeplacement),
+            s.TabTXT(kAxeCote), true, 0);
+    Graphe_Increment_Haliko(w, 1);
+  });
   attente->progression(100);
   FrmAttend::unload();
 }

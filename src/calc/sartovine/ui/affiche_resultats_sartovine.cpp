@@ -100,18 +100,20 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   }
   attente->progression(30);
 
-  // A fresh window draws no chosen curve: the first one is loaded.
-  w.chargeColonnes(f.tableau, 0);
-  Courbes_Sartovine(w);
-  attente->progression(50);
-  for (size_t g = 0; g < kGraphesQuantite; ++g) {
-    VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
-    if (!vue) continue;
-    charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
-                           g == 0 ? s.TabTXT(kTitreAbscisse).toStdString() : std::string(), false, 1, kRapportTrace);
-    w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-    w.Extremes_Remplissage(g);
-  }
+  // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
+  w.differeGraphes([&w, tableau = f.tableau] {
+    Session& s = Session::instance();
+    w.chargeColonnes(tableau, 0);
+    Courbes_Sartovine(w);
+    for (size_t g = 0; g < kGraphesQuantite; ++g) {
+      VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
+      if (!vue) continue;
+      charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
+                             g == 0 ? s.TabTXT(kTitreAbscisse).toStdString() : std::string(), false, 1, kRapportTrace);
+      w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
+      w.Extremes_Remplissage(g);
+    }
+  });
   attente->progression(70);
 
   // The listing is the project's own, also in the advanced mode.
