@@ -485,6 +485,11 @@ class Form10Test : public QObject {
         {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
         {"a chart asked for", [](Form10* w) { (void)w->graphe("MSChart10"); }},
         {"a chooser asked for", [](Form10* w) { (void)w->chooser(0); }},
+        {"the print dialog",
+         [](Form10* w) {
+           QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+           Session::instance().unload("frmImpression");
+         }},
     };
     for (const Case& c : cases) {
       drawings = 0;
