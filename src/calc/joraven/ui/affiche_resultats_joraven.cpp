@@ -102,11 +102,14 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   Form10::remplitGrille(w.Grid1(), grille);
   if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
 
-  // The curves of load 1, and the loads counted in the table shown.
-  w.chargeColonnes(table, 0, c.coteReference);
-  Courbes_Joraven(w, nombreCharges(*sections));
+  // The charts when first wanted: the curves of load 1, and the loads counted in the table
+  // shown.
+  w.differeGraphes([&w, table, cote = c.coteReference, charges = nombreCharges(*sections)] {
+    w.chargeColonnes(table, 0, cote);
+    Courbes_Joraven(w, charges);
+    prepareGraphes(w);
+  });
   attente->progression(40);
-  prepareGraphes(w);
 
   w.Fichier_Listing = q(noms.listing().string());
   attente->progression(60);
