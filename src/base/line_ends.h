@@ -33,19 +33,32 @@ uint64_t bytesAmong(const char* p, size_t from, size_t n) {
   return bits;
 }
 
+// How many bytes the line end at `i` takes: two for CR LF, one for a CR or an LF alone.
+inline size_t lineEndLength(const char* p, size_t i, size_t n) {
+  return p[i] == '\r' && i + 1 < n && p[i + 1] == '\n' ? 2 : 1;
+}
+
+// Calls f(i) for each byte among the first `n` that is one of `Chars`, in order, from `next`
+// on: f returns where the walk goes on, the bytes before it being passed over (the LF of a CR
+// LF). Returns where the walk stopped.
+template <char... Chars, class F>
+size_t forEachByteAmong(const char* p, size_t n, size_t next, F&& f) {
+  for (size_t from = 0; from < n; from += 64)
+    for (uint64_t bits = bytesAmong<Chars...>(p, from, n); bits; bits &= bits - 1)
+      if (const size_t i = from + static_cast<size_t>(std::countr_zero(bits)); i >= next) next = f(i);
+  return next;
+}
+
 // Calls f(start, end) for each line end of the text, from its first byte to the end of the
 // text: `start` is where the line end is, `end` where the next line starts. CR LF is one line
 // end, a CR or an LF alone another.
 template <class F>
 void forEachLineEnd(const char* p, size_t n, F&& f) {
-  size_t next = 0;  // bytes before it belong to a line end already met (the LF of a CR LF)
-  for (size_t from = 0; from < n; from += 64)
-    for (uint64_t bits = bytesAmong<'\n', '\r'>(p, from, n); bits; bits &= bits - 1) {
-      const size_t i = from + static_cast<size_t>(std::countr_zero(bits));
-      if (i < next) continue;
-      next = i + (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n' ? 2 : 1);
-      f(i, next);
-    }
+  forEachByteAmong<'\n', '\r'>(p, n, 0, [&](size_t i) {
+    const size_t next = i + lineEndLength(p, i, n);
+    f(i, next);
+    return next;
+  });
 }
 
 }  // namespace gelva

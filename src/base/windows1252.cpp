@@ -144,7 +144,6 @@ std::string charactersOutsideWindows1252(std::string_view utf8) {
   return out;
 }
 
-
 std::string fromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);

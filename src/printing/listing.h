@@ -2,9 +2,9 @@
 // Calculation listings: text lines, each possibly ending in a font tag, cut into sections by
 // the line "#zembo###". The results window shows one section at a time.
 #include <filesystem>
-#include <set>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

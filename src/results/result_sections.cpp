@@ -1,8 +1,7 @@
 #include "results/result_sections.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <utility>
 
 #include "base/file_io.h"
 #include "base/line_ends.h"
@@ -21,11 +20,12 @@ namespace {
 
 bool isMark(char c) { return c == '\n' || c == '\r' || c == '#'; }
 
-// The CR, LF and "#" among the 64 bytes from `from` (those before `n`): bit k for byte from + k.
-uint64_t marksIn(const char* p, size_t from, size_t n) { return bytesAmong<'\n', '\r', '#'>(p, from, n); }
-
-// How many bytes the "#" at `i` takes in the text: two for CR LF, one otherwise.
-size_t markLength(const char* p, size_t i, size_t n) { return p[i] == '\r' && i + 1 < n && p[i + 1] == '\n' ? 2 : 1; }
+// Calls f(i) for each CR, LF and "#" from `next` on, f returning where the text goes on (the
+// "#" a line end stands for takes its bytes, two for CR LF).
+template <class F>
+size_t forEachMark(const char* p, size_t n, size_t next, F&& f) {
+  return forEachByteAmong<'\n', '\r', '#'>(p, n, next, std::forward<F>(f));
+}
 
 // Where the rest of a separator (all of it after its first "#") ends when it starts at `i`,
 // or 0 when none starts there. Its "#" characters may be line ends, and its last one the "#"
@@ -33,7 +33,7 @@ size_t markLength(const char* p, size_t i, size_t n) { return p[i] == '\r' && i 
 size_t separatorRestEnd(const char* p, size_t i, size_t n, bool closed) {
   for (const char c : Marqueur_Section.substr(1)) {
     if (i < n && (c == '#' ? isMark(p[i]) : p[i] == c)) {
-      i += c == '#' ? markLength(p, i, n) : 1;
+      i += c == '#' ? lineEndLength(p, i, n) : 1;
     } else if (i == n && c == '#' && closed) {
       ++i;
     } else {
@@ -97,12 +97,10 @@ ResultTable parseResultTable(std::string text) {
   // first 64 KiB, and a section that uses less than half of them gives them back.
   const size_t sample = std::min<size_t>(n, 1 << 16);
   size_t sampleMarks = 0;
-  for (size_t from = 0, next = 0; from < sample; from += 64)
-    for (uint64_t bits = marksIn(p, from, sample); bits; bits &= bits - 1)
-      if (const size_t at = from + static_cast<size_t>(std::countr_zero(bits)); at >= next) {
-        ++sampleMarks;
-        next = at + markLength(p, at, sample);
-      }
+  forEachMark(p, sample, 0, [&](size_t at) {
+    ++sampleMarks;
+    return at + lineEndLength(p, at, sample);
+  });
   auto open = [&](size_t from) {
     table.sections.emplace_back().lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
   };
@@ -130,13 +128,8 @@ ResultTable parseResultTable(std::string text) {
     lineStart = after;
     return after;
   };
-  // Where the text goes on: the marks before it were taken already (the LF of a CR LF, those
-  // inside a separator).
-  size_t next = mark(0, 0);  // the "#" before the first line
-  for (size_t from = 0; from < n; from += 64)
-    for (uint64_t bits = marksIn(p, from, n); bits; bits &= bits - 1)
-      if (const size_t at = from + static_cast<size_t>(std::countr_zero(bits)); at >= next)
-        next = mark(at, markLength(p, at, n));
+  // After the "#" before the first line, every mark but those a separator took.
+  const size_t next = forEachMark(p, n, mark(0, 0), [&](size_t at) { return mark(at, lineEndLength(p, at, n)); });
   if (closed && next <= n) mark(n, 0);
   close();
   table.text = std::move(held);
