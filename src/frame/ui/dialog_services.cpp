@@ -80,6 +80,7 @@ std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QS
   dialog.resize(fileDialogSize_);
   const int result = dialog.exec();
   fileDialogSize_ = dialog.size();
+  lastFolder_ = dialog.directory().absolutePath();
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString path = dialog.selectedFiles().constFirst();
   if (path.isEmpty()) return std::nullopt;

@@ -17,6 +17,9 @@
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/number_forms.h"
+#include "base/paths.h"
+#include "base/ui/path_text.h"
+#include "base/windows1252.h"
 
 namespace gelva {
 
@@ -26,9 +29,13 @@ const char* const kProjectFilter = "GeLva (*.gvx)|*.gvx|";
 // The caption of a project with a path: the same after a save, a save under a new name and an
 // opening.
 constexpr int kTexteProjet = 900;
-QString projectCaption(const QString& path) { return Session::instance().TabTXT(kTexteProjet) + path; }
+QString projectCaption(const QString& path) {
+  return Session::instance().TabTXT(kTexteProjet) + pathShown(pathBytes(path));
+}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+// A project path goes between the program's bytes and Qt's texts whole, UTF-8 or not.
+QString qPath(const std::string& s) { return pathText(s); }
 
 // The project's paths, kept to be put back when a save under a new name fails.
 struct ProjectPaths {
@@ -62,7 +69,7 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.enregistre = [this] { return enregistre(); };
   main.startWithoutProject = [] { Form30::load(true); };
   main.startWithProject = [this](const QString& path) {
-    openProject(path, QString::fromStdString(folderOf(path.toStdString())));
+    openProject(path, qPath(folderOf(pathBytes(path))));
   };
   refreshHistory();
   // The project is closed with the program: its lock goes.
@@ -72,20 +79,20 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
 bool ProjectCommands::holdsLockOf(const QString& path) const {
   if (!lock_.held()) return false;
   std::error_code ec;
-  const std::filesystem::path file = std::filesystem::absolute(lockFileOf(path.toStdString()), ec);
+  const std::filesystem::path file = std::filesystem::absolute(lockFileOf(pathBytes(path)), ec);
   return file == lock_.file() || std::filesystem::equivalent(file, lock_.file(), ec);
 }
 
 bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock) {
   if (holdsLockOf(path)) return true;
   std::optional<LockHolder> holder;
-  lock = ProjectLock::take(path.toStdString(), lockToken_, &holder);
+  lock = ProjectLock::take(pathBytes(path), lockToken_, &holder);
   if (!holder) return true;
   Session& s = Session::instance();
   const QString who = s.TabERR(kMessageDetenteur)
                           .arg(QString::fromStdString(holder->user), QString::fromStdString(holder->host),
                                QString::number(holder->pid));
-  return s.dialogs().message(&main_, path + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(who),
+  return s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(who),
                              s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
                              MsgAnswer::No) == MsgAnswer::Yes;
 }
@@ -94,7 +101,7 @@ void ProjectCommands::refreshHistory() {
   const auto captions = history_.history().captions();
   // A path's "&" is a character of its name, not a mnemonic.
   for (int k = 1; k <= 4; ++k)
-    main_.action(QString("hist%1").arg(k))->setText(q(captions[k - 1]).replace('&', QLatin1String("&&")));
+    main_.action(QString("hist%1").arg(k))->setText(pathShown(captions[k - 1]).replace('&', QLatin1String("&&")));
 }
 
 void ProjectCommands::recordInHistory() {
@@ -105,7 +112,7 @@ void ProjectCommands::recordInHistory() {
 
 std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
-  const QString initial = q(s.projet.Chemin_Projet).trimmed();
+  const QString initial = qPath(s.projet.Chemin_Projet).trimmed();
   // The main window's one file dialog keeps its name for the module saves that follow.
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   // The dialog checks the name as typed; the question is asked here about the file written.
@@ -114,7 +121,7 @@ std::optional<QString> ProjectCommands::askSavePath(bool underline) {
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
   s.Nom_Fichier_Dialogue = *chosen;
-  const QString path = underline ? q(projectFileName(chosen->toStdString())) : *chosen;
+  const QString path = underline ? qPath(projectFileName(pathBytes(*chosen))) : *chosen;
   if (!mayReplace(&main_, path)) return std::nullopt;
   return path;
 }
@@ -124,12 +131,12 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   Projet& p = s.projet;
   const ProjectPaths before(p);
   // Under its own name, the project may have been saved meanwhile by another copy.
-  const bool samePath = path.toStdString() == p.Chemin_Projet;
+  const bool samePath = pathBytes(path) == p.Chemin_Projet;
   if (samePath && !mayOverwriteChanged(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
-  p.setPath(path.toStdString());
+  p.setPath(pathBytes(path));
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
   if (FileError error = Sauvegarde(p)) {
     before.restore(p);  // the new name is taken only once the project is written
@@ -141,7 +148,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
   // The project now open is the one under the new name: its lock, when no other copy has it.
-  if (!holdsLockOf(path)) lock_ = ProjectLock::take(path.toStdString(), lockToken_);
+  if (!holdsLockOf(path)) lock_ = ProjectLock::take(pathBytes(path), lockToken_);
   return true;
 }
 
@@ -170,7 +177,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     afficheErreur(&main_, error);
     return false;
   }
-  main_.setCaption(projectCaption(q(p.Chemin_Projet)));
+  main_.setCaption(projectCaption(qPath(p.Chemin_Projet)));
   return true;
 }
 
@@ -187,21 +194,37 @@ bool ProjectCommands::offerToSave() {
 void ProjectCommands::Ouvrir_Projet_Click() {
   Session& s = Session::instance();
   if (!offerToSave()) return;
-  const QString initial = q(s.projet.Chemin_Projet).trimmed();
+  const QString initial = qPath(s.projet.Chemin_Projet).trimmed();
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   auto chosen = s.dialogs().openFile(&main_, main_.action("Ouvrir_Projet")->text().remove('&'), kProjectFilter,
                                      s.Nom_Fichier_Dialogue);
-  if (!chosen) return;
+  if (!chosen) {
+    tellProjectsNotListed(s.dialogs().lastFileDialogFolder());
+    return;
+  }
   s.Nom_Fichier_Dialogue = *chosen;
-  openProject(*chosen, q(folderOf(chosen->toStdString())));
+  openProject(*chosen, qPath(folderOf(pathBytes(*chosen))));
+}
+
+void ProjectCommands::tellProjectsNotListed(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const std::vector<std::string> names = namesNotUtf8(pathBytes(folder), ".gvx");
+  if (names.empty()) return;
+  Session& s = Session::instance();
+  QStringList shown;
+  for (const std::string& name : names) shown << pathShown(name);
+  s.dialogs().message(&main_, s.TabERR(kMessageProjetsNonMontres) + "\n" + shown.join('\n'), s.messageTitle(),
+                      MsgButtons::Ok, MsgIcon::Information);
 }
 
 void ProjectCommands::hist_Click(int k) {
   const app::HistoryEntry entry = history_.history().entry(k);
   if (!offerToSave()) return;
   if (Trim(entry.path).empty()) return;
-  // The project's own folder, whatever folder the entry recorded.
-  openProject(q(Trim(entry.path)), q(folderOf(Trim(entry.path))), false);
+  // The project's own folder, whatever folder the entry recorded; a name that is not UTF-8 is
+  // found under the bytes the history holds.
+  const std::string path = pathOnDisk(Trim(entry.path));
+  openProject(qPath(path), qPath(folderOf(path)), false);
 }
 
 bool ProjectCommands::openProject(const QString& path, const QString& folder, bool record) {
@@ -213,11 +236,11 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   const bool keepsLock = holdsLockOf(path);
   s.Ouverture_Projet_En_Cours = 1;
   // A file that cannot be read changes nothing: the current project and its windows stay.
-  OpeningReport report = iniGenerale(p, path.toStdString(), s.TabTXT(904).toStdString());
+  OpeningReport report = iniGenerale(p, pathBytes(path), s.TabTXT(904).toStdString());
   if (report.error) {
     s.Ouverture_Projet_En_Cours = 0;
     if (report.notAProject)
-      s.dialogs().message(&main_, path + "\n\n" + s.TabERR(kMessagePasUnProjet), s.messageTitle(), MsgButtons::Ok,
+      s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessagePasUnProjet), s.messageTitle(), MsgButtons::Ok,
                           MsgIcon::Critical);
     else
       afficheErreur(&main_, report.error);
@@ -230,8 +253,8 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   if (!keepsLock) lock_ = std::move(lock);
 
   std::error_code ec;
-  std::filesystem::current_path(folder.toStdString(), ec);
-  p.Repertoire_Courant = folder.toStdString();
+  std::filesystem::current_path(pathBytes(folder), ec);
+  p.Repertoire_Courant = pathBytes(folder);
   main_.setCaption(projectCaption(path));
   if (record) recordInHistory();
   main_.action("Enregistrer_Projet")->setEnabled(true);
@@ -239,6 +262,11 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
     if (afficheModule) afficheModule(static_cast<int>(id));
   s.unload("Form9");
   if (main_.actualise3D) main_.actualise3D(true);
+  // A name that is not UTF-8 opens, saves and is recorded under its bytes; what cannot take it
+  // is said now.
+  if (!isValidUtf8(p.Chemin_Projet))
+    s.dialogs().message(&main_, pathShown(p.Chemin_Projet) + "\n\n" + s.TabERR(kMessageNomNonUtf8), s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Information);
   if (report.partial || report.outOfStep) {
     QString text = report.partial ? QString::fromUtf8(kPartlyReadOpened) : s.TabERR(kMessageBaseDecalee);
     for (const ReadNote& note : report.notes) text += "\n- " + q(note.text);

@@ -58,6 +58,9 @@ class ProjectCommands : public QObject {
   // holds it already).
   bool takeLockToOpen(const QString& path, ProjectLock& lock);
   bool holdsLockOf(const QString& path) const;
+  // After an open dialog was cancelled: the projects of the folder it showed that it could not
+  // list (names that are not UTF-8), said with how to open them.
+  void tellProjectsNotListed(const QString& folder);
 
   MDIForm1& main_;
   app::HistoryKeeper history_;

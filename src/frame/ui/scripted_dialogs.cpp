@@ -1,5 +1,7 @@
 #include "frame/ui/scripted_dialogs.h"
 
+#include <QFileInfo>
+
 namespace gelva {
 
 namespace {
@@ -25,6 +27,12 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString& title,
   fileFilters << filter;
   initialPaths << initialPath;
   return next(files, std::optional<QString>{});
+}
+
+QString ScriptedDialogs::lastFileDialogFolder() const {
+  if (!lastFolder.isEmpty() || initialPaths.isEmpty()) return lastFolder;
+  const QFileInfo offered(initialPaths.last());
+  return offered.isDir() ? offered.absoluteFilePath() : offered.absolutePath();
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString& filter,

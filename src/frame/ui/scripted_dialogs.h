@@ -36,10 +36,13 @@ class ScriptedDialogs : public DialogServices {
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
+  // `lastFolder` when set, else the folder of the path the last file dialog offered.
+  QString lastFileDialogFolder() const override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
   bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
   QStringList initialPaths;  // the path each file dialog offered
+  QString lastFolder;
   std::vector<ExistingFile> saveExisting;  // what each save dialog was to do with an existing file
 };
 

@@ -58,7 +58,7 @@ class Session {
   QString Nom_Produit = "GELVA";
   QString Libelle_Version = "v2.0.2 du 07/11/2005";
   QString Dossier_Langue;          // heading-template folder under modules/
-  QStringList arguments;           // command line, less the program itself
+  QStringList arguments;           // command line, less the program itself; bytes kept (pathText)
   // The project path the command line names; empty when none.
   QString commandLineProject() const;
 

@@ -158,6 +158,7 @@ void Form50::transfere(const QLabel* valeur) {
     s.dialogs().message(this, s.TabTXT(kTexteRefus), s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
+  if (!cibleOuverte(cible_, this)) return;
   cible_.ecrit(texte);
   s.unload(objectName());
 }

@@ -283,6 +283,7 @@ void Form51::transfere(const QLabel* valeur) {
     s.dialogs().message(this, s.TabTXT(kTexteSansQs), s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
+  if (!cibleOuverte(cible_, this)) return;
   cible_.ecrit(texte);
   s.unload(objectName());
 }
