@@ -531,13 +531,14 @@ class Form22Test : public QObject {
     QCOMPARE(chooser->Combo1->itemText(1), QString("Argile grise"));
     QCOMPARE(chooser->Combo1->currentIndex(), 0);
 
-    // The calling window closed meanwhile: nothing is written, nothing breaks.
+    // The calling window closed meanwhile: said, nothing is written, nothing breaks.
     chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);
     chooser->Combo1->setCurrentIndex(1);
     sartovine.reset();
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     settle();
-    QVERIFY(!Form39::loaded());
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(kMessageCibleFermee));
+    QCOMPARE(Form39::loaded(), chooser);
 
     // JORAVEN opens a fresh chooser, whatever was selected in the open one.
     auto joraven = registerGrid(soildb::kJoraven, 1);

@@ -121,6 +121,7 @@ class Form49AssistantsTest : public QObject {
       dialogs_->messages.clear();
       QWidget* assistant = c.opens(open());
       QVERIFY2(assistant, c.what);
+      const QString name = assistant->objectName();
       s().moduleWindows().unload(8);
       settle();
       QVERIFY(!Form49::loaded());
@@ -128,7 +129,7 @@ class Form49AssistantsTest : public QObject {
       settle();
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       QCOMPARE(dialogs_->messages[0].text, s().TabERR(kMessageCibleFermee));
-      QVERIFY(s().window(assistant->objectName()));
+      QVERIFY(s().window(name));
 
       Form49* w = open();
       QVERIFY(w);
@@ -137,7 +138,7 @@ class Form49AssistantsTest : public QObject {
       QTest::mouseClick(assistant->findChild<QPushButton*>(c.transfer), Qt::LeftButton);
       settle();
       QVERIFY(!cell(w->Grid1, 2, c.column).isEmpty());
-      QVERIFY(!s().window(assistant->objectName()));
+      QVERIFY(!s().window(name));
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       s().moduleWindows().unload(8);
       settle();
