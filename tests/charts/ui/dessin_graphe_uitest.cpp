@@ -303,6 +303,91 @@ class DessinGrapheTest : public QObject {
       QCOMPARE(reddish(at(8, 8)), !s.on28);
     }
   }
+
+  // A curve of many short steps keeps its line style along its whole length, on screen and on a
+  // page: solid, dashed and dotted give three different pictures, and the dashes leave gaps in
+  // the line they draw.
+  void lineStylesRunAlongTheWholeCurve() {
+    ModeleGraphe g = diagonal();
+    DonneesGraphe flat;
+    for (int i = 0; i <= 200; ++i) flat.push_back({i / 20.0, 5.0});
+    int16_t serie = 0;
+    Affecte_Donnees(g, flat, serie);
+    g.serie(1)->largeurTrait = 30;  // two pixels
+    for (const double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      const QRectF target(0, 0, 420 * scale, 320 * scale);
+      QList<QImage> pictures;
+      QList<int> inked;
+      for (const int style : {1, 2, 3}) {
+        g.serie(1)->styleTrait = style;
+        QImage picture;
+        if (dpi == 96) {
+          VueGraphe vue;
+          vue.resize(420, 320);
+          vue.modele() = g;
+          vue.redessine();
+          picture = vue.grab().toImage();
+        } else {
+          picture = QImage(target.size().toSize(), QImage::Format_RGB32);
+          picture.setDotsPerMeterX(qRound(dpi / 0.0254));
+          picture.setDotsPerMeterY(qRound(dpi / 0.0254));
+          picture.fill(Qt::white);
+          QPainter p(&picture);
+          dessineGraphe(p, target, g);
+        }
+        // The red pixels along the line, from a tenth to nine tenths of it.
+        const QPoint a = pixelOf(g, target, dpi, 1, 5), b = pixelOf(g, target, dpi, 9, 5);
+        int red = 0;
+        for (int x = a.x(); x <= b.x(); ++x)
+          red += reddish(picture.pixel(x, a.y() - 1)) || reddish(picture.pixel(x, a.y())) ||
+                         reddish(picture.pixel(x, a.y() + 1))
+                     ? 1
+                     : 0;
+        pictures << picture;
+        inked << red * 100 / (b.x() - a.x() + 1);
+      }
+      const QString at = QString("dpi %1: %2 %3 %4 %").arg(dpi).arg(inked[0]).arg(inked[1]).arg(inked[2]);
+      QVERIFY2(pictures[0] != pictures[1] && pictures[1] != pictures[2] && pictures[0] != pictures[2], qPrintable(at));
+      QVERIFY2(inked[0] > 95 && inked[1] < 85 && inked[2] < 70 && inked[1] > 20 && inked[2] > 10, qPrintable(at));
+    }
+  }
+
+  // A curve of one point shows its marker, on screen and on a page, markers on or off.
+  void aSinglePointShowsItsMarker() {
+    for (const bool markers : {false, true}) {
+      ModeleGraphe g;
+      Init_Graphique(g, 16, "", "", "", false, 1);
+      int16_t serie = 0;
+      Affecte_Donnees(g, {{250.0, -5.0}}, serie, markers);
+      Couleur_Courbe(g, 1, RGB(255, 0, 0));
+      for (const double dpi : {96.0, 600.0}) {
+        const double scale = dpi / 96.0;
+        const QRectF target(0, 0, 300 * scale, 400 * scale);
+        QImage picture;
+        if (dpi == 96) {
+          VueGraphe vue;
+          vue.resize(300, 400);
+          vue.modele() = g;
+          vue.redessine();
+          picture = vue.grab().toImage();
+        } else {
+          picture = QImage(target.size().toSize(), QImage::Format_RGB32);
+          picture.setDotsPerMeterX(qRound(dpi / 0.0254));
+          picture.setDotsPerMeterY(qRound(dpi / 0.0254));
+          picture.fill(Qt::white);
+          QPainter p(&picture);
+          dessineGraphe(p, target, g);
+        }
+        const QPoint point = pixelOf(g, target, dpi, 250, -5);
+        int red = 0;
+        const int around = qRound(4 * scale);
+        for (int y = point.y() - around; y <= point.y() + around; ++y)
+          for (int x = point.x() - around; x <= point.x() + around; ++x) red += reddish(picture.pixel(x, y)) ? 1 : 0;
+        QVERIFY2(red >= 4 * scale, qPrintable(QString("markers %1, dpi %2: %3").arg(markers).arg(dpi).arg(red)));
+      }
+    }
+  }
 };
 
 QTEST_MAIN(DessinGrapheTest)
