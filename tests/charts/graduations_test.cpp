@@ -101,7 +101,9 @@ TEST(AxisTicks, AnyTypedScaleEndsWithFewIncreasingTicks) {
       const Graduations g = graduationsAxe({}, c.scale, length, true);
       EXPECT_LE(g.valeurs.size(), 201u) << c.name;
       EXPECT_EQ(g.valeurs.size(), g.textes.size()) << c.name;
-      if (c.ticks) EXPECT_EQ(g.valeurs.size(), c.ticks) << c.name;
+      if (c.ticks) {
+        EXPECT_EQ(g.valeurs.size(), c.ticks) << c.name;
+      }
       EXPECT_TRUE(std::is_sorted(g.valeurs.begin(), g.valeurs.end(), std::less_equal<>())) << c.name;
       EXPECT_TRUE(std::adjacent_find(g.valeurs.begin(), g.valeurs.end()) == g.valeurs.end()) << c.name;
     }
@@ -132,7 +134,9 @@ TEST(AxisTicks, AnAxisFromTheDataEndsOnATick) {
     EXPECT_GE(g.echelle.maximum, c.scale.maximum) << c.name;
     EXPECT_LE(g.echelle.minimum, c.scale.minimum) << c.name;
     EXPECT_DOUBLE_EQ((g.echelle.maximum - g.echelle.minimum) / g.echelle.divisionsPrincipales, g.pas) << c.name;
-    if (!c.labels.empty()) EXPECT_EQ(g.textes, c.labels) << c.name;
+    if (!c.labels.empty()) {
+      EXPECT_EQ(g.textes, c.labels) << c.name;
+    }
   }
   // A typed scale keeps the bounds it was given.
   const Graduations typed = graduationsAxe({}, manual(0, 1.4e7, 14), 120, true);
@@ -147,8 +151,9 @@ TEST(AxisTicks, ScreenAndPageWriteATickAlike) {
     const Graduations screen = graduationsAxe({}, scale, 290, true), page = graduationsAxe({}, scale, 110, true);
     for (size_t i = 0; i < page.valeurs.size(); ++i) {
       const auto at = std::find(screen.valeurs.begin(), screen.valeurs.end(), page.valeurs[i]);
-      if (at != screen.valeurs.end())
+      if (at != screen.valeurs.end()) {
         EXPECT_EQ(screen.textes[static_cast<size_t>(at - screen.valeurs.begin())], page.textes[i]);
+      }
     }
   }
   const Echelle rotations = echelleAutomatique(-9.3e-5, 9.3e-5);

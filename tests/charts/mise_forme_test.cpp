@@ -312,16 +312,17 @@ TEST(ChartFormatting, AxisPagesShowTheStepDrawn) {
   ModeleGraphe g;
   Init_Graphique(g, 16, "", "Ql (kN)", "Cote (m)", false, 1, 0.92f);
   int16_t serie = 0;
-  Affecte_Donnees(g, {{1e7, -1.0}, {1.2e7, -6.0}, {1.4e7, -12.0}}, serie);
+  Affecte_Donnees(g, {{100.0, -1.0}, {120.0, -6.0}, {140.0, -12.0}}, serie);
   g.axes[kAxeX].echelle = echelleDepuisZero(g.echelleTracee(kAxeX));  // the results window's axis rule
-  const Disposition before = disposition(g, 170, 500);
+  const Disposition before = disposition(g, 110, 500);
   ChampsMiseForme c = chargeMiseForme(g, 6, 0, {before.echelleX, before.echelleY});
   EXPECT_EQ(c.axeX.minimum, "0");
-  EXPECT_EQ(Val(c.axeX.maximum), before.graduationsX.valeurs.back());
-  EXPECT_GE(Val(c.axeX.maximum), 1.4e7);
-  EXPECT_EQ(Val(c.axeX.principale), static_cast<double>(before.graduationsX.valeurs.size() - 1));
+  EXPECT_EQ(gelva::Val(c.axeX.maximum), before.graduationsX.valeurs.back());
+  EXPECT_GE(gelva::Val(c.axeX.maximum), 140.0);
+  EXPECT_LT(before.graduationsX.pas, 140.0);
+  EXPECT_EQ(gelva::Val(c.axeX.principale), static_cast<double>(before.graduationsX.valeurs.size() - 1));
   ASSERT_TRUE(ok(c, g).appliquee);
-  const Disposition after = disposition(g, 170, 500);
+  const Disposition after = disposition(g, 110, 500);
   EXPECT_EQ(after.graduationsX.valeurs, before.graduationsX.valeurs);
   EXPECT_EQ(after.graduationsY.valeurs, before.graduationsY.valeurs);
 }

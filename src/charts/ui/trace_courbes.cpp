@@ -1,8 +1,18 @@
 #include "charts/ui/trace_courbes.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace gelva {
+
+namespace {
+
+// On screen a pen of a few pixels is drawn as one-pixel lines side by side, each the whole
+// curve with the pattern scaled to the width: the painter draws those far faster than it
+// outlines a wide polyline, and the pattern still runs along the whole curve.
+constexpr double kLargeurTraitsFins = 4;
+
+}  // namespace
 
 TraceCourbes::TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes)
     : zone_(zone), courbes_(std::move(courbes)) {}
@@ -12,8 +22,26 @@ void TraceCourbes::dessine(QPainter& painter) const {
   painter.setClipRect(zone_, Qt::IntersectClip);
   painter.setBrush(Qt::NoBrush);
   for (const Courbe& c : courbes_) {
-    painter.setPen(c.pen);
-    painter.drawPolyline(c.points);
+    const double largeur = c.pen.widthF();
+    if (c.pen.isCosmetic() && largeur > 1 && largeur <= kLargeurTraitsFins && c.pen.style() != Qt::NoPen) {
+      QPen fin = c.pen;
+      fin.setWidthF(1);
+      if (c.pen.style() != Qt::SolidLine) {
+        QList<qreal> motif = c.pen.dashPattern();
+        for (qreal& m : motif) m *= largeur;
+        fin.setDashPattern(motif);
+      }
+      painter.setPen(fin);
+      // Side by side across and down: as wide as the pen whichever way the curve runs.
+      const int n = static_cast<int>(std::lround(largeur));
+      for (int i = 0; i < n; ++i) {
+        painter.drawPolyline(c.points.translated(i, 0));
+        if (i > 0) painter.drawPolyline(c.points.translated(0, i));
+      }
+    } else {
+      painter.setPen(c.pen);
+      painter.drawPolyline(c.points);
+    }
     if (c.marque.isNull()) continue;
     const QSizeF taille = c.marque.deviceIndependentSize();
     const QPointF coin(taille.width() / 2, taille.height() / 2);
