@@ -67,6 +67,7 @@ constexpr struct {
 
 // Tabs 0 and 1 hold the grid and the listing; the charts and their controls stand on the others.
 constexpr int kPremierOngletGraphes = 2;
+constexpr int kOngletCinqGraphes = 6;
 
 // The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
 bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
@@ -317,17 +318,19 @@ void Form10::redessineDonnees(const std::function<void()>& draw) {
 }
 
 void Form10::regleAxes() {
-  const int tab = sstab1_->currentIndex();
-  for (const auto& c : kCharts) {
-    if (c.tab != tab || keepsItsScale(c.name)) continue;
-    VueGraphe* v = charts_.at(c.name);
-    charts::ModeleGraphe& g = v->modele();
-    charts::Echelle scale = g.echelleTracee(charts::kAxeX);
-    // The labels keep the chart's own form: round ticks, plain within a legible range.
-    const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(c.name) == "MSChart8");
-    if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
-    v->redessine();
-  }
+  for (const auto& c : kCharts)
+    if (c.tab == sstab1_->currentIndex()) regleAxe(c.name);
+}
+
+void Form10::regleAxe(const char* name) {
+  if (keepsItsScale(name)) return;
+  VueGraphe* v = charts_.at(name);
+  charts::ModeleGraphe& g = v->modele();
+  charts::Echelle scale = g.echelleTracee(charts::kAxeX);
+  // The labels keep the chart's own form: round ticks, plain within a legible range.
+  const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(name) == "MSChart8");
+  if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
+  v->redessine();
 }
 
 namespace {
@@ -715,6 +718,9 @@ printing::GridTexts Form10::gridTexts(int table) const {
 printing::PrintableChart* Form10::chart(const QString& name) {
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
+  // The five charts print as their tab lays them out, shown or not.
+  for (const auto& c : kCharts)
+    if (c.tab == kOngletCinqGraphes && name == c.name) regleAxe(c.name);
   auto& p = printables_[name];
   if (!p) p = std::make_unique<printing::PrintableChartView>(name.toStdString(), *v);
   return p.get();

@@ -148,6 +148,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
 
   // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
+  // The same for one chart.
+  void regleAxe(const char* name);
   // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis
   // rule had fixed on the data drawn before, is automatic once more, and the rule runs again.
   void redessineDonnees(const std::function<void()>& draw);
