@@ -180,9 +180,11 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
                                          : hauteur + kEcartVertical);
     }
     g = std::move(essai_g);
-    // Bounds that follow the step keep two ticks however short the axis: a longer step would
-    // only squeeze the data into a corner.
-    if (g.valeurs.size() <= (auPas ? 2u : 1u) || !(longueur > 0) || pas / etendue * longueur >= place) break;
+    // Bounds that follow the step stop at a step as long as their extent however short the
+    // axis: a longer step would only squeeze the data into a corner.
+    if (g.valeurs.size() <= (auPas ? 2u : 1u) || (auPas && pas >= e.maximum - e.minimum) || !(longueur > 0) ||
+        pas / etendue * longueur >= place)
+      break;
   }
   // The divisions of the step drawn: a scale given them draws that step again.
   if (g.pas > 0 && g.valeurs.size() >= 2)
