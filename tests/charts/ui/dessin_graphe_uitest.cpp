@@ -91,6 +91,26 @@ QPoint pixelOf(const ModeleGraphe& g, const QRectF& target, double dpi, double x
   return QPoint(qRound(target.x() + d.px(x) / f), qRound(target.y() + d.py(y) / f));
 }
 
+// The chart `size` pixels large at 96 dpi: on screen by its view at 96 dpi, else on a white page
+// of that resolution.
+QImage drawn(const ModeleGraphe& g, QSize size, double dpi) {
+  if (dpi == 96) {
+    VueGraphe vue;
+    vue.resize(size);
+    vue.modele() = g;
+    vue.redessine();
+    return vue.grab().toImage();
+  }
+  const double scale = dpi / 96.0;
+  QImage page(qRound(size.width() * scale), qRound(size.height() * scale), QImage::Format_RGB32);
+  page.setDotsPerMeterX(qRound(dpi / 0.0254));
+  page.setDotsPerMeterY(qRound(dpi / 0.0254));
+  page.fill(Qt::white);
+  QPainter p(&page);
+  dessineGraphe(p, QRectF(0, 0, page.width(), page.height()), g);
+  return page;
+}
+
 }  // namespace
 
 class DessinGrapheTest : public QObject {
@@ -321,21 +341,7 @@ class DessinGrapheTest : public QObject {
       QList<int> inked;
       for (const int style : {1, 2, 3}) {
         g.serie(1)->styleTrait = style;
-        QImage picture;
-        if (dpi == 96) {
-          VueGraphe vue;
-          vue.resize(420, 320);
-          vue.modele() = g;
-          vue.redessine();
-          picture = vue.grab().toImage();
-        } else {
-          picture = QImage(target.size().toSize(), QImage::Format_RGB32);
-          picture.setDotsPerMeterX(qRound(dpi / 0.0254));
-          picture.setDotsPerMeterY(qRound(dpi / 0.0254));
-          picture.fill(Qt::white);
-          QPainter p(&picture);
-          dessineGraphe(p, target, g);
-        }
+        const QImage picture = drawn(g, QSize(420, 320), dpi);
         // The red pixels along the line, from a tenth to nine tenths of it.
         const QPoint a = pixelOf(g, target, dpi, 1, 5), b = pixelOf(g, target, dpi, 9, 5);
         int red = 0;
@@ -364,21 +370,7 @@ class DessinGrapheTest : public QObject {
       for (const double dpi : {96.0, 600.0}) {
         const double scale = dpi / 96.0;
         const QRectF target(0, 0, 300 * scale, 400 * scale);
-        QImage picture;
-        if (dpi == 96) {
-          VueGraphe vue;
-          vue.resize(300, 400);
-          vue.modele() = g;
-          vue.redessine();
-          picture = vue.grab().toImage();
-        } else {
-          picture = QImage(target.size().toSize(), QImage::Format_RGB32);
-          picture.setDotsPerMeterX(qRound(dpi / 0.0254));
-          picture.setDotsPerMeterY(qRound(dpi / 0.0254));
-          picture.fill(Qt::white);
-          QPainter p(&picture);
-          dessineGraphe(p, target, g);
-        }
+        const QImage picture = drawn(g, QSize(300, 400), dpi);
         const QPoint point = pixelOf(g, target, dpi, 250, -5);
         int red = 0;
         const int around = qRound(4 * scale);
