@@ -60,9 +60,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress;
   // 214 to 216 a project open in another copy and files changed
   // by another program; 217 validation pairs whose report or marked copy would replace a file
-  // the tool did not write, 218 the files a promotion made the references; 219 a value for a
-  // window closed meanwhile; 220 and 221 project names that are not UTF-8. Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
-  // SARTOVINE beam, 1052 is the QUENDRA window's caption. Every entry has its line.
+  // the tool did not write; 218 a calculation ended by the emergency stop; 219 the files a
+  // promotion made the references; 220 a value for a window closed meanwhile; 221 and 222
+  // project names that are not UTF-8. Text 1050 names a curve of the load-combination chart,
+  // 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA window's caption. Every entry
+  // has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

@@ -10,7 +10,7 @@ inline constexpr int kMessageBaseDecalee = 196;        // a save of the project 
 inline constexpr int kMessageProjetOuvertAilleurs = 214;  // open by another copy (%1): open anyway?
 inline constexpr int kMessageDetenteur = 215;          // user %1, machine %2, process %3
 inline constexpr int kMessageModifieAilleurs = 216;    // changed by another program: replace it?
-inline constexpr int kMessageNomNonUtf8 = 220;         // a project path that is not UTF-8: no solver takes it
-inline constexpr int kMessageProjetsNonMontres = 221;  // projects the open dialog cannot show
+inline constexpr int kMessageNomNonUtf8 = 221;         // a project path that is not UTF-8: no solver takes it
+inline constexpr int kMessageProjetsNonMontres = 222;  // projects the open dialog cannot show
 
 }  // namespace gelva

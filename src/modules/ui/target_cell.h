@@ -11,7 +11,7 @@
 namespace gelva {
 
 // The window that was to receive a value is closed: nothing was written.
-inline constexpr int kMessageCibleFermee = 219;
+inline constexpr int kMessageCibleFermee = 220;
 
 struct CelluleCible {
   QPointer<QTableWidget> grille;

@@ -12,6 +12,6 @@ inline constexpr int kMessageFichiersNonDeplaces = 201;
 // not write.
 inline constexpr int kMessageCopieMarqueeRefusee = 217;
 // The result files a promotion made the references.
-inline constexpr int kMessageFichiersPromus = 218;
+inline constexpr int kMessageFichiersPromus = 219;
 
 }  // namespace gelva::validation
