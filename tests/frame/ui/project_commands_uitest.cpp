@@ -231,6 +231,7 @@ class ProjectCommandsTest : public QObject {
     };
     for (const auto& c : cases) {
       const QString label = QString("%1, answer %2, %3").arg(c.command).arg(int(c.answer)).arg(c.named);
+      projet().Commentaire1.clear();
       dialogs_->files.push_back(projects("Garde.gvx"));
       QVERIFY(commands()->Enregistrer_Projet_Sous());
       if (!c.named) {
