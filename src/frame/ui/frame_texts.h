@@ -10,10 +10,10 @@ inline constexpr int kMessageBaseDecalee = 196;        // a save of the project 
 inline constexpr int kMessageProjetOuvertAilleurs = 214;  // open by another copy (%1): open anyway?
 inline constexpr int kMessageDetenteur = 215;          // user %1, machine %2, process %3
 inline constexpr int kMessageModifieAilleurs = 216;    // changed by another program: replace it?
-inline constexpr int kMessageEnregistrerSurDetenu = 218;  // save as over a project another copy has open (%1)
-inline constexpr int kMessageDossierSansVerrou = 219;    // no lock in the project's folder: saves will fail
-inline constexpr int kMessageModifiesAilleurs = 220;     // 216 for two files
-inline constexpr int kMessageVerrouRepris = 221;         // lock taken over from another machine's copy (%1)
-inline constexpr int kMessageNouvelleVersionLaissee = 222;  // %1 left by a stopped save, new version of %2
+inline constexpr int kMessageEnregistrerSurDetenu = 219;  // save as over a project another copy has open (%1)
+inline constexpr int kMessageDossierSansVerrou = 220;    // no lock in the project's folder: saves will fail
+inline constexpr int kMessageModifiesAilleurs = 221;     // 216 for two files
+inline constexpr int kMessageVerrouRepris = 222;         // lock taken over from another machine's copy (%1)
+inline constexpr int kMessageNouvelleVersionLaissee = 223;  // %1 left by a stopped save, new version of %2
 
 }  // namespace gelva
