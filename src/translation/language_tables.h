@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1052;    // TabTXT 0..1052
-  static constexpr int kLastMessage = 222;  // TabERR 0..222
+  static constexpr int kLastMessage = 227;  // TabERR 0..227
 
   LanguageTables();
 

@@ -62,7 +62,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // by another program; 217 validation pairs whose report or marked copy would replace a file
   // the tool did not write; 218 a calculation ended by the emergency stop; 219 the files a
   // promotion made the references; 220 a value for a window closed meanwhile; 221 and 222
-  // project names that are not UTF-8. Text 1050 names a curve of the load-combination chart,
+  // project names that are not UTF-8; 223 to 227 a save over a project another copy holds, a
+  // folder where no lock can be made, files changed by another program, a lock taken over from
+  // another machine and the new file an interrupted save left. Text 1050 names a curve of the load-combination chart,
   // 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA window's caption. Every entry
   // has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;

@@ -340,8 +340,11 @@ void MDIForm1::fillWindowList() {
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
   Session& s = Session::instance();
+  // Nothing to lose: nothing to ask.
+  const bool ask = !holdsUnsavedWork || holdsUnsavedWork();
   const MsgAnswer answer =
-      s.dialogs().message(this, s.TabERR(157), s.TabTXT(1), MsgButtons::YesNoCancel, MsgIcon::Question);
+      ask ? s.dialogs().message(this, s.TabERR(157), s.TabTXT(1), MsgButtons::YesNoCancel, MsgIcon::Question)
+          : MsgAnswer::No;
   bool end = answer == MsgAnswer::No;
   // Yes ends the program only once the project is saved, under its name as the tool bar's save
   // does: a cancelled or failed save keeps it.

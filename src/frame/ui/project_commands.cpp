@@ -55,6 +55,11 @@ struct ProjectPaths {
 // Text that no language entry holds.
 const char* const kPartlyReadOpened = "Le projet n'a pas pu être lu entièrement :";
 
+// Who holds a project: user, machine and process.
+QString holderText(const LockHolder& h) {
+  return Session::instance().TabERR(kMessageDetenteur).arg(q(h.user), q(h.host), QString::number(h.pid));
+}
+
 }  // namespace
 
 ProjectCommands::ProjectCommands(MDIForm1& main)
@@ -71,6 +76,14 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.startWithProject = [this](const QString& path) {
     openProject(path, qPath(folderOf(pathBytes(path))));
   };
+  main.holdsUnsavedWork = [] {
+    Session& s = Session::instance();
+    s.moduleWindows().storeOnScreen();
+    return hasUnsavedChanges(s.projet);
+  };
+  main.projectSaved = [this] { lockAfterSave(qPath(Session::instance().projet.Chemin_Projet)); };
+  // Nothing typed yet: nothing to save.
+  markSaved(Session::instance().projet);
   refreshHistory();
   // The project is closed with the program: its lock goes.
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { lock_.release(); });
@@ -83,18 +96,47 @@ bool ProjectCommands::holdsLockOf(const QString& path) const {
   return file == lock_.file() || std::filesystem::equivalent(file, lock_.file(), ec);
 }
 
-bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock) {
+bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock, std::optional<LockHolder>& beside) {
+  beside.reset();
   if (holdsLockOf(path)) return true;
   std::optional<LockHolder> holder;
   lock = ProjectLock::take(pathBytes(path), lockToken_, &holder);
   if (!holder) return true;
   Session& s = Session::instance();
-  const QString who = s.TabERR(kMessageDetenteur)
-                          .arg(QString::fromStdString(holder->user), QString::fromStdString(holder->host),
-                               QString::number(holder->pid));
-  return s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(who),
-                             s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
-                             MsgAnswer::No) == MsgAnswer::Yes;
+  if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(holderText(*holder)),
+                          s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    return false;
+  beside = holder;
+  return true;
+}
+
+bool ProjectCommands::mayWriteOver(const QString& path) {
+  const std::optional<LockHolder> holder =
+      holdsLockOf(path) ? std::nullopt : otherHolder(pathBytes(path), lockToken_);
+  if (!holder) return mayReplace(&main_, path);
+  Session& s = Session::instance();
+  if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageEnregistrerSurDetenu).arg(holderText(*holder)),
+                          s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    return false;
+  if (!holder->onThisMachine()) remote_ = RemoteHolder{path, *holder};
+  return true;
+}
+
+void ProjectCommands::lockAfterSave(const QString& path) {
+  if (path.isEmpty() || holdsLockOf(path)) return;
+  std::optional<LockHolder> giveUp;
+  if (remote_ && remote_->path == path) giveUp = remote_->holder;
+  std::error_code ec;
+  const std::optional<LockHolder> before = readLock(lockFileOf(std::filesystem::absolute(pathBytes(path), ec)));
+  ProjectLock lock = ProjectLock::take(pathBytes(path), lockToken_, nullptr, giveUp ? &*giveUp : nullptr);
+  const bool tookOver = lock.held() && giveUp && before && before->token == giveUp->token;
+  // A project left for another name gives up its lock only now, once saved under the new one.
+  lock_ = std::move(lock);
+  if (lock_.held()) remote_.reset();
+  if (!tookOver) return;
+  Session& s = Session::instance();
+  s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageVerrouRepris).arg(holderText(*giveUp)),
+                      s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void ProjectCommands::refreshHistory() {
@@ -122,7 +164,7 @@ std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   if (!chosen) return std::nullopt;
   s.Nom_Fichier_Dialogue = *chosen;
   const QString path = underline ? qPath(projectFileName(pathBytes(*chosen))) : *chosen;
-  if (!mayReplace(&main_, path)) return std::nullopt;
+  if (!mayWriteOver(path)) return std::nullopt;
   return path;
 }
 
@@ -147,8 +189,8 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   main_.action("Enregistrer_Projet")->setEnabled(true);
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
-  // The project now open is the one under the new name: its lock, when no other copy has it.
-  if (!holdsLockOf(path)) lock_ = ProjectLock::take(pathBytes(path), lockToken_);
+  // The project now open is the one under the new name.
+  lockAfterSave(path);
   return true;
 }
 
@@ -161,9 +203,7 @@ SaveOutcome ProjectCommands::saveAs() {
 bool ProjectCommands::Enregistrer_Projet_Sous() { return saveAs() == SaveOutcome::Saved; }
 
 bool ProjectCommands::enregistre() {
-  const bool named = !q(Session::instance().projet.Chemin_Projet).trimmed().isEmpty();
-  if (named && main_.action("Enregistrer_Projet")->isEnabled()) return Enregistrer_Projet_Click();
-  return Enregistrer_Projet_Sous();
+  return saveFirst([this] { return Enregistrer_Projet_Sous(); });
 }
 
 bool ProjectCommands::Enregistrer_Projet_Click() {
@@ -178,17 +218,30 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     return false;
   }
   main_.setCaption(projectCaption(qPath(p.Chemin_Projet)));
+  lockAfterSave(qPath(p.Chemin_Projet));
   return true;
 }
 
+bool ProjectCommands::saveFirst(const std::function<bool()>& dialog) {
+  const bool named = !q(Session::instance().projet.Chemin_Projet).trimmed().isEmpty();
+  return named && main_.action("Enregistrer_Projet")->isEnabled() ? Enregistrer_Projet_Click() : dialog();
+}
+
 bool ProjectCommands::offerToSave() {
-  Session& s = Session::instance();
   if (!main_.projectOpen()) return true;
-  if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Question,
-                          MsgAnswer::No) != MsgAnswer::Yes)
-    return true;
-  auto path = askSavePath(false);
-  return path && saveTo(*path, false, false);
+  // One Enter keeps everything as it is: the project is not left before the user says so.
+  switch (askSaveFirst(&main_, Session::instance().TabTXT(902), {}, MsgAnswer::Cancel)) {
+    case SaveFirst::GiveUp:
+      return false;
+    case SaveFirst::DontSave:
+      return true;
+    case SaveFirst::Save:
+      break;
+  }
+  return saveFirst([this] {
+    auto path = askSavePath(false);
+    return path && saveTo(*path, false, false);
+  });
 }
 
 void ProjectCommands::Ouvrir_Projet_Click() {
@@ -232,7 +285,8 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   Projet& p = s.projet;
   // Another copy that has it open is named first: "Non" opens nothing.
   ProjectLock lock;
-  if (!takeLockToOpen(path, lock)) return false;
+  std::optional<LockHolder> beside;
+  if (!takeLockToOpen(path, lock, beside)) return false;
   const bool keepsLock = holdsLockOf(path);
   s.Ouverture_Projet_En_Cours = 1;
   // A file that cannot be read changes nothing: the current project and its windows stay.
@@ -251,6 +305,9 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   s.unload("Form10");  // the results shown belong to the project left
   s.Ouverture_Projet_En_Cours = 0;
   if (!keepsLock) lock_ = std::move(lock);
+  const bool unlockable = !keepsLock && lock_.refused();
+  remote_.reset();
+  if (beside && !beside->onThisMachine()) remote_ = RemoteHolder{path, *beside};
 
   std::error_code ec;
   std::filesystem::current_path(pathBytes(folder), ec);
@@ -270,6 +327,8 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   if (report.partial || report.outOfStep) {
     QString text = report.partial ? QString::fromUtf8(kPartlyReadOpened) : s.TabERR(kMessageBaseDecalee);
     for (const ReadNote& note : report.notes) text += "\n- " + q(note.text);
+    for (const OpeningReport::LeftOver& left : report.leftOver)
+      text += "\n\n" + s.TabERR(kMessageNouvelleVersionLaissee).arg(pathShown(left.written), pathShown(left.file));
     s.dialogs().message(&main_, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   } else if (!report.notes.empty()) {
     // Read whole, over what a block reader did not expect: said, nothing lost.
@@ -277,6 +336,10 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
     for (const ReadNote& note : report.notes) lines << q(note.text);
     s.dialogs().message(&main_, lines.join("\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   }
+  // Opened all the same: every save under this name will fail.
+  if (unlockable)
+    s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageDossierSansVerrou), s.messageTitle(), MsgButtons::Ok,
+                        MsgIcon::Exclamation);
   return true;
 }
 
@@ -288,7 +351,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save:
-      if (saveAs() != SaveOutcome::Saved) return;
+      if (!enregistre()) return;
       break;
     case SaveFirst::DontSave:
       break;
@@ -302,7 +365,9 @@ void ProjectCommands::Nouveau_Projet_Click() {
   p.resetModules();
   // The new project has no file yet: no later save may write it over the previous project.
   p.setPath(std::string());
+  markSaved(p);
   lock_.release();
+  remote_.reset();
   main_.action("Enregistrer_Projet")->setEnabled(false);
   main_.setCaption(s.TabTXT(kTexteProjet));
   Form30::load(true);

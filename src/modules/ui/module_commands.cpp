@@ -53,7 +53,7 @@ void ModuleCommands::Nouveau_Module() {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save:
-      if (!main_.Enregistrer_Projet_Sous || !main_.Enregistrer_Projet_Sous()) return;
+      if (!main_.enregistre || !main_.enregistre()) return;
       break;
     case SaveFirst::DontSave:
       break;
@@ -74,13 +74,13 @@ void ModuleCommands::Nouveau(int module) {
   Session& s = Session::instance();
   // The module is emptied after a save that was written (the project, or WINDAXEL's own data
   // file), or after No: Cancel, in the question or in the save dialog, keeps its data.
-  switch (askSaveFirst(&main_, withModule(kMessageEffacerModule, module))) {
+  switch (askSaveFirst(&main_, withModule(kMessageEffacerModule, module), s.messageTitle())) {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save: {
       const bool saved = module == moduleNumber(ModuleId::Windaxel)
                              ? Enregistrer(module)
-                             : main_.Enregistrer_Projet_Sous && main_.Enregistrer_Projet_Sous();
+                             : main_.enregistre && main_.enregistre();
       if (!saved) return;
       break;
     }

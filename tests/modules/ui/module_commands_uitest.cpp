@@ -339,6 +339,8 @@ class ModuleCommandsTest : public QObject {
       QVERIFY2(dialogs().messages[0].buttons == MsgButtons::YesNoCancel, c.name);
       const bool isNew = QString(c.command) == "Nouveau_WindAxel";
       if (isNew) QVERIFY2(dialogs().messages[0].text.contains("WINDAXEL"), c.name);
+      // A message of the table carries the messages' title; the project's question its own.
+      QCOMPARE(dialogs().messages[0].title, isNew ? s.messageTitle() : s.TabTXT(903));
       const bool wentOn = isNew ? section().presence() == 0 : s.isLoaded("Form9");
       QVERIFY2(wentOn == c.goesOn, c.name);
       QVERIFY2(saveEnabled() == !c.goesOn, c.name);
