@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1052;    // TabTXT 0..1052
-  static constexpr int kLastMessage = 217;  // TabERR 0..217
+  static constexpr int kLastText = 1053;    // TabTXT 0..1053
+  static constexpr int kLastMessage = 222;  // TabERR 0..222
 
   LanguageTables();
 

@@ -535,6 +535,34 @@ class Form49Test : public QObject {
     QVERIFY(!w->Command27->isEnabled());
   }
 
+  // Layer values typed without a name (the chooser gives it) are no layer: refused, the grid and
+  // the row named, their first value shown; "Calculer" on no layer at all writes and saves
+  // nothing and offers no result.
+  void valuesWithoutANameAndNoLayerAtAll() {
+    Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string projetAvant = ScratchProgramFolder::read(path("Quai.gvx").toStdString());
+    const DonneesWindaxel avant = donnees();
+    setRow(w->Grid1, 1, {"", "-20", "1500", "60", "1.1"});
+    setRow(w->Grid1, 2, {"", "", "", "", ""});
+    dialogs_->messages.clear();
+    QCOMPARE(w->Valider(), int(kValeurInvalide));
+    const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
+    QCOMPARE(messages(), QStringList{err(218) + grille + err(219) + "1"});
+    QCOMPARE(w->Grid1->currentRow(), 1);
+    QCOMPARE(w->Grid1->currentColumn(), 2);
+    QCOMPARE(donnees(), avant);
+
+    setRow(w->Grid1, 1, {"", "", "", "", ""});
+    dialogs_->messages.clear();
+    QVERIFY(!w->Command19_Click());
+    QCOMPARE(messages(), QStringList{err(222)});
+    QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
+    QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
+    QVERIFY(!w->Command27->isEnabled());
+  }
+
   // Cases in slots 9 and 7: the files are the core run's, headed with cases 1 and 3.
   void calculerWritesTheCoreRunsFiles() {
     Form49* w = sound();
