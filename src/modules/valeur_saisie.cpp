@@ -37,6 +37,12 @@ std::optional<MessageSaisie> messageValeur(DefautValeur defaut, const MessageSai
   return MessageSaisie{{kMessagePasUnNombre, {}}, {0, nom}};
 }
 
+std::vector<int> colonnes(int premiere, int derniere) {
+  std::vector<int> c;
+  for (int k = premiere; k <= derniere; ++k) c.push_back(k);
+  return c;
+}
+
 MessageSaisie messageCellule(DefautValeur defaut, const MessageSaisie& messageGrille, const std::string& nom) {
   MessageSaisie message = messageValeur(defaut, messageGrille, nom).value_or(MessageSaisie{});
   // The grid's own message says what is wrong, not where: the cell follows it.

@@ -31,6 +31,9 @@ inline constexpr int kMessageHorsLimites = 180;
 // limits, the shared message followed by `nom`. Nothing for a sound value.
 std::optional<MessageSaisie> messageValeur(DefautValeur defaut, const MessageSaisie& propre, const std::string& nom);
 
+// Columns (or rows) `premiere` to `derniere`, as the checks take them.
+std::vector<int> colonnes(int premiere, int derniere);
+
 // The message of a faulty cell named `nom` (its row and column): for an empty one the grid's own
 // message followed by the name, for any other fault the shared message naming it.
 MessageSaisie messageCellule(DefautValeur defaut, const MessageSaisie& messageGrille, const std::string& nom);
@@ -50,11 +53,11 @@ struct FauteCellule {
 std::optional<FauteCellule> premiereFauteCellule(const modules::GridTexts& grille, int lignes,
                                                  const std::vector<int>& colonnes, const MessageSaisie& messageGrille);
 
-// Values in a record the count leaves out, which no one would ever see stored: message 218, then
-// the grid's name and 219 (row) or 220 (column) with the record's number.
-inline constexpr int kMessageHorsCompte = 218;
-inline constexpr int kMessageHorsCompteLigne = 219;
-inline constexpr int kMessageHorsCompteColonne = 220;
+// Values in a record the count leaves out, which no one would ever see stored: message 219, then
+// the grid's name and 220 (row) or 221 (column) with the record's number.
+inline constexpr int kMessageHorsCompte = 219;
+inline constexpr int kMessageHorsCompteLigne = 220;
+inline constexpr int kMessageHorsCompteColonne = 221;
 
 // The first row after the `comptees` counted ones holding text in one of `colonnes`: the fault
 // names that row, its cell the first holding text.

@@ -83,9 +83,7 @@ ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(i
       }
     }
   // A row without a name is no layer: what it holds, hidden columns included, would vanish.
-  std::vector<int> colonnes;
-  for (int j = 1; j < kColonnesGrilleBase; ++j) colonnes.push_back(j);
-  if (const auto f = premiereLigneHorsCompte(grid, out.Nb_Sols_Saisis, colonnes)) {
+  if (const auto f = premiereLigneHorsCompte(grid, out.Nb_Sols_Saisis, colonnes(1, kColonnesGrilleBase - 1))) {
     out.Erreur_Saisie = kLigneHorsCompte;
     out.ligne = f->ligne;
     out.colonne = f->colonne;

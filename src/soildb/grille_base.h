@@ -26,7 +26,7 @@ enum CodeControleBase : int {
   kNomsEnDouble = 3,         // message 99
   kPasUnNombre = 4,          // message 179, a value that is not a number, named
   kHorsLimites = 5,          // message 180, a value beyond any foundation's, named
-  kLigneHorsCompte = 6,      // message 218, values in a row below the named ones, named
+  kLigneHorsCompte = 6,      // message 219, values in a row below the named ones, named
 };
 
 struct ControleBase {

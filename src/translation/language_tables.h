@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1053;    // TabTXT 0..1053
-  static constexpr int kLastMessage = 222;  // TabERR 0..222
+  static constexpr int kLastMessage = 223;  // TabERR 0..223
 
   LanguageTables();
 

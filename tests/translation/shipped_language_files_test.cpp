@@ -60,8 +60,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress;
   // 214 to 216 a project open in another copy and files changed
   // by another program; 217 validation pairs whose marked copy would replace another case's
-  // file; 218 to 220 a grid row or column holding values that its count leaves out, 221 a pile
-  // family that is neither 0 nor a letter, 222 a calculation without a soil layer. Text 1050
+  // file; 218 a run ended by the emergency stop; 219 to 221 a grid row or column holding values
+  // that its count leaves out, 222 a pile family that is neither 0 nor a letter, 223 a
+  // calculation without a soil layer. Text 1050
   // names a curve of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052
   // is the QUENDRA window's caption, 1053 the status hint of a cell filled by a chooser. Every
   // entry has its line.

@@ -47,11 +47,6 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int col
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-std::vector<int> colonnes(int premiere, int derniere) {
-  std::vector<int> c;
-  for (int k = premiere; k <= derniere; ++k) c.push_back(k);
-  return c;
-}
 
 bool entierDepuisUn(const std::string& s) {
   if (!isNumber(s)) return false;

@@ -139,9 +139,7 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
     return v;
   }
   // Values under the named layers would be dropped; the model's hidden column is not looked at.
-  std::vector<int> colonnes;
-  for (int c = 1; c <= derniereColonne(e.modele); ++c) colonnes.push_back(c);
-  if (auto f = premiereLigneHorsCompte(g.Grid1, v.couches, colonnes)) {
+  if (auto f = premiereLigneHorsCompte(g.Grid1, v.couches, colonnes(1, derniereColonne(e.modele)))) {
     v.code = kGrilleCouches;
     v.faute = std::move(f);
     return v;

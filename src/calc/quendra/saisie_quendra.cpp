@@ -22,11 +22,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 bool vide(const std::string& s) { return Trim(s).empty(); }
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-std::vector<int> colonnes(int premiere, int derniere) {
-  std::vector<int> c;
-  for (int k = premiere; k <= derniere; ++k) c.push_back(k);
-  return c;
-}
 
 MessageSaisie messageGrille(int code) { return {err(messageFauteGrille(code))}; }
 
@@ -154,7 +149,8 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
       }
       const DefautValeur defaut = c == kColonneFamille ? DefautValeur::Vide : defautValeur(t);
       if (defaut == DefautValeur::Aucun) continue;
-      return refuse(kGrilleProprietes, FauteCellule{r, c, defaut, messageCellule(defaut, messageGrille(kGrilleProprietes), nom)});
+      return refuse(kGrilleProprietes,
+                    FauteCellule{r, c, defaut, messageCellule(defaut, messageGrille(kGrilleProprietes), nom)});
     }
   if (auto f = premiereLigneHorsCompte(g.Grid2, n, colonnes(1, kColonneFamille))) return refuse(kGrilleProprietes, f);
 

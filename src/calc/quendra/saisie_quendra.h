@@ -71,7 +71,7 @@ int familleSaisie(const std::string& texte);
 // Any other would be stored as family 0 without a word.
 bool familleValide(const std::string& texte);
 // Message refusing any other family, followed by the cell's name.
-inline constexpr int kMessageFamilleInvalide = 221;
+inline constexpr int kMessageFamilleInvalide = 222;
 MessageSaisie messageFamilleInvalide(const std::string& nomCellule);
 // The highest family of Grid2's column 9 in rows 1..ligne - 1 (0 when none).
 int familleMax(const modules::GridTexts& grid2, int ligne);

@@ -30,11 +30,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-std::vector<int> colonnes(int premiere, int derniere) {
-  std::vector<int> c;
-  for (int k = premiere; k <= derniere; ++k) c.push_back(k);
-  return c;
-}
 
 // The first faulty cell of rows 1..rows and the given columns, said with the grid's message.
 std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, const std::vector<int>& cols, int code) {

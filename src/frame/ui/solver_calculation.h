@@ -30,7 +30,7 @@ enum class IssueCalcul {
 // Message of the table: the project never saved.
 inline constexpr int kMsgProjetNonEnregistre = 35;
 // Message of the table: a calculation without a soil layer.
-inline constexpr int kMsgSansCouche = 222;
+inline constexpr int kMsgSansCouche = 223;
 
 struct CalculSolveur {
   QWidget* fenetre = nullptr;  // parent of the messages

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "modules/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -264,7 +265,8 @@ class Form22Test : public QObject {
       dialogs_->messages.clear();
       QVERIFY2(!w->Valider(), c.what);
       QCOMPARE(messages().size(), 1);
-      QCOMPARE(messages()[0], err(218) + w->windowTitle() + err(219) + QString::number(c.row));
+      QCOMPARE(messages()[0],
+               err(kMessageHorsCompte) + w->windowTitle() + err(kMessageHorsCompteLigne) + QString::number(c.row));
       QVERIFY2(w->Grid1->currentRow() == c.row && w->Grid1->currentColumn() == c.shownCol, c.what);
       QCOMPARE(projet().Base.Nb_Sols, 1);
       QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));

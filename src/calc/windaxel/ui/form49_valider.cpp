@@ -59,7 +59,7 @@ int Form49::Valider() {
   // Values in a row without its layer's name would be dropped: the name comes from the chooser.
   const GridAdapterTexts cellules{g};
   auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
-  if (!faute) faute = premiereLigneHorsCompte(cellules, n, {1, 2, 3, 4, 5});
+  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5));
   if (faute) {
     showEntryMessages(this, {gridFaultMessage(Grid1, *faute)});
     SSTab1->setCurrentIndex(kOngletCouches);

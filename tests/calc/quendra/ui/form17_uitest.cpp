@@ -223,7 +223,7 @@ class Form17Test : public QObject {
     f32->Combo1->setEditText("1");
     clic(f32, "Command1");
     QCOMPARE(messages().size(), 1);
-    QCOMPARE(messages()[0], err(221) + "3 : " + GridAdapter(f->Grid2).TextMatrix(0, 9).simplified());
+    QCOMPARE(messages()[0], err(quendra::kMessageFamilleInvalide) + "3 : " + GridAdapter(f->Grid2).TextMatrix(0, 9).simplified());
     QCOMPARE(cell(f->Grid2, 3, 9), avant);
     QVERIFY(f32->isVisible());
     f32->Combo1->setCurrentIndex(2);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <variant>
 
+#include "frame/ui/solver_calculation.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -259,7 +260,7 @@ class FrmTarveloTest : public QObject {
     Session::instance().projet.setPath(projet.string());
     dialogs_->messages.clear();
     clic(w->Command10);
-    QCOMPARE(messages(), QStringList{Session::instance().TabERR(222)});
+    QCOMPARE(messages(), QStringList{Session::instance().TabERR(kMsgSansCouche)});
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(!std::filesystem::exists(folder_->root() / "vide.tvq"));
     QVERIFY(!std::filesystem::exists(projet));

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "frame/ui/solver_calculation.h"
+#include "modules/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -549,7 +551,7 @@ class Form49Test : public QObject {
     dialogs_->messages.clear();
     QCOMPARE(w->Valider(), int(kValeurInvalide));
     const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
-    QCOMPARE(messages(), QStringList{err(218) + grille + err(219) + "1"});
+    QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + grille + err(kMessageHorsCompteLigne) + "1"});
     QCOMPARE(w->Grid1->currentRow(), 1);
     QCOMPARE(w->Grid1->currentColumn(), 2);
     QCOMPARE(donnees(), avant);
@@ -557,7 +559,7 @@ class Form49Test : public QObject {
     setRow(w->Grid1, 1, {"", "", "", "", ""});
     dialogs_->messages.clear();
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), QStringList{err(222)});
+    QCOMPARE(messages(), QStringList{err(kMsgSansCouche)});
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());
@@ -674,7 +676,7 @@ class Form49Test : public QObject {
     QCOMPARE(envelopes.axes[charts::kAxeX].titre, std::string("Charge (kN)"));
     QCOMPARE(envelopes.axes[charts::kAxeY].titre, std::string("Cote (m)"));
     QCOMPARE(r->chooser(0)->count(), 8);
-    QCOMPARE(r->chooser(4)->currentText(), QString("Q ELScr (kN)"));
+    QCOMPARE(r->chooser(4)->currentText(), GridAdapter(r->Grid1()).TextMatrix(0, 5));  // one name
     const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
     QCOMPARE(r->findChild<QLabel*>("Label16")->text(),
              QString::fromStdString(
