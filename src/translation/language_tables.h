@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1052;    // TabTXT 0..1052
-  static constexpr int kLastMessage = 227;  // TabERR 0..227
+  static constexpr int kLastText = 1053;    // TabTXT 0..1053
+  static constexpr int kLastMessage = 232;  // TabERR 0..232
 
   LanguageTables();
 

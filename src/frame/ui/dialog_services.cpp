@@ -79,7 +79,11 @@ MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const 
   };
   for (const auto& [answer, button] : kDefaults)
     if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
-  switch (box.exec()) {
+  const int answer = box.exec();
+  // The window the box came from takes the keys again at once, in the control that had them
+  // (a grid's faulty cell), not only once the platform gives it back the focus.
+  if (parent && parent->isVisible()) parent->window()->activateWindow();
+  switch (answer) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;

@@ -57,6 +57,11 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     critique(c.fenetre, c.messageRefus);
     return IssueCalcul::Refuse;
   }
+  // A soil with no layer gives the solver nothing to calculate, whatever it would write.
+  if (c.couches == 0) {
+    critique(c.fenetre, kMsgSansCouche);
+    return IssueCalcul::Refuse;
+  }
   const QString chemin = QString::fromStdString(s.projet.Chemin_Projet);
   if (chemin.trimmed().isEmpty()) {
     critique(c.fenetre, kMsgProjetNonEnregistre);

@@ -169,14 +169,15 @@ TEST_F(CalculComplet_, ARefusedOrFailedRunLeavesTheEarlierResultFilesWhole) {
 }
 
 TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
-  {  // an input error: message 141, nothing written
+  {  // an input error: one box, the fault's, ending with message 141; nothing written
     EntreeCalculComplet e = essais::calculZd();
     e.donnees.Cote_Zd_Tarvelo = 1;  // above the ground
     const ResultatCalculComplet r = calcule(e);
     EXPECT_FALSE(r.resultats);
     EXPECT_EQ(r.Erreur_Saisie, 1);
-    ASSERT_FALSE(r.messages.empty());
-    EXPECT_EQ(numero(r.messages.back()), 141);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(numero(r.messages[0]), 141);
+    EXPECT_EQ(r.messages[0].morceaux.back().numero, 141);
     EXPECT_EQ(lit(".Gli"), "<absent>");
   }
   {  // a project never saved

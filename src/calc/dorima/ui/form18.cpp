@@ -382,9 +382,10 @@ int Form18::Valider() {
   const ResultatVerifier v = Verifier(g, e);
   if (v.code != kSaisieOk) {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
-    showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
+    QTableWidget* grille = v.code == kGrilleCouches ? Grid1 : Grid2;
+    showEntryMessages(this, {v.faute ? gridFaultMessage(grille, *v.faute) : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(v.code == kGrilleCouches ? Grid1 : Grid2, v.faute);
+    focusFaultyCell(grille, v.faute);
     session.Code_Erreur_Saisie = v.code;
     return v.code;
   }

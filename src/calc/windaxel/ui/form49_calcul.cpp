@@ -13,6 +13,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "calc/windaxel/saisie_windaxel.h"
@@ -52,6 +53,11 @@ bool Form49::Command19_Click() {
   valideEtActualise();
   if (session.Code_Erreur_Saisie != 0) {
     message(this, session.TabERR(kMessageErreursSaisie), MsgIcon::Critical);
+    return false;
+  }
+  // Without a layer every capacity would be 0: nothing is written, no result offered.
+  if (donnees().Nb_Couches_Pieu == 0) {
+    message(this, session.TabERR(kMsgSansCouche), MsgIcon::Critical);
     return false;
   }
   Projet& projet = session.projet;

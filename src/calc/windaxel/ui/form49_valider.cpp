@@ -15,6 +15,7 @@
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/valeur_saisie.h"
 #include "soildb/ui/coherence_check.h"
@@ -55,13 +56,14 @@ int Form49::Valider() {
   }
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
   // Every value of a counted layer is calculated: an empty or unreadable one is not taken as 0.
+  // Values in a row without its layer's name would be dropped: the name comes from the chooser.
   const GridAdapterTexts cellules{g};
-  if (const auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches))) {
-    showEntryMessages(this, {faute->message});
+  auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
+  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5));
+  if (faute) {
+    showEntryMessages(this, {gridFaultMessage(Grid1, *faute)});
     SSTab1->setCurrentIndex(kOngletCouches);
-    g.setRow(faute->ligne);
-    g.setCol(faute->colonne);
-    Grid1->setFocus();
+    focusFaultyCell(Grid1, faute);
     return session.Code_Erreur_Saisie = kValeurInvalide;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is

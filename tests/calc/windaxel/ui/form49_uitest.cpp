@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "frame/ui/solver_calculation.h"
+#include "modules/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -532,6 +534,34 @@ class Form49Test : public QObject {
     QVERIFY(!w->Command19_Click());
     QCOMPARE(messages(), (QStringList{err(119), err(117)}));
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
+    QVERIFY(!w->Command27->isEnabled());
+  }
+
+  // Layer values typed without a name (the chooser gives it) are no layer: refused, the grid and
+  // the row named, their first value shown; "Calculer" on no layer at all writes and saves
+  // nothing and offers no result.
+  void valuesWithoutANameAndNoLayerAtAll() {
+    Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string projetAvant = ScratchProgramFolder::read(path("Quai.gvx").toStdString());
+    const DonneesWindaxel avant = donnees();
+    setRow(w->Grid1, 1, {"", "-20", "1500", "60", "1.1"});
+    setRow(w->Grid1, 2, {"", "", "", "", ""});
+    dialogs_->messages.clear();
+    QCOMPARE(w->Valider(), int(kValeurInvalide));
+    const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
+    QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + grille + err(kMessageHorsCompteLigne) + "1"});
+    QCOMPARE(w->Grid1->currentRow(), 1);
+    QCOMPARE(w->Grid1->currentColumn(), 2);
+    QCOMPARE(donnees(), avant);
+
+    setRow(w->Grid1, 1, {"", "", "", "", ""});
+    dialogs_->messages.clear();
+    QVERIFY(!w->Command19_Click());
+    QCOMPARE(messages(), QStringList{err(kMsgSansCouche)});
+    QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
+    QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());
   }
 
