@@ -67,6 +67,7 @@ constexpr struct {
 
 // Tabs 0 and 1 hold the grid and the listing; the charts and their controls stand on the others.
 constexpr int kPremierOngletGraphes = 2;
+constexpr int kOngletCinqGraphes = 6;
 
 // The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
 bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
@@ -317,17 +318,19 @@ void Form10::redessineDonnees(const std::function<void()>& draw) {
 }
 
 void Form10::regleAxes() {
-  const int tab = sstab1_->currentIndex();
-  for (const auto& c : kCharts) {
-    if (c.tab != tab || keepsItsScale(c.name)) continue;
-    VueGraphe* v = charts_.at(c.name);
-    charts::ModeleGraphe& g = v->modele();
-    charts::Echelle scale = g.echelleTracee(charts::kAxeX);
-    // The labels keep the chart's own form: round ticks, plain within a legible range.
-    const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(c.name) == "MSChart8");
-    if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
-    v->redessine();
-  }
+  for (const auto& c : kCharts)
+    if (c.tab == sstab1_->currentIndex()) regleAxe(c.name);
+}
+
+void Form10::regleAxe(const char* name) {
+  if (keepsItsScale(name)) return;
+  VueGraphe* v = charts_.at(name);
+  charts::ModeleGraphe& g = v->modele();
+  charts::Echelle scale = g.echelleTracee(charts::kAxeX);
+  // The labels keep the chart's own form: round ticks, plain within a legible range.
+  const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(name) == "MSChart8");
+  if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
+  v->redessine();
 }
 
 namespace {
@@ -448,6 +451,7 @@ void Form10::courbesModifiees(bool available) {
 }
 
 void Form10::Command9_Click() {
+  acheveGraphes();
   CurveList drawn = itemsOf(combo16_);
   if (!addCurve(drawn, combo15_->currentText().toStdString())) return;
   setItems(combo16_, drawn);
@@ -455,6 +459,7 @@ void Form10::Command9_Click() {
 }
 
 void Form10::Command10_Click() {
+  acheveGraphes();
   CurveList drawn = itemsOf(combo16_);
   const int selected = combo16_->currentIndex();
   if (!removeCurve(drawn, selected < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)))) return;
@@ -463,6 +468,7 @@ void Form10::Command10_Click() {
 }
 
 void Form10::Command11_Click() {
+  acheveGraphes();
   CurveList drawn;
   addAllCurves(drawn, itemsOf(combo15_));
   setItems(combo16_, drawn);
@@ -470,6 +476,7 @@ void Form10::Command11_Click() {
 }
 
 void Form10::Combo17_Change() {
+  acheveGraphes();
   const QString text = combo17_->currentText();
   // A text that names no increment redraws nothing.
   const std::optional<int> k = incrementFromText(text.toStdString());
@@ -487,12 +494,10 @@ void Form10::Command2_Click() {
   if (command2_->text() == Session::instance().TabTXT(kTexteQuitter)) unload();
 }
 
-void Form10::Command5_Click() {
-  acheveGraphes();
-  printing::frmImpression::load();
-}
+void Form10::Command5_Click() { printing::frmImpression::load(); }
 
 void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
+  acheveGraphes();
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
   chart->setVisible(draw.visible);
@@ -504,6 +509,7 @@ void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
 }
 
 void Form10::Combo_Quantite_Click(size_t column) {
+  acheveGraphes();
   QComboBox* box = choosers_.at(column);
   const int n = box->currentIndex();
   redessineDonnees([&] { Trace_Courbe_Resultats(column, n); });
@@ -514,6 +520,7 @@ void Form10::Combo_Quantite_Click(size_t column) {
 }
 
 void Form10::Extremes_Choix(size_t column) {
+  acheveGraphes();
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const auto labels = chooserLabels(choosers_.at(column)->currentIndex(), charts::Min_Donnees(chart->modele()),
                                     charts::Max_Donnees(chart->modele()));
@@ -526,6 +533,7 @@ void Form10::Extremes_Choix(size_t column) {
 
 void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
                                    const std::array<int, 5>& choix, ChoixTraces traces) {
+  acheveGraphes();
   {
     const QSignalBlocker b15(combo15_), b16(combo16_);
     combo15_->clear();
@@ -550,6 +558,7 @@ void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList
 }
 
 void Form10::Extremes_Remplissage(size_t column) {
+  acheveGraphes();
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const printing::ExtremesLabels e =
       printing::extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), printing::kFillRoutineMask);
@@ -561,6 +570,7 @@ void Form10::Extremes_Remplissage(size_t column) {
 }
 
 void Form10::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
+  acheveGraphes();
   const CurveList available = itemsOf(combo15_);
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
@@ -602,6 +612,7 @@ void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
 }
 
 void Form10::Command3_Click() {
+  acheveGraphes();
   const GridAdapter g(grid2_);
   if (!transferApplies(module_, g.selection().endRow, g.Rows())) return;
   ToedoTime();
@@ -609,6 +620,7 @@ void Form10::Command3_Click() {
 }
 
 void Form10::ToedoTime() {
+  acheveGraphes();
   const GridAdapter g(grid2_);
   std::vector<TableRow> rows(static_cast<size_t>(g.Rows()));
   for (int r = 0; r < g.Rows(); ++r)
@@ -680,10 +692,12 @@ int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
 
 QString Form10::quantityText(int k) const {
+  acheveGraphes();
   return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
 }
 
 int Form10::quantityCount(int k) const {
+  acheveGraphes();
   // Entry 0 hides the chart; the others name quantities.
   return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
 }
@@ -704,6 +718,9 @@ printing::GridTexts Form10::gridTexts(int table) const {
 printing::PrintableChart* Form10::chart(const QString& name) {
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
+  // The five charts print as their tab lays them out, shown or not.
+  for (const auto& c : kCharts)
+    if (c.tab == kOngletCinqGraphes && name == c.name) regleAxe(c.name);
   auto& p = printables_[name];
   if (!p) p = std::make_unique<printing::PrintableChartView>(name.toStdString(), *v);
   return p.get();
