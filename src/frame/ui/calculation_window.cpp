@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
@@ -129,7 +130,14 @@ FrmAttend* FrmAttend::load() {
   auto* w = new FrmAttend(mainWindow());
   s.registerWindow(w);
   w->show();
+  // Over the main window's client area, title bar included.
+  centreOver(w, mainWindow());
   return w;
+}
+
+void FrmAttend::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
 }
 
 void FrmAttend::unload() { Session::instance().unload("frmAttend"); }

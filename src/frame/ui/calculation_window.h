@@ -48,6 +48,10 @@ class FrmAttend : public QDialog {
   // The bar at `valeur` %, repainted at once: the work behind it pumps no events.
   void progression(int valeur);
 
+ protected:
+  // Escape leaves it: it goes when the work it shows ends.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   explicit FrmAttend(QWidget* parent);
   QLabel* label1_;

@@ -141,9 +141,13 @@ void ProjectCommands::lockAfterSave(const QString& path) {
 
 void ProjectCommands::refreshHistory() {
   const auto captions = history_.history().captions();
-  // A path's "&" is a character of its name, not a mnemonic.
-  for (int k = 1; k <= 4; ++k)
-    main_.action(QString("hist%1").arg(k))->setText(pathShown(captions[k - 1]).replace('&', QLatin1String("&&")));
+  // A path's "&" is a character of its name, not a mnemonic. An entry that holds no project is
+  // not shown: the menu keeps no blank lines (its separators then fold into one).
+  for (int k = 1; k <= 4; ++k) {
+    QAction* entry = main_.action(QString("hist%1").arg(k));
+    entry->setText(pathShown(captions[k - 1]).replace('&', QLatin1String("&&")));
+    entry->setVisible(!captions[k - 1].empty());
+  }
 }
 
 void ProjectCommands::recordInHistory() {

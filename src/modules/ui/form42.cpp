@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
@@ -83,6 +84,8 @@ Form42* openNameEditor(QTableWidget* grid, int row, int col) {
   session.registerWindow(editor);
   editor->Text1->setText(text);
   editor->show();
+  // Over the grid whose name it edits.
+  centreOver(editor, grid);
   editor->Text1->setFocus();
   return editor;
 }

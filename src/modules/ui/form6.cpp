@@ -79,6 +79,7 @@ Form6* Form6::load() {
   auto* w = new Form6();
   w->Form_Load();
   showChild(w, QPoint(0, 0));
+  centreOver(w, s.mainWindow.data());
   return w;
 }
 

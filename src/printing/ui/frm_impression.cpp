@@ -88,7 +88,9 @@ frmImpression* frmImpression::load() {
   s.unload("frmImpression");
   auto* w = new frmImpression(form10);
   w->Form_Load();
-  showDialog(w, twips::rect(5940, 3180, 0, 0).topLeft());
+  showDialog(w);
+  // Over the results it prints.
+  centreOver(w, form10);
   return w;
 }
 

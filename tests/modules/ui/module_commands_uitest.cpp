@@ -139,15 +139,17 @@ class ModuleCommandsTest : public QObject {
     trigger("Afficher_WindAxel");
     PileWindow* w = window();
     QVERIFY(w);
-    w->title->setText("en cours");
-    w->tabs->setCurrentIndex(1);
-    trigger("Afficher_WindAxel");
-    QCOMPARE(window(), w);
-    QCOMPARE(w->title->text(), QString("en cours"));  // not filled again
-    QCOMPARE(w->tabs->currentIndex(), 0);
     auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     QCOMPARE(frame->geometry().right() + 1, main_->mdiArea()->viewport()->width());
     QCOMPARE(frame->y(), 0);
+    w->title->setText("en cours");
+    w->tabs->setCurrentIndex(1);
+    frame->move(20, 30);
+    trigger("Afficher_WindAxel");
+    QCOMPARE(window(), w);
+    QCOMPARE(w->title->text(), QString("en cours"));  // not filled again
+    QCOMPARE(w->tabs->currentIndex(), 1);             // nor moved, nor turned to its first tab
+    QCOMPARE(frame->pos(), QPoint(20, 30));
     // The named display routine chooses no tab.
     w->tabs->setCurrentIndex(1);
     QCOMPARE(Affiche_Fenetre_Windaxel(), w);

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/ui/kept_room.h"
 #include "base/ui/twips.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
@@ -90,6 +91,8 @@ void ligne(QGridLayout* g, int r, QLabel* l, QLineEdit* e, const char* unite = n
 
 Form18::Form18() : ModuleWindow(ModuleId::Dorima) {
   construit();
+  // The supplements a non-uniform stress shows keep their room: "Oui" and "Non" stay in place.
+  keepRoomWhenHidden({Frame4, Command13, Command22, Command26, Label14, Text8});
   connecte();
   Session& session = Session::instance();
   // Loading: empty fields that affecte fills, Xq "1" as designed.

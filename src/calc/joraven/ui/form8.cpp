@@ -11,6 +11,7 @@
 #include "base/ui/twips.h"
 #include "calc/joraven/ui/form20.h"
 #include "calc/joraven/ui/form20_textes.h"
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "translation/ui/caption_applier.h"
 
@@ -57,8 +58,9 @@ Form8* Form8::ouvre(Form20* fenetre) {
   }
   auto* f = new Form8(fenetre);
   Session::instance().registerWindow(f);
-  f->move(fenetre->mapToGlobal(QPoint(0, 0)));
   f->show();
+  // Over the window whose lists receive the file.
+  centreOver(f, fenetre);
   return f;
 }
 
@@ -70,7 +72,9 @@ void Form8::Command1_Click() {
   const QString filtre =
       s.TabTXT(joraven::kTexteFiltreCharges) + " (" + QString(motifs).replace(';', ' ') + ")|" + motifs + "|";
   const QString dossier = QString::fromStdString(s.projet.Repertoire_Projet);
-  const std::optional<QString> chemin = s.dialogs().openFile(this, windowTitle(), filtre, dossier);
+  // Titled as the button that asked for a file, not as this chooser of a family.
+  const QString titre = fenetre_ ? fenetre_->Command23->text().remove('&') : windowTitle();
+  const std::optional<QString> chemin = s.dialogs().openFile(this, titre, filtre, dossier);
   if (!chemin || !fenetre_) return;
   if (fenetre_->ajouteFichier(*chemin)) close();
 }

@@ -17,6 +17,7 @@
 #include <array>
 
 #include "frame/ui/session.h"
+#include "base/ui/kept_room.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "modules/ui/form53.h"
@@ -124,6 +125,10 @@ FrmTarvelo::FrmTarvelo(QWidget* parent) : ModuleWindow(ModuleId::Tarvelo, parent
   auto* bas = new QHBoxLayout;
   for (QPushButton* b : {Command2, Command4, Command5, Command6}) bas->addWidget(b);
   layout->addLayout(bas);
+  // What the foundation's kind, the way loads are typed and the slope choice show or hide keeps
+  // its room: the window opens at one size, and no button moves under the mouse.
+  keepRoomWhenHidden({Text3, Label5, Command3, Text16, Text24, Text25, Text7, Label24, Text18, Label45, Text20,
+                      Label47, Command43, Label7, Text4, Label8, Text5, Command40});
   connecte();
   Form_Load();
   watchDataEdits({Command38});

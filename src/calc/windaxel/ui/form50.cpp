@@ -108,8 +108,10 @@ Form50* Form50::load(QTableWidget* grid, int row, int col, std::optional<bool> r
   if (!w) {
     w = new Form50();
     showChild(w, QPoint(0, 0), false);
-  } else if (QWidget* frame = w->parentWidget()) {
-    frame->raise();
+    // Over the window whose grid receives kp; one already open stays where the user put it.
+    centreOver(w, grid);
+  } else {
+    bringForward(w);
   }
   w->appelant(grid, row, col, refoulant);
   return w;
