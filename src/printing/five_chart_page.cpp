@@ -90,39 +90,37 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
   fiveChartTitleBlock(c, ctx, in.pile);
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   // The title block keeps the width of one of five columns; the charts' columns share the
-  // frame's width between the charts offered.
+  // frame's width between the charts shown.
   const double L0 = 0.05 * W, R0 = 0.95 * W, C = 0.9 * W / 5;
   std::vector<const ChartCell*> cells;
   for (const ChartCell& cell : in.cells)
-    if (cell.offered) cells.push_back(&cell);
+    if (cell.visible) cells.push_back(&cell);
   const double column = cells.empty() ? C : 0.9 * W / static_cast<double>(cells.size());
 
   for (size_t k = 0; k < cells.size(); ++k) {
     const ChartCell& cell = *cells[k];
     const double left = L0 + static_cast<double>(k) * column;
     closedBox(c, left, 0.05 * H, left + column, 0.85 * H);
-    if (cell.visible) {
-      // Under the caption band, so that the picture's backdrop covers neither the frame nor
-      // the caption; it ends where the Part's picture ends, above the extremes.
-      const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
-      if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
-      const ChartExtremes e = chartExtremes(cell.data);
-      std::string largest, smallest;
-      const bool general = in.extremes == ExtremesForm::General;
-      if (!e.largest.empty() && general) {
-        largest = CStr(Val(e.largest));
-        smallest = CStr(Val(e.smallest));
-      } else if (!e.largest.empty()) {
-        const auto labels = printing::extremesLabels(Val(e.smallest), Val(e.largest), printing::kChooserMask);
-        largest = labels.maximum;
-        smallest = labels.minimum;
-      }
-      // About the size of the charts' own labels on the page.
-      c.setFontSize(kTailleExtremes);
-      const double x = 1.01 * left + (general ? 0 : 0.5);
-      c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
-      c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
+    // Under the caption band, so that the picture's backdrop covers neither the frame nor
+    // the caption; it ends where the Part's picture ends, above the extremes.
+    const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
+    if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
+    const ChartExtremes e = chartExtremes(cell.data);
+    std::string largest, smallest;
+    const bool general = in.extremes == ExtremesForm::General;
+    if (!e.largest.empty() && general) {
+      largest = CStr(Val(e.largest));
+      smallest = CStr(Val(e.smallest));
+    } else if (!e.largest.empty()) {
+      const auto labels = printing::extremesLabels(Val(e.smallest), Val(e.largest), printing::kChooserMask);
+      largest = labels.maximum;
+      smallest = labels.minimum;
     }
+    // About the size of the charts' own labels on the page.
+    c.setFontSize(kTailleExtremes);
+    const double x = 1.01 * left + (general ? 0 : 0.5);
+    c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
+    c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
     c.setFontSize(8);
   }
 

@@ -673,8 +673,7 @@ class Form10Test : public QObject {
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
     for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->Combo17()->setEditText(text);
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
-    const std::string blanks(17, ' ');
-    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
+    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
   }
 
   void printButtonOpensThePrintDialogOverTheWindow() {
