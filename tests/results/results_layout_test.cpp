@@ -101,6 +101,8 @@ TEST(ResultsLayout, BottomRowFollowsTheOuterSize) {
       EXPECT_DOUBLE_EQ(left(p, l.name), l.fraction * s.Ww) << l.name;
       EXPECT_DOUBLE_EQ(top(p, l.name), s.Hw > 795 ? s.Hw - 795 : 795 - s.Hw) << l.name;
     }
+    // Level with the buttons: both centred on one line.
+    EXPECT_DOUBLE_EQ(top(p, "Label2") + p.at("Label2").height.value() / 2, top(p, "Command7") + 255.0 / 2);
     // The heading between "<<" and ">>", clear of both.
     EXPECT_GT(left(p, "Label2"), left(p, "Command7") + 495) << s.Ww;
     EXPECT_LT(left(p, "Label2") + width(p, "Label2"), left(p, "Command6")) << s.Ww;

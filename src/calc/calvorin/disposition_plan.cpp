@@ -42,8 +42,14 @@ std::vector<Graduation> graduations(double debut, double fin, double longueur, d
 
 }  // namespace
 
+double rayonBulle(const Plan& plan, const PointPlan& point, double rayonMax) {
+  double bmax = 0;
+  for (const PointPlan& p : plan.points) bmax = std::max(bmax, std::abs(p.bulle));
+  return point.bulle == 0 || bmax <= 0 ? 0 : rayonMax * std::sqrt(std::abs(point.bulle) / bmax);
+}
+
 DispositionPlan disposePlan(const Plan& plan, const Rectangle& boite, const MesureTexte& mesure, double marque,
-                            double pixelsParUnite) {
+                            double rayonMax, double pixelsParUnite) {
   DispositionPlan d;
   // Room for the axes: the Y ticks' labels and its title on the left, the X ticks' labels and
   // its title under the frame.
@@ -55,11 +61,13 @@ DispositionPlan disposePlan(const Plan& plan, const Rectangle& boite, const Mesu
   d.cadre = {boite.x + gauche, boite.y + haut, std::max(1.0, boite.largeur - gauche - hauteurTexte),
              std::max(1.0, boite.hauteur - bas - haut)};
 
-  // The points inside the frame, with room round them for a label on either side.
+  // The points inside the frame, with room round them for a bubble and a label on either side.
   double libelle = 0;
   for (const PointPlan& p : plan.points) libelle = std::max(libelle, mesure(p.libelle).first);
-  const double retraitX = std::min(libelle + 2 * marque, d.cadre.largeur / 4);
-  const double retraitY = std::min(hauteurTexte + 2 * marque, d.cadre.hauteur / 4);
+  const double tour = std::max(marque, rayonMax * (std::any_of(plan.points.begin(), plan.points.end(),
+                                                               [](const PointPlan& p) { return p.bulle != 0; })));
+  const double retraitX = std::min(libelle + 2 * tour, d.cadre.largeur / 4);
+  const double retraitY = std::min(hauteurTexte + 2 * tour, d.cadre.hauteur / 4);
   d.cadrage = cadragePlan(plan, d.cadre.x + retraitX, d.cadre.y + retraitY, d.cadre.largeur - 2 * retraitX,
                           d.cadre.hauteur - 2 * retraitY);
 
@@ -76,10 +84,14 @@ DispositionPlan disposePlan(const Plan& plan, const Rectangle& boite, const Mesu
 
   // Labels in turn, each in the first place that lies in the frame clear of every mark and of
   // the labels placed before it; failing one, where it covers least.
+  // A point's mark, or its bubble when it is larger.
+  std::vector<double> rayons;
   std::vector<Rectangle> marques;
   for (const PointPlan& p : plan.points) {
     const auto [px, py] = c.position(p);
-    marques.push_back({px - marque, py - marque, 2 * marque, 2 * marque});
+    const double r = std::max(marque, rayonBulle(plan, p, rayonMax));
+    rayons.push_back(r);
+    marques.push_back({px - r, py - r, 2 * r, 2 * r});
   }
   d.libelles.resize(plan.points.size());
   std::vector<Rectangle> poses;
@@ -89,7 +101,8 @@ DispositionPlan disposePlan(const Plan& plan, const Rectangle& boite, const Mesu
     const auto [px, py] = c.position(p);
     const auto [l, h] = mesure(p.libelle);
     double moindre = std::numeric_limits<double>::infinity();
-    for (const Rectangle& r : placesAutour(px, py, l, h, marque)) {
+    // A little blank between the label and its point's mark or bubble.
+    for (const Rectangle& r : placesAutour(px, py, l, h, rayons[i] + marque / 2)) {
       double couvert = dans(r, d.cadre) ? 0 : l * h;
       for (size_t k = 0; k < marques.size(); ++k)
         if (k != i) couvert += surfaceCommune(r, marques[k]);

@@ -34,10 +34,15 @@ struct DispositionPlan {
   std::vector<Rectangle> libelles;  // by point, the label's place (empty for a point without one)
 };
 
+// The radius of a point's bubble: `rayonMax` for the largest settlement, its area following the
+// settlement; 0 for a point without bubble.
+double rayonBulle(const Plan& plan, const PointPlan& point, double rayonMax);
+
 // `boite`: the room for the plan under its title; `marque`: the half-size of a point's mark;
+// `rayonMax`: the radius of the largest bubble, which its label keeps out of too;
 // `pixelsParUnite`: how many screen pixels a unit of the box makes, so that the ticks keep
 // their labels apart on paper as on screen.
 DispositionPlan disposePlan(const Plan& plan, const Rectangle& boite, const MesureTexte& mesure, double marque,
-                            double pixelsParUnite);
+                            double rayonMax, double pixelsParUnite);
 
 }  // namespace gelva::calvorin

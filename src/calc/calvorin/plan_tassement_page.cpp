@@ -67,15 +67,13 @@ void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const pri
   const double m = rayonMax / 4;
   const DispositionPlan d = disposePlan(
       plan, boite, [&c](const std::string& t) { return std::pair{c.TextWidth(t), c.TextHeight(t)}; }, m,
-      kPixelsParTwip);
+      rayonMax, kPixelsParTwip);
   dessineAxes(c, d, m);
 
-  double bmax = 0;
-  for (const PointPlan& p : plan.points) bmax = std::max(bmax, std::abs(p.bulle));
   for (const PointPlan& p : plan.points) {
-    if (p.bulle == 0 || bmax <= 0) continue;
+    const double r = rayonBulle(plan, p, rayonMax);
+    if (r <= 0) continue;
     const auto [x, y] = d.cadrage.position(p);
-    const double r = rayonMax * std::sqrt(std::abs(p.bulle) / bmax);
     c.ForeColor = couleurs ? couleurCode(p.couleur) : kGris;
     for (int k = 0; k < kCotesBulle; ++k) {
       const double a0 = 2 * kPi * k / kCotesBulle, a1 = 2 * kPi * (k + 1) / kCotesBulle;

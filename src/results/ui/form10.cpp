@@ -612,7 +612,10 @@ void Form10::Remplit_Grille_Section(ResultGridView* grid, const std::filesystem:
       this, translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_));
+  ResultGrid contents = results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_);
+  // The window takes the section's two title lines as its caption.
+  if (!contents.caption.empty()) setWindowTitle(QString::fromStdString(contents.caption));
+  remplitGrille(grid, std::move(contents));
 }
 
 void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {

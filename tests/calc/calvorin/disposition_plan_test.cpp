@@ -35,7 +35,7 @@ TEST(DispositionPlan, LabelsStandClearOfEachOtherAndOfThePoints) {
   } cas[] = {{5, 1, 2}, {3, 3, 2}, {6, 2, 2}, {2, 2, 20}};
   for (const auto& c : cas) {
     const Plan plan = grille(c.n, c.m, c.pas);
-    const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, 1);
+    const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, 0, 1);
     ASSERT_EQ(d.libelles.size(), plan.points.size());
     for (size_t i = 0; i < plan.points.size(); ++i) {
       SCOPED_TRACE(std::to_string(c.n) + "x" + std::to_string(c.m) + " point " + std::to_string(i));
@@ -51,11 +51,26 @@ TEST(DispositionPlan, LabelsStandClearOfEachOtherAndOfThePoints) {
   }
 }
 
+// With bubbles, a label keeps out of every bubble, its own one included.
+TEST(DispositionPlan, LabelsKeepOutOfTheBubbles) {
+  Plan plan = grille(4, 2, 2);
+  for (size_t i = 0; i < plan.points.size(); ++i) plan.points[i].bulle = 0.01F * static_cast<float>(i + 1);
+  constexpr double kRayon = 20;
+  const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, kRayon, 1);
+  EXPECT_DOUBLE_EQ(rayonBulle(plan, plan.points.back(), kRayon), kRayon);
+  for (size_t i = 0; i < plan.points.size(); ++i)
+    for (size_t k = 0; k < plan.points.size(); ++k) {
+      const auto [px, py] = d.cadrage.position(plan.points[k]);
+      const double r = rayonBulle(plan, plan.points[k], kRayon);
+      EXPECT_FALSE(d.libelles[i].recouvre({px - r, py - r, 2 * r, 2 * r})) << "label " << i << ", bubble " << k;
+    }
+}
+
 // Both axes graduated at round values, at the one scale of the plan: a metre is as long across
 // as up, and the ticks stand where their values lie.
 TEST(DispositionPlan, AxesAtOneScaleWithTheirValues) {
   Plan plan = grille(3, 2, 10);  // 20 m across, 10 m up
-  const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, 1);
+  const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, 0, 1);
   ASSERT_GE(d.x.size(), 2u);
   ASSERT_GE(d.y.size(), 2u);
   auto valeur = [](const Graduation& g) { return Val(g.texte); };
@@ -74,7 +89,7 @@ TEST(DispositionPlan, AxesAtOneScaleWithTheirValues) {
 TEST(DispositionPlan, OnePointHasAxesAndItsLabel) {
   Plan plan;
   plan.points = {{5, 5, 33, "-2.00E-03", 0}};
-  const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, 1);
+  const DispositionPlan d = disposePlan(plan, kBoite, kMesure, 3, 0, 1);
   EXPECT_FALSE(d.x.empty());
   EXPECT_FALSE(d.y.empty());
   EXPECT_TRUE(dans(d.libelles[0], d.cadre));

@@ -63,7 +63,8 @@ class PrintToFileTest : public QObject {
     // A long caption is proposed whole; one too long for a file name ends on a whole word.
     const QString longue = QString::fromUtf8("Affichage des tassements de surface pour CALVORIN");
     const struct {
-      QString caption, file;
+      QString caption;
+      const char* file;
     } cases[] = {{longue, "Remblai_Affichage_des_tassements_de_surface_pour_CALVORIN.pdf"},
                  {longue + " " + longue + " " + longue,
                   "Remblai_Affichage_des_tassements_de_surface_pour_CALVORIN_Affichage_des_tassements_de_surface_pour_"

@@ -217,6 +217,29 @@ class Form10Test : public QObject {
     QCOMPARE(steps_, (std::vector<size_t>{1, 2, 0, 2, 1}));
   }
 
+  // The section's heading stands between "<<" and ">>", level with them and clear of both; one
+  // too long for that room is shown in smaller type and cut, whole in its tip. The progress bar,
+  // which nothing moves, is not shown.
+  void sectionHeadingFillsTheRoomBetweenTheStepButtons() {
+    Form10* w = open();
+    QVERIFY(w);
+    QVERIFY(!w->findChild<QWidget*>("ProgressBar1")->isVisible());
+    const QString keyword = Session::instance().TabTXT(1034);
+    const QString longue = "Cas 1 - ELU fondamental, semelle filante S2 sur remblai compacté de la plateforme nord";
+    w->listing = printing::parseListing((keyword + "Pieu P3\n#zembo###\n" + keyword + longue + "\n").toStdString());
+    QLabel* heading = w->Label2();
+    for (const auto& [k, whole] : {std::pair{0, QString("Pieu P3")}, std::pair{1, longue}}) {
+      w->Affiche_Increment(k);
+      QVERIFY(heading->x() > w->Command7()->geometry().right());
+      QVERIFY(heading->geometry().right() < w->Command6()->x());
+      QVERIFY(std::abs(heading->geometry().center().y() - w->Command7()->geometry().center().y()) <= 1);
+      QVERIFY(QFontMetrics(heading->font()).horizontalAdvance(heading->text()) <= heading->width());
+      QCOMPARE(heading->text() == whole, heading->toolTip().isEmpty());
+      if (!heading->toolTip().isEmpty()) QCOMPARE(heading->toolTip(), whole);
+    }
+    QVERIFY(heading->text() != longue);
+  }
+
   // A section shows as it did with one paragraph a line (the reference below): the same text,
   // each character and each line break in its line's font, and every line laid out as high and
   // as far down, across runs of one font longer than a paragraph, empty lines, changes of font

@@ -85,7 +85,7 @@ TEST(ChartTables, LevelsCountFromTheReferenceLevel) {
 }
 
 TEST(ChartTables, LayoutFollowsTheWindowSize) {
-  for (const WindowSizes size : {WindowSizes{11910, 8670, 11790, 8190, 255, 255},
+  for (const WindowSizes& size : {WindowSizes{11910, 8670, 11790, 8190, 255, 255},
                                  WindowSizes{24000, 12000, 23880, 11520, 255, 255}}) {
     const auto p = chartWindowLayout(size);
     const double W = size.outerWidth, H = size.outerHeight;

@@ -75,7 +75,7 @@ void GraphePlan::paintEvent(QPaintEvent*) {
       [&mesure](const std::string& t) {
         return std::pair{mesure.horizontalAdvance(QString::fromStdString(t)), mesure.height()};
       },
-      kMarque, 1);
+      kMarque, kRayonBulle, 1);
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
   const QRectF cadre(d.cadre.x, d.cadre.y, d.cadre.largeur, d.cadre.hauteur);
@@ -95,12 +95,10 @@ void GraphePlan::paintEvent(QPaintEvent*) {
                    Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(d.titreX));
   painter.drawText(QRectF(0, cadre.top() - 1.5 * mesure.height(), 2 * cadre.left(), mesure.height()),
                    Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(d.titreY));
-  double bmax = 0;
-  for (const PointPlan& p : plan_.points) bmax = std::max(bmax, std::abs(p.bulle));
   for (const PointPlan& p : plan_.points) {
-    if (p.bulle == 0 || bmax <= 0) continue;
+    const double r = rayonBulle(plan_, p, kRayonBulle);
+    if (r <= 0) continue;
     const auto [px, py] = d.cadrage.position(p);
-    const double r = kRayonBulle * std::sqrt(std::abs(p.bulle) / bmax);
     painter.setPen(Qt::NoPen);
     painter.setBrush(couleurQt(couleurCode(p.couleur)));
     painter.drawEllipse(QPointF(px, py), r, r);

@@ -152,10 +152,9 @@ void frmGraphostrival::Form_Load(const std::vector<std::string>& labels) {
   combo7_->setCurrentIndex(0);
   combo8_->addItem(combo7_->itemText(0));
   combo8_->setCurrentIndex(0);
-  // Levels down the vertical axis, as the pile's own results show them; the first chart names
-  // the curves shown, which every chart draws in the same colours.
-  for (size_t k = 0; k < charts_.size(); ++k)
-    charts::Init_Graphique(charts_[k]->modele(), 16, "", "", s.TabTXT(kTexteCote).toStdString(), k == 0, 1, 0.92f);
+  // Levels down the vertical axis, as the pile's own results show them.
+  for (VueGraphe* chart : charts_)
+    charts::Init_Graphique(chart->modele(), 16, "", "", s.TabTXT(kTexteCote).toStdString(), false, 1, 0.92f);
   QStringList quantities;
   for (int entry : ostrival::kQuantityEntries) quantities << s.TabTXT(entry);
   for (QComboBox* box : boxes_) {
@@ -196,7 +195,7 @@ void frmGraphostrival::Graph_dessine(int chart) {
   const int column = ostrival::drawnColumn(box->currentIndex());
   charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column, s.Trace_Points().Trace_Origine),
                           s.graphes().Serie_Courante, true);
-  // Each curve named by its entry, in the legend and the pop-up's formatting.
+  // Each curve named by its entry: a legend turned on from the chart's pop-up names them.
   for (size_t e = 0; e < shown.size(); ++e) view->modele().setEtiquetteColonne(static_cast<int>(2 * e + 1), shown[e]);
   view->redessine();
   if (combo8_->count() > 0) combo8_->setCurrentIndex(combo8_->count() - 1);

@@ -141,7 +141,7 @@ class CalculHalikoTest : public QObject {
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
     QVERIFY(f_->isEnabled());
     // The caption: the table's two title lines joined by " - ".
-    QCOMPARE(r->windowTitle(), QString("\"Quai nord\", pieu  3 - Tassements du pieu par increment"));
+    QCOMPARE(r->windowTitle(), QString("\"Quai nord\", pieu  1 - Tassements du pieu par increment"));
     const std::pair<int, int> onglets[] = {{0, 951}, {1, 940}, {2, 952}, {6, 131}, {7, 953}};
     for (const auto& [onglet, texte] : onglets) {
       QCOMPARE(r->SSTab1()->tabText(onglet), txt(texte));
