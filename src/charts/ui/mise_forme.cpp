@@ -325,7 +325,8 @@ void Mise_Forme::Form_Load() {
   remplit(CmbStylemark, entreesMarques());
   for (const std::string& t : Remplit_Tailles()) CmbEpaiCourbe->addItem(q(t));
 
-  const ChampsMiseForme c = chargeMiseForme(g, element_, serie_);
+  const Disposition d = graphe_->disposition();
+  const ChampsMiseForme c = chargeMiseForme(g, element_, serie_, {d.echelleX, d.echelleY});
   ecrisChamps(c);
   for (int p = 0; p < 8; ++p) SSTab1->setTabVisible(p, c.pages[static_cast<size_t>(p)]);
   for (int p = 0; p < 8; ++p)

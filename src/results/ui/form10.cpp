@@ -68,6 +68,7 @@ constexpr struct {
 
 // Tabs 0 and 1 hold the grid and the listing; the charts and their controls stand on the others.
 constexpr int kPremierOngletGraphes = 2;
+constexpr int kOngletCinqGraphes = 6;
 
 // The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
 bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
@@ -318,17 +319,19 @@ void Form10::redessineDonnees(const std::function<void()>& draw) {
 }
 
 void Form10::regleAxes() {
-  const int tab = sstab1_->currentIndex();
-  for (const auto& c : kCharts) {
-    if (c.tab != tab || keepsItsScale(c.name)) continue;
-    VueGraphe* v = charts_.at(c.name);
-    charts::ModeleGraphe& g = v->modele();
-    charts::Echelle scale = g.echelleTracee(charts::kAxeX);
-    // The labels keep the chart's own form: round ticks, plain within a legible range.
-    const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(c.name) == "MSChart8");
-    if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
-    v->redessine();
-  }
+  for (const auto& c : kCharts)
+    if (c.tab == sstab1_->currentIndex()) regleAxe(c.name);
+}
+
+void Form10::regleAxe(const char* name) {
+  if (keepsItsScale(name)) return;
+  VueGraphe* v = charts_.at(name);
+  charts::ModeleGraphe& g = v->modele();
+  charts::Echelle scale = g.echelleTracee(charts::kAxeX);
+  // The labels keep the chart's own form: round ticks, plain within a legible range.
+  const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(name) == "MSChart8");
+  if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
+  v->redessine();
 }
 
 namespace {
@@ -467,6 +470,7 @@ void Form10::courbesModifiees(bool available) {
 }
 
 void Form10::Command9_Click() {
+  acheveGraphes();
   CurveList drawn = itemsOf(combo16_);
   if (!addCurve(drawn, combo15_->currentText().toStdString())) return;
   setItems(combo16_, drawn);
@@ -474,6 +478,7 @@ void Form10::Command9_Click() {
 }
 
 void Form10::Command10_Click() {
+  acheveGraphes();
   CurveList drawn = itemsOf(combo16_);
   const int selected = combo16_->currentIndex();
   if (!removeCurve(drawn, selected < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)))) return;
@@ -482,6 +487,7 @@ void Form10::Command10_Click() {
 }
 
 void Form10::Command11_Click() {
+  acheveGraphes();
   CurveList drawn;
   addAllCurves(drawn, itemsOf(combo15_));
   setItems(combo16_, drawn);
@@ -489,6 +495,7 @@ void Form10::Command11_Click() {
 }
 
 void Form10::Combo17_Change() {
+  acheveGraphes();
   const QString text = combo17_->currentText();
   // A text that names no increment redraws nothing.
   const std::optional<int> k = incrementFromText(text.toStdString());
@@ -506,12 +513,10 @@ void Form10::Command2_Click() {
   if (command2_->text() == Session::instance().TabTXT(kTexteQuitter)) unload();
 }
 
-void Form10::Command5_Click() {
-  acheveGraphes();
-  printing::frmImpression::load();
-}
+void Form10::Command5_Click() { printing::frmImpression::load(); }
 
 void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
+  acheveGraphes();
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
   chart->setVisible(draw.visible);
@@ -523,6 +528,7 @@ void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
 }
 
 void Form10::Combo_Quantite_Click(size_t column) {
+  acheveGraphes();
   QComboBox* box = choosers_.at(column);
   const int n = box->currentIndex();
   redessineDonnees([&] { Trace_Courbe_Resultats(column, n); });
@@ -533,6 +539,7 @@ void Form10::Combo_Quantite_Click(size_t column) {
 }
 
 void Form10::Extremes_Choix(size_t column) {
+  acheveGraphes();
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const auto labels = chooserLabels(choosers_.at(column)->currentIndex(), charts::Min_Donnees(chart->modele()),
                                     charts::Max_Donnees(chart->modele()));
@@ -545,6 +552,7 @@ void Form10::Extremes_Choix(size_t column) {
 
 void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
                                    const std::array<int, 5>& choix, ChoixTraces traces) {
+  acheveGraphes();
   {
     const QSignalBlocker b15(combo15_), b16(combo16_);
     combo15_->clear();
@@ -569,6 +577,7 @@ void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList
 }
 
 void Form10::Extremes_Remplissage(size_t column) {
+  acheveGraphes();
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const printing::ExtremesLabels e =
       printing::extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), printing::kFillRoutineMask);
@@ -580,6 +589,7 @@ void Form10::Extremes_Remplissage(size_t column) {
 }
 
 void Form10::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
+  acheveGraphes();
   const CurveList available = itemsOf(combo15_);
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
@@ -624,6 +634,7 @@ void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
 }
 
 void Form10::Command3_Click() {
+  acheveGraphes();
   const GridAdapter g(grid2_);
   if (!transferApplies(module_, g.selection().endRow, g.Rows())) return;
   ToedoTime();
@@ -631,6 +642,7 @@ void Form10::Command3_Click() {
 }
 
 void Form10::ToedoTime() {
+  acheveGraphes();
   const GridAdapter g(grid2_);
   std::vector<TableRow> rows(static_cast<size_t>(g.Rows()));
   for (int r = 0; r < g.Rows(); ++r)
@@ -702,6 +714,7 @@ int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
 
 QString Form10::quantityText(int k) const {
+  acheveGraphes();
   return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
 }
 
@@ -721,6 +734,9 @@ printing::GridTexts Form10::gridTexts(int table) const {
 printing::PrintableChart* Form10::chart(const QString& name) {
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
+  // The five charts print as their tab lays them out, shown or not.
+  for (const auto& c : kCharts)
+    if (c.tab == kOngletCinqGraphes && name == c.name) regleAxe(c.name);
   auto& p = printables_[name];
   if (!p) p = std::make_unique<printing::PrintableChartView>(name.toStdString(), *v);
   return p.get();

@@ -487,8 +487,8 @@ class Form10Test : public QObject {
   }
 
   // A fill may leave its charts for later: the window opens on its listing with them
-  // undrawn, and they are drawn once, when a chart tab shows or anything asks for a chart or
-  // a chooser; an error then gives its box and leaves the window open.
+  // undrawn, and they are drawn once, when a chart tab shows or anything asks for a chart, a
+  // chooser or the quantities; an error then gives its box and leaves the window open.
   void chartsLeftForLaterAreDrawnWhenFirstWanted() {
     int drawings = 0;
     const charts::TableNombres points{{1.0, 2.0}, {3.0, 4.0}};
@@ -508,11 +508,9 @@ class Form10Test : public QObject {
         {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
         {"a chart asked for", [](Form10* w) { (void)w->graphe("MSChart10"); }},
         {"a chooser asked for", [](Form10* w) { (void)w->chooser(0); }},
-        {"the print dialog",
-         [](Form10* w) {
-           QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
-           Session::instance().unload("frmImpression");
-         }},
+        // What the print dialog reads, whichever way it was opened.
+        {"a quantity's caption asked for", [](Form10* w) { (void)w->quantityText(0); }},
+        {"a chart to print asked for", [](Form10* w) { (void)w->chart("MSChart8"); }},
     };
     for (const Case& c : cases) {
       drawings = 0;
