@@ -96,7 +96,7 @@ void Imprime_Cadre_Page(Canvas& c, CadreRecord& f, const PageContext& ctx) {
 void specif3(Canvas& c, const CadreRecord& f, const PageContext& ctx) {
   const double x = f.Cadre_Largeur + 0.015 * f.Cadre_Droite;
   c.setFontSize(10);
-  c.PrintAt(x, f.Cadre_Haut + 0.005 * f.Cadre_Bas, "Numéro d'affaire : " + ctx.Numero_Affaire);
+  c.PrintAt(x, f.Cadre_Haut + 0.005 * f.Cadre_Bas, ctx.Texte_Affaire + " " + ctx.Numero_Affaire);
   c.PrintAt(x, f.Cadre_Haut + 0.03 * f.Cadre_Bas, ctx.Titre_Projet);
   c.PrintAt(x, f.Cadre_Haut + 0.055 * f.Cadre_Bas, ctx.studyTitle());
 }

@@ -110,7 +110,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       gli.line(Marqueur_Section);
       g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark
     }
-    gli.text(texteListing(769)).text(std::to_string(c.cas));
+    gli.text(texteListing(769, c.options.langue)).text(std::to_string(c.cas));
     gli.line(Fabrique_Balise("Arial", 12, 1, 0, 1));
     gli.line("");
     RapportTVQ(c, horodatage, gli, g01);

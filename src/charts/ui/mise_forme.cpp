@@ -48,6 +48,8 @@ const CaptionSetting kCaptions[] = {
     {245, "Command1"},         {246, "CmdOK"},          {34, "CmdAnnuler"},     {217, "lblTailleG"},
     {213, "FrmtraitMF"},       {214, "FratraitsecMF"},  {247, "OptAucunTrait"}, {220, "OptSecAutoTrait"},
     {247, "OptSecAucuntrait"}, {221, "OptSecFormattrait"}, {217, "listTailleMark"},
+    // The legend tab and the third font label, as the texts of the same words elsewhere read.
+    {596, "SSTab1", P::Tab, 4}, {216, "lblPoliceG"},
 };
 
 

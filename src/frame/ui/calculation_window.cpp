@@ -64,6 +64,7 @@ Form40* Form40::load() {
   s.Arret_Calcul = 0;
   if (s.Mode_Validation != 1) {
     w->setWindowModality(Qt::ApplicationModal);
+    w->busy_ = std::make_unique<RunInProgress>(main, w);
     w->show();
   }
   return w;
@@ -71,7 +72,10 @@ Form40* Form40::load() {
 
 void Form40::unload() {
   Session& s = Session::instance();
-  if (auto* w = s.windowAs<Form40>("Form40")) w->closing_ = true;
+  if (auto* w = s.windowAs<Form40>("Form40")) {
+    w->closing_ = true;
+    w->busy_.reset();
+  }
   s.unload("Form40");
 }
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <utility>
@@ -24,6 +25,34 @@ QString qtFileFilter(const QString& filter) {
   }
   if (out.isEmpty()) return filter;
   return out.join(";;");
+}
+
+namespace {
+// The patterns of every choice of a filter in the program's form.
+QStringList filterPatterns(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList patterns;
+  for (int i = 1; i < parts.size(); i += 2)
+    for (const QString& p : parts[i].split(';', Qt::SkipEmptyParts)) patterns << p.trimmed();
+  return patterns;
+}
+}  // namespace
+
+FileDialogStart fileDialogStart(const QString& filter, const QString& initialPath) {
+  if (initialPath.isEmpty()) return {};
+  const QFileInfo initial(initialPath);
+  if (initial.isDir()) return {initialPath, QString()};
+  FileDialogStart start{initial.absolutePath(), QString()};
+  const QString name = initial.fileName();
+  for (const QString& pattern : filterPatterns(filter)) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    if (re.match(name).hasMatch()) {
+      start.name = name;
+      break;
+    }
+  }
+  return start;
 }
 
 MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
@@ -63,13 +92,9 @@ std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QS
                                                        const QString& initialPath, bool save, ExistingFile existing) {
   QFileDialog dialog(parent, title, QString(), qtFileFilter(filter));
   dialog.setObjectName("FileDialog");
-  const QFileInfo initial(initialPath);
-  if (!initialPath.isEmpty() && initial.isDir()) {
-    dialog.setDirectory(initialPath);
-  } else if (!initialPath.isEmpty()) {
-    dialog.setDirectory(initial.absolutePath());
-    dialog.selectFile(initial.fileName());
-  }
+  const FileDialogStart start = fileDialogStart(filter, initialPath);
+  if (!start.folder.isEmpty()) dialog.setDirectory(start.folder);
+  if (!start.name.isEmpty()) dialog.selectFile(start.name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Names match the filter whatever their case, as the users' files come from Windows.
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);

@@ -72,4 +72,13 @@ class QtDialogServices : public DialogServices {
 // "Label (*.a)|*.a|Other (*.b)|*.b" -> Qt's "Label (*.a);;Other (*.b)".
 QString qtFileFilter(const QString& filter);
 
+// Where a file dialog opens on `initialPath`: that folder, or the folder of that file and its
+// name. A name the filter does not match (whatever its case) is not offered: the dialog would
+// list it among the files of the filter.
+struct FileDialogStart {
+  QString folder;  // empty: the dialog's own choice
+  QString name;
+};
+FileDialogStart fileDialogStart(const QString& filter, const QString& initialPath);
+
 }  // namespace gelva

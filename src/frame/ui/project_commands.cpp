@@ -22,7 +22,7 @@ namespace gelva {
 
 namespace {
 
-const char* const kProjectFilter = "GeLva (*.gvx)|*.gvx|";
+const char* const kProjectFilter = "GELVA (*.gvx)|*.gvx|";
 // The caption of a project with a path: the same after a save, a save under a new name and an
 // opening.
 constexpr int kTexteProjet = 900;
@@ -106,7 +106,7 @@ void ProjectCommands::recordInHistory() {
 std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
   const QString initial = q(s.projet.Chemin_Projet).trimmed();
-  // The main window's one file dialog keeps its name for the module saves that follow.
+  // The project dialogs keep their last name for the next project dialog.
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   // The dialog checks the name as typed; the question is asked here about the file written.
   auto chosen = s.dialogs().saveFile(&main_, main_.action("Enregistrer_sous")->text().remove('&'),

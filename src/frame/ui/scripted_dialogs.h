@@ -39,8 +39,12 @@ class ScriptedDialogs : public DialogServices {
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
   bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
-  QStringList initialPaths;  // the path each file dialog offered
+  QStringList initialPaths;  // the path each file dialog was given
+  std::vector<FileDialogStart> starts;  // where each file dialog opened, and the name it offered
   std::vector<ExistingFile> saveExisting;  // what each save dialog was to do with an existing file
+
+ private:
+  void record(const QString& title, const QString& filter, const QString& initialPath);
 };
 
 }  // namespace gelva

@@ -8,6 +8,7 @@
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
@@ -51,6 +52,10 @@ Form42::Form42(QTableWidget* grid, int row, int col, QWidget* parent)
   layout->addWidget(Command2);
   layout->addWidget(Command1);
   twips::fixClientSize(this, 6615, 555);
+
+  // The editor has no caption routine: its buttons take the texts other windows' routines give.
+  const CaptionSetting captions[] = {{108, "Command1"}, {34, "Command2"}};
+  applyCaptions(this, captions, [](int entry) { return Session::instance().TabTXT(entry); });
 
   connect(Command1, &QPushButton::clicked, this, &Form42::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form42::Command2_Click);

@@ -1,6 +1,7 @@
 #include "modules/ui/module_commands.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,15 +93,22 @@ void ModuleCommands::Nouveau(int module) {
   main_.action("Enregistrer_Projet")->setEnabled(false);
 }
 
+QString moduleFileFolder() {
+  const Session& s = Session::instance();
+  if (!q(s.projet.Chemin_Projet).trimmed().isEmpty()) return q(s.projet.Repertoire_Projet);
+  const QString working = q(s.settings.Repertoire_Travail).trimmed();
+  return working.isEmpty() ? QDir::currentPath() : working;
+}
+
 bool ModuleCommands::Ouvrir(int module) {
   Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   if (!id) return false;
   s.Module_Importe = module;
   const ModuleDescriptor& m = moduleInfo(*id);
-  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), s.Nom_Fichier_Dialogue);
+  // Not the name the project or another module left: the dialog would list it under this filter.
+  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), moduleFileFolder());
   if (!chosen) return false;
-  s.Nom_Fichier_Dialogue = *chosen;
   return openModuleFile(main_, module, *chosen, true);
 }
 
@@ -148,11 +156,12 @@ bool ModuleCommands::Enregistrer(int module) {
   }
   const ModuleDescriptor& m = moduleInfo(*id);
   const QString project = q(s.projet.Chemin_Projet).trimmed();
-  if (!project.isEmpty()) s.Nom_Fichier_Dialogue = (q(baseName(project.toStdString())) + "." + qtext(m.extension)).trimmed();
-  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), qtext(m.saveFilter), s.Nom_Fichier_Dialogue,
+  const QString proposed = project.isEmpty()
+                               ? moduleFileFolder()
+                               : (q(baseName(project.toStdString())) + "." + qtext(m.extension)).trimmed();
+  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), qtext(m.saveFilter), proposed,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return false;
-  s.Nom_Fichier_Dialogue = *chosen;
   const std::string path =
       Souligne_Nom_Fichier(chosen->toStdString(), QFileInfo(*chosen).fileName().toStdString());
   if (FileError error = writeModuleFile(path, s.projet, *id)) {

@@ -254,6 +254,10 @@ void Form10::Form_Load() {
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
   command2_->setText(s.TabTXT(kTexteRemplissage));
+  // Texts of other windows that read the same: the language files give them.
+  command5_->setText(s.TabTXT(kTexteImprimer));
+  label3_->setText(s.TabTXT(kTexteChoixIncrement));
+  label3_->adjustSize();
   if (const RoutinesModule* r = routines_.routines(module_); r && r->remplit) r->remplit(*this);
   sstab1_->setCurrentIndex(1);
   s.moduleWindows().affiche(module_, ModuleWindows::Place::Kept);

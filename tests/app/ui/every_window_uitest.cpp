@@ -411,23 +411,6 @@ const gelva::testing::FrenchCaptions& frenchCaptions() {
   return captions;
 }
 
-// Controls whose French caption stays in every language: no caption routine sets it. Windows
-// without one (the cell editor, the validation window, the family chooser of the JORAVEN load
-// files, the triangular generator, the curve-colour dialog, the perspective and curve windows),
-// the results window's own design captions, and the controls that their windows' routines leave
-// out (the QUENDRA assistant's tabs, WINDAXEL's discretisation box, note and results button,
-// TARVELO's slope options and slope help, the kp table's frame, DORIMA's supplement-grid frame,
-// the formatting dialog's legend tab and its third font label).
-const QSet<QString>& keptFrench() {
-  static const QSet<QString> kept = {
-      "Form42.*",          "frmvalid.*",         "Form8.*",           "Form29.*",          "Form2.*",
-      "Form4.*",           "Form34.*",           "Form10.Label3",     "Form10.Command5",   "Form35.SSTab1",
-      "Form49.Check2",     "Form49.Label50",     "Form49.Command27",  "frmTarvelo.Option1", "frmTarvelo.Option2",
-      "frmTarvelo.Command40", "Form50.Frame1",   "Form18.Frame4",     "Mise_Forme.SSTab1", "Mise_Forme.lblPoliceG",
-  };
-  return kept;
-}
-
 // The window's outer rectangle where it shows: its frame in the main window's client area, or
 // on the screen.
 QRect outerRect(QWidget* w) {
@@ -474,7 +457,7 @@ class EveryWindowTest : public QObject {
 
     // In English no caption that has an English text shows the French one.
     if (language == kEnglish) {
-      const QStringList french = frenchCaptions().in(w->window() == bench_->main ? w : w->window(), keptFrench());
+      const QStringList french = frenchCaptions().in(w->window() == bench_->main ? w : w->window());
       QVERIFY2(french.isEmpty(), qPrintable(french.join("\n")));
     }
 
@@ -503,6 +486,7 @@ class EveryWindowTest : public QObject {
     results::Form10* r = bench_->windaxelResults();
     QVERIFY(r);
     QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
+    QCOMPARE(r->chooser(3)->currentText(), QString("QSLSqp (kN)"));  // the chart chooser names it alike
   }
 
   // A window's title has one form from its loading on: the pile windows name the pile they hold

@@ -12,11 +12,15 @@
 #include "calc/joraven/ui/form20.h"
 #include "calc/joraven/ui/form20_textes.h"
 #include "frame/ui/session.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
 namespace {
 constexpr int kLargeur = 2070, kHauteur = 1275;
+
+// The window has no caption routine: only the texts that other windows' routines give.
+const CaptionSetting kCaptions[] = {{268, "Form8"}, {273, "Label5"}, {108, "Command1"}};
 }
 
 Form8::Form8(Form20* fenetre) : QWidget(fenetre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), fenetre_(fenetre) {
@@ -39,6 +43,7 @@ Form8::Form8(Form20* fenetre) : QWidget(fenetre, Qt::Window | Qt::MSWindowsFixed
   Command1 = bouton("Command1", "Valider");
   racine->addWidget(Command1);
   connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
+  applyCaptions(this, kCaptions, [](int entry) { return Session::instance().TabTXT(entry); });
   resize(twips::size(kLargeur, kHauteur).expandedTo(sizeHint()));
   setFixedSize(size());
 }

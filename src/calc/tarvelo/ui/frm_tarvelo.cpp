@@ -54,6 +54,8 @@ constexpr CaptionSetting kCaptions[] = {
     {499, "SSTab1", CaptionProperty::Tab, 0}, {500, "SSTab1", CaptionProperty::Tab, 2},
     {501, "SSTab1", CaptionProperty::Tab, 3}, {263, "Command5"}, {264, "Command6"}, {34, "Command4"},
     {108, "Command2"},
+    // The slope's options and help, as the same words read in the other windows.
+    {338, "Option1"},     {339, "Option2"},    {363, "Command40"},
 };
 
 constexpr StatusHint kHints[] = {
@@ -539,6 +541,7 @@ OptionsTarvelo FrmTarvelo::options() const {
   o.Noms_Sols.assign(s.projet.Base.Noms_Sols.begin(), s.projet.Base.Noms_Sols.end());
   o.textes.TabTXT = [](int n) { return Session::instance().TabTXT(n).toStdString(); };
   o.textes.TabERR = [](int n) { return Session::instance().TabERR(n).toStdString(); };
+  o.langue = translation::listingLanguage(s.Dossier_Langue.toStdString());
   return o;
 }
 

@@ -112,6 +112,7 @@ bool Form49::calcule() {
   o.date = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
   o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
   o.texteCas = session.TabTXT(kTexteCasDeCalcul).toStdString();
+  o.langue = translation::listingLanguage(session.Dossier_Langue.toStdString());
   o.nomSol = [&projet](int k) {
     return k >= 0 && k <= soildb::kMaxSols ? projet.Base.Noms_Sols[static_cast<size_t>(k)] : std::string();
   };

@@ -24,6 +24,7 @@ namespace {
 
 const CaptionSetting kCaptions[] = {
     {149, "Form50"}, {150, "Label1"}, {151, "Label3"}, {152, "Label5"}, {6, "Command1"},
+    {155, "Frame1"},  // the soils' frame, titled as the qs assistant's
 };
 
 constexpr int kTexteNote1 = 789;

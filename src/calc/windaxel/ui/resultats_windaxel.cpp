@@ -18,6 +18,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "printing/listing.h"
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
@@ -72,8 +73,14 @@ void remplitGrille(Form10& f, size_t k) {
 
 void Courbes_Windaxel(Form10& f) {
   Session& s = Session::instance();
-  const std::vector<std::string> quantites =
-      results::windaxelQuantities(codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString());
+  // Each quantity named as the table heads its column.
+  const std::string modele = results::windaxelGridTemplate(codeCalcul());
+  const std::vector<std::string> quantites = results::windaxelQuantities(
+      codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString(),
+      windowHeadings(&f, translation::headingTemplatePath(s.programFiles().Repertoire_Application,
+                                                          s.Dossier_Langue.toStdString(), modele),
+                     std::nullopt)
+          .headings);
   for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
     const QSignalBlocker calme(f.chooser(i));
     f.chooser(i)->clear();

@@ -1,0 +1,27 @@
+#pragma once
+// While a solver runs, only its calculation window answers: every other window of the program
+// shows itself disabled under a busy cursor, so a click or a key that goes nowhere is seen to.
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace gelva {
+
+class RunInProgress {
+ public:
+  // Disables what the user sees beside `running`: the main window's menus, tool bars and
+  // child windows, and the other windows on screen. `main` may be null.
+  RunInProgress(QWidget* main, QWidget* running);
+  // Gives back what it took: a window disabled before stays disabled.
+  ~RunInProgress();
+  RunInProgress(const RunInProgress&) = delete;
+  RunInProgress& operator=(const RunInProgress&) = delete;
+
+ private:
+  void take(QWidget* w);
+  void busy(QWidget* w);
+  QList<QPointer<QWidget>> disabled_;
+  QList<QPointer<QWidget>> cursors_;
+};
+
+}  // namespace gelva
