@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -367,6 +368,7 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
+  ajusteTitreSection();
   // A minimum or maximum starts after its caption, however wide the font makes "Min =", and
   // each line stands clear of the one below it however tall the font makes it: the maximum
   // above its chooser, the minimum above the maximum.
@@ -385,6 +387,20 @@ void Form10::Form_Resize() {
     }
   }
   regleAxes();
+}
+
+void Form10::ajusteTitreSection() {
+  // Smaller type, then cut, for a heading longer than the room between "<<" and ">>"; the
+  // whole heading in its tip.
+  constexpr double kTaille = 12, kTailleMinimale = 8;
+  QFont police = namedFont("MS Sans Serif", kTaille, true);
+  const int room = label2_->width();
+  for (double t = kTaille; t > kTailleMinimale && QFontMetrics(police).horizontalAdvance(titreSection_) > room; --t)
+    police.setPointSizeF(t - 1);
+  label2_->setFont(police);
+  const QString shown = QFontMetrics(police).elidedText(titreSection_, Qt::ElideRight, room);
+  label2_->setText(shown);
+  label2_->setToolTip(shown == titreSection_ ? QString() : titreSection_);
 }
 
 void Form10::resizeEvent(QResizeEvent* event) {
@@ -411,7 +427,10 @@ std::optional<size_t> Form10::Affiche_Increment(long long k) {
   const printing::ListingSection& section = listing.sections[shown];
   showListingSection(richTextBox1_, section);
   const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
-  if (auto value = keywordValue(section, keyword)) label2_->setText(QString::fromStdString(*value));
+  if (auto value = keywordValue(section, keyword)) {
+    titreSection_ = QString::fromStdString(*value);
+    ajusteTitreSection();
+  }
   return shown;
 }
 
@@ -607,7 +626,10 @@ void Form10::Remplit_Grille_Section(ResultGridView* grid, const std::filesystem:
       this, translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_));
+  ResultGrid contents = results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_);
+  // The window takes the section's two title lines as its caption.
+  if (!contents.caption.empty()) setWindowTitle(QString::fromStdString(contents.caption));
+  remplitGrille(grid, std::move(contents));
 }
 
 void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
@@ -698,12 +720,6 @@ QString Form10::sectionText() const { return text1_->text(); }
 QString Form10::quantityText(int k) const {
   acheveGraphes();
   return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
-}
-
-int Form10::quantityCount(int k) const {
-  acheveGraphes();
-  // Entry 0 hides the chart; the others name quantities.
-  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
 }
 
 int Form10::codeCalcul() const {

@@ -172,7 +172,6 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
   QString quantityText(int k) const override;
-  int quantityCount(int k) const override;
   const printing::PainterPicture* sketch() const override { return croquis_.get(); }
   int codeCalcul() const override;
 
@@ -191,6 +190,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void mainWindowWhileOpen(bool open);
   void courbesModifiees(bool available);
   void place(QWidget* w, const Placement& p, QPoint offset);
+  // Label2 shows the section's heading in its room, in smaller type or cut when it is longer.
+  void ajusteTitreSection();
   void MSChart9_DblClick();
 
   RoutinesResultats& routines_;
@@ -216,6 +217,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QLineEdit* text1_;
   QPushButton* command6_;
   QLabel* label2_;
+  QString titreSection_;  // the heading Label2 shows, whole
   QPushButton* command2_;
   std::map<QString, VueGraphe*> charts_;
   ResultTableCache tables_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "printing/display_list.h"
+#include "printing/listing.h"
+#include "printing/page_frame.h"
 #include "printing/recording_canvas.h"
 #include "base/written_files.h"
 #include "scratch_folder.h"
@@ -363,37 +366,35 @@ TEST(ValidationPromotion, MarkedCopiesOfTheComparisonsGoWithThem) {
 namespace gelva::validation {
 namespace {
 
-std::vector<std::string> textsOf(const printing::RecordingCanvas& c, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& op : c.operations())
-    if (op.rfind(prefix, 0) == 0) out.push_back(op);
-  return out;
-}
-
-TEST(ValidationReportPrint, PageNumbersAtTheFootOfFullPagesOnly) {
-  {
-    printing::RecordingCanvas c;
-    imprimeRapport(c, {"ABC.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@", "", "Calc 12// x", "Réfr 12// y"});
-    const auto texts = textsOf(c, "text ");
-    ASSERT_EQ(texts.size(), 3u);  // the empty line draws nothing
-    EXPECT_NE(texts[0].find("Arial 14 bu |ABC.vld 13/12/2026 05:55:01 |"), std::string::npos) << texts[0];
-    EXPECT_NE(texts[1].find("|Calc 12// x|"), std::string::npos) << texts[1];
-    EXPECT_TRUE(textsOf(c, "page").empty());
-    EXPECT_EQ(c.documents(), 1);
+// The report prints as a listing does: in the page frame with the module's title, its lines
+// inside the frame, every page numbered in its footer.
+TEST(ValidationReportPrint, FramedPagesWithTheirLinesInsideTheFrame) {
+  printing::PageContext context;
+  context.Module_Courant = 1;
+  context.Chemin_Projet = "/calculs/long.vld";
+  std::string text = "long.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@\n\n";
+  for (int k = 0; k < 300; ++k) text += "Calc 9// ligne\n";
+  const printing::Listing report = printing::parseListing(text);
+  printing::RecordingCanvas c;
+  imprimeRapport(c, context, report.sections.front());
+  printing::CadreRecord frame;
+  frame.setPortraitEdges(c);
+  const size_t pages = testing::operationsStarting(c, "page").size() + 1;
+  ASSERT_GE(pages, 2u);
+  size_t numbers = 0, lines = 0;
+  for (const auto& t : testing::recordedTexts(c)) {
+    if (t.text.rfind("Page :", 0) == 0) ++numbers;
+    if (t.text.rfind("Calc 9", 0) != 0) continue;
+    ++lines;
+    EXPECT_GT(t.x, frame.Cadre_Gauche);
+    EXPECT_GE(t.y, frame.Cadre_Entete - 0.01);  // as recorded, to three decimals
+    EXPECT_LT(t.y, frame.Cadre_Pied);
   }
-  {
-    printing::RecordingCanvas c;
-    std::vector<std::string> lines(400, "Calc 9// ligne");
-    imprimeRapport(c, lines);
-    std::vector<std::string> pages;
-    for (const auto& t : textsOf(c, "text "))
-      if (t.find("|Page : ") != std::string::npos) pages.push_back(t.substr(t.find("|Page")));
-    ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(pages.front(), "|Page : 1|");
-    // Every page but the last carries its number.
-    EXPECT_EQ(pages.size(), textsOf(c, "page").size());
-    EXPECT_EQ(c.documents(), 1);
-  }
+  EXPECT_EQ(lines, 300u);
+  EXPECT_EQ(numbers, pages);
+  EXPECT_NE(c.text().find("|GELVA - Calvorin|"), std::string::npos);
+  EXPECT_NE(c.text().find("/calculs/long.vld"), std::string::npos);
+  EXPECT_EQ(c.documents(), 1);
 }
 
 }  // namespace

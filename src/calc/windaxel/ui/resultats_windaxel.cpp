@@ -153,8 +153,9 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
     VueGraphe* v = f.graphe(results::kQuantityColumns[i].chart);
     if (!v) continue;
+    // Every chart names its vertical axis: each can be shown alone, the others hidden.
     charts::Init_Graphique(v->modele(), kXY, "", f.chooser(i)->currentText().toStdString(),
-                           i == 0 ? s.TabTXT(kTexteProfondeur).toStdString() : "", false, 1, kRapportProfils);
+                           s.TabTXT(kTexteProfondeur).toStdString(), false, 1, kRapportProfils);
     v->redessine();
     f.Extremes_Remplissage(i);
   }

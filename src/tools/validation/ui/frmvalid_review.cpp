@@ -12,8 +12,6 @@
 #include "base/paths.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
-#include "printing/listing_print.h"
-#include "printing/page_frame.h"
 #include "printing/ui/print_run.h"
 #include "printing/listing.h"
 #include "results/ui/listing_view.h"
@@ -124,23 +122,19 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
       return;
     }
   }
-  std::vector<std::string> reportLines;
-  for (const auto& line : listings[0].sections.front().lines)
-    reportLines.push_back(std::string(line.text) + (line.tag.str().empty() ? "" : " " + line.tag.str()));
   const int module = runModule().moduleNumber();
   s.Mode_Validation = 1;
   (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
-    imprimeRapport(canvas, reportLines);
-    // Each copy's frames name that copy and the module of the run; the project keeps its path.
-    for (size_t k = 1; k < listings.size(); ++k) {
-      printing::PageContext copyContext = context;
-      copyContext.Chemin_Projet = files[k].string();
-      copyContext.Module_Courant = module;
-      for (const auto& section : listings[k].sections) {
-        printing::CadreRecord cadre;
-        printing::imprim_resultat(canvas, cadre, copyContext, section);
-      }
-    }
+    // Each print's frames name its file and the module of the run; the project keeps its path.
+    auto framed = [&](size_t k) {
+      printing::PageContext c = context;
+      c.Chemin_Projet = files[k].string();
+      c.Module_Courant = module;
+      return c;
+    };
+    imprimeRapport(canvas, framed(0), listings[0].sections.front());
+    for (size_t k = 1; k < listings.size(); ++k)
+      for (const auto& section : listings[k].sections) imprimeRapport(canvas, framed(k), section);
   });
   s.Mode_Validation = 0;
 }

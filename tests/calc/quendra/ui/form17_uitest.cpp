@@ -309,6 +309,8 @@ class Form17Test : public QObject {
     QVERIFY(r->SSTab1()->isTabVisible(1));
     QVERIFY(r->listing.sections.size() >= 3);
     QVERIFY(messages().isEmpty());
+    // No table titles the window: the study does.
+    QCOMPARE(r->windowTitle(), QString("Pile de pont - ") + Session::instance().TabTXT(940));
     results::Form10::unload();
 
     // An edit disables the results until the next run.

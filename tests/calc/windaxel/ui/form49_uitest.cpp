@@ -39,6 +39,7 @@
 #include "printing/extremes_label.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
+#include "results/results_layout.h"
 #include "results/ui/form10.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
@@ -665,6 +666,13 @@ class Form49Test : public QObject {
     QCOMPARE(g.Rows(), static_cast<int>(first.rowCount()));
     QCOMPARE(g.TextMatrix(0, 1), QString("Qp (kN)"));
     QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(std::string(first.cell(1, 3))));
+    // The window captioned with the shown case's title lines, WINDAXEL's charts with the axis
+    // of levels each.
+    QVERIFY(!first.caption.empty());
+    QCOMPARE(r->windowTitle(), QString::fromStdString(first.caption));
+    for (int k = 0; k < 5; ++k)
+      QCOMPARE(r->graphe(results::kQuantityColumns[static_cast<size_t>(k)].chart)->modele().axes[charts::kAxeY].titre,
+               Session::instance().TabTXT(944).toStdString());
 
     charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
     QCOMPARE(envelopes.nbCourbes(), 9);

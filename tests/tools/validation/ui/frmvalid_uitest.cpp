@@ -316,16 +316,16 @@ class FrmvalidTest : public QObject {
         if (op.rfind("text ", 0) == 0 && op.find(part) != std::string::npos) out.push_back(op);
       return out;
     };
-    QVERIFY(texts(report, "")[0].find("Arial 14 bu |long.vld ") != std::string::npos);
+    // The report in the page frame of a listing, the module's title at its head, each line in
+    // the font of its tag, every page numbered in its footer.
+    QVERIFY(!texts(report, "|GELVA - Calvorin|").empty());
+    QVERIFY(!texts(report, "Arial 14 bu |long.vld ").empty());
     QVERIFY(texts(report, "|Calc 9// ligne 6 |")[0].find(" Lucida Console 6 - ") != std::string::npos);
-    const auto pageNumbers = texts(report, "|Page : ");
+    const auto pageNumbers = texts(report, "|Page :");
     const auto pages = std::count(report.begin(), report.end(), std::string("page"));
     QVERIFY(pages >= 1);
-    QCOMPARE(pageNumbers.size(), size_t(pages));
-    QVERIFY(pageNumbers[0].find("|Page : 1|") != std::string::npos);
-    // Nothing after the last page break numbers it.
-    const auto lastBreak = std::find(report.rbegin(), report.rend(), std::string("page"));
-    QVERIFY(std::none_of(report.rbegin(), lastBreak, [](const std::string& op) { return op.find("|Page : ") != std::string::npos; }));
+    QCOMPARE(pageNumbers.size(), size_t(pages + 1));
+    QVERIFY(pageNumbers[0].find("|Page :1|") != std::string::npos);
 
     // The copies: the calculated then the reference one, the differing lines in italics.
     QVERIFY(!texts(documents[2], " Lucida Console 7 i |ligne 6 |").empty());
