@@ -7,8 +7,12 @@
 
 namespace gelva {
 
-RunInProgress::RunInProgress(QWidget* main, QWidget* running) {
+RunInProgress::RunInProgress(QWidget* main, QWidget* running) : focus_(QApplication::focusWidget()) {
   if (auto* frame = qobject_cast<QMainWindow*>(main)) {
+    // Disabling the child windows hands the activation to another one (the 3D view): kept to
+    // be given back.
+    area_ = qobject_cast<QMdiArea*>(frame->centralWidget());
+    if (area_) active_ = area_->activeSubWindow();
     // Its parts, not the main window itself: the calculation window is its child.
     take(frame->menuBar());
     for (QToolBar* bar : frame->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) take(bar);
@@ -27,6 +31,8 @@ RunInProgress::~RunInProgress() {
     if (w) w->setEnabled(true);
   for (const QPointer<QWidget>& w : cursors_)
     if (w) w->unsetCursor();
+  if (area_ && active_ && area_->activeSubWindow() != active_) area_->setActiveSubWindow(active_);
+  if (focus_ && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
 }
 
 void RunInProgress::busy(QWidget* w) {

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTemporaryDir>
@@ -273,6 +276,28 @@ class SolverRunTest : public QObject {
     QCOMPARE(dialogs_->messages[0].text, Session::instance().TabERR(kMsgArretUrgence));
     QVERIFY(dialogs_->messages[0].text.contains(QString::fromUtf8("arrêt d'urgence")));
     QCOMPARE(r.error, dialogs_->messages[0].text);
+  }
+
+  // The child window whose button started the run is still the one in use when it ends: the
+  // run disables every child window, which would hand the activation (and the menus) to another.
+  void aRunGivesTheFrontBackToTheWindowThatStartedIt() {
+    auto* area = new QMdiArea;
+    main_->setCentralWidget(area);
+    auto* view = area->addSubWindow(new QWidget);
+    view->show();
+    auto* module = new QWidget;
+    auto* calculer = new QPushButton("Calculer", module);
+    auto* frame = area->addSubWindow(module);
+    frame->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    area->setActiveSubWindow(frame);
+    calculer->setFocus();
+    QCOMPARE(area->activeSubWindow(), frame);
+    SolverRunResult r = runSolver(main_.get(), {"calvorin", projectFolder("devant"), "Essai quai.cvr", {"Essai quai.Ali"}});
+    QVERIFY2(r.succeeded, qPrintable(r.error));
+    QCOMPARE(area->activeSubWindow(), frame);
+    QCOMPARE(main_->focusWidget(), calculer);
   }
 
   // In validation mode the calculation window is loaded for the whole run but never shown.
