@@ -1,6 +1,6 @@
 // GELVA's benchmark: every figure where the engineer waits, each a ratio to a baseline measured
 // in the same run, printed with its target. Exits with 1 when a figure is above its target.
-// Runs offscreen unless told otherwise: build/bench/gelva_bench [calculations|results|charts]
+// Runs offscreen unless told otherwise: build/bench/gelva_bench [calculations|results|files|charts]
 // (one group only, for a profiler).
 #include <QApplication>
 #include <cstdlib>
@@ -11,7 +11,6 @@
 
 #include "base/heap_policy.h"
 #include "base/number_forms.h"
-#include "base/ui/paint_threads.h"
 #include "figure.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
   });
   keepFreedMemory();  // as the program does
   QApplication app(argc, argv);
-  paintWithOneHelperThread();  // as the program does
   const std::string only = argc > 1 ? argv[1] : "";
   std::random_device rd;
   const fs::path folder = fs::temp_directory_path() / ("gelva-bench-" + std::to_string(rd()) + std::to_string(rd()));
@@ -54,6 +52,7 @@ int main(int argc, char** argv) {
     print(resultsFigures(folder, programFolder));
     print(moduleResultsFigures(folder, programFolder));
   }
+  if (only.empty() || only == "files") print(largeFileFigures(folder));
   if (only.empty() || only == "charts") {
     print(chartFigures());
     print(ostrivalFigures(folder, programFolder));

@@ -22,6 +22,8 @@ Figures calculationFigures(const std::filesystem::path& folder);
 Figures resultsFigures(const std::filesystem::path& folder, const std::filesystem::path& programFolder);
 // The results window on the results of the solver modules, at 1x and 4x their size.
 Figures moduleResultsFigures(const std::filesystem::path& folder, const std::filesystem::path& programFolder);
+// A result file above the heap's reuse threshold read into text against reading its bytes.
+Figures largeFileFigures(const std::filesystem::path& folder);
 // A chart of ten curves of 5,000 points against the same polylines drawn with a plain painter.
 Figures chartFigures();
 // The combination charts' ">>" against the same polylines drawn with a plain painter.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "base/ui/paint_threads.h"
 #include "frame/ui/session.h"
 #include "scene3d/qb_color.h"
 #include "scene3d/scene_store.h"
@@ -58,7 +57,6 @@ double mediane(Form63& form) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  paintWithOneHelperThread();  // as the program does
   Form63 form;
   form.resize(960, 1000);  // the left half of a full-HD main window
   form.show();

@@ -3,14 +3,12 @@
 #include <QApplication>
 
 #include "app/ui/application.h"
-#include "base/ui/paint_threads.h"
 #include "first_paint.h"
 #include "frame/ui/session.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   QApplication app(argc, argv);
-  gelva::paintWithOneHelperThread();  // as the program does
   gelva::bench::ExitAtFirstPaint firstPaint;
   app.installEventFilter(&firstPaint);
   gelva::Session::instance().setProgramFolder(argv[1]);

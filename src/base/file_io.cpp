@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <ostream>
 #include <system_error>
 
@@ -17,27 +16,61 @@
 namespace gelva {
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) {
+namespace {
+
+// The file's bytes, in a buffer with one byte in `roomPer` to spare after them (none for 0).
+std::optional<std::string> readFile(const fs::path& path, FileError* error, size_t roomPer) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
     if (error) *error = FileError::accessError(path.string());
     return std::nullopt;
   }
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = fileErrorFor(path, errno);
     return std::nullopt;
   }
-  // Read in large blocks, the file's size reserved at once.
+  // Read straight into a buffer of the file's size: a result file runs to hundreds of
+  // megabytes, and a copy of it costs as much as the reading. A file that grows meanwhile is
+  // read to its end.
+  struct stat st {};
   std::string bytes;
-  if (const auto size = fs::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, static_cast<size_t>(in.gcount()));
-  if (in.bad()) {
+  const size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  bytes.reserve(size + (roomPer ? size / roomPer : 0));
+  bytes.resize(size);
+  size_t done = 0;
+  bool failed = false;
+  for (;;) {
+    // Past the size found, through a block: the end is mostly met there at once.
+    char block[1 << 16];
+    const bool within = done < bytes.size();
+    const ssize_t n = within ? ::read(fd, bytes.data() + done, bytes.size() - done) : ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    if (!within) bytes.append(block, static_cast<size_t>(n));
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
     if (error) *error = FileError::accessError(path.string());
     return std::nullopt;
   }
+  bytes.resize(done);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) { return readFile(path, error, 0); }
+
+std::optional<std::string> readFileText(const fs::path& path, FileError* error) {
+  // Room for a text in French to grow by its accents where it lies (memory of that size
+  // is not touched before it is used).
+  std::optional<std::string> bytes = readFile(path, error, 32);
+  if (bytes) *bytes = decodeFileText(std::move(*bytes));
   return bytes;
 }
 

@@ -17,6 +17,8 @@ namespace gelva {
 class TextWriter;
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, FileError* error);
+// The file's text, as decodeFileText reads it.
+std::optional<std::string> readFileText(const std::filesystem::path& path, FileError* error);
 FileError writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 FileError writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // The writer's content in Windows-1252, as a replacement writes it.

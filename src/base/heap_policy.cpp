@@ -2,6 +2,8 @@
 
 #include <cstdlib>  // defines __GLIBC__ with the GNU C library
 
+#include "base/speed_measures.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -10,6 +12,7 @@ namespace gelva {
 
 void keepFreedMemory() {
 #if defined(__GLIBC__)
+  if (!speedMeasureOn(SpeedMeasure::Heap)) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif

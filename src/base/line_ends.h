@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/speed_measures.h"
+
 namespace gelva {
 
 // The bytes among the 64 from `from` (those before `n`) that are one of `Chars`: bit k is set
@@ -18,7 +20,8 @@ template <char... Chars>
 uint64_t bytesAmong(const char* p, size_t from, size_t n) {
   uint64_t bits = 0;
 #if defined(__SSE2__)
-  if (from + 64 <= n) {
+  static const bool simd = speedMeasureOn(SpeedMeasure::LineEnds);
+  if (from + 64 <= n && simd) {
     for (size_t k = 0; k < 64; k += 16) {
       const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from + k));
       __m128i found = _mm_setzero_si128();

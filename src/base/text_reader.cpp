@@ -18,9 +18,9 @@ std::vector<std::string> TextReader::splitLines(std::string_view text) {
 TextReader::TextReader(std::string_view text) : lines_(splitLines(text)) {}
 
 std::optional<TextReader> TextReader::open(const std::filesystem::path& path, FileError* error) {
-  auto bytes = readFileBytes(path, error);
-  if (!bytes) return std::nullopt;
-  return TextReader(decodeFileText(std::move(*bytes)));
+  auto text = readFileText(path, error);
+  if (!text) return std::nullopt;
+  return TextReader(*text);
 }
 
 bool TextReader::readLine(std::string& line) {

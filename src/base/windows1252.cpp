@@ -144,25 +144,86 @@ std::string charactersOutsideWindows1252(std::string_view utf8) {
   return out;
 }
 
-std::string fromWindows1252(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    // Runs of ASCII go across whole.
-    if (const size_t end = asciiRunEnd(bytes, i); end > i) {
-      out.append(bytes.substr(i, end - i));
-      i = end;
-      if (i == bytes.size()) break;
-    }
-    const auto b = static_cast<uint8_t>(bytes[i]);
-    if (b < 0xA0) {
-      char32_t cp = kHigh[b - 0x80];
-      appendUtf8(out, cp != 0 ? cp : 0xFFFD);
+namespace {
+
+// The UTF-8 form of each byte from 0x80 on.
+struct Utf8Form {
+  char bytes[3] = {};
+  uint8_t size = 0;
+};
+
+constexpr std::array<Utf8Form, 128> kUtf8OfHighBytes = [] {
+  std::array<Utf8Form, 128> forms{};
+  for (size_t b = 0x80; b <= 0xFF; ++b) {
+    char32_t c = b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b);
+    if (c == 0) c = 0xFFFD;
+    Utf8Form& f = forms[b - 0x80];
+    if (c < 0x800) {
+      f.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+      f.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+      f.size = 2;
     } else {
-      appendUtf8(out, b);
+      f.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+      f.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      f.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+      f.size = 3;
     }
   }
+  return forms;
+}();
+
+// How many bytes longer the UTF-8 form of these code-page bytes is.
+size_t utf8Growth(std::string_view bytes) {
+  size_t growth = 0;
+  for (size_t i = asciiRunEnd(bytes, 0); i < bytes.size(); i = asciiRunEnd(bytes, i + 1))
+    growth += kUtf8OfHighBytes[static_cast<uint8_t>(bytes[i]) - 0x80].size - 1u;
+  return growth;
+}
+
+// Where the run of ASCII that ends at `end` starts, eight bytes at a time.
+size_t asciiRunStart(const char* bytes, size_t end) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  while (end >= 8) {
+    uint64_t block;
+    std::memcpy(&block, bytes + end - 8, 8);
+    if (block & kHighBits) break;
+    end -= 8;
+  }
+  while (end > 0 && static_cast<unsigned char>(bytes[end - 1]) < 0x80) --end;
+  return end;
+}
+
+// Writes the UTF-8 form of the `n` code-page bytes at `bytes` into `out`, which holds `n` +
+// `growth` bytes, from the end backwards: `out` may be `bytes` itself, each byte being read
+// before anything is written over it. What comes before the first byte above 0x7F does not
+// move.
+void expandFromEnd(const char* bytes, size_t n, char* out, size_t growth) {
+  size_t from = n, to = n + growth;
+  while (to != from) {  // bytes above 0x7F remain before `from`
+    const size_t start = asciiRunStart(bytes, from);
+    to -= from - start;
+    std::memmove(out + to, bytes + start, from - start);
+    from = start - 1;
+    const Utf8Form& f = kUtf8OfHighBytes[static_cast<uint8_t>(bytes[from]) - 0x80];
+    to -= f.size;
+    std::memcpy(out + to, f.bytes, f.size);
+  }
+  if (out != bytes) std::memcpy(out, bytes, from);
+}
+
+}  // namespace
+
+std::string fromWindows1252(std::string_view bytes) {
+  std::string out(bytes.size() + utf8Growth(bytes), '\0');
+  expandFromEnd(bytes.data(), bytes.size(), out.data(), out.size() - bytes.size());
   return out;
+}
+
+void decodeWindows1252InPlace(std::string& bytes) {
+  const size_t n = bytes.size(), growth = utf8Growth(bytes);
+  if (growth == 0) return;
+  bytes.resize(n + growth);  // the one time the text grows
+  expandFromEnd(bytes.data(), n, bytes.data(), growth);
 }
 
 std::string utf8Of(char32_t c) {
@@ -206,8 +267,9 @@ std::string decodeFileText(std::string_view bytes) {
 
 std::string decodeFileText(std::string&& bytes) {
   const size_t mark = std::string_view(bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  if (!isValidUtf8(std::string_view(bytes).substr(mark))) return fromWindows1252(std::string_view(bytes).substr(mark));
+  const bool utf8 = isValidUtf8(std::string_view(bytes).substr(mark));
   bytes.erase(0, mark);
+  if (!utf8) decodeWindows1252InPlace(bytes);
   return std::move(bytes);
 }
 

@@ -15,6 +15,8 @@ std::string charactersOutsideWindows1252(std::string_view utf8);
 void writeWindows1252(std::ostream& out, std::string_view utf8);
 // Windows-1252 to UTF-8 (the five unassigned codes map to U+FFFD).
 std::string fromWindows1252(std::string_view bytes);
+// The same, decoding the bytes where they are: a large file's text is not copied whole once more.
+void decodeWindows1252InPlace(std::string& bytes);
 bool isValidUtf8(std::string_view bytes);
 // The length of the UTF-8 character at `bytes[i]`, 0 when the bytes there are not one.
 size_t utf8Length(std::string_view bytes, size_t i);

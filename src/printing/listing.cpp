@@ -60,10 +60,10 @@ Listing parseListing(std::string_view text) { return listingOfText(std::string(t
 
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<std::string> bytes = readFileBytes(path, &err);
+  std::optional<std::string> text = readFileText(path, &err);
   if (error) *error = err;
-  if (!bytes) return {};
-  return listingOfText(decodeFileText(std::move(*bytes)));
+  if (!text) return {};
+  return listingOfText(std::move(*text));
 }
 
 }  // namespace gelva::printing

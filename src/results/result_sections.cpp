@@ -138,10 +138,10 @@ ResultTable parseResultTable(std::string text) {
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<std::string> bytes = readFileBytes(path, &err);
+  std::optional<std::string> text = readFileText(path, &err);
   if (error) *error = err;
-  if (!bytes) return {};
-  return parseResultTable(decodeFileText(std::move(*bytes)));
+  if (!text) return {};
+  return parseResultTable(std::move(*text));
 }
 
 int Compte_Lignes_Section(const ResultSection& section) { return static_cast<int>(section.lines.size()); }

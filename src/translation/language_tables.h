@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1053;    // TabTXT 0..1053
-  static constexpr int kLastMessage = 232;  // TabERR 0..232
+  static constexpr int kLastMessage = 234;  // TabERR 0..234
 
   LanguageTables();
 

@@ -107,6 +107,50 @@ TEST(Windows1252, DecodesCodePageBytesAroundAsciiBlocks) {
   EXPECT_EQ(gelva::fromWindows1252(run + "\x81"), run + "\uFFFD");  // unassigned in the code page
 }
 
+// Every byte value decodes to the same character, whichever way it is decoded and wherever it
+// stands: alone, first or last, on either side of the eight- and thirty-two-byte blocks the
+// ASCII runs are passed over by, and next to another of its kind. The five bytes the code
+// page leaves unassigned read as U+FFFD.
+TEST(Windows1252, DecodesEveryByteValueAtEveryEdgeOfABuffer) {
+  const char* const k80To9F[32] = {
+      "\u20AC", "\uFFFD", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021",
+      "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\uFFFD", "\u017D", "\uFFFD",
+      "\uFFFD", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",
+      "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\uFFFD", "\u017E", "\u0178"};
+  auto character = [&](unsigned b) -> std::string {
+    if (b < 0x80) return std::string(1, static_cast<char>(b));
+    if (b < 0xA0) return k80To9F[b - 0x80];
+    return {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};  // U+00A0..U+00FF
+  };
+  const std::string ascii = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  auto decodings = [](const std::string& bytes) {
+    std::string inPlace = bytes;
+    gelva::decodeWindows1252InPlace(inPlace);
+    return std::vector<std::string>{gelva::fromWindows1252(bytes), inPlace, gelva::decodeFileText(std::string(bytes))};
+  };
+  for (unsigned b = 0; b <= 0xFF; ++b) {
+    const std::string byte(1, static_cast<char>(b)), text = character(b);
+    for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{31}, size_t{32}, size_t{33},
+                      size_t{40}, ascii.size() - 1, ascii.size()}) {
+      for (size_t length : {at, ascii.size()}) {
+        const std::string before = ascii.substr(0, at), after = ascii.substr(at, length - at);
+        for (const std::string& decoded : decodings(before + byte + after))
+          EXPECT_EQ(decoded, before + text + after) << std::hex << b << std::dec << " at " << at << " of " << length;
+        for (const std::string& decoded : decodings(before + byte + byte + after))
+          EXPECT_EQ(decoded, before + text + text + after) << std::hex << b << " twice" << std::dec << " at " << at;
+      }
+    }
+  }
+  // All of them in a row, then backwards.
+  std::string bytes, text;
+  for (unsigned b = 0; b <= 0xFF; ++b) bytes += static_cast<char>(b), text += character(b);
+  for (const std::string& decoded : decodings(bytes)) EXPECT_EQ(decoded, text);
+  std::reverse(bytes.begin(), bytes.end());
+  std::string backwards;
+  for (unsigned b = 0x100; b-- > 0;) backwards += character(b);
+  for (const std::string& decoded : decodings(bytes)) EXPECT_EQ(decoded, backwards);
+}
+
 // A file's bytes decode alike whether they are kept or handed over: UTF-8 with or without its
 // byte order mark, and Windows-1252.
 TEST(Windows1252, DecodingBytesHandedOverReadsAsDecodingThemKept) {
@@ -160,6 +204,33 @@ TEST(FileIo, WritingOverAFileLeavesExactlyTheNewBytes) {
   // A file in a folder that is not there is reported, not created.
   EXPECT_EQ(gelva::writeFileBytes(scratch.path() / "aucun" / "calcul.Gli", "x").number, 76);
   EXPECT_FALSE(fs::exists(scratch.path() / "aucun"));
+}
+
+// A file's text is read where its bytes were read: whether its decoding grows it by little or
+// by more than the room kept for it, or not at all, the text is what the decoding of the bytes
+// gives. A file the system gives no size for (a running process's status) is read to its end.
+TEST(FileIo, ReadsAFilesTextAsItsBytesDecode) {
+  namespace fs = std::filesystem;
+  const gelva::testing::ScratchFolder scratch;
+  const fs::path file = scratch.path() / "calcul.Bli";
+  const std::string rows = std::string(3000, 'x') + "\r\n";
+  for (const std::string& bytes : {std::string(), std::string("\xE9"), rows + "Degr\xE9\r\n" + rows,
+                                   std::string(5000, '\xE9'), std::string(70000, '\x80'),
+                                   std::string("\xEF\xBB\xBF") + "Degr\xC3\xA9", std::string("\xEF\xBB\xBF\xE9")}) {
+    ASSERT_FALSE(gelva::writeFileBytes(file, bytes));
+    gelva::FileError err;
+    const auto text = gelva::readFileText(file, &err);
+    ASSERT_TRUE(text) << bytes.size();
+    EXPECT_EQ(*text, gelva::decodeFileText(std::string_view(bytes))) << bytes.size();
+  }
+  gelva::FileError err;
+  EXPECT_FALSE(gelva::readFileText(scratch.path() / "aucun.Bli", &err));
+  EXPECT_EQ(err.number, 53);
+  const auto status = gelva::readFileBytes("/proc/self/status", &err);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(fs::file_size("/proc/self/status"), 0u);
+  EXPECT_TRUE(status->starts_with("Name:")) << *status;
+  EXPECT_NE(status->find("\nPid:"), std::string::npos);
 }
 
 TEST(FileIo, AtomicWriteReplacesAndReportsFailures) {

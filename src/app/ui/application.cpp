@@ -5,7 +5,6 @@
 #include "app/startup.h"
 #include "base/heap_policy.h"
 #include "base/ui/path_text.h"
-#include "base/ui/paint_threads.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/module_list.h"
 #include "frame/ui/main_window.h"
@@ -44,7 +43,6 @@ void prepareApplication(const QStringList& arguments) {
 int runApplication(int argc, char** argv) {
   keepFreedMemory();
   QApplication app(argc, argv);
-  paintWithOneHelperThread();
   QStringList arguments;
   // A project's name keeps its bytes, UTF-8 or not.
   for (int i = 1; i < argc; ++i) arguments << pathText(argv[i]);

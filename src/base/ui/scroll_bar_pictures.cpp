@@ -11,6 +11,8 @@
 #include <deque>
 #include <tuple>
 
+#include "base/speed_measures.h"
+
 namespace gelva {
 namespace {
 
@@ -68,6 +70,7 @@ class ScrollBarPictures : public QProxyStyle {
 }  // namespace
 
 void drawScrollBarsFromPictures(QAbstractScrollArea* area) {
+  if (!speedMeasureOn(SpeedMeasure::ScrollBars)) return;
   auto* style = new ScrollBarPictures(area);
   area->verticalScrollBar()->setStyle(style);
   area->horizontalScrollBar()->setStyle(style);

@@ -19,6 +19,7 @@ constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
 constexpr int kMessageTropDElements = 82;
 constexpr int kMessageSurfaceDebut = 83, kMessageSurfaceFin = 84;
 constexpr int kMessageTropDeSurfaces = 85;
+constexpr int kMessagePoissonDebut = 233, kMessagePoissonFin = 234;
 
 // Grid fault code -> message, tab, grid.
 constexpr std::array<LieuFauteGrille, 7> kLieux{{
@@ -242,8 +243,7 @@ ResultatSaisie Controles_generaux(DonneesSartovine& d) {
   for (int i = 1; i <= N; ++i) {
     const double nu = couche(i, kPoisson);
     if (nu >= 0.5 || !(nu > 0))
-      echec(kPoissonHorsBornes, {texte("La valeur nu de la couche " + std::to_string(i) +
-                                       " doit être strictement comprise entre 0 et 0,5.")});
+      echec(kPoissonHorsBornes, {err(kMessagePoissonDebut), texte(std::to_string(i)), err(kMessagePoissonFin)});
   }
 
   // A segment cut into no element, or into a part of one, has no place among the elements.

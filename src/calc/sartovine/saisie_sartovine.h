@@ -23,7 +23,10 @@ enum CodeSaisieSartovine : int {
   kGrilleChargesNoeuds = 4,
   kGrilleTrapezes = 5,
   kGrilleNoeuds = 6,
-  kZPSousCouche1 = 6,       // the beam not above the base of layer 1
+  // The beam not above the base of layer 1. It shares the detached-node grid's code: the value
+  // checks run only on sound grids, so the code never stands for both, and the window places
+  // grid faults from Verifier's result alone (lieuFauteGrille), never from this one.
+  kZPSousCouche1 = kGrilleNoeuds,
   kBasesNonDecroissantes = 7,
   kPoissonHorsBornes = 8,   // not strictly between 0 and 0.5
   kTropDElements = 9,       // more than 250 beam elements

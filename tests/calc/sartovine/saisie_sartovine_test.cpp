@@ -126,7 +126,7 @@ TEST(SaisieSartovine, ADetachedNodeNotANumberCountsOnlyWhileTheBoxIsTicked) {
 }
 
 TEST(SaisieSartovine, RangeChecksRunToTheEndAndLeaveTheLastCode) {
-  const std::string nu2 = "La valeur nu de la couche 2 doit être strictement comprise entre 0 et 0,5.";
+  const MessageSaisie nu2 = {{233, {}}, {0, "2"}, {234, {}}};
   struct Case {
     const char* what;
     std::function<void(Fenetre&)> change;
@@ -136,8 +136,8 @@ TEST(SaisieSartovine, RangeChecksRunToTheEndAndLeaveTheLastCode) {
   };
   const Case cases[] = {
       {"sound", [](Fenetre&) {}, kSaisieOk, {}, 4},
-      {"nu exactly 0", [](Fenetre& f) { f.g1.setTextMatrix(2, 4, "0"); }, kPoissonHorsBornes, {{{0, nu2}}}, 4},
-      {"nu exactly 0.5", [](Fenetre& f) { f.g1.setTextMatrix(2, 4, "0.5"); }, kPoissonHorsBornes, {{{0, nu2}}}, 4},
+      {"nu exactly 0", [](Fenetre& f) { f.g1.setTextMatrix(2, 4, "0"); }, kPoissonHorsBornes, {nu2}, 4},
+      {"nu exactly 0.5", [](Fenetre& f) { f.g1.setTextMatrix(2, 4, "0.5"); }, kPoissonHorsBornes, {nu2}, 4},
       {"nu 0.49", [](Fenetre& f) { f.g1.setTextMatrix(2, 4, "0.49"); }, kSaisieOk, {}, 4},
       {"nu 0.001", [](Fenetre& f) { f.g1.setTextMatrix(2, 4, "0.001"); }, kSaisieOk, {}, 4},
       {"two equal base levels", [](Fenetre& f) { f.g1.setTextMatrix(2, 2, "-2"); }, kBasesNonDecroissantes,

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
+#include <memory>
 
 #include "base/ui/tab_changes.h"
 #include "base/ui/twips.h"
@@ -78,7 +79,9 @@ void fenetreDorima(bool active) {
 
 }  // namespace
 
-void Courbes_Dorima(Form10& w) {
+ResultatsAffiches resultatsDuProjet() { return {fichiers(), nombreCouches() > 0}; }
+
+void Courbes_Dorima(Form10& w, bool avecCouches) {
   Session& s = Session::instance();
   fenetreDorima(false);
   w.show();
@@ -86,23 +89,23 @@ void Courbes_Dorima(Form10& w) {
       entreesQuantites(s.TabTXT(kTextePasDeCourbe).toStdString(), s.TabTXT(kTexteTassement).toStdString());
   QStringList choix, courbes;
   for (const std::string& e : entrees) choix << q(e);
-  if (nombreCouches() > 0)
+  if (avecCouches)
     for (const int texte : kTextesCourbes) courbes << s.TabTXT(texte);
   // Each choice draws its chart, as a click on the chooser would.
   w.remplitChoixQuantites(choix, courbes, kChoixInitiaux);
   fenetreDorima(true);
 }
 
-void Graphe_Increment_Dorima(Form10& w, size_t section) {
-  trace(w, "MSChart1", grapheIncrement(*w.table(fichiers().table(1)), section));
+void Graphe_Increment_Dorima(Form10& w, size_t section, const results::ResultFiles& f) {
+  trace(w, "MSChart1", grapheIncrement(*w.table(f.table(1)), section));
 }
 
-void Graphe_Resultats_Dorima(Form10& w, size_t section) {
+void Graphe_Resultats_Dorima(Form10& w, size_t section, const results::ResultFiles& f) {
   // A second table that cannot be read shows an empty chart, never the first table's rows.
-  trace(w, "MSChart10", grapheResultats(*w.table(fichiers().table(2)), section));
+  trace(w, "MSChart10", grapheResultats(*w.table(f.table(2)), section));
 }
 
-void Affiche_Resultats_Dorima(Form10& w) {
+void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
 
@@ -116,7 +119,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
     if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
   attente->progression(20);
 
-  const std::filesystem::path e01 = fichiers().table(1);
+  const std::filesystem::path e01 = r.fichiers.table(1);
   FileError erreur;
   const auto table = w.table(e01, &erreur);
   if (erreur) {
@@ -135,10 +138,10 @@ void Affiche_Resultats_Dorima(Form10& w) {
   attente->progression(40);
 
   // The charts when first wanted, of the section the window opens on.
-  w.differeGraphes([&w, e01, section = sectionAffichee(w)] {
+  w.differeGraphes([&w, e01, section = sectionAffichee(w), r] {
     Session& s = Session::instance();
     w.chargeColonnes(e01, 0);
-    Courbes_Dorima(w);
+    Courbes_Dorima(w, r.avecCouches);
     for (size_t g = 0; g < kGraphesQuantite; ++g)
       prepare(w, results::kQuantityColumns[g].chart, w.chooser(g)->currentText(),
               g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
@@ -148,12 +151,12 @@ void Affiche_Resultats_Dorima(Form10& w) {
       w.Extremes_Remplissage(g);
     }
     prepare(w, "MSChart10", s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
-    Graphe_Increment_Dorima(w, section);
-    Graphe_Resultats_Dorima(w, section);
+    Graphe_Increment_Dorima(w, section, r.fichiers);
+    Graphe_Resultats_Dorima(w, section, r.fichiers);
   });
   attente->progression(90);
 
-  w.Fichier_Listing = q(fichiers().listing().string());
+  w.Fichier_Listing = q(r.fichiers.listing().string());
   FileError e;
   w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
   w.Affiche_Increment(0);
@@ -164,10 +167,15 @@ void Affiche_Resultats_Dorima(Form10& w) {
 
 results::RoutinesModule routinesDorima() {
   results::RoutinesModule r;
-  r.remplit = Affiche_Resultats_Dorima;
+  // What the window shows, kept for its later curve reloads.
+  auto affiche = std::make_shared<ResultatsAffiches>();
+  r.remplit = [affiche](Form10& w) {
+    *affiche = resultatsDuProjet();
+    Affiche_Resultats_Dorima(w, *affiche);
+  };
   r.fichiers = [] { return results::fichiersResultats(kModule, {1}); };
   // The curves are always those of the first table, whatever was read last.
-  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().table(1), 0); };
+  r.rechargeCourbes = [affiche](Form10& w) { w.Charge_Colonnes_Resultats(affiche->fichiers.table(1), 0); };
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <iterator>
+#include <memory>
 
 #include "base/ui/tab_changes.h"
 #include "calc/haliko/resultats_haliko.h"
@@ -83,36 +84,39 @@ void remplitGrille2(Form10& w, const TetePieu& t, std::vector<std::string> entet
   w.Grid2()->fill(results::ResultGrid(std::move(entetes), std::move(lignes)), kLargeursGrille2);
 }
 
-void Courbes_Haliko(Form10& w) {
+void Courbes_Haliko(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   QStringList entrees{s.TabTXT(kTextePasDeCourbe)}, courbes;
   for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
-  const DonneesHaliko* d = donnees();
-  if (d && d->Nb_Couches_Haliko > 0)
-    for (int i = 1; i <= nombreIncrements(d->NPAS_Haliko); ++i) courbes << s.TabTXT(kTexteIncrement) + QString::number(i);
+  if (r.avecCouches)
+    for (int i = 1; i <= r.increments; ++i) courbes << s.TabTXT(kTexteIncrement) + QString::number(i);
   // Affiche_Resultats_Haliko sets up and draws every chart next.
   w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
 }
 
 }  // namespace
 
-void Graphe_Increment_Haliko(Form10& w, int k) {
+ResultatsAffiches resultatsDuProjet() {
+  const DonneesHaliko* d = donnees();
+  return {fichiers(), nombreIncrements(d ? d->NPAS_Haliko : std::string()), d && d->Nb_Couches_Haliko > 0,
+          d ? d->Cote_Tete_Haliko : std::string()};
+}
+
+void Graphe_Increment_Haliko(Form10& w, int k, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   VueGraphe* v = w.graphe("MSChart10");
   if (!v) return;
   // The table the window read at its opening, read again only when the file has changed.
   FileError e;
-  const auto b02 = w.table(fichiers().table(2), &e);
+  const auto b02 = w.table(r.fichiers.table(2), &e);
   if (e) throw results::ErreurResultats(e.number, e.description);
-  const DonneesHaliko* d = donnees();
-  charts::Affecte_Donnees(v->modele(), profilsIncrement(*b02, k, d ? d->Cote_Tete_Haliko : std::string()),
-                          s.graphes().Serie_Courante);
+  charts::Affecte_Donnees(v->modele(), profilsIncrement(*b02, k, r.coteTete), s.graphes().Serie_Courante);
   v->modele().setEtiquetteColonne(1, s.TabTXT(kCourbePieu).toStdString());
   v->modele().setEtiquetteColonne(3, s.TabTXT(kCourbeSol).toStdString());
   v->redessine();
 }
 
-void Affiche_Resultats_Haliko(Form10& w) {
+void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
   for (const char* nom : {"Command3", "Label1", "Command42"})
@@ -124,7 +128,7 @@ void Affiche_Resultats_Haliko(Form10& w) {
   w.Grid2()->setVisible(true);
   w.routines().Grille2_Visible = true;
 
-  const results::ResultFiles noms = fichiers();
+  const results::ResultFiles& noms = r.fichiers;
   const std::filesystem::path b02 = noms.table(2);
   FileError erreur;
   // Read once: the table, the curves and the increments all come from the window's copy.
@@ -161,10 +165,10 @@ void Affiche_Resultats_Haliko(Form10& w) {
   attente->progression(50);
 
   // The charts when first wanted.
-  w.differeGraphes([&w, b02] {
+  w.differeGraphes([&w, b02, r] {
     Session& s = Session::instance();
     w.chargeColonnes(b02, 0);
-    Courbes_Haliko(w);
+    Courbes_Haliko(w, r);
     for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {
       prepare(w, results::kQuantityColumns[g].chart, {}, w.chooser(g)->currentText(),
               g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
@@ -174,7 +178,6 @@ void Affiche_Resultats_Haliko(Form10& w) {
     for (const char* nom : kEtiquettesGraphe8)
       if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
 
-    const DonneesHaliko* d = donnees();
     QComboBox* increments = w.Combo17();
     increments->setVisible(true);
     if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
@@ -182,14 +185,14 @@ void Affiche_Resultats_Haliko(Form10& w) {
       const QSignalBlocker calme(increments);
       increments->clear();
       QStringList numeros;
-      for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
+      for (int k = 1; k <= r.increments; ++k) numeros << QString::number(k);
       increments->addItems(numeros);
       increments->setCurrentIndex(0);
     }
     const std::string titre =
         results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(), increments->currentText().toStdString());
     prepare(w, "MSChart10", q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
-    Graphe_Increment_Haliko(w, 1);
+    Graphe_Increment_Haliko(w, 1, r);
   });
   attente->progression(100);
   FrmAttend::unload();
@@ -197,13 +200,18 @@ void Affiche_Resultats_Haliko(Form10& w) {
 
 results::RoutinesModule routinesHaliko() {
   results::RoutinesModule r;
-  r.remplit = Affiche_Resultats_Haliko;
+  // What the window shows, kept for its later curve reloads and increments.
+  auto affiche = std::make_shared<ResultatsAffiches>();
+  r.remplit = [affiche](Form10& w) {
+    *affiche = resultatsDuProjet();
+    Affiche_Resultats_Haliko(w, *affiche);
+  };
   r.fichiers = [] {
     const results::ResultFiles f = fichiers();
     return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1), f.tableName(2)};
   };
-  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().table(2), 0); };
-  r.afficheIncrement = Graphe_Increment_Haliko;
+  r.rechargeCourbes = [affiche](Form10& w) { w.Charge_Colonnes_Resultats(affiche->fichiers.table(2), 0); };
+  r.afficheIncrement = [affiche](Form10& w, int k) { Graphe_Increment_Haliko(w, k, *affiche); };
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QTabWidget>
+#include <memory>
 
 #include "base/ui/tab_changes.h"
 #include "frame/ui/calculation_window.h"
@@ -66,21 +67,24 @@ void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
 
 }  // namespace
 
-void Courbes_Sartovine(Form10& w) {
+ResultatsAffiches resultatsDuProjet() {
+  const SectionSartovine* sec = section();
+  return {fichiers(), sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0};
+}
+
+void Courbes_Sartovine(Form10& w, bool avecPoutre) {
   Session& s = Session::instance();
   QPointer<Form21> fenetre = Form21::loaded();
   if (fenetre) fenetre->setEnabled(false);
   QStringList entrees, courbes;
   for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
-  // The beam's one curve, once the data hold a segment.
-  const SectionSartovine* sec = section();
-  if (sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0) courbes << s.TabTXT(kTexteCourbePoutre);
+  if (avecPoutre) courbes << s.TabTXT(kTexteCourbePoutre);
   // Affiche_Resultats_Sartovine sets up and draws every chart next.
   w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
   if (fenetre) fenetre->setEnabled(true);
 }
 
-void Affiche_Resultats_Sartovine(Form10& w) {
+void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
 
@@ -91,7 +95,7 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   for (const auto& o : kOnglets) showTab(onglets, o.onglet, true);
   attente->progression(10);
 
-  const FichiersResultatsSartovine f = fichiers();
+  const FichiersResultatsSartovine& f = r.fichiers;
   try {
     remplitTableau(w, f.tableau);
   } catch (...) {
@@ -101,10 +105,10 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   attente->progression(30);
 
   // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
-  w.differeGraphes([&w, tableau = f.tableau] {
+  w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre] {
     Session& s = Session::instance();
     w.chargeColonnes(tableau, 0);
-    Courbes_Sartovine(w);
+    Courbes_Sartovine(w, avecPoutre);
     for (size_t g = 0; g < kGraphesQuantite; ++g) {
       VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
       if (!vue) continue;
@@ -127,12 +131,17 @@ void Affiche_Resultats_Sartovine(Form10& w) {
 
 results::RoutinesModule routinesSartovine() {
   results::RoutinesModule r;
-  r.remplit = Affiche_Resultats_Sartovine;
+  // What the window shows, kept for its later curve reloads.
+  auto affiche = std::make_shared<ResultatsAffiches>();
+  r.remplit = [affiche](Form10& w) {
+    *affiche = resultatsDuProjet();
+    Affiche_Resultats_Sartovine(w, *affiche);
+  };
   r.fichiers = [] {
     const FichiersResultatsSartovine f = fichiers();
     return std::vector<std::filesystem::path>{f.tableau, f.listing};
   };
-  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().tableau, 0); };
+  r.rechargeCourbes = [affiche](Form10& w) { w.Charge_Colonnes_Resultats(affiche->fichiers.tableau, 0); };
   return r;
 }
 

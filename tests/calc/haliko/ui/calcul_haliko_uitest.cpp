@@ -200,6 +200,33 @@ class CalculHalikoTest : public QObject {
     QVERIFY(!f_->Command36->isEnabled());
   }
 
+  // The charts are drawn when first wanted and the curves read again later: both keep to the
+  // pile, the increments and the head level the window was filled with, whatever the HALIKO
+  // window stores meanwhile (another pile, another step count, no layer).
+  void chartsDrawnLaterKeepToWhatTheWindowWasFilledWith() {
+    QTest::mouseClick(f_->Command38, Qt::LeftButton);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+    QTest::mouseClick(f_->Command36, Qt::LeftButton);
+    results::Form10* r = results::Form10::loaded();
+    QVERIFY(r);
+    donnees().Pieu_Courant_Haliko = 1;
+    donnees().NPAS_Haliko = "9";
+    donnees().Nb_Couches_Haliko = 0;
+    donnees().Cote_Tete_Haliko = "7";
+
+    r->SSTab1()->setCurrentIndex(6);
+    QCOMPARE(r->Combo15()->count(), 51);
+    QCOMPARE(r->Combo17()->count(), 51);
+    QCOMPARE(r->graphe("MSChart10")->modele().valeur(0, 1), std::optional<double>(2.5));
+    r->Combo17()->setCurrentIndex(50);
+    r->Combo17_Change();
+    QCOMPARE(r->graphe("MSChart10")->modele().valeur(0, 1), std::optional<double>(2.5));
+    QTest::mouseClick(r->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    QCOMPARE(r->Combo16()->count(), 51);
+    QCOMPARE(r->Colonnes_Resultat.curveCount, size_t{51});
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+  }
+
   // A second "Calculer" while a run is under way is refused before the window validates
   // anything: what it shows stays out of the data the run is calculating.
   void aSecondRunIsRefusedBeforeValidating() {

@@ -165,6 +165,28 @@ class CalculSartovineTest : public QObject {
     QCOMPARE(premier.valeur(5, 1), std::optional<double>(10));
   }
 
+  // The charts are drawn when first wanted and the curves read again later: both keep to the
+  // table and the segments the window was filled with, whatever the project holds meanwhile.
+  void chartsDrawnLaterKeepToWhatTheWindowWasFilledWith() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    f->Command31_Click();
+    auto* w = results::Form10::loaded();
+    QVERIFY(w);
+    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
+                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+    section().Fichier_Resultat_Avance = autre.string();
+    section().donnees().Nb_Lignes_Grille2_Sartovine = 0;
+
+    QCOMPARE(w->Combo15()->count(), 1);
+    QCOMPARE(w->Combo15()->currentText(), Session::instance().TabTXT(1016));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+    const charts::ModeleGraphe& premier = w->graphe(results::kQuantityColumns[0].chart)->modele();
+    QCOMPARE(premier.valeur(5, 1), std::optional<double>(10));
+    QCOMPARE(messages().join("|"), QString());
+  }
+
   void aFailedRunOrARefusedOneLeavesTheResultsOff() {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
