@@ -67,8 +67,8 @@ std::optional<std::string> readFile(const fs::path& path, FileError* error, size
 std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) { return readFile(path, error, 0); }
 
 std::optional<std::string> readFileText(const fs::path& path, FileError* error) {
-  // Room for a text in French to grow by its accents where it lies (memory of that size
-  // is not touched before it is used).
+  // Room, one byte in 32, for a text in French to grow by its accents where it lies (memory
+  // reserved is not touched before it is used).
   std::optional<std::string> bytes = readFile(path, error, 32);
   if (bytes) *bytes = decodeFileText(std::move(*bytes));
   return bytes;
