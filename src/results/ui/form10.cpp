@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -404,6 +405,21 @@ void Form10::Combo17_Change() {
   chart->modele().titre.texte =
       incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
   chart->redessine();
+}
+
+void Form10::remplitIncrements(const QStringList& increments) {
+  acheveGraphes();
+  combo17_->setVisible(true);
+  label3_->setVisible(true);
+  const QSignalBlocker calme(combo17_);
+  combo17_->clear();
+  combo17_->addItems(increments);
+  combo17_->setCurrentIndex(0);
+}
+
+void Form10::sansTransfert() {
+  label1_->hide();
+  command3_->hide();
 }
 
 void Form10::Command2_Click() {

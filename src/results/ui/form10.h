@@ -87,6 +87,11 @@ class Form10 : public QWidget, public printing::ResultsSource {
   PictureBox* Picture3() const { return picture3_; }
   // Change or click of the increment chooser: draws the increment its text names.
   void Combo17_Change();
+  // The increment chooser and its caption shown on tab 7, the chooser holding `increments`,
+  // the first chosen; nothing drawn.
+  void remplitIncrements(const QStringList& increments);
+  // Tab 2 without the transfer from Grid2 to MSChart9: its caption and ">>" hidden.
+  void sansTransfert();
   // What the module's fill routine and stepping action fill the window with.
   // Fills a result grid with section k of the table the path names, under the headings of
   // the template (in the language's template folder). A file that cannot be read leaves the

@@ -112,8 +112,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
   for (const int t : {7, 8}) showTab(w.SSTab1(), t, true);
   w.routines().Grille2_Visible = false;
   w.Grid2()->hide();
-  for (const char* nom : {"Command3", "Command42", "Label1"})
-    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  w.sansTransfert();
   attente->progression(20);
 
   const std::filesystem::path e01 = fichiers().table(1);

@@ -115,8 +115,7 @@ void Graphe_Increment_Haliko(Form10& w, int k) {
 void Affiche_Resultats_Haliko(Form10& w) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  for (const char* nom : {"Command3", "Label1", "Command42"})
-    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  w.sansTransfert();
   for (const auto& o : kOnglets) {
     renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
     showTab(w.SSTab1(), o.onglet, true);
@@ -174,19 +173,11 @@ void Affiche_Resultats_Haliko(Form10& w) {
     t.montreExtremes(kGraphesAvecExtremes, std::nullopt);
 
     const DonneesHaliko* d = donnees();
-    QComboBox* increments = w.Combo17();
-    increments->setVisible(true);
-    if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
-    {
-      const QSignalBlocker calme(increments);
-      increments->clear();
-      QStringList numeros;
-      for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
-      increments->addItems(numeros);
-      increments->setCurrentIndex(0);
-    }
-    const std::string titre =
-        results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(), increments->currentText().toStdString());
+    QStringList numeros;
+    for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
+    w.remplitIncrements(numeros);
+    const std::string titre = results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(),
+                                                           w.Combo17()->currentText().toStdString());
     prepare(w, "MSChart10", q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
     Graphe_Increment_Haliko(w, 1);
   });

@@ -133,8 +133,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   attente->progression(30);
   remplitGrille(f, k);
   f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
-  for (const char* nom : {"Label1", "Command3", "Command42"})
-    if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
+  f.sansTransfert();
 
   attente->progression(40);
   Courbes_Windaxel(f);
