@@ -48,7 +48,6 @@ constexpr int kLargeursGrille2[kColonnesGrille2] = {600, 1500, 1500};
 constexpr int16_t kXY = 16;
 constexpr float kRapportProfils = 0.92f;
 constexpr size_t kGraphesAvecExtremes = 4;  // MSChart8's labels stay hidden
-constexpr const char* kEtiquettesGraphe8[] = {"Label21", "Label22", "Label23", "Label24"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -91,7 +90,8 @@ void Courbes_Haliko(Form10& w, const ResultatsAffiches& r) {
   if (r.avecCouches)
     for (int i = 1; i <= r.increments; ++i) courbes << s.TabTXT(kTexteIncrement) + QString::number(i);
   // Affiche_Resultats_Haliko sets up and draws every chart next.
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
+  w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux,
+                                      results::OngletQuantites::ChoixTraces::ParLeModule);
 }
 
 }  // namespace
@@ -119,8 +119,7 @@ void Graphe_Increment_Haliko(Form10& w, int k, const ResultatsAffiches& r) {
 void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  for (const char* nom : {"Command3", "Label1", "Command42"})
-    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  w.sansTransfert();
   for (const auto& o : kOnglets) {
     renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
     showTab(w.SSTab1(), o.onglet, true);
@@ -167,30 +166,21 @@ void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
   // The charts when first wanted.
   w.differeGraphes([&w, b02, r] {
     Session& s = Session::instance();
-    w.chargeColonnes(b02, 0);
+    results::OngletQuantites& t = w.quantites();
+    t.chargeColonnes(b02, 0);
     Courbes_Haliko(w, r);
-    for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {
-      prepare(w, results::kQuantityColumns[g].chart, {}, w.chooser(g)->currentText(),
-              g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
-      w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-      if (g < kGraphesAvecExtremes) w.Extremes_Remplissage(g);
+    for (size_t g = 0; g < results::OngletQuantites::kGraphes; ++g) {
+      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), kRapportProfils);
+      t.Trace_Courbe_Resultats(g, t.choix(g));
+      if (g < kGraphesAvecExtremes) t.Extremes_Remplissage(g);
     }
-    for (const char* nom : kEtiquettesGraphe8)
-      if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
+    t.montreExtremes(kGraphesAvecExtremes, std::nullopt);
 
-    QComboBox* increments = w.Combo17();
-    increments->setVisible(true);
-    if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
-    {
-      const QSignalBlocker calme(increments);
-      increments->clear();
-      QStringList numeros;
-      for (int k = 1; k <= r.increments; ++k) numeros << QString::number(k);
-      increments->addItems(numeros);
-      increments->setCurrentIndex(0);
-    }
-    const std::string titre =
-        results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(), increments->currentText().toStdString());
+    QStringList numeros;
+    for (int k = 1; k <= r.increments; ++k) numeros << QString::number(k);
+    w.remplitIncrements(numeros);
+    const std::string titre = results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(),
+                                                           w.Combo17()->currentText().toStdString());
     prepare(w, "MSChart10", q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
     Graphe_Increment_Haliko(w, 1, r);
   });
@@ -210,7 +200,9 @@ results::RoutinesModule routinesHaliko() {
     const results::ResultFiles f = fichiers();
     return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1), f.tableName(2)};
   };
-  r.rechargeCourbes = [affiche](Form10& w) { w.Charge_Colonnes_Resultats(affiche->fichiers.table(2), 0); };
+  r.rechargeCourbes = [affiche](Form10& w) {
+    w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.table(2), 0);
+  };
   r.afficheIncrement = [affiche](Form10& w, int k) { Graphe_Increment_Haliko(w, k, *affiche); };
   return r;
 }

@@ -35,7 +35,6 @@ constexpr struct {
 } kOnglets[] = {{0, 959}, {1, 940}, {6, 957}};
 // The charts plot each quantity along the beam, against its abscissa.
 constexpr int kTitreAbscisse = 1051;
-constexpr int16_t kTypeGraphe = 16;
 constexpr float kRapportTrace = 0.92f;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -80,7 +79,8 @@ void Courbes_Sartovine(Form10& w, bool avecPoutre) {
   for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
   if (avecPoutre) courbes << s.TabTXT(kTexteCourbePoutre);
   // Affiche_Resultats_Sartovine sets up and draws every chart next.
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
+  w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux,
+                                      results::OngletQuantites::ChoixTraces::ParLeModule);
   if (fenetre) fenetre->setEnabled(true);
 }
 
@@ -107,15 +107,13 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
   w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre] {
     Session& s = Session::instance();
-    w.chargeColonnes(tableau, 0);
+    results::OngletQuantites& t = w.quantites();
+    t.chargeColonnes(tableau, 0);
     Courbes_Sartovine(w, avecPoutre);
     for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
-      if (!vue) continue;
-      charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
-                             g == 0 ? s.TabTXT(kTitreAbscisse).toStdString() : std::string(), false, 1, kRapportTrace);
-      w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-      w.Extremes_Remplissage(g);
+      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreAbscisse) : QString(), kRapportTrace);
+      t.Trace_Courbe_Resultats(g, t.choix(g));
+      t.Extremes_Remplissage(g);
     }
   });
   attente->progression(70);
@@ -141,7 +139,9 @@ results::RoutinesModule routinesSartovine() {
     const FichiersResultatsSartovine f = fichiers();
     return std::vector<std::filesystem::path>{f.tableau, f.listing};
   };
-  r.rechargeCourbes = [affiche](Form10& w) { w.Charge_Colonnes_Resultats(affiche->fichiers.tableau, 0); };
+  r.rechargeCourbes = [affiche](Form10& w) {
+    w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.tableau, 0);
+  };
   return r;
 }
 

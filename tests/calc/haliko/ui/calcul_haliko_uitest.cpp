@@ -170,12 +170,12 @@ class CalculHalikoTest : public QObject {
     // The quantity choosers and the increments.
     const int choix[] = {1, 2, 3, 4, 0};
     for (size_t g = 0; g < 5; ++g) {
-      QCOMPARE(r->chooser(g)->count(), 5);
-      QCOMPARE(r->chooser(g)->currentIndex(), choix[g]);
+      QCOMPARE(r->quantites().chooser(g)->count(), 5);
+      QCOMPARE(r->quantites().chooser(g)->currentIndex(), choix[g]);
     }
-    QCOMPARE(r->chooser(0)->itemText(4), txt(1008));
-    QCOMPARE(r->Combo15()->count(), 51);
-    QCOMPARE(r->Combo15()->itemText(50), txt(1009) + "51");
+    QCOMPARE(r->quantites().chooser(0)->itemText(4), txt(1008));
+    QCOMPARE(r->quantites().Combo15()->count(), 51);
+    QCOMPARE(r->quantites().Combo15()->itemText(50), txt(1009) + "51");
     QCOMPARE(r->Combo17()->count(), 51);
     QCOMPARE(r->Combo17()->itemText(50), QString("51"));
     QVERIFY(!r->findChild<QLabel*>("Label8")->text().isEmpty());
@@ -215,15 +215,15 @@ class CalculHalikoTest : public QObject {
     donnees().Cote_Tete_Haliko = "7";
 
     r->SSTab1()->setCurrentIndex(6);
-    QCOMPARE(r->Combo15()->count(), 51);
+    QCOMPARE(r->quantites().Combo15()->count(), 51);
     QCOMPARE(r->Combo17()->count(), 51);
     QCOMPARE(r->graphe("MSChart10")->modele().valeur(0, 1), std::optional<double>(2.5));
     r->Combo17()->setCurrentIndex(50);
     r->Combo17_Change();
     QCOMPARE(r->graphe("MSChart10")->modele().valeur(0, 1), std::optional<double>(2.5));
     QTest::mouseClick(r->findChild<QPushButton*>("Command11"), Qt::LeftButton);
-    QCOMPARE(r->Combo16()->count(), 51);
-    QCOMPARE(r->Colonnes_Resultat.curveCount, size_t{51});
+    QCOMPARE(r->quantites().Combo16()->count(), 51);
+    QCOMPARE(r->quantites().colonnes().curveCount, size_t{51});
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
   }
 
