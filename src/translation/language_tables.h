@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1052;    // TabTXT 0..1052
-  static constexpr int kLastMessage = 217;  // TabERR 0..217
+  static constexpr int kLastMessage = 218;  // TabERR 0..218
 
   LanguageTables();
 

@@ -60,7 +60,7 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress;
   // 214 to 216 a project open in another copy and files changed
   // by another program; 217 validation pairs whose marked copy would replace another case's
-  // file. Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
+  // file; 218 data a module window shows that its Valider has not stored. Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
   // SARTOVINE beam, 1052 is the QUENDRA window's caption. Every entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +16,10 @@ class QAbstractButton;
 class QCloseEvent;
 
 namespace gelva {
+class ModuleSection;
+namespace soildb {
+struct BaseSols;
+}
 
 // A descriptor's text as Qt takes it.
 inline QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -38,15 +45,43 @@ class ModuleWindow : public QWidget {
   // The module chooser's new module: every tab control on its first tab (TARVELO's case tabs
   // too).
   virtual void selectFirstTabs() { selectFirstTab(); }
-  // Whether closing the window validates it (never while a project is being opened).
-  virtual bool validatesOnClose() const { return true; }
+  // Whether the window shows something its Valider has not stored: what Valider would store
+  // from the controls differs from the module's data in the project, or Valider would refuse
+  // what is shown. A window that cannot read itself back shows nothing pending.
+  virtual bool pending() const { return false; }
+  // The next close goes through without a question and stores nothing: the module's data are
+  // about to be emptied or replaced (a new calculation, a module file, another pile, a project).
+  void discardOnClose() { discardOnClose_ = true; }
   // Whether the window stays hidden, and its menu too, while the validation tool runs.
   virtual bool hiddenInValidationMode() const { return false; }
   // Whether its activation refits the 3D view.
   virtual bool refitsOnActivation() const { return true; }
 
  protected:
+  // The user's own close asks about what is pending (Oui validates, and a refusal keeps the
+  // window open; Non closes without it; Annuler keeps it open); nothing pending, nothing asked.
   void closeEvent(QCloseEvent* event) override;
+
+  // A reading of the window as Valider makes it: the module's section as it would store it
+  // (none: it would refuse what it read) and the cells of the grids it read.
+  struct Lecture {
+    std::unique_ptr<ModuleSection> section;
+    std::vector<std::vector<std::vector<std::string>>> grilles;
+  };
+
+  // Whether the window is pending, from two readings, each the module's section as Valider
+  // would store it (none: Valider would refuse it), read with a copy of the project's database:
+  // what the window shows (`fenetre`) and what it would show filled afresh from the module data
+  // (`frais`). Nothing is pending where the controls hold what such a fill puts there
+  // (`memeAffichage`), nor where what Valider would store from them is what the project holds
+  // or what it would store from the fill: a round trip ("1" shown as "1.00", an empty level
+  // read back as "0") is no edit.
+  bool pendingFrom(bool memeAffichage, const ModuleSection* fenetre, const soildb::BaseSols& baseFenetre,
+                   const ModuleSection* frais, const soildb::BaseSols& baseFrais) const;
+  // The data controls' contents in their order (fields, boxes, options, lists, grids' data
+  // cells), but those in `hors`: what a window filled outside the module's core compares with
+  // what it showed when it last came in step with its data.
+  std::string contenuControles(const std::vector<QWidget*>& hors) const;
 
   // Names the buttons that show this window's results: every change the user makes to the
   // data (typing in a field, an option, a box, a list, a grid cell, whatever writes it) disables
@@ -61,6 +96,7 @@ class ModuleWindow : public QWidget {
  private:
   ModuleId module_;
   std::vector<QPointer<QAbstractButton>> resultButtons_;
+  bool discardOnClose_ = false;
 };
 
 }  // namespace gelva

@@ -36,8 +36,9 @@ class ModuleWindows {
   ModuleWindow* charge(int module);
   // The show command and the module tool bar: the display routine, then the first tab.
   ModuleWindow* afficheSurPremierOnglet(int module, Place place = Place::Docked);
-  // Closes the window (its closing steps run) and forgets it; where it stood is kept for the
-  // next affiche that keeps the place.
+  // Closes the window and forgets it, for a caller that empties or replaces the module's data
+  // next: nothing is asked or stored. Where it stood is kept for the next affiche that keeps
+  // the place.
   void unload(int module);
   void unloadAll();
   bool isLoaded(int module) const { return window(module) != nullptr; }

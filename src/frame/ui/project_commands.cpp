@@ -14,6 +14,7 @@
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/number_forms.h"
@@ -146,6 +147,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
 }
 
 SaveOutcome ProjectCommands::saveAs() {
+  if (!settlePendingEdits(&main_)) return SaveOutcome::NotSaved;
   auto path = askSavePath(true);
   if (!path) return SaveOutcome::Cancelled;
   return saveTo(*path, true, true) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
@@ -163,6 +165,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
+  if (!settlePendingEdits(&main_)) return false;
   if (!mayOverwritePartlyRead(&main_, p) || !mayOverwriteChanged(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
@@ -180,6 +183,7 @@ bool ProjectCommands::offerToSave() {
   if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Question,
                           MsgAnswer::No) != MsgAnswer::Yes)
     return true;
+  if (!settlePendingEdits(&main_)) return false;
   auto path = askSavePath(false);
   return path && saveTo(*path, false, false);
 }

@@ -1,6 +1,7 @@
 #include "frame/ui/run_save.h"
 
 #include "frame/ui/error_report.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "project/projet_fichier.h"
@@ -9,7 +10,8 @@ namespace gelva {
 
 bool mayRunSave(QWidget* parent) {
   const Projet& p = Session::instance().projet;
-  return mayOverwritePartlyRead(parent, p) && mayOverwriteChanged(parent, p) && maySaveTexts(parent, p);
+  return settlePendingEdits(parent) && mayOverwritePartlyRead(parent, p) && mayOverwriteChanged(parent, p) &&
+         maySaveTexts(parent, p);
 }
 
 bool runSave(QWidget* parent) {

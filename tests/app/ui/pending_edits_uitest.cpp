@@ -1,0 +1,332 @@
+// What a module window shows that its Valider has not stored: asked about before every save of
+// the project and before the user closes the window; never asked where nothing is pending.
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "app/ui/program_bench.h"
+#include "base/file_io.h"
+#include "calc/calvorin/ui/form3.h"
+#include "calc/sartovine/ui/form21.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "calc/windaxel/ui/form49.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/project_commands.h"
+#include "modules/ui/grid_adapter.h"
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMessageNonValide = 218;
+const char* const kTitre = "Poutre du quai nord";
+
+std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
+
+// How many times the question about what windows show was asked.
+int asked(const ProgramBench& b) {
+  const QString question = Session::instance().TabERR(kMessageNonValide);
+  const QString before = question.left(question.indexOf("%1"));
+  int n = 0;
+  for (const auto& m : b.dialogs->messages) n += m.text.startsWith(before) ? 1 : 0;
+  return n;
+}
+
+ModuleWindow* moduleWindow(int module) { return Session::instance().moduleWindows().window(module); }
+
+// The user's own close, by the window's close box.
+bool userCloses(QWidget* w) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  const bool closed = frame ? frame->close() : w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return closed;
+}
+
+const QString kSartovine = QString(GELVA_FIXTURES) + "/calc/sartovine/valide.szo";
+
+// A beam read from its file and saved in the project Quai.gvx; then a new title typed in its
+// window, not validated, and a comment given to the project.
+sartovine::Form21* titleTyped(const ProgramBench& b) {
+  b.layers();
+  b.show<sartovine::Form21>("Afficher_Sartovine", "Form21");
+  b.dialogs->files.push_back(kSartovine);
+  b.main->trigger("Ouvrir_Sartovine");
+  b.saveAs("Quai.gvx");
+  auto* w = b.s().windowAs<sartovine::Form21>("Form21");
+  if (!w) return nullptr;
+  w->Text1->clear();
+  w->Text1->setFocus();
+  QTest::keyClicks(w->Text1, kTitre);
+  b.s().projet.Commentaire2 = "marque";
+  return w;
+}
+
+// A save path: it runs with the answer given to the pending question (the questions before it
+// answered Oui), and names the project file it writes.
+struct SavePath {
+  const char* name;
+  std::function<void(const ProgramBench&, MsgAnswer)> run;
+  const char* file;
+};
+
+void answerThen(const ProgramBench& b, MsgAnswer pending, std::initializer_list<MsgAnswer> after) {
+  b.dialogs->answers.push_back(pending);
+  if (pending != MsgAnswer::Cancel) b.dialogs->answers.insert(b.dialogs->answers.end(), after);
+}
+
+const std::vector<SavePath>& savePaths() {
+  static const std::vector<SavePath> paths = {
+      {"menu", [](const ProgramBench& b, MsgAnswer a) { answerThen(b, a, {}); b.main->trigger("Enregistrer_Projet"); },
+       "Quai.gvx"},
+      {"tool bar",
+       [](const ProgramBench& b, MsgAnswer a) {
+         answerThen(b, a, {});
+         b.main->Toolbar1_ButtonClick("Enregistrer");
+       },
+       "Quai.gvx"},
+      {"save as",
+       [](const ProgramBench& b, MsgAnswer a) {
+         answerThen(b, a, {});
+         b.dialogs->files.push_back(QString::fromStdString(b.project("Copie.gvx").string()));
+         b.main->trigger("Enregistrer_sous");
+       },
+       "Copie.gvx"},
+      {"quit",
+       [](const ProgramBench& b, MsgAnswer a) {
+         b.dialogs->answers.push_back(MsgAnswer::Yes);
+         answerThen(b, a, {});
+         b.main->close();
+       },
+       "Quai.gvx"},
+      {"new project",
+       [](const ProgramBench& b, MsgAnswer a) {
+         b.dialogs->answers.push_back(MsgAnswer::Yes);
+         answerThen(b, a, {MsgAnswer::Yes});  // the project's own file replaced
+         b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
+         b.main->trigger("Nouveau_Projet");
+       },
+       "Quai.gvx"},
+      {"open",
+       [](const ProgramBench& b, MsgAnswer a) {
+         b.dialogs->answers.push_back(MsgAnswer::Yes);
+         answerThen(b, a, {MsgAnswer::Yes});
+         b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
+         b.dialogs->files.push_back(QString::fromStdString(b.project("Autre.gvx").string()));
+         b.main->trigger("Ouvrir_Projet");
+       },
+       "Quai.gvx"},
+      {"history",
+       [](const ProgramBench& b, MsgAnswer a) {
+         b.dialogs->answers.push_back(MsgAnswer::Yes);
+         answerThen(b, a, {MsgAnswer::Yes});
+         b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
+         b.main->trigger("hist1");
+       },
+       "Quai.gvx"},
+      {"calculation",
+       [](const ProgramBench& b, MsgAnswer a) {
+         tarvelo::FrmTarvelo* w = b.footing();
+         answerThen(b, a, {});
+         w->Command10->click();
+       },
+       "Quai.gvx"},
+  };
+  return paths;
+}
+
+}  // namespace
+
+class PendingEditsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each module window shown empty, then holding a module file's data, then reopened with the
+  // project: nothing is pending, closing asks nothing, and a save writes the same bytes.
+  void freshWindowsHoldNothingPending_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("fixture");
+    const char* rows[][2] = {{"calvorin/remblai_solveur.cvr", "CALVORIN"}, {"dorima/deux_couches.drm", "DORIMA"},
+                             {"haliko/pieu_pressio.hlo", "HALIKO"},      {"joraven/charges_k_donne.jrv", "JORAVEN"},
+                             {"quendra/deux_pieux.qnr", "QUENDRA"},      {"sartovine/valide.szo", "SARTOVINE"},
+                             {"tarvelo/bloc_complet.tvq", "TARVELO"},    {"windaxel/bloc_complet.wdx", "WINDAXEL"}};
+    for (int k = 0; k < kModuleCount; ++k)
+      QTest::newRow(rows[k][1]) << k + 1 << QString(GELVA_FIXTURES) + "/calc/" + rows[k][0];
+  }
+  void freshWindowsHoldNothingPending() {
+    QFETCH(int, module);
+    QFETCH(QString, fixture);
+    ProgramBench b;
+    b.layers();
+    b.saveAs("Etude.gvx");
+    const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(module));
+
+    b.main->trigger(qtext(m.show.name));
+    QVERIFY(moduleWindow(module));
+    QVERIFY(!moduleWindow(module)->pending());
+
+    b.dialogs->files.push_back(fixture);
+    b.main->trigger(qtext(m.open.name));
+    ModuleWindow* w = moduleWindow(module);
+    QVERIFY(w);
+    QVERIFY(b.s().projet.section(m.id).presence() > 0);
+    QVERIFY2(!w->pending(), qPrintable(fixture));
+    b.dialogs->files.push_back(QString::fromStdString(b.project("Etude.gvx").string()));
+    b.main->trigger("Enregistrer_sous");
+    const std::string saved = bytesOf(b.project("Etude.gvx"));
+    QVERIFY(saved.find(std::string(m.header)) != std::string::npos);
+
+    // The project reopened shows the window again: closed by the user, then saved.
+    b.dialogs->answers.push_back(MsgAnswer::No);  // no save before opening
+    b.dialogs->files.push_back(QString::fromStdString(b.project("Etude.gvx").string()));
+    b.main->trigger("Ouvrir_Projet");
+    w = moduleWindow(module);
+    QVERIFY(w);
+    QVERIFY(!w->pending());
+    b.dialogs->messages.clear();
+    QVERIFY(userCloses(w));
+    QVERIFY(!moduleWindow(module));
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QCOMPARE(asked(b), 0);
+    QVERIFY(bytesOf(b.project("Etude.gvx")) == saved);
+  }
+
+  // Every save asks once about the title typed: Oui saves it, Non saves without it, Annuler
+  // leaves the file as it was.
+  void everySaveAsksFirst_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("answer");
+    const std::pair<const char*, MsgAnswer> answers[] = {
+        {"Oui", MsgAnswer::Yes}, {"Non", MsgAnswer::No}, {"Annuler", MsgAnswer::Cancel}};
+    for (size_t k = 0; k < savePaths().size(); ++k)
+      for (const auto& [word, answer] : answers)
+        QTest::newRow((std::string(savePaths()[k].name) + ", " + word).c_str()) << int(k) << int(answer);
+  }
+  void everySaveAsksFirst() {
+    QFETCH(int, path);
+    QFETCH(int, answer);
+    const SavePath& p = savePaths()[size_t(path)];
+    ProgramBench b;
+    QVERIFY(titleTyped(b));
+    // Another project to open.
+    ScratchProgramFolder::writeAt(b.project("Autre.gvx"), bytesOf(b.project("Quai.gvx")));
+    const std::string before = bytesOf(b.project(p.file));
+    b.dialogs->messages.clear();
+    p.run(b, MsgAnswer(answer));
+    QCOMPARE(asked(b), 1);
+    const std::string after = bytesOf(b.project(p.file));
+    switch (MsgAnswer(answer)) {
+      case MsgAnswer::Yes:
+        QVERIFY(after.find(kTitre) != std::string::npos);
+        QVERIFY(after.find("marque") != std::string::npos);
+        break;
+      case MsgAnswer::No:
+        QVERIFY(after.find(kTitre) == std::string::npos);
+        QVERIFY(after.find("marque") != std::string::npos);
+        break;
+      default:
+        QVERIFY(after == before);
+        QCOMPARE(b.s().projet.Commentaire2, std::string("marque"));  // the command gave up
+        QVERIFY(b.s().windowAs<sartovine::Form21>("Form21"));
+    }
+  }
+
+  // Oui with a value the window refuses: its message, its cell selected, nothing written.
+  void aRefusalStopsTheSave() {
+    ProgramBench b;
+    b.layers();
+    b.saveAs("Quai.gvx");
+    auto* w = b.show<Form3>("Afficher_Calvorin", "Form3");
+    QVERIFY(w);
+    GridAdapter g(w->Grid1);
+    g.setTextMatrix(1, 1, QString::fromUtf8("Argile limoneuse grise"));
+    g.setTextMatrix(1, 2, "-5");
+    g.setTextMatrix(1, 3, "1e");
+    QVERIFY(w->pending());
+    const std::string before = bytesOf(b.project("Quai.gvx"));
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer::Yes};
+    QVERIFY(!b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QCOMPARE(asked(b), 1);
+    QCOMPARE(int(b.dialogs->messages.size()), 2);  // the question, then the refusal
+    QCOMPARE(b.dialogs->messages.back().icon, MsgIcon::Critical);
+    QCOMPARE(w->SSTab1->currentIndex(), 1);
+    QCOMPARE(g.Row(), 1);
+    QCOMPARE(g.Col(), 3);
+    QVERIFY(bytesOf(b.project("Quai.gvx")) == before);
+    QVERIFY(w->pending());
+  }
+
+  // The user closes a window with rows typed: Oui stores them, Non closes without them,
+  // Annuler keeps the window; a refusal keeps it open with one message.
+  void closingAsksAboutPendingEdits_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("stored");
+    const int windaxel = moduleNumber(ModuleId::Windaxel), tarvelo = moduleNumber(ModuleId::Tarvelo);
+    QTest::newRow("WINDAXEL, Oui") << windaxel << int(MsgAnswer::Yes) << true << true;
+    QTest::newRow("WINDAXEL, Non") << windaxel << int(MsgAnswer::No) << true << false;
+    QTest::newRow("WINDAXEL, Annuler") << windaxel << int(MsgAnswer::Cancel) << false << false;
+    QTest::newRow("TARVELO, Oui") << tarvelo << int(MsgAnswer::Yes) << true << true;
+    QTest::newRow("TARVELO, Non") << tarvelo << int(MsgAnswer::No) << true << false;
+    QTest::newRow("TARVELO, Annuler") << tarvelo << int(MsgAnswer::Cancel) << false << false;
+    QTest::newRow("CALVORIN refused") << moduleNumber(ModuleId::Calvorin) << int(MsgAnswer::Yes) << false << false;
+  }
+  void closingAsksAboutPendingEdits() {
+    QFETCH(int, module);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, stored);
+    ProgramBench b;
+    b.layers();
+    QWidget* w = nullptr;
+    if (module == moduleNumber(ModuleId::Windaxel)) w = b.pile();
+    if (module == moduleNumber(ModuleId::Tarvelo)) w = b.footing();
+    if (module == moduleNumber(ModuleId::Calvorin)) {
+      auto* f = b.show<Form3>("Afficher_Calvorin", "Form3");
+      GridAdapter(f->Grid1).setTextMatrix(2, 1, QString::fromUtf8("Argile limoneuse grise"));  // row 1 left empty
+      w = f;
+    }
+    QVERIFY(w);
+    const ModuleId id = *moduleOfNumber(module);
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer(answer)};
+    QCOMPARE(userCloses(w), closes);
+    QCOMPARE(asked(b), 1);
+    QCOMPARE(moduleWindow(module) == nullptr, closes);
+    QCOMPARE(b.s().projet.section(id).presence() > 0, stored);
+    if (!closes && MsgAnswer(answer) == MsgAnswer::Yes) QCOMPARE(int(b.dialogs->messages.size()), 2);
+    if (!closes) QVERIFY(moduleWindow(module)->pending());
+  }
+
+  // Opening a module file right after a new calculation replaces the emptied window without
+  // validating it: no message but the new calculation's question.
+  void aModuleFileAfterANewCalculation_data() { freshWindowsHoldNothingPending_data(); }
+  void aModuleFileAfterANewCalculation() {
+    QFETCH(int, module);
+    QFETCH(QString, fixture);
+    ProgramBench b;
+    const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(module));
+    b.main->trigger(qtext(m.show.name));
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer::No};  // no save first
+    b.main->trigger(qtext(m.fresh.name));
+    b.dialogs->files.push_back(fixture);
+    b.main->trigger(qtext(m.open.name));
+    QVERIFY(b.s().projet.section(m.id).presence() > 0);
+    QCOMPARE(int(b.dialogs->messages.size()), 1);
+    QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);
+  }
+};
+
+QTEST_MAIN(PendingEditsTest)
+#include "pending_edits_uitest.moc"
