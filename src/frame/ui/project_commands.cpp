@@ -165,9 +165,9 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
+  // The windows store what their blocks take from the screen there first.
   if (!settlePendingEdits(&main_)) return false;
   if (!mayOverwritePartlyRead(&main_, p) || !mayOverwriteChanged(&main_, p)) return false;
-  s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);

@@ -21,6 +21,7 @@
 #include "modules/ui/grid_adapter.h"
 
 using namespace gelva;
+using gelva::testing::closeAsTheUser;
 using gelva::testing::ProgramBench;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
@@ -42,14 +43,6 @@ int asked(const ProgramBench& b) {
 }
 
 ModuleWindow* moduleWindow(int module) { return Session::instance().moduleWindows().window(module); }
-
-// The user's own close, by the window's close box.
-bool userCloses(QWidget* w) {
-  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-  const bool closed = frame ? frame->close() : w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return closed;
-}
 
 const QString kSartovine = QString(GELVA_FIXTURES) + "/calc/sartovine/valide.szo";
 
@@ -192,7 +185,7 @@ class PendingEditsTest : public QObject {
     QVERIFY(w);
     QVERIFY(!w->pending());
     b.dialogs->messages.clear();
-    QVERIFY(userCloses(w));
+    QVERIFY(closeAsTheUser(w));
     QVERIFY(!moduleWindow(module));
     QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
     QCOMPARE(asked(b), 0);
@@ -300,7 +293,7 @@ class PendingEditsTest : public QObject {
     const ModuleId id = *moduleOfNumber(module);
     b.dialogs->messages.clear();
     b.dialogs->answers = {MsgAnswer(answer)};
-    QCOMPARE(userCloses(w), closes);
+    QCOMPARE(closeAsTheUser(w), closes);
     QCOMPARE(asked(b), 1);
     QCOMPARE(moduleWindow(module) == nullptr, closes);
     QCOMPARE(b.s().projet.section(id).presence() > 0, stored);
