@@ -1,7 +1,10 @@
 // What a module window shows that its Valider has not stored: asked about before every save of
 // the project and before the user closes the window; never asked where nothing is pending.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -12,13 +15,19 @@
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
 #include "calc/calvorin/ui/form3.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form47.h"
 #include "calc/sartovine/ui/form21.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
 #include "frame/ui/project_commands.h"
+#include "modules/ui/form53.h"
 #include "modules/ui/grid_adapter.h"
+#include "project/module_section.h"
+#include "soildb/ui/form39.h"
 
 using namespace gelva;
 using gelva::testing::closeAsTheUser;
@@ -134,6 +143,94 @@ const std::vector<SavePath>& savePaths() {
        "Quai.gvx"},
   };
   return paths;
+}
+
+// Something another window brings into a module window, the project saved before with nothing
+// pending: the window that received it.
+struct BroughtIn {
+  const char* name;
+  std::function<ModuleWindow*(const ProgramBench&)> bring;
+};
+
+void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+const std::vector<BroughtIn>& broughtIn() {
+  static const std::vector<BroughtIn> ways = {
+      {"WINDAXEL rows from the profile import",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         if (!w || w->Valider() != 0) return nullptr;
+         b.saveAs("Quai.gvx");
+         const fs::path profils = b.folder().root() / "profils";
+         ScratchProgramFolder::writeAt(profils / "p.txt", "4\r\n1 0.9 12\r\n3 1.4 20\r\n6 1.9 28\r\n9 2.6 35\r\n");
+         w->Command22->click();
+         Form53* import = Form53::loaded();
+         if (!import) return nullptr;
+         import->setDossier(QString::fromStdString(profils.string()));
+         import->File1->setCurrentRow(0);
+         import->Combo1->setCurrentIndex(1);
+         import->Text1->setText("0");
+         import->Command1->click();
+         flush();
+         // The profile gives no qs nor kp: the user types them in the rows it added.
+         GridAdapter g(w->Grid1);
+         for (int r = 3; r <= 4; ++r) {
+           g.setTextMatrix(r, 4, "60");
+           g.setTextMatrix(r, 5, "1.3");
+         }
+         return w;
+       }},
+      {"a SARTOVINE layer from the layer chooser",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         b.layers();
+         b.show<sartovine::Form21>("Afficher_Sartovine", "Form21");
+         b.dialogs->files.push_back(kSartovine);
+         b.main->trigger("Ouvrir_Sartovine");
+         b.saveAs("Quai.gvx");
+         auto* w = b.s().windowAs<sartovine::Form21>("Form21");
+         if (!w) return nullptr;
+         w->SSTab1->setCurrentIndex(1);
+         emit w->Grid1->cellDoubleClicked(1, 1);
+         Form39* chooser = Form39::loaded();
+         if (!chooser) return nullptr;
+         chooser->Combo1->setCurrentIndex(chooser->Combo1->findText("Sable et graviers"));
+         chooser->Command1_Click();
+         flush();
+         return w;
+       }},
+      {"HALIKO settlements imported from DORIMA",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         b.layers();
+         b.show<Form16>("Afficher_Haliko", "Form16");
+         b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/haliko/pieu_pressio.hlo");
+         b.main->trigger("Ouvrir_Haliko");
+         b.saveAs("Quai.gvx");
+         auto* w = b.s().windowAs<Form16>("Form16");
+         if (!w || !w->Check2->isChecked()) return nullptr;
+         // A settlement at the head and at each layer's base, from a DORIMA study beside it.
+         const haliko::DonneesHaliko& d = b.s().projet.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko)->donnees();
+         std::string e02 = "Pont nord\r\nz s\r\n2 " + d.Cote_Tete_Haliko + " 0.012\r\n";
+         for (int k = 1; k <= d.Nb_Couches_Haliko; ++k)
+           e02 += "2 " + d.Couches[size_t(k)].Cote_Base_Haliko + " 0.00" + std::to_string(k) + "\r\n";
+         const fs::path etudes = b.folder().root() / "etudes";
+         ScratchProgramFolder::writeAt(etudes / "pont.drm", "x\r\n");
+         ScratchProgramFolder::writeAt(etudes / "pont.E02", e02);
+         w->Check2->click();  // settlements imposed
+         w->Combo2->setCurrentIndex(1);
+         w->Command30->click();
+         auto* import = haliko::Form47::loaded();
+         if (!import) return nullptr;
+         import->setDossier(QString::fromStdString(etudes.string()));
+         const auto items = import->File1->findItems("pont.drm", Qt::MatchExactly);
+         if (items.isEmpty()) return nullptr;
+         import->File1->setCurrentItem(items.first());
+         import->Command1->click();
+         flush();
+         return w;
+       }},
+  };
+  return ways;
 }
 
 }  // namespace
@@ -299,6 +396,30 @@ class PendingEditsTest : public QObject {
     QCOMPARE(b.s().projet.section(id).presence() > 0, stored);
     if (!closes && MsgAnswer(answer) == MsgAnswer::Yes) QCOMPARE(int(b.dialogs->messages.size()), 2);
     if (!closes) QVERIFY(moduleWindow(module)->pending());
+  }
+
+  // What another window brought in is pending like what was typed: the save asks, and Oui
+  // saves it with the rest of the module's data.
+  void whatOtherWindowsBringIsAsked_data() {
+    QTest::addColumn<int>("way");
+    for (size_t k = 0; k < broughtIn().size(); ++k) QTest::newRow(broughtIn()[k].name) << int(k);
+  }
+  void whatOtherWindowsBringIsAsked() {
+    QFETCH(int, way);
+    ProgramBench b;
+    ModuleWindow* w = broughtIn()[size_t(way)].bring(b);
+    QVERIFY(w);
+    QVERIFY(w->pending());
+    const ModuleSection& section = b.s().projet.section(w->module());
+    const std::string stored = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet);
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer::Yes};
+    b.main->trigger("Enregistrer_Projet");
+    QCOMPARE(asked(b), 1);
+    QVERIFY(!w->pending());
+    const std::string now = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet);
+    QVERIFY(now != stored);
+    QVERIFY(bytesOf(b.project("Quai.gvx")).find(now) != std::string::npos);
   }
 
   // Opening a module file right after a new calculation replaces the emptied window without
