@@ -41,6 +41,8 @@ bool ModuleWindow::pendingFrom(bool memeAffichage, const ModuleSection* fenetre,
   return !frais || shown != projectBytes(*frais, baseFrais, p.Unites_Projet);
 }
 
+const soildb::BaseSols& ModuleWindow::baseProjet() const { return Session::instance().projet.Base; }
+
 std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) const {
   const auto compte = [&hors](const QWidget* w) {
     for (const QWidget* h : hors)

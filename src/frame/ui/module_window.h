@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "project/module_descriptors.h"
+#include "project/projet.h"
 
 class QAbstractButton;
 class QCloseEvent;
 
 namespace gelva {
 class ModuleSection;
-namespace soildb {
-struct BaseSols;
-}
 
 // A descriptor's text as Qt takes it.
 inline QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -78,6 +76,16 @@ class ModuleWindow : public QWidget {
   // read back as "0") is no edit.
   bool pendingFrom(bool memeAffichage, const ModuleSection* fenetre, const soildb::BaseSols& baseFenetre,
                    const ModuleSection* frais, const soildb::BaseSols& baseFrais) const;
+  // pendingFrom for a window whose fields read as `shown` and whose grids `lit` reads
+  // (lit(donneesAffichees, ecran, base), ModuleWindow::Lecture), each reading with its own copy
+  // of the project's database.
+  template <typename Ecran, typename Lit>
+  bool pendingOf(const Ecran& shown, const Lit& lit) const {
+    soildb::BaseSols bf = baseProjet(), bd = bf;
+    Ecran ef = shown, ed = shown;
+    const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
+    return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  }
   // The data controls' contents in their order (fields, boxes, options, lists, grids' data
   // cells), but those in `hors`: what a window filled outside the module's core compares with
   // what it showed when it last came in step with its data.
@@ -94,6 +102,8 @@ class ModuleWindow : public QWidget {
   void dataEdited();
 
  private:
+  const soildb::BaseSols& baseProjet() const;
+
   ModuleId module_;
   std::vector<QPointer<QAbstractButton>> resultButtons_;
   bool discardOnClose_ = false;

@@ -85,6 +85,16 @@ void answerThen(const ProgramBench& b, MsgAnswer pending, std::initializer_list<
   if (pending != MsgAnswer::Cancel) b.dialogs->answers.insert(b.dialogs->answers.end(), after);
 }
 
+// A command that replaces the project: Oui to saving it first, `a` to the pending question, Oui
+// to replacing the project's own file, then `files` for the dialogs that follow the save.
+void replacing(const ProgramBench& b, MsgAnswer a, const char* action, std::initializer_list<const char*> files) {
+  b.dialogs->answers.push_back(MsgAnswer::Yes);
+  answerThen(b, a, {MsgAnswer::Yes});
+  b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
+  for (const char* f : files) b.dialogs->files.push_back(QString::fromStdString(b.project(f).string()));
+  b.main->trigger(action);
+}
+
 const std::vector<SavePath>& savePaths() {
   static const std::vector<SavePath> paths = {
       {"menu", [](const ProgramBench& b, MsgAnswer a) { answerThen(b, a, {}); b.main->trigger("Enregistrer_Projet"); },
@@ -109,31 +119,10 @@ const std::vector<SavePath>& savePaths() {
          b.main->close();
        },
        "Quai.gvx"},
-      {"new project",
-       [](const ProgramBench& b, MsgAnswer a) {
-         b.dialogs->answers.push_back(MsgAnswer::Yes);
-         answerThen(b, a, {MsgAnswer::Yes});  // the project's own file replaced
-         b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
-         b.main->trigger("Nouveau_Projet");
-       },
+      {"new project", [](const ProgramBench& b, MsgAnswer a) { replacing(b, a, "Nouveau_Projet", {}); }, "Quai.gvx"},
+      {"open", [](const ProgramBench& b, MsgAnswer a) { replacing(b, a, "Ouvrir_Projet", {"Autre.gvx"}); },
        "Quai.gvx"},
-      {"open",
-       [](const ProgramBench& b, MsgAnswer a) {
-         b.dialogs->answers.push_back(MsgAnswer::Yes);
-         answerThen(b, a, {MsgAnswer::Yes});
-         b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
-         b.dialogs->files.push_back(QString::fromStdString(b.project("Autre.gvx").string()));
-         b.main->trigger("Ouvrir_Projet");
-       },
-       "Quai.gvx"},
-      {"history",
-       [](const ProgramBench& b, MsgAnswer a) {
-         b.dialogs->answers.push_back(MsgAnswer::Yes);
-         answerThen(b, a, {MsgAnswer::Yes});
-         b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
-         b.main->trigger("hist1");
-       },
-       "Quai.gvx"},
+      {"history", [](const ProgramBench& b, MsgAnswer a) { replacing(b, a, "hist1", {}); }, "Quai.gvx"},
       {"calculation",
        [](const ProgramBench& b, MsgAnswer a) {
          tarvelo::FrmTarvelo* w = b.footing();

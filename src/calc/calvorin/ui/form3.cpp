@@ -445,10 +445,7 @@ ModuleWindow::Lecture Form3::lit(bool donneesAffichees, calvorin::EcranCalvorin&
 }
 
 bool Form3::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
-  calvorin::EcranCalvorin ef = ecran(), ed = ef;
-  const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
-  return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  return pendingOf(ecran(), [this](bool a, calvorin::EcranCalvorin& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 void Form3::selectFirstTab() { SSTab1->setCurrentIndex(0); }

@@ -423,10 +423,7 @@ ModuleWindow::Lecture Form18::lit(bool donneesAffichees, EcranDorima& e, soildb:
 }
 
 bool Form18::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
-  EcranDorima ef = ecran(), ed = ef;
-  const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
-  return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  return pendingOf(ecran(), [this](bool a, EcranDorima& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 void Form18::valideEtActualise(bool niveaux) {

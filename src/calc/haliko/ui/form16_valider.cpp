@@ -103,10 +103,7 @@ ModuleWindow::Lecture Form16::lit(bool donneesAffichees, haliko::EcranHaliko& e,
 }
 
 bool Form16::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
-  haliko::EcranHaliko ef = ecran(), ed = ef;
-  const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
-  return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  return pendingOf(ecran(), [this](bool a, haliko::EcranHaliko& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 }  // namespace gelva

@@ -85,10 +85,7 @@ ModuleWindow::Lecture Form20::lit(bool donneesAffichees, joraven::EcranJoraven& 
 }
 
 bool Form20::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
-  joraven::EcranJoraven ef = ecran(), ed = ef;
-  const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
-  return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  return pendingOf(ecran(), [this](bool a, joraven::EcranJoraven& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 }  // namespace gelva

@@ -354,10 +354,7 @@ ModuleWindow::Lecture Form17::lit(bool donneesAffichees, quendra::EcranQuendra& 
 }
 
 bool Form17::pending() const {
-  const soildb::BaseSols& base = Session::instance().projet.Base;
-  quendra::EcranQuendra ef{texte(Text1), texte(Text2)}, ed = ef;
-  const Lecture f = lit(false, ef), d = lit(true, ed);
-  return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), base, d.section.get(), base);
+  return pendingOf(quendra::EcranQuendra{texte(Text1), texte(Text2)}, [this](bool a, quendra::EcranQuendra& e, soildb::BaseSols&) { return lit(a, e); });
 }
 
 void Form17::selectFirstTab() { SSTab1->setCurrentIndex(0); }

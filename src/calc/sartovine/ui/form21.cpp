@@ -432,10 +432,7 @@ ModuleWindow::Lecture Form21::lit(bool donneesAffichees, EcranSartovine& e, soil
 }
 
 bool Form21::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
-  EcranSartovine ef = ecran(), ed = ef;
-  const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
-  return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  return pendingOf(ecran(), [this](bool a, EcranSartovine& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 void Form21::selectFirstTab() { SSTab1->setCurrentIndex(0); }
