@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -133,6 +134,22 @@ void removeAbandonedTemporaries(const fs::path& target) {
 }
 
 }  // namespace
+
+std::vector<fs::path> unplacedReplacements(const fs::path& path) {
+  int err = 0;
+  const auto target = followLinks(path, err);
+  if (!target) return {};
+  const std::string name = target->filename().string();
+  std::vector<std::pair<fs::file_time_type, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folderOf(*target), ec), end; !ec && it != end; it.increment(ec))
+    if (isTemporaryName(it->path().filename().string(), name) && it->is_regular_file(ec))
+      found.emplace_back(it->last_write_time(ec), it->path());
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> paths;
+  for (auto& f : found) paths.push_back(std::move(f.second));
+  return paths;
+}
 
 FileReplacement::FileReplacement(fs::path path) : chosen_(std::move(path)), target_(chosen_) {}
 

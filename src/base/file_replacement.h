@@ -56,4 +56,8 @@ class FileReplacement {
 // (a save stopped between two renames). A save that fails before any rename removes it too.
 FileError commitTogether(const std::vector<FileReplacement*>& files, const std::filesystem::path& marker = {});
 
+// The temporaries beside `path` (or the file its links lead to) that saves wrote and never put
+// in place, oldest first: a save stopped by a crash left them, and the next save removes them.
+std::vector<std::filesystem::path> unplacedReplacements(const std::filesystem::path& path);
+
 }  // namespace gelva

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "base/windows1252.h"
+
 namespace gelva {
 namespace fs = std::filesystem;
 
@@ -68,6 +70,30 @@ fs::path findFileNoCase(const fs::path& path) {
   if (fs::exists(path, ec)) return path;
   const std::vector<fs::path> found = filesNamedNoCase(path);
   return found.empty() ? path : found.front();
+}
+
+std::string pathOnDisk(const std::string& text) {
+  std::error_code ec;
+  if (text.empty() || fs::exists(text, ec)) return text;
+  const std::string bytes = toWindows1252(text);
+  return bytes != text && fs::exists(bytes, ec) ? bytes : text;
+}
+
+std::vector<std::string> namesNotUtf8(const fs::path& folder, std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < extension.size() || isValidUtf8(name)) continue;
+    const auto same = [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    const bool matches =
+        std::equal(extension.begin(), extension.end(), name.end() - std::ptrdiff_t(extension.size()), same);
+    if (matches) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace gelva

@@ -2,6 +2,7 @@
 // The program folder and where the files the program writes for the user live.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gelva {
@@ -34,5 +35,14 @@ std::vector<std::filesystem::path> filesNamedNoCase(const std::filesystem::path&
 // Case-insensitive lookup of a file name in a folder ("x.A01" finds "x.a01");
 // the exact path when nothing matches.
 std::filesystem::path findFileNoCase(const std::filesystem::path& path);
+
+// A path read back from one of our Windows-1252 text files (the history): its UTF-8 form when a
+// file bears that name, else the code-page bytes the file holds when a file bears those (a name
+// that is not UTF-8, unpacked from a Windows archive); else the UTF-8 form.
+std::string pathOnDisk(const std::string& text);
+
+// The names of the files in `folder` ending in `extension` (".gvx", letter case aside) that are
+// not UTF-8, in their order: the file dialogs cannot show them.
+std::vector<std::string> namesNotUtf8(const std::filesystem::path& folder, std::string_view extension);
 
 }  // namespace gelva

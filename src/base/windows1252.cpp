@@ -171,6 +171,15 @@ std::string utf8Of(char32_t c) {
   return out;
 }
 
+std::string nameText(std::string_view bytes) {
+  return isValidUtf8(bytes) ? std::string(bytes) : fromWindows1252(bytes);
+}
+
+size_t utf8Length(std::string_view bytes, size_t i) {
+  char32_t cp = 0;
+  return i < bytes.size() ? decodeOne(bytes, i, cp) : 0;
+}
+
 bool isValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     if (const size_t end = asciiRunEnd(bytes, i); end > i) {

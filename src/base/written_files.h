@@ -16,6 +16,8 @@ class WrittenFiles {
   explicit WrittenFiles(std::vector<std::filesystem::path> files);
   // The first of the files that the run did not write; nothing when it wrote them all.
   std::optional<std::filesystem::path> firstNotWritten() const;
+  // Every file now under the names watched that the run wrote, as it is named on disk.
+  std::vector<std::filesystem::path> written() const;
 
  private:
   struct Watched {

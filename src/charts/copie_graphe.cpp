@@ -9,6 +9,8 @@ void copieAxe(const ModeleGraphe& s, ModeleGraphe& t, int axe, bool visibiliteTi
   Axe& b = t.axes[static_cast<size_t>(axe)];
   const Echelle e = s.echelleTracee(axe);  // under automatic scaling, the scale drawn
   b.echelle.automatique = false;
+  // Bounds the source took from its data are drawn by the copy as the source draws them.
+  b.echelle.bornesAuPas = e.automatique || e.bornesAuPas;
   if (visibiliteTitre) b.titreVisible = a.titreVisible;
   b.echelle.maximum = e.maximum;
   b.echelle.minimum = e.minimum;

@@ -88,13 +88,16 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   const Rect& t = d.trace;
   d.zone.y = t.y + 8;
   d.zone.hauteur = std::max(1.0, t.hauteur - 8 - bas);
+  // An automatic scale is drawn out to the ticks its length allows.
   d.graduationsY = graduationsAxe(ay, d.echelleY, d.zone.hauteur, false);
+  d.echelleY = d.graduationsY.echelle;
   double labelMax = largeurEtiquette("0");
   for (const std::string& texte : d.graduationsY.textes) labelMax = std::max(labelMax, largeurEtiquette(texte));
   const double gauche = retraitGauche + titreY + labelMax + kLongueurGraduation + 6;
   d.zone.x = t.x + gauche;
   d.zone.largeur = std::max(1.0, t.largeur - gauche - 12 - retraitDroit);
   d.graduationsX = graduationsAxe(ax, d.echelleX, d.zone.largeur, true);
+  d.echelleX = d.graduationsX.echelle;
   d.bandeY = {t.x + retraitGauche, d.zone.y, d.zone.x - t.x - retraitGauche, d.zone.hauteur};
   d.bandeX = {d.zone.x, d.zone.y + d.zone.hauteur, d.zone.largeur, bas};
 

@@ -21,7 +21,7 @@ struct Disposition {
   Rect trace;    // the plot rectangle of the set-up, axis labels included
   Rect zone;     // where the data are drawn
   Rect bandeX, bandeY;  // labels and title of each axis
-  Echelle echelleX, echelleY;
+  Echelle echelleX, echelleY;  // the scales drawn (Graduations::echelle)
   Graduations graduationsX, graduationsY;  // ticks and labels, spaced for the plot's size
   // Where each axis line is drawn: the crossing inside the other axis's range, else the edge.
   double ligneAxeX = 0;  // y of the X axis

@@ -6,6 +6,10 @@
 
 namespace gelva::charts {
 
+namespace {
+constexpr double kBorneMax = 1e299;
+}  // namespace
+
 double douzeChiffres(double x) {
   if (!std::isfinite(x)) return x;
   char buf[40];
@@ -19,6 +23,9 @@ Echelle echelleAutomatique(double bas, double haut) {
   Echelle e;
   e.automatique = true;
   if (!std::isfinite(bas) || !std::isfinite(haut)) bas = 0, haut = 1;
+  // Far beyond any measure: kept where the bounds and their steps stay doubles.
+  bas = std::clamp(bas, -kBorneMax, kBorneMax);
+  haut = std::clamp(haut, -kBorneMax, kBorneMax);
   if (bas > haut) std::swap(bas, haut);
   if (bas == haut) {
     // One value: a unit range around it (or a tenth of it either side).
@@ -32,10 +39,14 @@ Echelle echelleAutomatique(double bas, double haut) {
   const double pas = (norme <= 1 ? 1 : norme <= 2 ? 2 : norme <= 5 ? 5 : 10) * puissance;
   e.minimum = std::floor(bas / pas + 1e-9) * pas;
   e.maximum = std::ceil(haut / pas - 1e-9) * pas;
-  // Round away the binary noise of the products (0.30000000000000004).
-  e.minimum = douzeChiffres(e.minimum);
-  e.maximum = douzeChiffres(e.maximum);
-  e.divisionsPrincipales = std::max(1, static_cast<int>(std::lround((e.maximum - e.minimum) / pas)));
+  // Round away the binary noise of the products (0.30000000000000004), where twelve digits
+  // still tell the bounds apart.
+  if (pas >= std::max(std::fabs(e.minimum), std::fabs(e.maximum)) * 1e-9) {
+    e.minimum = douzeChiffres(e.minimum);
+    e.maximum = douzeChiffres(e.maximum);
+  }
+  const double divisions = std::round((e.maximum - e.minimum) / pas);
+  e.divisionsPrincipales = divisions >= 1 && divisions <= 1000 ? static_cast<int>(divisions) : 1;
   return e;
 }
 
@@ -43,9 +54,11 @@ Echelle echelleDepuisZero(const Echelle& e) {
   Echelle z = e;
   z.automatique = false;
   z.minimum = 0;
+  z.bornesAuPas = true;
   const int n = std::max(1, e.divisionsPrincipales);
   const double pas = (e.maximum - e.minimum) / n;
-  if (pas > 0 && e.maximum > 0) z.divisionsPrincipales = std::max(1, static_cast<int>(std::lround(e.maximum / pas)));
+  const double divisions = pas > 0 && e.maximum > 0 ? std::round(e.maximum / pas) : 0;
+  if (divisions >= 1 && divisions <= 32767) z.divisionsPrincipales = static_cast<int>(divisions);
   return z;
 }
 

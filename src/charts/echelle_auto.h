@@ -12,7 +12,8 @@ double douzeChiffres(double x);
 Echelle echelleAutomatique(double bas, double haut);
 
 // Scale `e` made to start at 0 (automatic off, the maximum kept), with as many major divisions
-// as keep its step: a scale from 20 to 100 by 20 runs from 0 to 100 by 20, not by 25.
+// as keep its step: a scale from 20 to 100 by 20 runs from 0 to 100 by 20, not by 25. Its
+// bounds still came from the data: drawn, it runs out to the tick at or beyond its maximum.
 Echelle echelleDepuisZero(const Echelle& e);
 
 }  // namespace gelva::charts

@@ -22,9 +22,12 @@ double largeurEtiquette(std::string_view texte);
 
 struct Graduations {
   double pas = 0;                   // between two major ticks; 0 for a scale without extent
-  std::vector<double> valeurs;      // the major ticks, increasing
+  std::vector<double> valeurs;      // the major ticks, strictly increasing
   std::vector<std::string> textes;  // their labels
-  std::vector<double> mineures;     // minor ticks, off the major ones
+  std::vector<double> mineures;     // minor ticks, off the major ones, strictly increasing
+  // The scale drawn: the one given, or, for an automatic scale or one whose bounds came from the
+  // data (Echelle::bornesAuPas), the one given widened to the ticks at or beyond its bounds.
+  Echelle echelle;
 };
 
 // The smallest round step (1, 2 or 5 times a power of ten) that is not below `brut` (> 0).
@@ -32,10 +35,16 @@ double pasRond(double brut);
 // The next round step: 1 -> 2 -> 5 -> 10.
 double pasSuivant(double pas);
 
+// Whether a scale has an extent that doubles tell apart at its magnitude; one without is
+// drawn as a single value.
+bool aUneEtendue(const Echelle& e);
+
 // The graduations of axis `a` over scale `e`, `longueur` pixels long. `horizontal`: labels stand
 // side by side (the X axis), else one above the other. The labels take the axis's number format
-// when it has one; otherwise they are written plainly with the decimals the step needs, or all
-// in scientific form ("2.5E+06") when plain numbers would no longer read at a glance.
+// when it has one; otherwise they are written plainly with the decimals the axis's divisions
+// need, or all in scientific form ("2.5E+06") when plain numbers would no longer read at a
+// glance. That form follows from the scale alone, never from the length: a chart on screen and
+// the same chart on a page write a tick alike, the shorter one only leaving more ticks out.
 Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool horizontal);
 
 }  // namespace gelva::charts

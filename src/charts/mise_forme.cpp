@@ -33,9 +33,8 @@ void appliqueStyles(const StylesPolice& s, Police& p) {
   p.souligne = s[2];
 }
 
-void chargeAxe(const ModeleGraphe& g, int axe, ChampsAxe& c) {
+void chargeAxe(const ModeleGraphe& g, int axe, const Echelle& e, ChampsAxe& c) {
   const Axe& a = g.axes[static_cast<size_t>(axe)];
-  const Echelle e = g.echelleTracee(axe);
   c.coupe = texteNombre(a.croisement);
   c.maximum = texteNombre(e.maximum);
   c.minimum = texteNombre(e.minimum);
@@ -56,6 +55,7 @@ std::optional<int> entier16(double v) {
 
 void appliqueAxe(const ChampsAxe& c, Axe& a) {
   a.echelle.automatique = false;
+  a.echelle.bornesAuPas = false;
   a.echelle.maximum = Val(c.maximum);
   a.echelle.minimum = Val(c.minimum);
   a.echelle.divisionsPrincipales = entier16(Val(c.principale)).value_or(a.echelle.divisionsPrincipales);
@@ -157,8 +157,12 @@ void Format_Label(const ModeleGraphe& g, ChampsMiseForme& c) {
   c.decimales = std::to_string(n);
 }
 
-void Format_axe_X(const ModeleGraphe& g, ChampsMiseForme& c) { chargeAxe(g, kAxeX, c.axeX); }
-void Format_axe_Y(const ModeleGraphe& g, ChampsMiseForme& c) { chargeAxe(g, kAxeY, c.axeY); }
+void Format_axe_X(const ModeleGraphe& g, const Echelle& tracee, ChampsMiseForme& c) {
+  chargeAxe(g, kAxeX, tracee, c.axeX);
+}
+void Format_axe_Y(const ModeleGraphe& g, const Echelle& tracee, ChampsMiseForme& c) {
+  chargeAxe(g, kAxeY, tracee, c.axeY);
+}
 
 void Format_Quadriallage(const ModeleGraphe& g, ChampsMiseForme& c) {
   auto charge = [](int style, ChampsQuadrillage& q) {
@@ -188,6 +192,11 @@ void Format_Courbe(const ModeleGraphe& g, int serie, ChampsMiseForme& c) {
 }
 
 ChampsMiseForme chargeMiseForme(const ModeleGraphe& g, int16_t element, int16_t serie) {
+  return chargeMiseForme(g, element, serie, {g.echelleTracee(kAxeX), g.echelleTracee(kAxeY)});
+}
+
+ChampsMiseForme chargeMiseForme(const ModeleGraphe& g, int16_t element, int16_t serie,
+                                const std::array<Echelle, 2>& tracees) {
   ChampsMiseForme c;
   c.pages[0] = true;
   auto seules = [&c](std::initializer_list<int> pages) {
@@ -201,8 +210,8 @@ ChampsMiseForme chargeMiseForme(const ModeleGraphe& g, int16_t element, int16_t 
     case 6:
       seules({0, 1, 3, 6});
       Format_Label(g, c);
-      Format_axe_X(g, c);
-      Format_axe_Y(g, c);
+      Format_axe_X(g, tracees[kAxeX], c);
+      Format_axe_Y(g, tracees[kAxeY], c);
       Format_Quadriallage(g, c);
       break;
     case 7: seules({7}); Format_Courbe(g, serie, c); break;

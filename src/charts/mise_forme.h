@@ -65,13 +65,19 @@ void Format_Graphique(const ModeleGraphe& g, ChampsMiseForme& c);
 void Format_Titre(const ModeleGraphe& g, ChampsMiseForme& c);
 void Format_legende(const ModeleGraphe& g, ChampsMiseForme& c);
 void Format_Label(const ModeleGraphe& g, ChampsMiseForme& c);
-void Format_axe_X(const ModeleGraphe& g, ChampsMiseForme& c);
-void Format_axe_Y(const ModeleGraphe& g, ChampsMiseForme& c);
+// The scale boxes show `tracee`, the scale the chart draws: its bounds and the divisions of the
+// step drawn, which "OK" then gives back unchanged.
+void Format_axe_X(const ModeleGraphe& g, const Echelle& tracee, ChampsMiseForme& c);
+void Format_axe_Y(const ModeleGraphe& g, const Echelle& tracee, ChampsMiseForme& c);
 void Format_Quadriallage(const ModeleGraphe& g, ChampsMiseForme& c);
 void Format_Courbe(const ModeleGraphe& g, int serie, ChampsMiseForme& c);
 
-// The pages and fields of the dialog opened on element kind `element` (series `serie`).
+// The pages and fields of the dialog opened on element kind `element` (series `serie`), the
+// axis pages showing the scales `tracees` (X, Y) the chart draws at its size; without them,
+// the scales the model sets or computes.
 ChampsMiseForme chargeMiseForme(const ModeleGraphe& g, int16_t element, int16_t serie);
+ChampsMiseForme chargeMiseForme(const ModeleGraphe& g, int16_t element, int16_t serie,
+                                const std::array<Echelle, 2>& tracees);
 
 void applic_graph(const ChampsMiseForme& c, ModeleGraphe& g);
 void applic_Titre(const ChampsMiseForme& c, ModeleGraphe& g);

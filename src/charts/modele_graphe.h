@@ -67,6 +67,9 @@ struct Echelle {
   double maximum = 1;
   int divisionsPrincipales = 5;  // number of major divisions across the axis
   int divisionsSecondaires = 1;  // minor divisions per major division
+  // The bounds came from the data, not from the user: like an automatic scale, the drawn axis
+  // runs out to the ticks at or beyond them, whatever step its length allows.
+  bool bornesAuPas = false;
 };
 
 struct Axe {

@@ -5,6 +5,7 @@
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "base/windows1252.h"
 
 namespace gelva::app {
 namespace fs = std::filesystem;
@@ -31,7 +32,10 @@ History readHistory(const fs::path& path, FileError* error) {
   return h;
 }
 
-bool recordInHistory(History& history, const std::string& Repertoire_Courant, const std::string& Chemin_Projet) {
+bool recordInHistory(History& history, const std::string& folderName, const std::string& projectName) {
+  // A name that is not UTF-8 is recorded as the text it reads as in the code page, the text
+  // the file gives back: the opening finds the file under its bytes again.
+  const std::string Repertoire_Courant = nameText(folderName), Chemin_Projet = nameText(projectName);
   if (Trim(Repertoire_Courant) == Trim(history.lines[0]) && Trim(Chemin_Projet) == Trim(history.lines[1]))
     return false;
   History updated;

@@ -38,7 +38,8 @@ History readHistory(const std::filesystem::path& path, FileError* error = nullpt
 
 // The history after recording (folder, path) in front: the new pair, then the old entries in
 // their order without the one of the same project path (trimmed, letter case counts), the
-// fourth dropped when none was. False when the pair equals entry 1: nothing changes.
+// fourth dropped when none was. False when the pair equals entry 1: nothing changes. A name
+// that is not UTF-8 is recorded as the text its bytes make in the code page.
 bool recordInHistory(History& history, const std::string& Repertoire_Courant, const std::string& Chemin_Projet);
 
 struct HistoryUpdate {

@@ -31,15 +31,41 @@ inline constexpr int kMessageHorsLimites = 180;
 // limits, the shared message followed by `nom`. Nothing for a sound value.
 std::optional<MessageSaisie> messageValeur(DefautValeur defaut, const MessageSaisie& propre, const std::string& nom);
 
+// Columns (or rows) `premiere` to `derniere`, as the checks take them.
+std::vector<int> colonnes(int premiere, int derniere);
+
+// The message of a faulty cell named `nom` (its row and column): for an empty one the grid's own
+// message followed by the name, for any other fault the shared message naming it.
+MessageSaisie messageCellule(DefautValeur defaut, const MessageSaisie& messageGrille, const std::string& nom);
+
 // The first faulty number cell of rows 1..`lignes` and the given columns of a grid, row by row:
-// its message is the grid's own (`messageGrille`) for an empty cell, and the shared one naming
-// the row and the column heading for a text that is not a number or a value beyond the limits.
+// its message is the grid's own (`messageGrille`) for an empty cell, and the shared one for a
+// text that is not a number or a value beyond the limits, each followed by the row and the
+// column heading.
 struct FauteCellule {
   int ligne = 0, colonne = 0;
   DefautValeur defaut = DefautValeur::Aucun;
   MessageSaisie message;
+  // Values in a record that the count leaves out (a row, or a column of a grid whose records
+  // are columns): the window names the grid, as the user sees it, and the record.
+  enum class HorsCompte { Non, Ligne, Colonne } horsCompte = HorsCompte::Non;
 };
 std::optional<FauteCellule> premiereFauteCellule(const modules::GridTexts& grille, int lignes,
                                                  const std::vector<int>& colonnes, const MessageSaisie& messageGrille);
+
+// Values in a record the count leaves out, which no one would ever see stored: message 228, then
+// the grid's name and 229 (row) or 230 (column) with the record's number.
+inline constexpr int kMessageHorsCompte = 228;
+inline constexpr int kMessageHorsCompteLigne = 229;
+inline constexpr int kMessageHorsCompteColonne = 230;
+
+// The first row after the `comptees` counted ones holding text in one of `colonnes`: the fault
+// names that row, its cell the first holding text.
+std::optional<FauteCellule> premiereLigneHorsCompte(const modules::GridTexts& grille, int comptees,
+                                                    const std::vector<int>& colonnes);
+// The same in a grid whose records are columns: the first column after the counted ones holding
+// text in one of `lignes`.
+std::optional<FauteCellule> premiereColonneHorsCompte(const modules::GridTexts& grille, int comptees,
+                                                      const std::vector<int>& lignes);
 
 }  // namespace gelva

@@ -1,6 +1,9 @@
 #include "printing/chart_page.h"
 
 #include <string>
+#include <tuple>
+
+#include "printing/text_cut.h"
 
 namespace gelva::printing {
 namespace {
@@ -29,15 +32,18 @@ void bordureCartouche(Canvas& c, const PageContext& ctx) {
   if (ctx.logo) c.PaintPicture(*ctx.logo, 0.06 * W, 0.87 * H, 0.06 * H, 0.06 * H);
 }
 
+// Blank kept between a text of the title band and the rule that closes its cell.
+constexpr double kRetraitCellule = 0.005;
+
 void produitCartouche(Canvas& c, const PageContext& ctx, double x) {
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
+  const double room = (0.23 - kRetraitCellule - x) * W;
   c.setFontName("Arial");
-  c.setFontSize(14);
-  c.PrintAt(x * W, 0.86 * H, ctx.Nom_Produit);
-  c.setFontSize(10);
-  c.PrintAt(x * W, 0.89 * H, ctx.Libelle_Version);
-  c.setFontSize(12);
-  c.PrintAt(x * W, 0.92 * H, kNomFabricant);
+  for (const auto& [size, y, text] : {std::tuple{14.0, 0.86, ctx.Nom_Produit}, std::tuple{10.0, 0.89, ctx.Libelle_Version},
+                                      std::tuple{12.0, 0.92, std::string(kNomFabricant)}}) {
+    c.setFontSize(size);
+    c.PrintAt(x * W, y * H, fitText(c, text, room));
+  }
 }
 
 void auteursCartouche(Canvas& c, const PageContext& ctx) {
@@ -46,11 +52,14 @@ void auteursCartouche(Canvas& c, const PageContext& ctx) {
   c.PrintAt(0.75 * W, 0.86 * H, "Etude réalisée par :");
   c.setBold(true);
   auto centredInCell = [&](double y, const std::string& text) {
-    c.PrintAt(0.65 * W + (0.3 * W - c.TextWidth(text)) / 2, y, text);
+    c.setFontSize(10);
+    const std::string fitted = fitText(c, text, (0.3 - 2 * kRetraitCellule) * W);
+    c.PrintAt(0.65 * W + (0.3 * W - c.TextWidth(fitted)) / 2, y, fitted);
   };
   centredInCell(0.89 * H, ctx.Utilisateur1);
   centredInCell(0.91 * H, ctx.Utilisateur2);
   c.setBold(false);
+  c.setFontSize(10);
 }
 
 // Border, title band, logo and the product, author and study blocks.
@@ -60,13 +69,16 @@ void cartoucheGraphe(Canvas& c, const PageContext& ctx) {
   produitCartouche(c, ctx, 0.12);
   auteursCartouche(c, ctx);
 
-  // The study of the module whose results are printed.
+  // The study of the module whose results are printed, each line inside its cell.
+  const double room = (0.65 - kRetraitCellule - 0.24) * W;
   c.setFontSize(10);
-  c.PrintAt(0.24 * W, 0.87 * H, "Etude : " + ctx.studyTitle());
+  c.PrintAt(0.24 * W, 0.87 * H, fitText(c, "Etude : " + ctx.studyTitle(), room));
+  c.setFontSize(10);
   c.CurrentX = 0.24 * W;
-  c.Print("Fichier : " + fileNameOf(ctx.Chemin_Projet));
+  c.Print(fitText(c, "Fichier : " + fileNameOf(ctx.Chemin_Projet), room));
+  c.setFontSize(10);
   c.CurrentX = 0.24 * W;
-  c.Print("Date : " + ctx.date + " Heure : " + ctx.time);
+  c.Print(fitText(c, "Date : " + ctx.date + " Heure : " + ctx.time, room));
 }
 
 void impression_graphique(Canvas& c, const PageContext& ctx, const Picture& chart) {

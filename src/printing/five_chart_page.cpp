@@ -1,6 +1,7 @@
 #include "printing/five_chart_page.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/number_forms.h"
 #include "printing/text_cut.h"
@@ -69,12 +70,13 @@ void fiveChartTitleBlock(Canvas& c, const PageContext& ctx, int pile) {
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   const double L0 = 0.05 * W, R0 = 0.95 * W;
   if (ctx.logo) c.PaintPicture(*ctx.logo, L0 + 0.0075 * R0, 0.87 * H, 0.04 * R0, 0.04 * R0);
-  c.setFontSize(14);
-  c.PrintAt(L0 + 0.06 * R0, 0.86 * H, ctx.Nom_Produit);
-  c.setFontSize(10);
-  c.PrintAt(L0 + 0.06 * R0, 0.89 * H, ctx.Libelle_Version);
-  c.setFontSize(12);
-  c.PrintAt(L0 + 0.06 * R0, 0.92 * H, kNomFabricant);
+  // Each line left of the band's divider, a little short of it.
+  const double room = L0 + 0.9 * W / 5 - 0.005 * W - (L0 + 0.06 * R0);
+  for (const auto& [size, y, text] : {std::tuple{14.0, 0.86, ctx.Nom_Produit}, std::tuple{10.0, 0.89, ctx.Libelle_Version},
+                                      std::tuple{12.0, 0.92, std::string(kNomFabricant)}}) {
+    c.setFontSize(size);
+    c.PrintAt(L0 + 0.06 * R0, y * H, fitText(c, text, room));
+  }
   c.setFontSize(8);
   c.PrintAt(L0 + 0.0075 * R0, 0.955 * H, calculationLine(ctx.Module_Courant, pile), false);
   c.setFontSize(6);
@@ -90,50 +92,51 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
   fiveChartTitleBlock(c, ctx, in.pile);
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   // The title block keeps the width of one of five columns; the charts' columns share the
-  // frame's width between the charts offered.
+  // frame's width between the charts shown.
   const double L0 = 0.05 * W, R0 = 0.95 * W, C = 0.9 * W / 5;
   std::vector<const ChartCell*> cells;
   for (const ChartCell& cell : in.cells)
-    if (cell.offered) cells.push_back(&cell);
+    if (cell.visible) cells.push_back(&cell);
   const double column = cells.empty() ? C : 0.9 * W / static_cast<double>(cells.size());
 
   for (size_t k = 0; k < cells.size(); ++k) {
     const ChartCell& cell = *cells[k];
     const double left = L0 + static_cast<double>(k) * column;
     closedBox(c, left, 0.05 * H, left + column, 0.85 * H);
-    if (cell.visible) {
-      // Under the caption band, so that the picture's backdrop covers neither the frame nor
-      // the caption; it ends where the Part's picture ends, above the extremes.
-      const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
-      if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
-      const ChartExtremes e = chartExtremes(cell.data);
-      std::string largest, smallest;
-      const bool general = in.extremes == ExtremesForm::General;
-      if (!e.largest.empty() && general) {
-        largest = CStr(Val(e.largest));
-        smallest = CStr(Val(e.smallest));
-      } else if (!e.largest.empty()) {
-        const auto labels = printing::extremesLabels(Val(e.smallest), Val(e.largest), printing::kChooserMask);
-        largest = labels.maximum;
-        smallest = labels.minimum;
-      }
-      // About the size of the charts' own labels on the page.
-      c.setFontSize(kTailleExtremes);
-      const double x = 1.01 * left + (general ? 0 : 0.5);
-      c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
-      c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
+    // Under the caption band, so that the picture's backdrop covers neither the frame nor
+    // the caption; it ends where the Part's picture ends, above the extremes.
+    const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
+    if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
+    const ChartExtremes e = chartExtremes(cell.data);
+    std::string largest, smallest;
+    const bool general = in.extremes == ExtremesForm::General;
+    if (!e.largest.empty() && general) {
+      largest = CStr(Val(e.largest));
+      smallest = CStr(Val(e.smallest));
+    } else if (!e.largest.empty()) {
+      const auto labels = printing::extremesLabels(Val(e.smallest), Val(e.largest), printing::kChooserMask);
+      largest = labels.maximum;
+      smallest = labels.minimum;
     }
+    // About the size of the charts' own labels on the page.
+    c.setFontSize(kTailleExtremes);
+    const double x = 1.01 * left + (general ? 0 : 0.5);
+    c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
+    c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
     c.setFontSize(8);
   }
 
   c.Line(L0 + C, 0.85 * H, L0 + C, 0.95 * H);
   c.setFontName("Arial");
+  // The band's lines end short of the frame's right edge.
+  const double room = R0 - 0.005 * W - (L0 + C);
   c.setFontSize(Int(0.4 * W));
   c.PrintAt(L0 + C, 0.86 * H,
-            " Projet : " + firstCharacters(ctx.Titre_Projet, 40) + " - " + Trim(ctx.studyTitle()));
+            fitText(c, " Projet : " + firstCharacters(ctx.Titre_Projet, 40) + " - " + Trim(ctx.studyTitle()), room));
   std::string authors = ctx.Utilisateur1;
   if (!Trim(ctx.Utilisateur2).empty()) authors += " - " + ctx.Utilisateur2;
-  c.PrintAt(L0 + C, 0.895 * H, " Calcul effectué par : " + authors);
+  c.setFontSize(Int(0.4 * W));
+  c.PrintAt(L0 + C, 0.895 * H, fitText(c, " Calcul effectué par : " + authors, room));
   c.Line(L0, 0.1 * H, R0, 0.1 * H);
   c.Line(L0 + C, 0.925 * H, R0, 0.925 * H);
 

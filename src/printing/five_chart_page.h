@@ -12,14 +12,13 @@
 
 namespace gelva::printing {
 
+// A chart hidden in the results window (no quantity chosen, or one its module never uses)
+// takes no column: the charts shown share the frame's width.
 struct ChartCell {
   std::string caption;         // the text of the quantity chooser under the chart
   bool visible = false;
   const Picture* chart = nullptr;
   GridTexts data;              // data[r - 1][c - 1]: the chart's data cell (r, c) as text
-  // A chart the module never uses (its chooser offers no quantity) takes no column: the
-  // others share the frame's width.
-  bool offered = true;
 };
 
 // How the largest and smallest values are written under the charts: the results window's

@@ -5,7 +5,9 @@
 namespace gelva::printing {
 
 namespace {
-constexpr double kFrameLeft = 0.05, kFrameRight = 0.95, kTop = 0.1, kHeight = 0.8;
+// The picture stands between the graphic's title under the header band and the date line
+// over the footer band, clear of both.
+constexpr double kFrameLeft = 0.05, kFrameRight = 0.95, kTop = 0.105, kHeight = 0.77;
 }  // namespace
 
 PicturePlace graphicPicturePlace(double scaleWidth, double scaleHeight, double pictureWidth,
@@ -32,8 +34,7 @@ void printGraphicPage(Canvas& c, const PageContext& context, const Picture& pict
   c.setFontSize(8);
   c.setOrientation(Orientation::Landscape);
   c.setScaleMode(ScaleMode::Centimetres);
-  // The picture first, the frame over it: the date line stands inside the picture's height
-  // and stays legible over it.
+  // The picture first, the frame over it.
   const PicturePlace p = graphicPicturePlace(c.ScaleWidth(), c.ScaleHeight(), pictureWidth, pictureHeight);
   if (p.width > 0) c.PaintPicture(picture, p.x, p.y, p.width, p.height);
   Cadre_paysage(c, context);

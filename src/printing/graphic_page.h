@@ -10,8 +10,8 @@ struct PicturePlace {
   double x = 0, y = 0, width = 0, height = 0;
 };
 
-// From 0.1 of the page's height, 0.8 of the height high and as wide as the picture's
-// proportions give, in the middle of the frame's width (the page has no title column beside
+// From 0.105 of the page's height, 0.77 of the height high (clear of the graphic's title and
+// of the date line) and as wide as the picture's proportions give, in the middle of the frame's width (the page has no title column beside
 // it); a picture too wide for the frame is scaled down to its width, its proportions kept,
 // and stands in the middle of the height. Nothing for a picture without size.
 PicturePlace graphicPicturePlace(double scaleWidth, double scaleHeight, double pictureWidth,

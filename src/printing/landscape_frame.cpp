@@ -48,23 +48,43 @@ void Cadre_paysage(Canvas& c, const PageContext& ctx, const CadreStyle& style) {
   if (ctx.logo) c.PaintPicture(*ctx.logo, 0.06 * W, 0.92 * H, 0.025 * H, 0.025 * H);
 
   c.setFontName("Arial");
-  c.setFontSize(style.taille);
-  text(0.085, 0.925, ctx.Nom_Produit + " - " + firstCharacters(ctx.Libelle_Version, style.coupeVersion));
-  text(0.055, 0.06, firstCharacters(ctx.studyTitle(), 50));
-  text(0.355, 0.06, firstCharacters(ctx.Commentaire1, 39));
-  text(0.655, 0.06, firstCharacters(ctx.Commentaire2, 39));
-  text(0.755, 0.925, style.affaire + Trim(firstCharacters(ctx.Numero_Affaire, 10)));
-  text(0.875, 0.925, style.figure + (ctx.Numero_Figure == 0 ? std::string() : std::to_string(ctx.Numero_Figure)));
+  // Each text of the bands stays inside its cell, a little short of the rule that closes it:
+  // a longer one is printed smaller, then cut.
+  constexpr double kRetrait = 0.005;
+  auto cell = [&](double x, double right, double y, const std::string& s) {
+    c.setFontSize(style.taille);
+    text(x, y, fitText(c, s, (right - kRetrait - x) * W));
+  };
+  cell(0.085, 0.22, 0.925, ctx.Nom_Produit + " - " + firstCharacters(ctx.Libelle_Version, style.coupeVersion));
+  cell(0.055, 0.35, 0.06, firstCharacters(ctx.studyTitle(), 50));
+  cell(0.355, 0.65, 0.06, firstCharacters(ctx.Commentaire1, 39));
+  cell(0.655, 0.95, 0.06, firstCharacters(ctx.Commentaire2, 39));
+  cell(0.755, 0.87, 0.925, style.affaire + Trim(firstCharacters(ctx.Numero_Affaire, 10)));
+  cell(0.875, 0.95, 0.925, style.figure + (ctx.Numero_Figure == 0 ? std::string() : std::to_string(ctx.Numero_Figure)));
   c.setFontSize(style.petiteTaille);
   text(0.06, 0.88, "Date : " + ctx.date + " - Heure : " + ctx.time);
   if (style.fabricant) text(0.06, 0.895, kNomFabricant);
   text(0.055, 0.09, graphicTitle(ctx.Module_Courant));
-  c.setFontSize(style.taille);
-  text(0.23, 0.925, "Etude réalisée par : ", false);
-  c.setBold(true);
+  // The authors in bold after their caption, both brought down together to the cell.
+  const std::string caption = "Etude réalisée par : ";
   std::string authors = Trim(ctx.Utilisateur1);
   if (!Trim(ctx.Utilisateur2).empty()) authors += " - " + Trim(ctx.Utilisateur2);
-  c.Print(authors);
+  const double room = (0.75 - kRetrait - 0.23) * W;
+  auto width = [&](double size) {
+    c.setFontSize(size);
+    const double w = c.TextWidth(caption);
+    c.setBold(true);
+    const double b = c.TextWidth(authors);
+    c.setBold(false);
+    return w + b;
+  };
+  double size = style.taille;
+  while (width(size) > room && size - 0.5 >= kSmallestFittedSize) size -= 0.5;
+  c.setFontSize(size);
+  const double captionWidth = c.TextWidth(caption);
+  text(0.23, 0.925, caption, false);
+  c.setBold(true);
+  c.Print(fitText(c, authors, room - captionWidth, size));
   c.setBold(false);
   c.setFontSize(style.petiteTaille);
   text(0.06, 0.955, "Fichier de sauvegarde du Projet : " + Trim(ctx.Chemin_Projet));

@@ -16,6 +16,7 @@ struct PageContext {
   std::string Utilisateur1, Utilisateur2;  // the author lines
   std::string Chemin_Projet;
   std::string Numero_Affaire;
+  std::string Texte_Affaire = "Numéro d'affaire :";  // what the heading writes before it (text 67)
   std::string Titre_Projet;
   std::string Commentaire1, Commentaire2;
   // Study titles of modules 1 to 8 (Titre_Calvorin ... Titre_Pieu).

@@ -1,5 +1,6 @@
 #include "printing/page_frame.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/number_forms.h"
@@ -48,17 +49,18 @@ void Imprime_Cadre_Page(Canvas& c, CadreRecord& f, const PageContext& ctx) {
   if (f.Cadre_Quadrillage == 1) {
     // Each rule from its own index, so rounding never drops the last one.
     c.DrawWidth = 1;
-    const double rowStep = (P - f.Cadre_Entete) / 50;
-    for (int k = 0; k <= 50; ++k) {
-      const double y = k == 50 ? P : f.Cadre_Entete + k * rowStep;
-      c.Line(L, y, R, y);
-    }
+    constexpr int kSlots = 50;
+    const int rows = std::clamp(f.Lignes_Quadrillage, 0, kSlots);
+    const double rowStep = (P - f.Cadre_Entete) / kSlots;
+    auto rowY = [&](int k) { return k == kSlots ? P : f.Cadre_Entete + k * rowStep; };
+    for (int k = 0; k <= rows; ++k) c.Line(L, rowY(k), R, rowY(k));
+    const double bottom = rowY(rows);
     std::vector<double> rules = f.Colonnes_Quadrillage;
     if (rules.empty())
       for (int k = 1; k < 8; ++k) rules.push_back(L + k * (R - L) / 8);
-    c.Line(L, f.Cadre_Entete, L, P);
-    for (const double x : rules) c.Line(x, f.Cadre_Entete, x, P);
-    c.Line(R, f.Cadre_Entete, R, P);
+    c.Line(L, f.Cadre_Entete, L, bottom);
+    for (const double x : rules) c.Line(x, f.Cadre_Entete, x, bottom);
+    c.Line(R, f.Cadre_Entete, R, bottom);
   }
 
   if (ctx.logo) c.PaintPicture(*ctx.logo, L + 0.02 * R, P + 0.01 * B, 0.06 * R, 0.06 * R);
@@ -94,7 +96,7 @@ void Imprime_Cadre_Page(Canvas& c, CadreRecord& f, const PageContext& ctx) {
 void specif3(Canvas& c, const CadreRecord& f, const PageContext& ctx) {
   const double x = f.Cadre_Largeur + 0.015 * f.Cadre_Droite;
   c.setFontSize(10);
-  c.PrintAt(x, f.Cadre_Haut + 0.005 * f.Cadre_Bas, "Numéro d'affaire : " + ctx.Numero_Affaire);
+  c.PrintAt(x, f.Cadre_Haut + 0.005 * f.Cadre_Bas, ctx.Texte_Affaire + " " + ctx.Numero_Affaire);
   c.PrintAt(x, f.Cadre_Haut + 0.03 * f.Cadre_Bas, ctx.Titre_Projet);
   c.PrintAt(x, f.Cadre_Haut + 0.055 * f.Cadre_Bas, ctx.studyTitle());
 }

@@ -15,6 +15,9 @@ struct CadreRecord {
   double Cadre_Largeur = 0, Cadre_Filet_Affaire = 0, Cadre_Entete = 0, Cadre_Pied = 0;
   double Cadre_Marge = 0, Cadre_Ligne = 0, Pas_Colonnes = 0, Pas_Lignes = 0;
   int Cadre_Quadrillage = 0;
+  // The row slots the grid rules from the top of the printing area: all 50, or on a table's
+  // last page only those its rows take.
+  int Lignes_Quadrillage = 50;
   // The x of the rules between the table's columns, when a table sets its own; empty: eight
   // columns of one width.
   std::vector<double> Colonnes_Quadrillage;

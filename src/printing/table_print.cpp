@@ -99,8 +99,18 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
     x += needed[i];
     if (i + 1 < shown.size()) f.Colonnes_Quadrillage.push_back(x);
   }
-  Imprime_Cadre_Page(c, f, ctx);
-  specif3(c, f, ctx);
+  // The grid of a page rules the rows the page holds: page 1 the headings and up to 49 rows,
+  // each later page the headings again and up to 49 more; no empty ruled rows after the last.
+  size_t rowsLeft = rows.size();
+  auto frame = [&] {
+    const size_t onPage = std::min<size_t>(rowsLeft, kRowSlots);
+    f.Lignes_Quadrillage = static_cast<int>(onPage);
+    rowsLeft -= onPage;
+    Imprime_Cadre_Page(c, f, ctx);
+    specif3(c, f, ctx);
+  };
+  frame();
+  ++rowsLeft;  // every later page repeats the headings in its first slot
   f.Cadre_Ligne = f.Cadre_Entete + 0.003 * f.Cadre_Bas;
   f.Pas_Lignes = (f.Cadre_Pied - f.Cadre_Entete) / kRowSlots;
   c.setFontSize(tableSize);
@@ -117,8 +127,8 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
     if (s == kRowSlots) {
       c.NewPage();
       ++f.Numero_Page;
-      Imprime_Cadre_Page(c, f, ctx);
-      specif3(c, f, ctx);
+      frame();
+      ++rowsLeft;
       c.setFontSize(tableSize);
       for (size_t i = 0; i < shown.size(); ++i) print(0, i, rows[0][shown[i]]);
       s = 1;
@@ -127,6 +137,7 @@ void Imprim_Tableau(Canvas& c, CadreRecord& f, const PageContext& ctx, const Gri
   }
   c.setFontSize(kTableSize);
   f.Cadre_Quadrillage = 0;
+  f.Lignes_Quadrillage = kRowSlots;
   f.Colonnes_Quadrillage.clear();
 }
 

@@ -1,5 +1,9 @@
 #include "printing/text_cut.h"
 
+#include <algorithm>
+
+#include "printing/canvas.h"
+
 namespace gelva::printing {
 namespace {
 bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
@@ -20,6 +24,16 @@ size_t characterCount(std::string_view text) {
   for (char c : text)
     if (startsCharacter(c)) ++n;
   return n;
+}
+
+std::string fitText(Canvas& c, std::string_view text, double width, double smallest) {
+  // Half points down: a step too small to see costs a measure, one too large wastes room.
+  constexpr double kStep = 0.5;
+  while (c.TextWidth(text) > width && c.font.size - kStep >= smallest) c.setFontSize(c.font.size - kStep);
+  size_t n = characterCount(text);
+  std::string cut(text);
+  while (n > 0 && c.TextWidth(cut) > width) cut = firstCharacters(text, --n);
+  return cut;
 }
 
 }  // namespace gelva::printing

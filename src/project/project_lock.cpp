@@ -122,6 +122,8 @@ LockHolder LockHolder::self(const std::string& token) {
   return h;
 }
 
+bool LockHolder::onThisMachine() const { return host == hostName(); }
+
 bool LockHolder::running() const {
   const LockHolder here = self({});
   if (host != here.host) return true;
@@ -176,7 +178,16 @@ std::optional<LockHolder> readLock(const fs::path& lockFile) {
   return h;
 }
 
-ProjectLock::ProjectLock(ProjectLock&& other) noexcept : file_(std::move(other.file_)), token_(std::move(other.token_)) {
+std::optional<LockHolder> otherHolder(const fs::path& project, const std::string& token) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(project, ec);
+  std::optional<LockHolder> there = readLock(lockFileOf(ec ? project : absolute));
+  if (!there || there->token == token || !there->running()) return std::nullopt;
+  return there;
+}
+
+ProjectLock::ProjectLock(ProjectLock&& other) noexcept
+    : file_(std::move(other.file_)), token_(std::move(other.token_)), refused_(other.refused_) {
   other.file_.clear();
 }
 
@@ -185,12 +196,14 @@ ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept {
     release();
     file_ = std::move(other.file_);
     token_ = std::move(other.token_);
+    refused_ = other.refused_;
     other.file_.clear();
   }
   return *this;
 }
 
-ProjectLock ProjectLock::take(const fs::path& project, const std::string& token, std::optional<LockHolder>* holder) {
+ProjectLock ProjectLock::take(const fs::path& project, const std::string& token, std::optional<LockHolder>* holder,
+                              const LockHolder* takeOver) {
   if (holder) holder->reset();
   ProjectLock lock;
   // Named from the start: the current folder may change while the project is open.
@@ -205,6 +218,7 @@ ProjectLock ProjectLock::take(const fs::path& project, const std::string& token,
         lock.token_ = token;
         return lock;
       case Created::Failed:
+        lock.refused_ = true;
         return lock;
       case Created::Exists:
         break;
@@ -215,11 +229,12 @@ ProjectLock ProjectLock::take(const fs::path& project, const std::string& token,
       lock.token_ = token;
       return lock;
     }
-    if (there && there->running()) {
+    if (there && there->running() && !(takeOver && sameHolder(*there, *takeOver))) {
       if (holder) *holder = there;
       return lock;
     }
-    // Stale or damaged: removed, unless another copy took it over meanwhile.
+    // Stale, damaged or given up to this copy: removed, unless another copy took it over
+    // meanwhile.
     const std::optional<LockHolder> again = readLock(file);
     if (there.has_value() != again.has_value() || (there && !sameHolder(*there, *again))) continue;
     fs::remove(file, ec);

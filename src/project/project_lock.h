@@ -24,6 +24,8 @@ struct LockHolder {
   // Whether this holder still runs. A process of another machine cannot be seen from here: it
   // counts as running.
   bool running() const;
+  // Whether it runs on this machine, where its process can be seen.
+  bool onThisMachine() const;
 };
 
 // A fresh token for a copy of the program.
@@ -34,6 +36,10 @@ std::filesystem::path lockFileOf(const std::filesystem::path& project);
 
 // Who holds the lock file, when it is readable; nothing for a missing or damaged file.
 std::optional<LockHolder> readLock(const std::filesystem::path& lockFile);
+
+// The copy other than `token` whose lock `project` has and that still runs (or runs on another
+// machine); nothing when the project is free, stale or this copy's.
+std::optional<LockHolder> otherHolder(const std::filesystem::path& project, const std::string& token);
 
 class ProjectLock {
  public:
@@ -47,11 +53,15 @@ class ProjectLock {
   // Takes the lock of `project` for the copy `token`: held when the lock was free, stale, or
   // already this copy's. When another copy that still runs holds it, the lock is not held and
   // `holder` (when given) says who that is. A folder where no lock can be written leaves the
-  // lock not held and no holder named: the project opens as before.
+  // lock not held, no holder named, and refused() set: the project opens as before.
+  // `takeOver` names a holder whose lock is taken from it as a stale one would be (a copy of
+  // another machine that the user chose to work beside).
   static ProjectLock take(const std::filesystem::path& project, const std::string& token,
-                          std::optional<LockHolder>* holder = nullptr);
+                          std::optional<LockHolder>* holder = nullptr, const LockHolder* takeOver = nullptr);
 
   bool held() const { return !file_.empty(); }
+  // No lock file could be made beside the project: nothing can be written in its folder.
+  bool refused() const { return refused_; }
   const std::filesystem::path& file() const { return file_; }
   // Removes the lock file when it is still this copy's.
   void release();
@@ -59,6 +69,7 @@ class ProjectLock {
  private:
   std::filesystem::path file_;
   std::string token_;
+  bool refused_ = false;
 };
 
 }  // namespace gelva

@@ -2,6 +2,7 @@
 // The project: its paths, title block, working unit, soil-layer database and the sections of
 // the eight calculation modules, in file order.
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,14 +46,24 @@ class Projet {
   // Set when the last opening could not read everything: a plain save would lose data.
   bool partlyRead = false;
 
+  // A file as this copy last read or wrote it: the file itself and a digest of its bytes, which
+  // tells a file another program changed from one put in place again with the same bytes.
+  struct SeenFile {
+    std::optional<FileIdentity> identity;
+    std::optional<std::size_t> digest;
+  };
   // The project file and its database as this copy last read or wrote them, for the project
   // path `chemin`: a file that differs from them later was changed by another program.
   struct FilesSeen {
     std::string chemin;
-    std::optional<FileIdentity> project;
-    std::optional<FileIdentity> database;
+    SeenFile project;
+    SeenFile database;
   };
   FilesSeen seen;
+
+  // What the project's files held, as a save would write them, when the project was last read,
+  // written or emptied: the project differs from it when it holds work not saved.
+  std::string savedContent;
 
   // Points every path at `chemin`: Chemin_Projet, Chemin_Ouverture, Repertoire_Projet and
   // Fichier_Base.

@@ -1,6 +1,8 @@
 #include "project/projet_fichier.h"
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 #include "base/file_identity.h"
 #include "base/file_io.h"
@@ -9,11 +11,24 @@
 #include "base/text_excerpt.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "base/windows1252.h"
 #include "project/project_form.h"
 
 namespace gelva {
 
 namespace {
+std::size_t digestOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+// A file just written with `bytes`.
+Projet::SeenFile seenAs(const std::string& path, std::string_view bytes) { return {FileIdentity::of(path), digestOf(bytes)}; }
+// A file as it stands: the identity first, so that a change made while the bytes are read shows
+// as one later.
+Projet::SeenFile seenNow(const std::string& path) {
+  auto identity = FileIdentity::of(path);
+  const auto bytes = readFileBytes(path, nullptr);
+  return {identity, bytes ? std::optional(digestOf(*bytes)) : std::nullopt};
+}
+
 void note(OpeningReport& report, ReadNote::Kind kind, std::optional<ModuleId> module, size_t line,
           std::string text, bool losesData) {
   report.notes.push_back({kind, module, line, std::move(text)});
@@ -50,10 +65,13 @@ FileError Sauvegarde(Projet& projet) {
   const std::string Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
 
   // Both files are written before either is put in place.
+  const std::string projectBytes = toWindows1252(projectText.content());
+  const std::string databaseBytes = toWindows1252(databaseText.content());
+  const auto bytes = [](const std::string& b) { return [&b](std::ostream& out) { out.write(b.data(), std::streamsize(b.size())); }; };
   FileReplacement project(projet.Chemin_Projet);
   FileReplacement database(Fichier_Base);
-  if (FileError e = project.write(windows1252Of(projectText))) return e;
-  if (FileError e = database.write(windows1252Of(databaseText))) return e;
+  if (FileError e = project.write(bytes(projectBytes))) return e;
+  if (FileError e = database.write(bytes(databaseBytes))) return e;
   // The project goes first over a project that is there; a first save puts the database first,
   // so that no project stands without its database. A save stopped between the renames leaves
   // its marker, which the opening reports.
@@ -65,7 +83,8 @@ FileError Sauvegarde(Projet& projet) {
     return e;
 
   projet.Fichier_Base = Fichier_Base;
-  projet.seen = {projet.Chemin_Projet, FileIdentity::of(projet.Chemin_Projet), FileIdentity::of(Fichier_Base)};
+  projet.seen = {projet.Chemin_Projet, seenAs(projet.Chemin_Projet, projectBytes), seenAs(Fichier_Base, databaseBytes)};
+  projet.savedContent = projectText.content() + databaseText.content();
   // The project's own folder: the history records it and makes it current on reopening, and
   // module files and solver runs land there.
   projet.Repertoire_Courant = projet.Repertoire_Projet;
@@ -79,19 +98,37 @@ std::vector<std::string> changedSinceSeen(const Projet& projet) {
   std::vector<std::string> changed;
   if (projet.Chemin_Projet.empty() || projet.seen.chemin != projet.Chemin_Projet) return changed;
   // Another content: another file put in its place, or the file written in place. Rights
-  // changed on it (its change time alone) change nothing of what a save would replace.
-  const auto differs = [](const std::string& path, const std::optional<FileIdentity>& seen) {
+  // changed on it (its change time alone) change nothing of what a save would replace, nor
+  // does a file put in place again with the bytes it held.
+  const auto differs = [](const std::string& path, const Projet::SeenFile& seen) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     const auto now = FileIdentity::of(path);
-    return now && (!seen || now->device != seen->device || now->inode != seen->inode || now->size != seen->size ||
-                   now->modified != seen->modified);
+    if (!now) return false;
+    const auto& was = seen.identity;
+    if (was && now->device == was->device && now->inode == was->inode && now->size == was->size &&
+        now->modified == was->modified)
+      return false;
+    const auto bytes = readFileBytes(path, nullptr);
+    return !bytes || !seen.digest || digestOf(*bytes) != *seen.digest;
   };
   if (differs(projet.Chemin_Projet, projet.seen.project)) changed.push_back(projet.Chemin_Projet);
   const std::string database = baseName(projet.Chemin_Projet) + ".gvb";
   if (differs(database, projet.seen.database)) changed.push_back(database);
   return changed;
 }
+
+std::string contentToSave(const Projet& projet) {
+  TextWriter projectText;
+  writeProjectText(projet, projectText);
+  TextWriter databaseText;
+  soildb::writeDatabaseText(databaseText, projet.Base, projet.Unites_Projet);
+  return projectText.content() + databaseText.content();
+}
+
+bool hasUnsavedChanges(const Projet& projet) { return contentToSave(projet) != projet.savedContent; }
+
+void markSaved(Projet& projet) { projet.savedContent = contentToSave(projet); }
 
 void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
   size_t tailLines = 0;
@@ -184,6 +221,9 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
     report.outOfStep = true;
     note(report, ReadNote::Kind::DatabaseOutOfStep, std::nullopt, 0,
          "enregistrement interrompu (" + marker + ") : " + projet.Fichier_Base, false);
+    for (const std::string& file : {projet.Chemin_Projet, projet.Fichier_Base})
+      for (const std::filesystem::path& written : unplacedReplacements(file))
+        report.leftOver.push_back({written.string(), file});
   }
   readProjectText(projet, projectFile, report);
   return report;
@@ -192,9 +232,13 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
 OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string_view nomIndependante) {
   // The files as they stand before they are read: a save of another program made while they
   // are read then counts as a change, never the other way round.
-  const Projet::FilesSeen seen{chemin, FileIdentity::of(chemin), FileIdentity::of(baseName(chemin) + ".gvb")};
+  Projet::FilesSeen seen{chemin, {FileIdentity::of(chemin), std::nullopt}, {}};
   FileError error;
-  auto reader = TextReader::open(chemin, &error);
+  auto bytes = readFileBytes(chemin, &error);
+  if (bytes) seen.project.digest = digestOf(*bytes);
+  seen.database = seenNow(baseName(chemin) + ".gvb");
+  std::optional<TextReader> reader;
+  if (bytes) reader.emplace(decodeFileText(std::move(*bytes)));
   if (!reader || !hasProjectForm(reader->lines())) {
     OpeningReport report;
     report.error = reader ? FileError::badFormat(chemin) : error;
@@ -208,6 +252,7 @@ OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string
   projet.Repertoire_Courant = projet.Repertoire_Projet;
   projet.partlyRead = report.partial;
   projet.seen = seen;
+  markSaved(projet);
   return report;
 }
 

@@ -36,6 +36,13 @@ struct [[nodiscard]] OpeningReport {
   bool notAProject = false;  // with the error: the file has not the form of a project file
   bool partial = false;  // something was left out: a plain save would lose it
   bool outOfStep = false;  // the project and its database may not belong together
+  // With outOfStep: the files the interrupted save wrote and did not put in place, each with
+  // the file it was to replace, so that the user can take them back.
+  struct LeftOver {
+    std::string written;
+    std::string file;
+  };
+  std::vector<LeftOver> leftOver;
   std::vector<ReadNote> notes;
   soildb::DatabaseRead database;
 };
@@ -47,7 +54,7 @@ void writeProjectText(const Projet& projet, TextWriter& w);
 // in full before either replaces its old file, so a failed save changes neither. While the two
 // are put in place the save marker stands beside the project. Nothing happens when
 // Chemin_Projet is "". Sets Fichier_Base and Repertoire_Courant, clears partlyRead and records
-// the files as seen once both are in place.
+// the files as seen, and the project as saved, once both are in place.
 FileError Sauvegarde(Projet& projet);
 
 // The marker beside a project that a save leaves while it puts the project and its database in
@@ -60,6 +67,14 @@ std::string saveMarkerOf(const std::string& chemin);
 // unchanged, nothing being lost by writing it again; nothing is known of a path other than the
 // one the files were seen under.
 std::vector<std::string> changedSinceSeen(const Projet& projet);
+
+// What a save would write now: the project file's text and its database's.
+std::string contentToSave(const Projet& projet);
+// Whether the project holds work that its files do not: it differs from what it was when last
+// read, written or emptied.
+bool hasUnsavedChanges(const Projet& projet);
+// The project as it stands counts as saved (a project just emptied for a new one).
+void markSaved(Projet& projet);
 
 // Reads a project file's lines into a project that has just been reset. A header is matched
 // with its blanks trimmed; a block that fails is reported with its module's name and the

@@ -20,8 +20,7 @@ std::optional<int> incrementFromText(std::string_view text) {
 }
 
 std::string incrementChartTitle(std::string_view caption, std::string_view chooserText) {
-  const std::string blanks(17, ' ');
-  return "-" + blanks + std::string(caption) + std::string(chooserText) + ")" + blanks + "-";
+  return std::string(caption) + std::string(chooserText) + ")";
 }
 
 }  // namespace gelva::results

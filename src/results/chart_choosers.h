@@ -16,8 +16,8 @@ std::optional<printing::ExtremesLabels> chooserLabels(int choice, double minimum
 // that is not a number or lies outside the 16-bit range, so no chart is redrawn.
 std::optional<int> incrementFromText(std::string_view text);
 
-// Title of the increment chart: "-", 17 blanks, the caption text, the chooser's text, ")",
-// 17 blanks, "-".
+// Title of the increment chart: the caption text, the chooser's text and ")", the same at the
+// opening and at every increment chosen.
 std::string incrementChartTitle(std::string_view caption, std::string_view chooserText);
 
 }  // namespace gelva::results

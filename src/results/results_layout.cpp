@@ -98,6 +98,14 @@ Placements bottomRowLayout(double outerWidth, double outerHeight) {
   };
   Placements p;
   for (const Column& c : kRow) p[c.name] = {c.left * outerWidth, top, c.width, c.height, {}};
+  // The section's heading takes the whole room between "<<" and ">>", level with them.
+  constexpr double kGap = 60;
+  const double after = *p["Command7"].left + *p["Command7"].width + kGap;
+  p["Label2"].left = after;
+  p["Label2"].top = top - (*p["Label2"].height - *p["Command7"].height) / 2;
+  p["Label2"].width = std::max(0.0, *p["Command6"].left - kGap - after);
+  // Nothing ever moves the progress bar: an empty box is not shown.
+  p["ProgressBar1"].visible = false;
   return p;
 }
 

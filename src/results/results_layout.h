@@ -25,7 +25,8 @@ TabControlSize tabControlSize(double outerWidth, double outerHeight);
 // results have a second table, shown beside the tab-2 chart.
 Placements tabLayout(int tab, double W, double H, bool secondTable);
 
-// The row along the bottom of the window, positions in its inner area.
+// The row along the bottom of the window, positions in its inner area: the section's heading
+// fills the room between "<<" and ">>"; the progress bar, which no step moves, is hidden.
 Placements bottomRowLayout(double outerWidth, double outerHeight);
 
 // The five quantity charts and, for each, its chooser and four labels (caption and value of

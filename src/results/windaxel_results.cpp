@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/number_forms.h"
+
 
 namespace gelva::results {
 
@@ -16,12 +18,17 @@ constexpr std::array<int, 5> kLabelsDtu = {982, 983, 984, 985, 981};
 
 std::string windaxelGridTemplate(int codeCalcul) { return codeCalcul == 0 ? "wdxres1.txt" : "wdxres3.txt"; }
 
-std::vector<std::string> windaxelQuantities(int codeCalcul, const std::string& noCurve) {
-  std::vector<std::string> q = {noCurve, "Qp (kN)", "Qs (kN)", "Ql (kN)"};
+std::vector<std::string> windaxelQuantities(int codeCalcul, const std::string& noCurve,
+                                            const std::vector<std::string>& headings) {
+  std::vector<std::string> q = {"Qp (kN)", "Qs (kN)", "Ql (kN)"};
   if (codeCalcul == 0)
     q.insert(q.end(), {"Q ELScqp (kN)", "Q ELScr (kN)", "Q ELUcf (kN)", "Q ELUca (kN)"});
   else
     q.insert(q.end(), {"Q ELS (kN)", "Q ELU (kN)"});
+  // The table's column c + 1 (after the level) holds quantity c.
+  for (size_t c = 0; c < q.size(); ++c)
+    if (c + 1 < headings.size() && !Trim(headings[c + 1]).empty()) q[c] = Trim(headings[c + 1]);
+  q.insert(q.begin(), noCurve);
   return q;
 }
 

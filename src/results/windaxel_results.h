@@ -14,8 +14,11 @@ namespace gelva::results {
 std::string windaxelGridTemplate(int codeCalcul);
 
 // Entries of the quantity choosers: the "no curve" text, then Qp, Qs, Ql and the design loads
-// of the code. Entry k (from 1) plots .H01 field k + 2.
-std::vector<std::string> windaxelQuantities(int codeCalcul, const std::string& noCurve);
+// of the code, each named as the result table heads its column (`headings`, the lines of the
+// table's template; a heading missing there takes the quantity's own name). Entry k (from 1)
+// plots .H01 field k + 2.
+std::vector<std::string> windaxelQuantities(int codeCalcul, const std::string& noCurve,
+                                            const std::vector<std::string>& headings);
 
 struct WindaxelEnvelopes {
   int title = 0;  // interface text of the chart title

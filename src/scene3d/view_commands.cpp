@@ -16,16 +16,17 @@ constexpr double kFractionDeplacement = 0.1;
 // A drag over this fraction of the picture turns the view once round.
 constexpr double kFractionTour = 0.6;
 constexpr double kTour = 360;
-constexpr double kAngleCentrage = 33;
 
+// Each plane seen square on, depth downwards on the side views: XoZ with x across, YoZ with
+// y across (the model turned a quarter about the vertical first).
 struct AnglesPlans {
   VuePlane plan;
-  double x, y;
+  double x, y, z;
 };
 constexpr AnglesPlans kPlans[] = {
-    {VuePlane::XoY, 0, 0},
-    {VuePlane::XoZ, -190, -90},
-    {VuePlane::YoZ, -90, 0},
+    {VuePlane::XoY, 0, 0, 0},
+    {VuePlane::XoZ, -90, 0, 0},
+    {VuePlane::YoZ, -90, 0, -90},
 };
 
 // Multiples of the horizontal and vertical steps added to ScaleLeft and ScaleTop.
@@ -61,6 +62,7 @@ void vuePlane(VueScene& vue, VuePlane plan) {
     if (p.plan != plan) continue;
     vue.Angle_X = p.x;
     vue.Angle_Y = p.y;
+    vue.Angle_Z = p.z;
   }
 }
 
@@ -81,10 +83,8 @@ void deplace(VueScene& vue, Deplacement sens) {
   }
 }
 
-void centre(VueScene& vue, const Scene3D& scene, const TailleImage& image) {
-  vue.Angle_X = kAngleCentrage;
-  vue.Angle_Y = kAngleCentrage;
-  mise_echelle(vue, scene, image);
+void centre(VueScene& vue, const Scene3D& scene, const TailleImage& image, const MesureLibelle& mesure) {
+  mise_echelle(vue, scene, image, mesure);
 }
 
 void sourisEnfoncee(VueScene& vue, BoutonSouris bouton, double x, double y) {
@@ -103,7 +103,8 @@ EffetSouris sourisDeplacee(VueScene& vue, double x, double y) {
     vue.Souris_Y0 = y;
     vue.Souris_X0 = x;
     effet.redessine = true;
-    effet.angles = {vue.Angle_X, vue.Angle_Y, 0};
+    // The turn about the vertical of a plane view stays: the drag starts from what is shown.
+    effet.angles = vue.angles();
   }
   if (vue.Cadre_Actif) {
     effet.cadre = CadreElastique{vue.Souris_X0, vue.Souris_Y0, x, y};

@@ -6,6 +6,7 @@
 
 #include "scene3d/scene_drawing.h"
 #include "scene3d/scene_store.h"
+#include "scene3d/view_fit.h"
 #include "scene3d/view_state.h"
 
 namespace gelva::scene3d {
@@ -24,8 +25,8 @@ enum class Deplacement { HautGauche, Haut, HautDroite, Gauche, Droite, BasGauche
 void Translation(VueScene& vue, int vertical, int horizontal);
 void deplace(VueScene& vue, Deplacement sens);
 
-// The centre button: extents taken at 33 and 33 degrees, then the refit.
-void centre(VueScene& vue, const Scene3D& scene, const TailleImage& image);
+// The centre button: the refit.
+void centre(VueScene& vue, const Scene3D& scene, const TailleImage& image, const MesureLibelle& mesure = {});
 
 enum class BoutonSouris { Gauche, Droit, Autre };
 

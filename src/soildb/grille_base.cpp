@@ -1,6 +1,7 @@
 #include "soildb/grille_base.h"
 
 #include <array>
+#include <vector>
 
 #include "base/number_forms.h"
 #include "modules/valeur_saisie.h"
@@ -81,6 +82,13 @@ ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(i
         return out;
       }
     }
+  // A row without a name is no layer: what it holds, hidden columns included, would vanish.
+  if (const auto f = premiereLigneHorsCompte(grid, out.Nb_Sols_Saisis, colonnes(1, kColonnesGrilleBase - 1))) {
+    out.Erreur_Saisie = kLigneHorsCompte;
+    out.ligne = f->ligne;
+    out.colonne = f->colonne;
+    return out;
+  }
   for (int i = 1; i <= out.Nb_Sols_Saisis; ++i)
     for (int j = i + 1; j <= out.Nb_Sols_Saisis; ++j)
       if (trimmed(grid, i, 1) == trimmed(grid, j, 1)) {

@@ -26,6 +26,7 @@ enum CodeControleBase : int {
   kNomsEnDouble = 3,         // message 99
   kPasUnNombre = 4,          // message 179, a value that is not a number, named
   kHorsLimites = 5,          // message 180, a value beyond any foundation's, named
+  kLigneHorsCompte = 6,      // message 228, values in a row below the named ones, named
 };
 
 struct ControleBase {
@@ -35,8 +36,8 @@ struct ControleBase {
 };
 
 // Checks the grid: named rows from row 1 on without a gap, every shown value of a named row
-// filled and wholly a number within the limits, no two names alike once trimmed (letter case
-// counts). The heading row is never read.
+// filled and wholly a number within the limits, no value in a row below them, no two names
+// alike once trimmed (letter case counts). The heading row is never read.
 ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(int col)>& shown);
 
 // Stores the first `count` rows (trimmed names and values) as the database's layers and

@@ -11,6 +11,7 @@
 namespace gelva::translation {
 
 inline constexpr int kFrench = 1;
+inline constexpr int kEnglish = 2;
 
 struct LanguageFileNames {
   int language;                     // number of the language option, 1 to 4

@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1052;    // TabTXT 0..1052
-  static constexpr int kLastMessage = 218;  // TabERR 0..218
+  static constexpr int kLastText = 1053;    // TabTXT 0..1053
+  static constexpr int kLastMessage = 233;  // TabERR 0..233
 
   LanguageTables();
 

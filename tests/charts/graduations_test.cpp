@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "charts/echelle_auto.h"
 #include "charts/graduations.h"
 
@@ -73,4 +76,87 @@ TEST(AxisTicks, MinorTicksBetweenTheMajorOnes) {
   ASSERT_EQ(g.mineures.size(), 5u);
   EXPECT_DOUBLE_EQ(g.mineures.front(), 0.1);
   EXPECT_DOUBLE_EQ(g.mineures.back(), 0.9);
+}
+
+// A typed scale never hangs the layout: tick counts are known before any tick is made, a scale
+// whose extent doubles cannot tell apart at its magnitude is drawn as one value, and the ticks
+// always increase.
+TEST(AxisTicks, AnyTypedScaleEndsWithFewIncreasingTicks) {
+  const struct {
+    const char* name;
+    Echelle scale;
+    size_t ticks;  // 0: any number
+  } cases[] = {
+      {"beyond the whole doubles", manual(20000000000000000.0, 20000000000000008.0, 4), 1},
+      {"a unit at 1e15 in 1000 divisions", manual(1e15, 1e15 + 1, 1000), 1},
+      {"two divisions at 2^53", manual(9007199254740992.0, 9007199254740996.0, 2), 1},
+      {"a millionth at a million", manual(1e6, 1e6 + 1e-6, 5), 0},
+      {"all of the doubles", manual(-1e308, 1e308, 5), 1},
+      {"near the smallest doubles", manual(1e-300, 2e-300, 5), 0},
+      {"the most divisions typed", manual(0, 1, 32767), 0},
+      {"bounds the wrong way", manual(1, 0, 5), 1},
+  };
+  for (const auto& c : cases) {
+    for (double length : {0.0, 50.0, 5000.0}) {
+      const Graduations g = graduationsAxe({}, c.scale, length, true);
+      EXPECT_LE(g.valeurs.size(), 201u) << c.name;
+      EXPECT_EQ(g.valeurs.size(), g.textes.size()) << c.name;
+      if (c.ticks) {
+        EXPECT_EQ(g.valeurs.size(), c.ticks) << c.name;
+      }
+      EXPECT_TRUE(std::is_sorted(g.valeurs.begin(), g.valeurs.end(), std::less_equal<>())) << c.name;
+      EXPECT_TRUE(std::adjacent_find(g.valeurs.begin(), g.valeurs.end()) == g.valeurs.end()) << c.name;
+    }
+  }
+}
+
+// An automatic axis, and one pinned to 0 from it, ends on a round tick at or beyond its data
+// however short it is drawn; its drawn scale names the divisions of the step it draws.
+TEST(AxisTicks, AnAxisFromTheDataEndsOnATick) {
+  const Echelle automatic = echelleAutomatique(1e7, 1.4e7);
+  const Echelle pinned = echelleDepuisZero(automatic);
+  const struct {
+    const char* name;
+    Echelle scale;
+    double length;
+    Labels labels;
+  } cases[] = {
+      {"pinned, short", pinned, 150, {"0", "5E+06", "1E+07", "1.5E+07"}},
+      {"pinned, long", pinned, 2000, {}},
+      {"automatic, short", automatic, 60, {}},
+      {"a flat curve at 250", echelleDepuisZero(echelleAutomatique(250, 250)), 90, {}},
+  };
+  for (const auto& c : cases) {
+    const Graduations g = graduationsAxe({}, c.scale, c.length, true);
+    ASSERT_GE(g.valeurs.size(), 2u) << c.name;
+    EXPECT_EQ(g.echelle.minimum, g.valeurs.front()) << c.name;
+    EXPECT_EQ(g.echelle.maximum, g.valeurs.back()) << c.name;
+    EXPECT_GE(g.echelle.maximum, c.scale.maximum) << c.name;
+    EXPECT_LE(g.echelle.minimum, c.scale.minimum) << c.name;
+    EXPECT_DOUBLE_EQ((g.echelle.maximum - g.echelle.minimum) / g.echelle.divisionsPrincipales, g.pas) << c.name;
+    if (!c.labels.empty()) {
+      EXPECT_EQ(g.textes, c.labels) << c.name;
+    }
+  }
+  // A typed scale keeps the bounds it was given.
+  const Graduations typed = graduationsAxe({}, manual(0, 1.4e7, 14), 120, true);
+  EXPECT_EQ(typed.echelle.maximum, 1.4e7);
+}
+
+// The screen and a page draw the same scale at different lengths: the shorter leaves ticks out,
+// but the ticks both draw read alike (the form follows the scale, never the length).
+TEST(AxisTicks, ScreenAndPageWriteATickAlike) {
+  for (const Echelle& scale : {echelleAutomatique(-9.3e-5, 9.3e-5), echelleAutomatique(0, 0.0151),
+                               echelleAutomatique(120, 980000), manual(-0.3, 0.3, 6)}) {
+    const Graduations screen = graduationsAxe({}, scale, 290, true), page = graduationsAxe({}, scale, 110, true);
+    for (size_t i = 0; i < page.valeurs.size(); ++i) {
+      const auto at = std::find(screen.valeurs.begin(), screen.valeurs.end(), page.valeurs[i]);
+      if (at != screen.valeurs.end()) {
+        EXPECT_EQ(screen.textes[static_cast<size_t>(at - screen.valeurs.begin())], page.textes[i]);
+      }
+    }
+  }
+  const Echelle rotations = echelleAutomatique(-9.3e-5, 9.3e-5);
+  EXPECT_EQ(graduationsAxe({}, rotations, 400, true).textes, (Labels{"-1E-04", "-5E-05", "0", "5E-05", "1E-04"}));
+  EXPECT_EQ(graduationsAxe({}, rotations, 110, true).textes, (Labels{"-1E-04", "0", "1E-04"}));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/number_forms.h"
+#include "charts/disposition_graphe.h"
+#include "charts/echelle_auto.h"
 #include "charts/mise_forme.h"
 #include "charts/services_graphe.h"
 
@@ -301,4 +304,25 @@ TEST(ChartFormatting, GridPensOpenByStyle) {
       EXPECT_EQ(q.listeActive, k.listEnabled) << k.style;
     }
   }
+}
+
+// The axis pages show the scale the chart draws at its size: its bounds out to its ticks and
+// the divisions of the step it draws. "OK" on them draws the same ticks again.
+TEST(ChartFormatting, AxisPagesShowTheStepDrawn) {
+  ModeleGraphe g;
+  Init_Graphique(g, 16, "", "Ql (kN)", "Cote (m)", false, 1, 0.92f);
+  int16_t serie = 0;
+  Affecte_Donnees(g, {{100.0, -1.0}, {120.0, -6.0}, {140.0, -12.0}}, serie);
+  g.axes[kAxeX].echelle = echelleDepuisZero(g.echelleTracee(kAxeX));  // the results window's axis rule
+  const Disposition before = disposition(g, 110, 500);
+  ChampsMiseForme c = chargeMiseForme(g, 6, 0, {before.echelleX, before.echelleY});
+  EXPECT_EQ(c.axeX.minimum, "0");
+  EXPECT_EQ(gelva::Val(c.axeX.maximum), before.graduationsX.valeurs.back());
+  EXPECT_GE(gelva::Val(c.axeX.maximum), 140.0);
+  EXPECT_LT(before.graduationsX.pas, 140.0);
+  EXPECT_EQ(gelva::Val(c.axeX.principale), static_cast<double>(before.graduationsX.valeurs.size() - 1));
+  ASSERT_TRUE(ok(c, g).appliquee);
+  const Disposition after = disposition(g, 110, 500);
+  EXPECT_EQ(after.graduationsX.valeurs, before.graduationsX.valeurs);
+  EXPECT_EQ(after.graduationsY.valeurs, before.graduationsY.valeurs);
 }

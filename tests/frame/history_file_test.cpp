@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "base/paths.h"
 #include "frame/history_file.h"
 #include "app/scratch_program_folder.h"
 
@@ -110,6 +111,34 @@ TEST(History, KeepsPathsOutsideWindows1252) {
   EXPECT_EQ(h.entry(1).path, "/home/é/a.gvx");
   EXPECT_EQ(h.entry(2).folder, "/home/用户");
   EXPECT_EQ(h.entry(2).path, "/home/用户/é.gvx");
+}
+
+// A project name that is not UTF-8 (Windows code-page bytes) is recorded as the text those bytes
+// make in the code page, as the file gives it back, whatever else the file holds; recorded again,
+// it is the same entry, and the opening finds the file under its bytes.
+TEST(History, ANameThatIsNotUtf8IsFoundAgainUnderItsBytes) {
+  ScratchProgramFolder folder;
+  ProgramFiles files(folder.program());
+  const std::filesystem::path dir = folder.root() / "Archive";
+  std::filesystem::create_directories(dir);
+  const std::string raw = (dir / "Proj\xE9\xFF.gvx").string();
+  ScratchProgramFolder::writeAt(raw, "x\r\n");
+  for (const char* other : {"/home/é/a.gvx", "/home/用户/b.gvx"}) {
+    SCOPED_TRACE(other);
+    Mise_A_Jour_Historique(files, "/home", other);
+    Mise_A_Jour_Historique(files, dir.string(), raw);
+    Mise_A_Jour_Historique(files, "/home", other);
+    Mise_A_Jour_Historique(files, dir.string(), raw);
+    const History h = readHistory(historyReadPath(files));
+    EXPECT_EQ(h.entry(1).path, (dir / "Projéÿ.gvx").string());
+    EXPECT_EQ(h.entry(2).path, other);
+    EXPECT_EQ(gelva::pathOnDisk(h.entry(1).path), raw);
+    EXPECT_EQ(gelva::pathOnDisk(h.entry(2).path), other);  // no such file: the path as read
+  }
+  // A UTF-8 file of that name is the one the entry names.
+  ScratchProgramFolder::writeAt(dir / "Projéÿ.gvx", "y\r\n");
+  EXPECT_EQ(gelva::pathOnDisk((dir / "Projéÿ.gvx").string()), (dir / "Projéÿ.gvx").string());
+  EXPECT_EQ(gelva::namesNotUtf8(dir, ".GVX"), std::vector<std::string>{"Proj\xE9\xFF.gvx"});
 }
 
 TEST(History, UnreadableFileIsLeftAsItIs) {

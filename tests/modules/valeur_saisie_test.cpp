@@ -63,10 +63,11 @@ TEST(ValeurSaisie, FirstFaultyCellOfTheCountedRows) {
   const std::vector<std::string> entetes = {"", "Nom", "Z", "kp"};
   const Case cases[] = {
       {"all sound", {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", "1,2"}}, 1, 0, 0, {}},
-      {"an empty kp", {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", ""}}, 2, 2, 3, grille},
+      {"an empty kp, named after the grid's message",
+       {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", ""}}, 2, 2, 3, {{55, {}}, {0, "\n2 : kp"}}},
       {"a decimal comma is no number, named", {entetes, {"1", "A", "-1", "1,2"}}, 1, 1, 3,
        {{kMessagePasUnNombre, {}}, {0, "1 : kp"}}},
-      {"row before column", {entetes, {"1", "A", "", "x"}}, 1, 1, 2, grille},
+      {"row before column", {entetes, {"1", "A", "", "x"}}, 1, 1, 2, {{55, {}}, {0, "\n1 : Z"}}},
       {"letters are not an empty cell", {entetes, {"1", "A", "-1", "2"}, {"2", "B", "eee", ""}}, 2, 2, 2,
        {{kMessagePasUnNombre, {}}, {0, "2 : Z"}}},
       {"beyond any foundation, named", {entetes, {"1", "A", "-1", "1e300"}}, 1, 1, 3,
@@ -81,4 +82,51 @@ TEST(ValeurSaisie, FirstFaultyCellOfTheCountedRows) {
     EXPECT_EQ(f->colonne, c.colonne) << c.name;
     EXPECT_EQ(f->message, c.message) << c.name;
   }
+}
+
+// Values in a row (or a column of column records) that the count leaves out are found, so that
+// the checks refuse them rather than drop them.
+TEST(ValeurSaisie, FirstRecordTheCountLeavesOut) {
+  using modules::TextGrid;
+  const TextGrid g = TextGrid::fromRows({
+      {"", "Nom", "Z", "kp"},
+      {"1", "A", "-1", "1.2"},
+      {"2", "", "", ""},
+      {"3", "", " ", "1e"},  // a blank is no value
+      {"4", "", "-5", ""},
+  });
+  struct Case {
+    const char* name;
+    int comptees;
+    std::vector<int> colonnes;
+    int ligne, colonne;  // 0: none
+  };
+  const Case cases[] = {
+      {"the first row holding a value, at its first value", 1, {1, 2, 3}, 3, 3},
+      {"only the columns looked at", 1, {1, 2}, 4, 2},
+      {"every row counted", 4, {1, 2, 3}, 0, 0},
+      {"no row counted", 0, {1, 2, 3}, 1, 1},
+  };
+  const MessageSaisie message{{kMessageHorsCompte, {}}};
+  for (const Case& c : cases) {
+    const auto f = premiereLigneHorsCompte(g, c.comptees, c.colonnes);
+    ASSERT_EQ(f.has_value(), c.ligne != 0) << c.name;
+    if (!f) continue;
+    EXPECT_EQ(f->ligne, c.ligne) << c.name;
+    EXPECT_EQ(f->colonne, c.colonne) << c.name;
+    EXPECT_EQ(f->message, message) << c.name;
+    EXPECT_EQ(f->horsCompte, FauteCellule::HorsCompte::Ligne) << c.name;
+  }
+  // Column records: segment 2 counted, a value of segment 4 under an empty key cell.
+  const TextGrid colonnes = TextGrid::fromRows({
+      {"", "1", "2", "3", "4"},
+      {"L", "5", "6", "", ""},
+      {"n", "2", "2", "", "3"},
+  });
+  const auto f = premiereColonneHorsCompte(colonnes, 2, {1, 2});
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->ligne, 2);
+  EXPECT_EQ(f->colonne, 4);
+  EXPECT_EQ(f->horsCompte, FauteCellule::HorsCompte::Colonne);
+  EXPECT_FALSE(premiereColonneHorsCompte(colonnes, 4, {1, 2}));
 }

@@ -91,15 +91,17 @@ TEST(FiveChartPage, TwoVisibleChartsHalikoPileThreeAndComments) {
   EXPECT_NE(t.find("| Projet : " + std::string(38, 'p') + "éà - Étude 3|"), std::string::npos);
   EXPECT_NE(t.find("| - Phase projet|"), std::string::npos);
   EXPECT_NE(t.find("| Calcul effectué par : Bureau Études Sud - Contrôle|"), std::string::npos);
-  EXPECT_NE(t.find(" Arial 10 b |Contrainte|"), std::string::npos);  // every caption, hidden charts too
+  // The two charts shown share the frame's width; the hidden ones take no column, no caption.
+  EXPECT_EQ(t.find("Contrainte"), std::string::npos);
   EXPECT_EQ(c.documents(), 0);  // the caller ends the document
 }
 
-// TARVELO offers three charts: three columns across the frame, none left empty.
-TEST(FiveChartPage, ChartsNotOfferedTakeNoColumn) {
+// TARVELO shows three charts, CALVORIN four by default: as many columns across the frame,
+// none left empty.
+TEST(FiveChartPage, HiddenChartsTakeNoColumn) {
   NamedPicture chart("MSChart4");
   FiveChartInputs in;
-  for (size_t k = 0; k < 5; ++k) in.cells[k] = {k < 3 ? "q ELU" : "Aucune", k < 3, &chart, {{"1", "1"}}, k < 3};
+  for (size_t k = 0; k < 5; ++k) in.cells[k] = {k < 3 ? "q ELU" : "Aucune", k < 3, &chart, {{"1", "1"}}};
   RecordingCanvas c;
   imprim_graph5(c, samplePageContext(7), in);
   const std::string t = c.text();

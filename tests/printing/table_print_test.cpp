@@ -62,18 +62,29 @@ TEST(TablePrint, FiftyDataRowsTakeTwoPagesEachFramedOnce) {
   }
   EXPECT_EQ(page1, 1u);
   EXPECT_EQ(page2, 1u);
+  // Page 1 rules its 50 rows; page 2 only the headings' row and row 50's, no empty rows after.
+  size_t rules1 = 0, rules2 = 0;
+  second = false;
+  for (const auto& op : c.operations()) {
+    if (op == "page") second = true;
+    const auto n = testing::operationNumbers(op);
+    const bool horizontal = op.rfind("line ", 0) == 0 && op.find(" w1 ") != std::string::npos && n[1] == n[3];
+    if (horizontal) (second ? rules2 : rules1)++;
+  }
+  EXPECT_EQ(rules1, 51u);
+  EXPECT_EQ(rules2, 3u);
   EXPECT_EQ(f.Cadre_Quadrillage, 0);
   EXPECT_EQ(f.Numero_Page, 2);
 }
 
-// The rules between the columns of the first page, left edge to right edge.
+// The rules of the columns of the first page, left edge to right edge: from the top of the
+// printing area down.
 std::vector<double> columnRules(const RecordingCanvas& c, const CadreRecord& f) {
   std::vector<double> x;
   for (const std::string& op : operationsStarting(c, "line ")) {
     if (op == "page") break;
     const auto n = testing::operationNumbers(op);
-    if (n.size() >= 4 && n[0] == n[2] && std::abs(n[1] - f.Cadre_Entete) < 1e-3 && std::abs(n[3] - f.Cadre_Pied) < 1e-3)
-      x.push_back(n[0]);
+    if (n.size() >= 4 && n[0] == n[2] && std::abs(n[1] - f.Cadre_Entete) < 1e-3 && n[3] > n[1]) x.push_back(n[0]);
   }
   return x;
 }

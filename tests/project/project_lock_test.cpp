@@ -116,13 +116,56 @@ TEST(ProjectLock, StaleLocksAreTakenOverQuietly) {
   EXPECT_FALSE(ProjectLock::take(project, "copie-neuve", &holder).held());
   ASSERT_TRUE(holder);
   EXPECT_EQ(holder->host, "poste-du-bureau-voisin");
+  EXPECT_FALSE(holder->onThisMachine());
+  ASSERT_TRUE(otherHolder(project, "copie-neuve"));
+  EXPECT_EQ(otherHolder(project, "copie-neuve")->host, "poste-du-bureau-voisin");
 }
 
-// A folder where no lock can be written leaves the project unlocked, and nobody named.
+// A copy of another machine never ends where this one can see it: its lock is taken over only
+// from the holder named, never from another copy that took the project meanwhile.
+TEST(ProjectLock, ALockOfAnotherMachineIsTakenOverFromTheHolderNamed) {
+  ScratchFolder dir;
+  const fs::path project = dir / "P.gvx";
+  const fs::path file = dir / "P.gvx.lock";
+  LockHolder named = LockHolder::self("copie-voisine");
+  named.host = "poste-voisin";
+  LockHolder other = named;
+  other.token = "une-autre-copie";
+
+  putBytes(file, lockText(other));
+  std::optional<LockHolder> holder;
+  ProjectLock lock = ProjectLock::take(project, "ici", &holder, &named);
+  EXPECT_FALSE(lock.held());
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->token, "une-autre-copie");
+  EXPECT_EQ(fileBytes(file), lockText(other));
+
+  putBytes(file, lockText(named));
+  lock = ProjectLock::take(project, "ici", &holder, &named);
+  EXPECT_TRUE(lock.held());
+  EXPECT_FALSE(holder);
+  EXPECT_EQ(readLock(file)->token, "ici");
+  EXPECT_FALSE(otherHolder(project, "ici"));  // this copy's own
+}
+
+// Where no lock can be written, the project is left unlocked, nobody is named, and the refusal
+// is known: nothing can be saved there either.
 TEST(ProjectLock, AFolderWithoutRightsLocksNothing) {
   ScratchFolder dir;
-  std::optional<LockHolder> holder;
-  ProjectLock lock = ProjectLock::take(dir / "absent" / "P.gvx", "copie", &holder);
-  EXPECT_FALSE(lock.held());
-  EXPECT_FALSE(holder);
+  struct Case {
+    const char* what;
+    fs::path project;
+  } cases[] = {
+      {"folder missing", dir / "absent" / "P.gvx"},
+      // A name the file system holds, with no room left for the lock's suffix.
+      {"name at the longest", dir / (std::string(251, 'p') + ".gvx")},
+  };
+  for (const Case& c : cases) {
+    std::optional<LockHolder> holder;
+    ProjectLock lock = ProjectLock::take(c.project, "copie", &holder);
+    EXPECT_FALSE(lock.held()) << c.what;
+    EXPECT_FALSE(holder) << c.what;
+    EXPECT_TRUE(lock.refused()) << c.what;
+  }
+  EXPECT_FALSE(ProjectLock::take(dir / "P.gvx", "copie").refused());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <random>
 
@@ -305,8 +306,9 @@ TEST(ProjectFile, AFailedSaveLeavesBothFilesAsTheyWere) {
 }
 
 // A save stopped between putting the project and its database in place leaves its marker: the
-// opening says the pair may be out of step. A pair copied by hand (any times, the database
-// older or younger) has no marker and opens silently; the next save removes a marker left.
+// opening says the pair may be out of step and names the new database the save left beside the
+// old one. A pair copied by hand (any times, the database older or younger) has no marker and
+// opens silently; the next save removes a marker left.
 TEST(ProjectFile, AnOpeningReportsASaveLeftHalfDoneNeverACopy) {
   using namespace std::chrono_literals;
   struct Case {
@@ -329,6 +331,7 @@ TEST(ProjectFile, AnOpeningReportsASaveLeftHalfDoneNeverACopy) {
     EXPECT_FALSE(std::filesystem::exists(dir / "p.gvx.saving")) << c.what;
     std::filesystem::last_write_time(dir / "p.gvb", std::filesystem::last_write_time(dir / "p.gvx") + c.databaseShift);
     if (c.marker) putBytes(dir / "p.gvx.saving", "");
+    putBytes(dir / "p.gvb.0123abcd.tmp~", "new database");
 
     Projet opened;
     const OpeningReport report = iniGenerale(opened, (dir / "p.gvx").string());
@@ -338,6 +341,12 @@ TEST(ProjectFile, AnOpeningReportsASaveLeftHalfDoneNeverACopy) {
       return n.kind == ReadNote::Kind::DatabaseOutOfStep && n.text.find("p.gvb") != std::string::npos;
     });
     EXPECT_EQ(noted, c.marker) << c.what;
+    const std::vector<OpeningReport::LeftOver> left = report.leftOver;
+    ASSERT_EQ(left.size(), c.marker ? 1u : 0u) << c.what;
+    if (c.marker) {
+      EXPECT_EQ(left[0].written, (dir / "p.gvb.0123abcd.tmp~").string());
+      EXPECT_EQ(left[0].file, (dir / "p.gvb").string());
+    }
     EXPECT_EQ(opened.Base.Noms_Sols[1], "Argile") << c.what;  // the database is read all the same
 
     ASSERT_FALSE(Sauvegarde(opened));
@@ -362,6 +371,10 @@ TEST(ProjectFile, ChangesOfAnotherProgramAreFound) {
   b.Titre_Projet = "B";
   ASSERT_FALSE(Sauvegarde(b));
   EXPECT_TRUE(changedSinceSeen(b).empty());
+  // The database was put in place again with the bytes it held: nothing of it would be lost.
+  EXPECT_EQ(changedSinceSeen(a), (std::vector<std::string>{path}));
+  addLayer(b.Base, "Argile", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+  ASSERT_FALSE(Sauvegarde(b));
   EXPECT_EQ(changedSinceSeen(a), (std::vector<std::string>{path, (dir / "Remblai.gvb").string()}));
 
   // The database alone.
@@ -376,6 +389,39 @@ TEST(ProjectFile, ChangesOfAnotherProgramAreFound) {
   putBytes(dir / "Autre.gvx", "x");
   a.setPath((dir / "Autre.gvx").string());
   EXPECT_TRUE(changedSinceSeen(a).empty());
+}
+
+// A project holds work its files do not from the first change to the next save: an opening or
+// a save leaves nothing to save, and a value typed back as it was counts as no change.
+TEST(ProjectFile, UnsavedWorkIsWhatDiffersFromTheFiles) {
+  ScratchFolder dir;
+  Projet p;
+  markSaved(p);
+  EXPECT_FALSE(hasUnsavedChanges(p));
+  p.Titre_Projet = "Quai";
+  EXPECT_TRUE(hasUnsavedChanges(p));
+  p.setPath((dir / "p.gvx").string());
+  ASSERT_FALSE(Sauvegarde(p));
+  EXPECT_FALSE(hasUnsavedChanges(p));
+
+  Projet opened;
+  ASSERT_FALSE(iniGenerale(opened, (dir / "p.gvx").string()).error);
+  EXPECT_FALSE(hasUnsavedChanges(opened));
+  struct Change {
+    const char* what;
+    std::function<void(Projet&)> make, undo;
+  } changes[] = {
+      {"comment", [](Projet& x) { x.Commentaire1 = "x"; }, [](Projet& x) { x.Commentaire1.clear(); }},
+      {"unit", [](Projet& x) { x.Unites_Projet = 1; }, [](Projet& x) { x.Unites_Projet = 1000; }},
+      {"layer", [](Projet& x) { addLayer(x.Base, "Sable", {"1", "", "", "", "", "", "", "", "", "", "", ""}); },
+       [](Projet& x) { x.Base.Noms_Sols[1].clear(); }},
+  };
+  for (const Change& c : changes) {
+    c.make(opened);
+    EXPECT_TRUE(hasUnsavedChanges(opened)) << c.what;
+    c.undo(opened);
+    EXPECT_FALSE(hasUnsavedChanges(opened)) << c.what;
+  }
 }
 
 TEST(ProjectFile, SavingRecordsTheProjectsOwnFolder) {

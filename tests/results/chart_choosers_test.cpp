@@ -39,6 +39,6 @@ TEST(ChartChoosers, IncrementTextRoundsHalvesToEvenAndRefusesTheRest) {
   for (const auto& c : cases) EXPECT_EQ(incrementFromText(c.text), c.k) << c.text;
 }
 
-TEST(ChartChoosers, IncrementTitleFramesTheCaption) {
-  EXPECT_EQ(incrementChartTitle("(Incr. ", "3"), "-" + std::string(17, ' ') + "(Incr. 3)" + std::string(17, ' ') + "-");
+TEST(ChartChoosers, IncrementTitleHasNoDashesAround) {
+  EXPECT_EQ(incrementChartTitle("Profils (", "3"), "Profils (3)");
 }

@@ -95,11 +95,17 @@ TEST(ResultsLayout, BottomRowFollowsTheOuterSize) {
     const struct {
       const char* name;
       double fraction;
-    } lefts[] = {{"Command5", 0.02}, {"ProgressBar1", 0.24}, {"Command7", 0.5}, {"Label2", 0.55},
+    } lefts[] = {{"Command5", 0.02}, {"ProgressBar1", 0.24}, {"Command7", 0.5},
                  {"Command6", 0.68}, {"Text1", 0.74},        {"Command2", 0.85}};
     for (const auto& l : lefts) {
       EXPECT_DOUBLE_EQ(left(p, l.name), l.fraction * s.Ww) << l.name;
       EXPECT_DOUBLE_EQ(top(p, l.name), s.Hw > 795 ? s.Hw - 795 : 795 - s.Hw) << l.name;
     }
+    // Level with the buttons: both centred on one line.
+    EXPECT_DOUBLE_EQ(top(p, "Label2") + p.at("Label2").height.value() / 2, top(p, "Command7") + 255.0 / 2);
+    // The heading between "<<" and ">>", clear of both.
+    EXPECT_GT(left(p, "Label2"), left(p, "Command7") + 495) << s.Ww;
+    EXPECT_LT(left(p, "Label2") + width(p, "Label2"), left(p, "Command6")) << s.Ww;
+    EXPECT_EQ(p.at("ProgressBar1").visible, false);
   }
 }

@@ -65,11 +65,21 @@ TEST(WindaxelEnvelopes, MissingCaseGivesAnEmptyChart) {
 }
 
 TEST(WindaxelEnvelopes, QuantitiesAndTemplatesByDesignCode) {
-  EXPECT_EQ(windaxelQuantities(0, "Pas de courbe"),
-            (std::vector<std::string>{"Pas de courbe", "Qp (kN)", "Qs (kN)", "Ql (kN)", "Q ELScqp (kN)",
-                                      "Q ELScr (kN)", "Q ELUcf (kN)", "Q ELUca (kN)"}));
-  EXPECT_EQ(windaxelQuantities(1, "-"), (std::vector<std::string>{"-", "Qp (kN)", "Qs (kN)", "Ql (kN)",
-                                                                   "Q ELS (kN)", "Q ELU (kN)"}));
+  using Names = std::vector<std::string>;
+  // The choosers name each quantity as the table heads it; a heading the template lacks takes
+  // the quantity's own name.
+  const struct {
+    int code;
+    Names headings, expected;
+  } cases[] = {
+      {0, {}, {"-", "Qp (kN)", "Qs (kN)", "Ql (kN)", "Q ELScqp (kN)", "Q ELScr (kN)", "Q ELUcf (kN)", "Q ELUca (kN)"}},
+      {1, {}, {"-", "Qp (kN)", "Qs (kN)", "Ql (kN)", "Q ELS (kN)", "Q ELU (kN)"}},
+      {1, {"z (m)", "Qp (kN)", "Qs (kN)", "Ql (kN)", "QSLS (kN)", "QULS (kN)", "", ""},
+       {"-", "Qp (kN)", "Qs (kN)", "Ql (kN)", "QSLS (kN)", "QULS (kN)"}},
+      {0, {"z (m)", "Qp", "Qs", "Ql", "QSLSqp (kN) ", ""},
+       {"-", "Qp", "Qs", "Ql", "QSLSqp (kN)", "Q ELScr (kN)", "Q ELUcf (kN)", "Q ELUca (kN)"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(windaxelQuantities(c.code, "-", c.headings), c.expected) << c.code;
   EXPECT_EQ(windaxelGridTemplate(0), "wdxres1.txt");
   EXPECT_EQ(windaxelGridTemplate(1), "wdxres3.txt");
   EXPECT_EQ(windaxelGridTemplate(2), "wdxres3.txt");

@@ -2,10 +2,13 @@
 
 #include "scene3d/scene_fixtures.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "scene3d/common_elements.h"
+#include "scene3d/projection.h"
+#include "scene3d/scene_drawing.h"
 #include "scene3d/view_commands.h"
 #include "scene3d/view_fit.h"
 
@@ -40,38 +43,87 @@ TEST(SceneView, FreshWindow) {
   expectEchelle(v.echelle, -600, -300, 1200, 600, "fresh");
 }
 
-TEST(SceneView, FitToTheDarkBluePoints) {
-  Scene3D grandBloc_;
-  grandBloc_.ajoutePolyligne({pointScene(0, 0, 0, QBColor(1)), pointScene(80, 0, 100, QBColor(1))});
-  const auto grandBloc = [&grandBloc_] { return grandBloc_; };
-  Scene3D aGauche;  // every dark-blue point projects left of the origin
+// Whether every stroke the drawing gives at the view's angles, and every label measured at
+// `pixel` units a character and 12 units high, falls inside the visible rectangle; and how
+// much of the picture the drawing fills across and down.
+struct Couverture {
+  bool dedans = true;
+  double largeur = 0, hauteur = 0;
+};
+Couverture couverture(const VueScene& v, const Scene3D& s, double parPixelLibelle = 0) {
+  const EchelleImage& e = v.echelle;
+  Couverture c;
+  double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
+  auto ajoute = [&](double u, double w) {
+    c.dedans = c.dedans && u >= e.ScaleLeft && u <= e.ScaleLeft + e.ScaleWidth && w >= e.ScaleTop &&
+               w <= e.ScaleTop + e.ScaleHeight;
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, w), v1 = std::max(v1, w);
+  };
+  for (const TraitEcran& t : rotation(s, v.angles())) {
+    ajoute(t.u1, t.v1);
+    ajoute(t.u2, t.v2);
+    if (!t.libelle.empty() && parPixelLibelle > 0)
+      ajoute(t.u2 + 10.0 * static_cast<double>(t.libelle.size()) * parPixelLibelle, t.v2 + 12 * parPixelLibelle);
+  }
+  c.largeur = (u1 - u0) / e.ScaleWidth;
+  c.hauteur = (v1 - v0) / e.ScaleHeight;
+  return c;
+}
+
+// The refit shows the whole drawing at -53 and -37 degrees, centred, filling the picture's
+// width or height but for a small margin: whatever the angles before, wherever the model lies
+// about the origin and whatever its colours.
+TEST(SceneView, FitShowsTheWholeDrawingCentred) {
+  Scene3D grandBloc;
+  grandBloc.ajoutePolyligne({pointScene(0, 0, 0, QBColor(1)), pointScene(80, 0, 100, QBColor(1))});
+  Scene3D aGauche;  // every point projects left of the origin
   aGauche.ajoutePolyligne({pointScene(-5, 0, 0, QBColor(1)), pointScene(-1, 3, 7, QBColor(1))});
-  Scene3D autresCouleurs;  // far to the right, but not dark blue
-  autresCouleurs.ajoutePolyligne({pointScene(50, 0, 0, QBColor(4)), pointScene(90, 3, 7, QBColor(12))});
+  Scene3D loin;  // far from the origin, and not dark blue
+  loin.ajoutePolyligne({pointScene(50, 0, 0, QBColor(4)), pointScene(90, 3, 7, QBColor(12))});
   struct Case {
     const char* name;
     Scene3D scene;
     Angles avant;
-    double left, top, width, height;
   } cases[] = {
-      {"empty scene", Scene3D{}, {-15, -15, 0}, -600, -300, 1200, 600},
-      // A quarter of a small model's extents above and below it, 15 units for a large one.
-      {"block seen in plan", blocUneCouche(), {0, 0, 0}, -9, -4.5, 18, 9},           // v from -3 to 3
-      {"block seen from the side", blocUneCouche(), {-90, 0, 0}, -15, -7.5, 30, 15},  // v from 0 to 10
-      {"large block", grandBloc(), {-90, 0, 0}, -130, -65, 260, 130},               // v from 0 to 100
-      {"all left of the origin", aGauche, {0, 0, 0}, -600, -300, 1200, 600},
-      {"no dark-blue point", autresCouleurs, {0, 0, 0}, -600, -300, 1200, 600},
+      {"block seen in plan", blocUneCouche(), {0, 0, 0}},
+      {"block seen from the side", blocUneCouche(), {-90, 0, -90}},
+      {"large block", grandBloc, {-90, 0, 0}},
+      {"all left of the origin", aGauche, {0, 0, 0}},
+      {"far off, no dark blue", loin, {10, 20, 0}},
   };
   for (auto& c : cases) {
     VueScene v = vueInitiale(kImage);
     v.Angle_X = c.avant.x;
     v.Angle_Y = c.avant.y;
+    v.Angle_Z = c.avant.z;
     v.echelle = {1, 2, 3, 4};
     mise_echelle(v, c.scene, kImage);
     EXPECT_EQ(v.Angle_X, -53) << c.name;
     EXPECT_EQ(v.Angle_Y, -37) << c.name;
-    expectEchelle(v.echelle, c.left, c.top, c.width, c.height, c.name);
+    EXPECT_EQ(v.Angle_Z, 0) << c.name;
+    EXPECT_NEAR(v.echelle.ScaleWidth / v.echelle.ScaleHeight, 2, 1e-9) << c.name;
+    const Couverture k = couverture(v, c.scene);
+    EXPECT_TRUE(k.dedans) << c.name;
+    EXPECT_NEAR(std::max(k.largeur, k.hauteur), 0.92, 1e-6) << c.name;
   }
+  VueScene vide = vueInitiale(kImage);
+  vide.echelle = {1, 2, 3, 4};
+  mise_echelle(vide, Scene3D{}, kImage);
+  expectEchelle(vide.echelle, -600, -300, 1200, 600, "empty scene");
+}
+
+// A label drawn at a stroke's far end stays whole in the picture: the fit makes room for it.
+TEST(SceneView, FitKeepsTheLabelsWhole) {
+  Scene3D s = blocUneCouche();
+  s.ajoutePolyligne({pointScene(2.5, 2.5, 0, QBColor(1), "S1 : Remblai de couverture"), pointScene(3, 3, 0, QBColor(1))});
+  const MesureLibelle mesure = [](const std::string& l) { return std::pair{10.0 * static_cast<double>(l.size()), 12.0}; };
+  VueScene v = vueInitiale(kImage);
+  mise_echelle(v, s, kImage, mesure);
+  const double parPixel = v.echelle.ScaleHeight / kImage.hauteur;
+  EXPECT_TRUE(couverture(v, s, parPixel).dedans);
+  VueScene sansMesure = vueInitiale(kImage);
+  mise_echelle(sansMesure, s, kImage);
+  EXPECT_FALSE(couverture(sansMesure, s, sansMesure.echelle.ScaleHeight / kImage.hauteur).dedans);
 }
 
 TEST(SceneView, ExtentsAlwaysHoldTheOrigin) {
@@ -86,32 +138,31 @@ TEST(SceneView, ExtentsAlwaysHoldTheOrigin) {
   EXPECT_EQ(calcul_extremite(s, {0, 0, 0}).Ecran_Y_Min, -4);  // the least v, rounded
 }
 
-TEST(SceneView, CentreButtonRefitsFromItsOwnAngles) {
+TEST(SceneView, CentreButtonRefits) {
   const Scene3D s = blocUneCouche();
   VueScene v = vueInitiale(kImage);
   v.Angle_X = 10;
   centre(v, s, kImage);
   VueScene attendu = vueInitiale(kImage);
-  attendu.Angle_X = 33;
-  attendu.Angle_Y = 33;
   mise_echelle(attendu, s, kImage);
   EXPECT_EQ(v.Angle_X, -53);
   EXPECT_EQ(v.Angle_Y, -37);
-  EXPECT_DOUBLE_EQ(v.echelle.ScaleHeight, attendu.echelle.ScaleHeight);
-  EXPECT_NE(v.echelle.ScaleHeight, 600);
+  expectEchelle(v.echelle, attendu.echelle.ScaleLeft, attendu.echelle.ScaleTop, attendu.echelle.ScaleWidth,
+                attendu.echelle.ScaleHeight, "centre");
 }
 
+// Each side view shows its plane square on, depth downwards: XoZ x across, YoZ y across.
 TEST(SceneView, PlaneViews) {
   struct Case {
     VuePlane plan;
-    double x, y;
-  } cases[] = {{VuePlane::XoY, 0, 0}, {VuePlane::XoZ, -190, -90}, {VuePlane::YoZ, -90, 0}};
+    double u, v;  // where the point (1, 2, 3) shows
+  } cases[] = {{VuePlane::XoY, 1, 2}, {VuePlane::XoZ, 1, 3}, {VuePlane::YoZ, 2, 3}};
   for (const auto& c : cases) {
     VueScene v = vueInitiale(kImage);
     vuePlane(v, c.plan);
-    EXPECT_EQ(v.Angle_X, c.x);
-    EXPECT_EQ(v.Angle_Y, c.y);
-    EXPECT_EQ(v.Angle_Z, 0);
+    const PointEcran p = Projection(v.angles())(1, 2, 3);
+    EXPECT_NEAR(p.u, c.u, 1e-4) << static_cast<int>(c.plan);  // degrees turned with pi as 3.1416
+    EXPECT_NEAR(p.v, c.v, 1e-4) << static_cast<int>(c.plan);
   }
 }
 

@@ -79,7 +79,10 @@ TEST(GrilleBase, ChecksTheTypedRows) {
       {"letters in a value", grid({layer("Argile", {"1", "eee"})}), 1, kPasUnNombre, 1},
       {"a value beyond any foundation", grid({layer("Argile", {"1e400", "0.3"})}), 1, kHorsLimites, 1},
       {"a hidden column is not judged", grid({layer("Argile", halikoLettre)}), 4, kBaseCorrecte, 1},
-      {"values of unnamed rows are not checked", grid({layer("A"), layer("", {})}), 0, kBaseCorrecte, 1},
+      {"an empty unnamed row is no fault", grid({layer("A"), layer("", {})}), 0, kBaseCorrecte, 1},
+      // A value in a row no name counts would vanish: refused, hidden columns included.
+      {"an unnamed row holding 1e", grid({layer("A"), {}, {"", "1e"}}), 0, kLigneHorsCompte, 1},
+      {"a hidden value under the named rows", grid({layer("A", halikoOnly), {"", "5"}}), 4, kLigneHorsCompte, 1},
       {"names differing by blanks are alike", grid({layer("Argile"), layer("  Argile ")}), 0, kNomsEnDouble, 2},
       {"names differing by case are not", grid({layer("Argile"), layer("argile")}), 0, kBaseCorrecte, 2},
       // Without its heading template row 0 is empty: the check must still accept a filled grid.
@@ -95,6 +98,11 @@ TEST(GrilleBase, ChecksTheTypedRows) {
   EXPECT_EQ(r.Erreur_Saisie, kValeurVide);
   EXPECT_EQ(r.ligne, 2);
   EXPECT_EQ(r.colonne, 3);
+  // So is the value outside the named rows.
+  const ControleBase h = Verifier(grid({layer("Argile"), {}, {"", "", "", "1e"}}), filter(0));
+  EXPECT_EQ(h.Erreur_Saisie, kLigneHorsCompte);
+  EXPECT_EQ(h.ligne, 3);
+  EXPECT_EQ(h.colonne, 4);
 }
 
 TEST(GrilleBase, StoresTheCheckedRowsAndEmptiesTheRest) {

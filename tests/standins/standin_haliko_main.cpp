@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     profondeurs.push_back(tete - Val(d.Couches[static_cast<size_t>(i)].Cote_Base_Haliko));
   const double longueur = profondeurs.back();
 
-  Section b02 = {"\"" + d.Titre_Haliko + "\", pieu " + Str(d.Pieu_Courant_Haliko), "Inc Prof Dep Dsol Frot Qs Sig Cote"};
+  Section b02 = {"\"" + d.Titre_Haliko + "\", pieu " + Str(d.Pieu_Courant_Haliko), "Tassements du pieu par increment"};
   Section resume = {"Tassement en tete", "Increment Charge Deplacement"};
   for (int k = 1; k <= increments; ++k) {
     const double part = static_cast<double>(k) / increments;

@@ -59,9 +59,17 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // window; 208 a preview page that could not be copied; 209 and 210 the questions before a
   // module is removed or emptied; 211 the DORIMA stress imports' bases left without a stress;
   // 214 to 216 a project open in another copy and files changed
-  // by another program; 217 validation pairs whose marked copy would replace another case's
-  // file; 218 data a module window shows that its Valider has not stored. Text 1050 names a curve of the load-combination chart, 1051 the abscissa along a
-  // SARTOVINE beam, 1052 is the QUENDRA window's caption. Every entry has its line.
+  // by another program; 217 validation pairs whose report or marked copy would replace a file
+  // the tool did not write; 218 a calculation ended by the emergency stop; 219 the files a
+  // promotion made the references; 220 a value for a window closed meanwhile; 221 and 222
+  // project names that are not UTF-8; 223 to 227 a save over a project another copy holds, a
+  // folder where no lock can be made, files changed by another program, a lock taken over from
+  // another machine and the new file an interrupted save left; 228 to 230 a grid row or column
+  // holding values that its count leaves out, 231 a pile family that is neither 0 nor a letter,
+  // 232 a calculation without a soil layer; 233 data a module window shows that its Valider has
+  // not stored. Text 1050 names a curve of the load-combination
+  // chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA window's caption, 1053
+  // the status hint of a cell filled by a chooser. Every entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

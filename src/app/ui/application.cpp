@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "base/heap_policy.h"
+#include "base/ui/path_text.h"
 #include "base/ui/paint_threads.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/module_list.h"
@@ -45,7 +46,8 @@ int runApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   paintWithOneHelperThread();
   QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // A project's name keeps its bytes, UTF-8 or not.
+  for (int i = 1; i < argc; ++i) arguments << pathText(argv[i]);
   prepareApplication(arguments);
   startProgram();
   return app.exec();

@@ -44,6 +44,7 @@ QString calculTarvelo(QWidget*, const QString& folder, const QString& dataName) 
   e.options.Noms_Sols = {std::string(soildb::kCoucheIndependante)};
   e.options.textes.TabTXT = [](int n) { return Session::instance().TabTXT(n).toStdString(); };
   e.options.textes.TabERR = [](int n) { return Session::instance().TabERR(n).toStdString(); };
+  e.options.langue = translation::listingLanguage(s.Dossier_Langue.toStdString());
   tarvelo::debutCalcul(e.alertes);
   e.base = (fs::path(folder.toStdString()) / validation::nameLess(dataName.toStdString(), 4)).string();
   const tarvelo::ResultatCalculComplet r = tarvelo::CalculComplet(e);
@@ -71,6 +72,7 @@ QString calculWindaxel(QWidget*, const QString& folder, const QString& dataName)
   o.date = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
   o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
   o.texteCas = s.TabTXT(kTexteCasDeCalcul).toStdString();
+  o.langue = translation::listingLanguage(s.Dossier_Langue.toStdString());
   o.nomSol = [&projet](int k) {
     return k >= 0 && k <= soildb::kMaxSols ? projet.Base.Noms_Sols[static_cast<size_t>(k)] : std::string();
   };

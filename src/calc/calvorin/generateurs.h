@@ -33,6 +33,9 @@ struct Generation {
   explicit Generation(Boites b) : boites(std::move(b)) {}
 
   Boites boites;  // as completed and limited
+  // Refused by a check of the boxes or of the rows (`faute`, or widths no generation can
+  // take): the window's boxes stay as typed, completions and limits are not shown.
+  bool boitesTapees = false;
   // When true the rows replace those of the window's grid (none: the grid is emptied);
   // when false the grid keeps its rows.
   bool acceptee = true;

@@ -8,6 +8,7 @@ namespace gelva::calvorin::boites {
 
 void refuse(Generation& g, FauteGeneration faute) {
   g.acceptee = false;
+  g.boitesTapees = true;
   g.lignes.clear();
   g.faute = faute;
 }

@@ -159,6 +159,7 @@ Generation genereTalus(Boites b, bool suivantY) {
   // Slice widths and shares are taken from the two widths: they must be real widths.
   if (!(l > 0 && lt > 0 && std::isfinite(l) && std::isfinite(lt))) {
     g.acceptee = false;
+    g.boitesTapees = true;
     g.messages.push_back({{kMsgLargeursTalus, {}}});
     return g;
   }

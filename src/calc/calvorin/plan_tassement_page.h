@@ -10,9 +10,10 @@ namespace gelva::calvorin {
 printing::Rgb couleurCode(int code);
 
 // Prints the plan on a landscape page, one document: in a bordered frame where a printed chart
-// stands, its title at the top, X across and Y upwards, each point a cross with its label in
-// black, its bubble a circle in the point's colour (grey in monochrome) drawn before any label
-// so that none hides a value; under it the title block of every printed chart.
+// stands, its title at the top, X across and Y upwards on graduated axes at one scale, each
+// point a cross with its label in black beside it, clear of the other labels and points, its
+// bubble a circle in the point's colour (grey in monochrome) drawn before any label so that
+// none hides a value; under it the title block of every printed chart.
 void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const printing::PageContext& context);
 
 }  // namespace gelva::calvorin

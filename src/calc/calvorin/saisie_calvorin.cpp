@@ -47,6 +47,7 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int col
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
+
 bool entierDepuisUn(const std::string& s) {
   if (!isNumber(s)) return false;
   const double v = Val(s);
@@ -140,10 +141,17 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
   // The name first, then the values.
   if (auto f = faute(g.Grid1, v.comptes.couches, colonnesCouche, kGrilleCouches, 2)) return refuse(kGrilleCouches, f);
+  // Values under the named layers would be dropped: only the columns the calculation type shows.
+  const std::vector<int> montrees = e.Option6 ? colonnes(1, g.Grid1.Cols() - 1) : colonnes(1, kPoisson + 1);
+  std::vector<int> affichees = montrees;
+  if (!e.Option6) affichees.push_back(kColonneSousCouches);
+  if (auto f = premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees)) return refuse(kGrilleCouches, f);
 
   v.comptes.charges = modules::compteLignes(g.Grid2, trou);
   if (trou) return refuse(kGrilleCharges);
   if (auto f = faute(g.Grid2, v.comptes.charges, kNbColonnesCharge, kGrilleCharges)) return refuse(kGrilleCharges, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge)))
+    return refuse(kGrilleCharges, f);
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
@@ -152,11 +160,18 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
     if (trou) return refuse(kGrilleTemps);
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
     if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);
+    // A degree is kept for a counted layer at a counted time only.
+    const std::vector<int> degres = colonnes(1, g.Grid4.Cols() - 1);
+    if (auto f = premiereLigneHorsCompte(g.Grid4, v.comptes.couches, degres)) return refuse(kGrilleDegres, f);
+    if (auto f = premiereColonneHorsCompte(g.Grid4, v.comptes.temps, colonnes(1, v.comptes.couches)))
+      return refuse(kGrilleDegres, f);
   }
 
   v.comptes.points = modules::compteLignes(g.Grid5, trou);
   if (trou) return refuse(kGrillePoints);
   if (auto f = faute(g.Grid5, v.comptes.points, kNbColonnesPoint, kGrillePoints)) return refuse(kGrillePoints, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint)))
+    return refuse(kGrillePoints, f);
   return v;
 }
 

@@ -64,8 +64,7 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int lignes, int p
       const DefautValeur defaut = defautValeur(g.TextMatrix(r, c));
       if (defaut == DefautValeur::Aucun || (defaut == DefautValeur::Vide && c >= premiereOptionnelle)) continue;
       const std::string nom = std::to_string(r) + " : " + Trim(g.TextMatrix(0, c));
-      const MessageSaisie propre = defaut == DefautValeur::Vide ? MessageSaisie{err(messageGrille)} : MessageSaisie{};
-      return FauteCellule{r, c, defaut, *messageValeur(defaut, propre, nom)};
+      return FauteCellule{r, c, defaut, messageCellule(defaut, {err(messageGrille)}, nom)};
     }
   return std::nullopt;
 }
@@ -139,6 +138,12 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
     v.faute = std::move(f);
     return v;
   }
+  // Values under the named layers would be dropped; the model's hidden column is not looked at.
+  if (auto f = premiereLigneHorsCompte(g.Grid1, v.couches, colonnes(1, derniereColonne(e.modele)))) {
+    v.code = kGrilleCouches;
+    v.faute = std::move(f);
+    return v;
+  }
   // A uniform supplement hides the grid: what it holds is neither stored nor a fault.
   if (e.uniforme) return v;
   modules::compteLignes(g.Grid2, trou, 2);
@@ -146,7 +151,10 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
     v.code = kGrilleSupplements;
     return v;
   }
-  if (auto f = faute(g.Grid2, v.couches, 2, 2, 2, kMessageGrilleSupplements)) {
+  // Column 1 only shows the layers' bases; a supplement is kept for a layer only.
+  auto f = faute(g.Grid2, v.couches, 2, 2, 2, kMessageGrilleSupplements);
+  if (!f) f = premiereLigneHorsCompte(g.Grid2, v.couches, {2});
+  if (f) {
     v.code = kGrilleSupplements;
     v.faute = std::move(f);
   }

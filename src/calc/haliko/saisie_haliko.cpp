@@ -122,7 +122,11 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
       return false;
     }
     const MessageSaisie message{{kLieux[static_cast<size_t>(code)].message, {}}};
-    if (auto f = premiereFauteCellule(grid, n, valeurs, message)) {
+    auto f = premiereFauteCellule(grid, n, valeurs, message);
+    // Values under the counted rows would be dropped.
+    valeurs.push_back(cle);
+    if (!f) f = premiereLigneHorsCompte(grid, n, valeurs);
+    if (f) {
       v.code = code;
       v.faute = std::move(f);
       return false;

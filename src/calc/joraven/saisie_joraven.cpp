@@ -138,7 +138,12 @@ ResultatVerifier Verifier(const GrillesJoraven& g, int modeK) {
       v.code = code;
       return false;
     }
-    if (auto f = premiereFauteCellule(g[code], compte, valeurs, messageGrille(code))) {
+    auto f = premiereFauteCellule(g[code], compte, valeurs, messageGrille(code));
+    // Values under the counted rows would be dropped; the columns the K mode hides are not looked at.
+    std::vector<int> montrees{1};
+    montrees.insert(montrees.end(), valeurs.begin(), valeurs.end());
+    if (!f) f = premiereLigneHorsCompte(g[code], compte, montrees);
+    if (f) {
       v.code = code;
       v.faute = std::move(f);
       return false;

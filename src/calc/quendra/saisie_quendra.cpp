@@ -22,11 +22,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 bool vide(const std::string& s) { return Trim(s).empty(); }
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-std::vector<int> colonnes(int premiere, int derniere) {
-  std::vector<int> c;
-  for (int k = premiere; k <= derniere; ++k) c.push_back(k);
-  return c;
-}
 
 MessageSaisie messageGrille(int code) { return {err(messageFauteGrille(code))}; }
 
@@ -55,6 +50,15 @@ std::string lettreFamille(int famille) {
 int familleSaisie(const std::string& texte) {
   const std::string t = Trim(texte);
   return !t.empty() && t[0] >= 'A' && t[0] <= 'Z' ? t[0] - 'A' + 1 : 0;
+}
+
+bool familleValide(const std::string& texte) {
+  const std::string t = Trim(texte);
+  return t == "0" || (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z');
+}
+
+MessageSaisie messageFamilleInvalide(const std::string& nomCellule) {
+  return {err(kMessageFamilleInvalide), texte(nomCellule)};
 }
 
 int familleMax(const modules::GridTexts& grid2, int ligne) {
@@ -129,18 +133,26 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
   const int n = v.comptes.pieux;
   if (auto f = premiereFauteCellule(g.Grid1, n, colonnes(1, kColonneLiaison), messageGrille(kGrillePieux)))
     return refuse(kGrillePieux, f);
+  // The rows of the other pile grids follow the piles: values under them would be dropped.
+  if (auto f = premiereLigneHorsCompte(g.Grid1, n, colonnes(1, kColonneLiaison))) return refuse(kGrillePieux, f);
 
   // While the automatic assistant fills them, the properties may be empty, never wrong.
   for (int r = 1; r <= n; ++r)
     for (int c = 1; c <= kColonneFamille; ++c) {
       const std::string t = cellule(g.Grid2, r, c);
       if (t.empty() && assistantAuto) continue;
-      const DefautValeur defaut = c == kColonneFamille ? (t.empty() ? DefautValeur::Vide : DefautValeur::Aucun)
-                                                       : defautValeur(t);
-      if (defaut == DefautValeur::Aucun) continue;
       const std::string nom = std::to_string(r) + " : " + Trim(g.Grid2.TextMatrix(0, c));
-      return refuse(kGrilleProprietes, FauteCellule{r, c, defaut, *messageValeur(defaut, messageGrille(kGrilleProprietes), nom)});
+      if (c == kColonneFamille && !t.empty()) {
+        if (!familleValide(t))
+          return refuse(kGrilleProprietes, FauteCellule{r, c, DefautValeur::PasUnNombre, messageFamilleInvalide(nom)});
+        continue;
+      }
+      const DefautValeur defaut = c == kColonneFamille ? DefautValeur::Vide : defautValeur(t);
+      if (defaut == DefautValeur::Aucun) continue;
+      return refuse(kGrilleProprietes,
+                    FauteCellule{r, c, defaut, messageCellule(defaut, messageGrille(kGrilleProprietes), nom)});
     }
+  if (auto f = premiereLigneHorsCompte(g.Grid2, n, colonnes(1, kColonneFamille))) return refuse(kGrilleProprietes, f);
 
   for (int code : {3, 4}) {
     modules::GridTexts& grid = g.grille(code);
@@ -149,12 +161,14 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
         if (vide(grid.TextMatrix(r, c))) grid.setTextMatrix(r, c, "0");
     // A completed grid has no empty cell; a text that is not a number is still its fault.
     if (auto f = premiereFauteCellule(grid, n, colonnes(1, 6), messageGrille(code))) return refuse(code, f);
+    if (auto f = premiereLigneHorsCompte(grid, n, colonnes(1, 6))) return refuse(code, f);
   }
 
   v.comptes.cas = std::min(modules::compteLignes(g.Grid5, trou), kMaxCas);
   if (trou) return refuse(kGrilleCharges);
   if (auto f = premiereFauteCellule(g.Grid5, v.comptes.cas, colonnes(1, 6), messageGrille(kGrilleCharges)))
     return refuse(kGrilleCharges, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.cas, colonnes(1, 6))) return refuse(kGrilleCharges, f);
   return v;
 }
 

@@ -69,6 +69,12 @@ inline int messageFauteGrille(int code) { return 39 + code; }
 std::string lettreFamille(int famille);
 // The family a typed text gives: its first character "A".."Z" as 1..26, anything else 0.
 int familleSaisie(const std::string& texte);
+// Whether a family text, trimmed, is one the family chooser offers: "0" or a capital letter.
+// Any other would be stored as family 0 without a word.
+bool familleValide(const std::string& texte);
+// Message refusing any other family, followed by the cell's name.
+inline constexpr int kMessageFamilleInvalide = 231;
+MessageSaisie messageFamilleInvalide(const std::string& nomCellule);
 // The highest family of Grid2's column 9 in rows 1..ligne - 1 (0 when none).
 int familleMax(const modules::GridTexts& grid2, int ligne);
 // What the family chooser offers: "0", then "A" up to the letter after `familleMax` ("Z" at
@@ -82,9 +88,9 @@ void affecte(const DonneesQuendra& d, EcranQuendra& e, GrillesQuendra& g);
 // Every data cell of the five grids emptied.
 void nettoyer(GrillesQuendra& g);
 
-// The grid check: counts the piles and the load cases, finds gaps and empty or faulty cells,
-// and completes Grid3 and Grid4 with "0". Grid2 may hold empty cells while the automatic
-// assistant runs (`assistantAuto`).
+// The grid check: counts the piles and the load cases, finds gaps, empty or faulty cells and
+// families, values in rows under the piles or the load cases, and completes Grid3 and Grid4
+// with "0". Grid2 may hold empty cells while the automatic assistant runs (`assistantAuto`).
 ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto);
 
 // The window read back into the data, once the grid check passed: reset, then every field.

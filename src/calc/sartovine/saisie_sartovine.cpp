@@ -30,11 +30,6 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
-std::vector<int> colonnes(int premiere, int derniere) {
-  std::vector<int> c;
-  for (int k = premiere; k <= derniere; ++k) c.push_back(k);
-  return c;
-}
 
 // The first faulty cell of rows 1..rows and the given columns, said with the grid's message.
 std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, const std::vector<int>& cols, int code) {
@@ -143,22 +138,31 @@ ResultatVerifier Verifier(const GrillesSartovine& g, const EcranSartovine& e) {
   if (lignes(g.Grid1, v.comptes.couches)) return refuse(kGrilleCouches);
   // The name is the key, never empty in a counted row; the values are numbers.
   if (auto f = faute(g.Grid1, v.comptes.couches, colonnes(2, 4), kGrilleCouches)) return refuse(kGrilleCouches, f);
+  // Values in a record the count leaves out would be dropped.
+  if (auto f = premiereLigneHorsCompte(g.Grid1, v.comptes.couches, colonnes(1, 4))) return refuse(kGrilleCouches, f);
 
   if (lignes(g.Grid3, v.comptes.surfaces)) return refuse(kGrilleSurfaces);
   if (auto f = faute(g.Grid3, v.comptes.surfaces, colonnes(1, kNbColonnesSurface), kGrilleSurfaces))
+    return refuse(kGrilleSurfaces, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid3, v.comptes.surfaces, colonnes(1, kNbColonnesSurface)))
     return refuse(kGrilleSurfaces, f);
 
   GrilleTransposee segments(g.Grid2);
   if (lignes(segments, v.comptes.segments)) return refuse(kGrilleSegments);
   if (auto f = fauteColonnes(g.Grid2, v.comptes.segments, colonnes(1, 3), kGrilleSegments))
     return refuse(kGrilleSegments, f);
+  if (auto f = premiereColonneHorsCompte(g.Grid2, v.comptes.segments, colonnes(1, 3))) return refuse(kGrilleSegments, f);
 
   if (lignes(g.Grid4, v.comptes.chargesNoeuds)) return refuse(kGrilleChargesNoeuds);
   if (auto f = faute(g.Grid4, v.comptes.chargesNoeuds, colonnes(1, kNbColonnesChargeNoeud), kGrilleChargesNoeuds))
     return refuse(kGrilleChargesNoeuds, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid4, v.comptes.chargesNoeuds, colonnes(1, kNbColonnesChargeNoeud)))
+    return refuse(kGrilleChargesNoeuds, f);
 
   if (lignes(g.Grid5, v.comptes.trapezes)) return refuse(kGrilleTrapezes);
   if (auto f = faute(g.Grid5, v.comptes.trapezes, colonnes(1, kNbColonnesTrapeze), kGrilleTrapezes))
+    return refuse(kGrilleTrapezes, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.trapezes, colonnes(1, kNbColonnesTrapeze)))
     return refuse(kGrilleTrapezes, f);
 
   GrilleTransposee noeuds(g.Grid6);

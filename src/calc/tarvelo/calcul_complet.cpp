@@ -58,7 +58,16 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   c.Erreur_Saisie = 0;
   if (Verifier(c) == kSaisieOk) Controles_generaux(c);
   if (c.Erreur_Saisie != 0) {
-    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(141)});
+    // One fault, one box: that the run is not made follows the last fault's message, in a box
+    // as critical as the refusal.
+    if (c.messages.empty()) {
+      c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(141)});
+    } else {
+      MessageTarvelo& derniere = c.messages.back();
+      derniere.icone = Icone::Critique;
+      derniere.morceaux.push_back(morceauTexte("\n\n"));
+      derniere.morceaux.push_back(morceauErr(141));
+    }
     return fin();
   }
   const bool validation = c.options.Mode_Validation;
@@ -110,7 +119,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       gli.line(Marqueur_Section);
       g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark
     }
-    gli.text(texteListing(769)).text(std::to_string(c.cas));
+    gli.text(texteListing(769, c.options.langue)).text(std::to_string(c.cas));
     gli.line(Fabrique_Balise("Arial", 12, 1, 0, 1));
     gli.line("");
     RapportTVQ(c, horodatage, gli, g01);

@@ -9,6 +9,7 @@
 #include "calc/tarvelo/messages_tarvelo.h"
 #include "calc/tarvelo/modules_tassement.h"
 #include "calc/tarvelo/ple_de_par_niveau.h"
+#include "translation/listing_language.h"
 
 namespace gelva::tarvelo {
 
@@ -84,6 +85,8 @@ struct OptionsTarvelo {
   double Unites_Projet = 1000;         // 1000 kN and kPa, 1 MN and MPa
   std::vector<std::string> Noms_Sols;  // soil database names, entry 0 the independent layer
   TextesTarvelo textes;
+  // The language of the listing and of the messages about its levels.
+  translation::ListingLanguage langue = translation::ListingLanguage::French;
 };
 
 struct ContexteTarvelo {

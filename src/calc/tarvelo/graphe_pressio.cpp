@@ -18,10 +18,10 @@ void pose(charts::DonneesGraphe& t, std::size_t ligne, int serie, double x, doub
 }
 
 // A horizontal line across the profile's pressures: its first point at the smallest, the
-// others at the largest.
-void ligneNiveau(charts::DonneesGraphe& t, std::size_t n, int serie, double mini, double maxi,
+// others (one at least) at the largest.
+void ligneNiveau(charts::DonneesGraphe& t, std::size_t points, int serie, double mini, double maxi,
                  double niveau) {
-  for (std::size_t k = 1; k <= n; ++k) pose(t, k, serie, k == 1 ? mini : maxi, niveau);
+  for (std::size_t k = 1; k <= points; ++k) pose(t, k, serie, k == 1 ? mini : maxi, niveau);
 }
 
 }  // namespace
@@ -53,16 +53,23 @@ GraphePressio Donnees_Graphe(const SaisieGraphePressio& s) {
   charts::DonneesGraphe t(lignes, std::vector<charts::Cellule>(kNbColonnes));
   for (std::size_t k = 1; k <= n; ++k) pose(t, k, 1, profil[k - 1].first, profil[k - 1].second);
 
+  // The level lines have a length to show and to carry their names apart: a profile of one
+  // pressure (one row, or equal pl*) draws them from 0 to that pressure, over two points.
+  const bool uneValeur = static_cast<float>(mini) >= maxi;
+  const double debut = uneValeur ? std::min(0.0, mini) : mini;
+  const double fin = uneValeur ? std::max(0.0, mini) : static_cast<double>(maxi);
+  g.Points_Niveaux = static_cast<int>(std::max<std::size_t>(n, 2));
+  const auto points = static_cast<std::size_t>(g.Points_Niveaux);
   if (isNumber(s.libelleDe)) {
     const double zd = s.coteZd;
     const double b = s.largeurReduite;
     pose(t, 1, 3, s.pleEtoile, zd);
     pose(t, 2, 3, s.pleEtoile, zd - 2 * b / 3);
     for (std::size_t k = 3; k <= std::max(n, kPointsZone); ++k) pose(t, k, 3, s.pleEtoile, zd - 1.5 * b);
-    ligneNiveau(t, n, 5, mini, maxi, zd);
+    ligneNiveau(t, points, 5, debut, fin, zd);
   }
-  if (isNumber(s.tnInitial)) ligneNiveau(t, n, 9, mini, maxi, g.Cote_TN_Tarvelo);
-  ligneNiveau(t, n, 11, mini, maxi, g.Cote_TN_Final_Tarvelo);
+  if (isNumber(s.tnInitial)) ligneNiveau(t, points, 9, debut, fin, g.Cote_TN_Tarvelo);
+  ligneNiveau(t, points, 11, debut, fin, g.Cote_TN_Final_Tarvelo);
   g.Donnees_Graphe = std::move(t);
   return g;
 }

@@ -29,6 +29,7 @@ struct GraphePressio {
   double Cote_TN_Tarvelo = 0;
   double Cote_TN_Final_Tarvelo = 0;
   int Nb_Lignes_Graphe = 0;  // rows with a level
+  int Points_Niveaux = 0;    // points of each level line: the rows, two at least
   double Valeur_Min_Graphe_Tarvelo = 0;
   float Valeur_Max_Graphe_Tarvelo = 0;
   // The chart's table (series 1 profile, 3 zone, 5 base, 9 and 11 ground levels); none when

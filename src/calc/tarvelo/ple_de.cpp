@@ -37,13 +37,13 @@ const char* const kTexteDroite =
 void textesMethode(ContexteTarvelo& c, int methode, bool dtu) {
   ResultatsTarvelo& r = c.res;
   if (dtu) {
-    r.Texte_Methode_Ple = texteListing(875);
+    r.Texte_Methode_Ple = texteListing(875, c.options.langue);
     r.Texte_Methode_Ple2.clear();
   } else if (methode == 1) {
-    r.Texte_Methode_Ple = texteListing(872);
-    r.Texte_Methode_Ple2 = texteListing(873);
+    r.Texte_Methode_Ple = texteListing(872, c.options.langue);
+    r.Texte_Methode_Ple2 = texteListing(873, c.options.langue);
   } else {
-    r.Texte_Methode_Ple = texteListing(874);
+    r.Texte_Methode_Ple = texteListing(874, c.options.langue);
     r.Texte_Methode_Ple2.clear();
   }
 }
@@ -295,7 +295,7 @@ void CalculPleDe(ContexteTarvelo& c) {
     calculPleEtDe(c);
   }
   const double rapport = r.Encastrement_De_Tarvelo / bp;
-  r.Texte_Type_Fondation = texteListing(rapport <= 1.5 ? 876 : (rapport <= 5 ? 877 : 878));
+  r.Texte_Type_Fondation = texteListing(rapport <= 1.5 ? 876 : (rapport <= 5 ? 877 : 878), c.options.langue);
   Command3_Click(c);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "base/fixed_decimals.h"
 #include "base/number_forms.h"
@@ -10,6 +11,7 @@
 #include "calc/tarvelo/portance.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "printing/font_tag.h"
+#include "translation/listing_language.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -25,16 +27,179 @@ const std::string kTrait111(111, '_');
 const std::string kTrait30(30, '_');
 constexpr long kMaxNiveaux = 10000;
 
-const char* const kAttentionClasse =
-    "ATTENTION : Les paramètres [Classe de Sols] et [Alpha] sont définis à une cote donnée par "
-    "l'utilisateur.";
-const char* const kAttentionCotes =
-    "ATTENTION : L'utilisateur doit s'assurer que ces paramètres sont applicables pour toutes les "
-    "cotes décrites ci-dessus.";
-const char* const kMessageCotes =
-    "ATTENTION : Les paramètres [Classe de Sols] et [Alpha] sont définis à une cote donnée par "
-    "l'utilisateur. L'utilisateur doit s'assurer que ces paramètres sont applicables pour toutes "
-    "les cotes décrites.";
+// The listing's texts, and the messages about its levels.
+enum Texte {
+  kDonnees,
+  kFondation,
+  kTypeFondation,
+  kLargeur,
+  kDiametre,
+  kLongueur,
+  kCoteBase,
+  kTalus,
+  kNon,
+  kOui,
+  kDistanceTalus,
+  kPenteTalus,
+  kCouches,
+  kTNInitial,
+  kTNFinal,
+  kPoidsVolumique,
+  kTeteCote,
+  kTetePression,
+  kTeteModule,
+  kTeteNom,
+  kTeteEssai,
+  kTetePressio,
+  kTeteCouche,
+  kDiscretisees,
+  kPleDe,
+  kClasse,
+  kCategorie,
+  kAlpha,
+  kKp,
+  kChargementTitre,
+  kChargement,
+  kMomentMB,
+  kExcentrementE,
+  kMomentML,
+  kExcentrementE2,
+  kMomentMD,
+  kExcentrementED,
+  kChargeAppliquee,
+  kInclinaison,
+  kChargeHorizontale,
+  kChargeVerticale,
+  kCalculs,
+  kPrescriptions,
+  kTassementPour,
+  kTassementVolumique,
+  kTassementDeviatorique,
+  kTassementTotal,
+  kContrainteAdmissible,
+  kIDB,
+  kQrefCirculaire,
+  kQELU,
+  kQELS,
+  kDepassementELU,
+  kDepassementELS,
+  kUniteELS,
+  kTeteZdProfil,
+  kTeteZd,
+  kTeteQELU,
+  kTeteQELS,
+  kTeteTassement,
+  kPle,
+  kDe,
+  kDepassementELU5,
+  kDepassementELS5,
+  kArret,
+  kCoteBaseZd,
+  kKp5,
+  kIDB5,
+  kQELU5,
+  kQELS5,
+  kTassementTotal5,
+  kInterrompu,
+  kAutomatique,
+  kEtLaCote,
+  kPas,
+  kAttentionClasse,
+  kAttentionCotes,
+  kMessageCotes,
+  kPasNul,
+};
+
+constexpr translation::ListingText kTextes[] = {
+    {"DONNEES", "DATA"},
+    {"Caractéristiques de la fondation", "Foundation properties"},
+    {"Type de fondation :", "Foundation type:"},
+    {"Largeur :\t\t\tB = ", "Width:\t\t\tB = "},
+    {"Diamètre :\t\t\t D = ", "Diameter:\t\t\t D = "},
+    {"Longueur :\t\t\tL = ", "Length:\t\t\tL = "},
+    {"Cote de la base :\t\tZd = ", "Base level:\t\tZd = "},
+    {"Proximité d'un talus :\t\t", "Slope nearby:\t\t"},
+    {"NON", "NO"},
+    {"OUI", "YES"},
+    {"\tDistance entre la base de la fondation et le flan du talus d =",
+     "\tDistance between the foundation base and the slope face d ="},
+    {"\tPente du talus situé à proximité de la fondation Beta =", "\tAngle of the slope near the foundation Beta ="},
+    {"Caractéristiques des couches de sols", "Soil layer properties"},
+    {"Cote du TN Initial =\t\t", "Initial ground level =\t\t"},
+    {"Cote du TN Final =\t\t", "Final ground level =\t\t"},
+    {"Poids volumique moyen du sol situé au dessus de la fondation G = ",
+     "Mean unit weight of the soil above the foundation G = "},
+    {"Cote  ", "Test  "},
+    {"Pression lim.", " Limit press."},
+    {"    Module Em", "   Modulus Em"},
+    {"  Nom de la", "  Layer"},
+    {"essai ", "level "},
+    {" pressiométr.", " pressiometr."},
+    {"  couche", "  name"},
+    {"ATTENTION : Les couches ont été discrétisées automatiquement en tranches d'épaisseur maximale 1 m.",
+     "WARNING: The layers were discretised automatically into slices at most 1 m thick."},
+    {"Pression limite nette équivalente et hauteur d'encastrement équivalente :",
+     "Equivalent net limit pressure and equivalent embedment depth:"},
+    {"Classe de sol :\t\t\t\t", "Soil class:\t\t\t\t"},
+    {"Catégorie :\t\t\t\t", "Category:\t\t\t\t"},
+    {"Paramètre rhéologique :\t\tAlpha = ", "Rheological factor:\t\tAlpha = "},
+    {"Facteur de portance pressiométrique :  ", "Pressuremeter bearing factor:  "},
+    {"Chargement", "Loading"},
+    {"Chargement :\t\t\tQ =", "Loading:\t\t\tQ ="},
+    {"Moment :\t\t\tMB = ", "Moment:\t\t\tMB = "},
+    {" kN.m\tExcentrement e :", " kN.m\tEccentricity e:"},
+    {"Moment :\t\t\tML = ", "Moment:\t\t\tML = "},
+    {" kN.m\tExcentrement e':", " kN.m\tEccentricity e':"},
+    {"Moment :\t\t\tMD = ", "Moment:\t\t\tMD = "},
+    {" kN.m\tExcentrement eD :", " kN.m\tEccentricity eD:"},
+    {"Charge appliquée :\t\tQ = ", "Applied load:\t\tQ = "},
+    {"Inclinaison de la charge :\tDelta = ", "Load inclination:\tDelta = "},
+    {"Charge horizontale :\t\tQh = ", "Horizontal load:\t\tQh = "},
+    {"Charge verticale :\t\tQv = ", "Vertical load:\t\tQv = "},
+    {"CALCULS ET RESULTATS", "CALCULATIONS AND RESULTS"},
+    {"Le calcul est réalisé selon les prescriptions du : ", "The calculation follows the rules of: "},
+    {"Tassement (pour Q = ", "Settlement (for Q = "},
+    {"\tTassement volumique\tsc = ", "\tVolumetric settlement\tsc = "},
+    {"\tTassement déviatorique sd = ", "\tDeviatoric settlement sd = "},
+    {"Tassement total\ts = ", "Total settlement\ts = "},
+    {"Contrainte admissible", "Allowable bearing pressure"},
+    {"Paramètre i-delta-Béta : ", "Factor i-delta-Beta: "},
+    {"q'ref = Q/Scirculaire =", "q'ref = Q/Scircular ="},
+    {"q ELU =\t\t\t", "q ULS =\t\t\t"},
+    {"q ELS =\t\t\t", "q SLS =\t\t\t"},
+    {"ATTENTION : Dépassement de la charge ELU !!!", "WARNING: ULS load exceeded !!!"},
+    {"ATTENTION : Dépassement de la charge ELS !!!", "WARNING: SLS load exceeded !!!"},
+    {"   ELS (m)", "   SLS (m)"},
+    {"Cote Zd", "Lev. Zd"},
+    {"     Cote Zd", "     Lev. Zd"},
+    {"  q ELU", "  q ULS"},
+    {"  q ELS", "  q SLS"},
+    {"  Tassement", " Settlement"},
+    {"     Pression limite nette équivalente Ple* = ", "     Equivalent net limit pressure Ple* = "},
+    {"     Hauteur d'encastrement équivalente De  = ", "     Equivalent embedment depth De  = "},
+    {"     ATTENTION : Dépassement de la charge ELU !!!", "     WARNING: ULS load exceeded !!!"},
+    {"     ATTENTION : Dépassement de la charge ELS !!!", "     WARNING: SLS load exceeded !!!"},
+    {"(De/(B-2e)) > 1.5 - Arrêt du calcul", "(De/(B-2e)) > 1.5 - Calculation stopped"},
+    {"Cote de la base Zd = ", "Base level Zd = "},
+    {"     Facteur de portance pressiométrique : ", "     Pressuremeter bearing factor: "},
+    {"     Paramètre i-delta-Béta : IDB = ", "     Factor i-delta-Beta: IDB = "},
+    {"     q ELU = ", "     q ULS = "},
+    {"     q ELS = ", "     q SLS = "},
+    {"     Tassement total (pour Q ELS si Q=0)   s = ", "     Total settlement (for Q SLS if Q=0)   s = "},
+    {"(De/(B-2e)) > 1.5 -> Le calcul a été interrompu.", "(De/(B-2e)) > 1.5 -> The calculation was stopped."},
+    {"Calcul automatique entre la cote :", "Automatic calculation between level:"},
+    {" et la cote : ", " and level: "},
+    {" - Pas du calcul : ", " - Calculation step: "},
+    {"ATTENTION : Les paramètres [Classe de Sols] et [Alpha] sont définis à une cote donnée par l'utilisateur.",
+     "WARNING: The parameters [Soil class] and [Alpha] are defined at one level given by the user."},
+    {"ATTENTION : L'utilisateur doit s'assurer que ces paramètres sont applicables pour toutes les cotes décrites ci-dessus.",
+     "WARNING: The user must make sure that these parameters apply to every level described above."},
+    {"ATTENTION : Les paramètres [Classe de Sols] et [Alpha] sont définis à une cote donnée par l'utilisateur. L'utilisateur doit s'assurer que ces paramètres sont applicables pour toutes les cotes décrites.",
+     "WARNING: The parameters [Soil class] and [Alpha] are defined at one level given by the user. The user must make sure that these parameters apply to every level described."},
+    {"Le pas du calcul du profil complet est nul ou trop petit : le profil n'est pas calculé.",
+     "The step of the complete profile calculation is zero or too small: the profile is not calculated."},
+};
+static_assert(std::size(kTextes) == kPasNul + 1);
 
 double tassementTotal(const ResultatsTarvelo& r) {
   const double s = r.Tassement_Sc_Tarvelo + r.Tassement_Sd_Tarvelo;
@@ -125,6 +290,7 @@ class Rapport {
 
  private:
   bool circulaire() const { return typeFondation(d_) == kTypeCirculaire; }
+  const char* t(Texte k) const { return kTextes[k].in(c_.options.langue); }
   bool pleValide() const { return r_.Ple_Etoile_Tarvelo >= 0; }
   std::string ouEtoiles(double v) const { return pleValide() ? F2(v) : kEtoiles; }
   bool normale() const { return d_.Type_Impression_Tarvelo == 1; }
@@ -144,43 +310,43 @@ class Rapport {
 
 void Rapport::donnees() {
   const auto nb = [](double v) { return texteNombre(v); };
-  l_.text("DONNEES").line(kA16);
+  l_.text(t(kDonnees)).line(kA16);
   l_.text(" ").line(kA10);
-  l_.text("Caractéristiques de la fondation").line(kA12);
+  l_.text(t(kFondation)).line(kA12);
   l_.text(" ").line(kA10);
-  l_.text("Type de fondation :").text("\t\t").text(texteTypeFondation(d_)).line(kA10);
-  if (!circulaire()) l_.text("Largeur :\t\t\tB = ").text(nb(d_.Largeur_B_Tarvelo)).text("m").line(kA10);
+  l_.text(t(kTypeFondation)).text("\t\t").text(texteTypeFondation(d_, c_.options.langue)).line(kA10);
+  if (!circulaire()) l_.text(t(kLargeur)).text(nb(d_.Largeur_B_Tarvelo)).text("m").line(kA10);
   if (circulaire()) {
-    l_.text("Diamètre :\t\t\t D = ").text(nb(d_.Largeur_B_Tarvelo)).text("m").line(kA10);
+    l_.text(t(kDiametre)).text(nb(d_.Largeur_B_Tarvelo)).text("m").line(kA10);
   } else {
-    l_.text("Longueur :\t\t\tL = ").text(nb(d_.Longueur_L_Tarvelo)).text("m").line(kA10);
+    l_.text(t(kLongueur)).text(nb(d_.Longueur_L_Tarvelo)).text("m").line(kA10);
   }
-  l_.text("Cote de la base :\t\tZd = ").text(F2(d_.Cote_Zd_Tarvelo)).text(" m").line(kA10);
-  l_.text("Proximité d'un talus :\t\t").zone();
+  l_.text(t(kCoteBase)).text(F2(d_.Cote_Zd_Tarvelo)).text(" m").line(kA10);
+  l_.text(t(kTalus)).zone();
   if (!talusOui(d_)) {
-    l_.text("NON").line(kA10);
+    l_.text(t(kNon)).line(kA10);
   } else {
-    l_.text("OUI").line(kA10);
+    l_.text(t(kOui)).line(kA10);
     l_.line(kA10);
-    l_.text("\tDistance entre la base de la fondation et le flan du talus d =")
+    l_.text(t(kDistanceTalus))
         .text(nb(d_.Distance_Talus_Tarvelo)).text("m").line(kA10);
-    l_.text("\tPente du talus situé à proximité de la fondation Beta =")
+    l_.text(t(kPenteTalus))
         .text(nb(d_.Pente_Talus_Tarvelo)).text("°").line(kA10);
   }
   l_.text(" ").line(kA10);
-  l_.text("Caractéristiques des couches de sols").line(kA12);
+  l_.text(t(kCouches)).line(kA12);
   l_.text(" ").line(kA10);
-  l_.text("Cote du TN Initial =\t\t").text(nb(d_.Cote_TN_Tarvelo)).text(" m").line(kA10);
-  l_.text("Cote du TN Final =\t\t").text(nb(d_.Cote_TN_Final_Tarvelo)).text(" m").line(kA10);
-  l_.text("Poids volumique moyen du sol situé au dessus de la fondation G = ")
+  l_.text(t(kTNInitial)).text(nb(d_.Cote_TN_Tarvelo)).text(" m").line(kA10);
+  l_.text(t(kTNFinal)).text(nb(d_.Cote_TN_Final_Tarvelo)).text(" m").line(kA10);
+  l_.text(t(kPoidsVolumique))
       .text(nb(d_.Poids_Volumique_Tarvelo)).text(" kN/m3").line(kA10);
   l_.text(" ").line(kA10);
   l_.line(kTrait68);
   l_.line("");
   // One column a value, each right-aligned under its heading, the layer's name two blanks
   // after the ratio, so that no two values run together.
-  l_.text("Cote  ").text("Pression lim.").text("    Module Em").text("    Em/pl*").line("  Nom de la");
-  l_.text("essai ").text("  pl*=(pl-p0)").text(" pressiométr.").text("          ").line("  couche");
+  l_.text(t(kTeteCote)).text(t(kTetePression)).text(t(kTeteModule)).text("    Em/pl*").line(t(kTeteNom));
+  l_.text(t(kTeteEssai)).text("  pl*=(pl-p0)").text(t(kTetePressio)).text("          ").line(t(kTeteCouche));
   l_.text("      ").text("        (kPa)").line("        (kPa)");
   l_.line(kTrait68);
   for (const PointDiscretise& p : r_.Profil_Discretise_Tarvelo) {
@@ -191,12 +357,11 @@ void Rapport::donnees() {
   }
   l_.line(kTrait68);
   if (d_.Discretisation_Tarvelo == 1)
-    l_.text("ATTENTION : Les couches ont été discrétisées automatiquement en tranches d'épaisseur "
-            "maximale 1 m.").line(kA10);
+    l_.text(t(kDiscretisees)).line(kA10);
   l_.text(r_.Texte_Methode_Ple).line(kA10);
   if (!Trim(r_.Texte_Methode_Ple2).empty()) l_.text(r_.Texte_Methode_Ple2).line(kA10);
   l_.text(" ").line(kA10);
-  l_.text("Pression limite nette équivalente et hauteur d'encastrement équivalente :").line(kA10);
+  l_.text(t(kPleDe)).line(kA10);
   if (pleValide()) {
     l_.text("Ple* = ").text(F2(r_.Ple_Etoile_Tarvelo)).text(" kPa").text(" ; ").zone();
     l_.text("De  = ").text(F2(r_.Encastrement_De_Tarvelo)).text(" m").line(kA12);
@@ -204,85 +369,85 @@ void Rapport::donnees() {
     l_.text("\tPle* = ******").text(" kPa").text("\t").zone().text("De  = ******").text(" m").line(kA12);
   }
   l_.text(" ").line(kA10);
-  l_.text("Classe de sol :\t\t\t\t").zone().text(texteClasse(classeSelectionnee(d_))).line(kA10);
-  l_.text("Catégorie :\t\t\t\t").text(texteCategorie(d_)).line(kA10);
-  l_.text("Paramètre rhéologique :\t\tAlpha = ").text(nb(d_.Alpha_Tarvelo)).line(kA10);
-  l_.text("Facteur de portance pressiométrique :  ").zone().text(r_.Label14).text(" ");
+  l_.text(t(kClasse)).zone().text(texteClasse(classeSelectionnee(d_), c_.options.langue)).line(kA10);
+  l_.text(t(kCategorie)).text(texteCategorie(d_, c_.options.langue)).line(kA10);
+  l_.text(t(kAlpha)).text(nb(d_.Alpha_Tarvelo)).line(kA10);
+  l_.text(t(kKp)).zone().text(r_.Label14).text(" ");
   l_.text(ouEtoiles(r_.Kp_Tarvelo)).line(kA10);
   l_.text(" ").line(kA10);
-  l_.text("Chargement").line(kA12);
+  l_.text(t(kChargementTitre)).line(kA12);
   l_.text(" ").line(kA10);
   const CasCourant& k = d_.courant;
-  l_.text("Chargement :\t\t\tQ =").text(nb(k.Charge_Q_Tarvelo)).text("kN").line(kA10);
+  l_.text(t(kChargement)).text(nb(k.Charge_Q_Tarvelo)).text("kN").line(kA10);
   if (!circulaire()) {
-    l_.text("Moment :\t\t\tMB = ").text(F2(k.Moment_MB_Tarvelo)).text(" kN.m\tExcentrement e :")
+    l_.text(t(kMomentMB)).text(F2(k.Moment_MB_Tarvelo)).text(t(kExcentrementE))
         .text(nb(k.Excentrement_e_Tarvelo)).text(" m").line(kA10);
-    l_.text("Moment :\t\t\tML = ").text(F2(k.Moment_ML_Tarvelo)).text(" kN.m\tExcentrement e':")
+    l_.text(t(kMomentML)).text(F2(k.Moment_ML_Tarvelo)).text(t(kExcentrementE2))
         .text(nb(k.Excentrement_e2_Tarvelo)).text(" m").line(kA10);
   } else {
-    l_.text("Moment :\t\t\tMD = ").text(F2(k.Moment_MB_Tarvelo)).text(" kN.m\tExcentrement eD :")
+    l_.text(t(kMomentMD)).text(F2(k.Moment_MB_Tarvelo)).text(t(kExcentrementED))
         .text(nb(k.Excentrement_e_Tarvelo)).text(" m").line(kA10);
   }
-  l_.text("Charge appliquée :\t\tQ = ").text(nb(k.Charge_Q_Tarvelo)).text(" kN").line(kA10);
-  l_.text("Inclinaison de la charge :\tDelta = ").text(nb(k.Delta_Tarvelo)).text("°").line(kA10);
-  l_.text("Charge horizontale :\t\tQh = ").text(nb(k.Charge_Qh_Tarvelo)).text(" kN").line(kA10);
-  l_.text("Charge verticale :\t\tQv = ").text(nb(k.Charge_Qv_Tarvelo)).text(" kN").line(kA10);
+  l_.text(t(kChargeAppliquee)).text(nb(k.Charge_Q_Tarvelo)).text(" kN").line(kA10);
+  l_.text(t(kInclinaison)).text(nb(k.Delta_Tarvelo)).text("°").line(kA10);
+  l_.text(t(kChargeHorizontale)).text(nb(k.Charge_Qh_Tarvelo)).text(" kN").line(kA10);
+  l_.text(t(kChargeVerticale)).text(nb(k.Charge_Qv_Tarvelo)).text(" kN").line(kA10);
 }
 
 void Rapport::resultats() {
   const CasCourant& k = d_.courant;
   l_.text(" ").line(kA10);
-  l_.text("CALCULS ET RESULTATS").line(kA16);
+  l_.text(t(kCalculs)).line(kA16);
   l_.text(" ").line(kA10);
-  l_.text("Le calcul est réalisé selon les prescriptions du : ").zone();
+  l_.text(t(kPrescriptions)).zone();
   l_.text(d_.Calcul_DTU_Tarvelo == 1 ? "DTU 13.12" : "Fascicule 62").line(kA10);
   l_.text(" ").line(kA10);
-  l_.text("Tassement (pour Q = ").text(texteNombre(k.Charge_Q_Tarvelo)).zone().text(")").line(kA12);
+  l_.text(t(kTassementPour)).text(texteNombre(k.Charge_Q_Tarvelo)).zone().text(")").line(kA12);
   l_.text(" ").line(kA10);
-  l_.text("Lambda c = ").text(Sci(r_.Lambda_C_Tarvelo)).text("\tTassement volumique\tsc = ").zone();
+  l_.text("Lambda c = ").text(Sci(r_.Lambda_C_Tarvelo)).text(t(kTassementVolumique)).zone();
   l_.text(tassementOuZero(r_.Tassement_Sc_Tarvelo)).line(kA10);
-  l_.text("Lambda d = ").text(Sci(r_.Lambda_D_Tarvelo)).text("\tTassement déviatorique sd = ").zone();
+  l_.text("Lambda d = ").text(Sci(r_.Lambda_D_Tarvelo)).text(t(kTassementDeviatorique)).zone();
   l_.text(tassementOuZero(r_.Tassement_Sd_Tarvelo)).line(kA10);
   l_.line(kA10);
-  l_.text("Tassement total\ts = ").zone();
+  l_.text(t(kTassementTotal)).zone();
   l_.text(tassementOuZero(r_.Tassement_Sc_Tarvelo + r_.Tassement_Sd_Tarvelo)).line(kA10b);
   l_.text(" ").line(kA10);
-  l_.text("Contrainte admissible").line(kA12);
+  l_.text(t(kContrainteAdmissible)).line(kA12);
   l_.text(" ").line(kA10);
-  l_.text("Paramètre i-delta-Béta : ").zone().text("IDB = ").text(F2(r_.IDB_Tarvelo)).line(kA10);
-  l_.text(circulaire() ? "q'ref = Q/Scirculaire =" : "q'ref = Q/((B-2e)(L-2e')) =");
+  l_.text(t(kIDB)).zone().text("IDB = ").text(F2(r_.IDB_Tarvelo)).line(kA10);
+  l_.text(circulaire() ? t(kQrefCirculaire) : "q'ref = Q/((B-2e)(L-2e')) =");
   l_.text(F2(r_.Q_Ref_Tarvelo)).text(" kPa").line(kA10b);
   if (d_.Option_Calcul_Tarvelo == 1) {
-    l_.text("q ELU =\t\t\t").text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kN/m²").line(kA10b);
-    l_.text("q ELS =\t\t\t").text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kN/m²").line(kA10b);
+    l_.text(t(kQELU)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kN/m²").line(kA10b);
+    l_.text(t(kQELS)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kN/m²").line(kA10b);
   }
-  if (r_.Q_ELU_Tarvelo < r_.Q_Ref_Tarvelo) l_.line("ATTENTION : Dépassement de la charge ELU !!!");
-  if (r_.Q_ELS_Tarvelo < r_.Q_Ref_Tarvelo) l_.line("ATTENTION : Dépassement de la charge ELS !!!");
+  if (r_.Q_ELU_Tarvelo < r_.Q_Ref_Tarvelo) l_.line(t(kDepassementELU));
+  if (r_.Q_ELS_Tarvelo < r_.Q_Ref_Tarvelo) l_.line(t(kDepassementELS));
   l_.text(r_.Texte_Type_Fondation).line(kA8);
   l_.line(kA8);
   l_.line(kA10);
 }
 
 void Rapport::enTeteTableau(bool profil) {
-  const std::string unite = d_.courant.Charge_Qv_Tarvelo != 0 ? "     s (m)" : "   ELS (m)";
+  const std::string unite = d_.courant.Charge_Qv_Tarvelo != 0 ? "     s (m)" : t(kUniteELS);
   if (profil) l_.line(kTrait111);
-  l_.text(profil ? "Cote Zd" : "     Cote Zd").text("      Ple*").text("   De").text("  Kp").text("   IDB");
-  l_.text("  q ELU").text("  q ELS").line("  Tassement");
+  l_.text(profil ? t(kTeteZdProfil) : t(kTeteZd)).text("      Ple*").text("   De").text("  Kp").text("   IDB");
+  l_.text(t(kTeteQELU)).text(t(kTeteQELS)).line(t(kTeteTassement));
   l_.text(profil ? "       " : "            ").text("     (kPa) ").text("   (m)").text("    ").text("      ");
   l_.text("  (kPa)").text("  (kPa)").line(unite);
   l_.line(kTrait111);
 }
 
 void Rapport::lignesPleDe() {
-  l_.text("     Pression limite nette équivalente Ple* = ").text(ouEtoiles(r_.Ple_Etoile_Tarvelo));
+  l_.text(t(kPle)).text(ouEtoiles(r_.Ple_Etoile_Tarvelo));
   l_.text(" kPa").line(kA10);
-  l_.text("     Hauteur d'encastrement équivalente De  = ").text(ouEtoiles(r_.Encastrement_De_Tarvelo));
+  l_.text(t(kDe)).text(ouEtoiles(r_.Encastrement_De_Tarvelo));
   l_.text(" m").line(kA10);
 }
 
 void Rapport::lignesDepassement(const char* tag) {
-  if (r_.Q_ELU_Tarvelo < r_.Q_Ref_Tarvelo) l_.text("     ATTENTION : Dépassement de la charge ELU !!!").line(tag);
-  if (r_.Q_ELS_Tarvelo < r_.Q_Ref_Tarvelo) l_.text("     ATTENTION : Dépassement de la charge ELS !!!").line(tag);
+  if (r_.Q_ELU_Tarvelo < r_.Q_Ref_Tarvelo) l_.text(t(kDepassementELU5)).line(tag);
+  if (r_.Q_ELS_Tarvelo < r_.Q_Ref_Tarvelo) l_.text(t(kDepassementELS5)).line(tag);
 }
 
 void Rapport::partieZd() {
@@ -292,7 +457,7 @@ void Rapport::partieZd() {
   if (r_.Encastrement_De_Tarvelo / r_.Largeur_Reduite_Tarvelo > 1.5) {
     l_.line(kTrait111);
     l_.line("");
-    l_.line("(De/(B-2e)) > 1.5 - Arrêt du calcul");
+    l_.line(t(kArret));
   }
   if (normale()) {
     const ChampsResultat champs(r_, z);
@@ -300,42 +465,42 @@ void Rapport::partieZd() {
     champs.ecritLigne(t_, true);
     l_.line(kTrait111);
   } else if (detaillee()) {
-    l_.text("Cote de la base Zd = ").text(F2(z)).line(kA10b);
+    l_.text(t(kCoteBaseZd)).text(F2(z)).line(kA10b);
     l_.line(kTrait30);
     l_.line("");
     l_.line("     " + r_.Texte_Methode_Ple);
     if (!Trim(r_.Texte_Methode_Ple2).empty()) l_.text("     " + r_.Texte_Methode_Ple2).line(kA10);
     lignesPleDe();
     l_.line("");
-    l_.text("     Facteur de portance pressiométrique : ").text(r_.Label14).text(" ");
+    l_.text(t(kKp5)).text(r_.Label14).text(" ");
     l_.text(F2(r_.Kp_Tarvelo)).line(kA10);
-    l_.text("     Paramètre i-delta-Béta : IDB = ").text(F2(r_.IDB_Tarvelo)).line(kA10);
+    l_.text(t(kIDB5)).text(F2(r_.IDB_Tarvelo)).line(kA10);
     l_.line("");
-    l_.text("     q ELU = ").text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kPa").line(kA10);
-    l_.text("     q ELS = ").text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kPa").line(kA10);
+    l_.text(t(kQELU5)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kPa").line(kA10);
+    l_.text(t(kQELS5)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kPa").line(kA10);
     l_.line("");
     lignesDepassement(kA10.c_str());
   }
 }
 
 void Rapport::blocDetaille(double z) {
-  l_.text("Cote de la base Zd = ").text(F2(z)).line(kA10b);
+  l_.text(t(kCoteBaseZd)).text(F2(z)).line(kA10b);
   l_.line("");
   l_.line("     " + r_.Texte_Methode_Ple);
   if (!Trim(r_.Texte_Methode_Ple2).empty()) l_.text("     " + r_.Texte_Methode_Ple2).line(kA10);
   lignesPleDe();
   l_.line(kA10);
-  l_.text("     Facteur de portance pressiométrique : ").text(r_.Label14).text(" ");
+  l_.text(t(kKp5)).text(r_.Label14).text(" ");
   l_.text(F2(r_.Kp_Tarvelo)).line(kA10);
-  l_.text("     Paramètre i-delta-Béta : IDB = ").text(F2(r_.IDB_Tarvelo)).line(kA10);
+  l_.text(t(kIDB5)).text(F2(r_.IDB_Tarvelo)).line(kA10);
   l_.line(kA10);
-  l_.text("     q ELU = ").text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kN/m²").line(kA10);
-  l_.text("     q ELS = ").text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kN/m²").line(kA10);
+  l_.text(t(kQELU5)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kN/m²").line(kA10);
+  l_.text(t(kQELS5)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kN/m²").line(kA10);
   l_.line(" ");
   lignesDepassement(kA10.c_str());
   l_.text("     " + r_.Texte_Type_Fondation).line(kA10);
   l_.text(" ").line(kA10);
-  l_.text("     Tassement total (pour Q ELS si Q=0)   s = ").zone().text(Sci(tassementTotal(r_)));
+  l_.text(t(kTassementTotal5)).zone().text(Sci(tassementTotal(r_)));
   l_.text(" m").line(kA10);
   l_.line("");
   l_.line("");
@@ -344,13 +509,13 @@ void Rapport::blocDetaille(double z) {
 void Rapport::arretProfil() {
   l_.line(kTrait111);
   l_.line("");
-  l_.text("(De/(B-2e)) > 1.5 - Arrêt du calcul").line(kA10);
+  l_.text(t(kArret)).line(kA10);
   l_.line("");
-  l_.text(kAttentionClasse).line(kA8);
-  l_.text(kAttentionCotes).line(kA8);
+  l_.text(t(kAttentionClasse)).line(kA8);
+  l_.text(t(kAttentionCotes)).line(kA8);
   c_.signale(Icone::Information, TitreMessage::Avertissement,
-             {morceauTexte("(De/(B-2e)) > 1.5 -> Le calcul a été interrompu.")});
-  c_.signale(Icone::Information, TitreMessage::Avertissement, {morceauTexte(kMessageCotes)});
+             {morceauTexte(t(kInterrompu))});
+  c_.signale(Icone::Information, TitreMessage::Avertissement, {morceauTexte(t(kMessageCotes))});
 }
 
 void Rapport::partieProfil() {
@@ -359,8 +524,8 @@ void Rapport::partieProfil() {
   const ProfilNumerique& profil = c_.profil();
   const double zFin = profil.lignes[profil.n].cote + 1.5 * r_.Largeur_Reduite_Tarvelo;
   const float pas = r_.Pas_Increment_Tarvelo;
-  l_.text("Calcul automatique entre la cote :").text(texteNombre(z0)).text(" et la cote : ");
-  l_.text(Str(zFin)).text(" - Pas du calcul : ").text(texteNombreSingle(pas)).text(" m").line(kA12);
+  l_.text(t(kAutomatique)).text(texteNombre(z0)).text(t(kEtLaCote));
+  l_.text(Str(zFin)).text(t(kPas)).text(texteNombreSingle(pas)).text(" m").line(kA12);
   for (int i = 0; i < 3; ++i) l_.line(kA10);
   if (normale()) enTeteTableau(true);
   const double zdGarde = d_.Cote_Zd_Tarvelo;
@@ -373,8 +538,7 @@ void Rapport::partieProfil() {
   const bool pasValide = pas > 0 && std::isfinite(etendue);
   if (!pasValide || etendue > kMaxNiveaux) {
     c_.signale(Icone::Critique, TitreMessage::Erreur,
-               {morceauTexte("Le pas du calcul du profil complet est nul ou trop petit : "
-                             "le profil n'est pas calculé.")});
+               {morceauTexte(t(kPasNul))});
   }
   bool arret = false;
   for (long k = 0; pasValide && etendue <= kMaxNiveaux; ++k) {
@@ -412,9 +576,9 @@ void Rapport::partieProfil() {
     l_.line(kTrait111);
     l_.line("");
     l_.line("");
-    l_.line(kAttentionClasse);
-    l_.line(kAttentionCotes);
-    c_.signale(Icone::Information, TitreMessage::Avertissement, {morceauTexte(kMessageCotes)});
+    l_.line(t(kAttentionClasse));
+    l_.line(t(kAttentionCotes));
+    c_.signale(Icone::Information, TitreMessage::Avertissement, {morceauTexte(t(kMessageCotes))});
   }
   d_.Cote_Zd_Tarvelo = Val(Str(zdGarde));
   d_.Distance_Talus_Tarvelo = Val(Str(dGarde));

@@ -43,20 +43,20 @@ int indexCategorie(const DonneesTarvelo& d) {
 bool talusOui(const DonneesTarvelo& d) { return d.Talus_Tarvelo; }
 bool calculDTU(const DonneesTarvelo& d) { return d.Calcul_DTU_Tarvelo; }
 
-std::string texteTypeFondation(const DonneesTarvelo& d) {
+std::string texteTypeFondation(const DonneesTarvelo& d, translation::ListingLanguage langue) {
   const int k = typeFondation(d);
-  return k < 0 ? std::string() : texteListing(kTextesTypes[k]);
+  return k < 0 ? std::string() : texteListing(kTextesTypes[k], langue);
 }
 
-std::string texteCategorie(const DonneesTarvelo& d) {
+std::string texteCategorie(const DonneesTarvelo& d, translation::ListingLanguage langue) {
   const int i = indexCategorie(d);
-  return i < 0 ? std::string() : texteListing(kPremiereCategorie[classeSelectionnee(d) - 1] + i);
+  return i < 0 ? std::string() : texteListing(kPremiereCategorie[classeSelectionnee(d) - 1] + i, langue);
 }
 
-std::string texteClasse(int classe) {
-  static const std::array<const char*, 5> kTextes = {
-      "Argiles, limons", "Sables, graves", "Craies", "Marnes, marno-calcaires", "Roches"};
-  return (classe >= 1 && classe <= 5) ? kTextes[classe - 1] : "";
+std::string texteClasse(int classe, translation::ListingLanguage langue) {
+  // The captions of the class options, in class order.
+  static constexpr std::array<int, 5> kTextes = {471, 473, 474, 472, 475};
+  return (classe >= 1 && classe <= 5) ? texteListing(kTextes[static_cast<size_t>(classe - 1)], langue) : "";
 }
 
 void relectureFenetre(DonneesTarvelo& d) {

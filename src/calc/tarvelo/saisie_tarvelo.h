@@ -17,10 +17,10 @@ int typeFondation(const DonneesTarvelo& d);
 int indexCategorie(const DonneesTarvelo& d);
 bool talusOui(const DonneesTarvelo& d);
 bool calculDTU(const DonneesTarvelo& d);
-// The footing kind, the soil category and the soil class as the (French) listing names them.
-std::string texteTypeFondation(const DonneesTarvelo& d);
-std::string texteCategorie(const DonneesTarvelo& d);
-std::string texteClasse(int classe);
+// The footing kind, the soil category and the soil class as the listing names them.
+std::string texteTypeFondation(const DonneesTarvelo& d, translation::ListingLanguage langue);
+std::string texteCategorie(const DonneesTarvelo& d, translation::ListingLanguage langue);
+std::string texteClasse(int classe, translation::ListingLanguage langue);
 
 // The module data after the window has shown them and stored them back: numbers through
 // their text form, L of the square, circle and strip, at least 10 increments, the flags as

@@ -2,47 +2,58 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace gelva::tarvelo {
 namespace {
 
-// The entries of the French interface-text file, by number.
-const std::array<std::pair<int, std::string>, 25> kTextes = {{
-    {350, "Circulaire"},
-    {769, "Cas de calcul n° "},
-    {850, "A - Argiles et limons mous"},
-    {851, "B - Argiles et limons fermes"},
-    {852, "C - Argiles très fermes à dures"},
-    {853, "A - Sables et graves lâches"},
-    {854, "B - Sables et graves moyennement compacts"},
-    {855, "C - Sables et graves compacts"},
-    {856, "A - Craies molles"},
-    {857, "B - Craies altérées"},
-    {858, "C - Craies compactes"},
-    {859, "A - Marnes tendres"},
-    {860, "B - Marnes compactes"},
-    {861, "A - Roches altérées"},
-    {862, "B - Roches fragmentées"},
-    {865, "Rectangulaire"},
-    {866, "Carrée"},
-    {867, "Filante"},
-    {872, "Sol homogène : ple* lu à la cote D - 2B'/3"},
-    {873, "sur la droite des moindres carrés."},
-    {874, "Sol non homogène : ple* = moyenne géométrique."},
-    {875, "DTU 13.12 : ple* = moyenne géométrique."},
-    {876, "Fondation superficielle"},
-    {877, "Fondation semi-profonde"},
-    {878, "Fondation profonde"},
+struct Entree {
+  int numero;
+  std::string francais;
+  std::string anglais;
+};
+
+// The entries of the interface-text files, by number.
+const std::array<Entree, 30> kTextes = {{
+    {350, "Circulaire", "Circular"},
+    {471, "Argiles, limons", "Clays, silts"},
+    {472, "Marnes, marno-calcaires", "Marls, calcareous marls"},
+    {473, "Sables, graves", "Sands, gravels"},
+    {474, "Craies", "Chalks"},
+    {475, "Roches", "Rocks"},
+    {769, "Cas de calcul n° ", "Calculation case No. "},
+    {850, "A - Argiles et limons mous", "A - Soft clays and silts"},
+    {851, "B - Argiles et limons fermes", "B - Firm clays and silts"},
+    {852, "C - Argiles très fermes à dures", "C - Very stiff to hard clays"},
+    {853, "A - Sables et graves lâches", "A - Loose sands and gravels"},
+    {854, "B - Sables et graves moyennement compacts", "B - Medium dense sands and gravels"},
+    {855, "C - Sables et graves compacts", "C - Dense sands and gravels"},
+    {856, "A - Craies molles", "A - Soft chalks"},
+    {857, "B - Craies altérées", "B - Weathered chalks"},
+    {858, "C - Craies compactes", "C - Dense chalks"},
+    {859, "A - Marnes tendres", "A - Soft marls"},
+    {860, "B - Marnes compactes", "B - Dense marls"},
+    {861, "A - Roches altérées", "A - Weathered rocks"},
+    {862, "B - Roches fragmentées", "B - Fragmented rocks"},
+    {865, "Rectangulaire", "Rectangular"},
+    {866, "Carrée", "Square"},
+    {867, "Filante", "Strip"},
+    {872, "Sol homogène : ple* lu à la cote D - 2B'/3", "Homogeneous soil: ple* read at level D - 2B'/3"},
+    {873, "sur la droite des moindres carrés.", "on the least-squares line."},
+    {874, "Sol non homogène : ple* = moyenne géométrique.", "Non-homogeneous soil: ple* = geometric mean."},
+    {875, "DTU 13.12 : ple* = moyenne géométrique.", "DTU 13.12: ple* = geometric mean."},
+    {876, "Fondation superficielle", "Shallow foundation"},
+    {877, "Fondation semi-profonde", "Semi-deep foundation"},
+    {878, "Fondation profonde", "Deep foundation"},
 }};
 
 }  // namespace
 
-const std::string& texteListing(int numero) {
+const std::string& texteListing(int numero, translation::ListingLanguage langue) {
   static const std::string kAucun;
   const auto t = std::lower_bound(kTextes.begin(), kTextes.end(), numero,
-                                  [](const auto& e, int n) { return e.first < n; });
-  return t != kTextes.end() && t->first == numero ? t->second : kAucun;
+                                  [](const Entree& e, int n) { return e.numero < n; });
+  if (t == kTextes.end() || t->numero != numero) return kAucun;
+  return langue == translation::ListingLanguage::English ? t->anglais : t->francais;
 }
 
 }  // namespace gelva::tarvelo

@@ -1,12 +1,16 @@
 #pragma once
-// The TARVELO listing is written in French whatever the interface language, like every listing
-// the solvers write: the interface texts it carries (the case heading, the footing kinds, the
-// soil categories, how ple* was taken, the kind of foundation) are taken in their French form.
+// The interface texts the TARVELO listing carries (the case heading, the footing kinds, the soil
+// classes and categories, how ple* was taken, the kind of foundation), held here in both
+// languages as the language files give them: the listing speaks the language of its result
+// table, whatever texts were loaded.
 #include <string>
+
+#include "translation/listing_language.h"
 
 namespace gelva::tarvelo {
 
-// The French text of interface entry `numero` among those the listing writes; "" for another.
-const std::string& texteListing(int numero);
+// The text of interface entry `numero` among those the listing writes; "" for another.
+const std::string& texteListing(int numero,
+                                translation::ListingLanguage langue = translation::ListingLanguage::French);
 
 }  // namespace gelva::tarvelo

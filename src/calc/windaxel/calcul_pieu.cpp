@@ -151,8 +151,12 @@ ResultatCas calcul(const DonneesWindaxel& d, int rangCas, int numeroCas, const O
       alerteProfil = false;
     }
     if (r.produitNegatif) {
-      const std::string texte = "Calcul interrompu à la cote " + formeTable(z) +
-                                " : le produit des pressions limites est négatif, ple* n'a pas de racine cubique.";
+      const bool anglais = o.langue == translation::ListingLanguage::English;
+      const std::string texte =
+          anglais ? "Calculation stopped at level " + formeTable(z) +
+                        ": the product of the limit pressures is negative, ple* has no cube root."
+                  : "Calcul interrompu à la cote " + formeTable(z) +
+                        " : le produit des pressions limites est négatif, ple* n'a pas de racine cubique.";
       res.messages.push_back({numeroCas, GenreMessage::ProduitNegatif, 0, texte, z});
       s.hli.line(texte + Fabrique_Balise("Arial", 10, 0, 0, 0));
       res.interrompu = true;

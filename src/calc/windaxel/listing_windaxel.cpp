@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "base/number_forms.h"
 #include "calc/windaxel/formes_nombres.h"
 #include "printing/font_tag.h"
+#include "translation/listing_language.h"
 
 namespace gelva::windaxel {
 namespace {
@@ -29,30 +31,79 @@ void zones(TextWriter& w, std::initializer_list<std::string_view> items) {
   w.endLine();
 }
 
+using translation::ListingLanguage;
+using translation::ListingText;
+
+// The listing's texts.
+enum Texte {
+  kDonnees, kFondation, kTypePieu, kTypeMicropieu, kRefoulant, kNonRefoulant, kCirculaire, kDiametre,
+  kQuelconque, kPerimetre, kSection, kSansCorrection, kCorrection, kCorrectionPointe, kCorrectionFrottement,
+  kCouches, kCoteZ, kNomCouche, kDiscretisees, kCalculs, kCalculSelon, kCritere, kDetail,
+  kQELScqp, kQELScr, kQELUcf, kQELUca, kQELS, kQELU,
+};
+
+constexpr ListingText kTextes[] = {
+    {"DONNEES", "DATA"},
+    {"Caractéristiques de la fondation", "Foundation properties"},
+    {"Fondation profonde du Type Pieu ", "Deep foundation of the Pile type "},
+    {"Fondation profonde du Type Micropieu ", "Deep foundation of the Micropile type "},
+    {"refoulant le sol.", "displacing the soil."},
+    {"ne refoulant pas le sol.", "not displacing the soil."},
+    {"Pieu circulaire :", "Circular pile:"},
+    {"Diamètre :", "Diameter:"},
+    {"Pieu quelconque :", "Pile of any shape:"},
+    {"Périmètre :", "Perimeter:"},
+    {"Section :", "Section:"},
+    {"Pas de correction géométrique sur le pieu.", "No geometric correction on the pile."},
+    {"Correction géométrique appliquée sur le pieu :", "Geometric correction applied to the pile:"},
+    {"Correction sur la pointe", "Correction at the tip"},
+    {"Correction sur le frottement", "Correction of skin friction"},
+    {"Caractéristiques des couches", "Layer properties"},
+    {"Cote Z", "Level Z"},
+    {"Nom de la couche", "Layer name"},
+    {"Les couches ont été discrétisées automatiquement", "The layers were discretised automatically"},
+    {"CALCULS ET RESULTATS", "CALCULATIONS AND RESULTS"},
+    {"Calcul selon le ", "Calculation according to "},
+    {"Critère d'arrêt du calcul : ", "Stop criterion of the calculation: "},
+    {"Détail des calculs :", "Calculation details:"},
+    {" QELScqp", " QSLSqp"},
+    {" QELScr", " QSLSc"},
+    {"QELUcf", "QULSf"},
+    {"QELUca", "QULSa"},
+    {"  QELS", "  QSLS"},
+    {"  QELU", "  QULS"},
+};
+
+static_assert(std::size(kTextes) == kQELU + 1);
+
 struct TexteCombinaison {
   int code;
   int combinaison;
-  const char* texte;
+  ListingText texte;
 };
 
 constexpr std::array<TexteCombinaison, 6> kCombinaisons{{
-    {0, 1, "et Calcul aux Etats Limites Ultimes - Combinaisons fondamentales."},
-    {0, 2, "et Calcul aux Etats Limites Ultimes - Combinaisons accidentelles."},
-    {0, 3, "et Calcul aux Etats Limites de Service - Combinaisons rares."},
-    {0, 4, "et Calcul aux Etats Limites de Service - Combinaisons quasi permanentes."},
-    {1, 6, "et Calcul aux Etats Limites de Service."},
-    {1, 5, "et Calcul aux Etats Limites Ultimes."},
+    {0, 1, {"et Calcul aux Etats Limites Ultimes - Combinaisons fondamentales.",
+            "and Ultimate Limit State calculation - Fundamental combinations."}},
+    {0, 2, {"et Calcul aux Etats Limites Ultimes - Combinaisons accidentelles.",
+            "and Ultimate Limit State calculation - Accidental combinations."}},
+    {0, 3, {"et Calcul aux Etats Limites de Service - Combinaisons rares.",
+            "and Serviceability Limit State calculation - Characteristic combinations."}},
+    {0, 4, {"et Calcul aux Etats Limites de Service - Combinaisons quasi permanentes.",
+            "and Serviceability Limit State calculation - Quasi-permanent combinations."}},
+    {1, 6, {"et Calcul aux Etats Limites de Service.", "and Serviceability Limit State calculation."}},
+    {1, 5, {"et Calcul aux Etats Limites Ultimes.", "and Ultimate Limit State calculation."}},
 }};
 
 struct TexteCritere {
-  const char* debut;
+  ListingText debut;
   const char* unite;
 };
 
 constexpr std::array<TexteCritere, 3> kCriteres{{
-    {"Contrainte maximale dans le pieu = ", " kPa."},
-    {"Charge maximale Qmax dans le pieu = ", " kN."},
-    {"Longueur du pieu = ", " m."},
+    {{"Contrainte maximale dans le pieu = ", "Maximum stress in the pile = "}, " kPa."},
+    {{"Charge maximale Qmax dans le pieu = ", "Maximum load Qmax in the pile = "}, " kN."},
+    {{"Longueur du pieu = ", "Pile length = "}, " m."},
 }};
 
 }  // namespace
@@ -62,34 +113,34 @@ void EnTeteCas(int numeroCas, const OptionsCalculWindaxel& o, TextWriter& hli) {
 }
 
 void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWriter& w) {
-  w.line("DONNEES" + kTitre16);
+  const auto t = [&o](Texte k) -> std::string_view { return kTextes[k].in(o.langue); };
+  w.text(t(kDonnees)).line(kTitre16);
   w.line(" ");
-  w.line("Caractéristiques de la fondation" + kTitre12);
+  w.text(t(kFondation)).line(kTitre12);
   w.line(" ");
-  w.text(d.Type_Pieu == 0 ? "Fondation profonde du Type Pieu " : "Fondation profonde du Type Micropieu ");
-  w.line((d.Pieu_Refoulant == 1 ? std::string("refoulant le sol.") : std::string("ne refoulant pas le sol.")) +
-         kTexte10);
+  w.text(t(d.Type_Pieu == 0 ? kTypePieu : kTypeMicropieu));
+  w.text(t(d.Pieu_Refoulant == 1 ? kRefoulant : kNonRefoulant)).line(kTexte10);
   if (d.Forme_Pieu == 0) {
-    w.line("Pieu circulaire :" + kTexte10);
-    w.text(kTab2).text("Diamètre :").text(kTab2).line(formeCourte(d.Diametre_Pieu) + " m." + kTexte10);
+    w.text(t(kCirculaire)).line(kTexte10);
+    w.text(kTab2).text(t(kDiametre)).text(kTab2).line(formeCourte(d.Diametre_Pieu) + " m." + kTexte10);
   } else {
-    w.line("Pieu quelconque :" + kTexte10);
-    w.text(kTab2).text("Périmètre :").text(kTab2).line(formeCourte(d.Perimetre_Pieu) + " m." + kTexte10);
-    w.text(kTab2).text("Section :").text(kTab2).line(formeCourte(d.Section_Pieu) + " m²." + kTexte10);
+    w.text(t(kQuelconque)).line(kTexte10);
+    w.text(kTab2).text(t(kPerimetre)).text(kTab2).line(formeCourte(d.Perimetre_Pieu) + " m." + kTexte10);
+    w.text(kTab2).text(t(kSection)).text(kTab2).line(formeCourte(d.Section_Pieu) + " m²." + kTexte10);
   }
   if (d.Correction_Profile == 0) {
-    w.line("Pas de correction géométrique sur le pieu." + kTexte10);
+    w.text(t(kSansCorrection)).line(kTexte10);
   } else {
-    w.line("Correction géométrique appliquée sur le pieu :" + kTexte10);
-    w.text(kTab2).text("Correction sur la pointe").text("\t").line("Rop = " + formeCourte(d.Rho_p) + kTexte10);
-    w.text(kTab2).text("Correction sur le frottement").text("\t").line(" Ros = " + formeCourte(d.Rho_s) + kTexte10);
+    w.text(t(kCorrection)).line(kTexte10);
+    w.text(kTab2).text(t(kCorrectionPointe)).text("\t").line("Rop = " + formeCourte(d.Rho_p) + kTexte10);
+    w.text(kTab2).text(t(kCorrectionFrottement)).text("\t").line(" Ros = " + formeCourte(d.Rho_s) + kTexte10);
   }
   w.line(kTexte10);
   w.line(kTexte10);
-  w.line("Caractéristiques des couches" + kTitre12);
+  w.text(t(kCouches)).line(kTitre12);
   w.endLine();
   w.line(kTirets86);
-  zones(w, {"Cote Z", " (pl-p0)", "    qs", "    kp", "Nom de la couche"});
+  zones(w, {t(kCoteZ), " (pl-p0)", "    qs", "    kp", t(kNomCouche)});
   zones(w, {"      ", "  (kPa) ", "  (kPa)", "      ", "                "});
   w.line(kTirets86);
   w.line(formeListing(d.Cote_Tete));
@@ -101,32 +152,33 @@ void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWr
   }
   w.line(kTirets86);
   w.endLine();
-  if (d.Discretisation == 1) w.line("Les couches ont été discrétisées automatiquement" + kTexte10);
+  if (d.Discretisation == 1) w.text(t(kDiscretisees)).line(kTexte10);
   w.endLine();
-  w.line("CALCULS ET RESULTATS" + kTitre16);
+  w.text(t(kCalculs)).line(kTitre16);
   w.endLine();
-  w.text("Calcul selon le ").line(std::string(d.Code_Calcul == 0 ? "Fascicule 62." : "DTU 13.2.") + kTexte10);
+  w.text(t(kCalculSelon)).line(std::string(d.Code_Calcul == 0 ? "Fascicule 62." : "DTU 13.2.") + kTexte10);
   w.endLine();
-  w.text("Critère d'arrêt du calcul : ");
+  w.text(t(kCritere));
   if (d.Critere_Arret >= 0 && d.Critere_Arret <= 2) {
-    const TexteCritere& t = kCriteres[static_cast<size_t>(d.Critere_Arret)];
-    w.text(t.debut).text(formeCourteSingle(d.Valeur_Critere)).text(t.unite);
+    const TexteCritere& c = kCriteres[static_cast<size_t>(d.Critere_Arret)];
+    w.text(c.debut.in(o.langue)).text(formeCourteSingle(d.Valeur_Critere)).text(c.unite);
   }
   w.line(kTexte10);
   if (d.Critere_Arret == 0 || d.Critere_Arret == 1) {
     for (const auto& c : kCombinaisons)
-      if (c.code == d.Code_Calcul && c.combinaison == d.Combinaison) w.text("\t\t\t").line(c.texte + kTexte10);
+      if (c.code == d.Code_Calcul && c.combinaison == d.Combinaison)
+        w.text("\t\t\t").text(c.texte.in(o.langue)).line(kTexte10);
   }
   w.endLine();
   w.endLine();
-  w.line("Détail des calculs :" + kSousTitre10);
+  w.text(t(kDetail)).line(kSousTitre10);
   w.endLine();
   if (d.Code_Calcul == 0) {
     w.line(kTirets121);
-    zones(w, {"  z  ", "  Ple*", "  Qp", "  Qs", "  Ql", " QELScqp", " QELScr", "QELUcf", "QELUca"});
+    zones(w, {"  z  ", "  Ple*", "  Qp", "  Qs", "  Ql", t(kQELScqp), t(kQELScr), t(kQELUcf), t(kQELUca)});
     zones(w, {"       ", " (kPa)", " (kN)", " (kN)", " (kN)", "  (kN)  ", "  (kN) ", "  (kN) ", "(kN) "});
   } else {
-    zones(w, {"   z   ", "  Ple*", "  Qp", "  Qs", "  Ql", "  QELS", "  QELU"});
+    zones(w, {"   z   ", "  Ple*", "  Qp", "  Qs", "  Ql", t(kQELS), t(kQELU)});
     zones(w, {"       ", " (kPa)", " (kN)", " (kN)", " (kN)", "  (kN)", "  (kN)"});
   }
   w.line(kTirets121);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "translation/listing_language.h"
+
 namespace gelva::windaxel {
 
 // Interface text of the short-profile warning.
@@ -14,6 +16,8 @@ struct OptionsCalculWindaxel {
   std::string heure;
   // Case heading of the listing (interface text 769), followed by the case number.
   std::string texteCas = "Cas de calcul n°";
+  // The language of the listing's other texts and of the messages.
+  translation::ListingLanguage langue = translation::ListingLanguage::French;
   // Name of a soil-database layer by its index (0: the independent layer).
   std::function<std::string(int)> nomSol;
   // Called after each case slot of a run, calculated or not: the case number (1 to 10) and
@@ -31,7 +35,7 @@ struct MessageWindaxel {
   int cas = 0;  // case number as the user sees it (1 to 10)
   GenreMessage genre = GenreMessage::ProfilCourt;
   int texte = 0;      // interface text number, 0 when the message is `detail`
-  std::string detail; // French text of a message without interface text
+  std::string detail; // text of a message without interface text, in the listing's language
   double cote = 0;    // level at which it was met
   bool operator==(const MessageWindaxel&) const = default;
 };

@@ -31,6 +31,17 @@ Qt::PenStyle styleTrait(int style) {
   return style >= 0 && style <= 9 ? kStyles[style] : Qt::SolidLine;
 }
 
+// A curve's pen. Dashes and dots end flat, as the pattern draws them; a solid line's square
+// ends close the joints of its short steps.
+QPen stylo(const QColor& couleur, double largeur, int style) {
+  QPen pen(couleur, largeur, styleTrait(style));
+  if (pen.style() != Qt::SolidLine) pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+// The marker of a curve of one point whose series shows none: a filled square.
+constexpr int kMarqueSeule = 10;
+
 // A chart's font sized in pixels of its 96-dpi layout: drawn on a printer page, whose painter
 // scales that layout up, it keeps the size it has beside the curves on screen.
 QFont versQFont(const Police& police) {
@@ -169,7 +180,7 @@ void dessineLegende(QPainter& p, const ModeleGraphe& g, const Disposition& d, co
     if (y + d.hauteurLigneLegende > r.bottom()) break;
     const double milieu = y + d.hauteurLigneLegende / 2;
     const Serie& serie = *g.serie(s);
-    p.setPen(QPen(couleurSerie(g, s, couleurs), 2, styleTrait(serie.styleTrait)));
+    p.setPen(stylo(couleurSerie(g, s, couleurs), 2, serie.styleTrait));
     p.drawLine(QPointF(r.x() + 4, milieu), QPointF(r.x() + 22, milieu));
     p.setPen(Qt::black);
     p.drawText(QRectF(r.x() + 26, y, r.width() - 28, d.hauteurLigneLegende), Qt::AlignVCenter | Qt::AlignLeft,
@@ -198,18 +209,20 @@ TraceCourbes prepareCourbes(const ModeleGraphe& g, const Disposition& d, const C
     const Serie& serie = *g.serie(s);
     const QColor couleur = couleurSerie(g, s, couleurs);
     TraceCourbes::Courbe c;
-    c.pen = QPen(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), styleTrait(serie.styleTrait));
+    c.pen = stylo(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), serie.styleTrait);
     c.pen.setCosmetic(support == Support::Ecran);
-    const bool marques = serie.marquesVisibles && serie.styleMarque != 15;
-    if (marques)
-      c.marque = imageMarque(serie.styleMarque, couleur,
-                             std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel))));
     std::vector<PointCourbe> courbe;
     courbe.reserve(static_cast<size_t>(g.nbLignes()));
     for (int r = 0; r < g.nbLignes(); ++r) {
       auto x = g.valeur(r, s - 1), y = g.valeur(r, s);
       if (x && y) courbe.push_back({*x, *y});
     }
+    // A curve of one point has no line to show it: its marker does, shown or not.
+    const bool seul = courbe.size() == 1;
+    const bool marques = (serie.marquesVisibles || seul) && serie.styleMarque != 15;
+    if (marques || seul)
+      c.marque = imageMarque(marques ? serie.styleMarque : kMarqueSeule, couleur,
+                             std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel))));
     // On screen only the points the pixels show are drawn; a page, finer, takes them all.
     if (support == Support::Ecran) courbe = pointsAuPixel(courbe, d, marques);
     c.points.reserve(static_cast<qsizetype>(courbe.size()));

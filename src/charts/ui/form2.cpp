@@ -15,6 +15,7 @@
 #include "base/ui/twips.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
@@ -74,6 +75,9 @@ Form2::Form2() {
     connect(bouton, &QPushButton::clicked, this, b.action);
     g->addWidget(bouton, 11, b.colonne, 1, 3);
   }
+  // The dialog has no caption routine: only the text other windows' routines give.
+  const CaptionSetting captions[] = {{34, "Command2"}};
+  applyCaptions(this, captions, [](int entry) { return Session::instance().TabTXT(entry); });
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Text1->setText(QString::number(v)); });
   connect(Text1, &QLineEdit::textChanged, this, &Form2::Text1_Change);
   connect(Picture2, &QPushButton::clicked, this, &Form2::Picture2_Click);

@@ -48,6 +48,8 @@ const CaptionSetting kCaptions[] = {
     {245, "Command1"},         {246, "CmdOK"},          {34, "CmdAnnuler"},     {217, "lblTailleG"},
     {213, "FrmtraitMF"},       {214, "FratraitsecMF"},  {247, "OptAucunTrait"}, {220, "OptSecAutoTrait"},
     {247, "OptSecAucuntrait"}, {221, "OptSecFormattrait"}, {217, "listTailleMark"},
+    // The legend tab and the third font label, as the texts of the same words elsewhere read.
+    {596, "SSTab1", P::Tab, 4}, {216, "lblPoliceG"},
 };
 
 
@@ -325,7 +327,8 @@ void Mise_Forme::Form_Load() {
   remplit(CmbStylemark, entreesMarques());
   for (const std::string& t : Remplit_Tailles()) CmbEpaiCourbe->addItem(q(t));
 
-  const ChampsMiseForme c = chargeMiseForme(g, element_, serie_);
+  const Disposition d = graphe_->disposition();
+  const ChampsMiseForme c = chargeMiseForme(g, element_, serie_, {d.echelleX, d.echelleY});
   ecrisChamps(c);
   for (int p = 0; p < 8; ++p) SSTab1->setTabVisible(p, c.pages[static_cast<size_t>(p)]);
   for (int p = 0; p < 8; ++p)

@@ -1,36 +1,51 @@
 #include "charts/ui/trace_courbes.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace gelva {
 
+namespace {
+
+// On screen a pen of a few pixels is drawn as one-pixel lines side by side, each the whole
+// curve with the pattern scaled to the width: the painter draws those far faster than it
+// outlines a wide polyline, and the pattern still runs along the whole curve.
+constexpr double kLargeurTraitsFins = 4;
+
+}  // namespace
+
 TraceCourbes::TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes)
-    : zone_(zone), courbes_(std::move(courbes)), segments_(courbes_.size()) {
-  for (size_t i = 0; i < courbes_.size(); ++i) {
-    Courbe& c = courbes_[i];
-    if (c.pen.widthF() <= 1) continue;
-    c.pen.setCapStyle(Qt::SquareCap);
-    QList<QLineF>& lignes = segments_[i];
-    lignes.reserve(c.points.size());
-    for (qsizetype k = 1; k < c.points.size(); ++k) lignes.append(QLineF(c.points[k - 1], c.points[k]));
-  }
-}
+    : zone_(zone), courbes_(std::move(courbes)) {}
 
 void TraceCourbes::dessine(QPainter& painter) const {
   painter.save();
   painter.setClipRect(zone_, Qt::IntersectClip);
   painter.setBrush(Qt::NoBrush);
-  for (size_t i = 0; i < courbes_.size(); ++i) {
-    const Courbe& c = courbes_[i];
-    painter.setPen(c.pen);
-    if (c.pen.widthF() <= 1)
+  for (const Courbe& c : courbes_) {
+    const double largeur = c.pen.widthF();
+    if (c.pen.isCosmetic() && largeur > 1 && largeur <= kLargeurTraitsFins && c.pen.style() != Qt::NoPen) {
+      QPen fin = c.pen;
+      fin.setWidthF(1);
+      if (c.pen.style() != Qt::SolidLine) {
+        QList<qreal> motif = c.pen.dashPattern();
+        for (qreal& m : motif) m *= largeur;
+        fin.setDashPattern(motif);
+      }
+      painter.setPen(fin);
+      // Side by side across and down: as wide as the pen whichever way the curve runs.
+      const int n = static_cast<int>(std::lround(largeur));
+      for (int i = 0; i < n; ++i) {
+        painter.drawPolyline(c.points.translated(i, 0));
+        if (i > 0) painter.drawPolyline(c.points.translated(0, i));
+      }
+    } else {
+      painter.setPen(c.pen);
       painter.drawPolyline(c.points);
-    else
-      painter.drawLines(segments_[i]);
+    }
     if (c.marque.isNull()) continue;
     const QSizeF taille = c.marque.deviceIndependentSize();
-    for (const QPointF& p : c.points)
-      painter.drawImage(QRectF(p - QPointF(taille.width() / 2, taille.height() / 2), taille), c.marque);
+    const QPointF coin(taille.width() / 2, taille.height() / 2);
+    for (const QPointF& p : c.points) painter.drawImage(QRectF(p - coin, taille), c.marque);
   }
   painter.restore();
 }

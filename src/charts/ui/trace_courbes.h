@@ -1,10 +1,8 @@
 #pragma once
-// The curves of a chart in its pixels, with their pens and markers, drawn as polylines over its
-// plot area: one call a curve, however long its table. Prepared once for a layout, drawn at
-// every paint.
+// The curves of a chart in its pixels, with their pens and markers, drawn over its plot area:
+// each curve one polyline, however long its table, so its line style runs along it whole.
+// Prepared once for a layout, drawn at every paint.
 #include <QImage>
-#include <QLineF>
-#include <QList>
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
@@ -31,9 +29,6 @@ class TraceCourbes {
  private:
   QRectF zone_;
   std::vector<Courbe> courbes_;
-  // A wide pen draws a curve as its segments, each with square ends that cover the joints:
-  // the painter outlines a polyline's every joint, which costs far more on long curves.
-  std::vector<QList<QLineF>> segments_;
 };
 
 }  // namespace gelva

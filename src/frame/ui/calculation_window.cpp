@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
@@ -64,6 +65,7 @@ Form40* Form40::load() {
   s.Arret_Calcul = 0;
   if (s.Mode_Validation != 1) {
     w->setWindowModality(Qt::ApplicationModal);
+    w->busy_ = std::make_unique<RunInProgress>(main, w);
     w->show();
   }
   return w;
@@ -71,7 +73,10 @@ Form40* Form40::load() {
 
 void Form40::unload() {
   Session& s = Session::instance();
-  if (auto* w = s.windowAs<Form40>("Form40")) w->closing_ = true;
+  if (auto* w = s.windowAs<Form40>("Form40")) {
+    w->closing_ = true;
+    w->busy_.reset();
+  }
   s.unload("Form40");
 }
 
@@ -125,7 +130,14 @@ FrmAttend* FrmAttend::load() {
   auto* w = new FrmAttend(mainWindow());
   s.registerWindow(w);
   w->show();
+  // Over the main window's client area, title bar included.
+  centreOver(w, mainWindow());
   return w;
+}
+
+void FrmAttend::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
 }
 
 void FrmAttend::unload() { Session::instance().unload("frmAttend"); }

@@ -2,6 +2,9 @@
 // Form40, the calculation-in-progress window, and frmAttend, the wait window.
 #include <QDialog>
 #include <functional>
+#include <memory>
+
+#include "frame/ui/run_in_progress.h"
 
 class QLabel;
 class QProgressBar;
@@ -11,8 +14,9 @@ namespace gelva {
 class Form40 : public QDialog {
   Q_OBJECT
  public:
-  // Loads the window: captions, place, stop flag 0; shown (application-modal) unless the
-  // validation mode is on. Registered in the session as "Form40".
+  // Loads the window: captions, place, stop flag 0; shown (application-modal, every other
+  // window shown disabled) unless the validation mode is on. Registered in the session as
+  // "Form40".
   static Form40* load();
   static void unload();
 
@@ -31,6 +35,7 @@ class Form40 : public QDialog {
   QLabel* label2_;
   QLabel* label3_;
   bool closing_ = false;
+  std::unique_ptr<RunInProgress> busy_;
 };
 
 class FrmAttend : public QDialog {
@@ -42,6 +47,10 @@ class FrmAttend : public QDialog {
   QProgressBar* ProgressBar1() const { return progress_; }
   // The bar at `valeur` %, repainted at once: the work behind it pumps no events.
   void progression(int valeur);
+
+ protected:
+  // Escape leaves it: it goes when the work it shows ends.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   explicit FrmAttend(QWidget* parent);

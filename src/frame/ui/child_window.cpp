@@ -18,6 +18,29 @@
 
 namespace gelva {
 
+QMargins decorationOf(const QWidget* window) {
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  if (frame != client)
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+  // Not framed yet, or on a desktop that draws no frame: what it adds around the main window,
+  // which is framed first, and at least a title bar of the style's height and a thin border.
+  QStyleOptionTitleBar bar;
+  bar.initFrom(window);
+  const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window);
+  const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+  QMargins around(border, title + border, border, border);
+  if (const QWidget* main = Session::instance().mainWindow.data(); main && main != window && main->isVisible()) {
+    const QRect f = main->frameGeometry(), c = main->geometry();
+    around.setTop(std::max(around.top(), c.top() - f.top()));
+    around.setLeft(std::max(around.left(), c.left() - f.left()));
+    around.setRight(std::max(around.right(), f.right() - c.right()));
+    around.setBottom(std::max(around.bottom(), f.bottom() - c.bottom()));
+  }
+  return around;
+}
+
 namespace {
 
 // The frame of the window holding `w`: its frame in the main window, or the window itself.
@@ -29,15 +52,27 @@ QWidget* outerFrame(const QWidget* w) {
   return const_cast<QWidget*>(w);
 }
 
-// The frame's rectangle, in global coordinates.
+// The frame's rectangle, in global coordinates; a window of its own with what the desktop adds
+// around it.
 QRect globalRect(const QWidget* frame) {
-  if (frame->isWindow()) return frame->frameGeometry();
+  if (frame->isWindow()) return frame->geometry().marginsAdded(decorationOf(frame));
   return {frame->parentWidget()->mapToGlobal(frame->pos()), frame->size()};
 }
 
-// Places the frame at `global`, its top left corner in global coordinates.
+// Places the frame at `global`, its top left corner in global coordinates. A window of its own
+// that the desktop has not framed yet is placed by its client area, so that its title bar comes
+// where it belongs once the desktop adds it.
 void moveFrame(QWidget* frame, QPoint global) {
-  frame->move(frame->isWindow() ? global : frame->parentWidget()->mapFromGlobal(global));
+  if (!frame->isWindow()) {
+    frame->move(frame->parentWidget()->mapFromGlobal(global));
+  } else if (!frame->testAttribute(Qt::WA_WState_Created)) {
+    frame->move(global);  // not shown yet: the desktop places the frame there
+  } else {
+    const QMargins around = decorationOf(frame);
+    // move() sets the client area at the point plus the frame the toolkit knows of so far.
+    const QPoint known = frame->geometry().topLeft() - frame->pos();
+    frame->move(global + QPoint(around.left(), around.top()) - known);
+  }
 }
 
 // `place` moved (not resized) as little as can be to lie inside `room`; the top left corner
@@ -65,6 +100,8 @@ bool narrow(QWidget* window, int excess) {
 }
 
 }  // namespace
+
+QRect frameRect(const QWidget* window) { return globalRect(outerFrame(window)); }
 
 int titleShortfall(const QWidget* frame) {
   QStyleOptionTitleBar bar;
@@ -143,7 +180,8 @@ void growToLayout(QWidget* window) {
   }
   // As large as its layout needs, no larger than its room when its layout lets it be.
   const QSize hint = frame->minimumSizeHint();
-  frame->resize(frame->size().expandedTo(hint).boundedTo(room.size()).expandedTo(hint));
+  const QSize roomInside = room.size() - (globalRect(frame).size() - frame->size());
+  frame->resize(frame->size().expandedTo(hint).boundedTo(roomInside).expandedTo(hint));
   if (const int more = std::min(titleShortfall(frame), room.width() - globalRect(frame).width()); more > 0) {
     if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(window->width() + more);
     else window->resize(window->width() + more, window->height());
@@ -153,6 +191,15 @@ void growToLayout(QWidget* window) {
   const QRect place = globalRect(frame);
   const QPoint kept = inside(place, room);
   if (kept != place.topLeft()) moveFrame(frame, kept);
+}
+
+void resizeFrame(QWidget* window, QSize size) {
+  QWidget* frame = outerFrame(window);
+  const QSize trim = frame->size() - window->size();
+  const QSize inner = (size - trim).expandedTo(least(window));
+  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(inner);
+  else window->resize(inner);
+  if (frame != window) frame->resize(inner + trim);
 }
 
 void showDialog(QWidget* dialog, QPoint position) {
@@ -177,13 +224,21 @@ void bringForward(QWidget* window) {
   else frame->activateWindow();
 }
 
+void placeFrame(QWidget* window, QPoint global) {
+  QWidget* frame = outerFrame(window);
+  moveFrame(frame, inside(QRect(global, globalRect(frame).size()), roomOf(window)));
+}
+
 void centreOver(QWidget* window, const QWidget* caller) {
   if (!caller) return;
   QWidget* frame = outerFrame(window);
-  const QRect over = globalRect(outerFrame(caller));
+  // A window the main window calls stands over its client area, not over its menus.
+  const QWidget* callerFrame = outerFrame(caller);
+  const auto* main = qobject_cast<const MDIForm1*>(callerFrame);
+  const QWidget* area = main ? main->mdiArea()->viewport() : nullptr;
+  const QRect over = area ? QRect(area->mapToGlobal(QPoint(0, 0)), area->size()) : globalRect(callerFrame);
   const QSize size = globalRect(frame).size();
-  const QRect centred(over.center() - QPoint(size.width() / 2, size.height() / 2), size);
-  moveFrame(frame, inside(centred, roomOf(window)));
+  placeFrame(window, over.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 }  // namespace gelva

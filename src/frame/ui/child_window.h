@@ -2,6 +2,7 @@
 // Shows a window as a child of the main window, or on its own when there is none (the tests);
 // either way the session registers it by its name. A small dialog is never a child: it stands
 // above the main window, so a maximised child neither swallows it nor is swallowed by it.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -17,6 +18,15 @@ bool showChild(QWidget* window, QPoint position = {}, bool fixedSize = true);
 inline constexpr const char* kNarrowable = "gelvaNarrowable";
 inline constexpr const char* kNarrowedTo = "gelvaNarrowedTo";
 
+// What the desktop draws around a window of its own (title bar, borders): what it drew, once
+// it has framed the window; before, or on a desktop that draws nothing, what it will draw at
+// the most likely, so that a window placed before it is framed keeps its title bar on screen.
+QMargins decorationOf(const QWidget* window);
+
+// The rectangle the frame of the window holding `window` takes, in global coordinates: its
+// frame in the main window, or the window with what the desktop draws around it.
+QRect frameRect(const QWidget* window);
+
 // The room of a window, in global coordinates: the main window's client area for a window in
 // it, the screen's available area for one on its own.
 QRect roomOf(const QWidget* window);
@@ -26,6 +36,10 @@ QRect roomOf(const QWidget* window);
 // window of fixed size is let out as far as its layout needs; one that would then be wider than
 // its room narrows its narrowable controls to fit; the frame is kept inside its room.
 void growToLayout(QWidget* window);
+
+// Gives the frame holding `window` the size `size`, or what the window's layout needs at the
+// least when that is more.
+void resizeFrame(QWidget* window, QSize size);
 
 // How many pixels wider the frame (a window's frame in the main window, or a window on its own)
 // must be for its title to show whole beside the title bar's buttons; 0 or less when it does.
@@ -38,8 +52,12 @@ void showDialog(QWidget* dialog, QPoint position = {});
 // Shows a loaded window again, above the others and active.
 void bringForward(QWidget* window);
 
-// Moves `window` (its frame) so that it stands centred over the window holding `caller`,
-// inside its own room.
+// Moves `window` (its frame) so that its top left corner stands at `global`, or as near as its
+// room lets it.
+void placeFrame(QWidget* window, QPoint global);
+
+// Moves `window` (its frame) so that it stands centred over the window holding `caller` (over
+// the client area when that is the main window), inside its own room.
 void centreOver(QWidget* window, const QWidget* caller);
 
 }  // namespace gelva

@@ -1,7 +1,8 @@
 #pragma once
-// Enter and Return press a window's default button, as they do in a dialog box, in windows
-// that are not QDialogs (the start window, the title dialog in its MDI frame); the focused
-// control shows its focus frame from the start, not only after the first Tab.
+// A window's default button, which Enter presses when no other button has the focus (the keys of
+// every window: dialog_keys.h), in windows that are not QDialogs (the start window, the title
+// dialog in its MDI frame); the focused control shows its focus frame from the start, not only
+// after the first Tab.
 class QPushButton;
 class QWidget;
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <utility>
@@ -24,6 +25,34 @@ QString qtFileFilter(const QString& filter) {
   }
   if (out.isEmpty()) return filter;
   return out.join(";;");
+}
+
+namespace {
+// The patterns of every choice of a filter in the program's form.
+QStringList filterPatterns(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList patterns;
+  for (int i = 1; i < parts.size(); i += 2)
+    for (const QString& p : parts[i].split(';', Qt::SkipEmptyParts)) patterns << p.trimmed();
+  return patterns;
+}
+}  // namespace
+
+FileDialogStart fileDialogStart(const QString& filter, const QString& initialPath) {
+  if (initialPath.isEmpty()) return {};
+  const QFileInfo initial(initialPath);
+  if (initial.isDir()) return {initialPath, QString()};
+  FileDialogStart start{initial.absolutePath(), QString()};
+  const QString name = initial.fileName();
+  for (const QString& pattern : filterPatterns(filter)) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    if (re.match(name).hasMatch()) {
+      start.name = name;
+      break;
+    }
+  }
+  return start;
 }
 
 MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
@@ -50,7 +79,11 @@ MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const 
   };
   for (const auto& [answer, button] : kDefaults)
     if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
-  switch (box.exec()) {
+  const int answer = box.exec();
+  // The window the box came from takes the keys again at once, in the control that had them
+  // (a grid's faulty cell), not only once the platform gives it back the focus.
+  if (parent && parent->isVisible()) parent->window()->activateWindow();
+  switch (answer) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
@@ -63,13 +96,9 @@ std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QS
                                                        const QString& initialPath, bool save, ExistingFile existing) {
   QFileDialog dialog(parent, title, QString(), qtFileFilter(filter));
   dialog.setObjectName("FileDialog");
-  const QFileInfo initial(initialPath);
-  if (!initialPath.isEmpty() && initial.isDir()) {
-    dialog.setDirectory(initialPath);
-  } else if (!initialPath.isEmpty()) {
-    dialog.setDirectory(initial.absolutePath());
-    dialog.selectFile(initial.fileName());
-  }
+  const FileDialogStart start = fileDialogStart(filter, initialPath);
+  if (!start.folder.isEmpty()) dialog.setDirectory(start.folder);
+  if (!start.name.isEmpty()) dialog.selectFile(start.name);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   // Names match the filter whatever their case, as the users' files come from Windows.
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
@@ -80,6 +109,7 @@ std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QS
   dialog.resize(fileDialogSize_);
   const int result = dialog.exec();
   fileDialogSize_ = dialog.size();
+  lastFolder_ = dialog.directory().absolutePath();
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString path = dialog.selectedFiles().constFirst();
   if (path.isEmpty()) return std::nullopt;

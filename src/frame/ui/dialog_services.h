@@ -41,6 +41,8 @@ class DialogServices {
                                           const QString& initialPath,
                                           ExistingFile existing = ExistingFile::Ask) = 0;
   virtual std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) = 0;
+  // The folder the last file dialog showed when it closed; empty before the first.
+  virtual QString lastFileDialogFolder() const = 0;
   virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
   // The printer dialog, opened on `choice` and recording the answer in it; false when
   // cancelled.
@@ -58,6 +60,7 @@ class QtDialogServices : public DialogServices {
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
+  QString lastFileDialogFolder() const override { return lastFolder_; }
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
   bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
@@ -67,9 +70,19 @@ class QtDialogServices : public DialogServices {
   std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                        const QString& initialPath, bool save, ExistingFile existing);
   QSize fileDialogSize_ = kFileDialogSize;
+  QString lastFolder_;
 };
 
 // "Label (*.a)|*.a|Other (*.b)|*.b" -> Qt's "Label (*.a);;Other (*.b)".
 QString qtFileFilter(const QString& filter);
+
+// Where a file dialog opens on `initialPath`: that folder, or the folder of that file and its
+// name. A name the filter does not match (whatever its case) is not offered: the dialog would
+// list it among the files of the filter.
+struct FileDialogStart {
+  QString folder;  // empty: the dialog's own choice
+  QString name;
+};
+FileDialogStart fileDialogStart(const QString& filter, const QString& initialPath);
 
 }  // namespace gelva

@@ -10,5 +10,12 @@ inline constexpr int kMessageBaseDecalee = 196;        // a save of the project 
 inline constexpr int kMessageProjetOuvertAilleurs = 214;  // open by another copy (%1): open anyway?
 inline constexpr int kMessageDetenteur = 215;          // user %1, machine %2, process %3
 inline constexpr int kMessageModifieAilleurs = 216;    // changed by another program: replace it?
+inline constexpr int kMessageNomNonUtf8 = 221;         // a project path that is not UTF-8: no solver takes it
+inline constexpr int kMessageProjetsNonMontres = 222;  // projects the open dialog cannot show
+inline constexpr int kMessageEnregistrerSurDetenu = 227;  // save as over a project another copy has open (%1)
+inline constexpr int kMessageDossierSansVerrou = 224;    // no lock in the project's folder: saves will fail
+inline constexpr int kMessageModifiesAilleurs = 225;     // 216 for two files
+inline constexpr int kMessageVerrouRepris = 226;         // lock taken over from another machine's copy (%1)
+inline constexpr int kMessageNouvelleVersionLaissee = 227;  // %1 left by a stopped save, new version of %2
 
 }  // namespace gelva

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 
 #include "frame/ui/child_window.h"
@@ -52,7 +51,6 @@ frmAbout::frmAbout() {
   useDefaultButton(this, ok, nullptr);
   connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
   connect(info, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &frmAbout::cmdOK_Click);
 }
 
 frmAbout* frmAbout::load() {

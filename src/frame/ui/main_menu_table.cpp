@@ -22,7 +22,7 @@ const MenuItem kFirstMenus[] = {
     {K::Entry, "Importer", "&Importer...", "Fichier"},
     {K::Separator, nullptr, "-", "Fichier"},
     {K::Entry, "Imprim", "Imprimer", "Fichier", true},
-    {K::Entry, "Configuration_Imp", "&Configuration de l'impression", "Fichier"},
+    {K::Entry, "Configuration_Imp", "Configuration de l'im&pression", "Fichier"},
     {K::Separator, "rien", "-", "Fichier"},
     {K::Entry, "Rep_def", "&Répertoire par défaut", "Fichier"},
     {K::Separator, nullptr, "-", "Fichier"},
@@ -44,7 +44,7 @@ const MenuItem kDatabaseMenuItems[] = {
     {K::Entry, "Importer_Base", "&Importer une Base de données", "Menu_Base_Données"},
     {K::Entry, "Enregistrer_Base", "&Enregistrer la Base de données sous...", "Menu_Base_Données"},
     {K::Separator, nullptr, "-", "Menu_Base_Données"},
-    {K::Entry, "Imprimer_Base", "&Imprimer la Base de données", "Menu_Base_Données"},
+    {K::Entry, "Imprimer_Base", "Im&primer la Base de données", "Menu_Base_Données"},
     {K::Separator, nullptr, "-", "Menu_Base_Données"},
     {K::Submenu, "Assistant_Géotechnique", "&Assistant géotechnique", "Menu_Base_Données"},
     {K::Entry, "Assistant_qs", "Assistant pour &qs", "Assistant_Géotechnique"},
@@ -54,7 +54,7 @@ const MenuItem kDatabaseMenuItems[] = {
 
 // The module menus follow, then these.
 const MenuItem kLaterMenus[] = {
-    {K::Menu, "Options", "&Données générales", nullptr},
+    {K::Menu, "Options", "Données &générales", nullptr},
     {K::Entry, "Titre_et_commentaires", "&Titre - Commentaires - Unités", "Options"},
     {K::Entry, "Base_caract", "&Base de données ...", "Options"},
     {K::Entry, "Num_Fig", "&Numéro de figure", "Options"},

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "frame/ui/child_window.h"
+#include "frame/ui/dialog_keys.h"
 #include "frame/ui/main_menu_table.h"
 #include "frame/ui/main_window_captions.h"
 #include "frame/ui/session.h"
@@ -76,6 +77,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("MDIArea");
   mdi_->setBackground(QApplication::palette().color(QPalette::Dark));
+  // A window that closes hands the front to the one used before it (the window that called a
+  // dialog, the window a generator filled), not to the next one made (the 3D window).
+  mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  installDialogKeys();
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
   buildMenus();
@@ -340,8 +345,11 @@ void MDIForm1::fillWindowList() {
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
   Session& s = Session::instance();
+  // Nothing to lose: nothing to ask.
+  const bool ask = !holdsUnsavedWork || holdsUnsavedWork();
   const MsgAnswer answer =
-      s.dialogs().message(this, s.TabERR(157), s.TabTXT(1), MsgButtons::YesNoCancel, MsgIcon::Question);
+      ask ? s.dialogs().message(this, s.TabERR(157), s.TabTXT(1), MsgButtons::YesNoCancel, MsgIcon::Question)
+          : MsgAnswer::No;
   bool end = answer == MsgAnswer::No;
   // Yes ends the program only once the project is saved, under its name as the tool bar's save
   // does: a cancelled or failed save keeps it.

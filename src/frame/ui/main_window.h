@@ -61,6 +61,11 @@ class MDIForm1 : public QMainWindow {
   // The tool bar's "Enregistrer": under the project's name when it has one and the plain save
   // is enabled, else save-as; true once saved.
   std::function<bool()> enregistre;
+  // Whether the project holds work its files do not (the closing asks to save only then; without
+  // the hook it always asks).
+  std::function<bool()> holdsUnsavedWork;
+  // Every save of the project under its name, made by a calculation, ends with it.
+  std::function<void()> projectSaved;
   std::function<void(int module)> afficheModule;  // Affiche_Fenetre_* by module number
   std::function<void(bool refit)> actualise3D;
   std::function<void()> loadSceneWindow;          // the 3D window, loaded with the main window

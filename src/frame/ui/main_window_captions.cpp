@@ -26,6 +26,11 @@ const CaptionSetting kMainWindow[] = {
     {598, "Courbes_couleurs"}, {599, "Courbes_Mono"},    {600, "Couleur_Courbes"},   {601, "Effacer_Points"},
     {602, "FlottantGraph"},  {603, "Copier1"},           {604, "Aide"},              {605, "KESTOVAN"},
     {606, "Nouveau_Projet"}, {607, "A_propos"},
+    // The general tool bar keeps its own tips, but for those that read as a text of the menus,
+    // and the hidden print entry reads as every "Imprimer".
+    {606, "Toolbar1_Nouveau"}, {606, "Toolbar1", P::ButtonTip, 1},
+    {903, "Toolbar1_Enregistrer"}, {903, "Toolbar1", P::ButtonTip, 4},
+    {75, "Imprim"},
 };
 
 // The frame's own settings, then each module's show entry, menu and tool-bar tip.

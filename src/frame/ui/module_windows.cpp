@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
+#include <algorithm>
 
 #include "frame/ui/child_window.h"
 #include "frame/ui/main_window.h"
@@ -61,28 +63,53 @@ ModuleWindow* ModuleWindows::affiche(int module, Place place) {
   if (!w) return nullptr;
   auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   QWidget* docked = frame ? static_cast<QWidget*>(frame) : w;
-  const std::optional<QPoint> kept = places_[*slot(module)];
-  if (place == Place::Docked || (!loaded && !kept)) {
+  const std::optional<Kept>& kept = places_[*slot(module)];
+  const QSize area = main->mdiArea()->viewport()->size();
+  // As it stood, no smaller than its layout needs once shown (its tabs wrap to its width), and
+  // kept inside the area when it grew.
+  const auto keepPlace = [&] {
+    resizeFrame(w, kept->size);
+    const int x = std::max(0, std::min(kept->position.x(), area.width() - docked->width()));
+    const int y = std::max(0, std::min(kept->position.y(), area.height() - docked->height()));
+    docked->move(x, y);
+  };
+  const bool keep = !loaded && place == Place::Kept && kept;
+  if (!loaded && !keep) {
     // Against the right edge, even when that puts its left edge off the area.
-    docked->move(main->mdiArea()->viewport()->width() - docked->width(), 0);
-  } else if (!loaded) {
-    docked->move(*kept);
+    docked->move(area.width() - docked->width(), 0);
+  } else if (keep) {
+    docked->move(kept->position);
   }
   if (loadSceneWindow) loadSceneWindow();
   if (s.Mode_Validation != 0 && w->hiddenInValidationMode()) {
     docked->hide();
+    if (keep) keepPlace();
     return w;
   }
   docked->show();
+  if (keep) keepPlace();
   docked->raise();
   if (frame) main->mdiArea()->setActiveSubWindow(frame);
   return w;
 }
 
 ModuleWindow* ModuleWindows::afficheSurPremierOnglet(int module, Place place) {
+  const bool loaded = isLoaded(module);
   ModuleWindow* w = affiche(module, place);
-  if (w) w->selectFirstTab();
+  if (w && !loaded) w->selectFirstTab();
   return w;
+}
+
+int ModuleWindows::tabShown(int module) const {
+  const ModuleWindow* w = window(module);
+  const auto* tabs = w ? w->findChild<QTabWidget*>("SSTab1") : nullptr;
+  return tabs ? tabs->currentIndex() : -1;
+}
+
+void ModuleWindows::showTab(int module, int tab) const {
+  const ModuleWindow* w = window(module);
+  auto* tabs = w ? w->findChild<QTabWidget*>("SSTab1") : nullptr;
+  if (tabs && tab >= 0 && tab < tabs->count() && tabs->isTabVisible(tab)) tabs->setCurrentIndex(tab);
 }
 
 void ModuleWindows::unload(int module) {
@@ -91,7 +118,7 @@ void ModuleWindows::unload(int module) {
   if (ModuleWindow* w = window(module)) {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (!frame) frame = w;
-    if (frame->isVisible()) places_[*k] = frame->pos();
+    if (frame->isVisible()) places_[*k] = Kept{frame->pos(), frame->size()};
     // Every caller empties or replaces the module's data next: nothing to ask or to store.
     w->discardOnClose();
   }

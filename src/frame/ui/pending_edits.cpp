@@ -15,7 +15,7 @@ namespace gelva {
 namespace {
 
 // Data shown but not stored (%1: the modules): validate them first?
-constexpr int kMessageNonValide = 218;
+constexpr int kMessageNonValide = 233;
 
 std::string savedForm(ModuleId module) {
   const Projet& p = Session::instance().projet;
@@ -63,14 +63,25 @@ bool settle(QWidget* parent, const std::vector<ModuleWindow*>& windows) {
   return true;
 }
 
+std::vector<ModuleWindow*> loadedWindows() {
+  Session& s = Session::instance();
+  std::vector<ModuleWindow*> windows;
+  for (const ModuleDescriptor& m : kModules) windows.push_back(s.moduleWindows().window(moduleNumber(m.id)));
+  return windows;
+}
+
 }  // namespace
+
+bool pendingEdits() {
+  for (const ModuleWindow* w : loadedWindows())
+    if (w && w->pending()) return true;
+  return false;
+}
 
 bool settlePendingEdits(QWidget* parent) {
   Session& s = Session::instance();
   s.moduleWindows().storeOnScreen();
-  std::vector<ModuleWindow*> windows;
-  for (const ModuleDescriptor& m : kModules) windows.push_back(s.moduleWindows().window(moduleNumber(m.id)));
-  return settle(parent, windows);
+  return settle(parent, loadedWindows());
 }
 
 bool settlePendingEdits(QWidget* parent, ModuleWindow& window) { return settle(parent, {&window}); }

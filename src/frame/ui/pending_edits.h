@@ -8,6 +8,8 @@ class QWidget;
 namespace gelva {
 class ModuleWindow;
 
+// Whether a loaded module window shows something its Valider has not stored: work to lose.
+bool pendingEdits();
 // Before a save of the project, for every loaded module window, once each has stored what its
 // block takes from the screen. True: the save may go on.
 bool settlePendingEdits(QWidget* parent);

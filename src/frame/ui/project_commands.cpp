@@ -18,18 +18,25 @@
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/number_forms.h"
+#include "base/paths.h"
+#include "base/ui/path_text.h"
+#include "base/windows1252.h"
 
 namespace gelva {
 
 namespace {
 
-const char* const kProjectFilter = "GeLva (*.gvx)|*.gvx|";
+const char* const kProjectFilter = "GELVA (*.gvx)|*.gvx|";
 // The caption of a project with a path: the same after a save, a save under a new name and an
 // opening.
 constexpr int kTexteProjet = 900;
-QString projectCaption(const QString& path) { return Session::instance().TabTXT(kTexteProjet) + path; }
+QString projectCaption(const QString& path) {
+  return Session::instance().TabTXT(kTexteProjet) + pathShown(pathBytes(path));
+}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+// A project path goes between the program's bytes and Qt's texts whole, UTF-8 or not.
+QString qPath(const std::string& s) { return pathText(s); }
 
 // The project's paths, kept to be put back when a save under a new name fails.
 struct ProjectPaths {
@@ -49,6 +56,11 @@ struct ProjectPaths {
 // Text that no language entry holds.
 const char* const kPartlyReadOpened = "Le projet n'a pas pu être lu entièrement :";
 
+// Who holds a project: user, machine and process.
+QString holderText(const LockHolder& h) {
+  return Session::instance().TabERR(kMessageDetenteur).arg(q(h.user), q(h.host), QString::number(h.pid));
+}
+
 }  // namespace
 
 ProjectCommands::ProjectCommands(MDIForm1& main)
@@ -63,8 +75,16 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.enregistre = [this] { return enregistre(); };
   main.startWithoutProject = [] { Form30::load(true); };
   main.startWithProject = [this](const QString& path) {
-    openProject(path, QString::fromStdString(folderOf(path.toStdString())));
+    openProject(path, qPath(folderOf(pathBytes(path))));
   };
+  main.holdsUnsavedWork = [] {
+    Session& s = Session::instance();
+    s.moduleWindows().storeOnScreen();
+    return hasUnsavedChanges(s.projet) || pendingEdits();
+  };
+  main.projectSaved = [this] { lockAfterSave(qPath(Session::instance().projet.Chemin_Projet)); };
+  // Nothing typed yet: nothing to save.
+  markSaved(Session::instance().projet);
   refreshHistory();
   // The project is closed with the program: its lock goes.
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { lock_.release(); });
@@ -73,29 +93,62 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
 bool ProjectCommands::holdsLockOf(const QString& path) const {
   if (!lock_.held()) return false;
   std::error_code ec;
-  const std::filesystem::path file = std::filesystem::absolute(lockFileOf(path.toStdString()), ec);
+  const std::filesystem::path file = std::filesystem::absolute(lockFileOf(pathBytes(path)), ec);
   return file == lock_.file() || std::filesystem::equivalent(file, lock_.file(), ec);
 }
 
-bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock) {
+bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock, std::optional<LockHolder>& beside) {
+  beside.reset();
   if (holdsLockOf(path)) return true;
   std::optional<LockHolder> holder;
-  lock = ProjectLock::take(path.toStdString(), lockToken_, &holder);
+  lock = ProjectLock::take(pathBytes(path), lockToken_, &holder);
   if (!holder) return true;
   Session& s = Session::instance();
-  const QString who = s.TabERR(kMessageDetenteur)
-                          .arg(QString::fromStdString(holder->user), QString::fromStdString(holder->host),
-                               QString::number(holder->pid));
-  return s.dialogs().message(&main_, path + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(who),
-                             s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
-                             MsgAnswer::No) == MsgAnswer::Yes;
+  if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageProjetOuvertAilleurs).arg(holderText(*holder)),
+                          s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    return false;
+  beside = holder;
+  return true;
+}
+
+bool ProjectCommands::mayWriteOver(const QString& path) {
+  const std::optional<LockHolder> holder =
+      holdsLockOf(path) ? std::nullopt : otherHolder(pathBytes(path), lockToken_);
+  if (!holder) return mayReplace(&main_, path);
+  Session& s = Session::instance();
+  if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageEnregistrerSurDetenu).arg(holderText(*holder)),
+                          s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    return false;
+  if (!holder->onThisMachine()) remote_ = RemoteHolder{path, *holder};
+  return true;
+}
+
+void ProjectCommands::lockAfterSave(const QString& path) {
+  if (path.isEmpty() || holdsLockOf(path)) return;
+  std::optional<LockHolder> giveUp;
+  if (remote_ && remote_->path == path) giveUp = remote_->holder;
+  std::error_code ec;
+  const std::optional<LockHolder> before = readLock(lockFileOf(std::filesystem::absolute(pathBytes(path), ec)));
+  ProjectLock lock = ProjectLock::take(pathBytes(path), lockToken_, nullptr, giveUp ? &*giveUp : nullptr);
+  const bool tookOver = lock.held() && giveUp && before && before->token == giveUp->token;
+  // A project left for another name gives up its lock only now, once saved under the new one.
+  lock_ = std::move(lock);
+  if (lock_.held()) remote_.reset();
+  if (!tookOver) return;
+  Session& s = Session::instance();
+  s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageVerrouRepris).arg(holderText(*giveUp)),
+                      s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void ProjectCommands::refreshHistory() {
   const auto captions = history_.history().captions();
-  // A path's "&" is a character of its name, not a mnemonic.
-  for (int k = 1; k <= 4; ++k)
-    main_.action(QString("hist%1").arg(k))->setText(q(captions[k - 1]).replace('&', QLatin1String("&&")));
+  // A path's "&" is a character of its name, not a mnemonic. An entry that holds no project is
+  // not shown: the menu keeps no blank lines (its separators then fold into one).
+  for (int k = 1; k <= 4; ++k) {
+    QAction* entry = main_.action(QString("hist%1").arg(k));
+    entry->setText(pathShown(captions[k - 1]).replace('&', QLatin1String("&&")));
+    entry->setVisible(!captions[k - 1].empty());
+  }
 }
 
 void ProjectCommands::recordInHistory() {
@@ -106,8 +159,8 @@ void ProjectCommands::recordInHistory() {
 
 std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
-  const QString initial = q(s.projet.Chemin_Projet).trimmed();
-  // The main window's one file dialog keeps its name for the module saves that follow.
+  const QString initial = qPath(s.projet.Chemin_Projet).trimmed();
+  // The project dialogs keep their last name for the next project dialog.
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   // The dialog checks the name as typed; the question is asked here about the file written.
   auto chosen = s.dialogs().saveFile(&main_, main_.action("Enregistrer_sous")->text().remove('&'),
@@ -115,8 +168,8 @@ std::optional<QString> ProjectCommands::askSavePath(bool underline) {
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
   s.Nom_Fichier_Dialogue = *chosen;
-  const QString path = underline ? q(projectFileName(chosen->toStdString())) : *chosen;
-  if (!mayReplace(&main_, path)) return std::nullopt;
+  const QString path = underline ? qPath(projectFileName(pathBytes(*chosen))) : *chosen;
+  if (!mayWriteOver(path)) return std::nullopt;
   return path;
 }
 
@@ -125,12 +178,12 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   Projet& p = s.projet;
   const ProjectPaths before(p);
   // Under its own name, the project may have been saved meanwhile by another copy.
-  const bool samePath = path.toStdString() == p.Chemin_Projet;
+  const bool samePath = pathBytes(path) == p.Chemin_Projet;
   if (samePath && !mayOverwriteChanged(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
-  p.setPath(path.toStdString());
+  p.setPath(pathBytes(path));
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
   if (FileError error = Sauvegarde(p)) {
     before.restore(p);  // the new name is taken only once the project is written
@@ -141,8 +194,8 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   main_.action("Enregistrer_Projet")->setEnabled(true);
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
-  // The project now open is the one under the new name: its lock, when no other copy has it.
-  if (!holdsLockOf(path)) lock_ = ProjectLock::take(path.toStdString(), lockToken_);
+  // The project now open is the one under the new name.
+  lockAfterSave(path);
   return true;
 }
 
@@ -156,9 +209,7 @@ SaveOutcome ProjectCommands::saveAs() {
 bool ProjectCommands::Enregistrer_Projet_Sous() { return saveAs() == SaveOutcome::Saved; }
 
 bool ProjectCommands::enregistre() {
-  const bool named = !q(Session::instance().projet.Chemin_Projet).trimmed().isEmpty();
-  if (named && main_.action("Enregistrer_Projet")->isEnabled()) return Enregistrer_Projet_Click();
-  return Enregistrer_Projet_Sous();
+  return saveFirst([this] { return Enregistrer_Projet_Sous(); });
 }
 
 bool ProjectCommands::Enregistrer_Projet_Click() {
@@ -173,39 +224,68 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     afficheErreur(&main_, error);
     return false;
   }
-  main_.setCaption(projectCaption(q(p.Chemin_Projet)));
+  main_.setCaption(projectCaption(qPath(p.Chemin_Projet)));
+  lockAfterSave(qPath(p.Chemin_Projet));
   return true;
 }
 
+bool ProjectCommands::saveFirst(const std::function<bool()>& dialog) {
+  const bool named = !q(Session::instance().projet.Chemin_Projet).trimmed().isEmpty();
+  return named && main_.action("Enregistrer_Projet")->isEnabled() ? Enregistrer_Projet_Click() : dialog();
+}
+
 bool ProjectCommands::offerToSave() {
-  Session& s = Session::instance();
   if (!main_.projectOpen()) return true;
-  if (s.dialogs().message(&main_, s.TabTXT(902), s.TabTXT(903), MsgButtons::YesNo, MsgIcon::Question,
-                          MsgAnswer::No) != MsgAnswer::Yes)
-    return true;
-  if (!settlePendingEdits(&main_)) return false;
-  auto path = askSavePath(false);
-  return path && saveTo(*path, false, false);
+  // One Enter keeps everything as it is: the project is not left before the user says so.
+  switch (askSaveFirst(&main_, Session::instance().TabTXT(902), {}, MsgAnswer::Cancel)) {
+    case SaveFirst::GiveUp:
+      return false;
+    case SaveFirst::DontSave:
+      return true;
+    case SaveFirst::Save:
+      break;
+  }
+  return saveFirst([this] {
+    if (!settlePendingEdits(&main_)) return false;
+    auto path = askSavePath(false);
+    return path && saveTo(*path, false, false);
+  });
 }
 
 void ProjectCommands::Ouvrir_Projet_Click() {
   Session& s = Session::instance();
   if (!offerToSave()) return;
-  const QString initial = q(s.projet.Chemin_Projet).trimmed();
+  const QString initial = qPath(s.projet.Chemin_Projet).trimmed();
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   auto chosen = s.dialogs().openFile(&main_, main_.action("Ouvrir_Projet")->text().remove('&'), kProjectFilter,
                                      s.Nom_Fichier_Dialogue);
-  if (!chosen) return;
+  if (!chosen) {
+    tellProjectsNotListed(s.dialogs().lastFileDialogFolder());
+    return;
+  }
   s.Nom_Fichier_Dialogue = *chosen;
-  openProject(*chosen, q(folderOf(chosen->toStdString())));
+  openProject(*chosen, qPath(folderOf(pathBytes(*chosen))));
+}
+
+void ProjectCommands::tellProjectsNotListed(const QString& folder) {
+  if (folder.isEmpty()) return;
+  const std::vector<std::string> names = namesNotUtf8(pathBytes(folder), ".gvx");
+  if (names.empty()) return;
+  Session& s = Session::instance();
+  QStringList shown;
+  for (const std::string& name : names) shown << pathShown(name);
+  s.dialogs().message(&main_, s.TabERR(kMessageProjetsNonMontres) + "\n" + shown.join('\n'), s.messageTitle(),
+                      MsgButtons::Ok, MsgIcon::Information);
 }
 
 void ProjectCommands::hist_Click(int k) {
   const app::HistoryEntry entry = history_.history().entry(k);
   if (!offerToSave()) return;
   if (Trim(entry.path).empty()) return;
-  // The project's own folder, whatever folder the entry recorded.
-  openProject(q(Trim(entry.path)), q(folderOf(Trim(entry.path))), false);
+  // The project's own folder, whatever folder the entry recorded; a name that is not UTF-8 is
+  // found under the bytes the history holds.
+  const std::string path = pathOnDisk(Trim(entry.path));
+  openProject(qPath(path), qPath(folderOf(path)), false);
 }
 
 bool ProjectCommands::openProject(const QString& path, const QString& folder, bool record) {
@@ -213,15 +293,16 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   Projet& p = s.projet;
   // Another copy that has it open is named first: "Non" opens nothing.
   ProjectLock lock;
-  if (!takeLockToOpen(path, lock)) return false;
+  std::optional<LockHolder> beside;
+  if (!takeLockToOpen(path, lock, beside)) return false;
   const bool keepsLock = holdsLockOf(path);
   s.Ouverture_Projet_En_Cours = 1;
   // A file that cannot be read changes nothing: the current project and its windows stay.
-  OpeningReport report = iniGenerale(p, path.toStdString(), s.TabTXT(904).toStdString());
+  OpeningReport report = iniGenerale(p, pathBytes(path), s.TabTXT(904).toStdString());
   if (report.error) {
     s.Ouverture_Projet_En_Cours = 0;
     if (report.notAProject)
-      s.dialogs().message(&main_, path + "\n\n" + s.TabERR(kMessagePasUnProjet), s.messageTitle(), MsgButtons::Ok,
+      s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessagePasUnProjet), s.messageTitle(), MsgButtons::Ok,
                           MsgIcon::Critical);
     else
       afficheErreur(&main_, report.error);
@@ -232,10 +313,13 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   s.unload("Form10");  // the results shown belong to the project left
   s.Ouverture_Projet_En_Cours = 0;
   if (!keepsLock) lock_ = std::move(lock);
+  const bool unlockable = !keepsLock && lock_.refused();
+  remote_.reset();
+  if (beside && !beside->onThisMachine()) remote_ = RemoteHolder{path, *beside};
 
   std::error_code ec;
-  std::filesystem::current_path(folder.toStdString(), ec);
-  p.Repertoire_Courant = folder.toStdString();
+  std::filesystem::current_path(pathBytes(folder), ec);
+  p.Repertoire_Courant = pathBytes(folder);
   main_.setCaption(projectCaption(path));
   if (record) recordInHistory();
   main_.action("Enregistrer_Projet")->setEnabled(true);
@@ -243,9 +327,16 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
     if (afficheModule) afficheModule(static_cast<int>(id));
   s.unload("Form9");
   if (main_.actualise3D) main_.actualise3D(true);
+  // A name that is not UTF-8 opens, saves and is recorded under its bytes; what cannot take it
+  // is said now.
+  if (!isValidUtf8(p.Chemin_Projet))
+    s.dialogs().message(&main_, pathShown(p.Chemin_Projet) + "\n\n" + s.TabERR(kMessageNomNonUtf8), s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Information);
   if (report.partial || report.outOfStep) {
     QString text = report.partial ? QString::fromUtf8(kPartlyReadOpened) : s.TabERR(kMessageBaseDecalee);
     for (const ReadNote& note : report.notes) text += "\n- " + q(note.text);
+    for (const OpeningReport::LeftOver& left : report.leftOver)
+      text += "\n\n" + s.TabERR(kMessageNouvelleVersionLaissee).arg(pathShown(left.written), pathShown(left.file));
     s.dialogs().message(&main_, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   } else if (!report.notes.empty()) {
     // Read whole, over what a block reader did not expect: said, nothing lost.
@@ -253,6 +344,10 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
     for (const ReadNote& note : report.notes) lines << q(note.text);
     s.dialogs().message(&main_, lines.join("\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   }
+  // Opened all the same: every save under this name will fail.
+  if (unlockable)
+    s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageDossierSansVerrou), s.messageTitle(), MsgButtons::Ok,
+                        MsgIcon::Exclamation);
   return true;
 }
 
@@ -264,7 +359,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save:
-      if (saveAs() != SaveOutcome::Saved) return;
+      if (!enregistre()) return;
       break;
     case SaveFirst::DontSave:
       break;
@@ -278,7 +373,9 @@ void ProjectCommands::Nouveau_Projet_Click() {
   p.resetModules();
   // The new project has no file yet: no later save may write it over the previous project.
   p.setPath(std::string());
+  markSaved(p);
   lock_.release();
+  remote_.reset();
   main_.action("Enregistrer_Projet")->setEnabled(false);
   main_.setCaption(s.TabTXT(kTexteProjet));
   Form30::load(true);

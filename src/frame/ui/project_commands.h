@@ -50,14 +50,27 @@ class ProjectCommands : public QObject {
   // Saves the project to `path`: the paths change only when the save succeeds.
   bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
   // Offers to save the current project before another one is opened; false: stop, the
-  // project stays as it is (a save dialog cancelled or a save that failed).
+  // project stays as it is (the question or a save dialog cancelled, or a save that failed).
   bool offerToSave();
+  // A save offered before the project is replaced: under the project's name when it has one
+  // (as the tool bar's save), else through `dialog`.
+  bool saveFirst(const std::function<bool()>& dialog);
   void recordInHistory();
   // The lock of the project file `path` for an opening: false when another copy holds it and
   // the user does not open it anyway. `lock` holds it when this copy may (none when this copy
-  // holds it already).
-  bool takeLockToOpen(const QString& path, ProjectLock& lock);
+  // holds it already); `beside` names the copy that holds it when the user opens it anyway.
+  bool takeLockToOpen(const QString& path, ProjectLock& lock, std::optional<LockHolder>& beside);
   bool holdsLockOf(const QString& path) const;
+  // After an open dialog was cancelled: the projects of the folder it showed that it could not
+  // list (names that are not UTF-8), said with how to open them.
+  void tellProjectsNotListed(const QString& folder);
+  // Asked before a save under another name: the copy that holds `path` is named and the user
+  // decides; when none does, the question about replacing a file that is there.
+  bool mayWriteOver(const QString& path);
+  // After a save under `path`: this copy holds its lock, unless another copy of this machine
+  // does; the copy of another machine beside which the user chose to work gives it up, and the
+  // user is told.
+  void lockAfterSave(const QString& path);
 
   MDIForm1& main_;
   app::HistoryKeeper history_;
@@ -65,6 +78,13 @@ class ProjectCommands : public QObject {
   // copy in the same process by its token.
   const std::string lockToken_ = newLockToken();
   ProjectLock lock_;
+  // The copy of another machine that holds the project this copy opened (or saved over) anyway:
+  // its process cannot be seen from here, so its lock is taken over at the first save.
+  struct RemoteHolder {
+    QString path;
+    LockHolder holder;
+  };
+  std::optional<RemoteHolder> remote_;
 };
 
 }  // namespace gelva

@@ -1,6 +1,7 @@
 #include "frame/ui/run_save.h"
 
 #include "frame/ui/error_report.h"
+#include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
@@ -21,6 +22,7 @@ bool runSave(QWidget* parent) {
     afficheErreur(parent, e);
     return false;
   }
+  if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->projectSaved) main->projectSaved();
   return true;
 }
 

@@ -43,10 +43,10 @@ bool mayReplace(QWidget* parent, const QString& path) {
                              MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
 
-SaveFirst askSaveFirst(QWidget* parent, const QString& question) {
+SaveFirst askSaveFirst(QWidget* parent, const QString& question, const QString& title, MsgAnswer defaultAnswer) {
   Session& s = Session::instance();
-  switch (s.dialogs().message(parent, question, s.TabTXT(903), MsgButtons::YesNoCancel, MsgIcon::Question,
-                              MsgAnswer::Yes)) {
+  switch (s.dialogs().message(parent, question, title.isEmpty() ? s.TabTXT(903) : title, MsgButtons::YesNoCancel,
+                              MsgIcon::Question, defaultAnswer)) {
     case MsgAnswer::Yes:
       return SaveFirst::Save;
     case MsgAnswer::No:
@@ -69,7 +69,8 @@ bool mayOverwriteChanged(QWidget* parent, const Projet& projet) {
   Session& s = Session::instance();
   QString text;
   for (const std::string& file : changed) text += QString::fromStdString(file) + "\n";
-  return s.dialogs().message(parent, text + "\n" + s.TabERR(kMessageModifieAilleurs), s.messageTitle(),
+  const int message = changed.size() == 1 ? kMessageModifieAilleurs : kMessageModifiesAilleurs;
+  return s.dialogs().message(parent, text + "\n" + s.TabERR(message), s.messageTitle(),
                              MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
 

@@ -5,6 +5,8 @@
 // names its file asks them.
 #include <QString>
 
+#include "frame/ui/dialog_services.h"
+
 class QWidget;
 
 namespace gelva {
@@ -19,9 +21,11 @@ bool mayReplace(QWidget* parent, const QString& path);
 bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet);
 
 // The question a command asks before it replaces or empties data: save them first (Yes), go
-// on without saving (No), or give up the command (Cancel, or the box closed).
+// on without saving (No), or give up the command (Cancel, or the box closed). Titled "save the
+// project" unless `title` is given; Yes is the default unless `defaultAnswer` says otherwise.
 enum class SaveFirst { Save, DontSave, GiveUp };
-SaveFirst askSaveFirst(QWidget* parent, const QString& question);
+SaveFirst askSaveFirst(QWidget* parent, const QString& question, const QString& title = {},
+                       MsgAnswer defaultAnswer = MsgAnswer::Yes);
 
 // Asks, when another program (another copy of GELVA, another user) changed the project file or
 // its database since this copy read or wrote them, whether to replace them; true when nothing

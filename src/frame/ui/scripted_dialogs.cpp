@@ -11,6 +11,13 @@ T next(std::deque<T>& queue, const T& fallback) {
 }
 }  // namespace
 
+void ScriptedDialogs::record(const QString& title, const QString& filter, const QString& initialPath) {
+  fileTitles << title;
+  fileFilters << filter;
+  initialPaths << initialPath;
+  starts.push_back(fileDialogStart(filter, initialPath));
+}
+
 MsgAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, MsgButtons buttons,
                                    MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
   messages.push_back({text, title, buttons, icon, defaultButton});
@@ -21,18 +28,18 @@ MsgAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString&
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString& title, const QString& filter,
                                                  const QString& initialPath) {
-  fileTitles << title;
-  fileFilters << filter;
-  initialPaths << initialPath;
+  record(title, filter, initialPath);
   return next(files, std::optional<QString>{});
+}
+
+QString ScriptedDialogs::lastFileDialogFolder() const {
+  return !lastFolder.isEmpty() || starts.empty() ? lastFolder : starts.back().folder;
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString& title, const QString& filter,
                                                  const QString& initialPath, ExistingFile existing) {
   saveExisting.push_back(existing);
-  fileTitles << title;
-  fileFilters << filter;
-  initialPaths << initialPath;
+  record(title, filter, initialPath);
   return next(files, std::optional<QString>{});
 }
 

@@ -36,11 +36,18 @@ class ScriptedDialogs : public DialogServices {
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath, ExistingFile existing = ExistingFile::Ask) override;
   std::optional<QString> folder(QWidget* parent, const QString& title, const QString& initial) override;
+  // `lastFolder` when set, else the folder the last file dialog opened in.
+  QString lastFileDialogFolder() const override;
   std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
   bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
-  QStringList initialPaths;  // the path each file dialog offered
+  QStringList initialPaths;  // the path each file dialog was given
+  std::vector<FileDialogStart> starts;  // where each file dialog opened, and the name it offered
+  QString lastFolder;
   std::vector<ExistingFile> saveExisting;  // what each save dialog was to do with an existing file
+
+ private:
+  void record(const QString& title, const QString& filter, const QString& initialPath);
 };
 
 }  // namespace gelva

@@ -6,6 +6,7 @@
 
 #include "frame/command_line.h"
 #include "base/paths.h"
+#include "base/ui/path_text.h"
 
 namespace gelva {
 
@@ -51,8 +52,8 @@ void Session::installModules(std::span<const ModuleRegistration> registrations) 
 
 QString Session::commandLineProject() const {
   std::vector<std::string> args;
-  for (const QString& a : arguments) args.push_back(a.toStdString());
-  return QString::fromStdString(app::projectOnCommandLine(args));
+  for (const QString& a : arguments) args.push_back(pathBytes(a));
+  return pathText(app::projectOnCommandLine(args));
 }
 
 void Session::setLanguage(translation::LanguageTables tables) { language_ = std::move(tables); }

@@ -58,7 +58,7 @@ class Session {
   QString Nom_Produit = "GELVA";
   QString Libelle_Version = "v2.0.2 du 07/11/2005";
   QString Dossier_Langue;          // heading-template folder under modules/
-  QStringList arguments;           // command line, less the program itself
+  QStringList arguments;           // command line, less the program itself; bytes kept (pathText)
   // The project path the command line names; empty when none.
   QString commandLineProject() const;
 
@@ -96,7 +96,8 @@ class Session {
   std::array<int, 9> dataEdits{};
   int Tableau_Actif = 0;
   int Module_Importe = 0;  // module of the last open or import started; 0 before any
-  // The file name the main window's file dialog held after its last use; "" at first.
+  // The file name the project dialogs held after their last use; "" at first. The module
+  // dialogs keep to the project's folder and their own names.
   QString Nom_Fichier_Dialogue;
   int Code_Erreur_Saisie = 0;  // input-error code of the last validation
   int16_t Numero_Figure = 0;

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "frame/ui/dialog_services.h"
+#include "frame/ui/frame_texts.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
 #include "base/file_io.h"
+#include "base/windows1252.h"
 #include "base/text_writer.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
@@ -51,9 +53,20 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     critique(c.fenetre, c.messageRefus);
     return IssueCalcul::Refuse;
   }
+  // A soil with no layer gives the solver nothing to calculate, whatever it would write.
+  if (c.couches == 0) {
+    critique(c.fenetre, kMsgSansCouche);
+    return IssueCalcul::Refuse;
+  }
   const QString chemin = QString::fromStdString(s.projet.Chemin_Projet);
   if (chemin.trimmed().isEmpty()) {
     critique(c.fenetre, kMsgProjetNonEnregistre);
+    return IssueCalcul::Refuse;
+  }
+  // A solver is started through Qt, which hands it only UTF-8 names: refused before anything
+  // is written, rather than run on a file of another name.
+  if (!isValidUtf8(s.projet.Chemin_Projet)) {
+    critique(c.fenetre, kMessageNomNonUtf8);
     return IssueCalcul::Refuse;
   }
   // The save's questions come before anything is written: "Non" leaves every file as it was.

@@ -21,19 +21,22 @@ namespace gelva {
 class TextWriter;
 
 enum class IssueCalcul {
-  Refuse,  // input error, project never saved, a run already under way, or the save declined:
-           // nothing written
+  Refuse,  // input error, no soil layer, project never saved, a run already under way, or the
+           // save declined: nothing written
   Echec,   // a file could not be written or the run failed or was stopped (already reported)
   Reussi,  // the solver wrote its result files
 };
 
 // Message of the table: the project never saved.
 inline constexpr int kMsgProjetNonEnregistre = 35;
+// Message of the table: a calculation without a soil layer.
+inline constexpr int kMsgSansCouche = 232;
 
 struct CalculSolveur {
   QWidget* fenetre = nullptr;  // parent of the messages
   int module = 0;              // becomes the current module
   int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
+  int couches = -1;            // the soil layers calculated; none refuses the run (-1: not counted)
   // Redraws the 3D view once no other run is under way; empty where the window redrew it
   // itself, just before.
   std::function<void()> actualiseVue;

@@ -96,7 +96,9 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
   if (stopped || s.Arret_Calcul != 0) {
     SolverRunResult r;
     r.stopped = true;
-    r.error = QString::fromUtf8("Calcul interrompu par l'arrêt d'urgence");
+    r.error = s.TabERR(kMsgArretUrgence);
+    // The window went at the click: the user is told what became of the run.
+    if (request.reportErrors) s.dialogs().message(caller, r.error, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
     return r;
   }
   if (process.error() == QProcess::FailedToStart) {

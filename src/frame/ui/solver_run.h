@@ -13,10 +13,12 @@ namespace gelva {
 
 // Message of the table: a run already under way, which refuses another.
 inline constexpr int kMsgCalculEnCours = 177;
+// The run ended by the emergency stop.
+inline constexpr int kMsgArretUrgence = 218;
 
 struct [[nodiscard]] SolverRunResult {
   bool succeeded = false;  // ended normally with exit code 0, every result file written by this run
-  bool stopped = false;    // ended by the emergency stop, with every process the solver started
+  bool stopped = false;    // ended by the emergency stop, with every process the solver started (said too)
   int exitCode = 0;
   QString error;           // why the run failed (also shown in the common error box)
 };

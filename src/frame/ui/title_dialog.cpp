@@ -112,6 +112,7 @@ Form30* Form30::load(bool newProject) {
   w->Form_Load();
   w->command2_->setEnabled(!newProject);
   showChild(w, QPoint(0, 0));
+  centreOver(w, s.mainWindow.data());
   return w;
 }
 

@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "modules/ui/grid_adapter.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
@@ -52,6 +54,10 @@ Form42::Form42(QTableWidget* grid, int row, int col, QWidget* parent)
   layout->addWidget(Command1);
   twips::fixClientSize(this, 6615, 555);
 
+  // The editor has no caption routine: its buttons take the texts other windows' routines give.
+  const CaptionSetting captions[] = {{108, "Command1"}, {34, "Command2"}};
+  applyCaptions(this, captions, [](int entry) { return Session::instance().TabTXT(entry); });
+
   connect(Command1, &QPushButton::clicked, this, &Form42::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form42::Command2_Click);
   connect(Text1, &QLineEdit::returnPressed, this, &Form42::Command1_Click);
@@ -78,6 +84,8 @@ Form42* openNameEditor(QTableWidget* grid, int row, int col) {
   session.registerWindow(editor);
   editor->Text1->setText(text);
   editor->show();
+  // Over the grid whose name it edits.
+  centreOver(editor, grid);
   editor->Text1->setFocus();
   return editor;
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
@@ -43,9 +44,9 @@ Form58* Form58::load() {
   s.registerWindow(w);
   w->show();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = w->frameGeometry();
+    QRect area = frameRect(w);
     area.moveCenter(screen->availableGeometry().center());
-    w->move(area.topLeft());
+    placeFrame(w, area.topLeft());
   }
   return w;
 }

@@ -79,6 +79,7 @@ Form6* Form6::load() {
   auto* w = new Form6();
   w->Form_Load();
   showChild(w, QPoint(0, 0));
+  centreOver(w, s.mainWindow.data());
   return w;
 }
 
@@ -97,7 +98,7 @@ void Form6::Command1_Click() {
   while (k < 8 && !option_[k - 1]->isChecked()) ++k;
   s.Module_Importe = k;
   auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
-  const auto chosen = s.dialogs().openFile(this, windowTitle(), kChoices[k - 1].filter, QString());
+  const auto chosen = s.dialogs().openFile(this, windowTitle(), kChoices[k - 1].filter, moduleFileFolder());
   // The dialog closes however the import ends. Only the chosen file's read is a module-file
   // read: a project opened meanwhile reads its sections as usual.
   s.unload("Form6");

@@ -1,23 +1,45 @@
 #include "modules/ui/grid_protocol.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "frame/ui/session.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/fitted_width.h"
 #include "modules/ui/frozen_headings.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/valeur_saisie.h"
 
 namespace gelva {
 
 namespace {
 const char* const kProtocolName = "gelvaGridProtocol";
+// Status hint of a cell that takes no typing: a double click opens its chooser.
+constexpr int kIndiceCelluleAuChoix = 1053;
+
+bool isNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
 }
+}  // namespace
 
 GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), table_(grid), viewport_(grid->viewport()) {
   setObjectName(kProtocolName);
@@ -25,6 +47,7 @@ GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), tab
   viewport_->installEventFilter(this);
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
     saisie_.Texte_Avant_Edition = GridAdapter(grid_).TextMatrix(row, col).toStdString();
+    typed_ = false;
   });
 }
 
@@ -59,6 +82,8 @@ bool GridProtocol::viewportEvent(QEvent* event) {
       }
       if (e->button() != Qt::LeftButton) return false;
       const QModelIndex index = cellAt(grid_, e->position().toPoint());
+      // Another cell is not reached from one whose text cannot be kept.
+      if (index.isValid() && index != grid_->currentIndex() && refuseLeftCell()) return true;
       if (index.isValid() && GridAdapter::isFixed(index.row(), index.column())) {
         grid_->setFocus(Qt::MouseFocusReason);
         selectFromFixedCell(index.row(), index.column());
@@ -82,6 +107,7 @@ bool GridProtocol::viewportEvent(QEvent* event) {
 bool GridProtocol::gridEvent(QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) judgeAfterFocusOut();
     // Whatever takes the focus, the cell typed is ended: coming back never adds to it.
     if (reason != Qt::PopupFocusReason) endTyping();
     // A pop-up menu or another application taking the focus does not end the grid's turn.
@@ -102,6 +128,7 @@ bool GridProtocol::gridEvent(QEvent* event) {
     default:
       break;
   }
+  if (isNavigationKey(e->key())) return !readOnly && refuseLeftCell();
   if (e->key() == Qt::Key_Delete) {
     if (!readOnly) blankSelection();
     return true;
@@ -132,6 +159,11 @@ void GridProtocol::typeKey(char32_t key) {
   if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols()) return;
   const QString before = g.TextMatrix(row, col);
   saisie_.Cellule_Editable = !cellEditable || cellEditable(row, col) ? 1 : 0;
+  if (saisie_.Cellule_Editable != 1) {
+    Session& s = Session::instance();
+    s.Aide_Barre_Etat(s.TabTXT(kIndiceCelluleAuChoix));
+    return;
+  }
   saisie_.Texte_Cellule = before.toStdString();
   saisie_.Touche_Cellule = key;
   saisie_.Saisie_Nom_Base = nameGrid && col == 1 ? 1 : 0;
@@ -139,6 +171,7 @@ void GridProtocol::typeKey(char32_t key) {
   const QString after = QString::fromStdString(saisie_.Texte_Cellule);
   if (after != before) {
     g.setTextMatrix(row, col, after);
+    typed_ = true;
     emit cellsEdited();
   }
 }
@@ -160,7 +193,50 @@ void GridProtocol::endTyping() {
   saisie_.Texte_Avant_Edition = GridAdapter(grid_).Text().toStdString();
 }
 
+std::optional<QString> GridProtocol::refusal(int row, int col) const {
+  GridAdapter g(grid_);
+  if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols() || (nameGrid && col == 1)) return std::nullopt;
+  const DefautValeur defaut = defautValeur(g.TextMatrix(row, col).toStdString());
+  if (defaut != DefautValeur::PasUnNombre && defaut != DefautValeur::HorsLimites) return std::nullopt;
+  const QString name = cellName ? cellName(row, col) : QString::number(row) + " : " + g.TextMatrix(0, col).simplified();
+  return messageText(*messageValeur(defaut, {}, name.toStdString()));
+}
+
+bool GridProtocol::refuseLeftCell() {
+  if (!typed_ || readOnly || !grid_) return false;
+  GridAdapter g(grid_);
+  const std::optional<QString> text = refusal(g.Row(), g.Col());
+  if (!text) return false;
+  const QPointer<QTableWidget> grid(grid_);
+  // The next key typed replaces the text refused; Backspace corrects it at its end.
+  endTyping();
+  Session& s = Session::instance();
+  s.dialogs().message(grid, *text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+  if (grid) grid->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void GridProtocol::judgeAfterFocusOut() {
+  if (!typed_ || readOnly) return;
+  GridAdapter g(grid_);
+  const int row = g.Row(), col = g.Col();
+  if (!refusal(row, col)) return;
+  const QString text = g.TextMatrix(row, col);
+  QTimer::singleShot(0, this, [this, row, col, text] {
+    // Judged once the control clicked has the focus. A button does what it does: "Valider"
+    // judges the cell with the window's checks, "Annuler" and the like leave it. A box on
+    // screen, another window, a grid no longer shown or a cell changed meanwhile are left too.
+    if (!grid_ || !grid_->isVisible() || QApplication::activeModalWidget()) return;
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now == grid_ || qobject_cast<QAbstractButton*>(now) || now->window() != grid_->window()) return;
+    GridAdapter g(grid_);
+    if (g.Row() != row || g.Col() != col || g.TextMatrix(row, col) != text) return;
+    refuseLeftCell();
+  });
+}
+
 bool GridProtocol::moveFromCell(int key) {
+  if (refuseLeftCell()) return true;
   GridAdapter g(grid_);
   const int rows = g.Rows(), cols = g.Cols();
   int row = g.Row(), col = g.Col();

@@ -5,9 +5,14 @@
 // previous row at a row's end; the focus goes on to the next control only from the grid's
 // last cell or back from its first); Delete blanks the selected cells; the right button opens
 // the grid pop-up menu; losing the focus ends the cell and clears the active mark.
+// A number cell typed into is judged when it is left: a text that is not a number, or a value
+// beyond the limits, is refused there with its message naming the cell, and the cell stays
+// current. A key typed into a cell that takes no typing says in the status bar how to fill it.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
+#include <optional>
 
 #include "modules/cell_typing.h"
 
@@ -35,6 +40,8 @@ class GridProtocol : public QObject {
   bool readOnly = false;
   // The menu of the right button; by default the "Flottant" menu of the main window.
   std::function<QMenu*()> flottantMenu;
+  // The name of a cell in the messages; by default its row number and its column heading.
+  std::function<QString(int row, int col)> cellName;
 
   // The typing state of this grid (the text the current cell had when it became current...).
   modules::SaisieCellule& saisie() { return saisie_; }
@@ -46,6 +53,9 @@ class GridProtocol : public QObject {
   // Ends the typing of the current cell: it keeps its text, and the next key typed starts a new
   // value, as in a cell just reached.
   void endTyping();
+  // Whether the current cell, typed into, holds a text that cannot be left: then its message is
+  // shown, the cell stays current and the next key typed replaces its text.
+  bool refuseLeftCell();
 
  signals:
   // Typing or Delete changed the texts of cells.
@@ -66,6 +76,10 @@ class GridProtocol : public QObject {
   void selectFromFixedCell(int row, int col);
   // Enter, Tab and Shift+Tab; false when the key leaves the grid.
   bool moveFromCell(int key);
+  // The focus went elsewhere from a cell typed into: judged once the new control has it.
+  void judgeAfterFocusOut();
+  // The message refusing the text of (row, col), when it is not a number a cell can keep.
+  std::optional<QString> refusal(int row, int col) const;
 
   QPointer<QTableWidget> grid_;
   // The table and its viewport as they were when the protocol was attached: the protocol is the
@@ -73,6 +87,8 @@ class GridProtocol : public QObject {
   QObject* table_;
   QObject* viewport_;
   modules::SaisieCellule saisie_;
+  // The current cell was typed into since it became current.
+  bool typed_ = false;
 };
 
 // A window's data grid in one call: the grid's look and manners (GridAdapter::prepare), its

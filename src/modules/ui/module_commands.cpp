@@ -1,6 +1,7 @@
 #include "modules/ui/module_commands.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,7 +53,7 @@ void ModuleCommands::Nouveau_Module() {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save:
-      if (!main_.Enregistrer_Projet_Sous || !main_.Enregistrer_Projet_Sous()) return;
+      if (!main_.enregistre || !main_.enregistre()) return;
       break;
     case SaveFirst::DontSave:
       break;
@@ -73,23 +74,33 @@ void ModuleCommands::Nouveau(int module) {
   Session& s = Session::instance();
   // The module is emptied after a save that was written (the project, or WINDAXEL's own data
   // file), or after No: Cancel, in the question or in the save dialog, keeps its data.
-  switch (askSaveFirst(&main_, withModule(kMessageEffacerModule, module))) {
+  switch (askSaveFirst(&main_, withModule(kMessageEffacerModule, module), s.messageTitle())) {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save: {
       const bool saved = module == moduleNumber(ModuleId::Windaxel)
                              ? Enregistrer(module)
-                             : main_.Enregistrer_Projet_Sous && main_.Enregistrer_Projet_Sous();
+                             : main_.enregistre && main_.enregistre();
       if (!saved) return;
       break;
     }
     case SaveFirst::DontSave:
       break;
   }
+  // The emptied window comes back where it stood, on the tab it showed.
+  const int tab = s.moduleWindows().tabShown(module);
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).reset();
-  s.moduleWindows().affiche(module);
+  s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
+  s.moduleWindows().showTab(module, tab);
   main_.action("Enregistrer_Projet")->setEnabled(false);
+}
+
+QString moduleFileFolder() {
+  const Session& s = Session::instance();
+  if (!q(s.projet.Chemin_Projet).trimmed().isEmpty()) return q(s.projet.Repertoire_Projet);
+  const QString working = q(s.settings.Repertoire_Travail).trimmed();
+  return working.isEmpty() ? QDir::currentPath() : working;
 }
 
 bool ModuleCommands::Ouvrir(int module) {
@@ -98,9 +109,9 @@ bool ModuleCommands::Ouvrir(int module) {
   if (!id) return false;
   s.Module_Importe = module;
   const ModuleDescriptor& m = moduleInfo(*id);
-  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), s.Nom_Fichier_Dialogue);
+  // Not the name the project or another module left: the dialog would list it under this filter.
+  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), moduleFileFolder());
   if (!chosen) return false;
-  s.Nom_Fichier_Dialogue = *chosen;
   return openModuleFile(main_, module, *chosen, true);
 }
 
@@ -148,11 +159,12 @@ bool ModuleCommands::Enregistrer(int module) {
   }
   const ModuleDescriptor& m = moduleInfo(*id);
   const QString project = q(s.projet.Chemin_Projet).trimmed();
-  if (!project.isEmpty()) s.Nom_Fichier_Dialogue = (q(baseName(project.toStdString())) + "." + qtext(m.extension)).trimmed();
-  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), qtext(m.saveFilter), s.Nom_Fichier_Dialogue,
+  const QString proposed = project.isEmpty()
+                               ? moduleFileFolder()
+                               : (q(baseName(project.toStdString())) + "." + qtext(m.extension)).trimmed();
+  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), qtext(m.saveFilter), proposed,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return false;
-  s.Nom_Fichier_Dialogue = *chosen;
   const std::string path =
       Souligne_Nom_Fichier(chosen->toStdString(), QFileInfo(*chosen).fileName().toStdString());
   if (FileError error = writeModuleFile(path, s.projet, *id)) {

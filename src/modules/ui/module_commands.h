@@ -15,6 +15,9 @@ class MDIForm1;
 // A file that does not read is reported and changes nothing. True when read.
 bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave);
 
+// The folder every module file dialog opens in: the project's, else the working folder.
+QString moduleFileFolder();
+
 class ModuleCommands : public QObject {
   Q_OBJECT
  public:

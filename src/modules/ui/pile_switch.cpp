@@ -152,7 +152,8 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // The window reloaded where it stood.
   ModuleWindow* affichee = s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   if (!affichee) return true;
-  if (auto* onglets = affichee->findChild<QTabWidget*>("SSTab1")) onglets->setCurrentIndex(lu ? m.onglet : 0);
+  // On the data tab of before, the pile read or started empty alike.
+  s.moduleWindows().showTab(module, m.onglet);
   if (lu && m.caption) affichee->setWindowTitle(m.caption(k));
   return true;
 }

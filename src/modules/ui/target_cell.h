@@ -1,6 +1,7 @@
 #pragma once
 // The grid cell an assistant dialog was (re)opened for. The dialog writes its choice there
-// only while that grid still exists: a grid closed meanwhile gets nothing.
+// only while that grid still exists: a grid closed meanwhile (its window closed, or reloaded
+// on another pile) gets nothing, and the user is told.
 #include <QPointer>
 #include <QString>
 #include <QTableWidget>
@@ -8,6 +9,9 @@
 #include "modules/ui/grid_adapter.h"
 
 namespace gelva {
+
+// The window that was to receive a value is closed: nothing was written.
+inline constexpr int kMessageCibleFermee = 220;
 
 struct CelluleCible {
   QPointer<QTableWidget> grille;
@@ -23,5 +27,9 @@ struct CelluleCible {
     g.setText(texte);
   }
 };
+
+// When the cell's grid is gone, says so over `dialogue` (message kMessageCibleFermee) and
+// returns false: the dialog writes nothing and stays open, to be called again from a cell.
+bool cibleOuverte(const CelluleCible& cible, QWidget* dialogue);
 
 }  // namespace gelva

@@ -88,7 +88,9 @@ frmImpression* frmImpression::load() {
   s.unload("frmImpression");
   auto* w = new frmImpression(form10);
   w->Form_Load();
-  showDialog(w, twips::rect(5940, 3180, 0, 0).topLeft());
+  showDialog(w);
+  // Over the results it prints.
+  centreOver(w, form10);
   return w;
 }
 
@@ -199,12 +201,8 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();
-        // A chart shown is offered even when its chooser's one entry is its quantity (TARVELO's
-        // charts have no "no curve" entry).
-        cell.offered = results.quantityCount(k) > 0;
         if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
-          cell.offered = true;
           cell.chart = &ch->picture();
           cell.data = ch->dataCells();
         }

@@ -16,10 +16,14 @@ namespace gelva::printing {
 namespace {
 
 // A page's name as a part of a file name: no separators or characters a file name cannot hold,
-// blanks as "_", not too long.
+// blanks as "_"; a name too long for a file name is cut after its last whole word.
 QString fileNamePart(QString page) {
+  constexpr int kLongueur = 100;
   page.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\s]+")), QStringLiteral("_"));
-  page = page.left(40);
+  if (page.size() > kLongueur) {
+    const int mot = page.lastIndexOf('_', kLongueur);
+    page = page.left(mot > 0 ? mot : kLongueur);
+  }
   while (page.startsWith('_')) page.remove(0, 1);
   while (page.endsWith('_')) page.chop(1);
   return page;

@@ -43,10 +43,8 @@ class ResultsSource {
   virtual QString sectionText() const = 0;
   // MSChart1, MSChart4 ... MSChart10, Graphimprim; nothing when the window lacks it.
   virtual PrintableChart* chart(const QString& name) = 0;
-  // The quantity chosen under chart k of the five (Combo9 ... Combo13), k from 0, and how
-  // many quantities that chooser offers (none: the module does not use the chart).
+  // The quantity chosen under chart k of the five (Combo9 ... Combo13), k from 0.
   virtual QString quantityText(int k) const = 0;
-  virtual int quantityCount(int k) const = 0;
   // The foundation sketch (Picture3); nothing when none is drawn.
   virtual const PainterPicture* sketch() const = 0;
   // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when

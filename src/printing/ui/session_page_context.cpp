@@ -7,6 +7,10 @@
 
 namespace gelva::printing {
 
+namespace {
+constexpr int kTexteAffaire = 67;  // "Numéro d'affaire :", as the title dialog reads it
+}  // namespace
+
 SessionPageContext::SessionPageContext() : SessionPageContext(Session::instance().Module_Courant) {}
 
 SessionPageContext::SessionPageContext(int module) {
@@ -22,6 +26,7 @@ SessionPageContext::SessionPageContext(int module) {
   const Projet& p = s.projet;
   c.Chemin_Projet = p.Chemin_Projet;
   c.Numero_Affaire = p.Numero_Affaire;
+  c.Texte_Affaire = s.TabTXT(kTexteAffaire).toStdString();
   c.Titre_Projet = p.Titre_Projet;
   c.Commentaire1 = p.Commentaire1;
   c.Commentaire2 = p.Commentaire2;

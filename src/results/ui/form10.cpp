@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,6 +68,7 @@ constexpr struct {
 
 // Tabs 0 and 1 hold the grid and the listing; the charts and their controls stand on the others.
 constexpr int kPremierOngletGraphes = 2;
+constexpr int kOngletCinqGraphes = 6;
 
 // The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
 bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
@@ -252,6 +254,10 @@ void Form10::Form_Load() {
   GridAdapter(grid2_).setColWidth(1, 675);
   GridAdapter(grid2_).setColWidth(2, 1075);
   command2_->setText(s.TabTXT(kTexteRemplissage));
+  // Texts of other windows that read the same: the language files give them.
+  command5_->setText(s.TabTXT(kTexteImprimer));
+  label3_->setText(s.TabTXT(kTexteChoixIncrement));
+  label3_->adjustSize();
   if (const RoutinesModule* r = routines_.routines(module_); r && r->remplit) r->remplit(*this);
   sstab1_->setCurrentIndex(1);
   s.moduleWindows().affiche(module_, ModuleWindows::Place::Kept);
@@ -317,17 +323,19 @@ void Form10::redessineDonnees(const std::function<void()>& draw) {
 }
 
 void Form10::regleAxes() {
-  const int tab = sstab1_->currentIndex();
-  for (const auto& c : kCharts) {
-    if (c.tab != tab || keepsItsScale(c.name)) continue;
-    VueGraphe* v = charts_.at(c.name);
-    charts::ModeleGraphe& g = v->modele();
-    charts::Echelle scale = g.echelleTracee(charts::kAxeX);
-    // The labels keep the chart's own form: round ticks, plain within a legible range.
-    const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(c.name) == "MSChart8");
-    if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
-    v->redessine();
-  }
+  for (const auto& c : kCharts)
+    if (c.tab == sstab1_->currentIndex()) regleAxe(c.name);
+}
+
+void Form10::regleAxe(const char* name) {
+  if (keepsItsScale(name)) return;
+  VueGraphe* v = charts_.at(name);
+  charts::ModeleGraphe& g = v->modele();
+  charts::Echelle scale = g.echelleTracee(charts::kAxeX);
+  // The labels keep the chart's own form: round ticks, plain within a legible range.
+  const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(name) == "MSChart8");
+  if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
+  v->redessine();
 }
 
 namespace {
@@ -360,6 +368,7 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
+  ajusteTitreSection();
   // A minimum or maximum starts after its caption, however wide the font makes "Min =", and
   // each line stands clear of the one below it however tall the font makes it: the maximum
   // above its chooser, the minimum above the maximum.
@@ -378,6 +387,20 @@ void Form10::Form_Resize() {
     }
   }
   regleAxes();
+}
+
+void Form10::ajusteTitreSection() {
+  // Smaller type, then cut, for a heading longer than the room between "<<" and ">>"; the
+  // whole heading in its tip.
+  constexpr double kTaille = 12, kTailleMinimale = 8;
+  QFont police = namedFont("MS Sans Serif", kTaille, true);
+  const int room = label2_->width();
+  for (double t = kTaille; t > kTailleMinimale && QFontMetrics(police).horizontalAdvance(titreSection_) > room; --t)
+    police.setPointSizeF(t - 1);
+  label2_->setFont(police);
+  const QString shown = QFontMetrics(police).elidedText(titreSection_, Qt::ElideRight, room);
+  label2_->setText(shown);
+  label2_->setToolTip(shown == titreSection_ ? QString() : titreSection_);
 }
 
 void Form10::resizeEvent(QResizeEvent* event) {
@@ -404,7 +427,10 @@ std::optional<size_t> Form10::Affiche_Increment(long long k) {
   const printing::ListingSection& section = listing.sections[shown];
   showListingSection(richTextBox1_, section);
   const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
-  if (auto value = keywordValue(section, keyword)) label2_->setText(QString::fromStdString(*value));
+  if (auto value = keywordValue(section, keyword)) {
+    titreSection_ = QString::fromStdString(*value);
+    ajusteTitreSection();
+  }
   return shown;
 }
 
@@ -448,6 +474,7 @@ void Form10::courbesModifiees(bool available) {
 }
 
 void Form10::Command9_Click() {
+  acheveGraphes();
   CurveList drawn = itemsOf(combo16_);
   if (!addCurve(drawn, combo15_->currentText().toStdString())) return;
   setItems(combo16_, drawn);
@@ -455,6 +482,7 @@ void Form10::Command9_Click() {
 }
 
 void Form10::Command10_Click() {
+  acheveGraphes();
   CurveList drawn = itemsOf(combo16_);
   const int selected = combo16_->currentIndex();
   if (!removeCurve(drawn, selected < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)))) return;
@@ -463,6 +491,7 @@ void Form10::Command10_Click() {
 }
 
 void Form10::Command11_Click() {
+  acheveGraphes();
   CurveList drawn;
   addAllCurves(drawn, itemsOf(combo15_));
   setItems(combo16_, drawn);
@@ -470,6 +499,7 @@ void Form10::Command11_Click() {
 }
 
 void Form10::Combo17_Change() {
+  acheveGraphes();
   const QString text = combo17_->currentText();
   // A text that names no increment redraws nothing.
   const std::optional<int> k = incrementFromText(text.toStdString());
@@ -487,12 +517,10 @@ void Form10::Command2_Click() {
   if (command2_->text() == Session::instance().TabTXT(kTexteQuitter)) unload();
 }
 
-void Form10::Command5_Click() {
-  acheveGraphes();
-  printing::frmImpression::load();
-}
+void Form10::Command5_Click() { printing::frmImpression::load(); }
 
 void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
+  acheveGraphes();
   VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
   chart->setVisible(draw.visible);
@@ -504,6 +532,7 @@ void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
 }
 
 void Form10::Combo_Quantite_Click(size_t column) {
+  acheveGraphes();
   QComboBox* box = choosers_.at(column);
   const int n = box->currentIndex();
   redessineDonnees([&] { Trace_Courbe_Resultats(column, n); });
@@ -514,6 +543,7 @@ void Form10::Combo_Quantite_Click(size_t column) {
 }
 
 void Form10::Extremes_Choix(size_t column) {
+  acheveGraphes();
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const auto labels = chooserLabels(choosers_.at(column)->currentIndex(), charts::Min_Donnees(chart->modele()),
                                     charts::Max_Donnees(chart->modele()));
@@ -526,6 +556,7 @@ void Form10::Extremes_Choix(size_t column) {
 
 void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
                                    const std::array<int, 5>& choix, ChoixTraces traces) {
+  acheveGraphes();
   {
     const QSignalBlocker b15(combo15_), b16(combo16_);
     combo15_->clear();
@@ -550,6 +581,7 @@ void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList
 }
 
 void Form10::Extremes_Remplissage(size_t column) {
+  acheveGraphes();
   const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
   const printing::ExtremesLabels e =
       printing::extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), printing::kFillRoutineMask);
@@ -561,6 +593,7 @@ void Form10::Extremes_Remplissage(size_t column) {
 }
 
 void Form10::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
+  acheveGraphes();
   const CurveList available = itemsOf(combo15_);
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
@@ -593,7 +626,10 @@ void Form10::Remplit_Grille_Section(ResultGridView* grid, const std::filesystem:
       this, translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  remplitGrille(grid, results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_));
+  ResultGrid contents = results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_);
+  // The window takes the section's two title lines as its caption.
+  if (!contents.caption.empty()) setWindowTitle(QString::fromStdString(contents.caption));
+  remplitGrille(grid, std::move(contents));
 }
 
 void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
@@ -602,6 +638,7 @@ void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
 }
 
 void Form10::Command3_Click() {
+  acheveGraphes();
   const GridAdapter g(grid2_);
   if (!transferApplies(module_, g.selection().endRow, g.Rows())) return;
   ToedoTime();
@@ -609,6 +646,7 @@ void Form10::Command3_Click() {
 }
 
 void Form10::ToedoTime() {
+  acheveGraphes();
   const GridAdapter g(grid2_);
   std::vector<TableRow> rows(static_cast<size_t>(g.Rows()));
   for (int r = 0; r < g.Rows(); ++r)
@@ -680,12 +718,8 @@ int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
 
 QString Form10::quantityText(int k) const {
+  acheveGraphes();
   return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
-}
-
-int Form10::quantityCount(int k) const {
-  // Entry 0 hides the chart; the others name quantities.
-  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? std::max(0, choosers_[static_cast<size_t>(k)]->count() - 1) : 0;
 }
 
 int Form10::codeCalcul() const {
@@ -704,6 +738,9 @@ printing::GridTexts Form10::gridTexts(int table) const {
 printing::PrintableChart* Form10::chart(const QString& name) {
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
+  // The five charts print as their tab lays them out, shown or not.
+  for (const auto& c : kCharts)
+    if (c.tab == kOngletCinqGraphes && name == c.name) regleAxe(c.name);
   auto& p = printables_[name];
   if (!p) p = std::make_unique<printing::PrintableChartView>(name.toStdString(), *v);
   return p.get();

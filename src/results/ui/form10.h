@@ -65,8 +65,9 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QPushButton* Command2() const { return command2_; }
   QPushButton* Command6() const { return command6_; }
   QPushButton* Command7() const { return command7_; }
-  // The charts and the controls of their tabs. Asking for one first draws what a fill left
-  // for later (differeGraphes).
+  // The charts and the controls of their tabs, and every operation on them, go through
+  // acheveGraphes first: whoever reads a chart, its chooser or its curve lists, here or through
+  // the print dialog, finds them drawn.
   VueGraphe* graphe(const QString& name) const;
   // The curves available and the curves drawn by the five quantity charts.
   QComboBox* Combo15() const { return acheveGraphes(), combo15_; }
@@ -75,11 +76,13 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Combo9 to Combo13, the quantity choosers under MSChart4 to MSChart8 (column 0 to 4).
   QComboBox* chooser(size_t column) const { return acheveGraphes(), choosers_.at(column); }
   // What a fill draws on the chart tabs (tabs 2 to 8), left for when they are first wanted: a
-  // chart tab shown, a chart or a chooser asked for, the print dialog. A window opens on its
-  // listing, and the charts of a large result take longer to draw than all the rest; a fill
-  // that opens on a chart tab draws them at once. A later fill's replaces it.
+  // chart tab shown, or anything read or done on a chart, a chooser, a curve list or the
+  // quantities (the print dialog reads them so). A window opens on its listing, and the charts
+  // of a large result take longer to draw than all the rest; a fill that opens on a chart tab
+  // draws them at once. A later fill's replaces it.
   void differeGraphes(std::function<void()> dessin);
-  // Draws now what was left for later, if anything; an error says so in its box.
+  // The one way to the chart tabs' state: draws now what was left for later, if anything (an
+  // error says so in its box). Every accessor and operation of the charts calls it first.
   void acheveGraphes() const;
   QPushButton* Command3() const { return command3_; }
   // Tab 3's foundation sketch (TARVELO): shown in Picture3 and printed with the tab.
@@ -145,6 +148,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
 
   // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
+  // The same for one chart.
+  void regleAxe(const char* name);
   // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis
   // rule had fixed on the data drawn before, is automatic once more, and the rule runs again.
   void redessineDonnees(const std::function<void()>& draw);
@@ -167,7 +172,6 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
   QString quantityText(int k) const override;
-  int quantityCount(int k) const override;
   const printing::PainterPicture* sketch() const override { return croquis_.get(); }
   int codeCalcul() const override;
 
@@ -186,6 +190,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void mainWindowWhileOpen(bool open);
   void courbesModifiees(bool available);
   void place(QWidget* w, const Placement& p, QPoint offset);
+  // Label2 shows the section's heading in its room, in smaller type or cut when it is longer.
+  void ajusteTitreSection();
   void MSChart9_DblClick();
 
   RoutinesResultats& routines_;
@@ -211,6 +217,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QLineEdit* text1_;
   QPushButton* command6_;
   QLabel* label2_;
+  QString titreSection_;  // the heading Label2 shows, whole
   QPushButton* command2_;
   std::map<QString, VueGraphe*> charts_;
   ResultTableCache tables_;

@@ -4,6 +4,8 @@
 namespace gelva::results {
 
 inline constexpr int kTexteQuitter = 6;            // "Quitter" once the window is filled
+inline constexpr int kTexteImprimer = 75;          // the print button
+inline constexpr int kTexteChoixIncrement = 174;   // the label of the increment chooser
 inline constexpr int kTexteRemplissage = 620;      // Command2 while the window is filled
 inline constexpr int kTexteIncrement = 619;        // title of the increment chart
 inline constexpr int kTexteAideGrille = 622;       // status hint over the result tables

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
+#include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "printing/graphic_page.h"
 #include "printing/ui/painter_canvas.h"
@@ -201,7 +203,6 @@ void Form63::connecteCommandes() {
     });
   }
   connect(findChild<QPushButton*>("Command5"), &QPushButton::clicked, this, [this] {
-    vue_.Angle_X = vue_.Angle_Y = 33;
     MAJ_3D(true);
   });
   connect(findChild<QPushButton*>("Command17"), &QPushButton::clicked, this, [this] {
@@ -252,7 +253,12 @@ void Form63::MAJ_3D(bool MAJ_echelle) {
 }
 
 void Form63::mise_echelle() {
-  scene3d::mise_echelle(vue_, scene(), tailleImage());
+  // The labels measured as they are drawn, so that the fit keeps them whole in the picture.
+  const QFontMetricsF mesure(namedFont("Arial", tailleLibelles(picture_->image().size())));
+  scene3d::mise_echelle(vue_, scene(), tailleImage(), [&mesure](const std::string& libelle) {
+    const QRectF r = mesure.boundingRect(QString::fromStdString(libelle));
+    return std::pair{r.width(), r.height()};
+  });
   redessine();
 }
 
@@ -332,13 +338,17 @@ bool Form63::eventFilter(QObject* watched, QEvent* event) {
 
 void Form63::Timer1_Timer() { rotation(scene3d::tickRotation(vue_)); }
 
+QImage Form63::imageSurBlanc() {
+  QImage image(picture_->image().size(), QImage::Format_RGB32);
+  DessinScene dessin = dessin_;
+  dessin.fond = kFondBlanc;
+  peintDessin(image, dessin, libelles_);
+  return image;
+}
+
 void Form63::Command19_Click() {
-  dessin_.fond = kFondBlanc;
-  redessine();
   QApplication::clipboard()->clear();
-  QApplication::clipboard()->setImage(picture_->image());
-  dessin_.fond = kFondJaune;
-  redessine();
+  QApplication::clipboard()->setImage(imageSurBlanc());
 }
 
 // Straight to the session's printer, no dialog; a machine without a printer asks for the PDF
@@ -347,7 +357,8 @@ void Form63::Command18_Click() {
   Session& s = Session::instance();
   printing::PrinterChoice& choix = s.Choix_Imprimante();
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
-  const QImage& image = picture_->image();
+  // On white, as a copy is: the screen's backdrop is no part of the drawing.
+  const QImage image = imageSurBlanc();
   const ImageVue vue(image);
   printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& page) {
     printing::printGraphicPage(c, page, vue, image.width(), image.height());

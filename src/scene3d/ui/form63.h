@@ -56,6 +56,8 @@ class Form63 : public QWidget, public scene3d::SceneWindow {
   void Picture1_MouseMove(QPointF pixel);
   void Picture1_MouseUp(Qt::MouseButton bouton, QPointF pixel);
   void Timer1_Timer();
+  // The drawing as shown, on white: what the copy and the print take.
+  QImage imageSurBlanc();
   void Command19_Click();
   void Command18_Click();
 

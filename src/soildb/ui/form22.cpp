@@ -23,6 +23,7 @@
 #include "frame/ui/status_hints.h"
 #include "frame/ui/toolbar_icons.h"
 #include "base/ui/twips.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/faulty_cell.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
@@ -69,8 +70,8 @@ const CaptionSetting kCaptions[] = {
 
 const StatusHint kHints[] = {{"Grid1", 622}};
 
-// Messages of the check codes 1, 2 and 3.
-constexpr int kMessagesControle[] = {0, 97, 98, 99, kMessagePasUnNombre, kMessageHorsLimites};
+// Messages of the check codes.
+constexpr int kMessagesControle[] = {0, 97, 98, 99, kMessagePasUnNombre, kMessageHorsLimites, kMessageHorsCompte};
 constexpr int kMessageMiseAJourRefusee = 96;
 
 // Modules whose open windows the update serves, in its order.
@@ -129,6 +130,7 @@ Form22::Form22() {
   Grid1->setObjectName("Grid1");
   GridProtocol* protocol = setupDataGrid(Grid1, soildb::kLignesGrilleBase, soildb::kColonnesGrilleBase);
   protocol->nameGrid = true;
+  protocol->cellName = [this](int row, int col) { return nomCellule(row, col); };
   // The pop-up menu offers no insertion, deletion or initialisation here: layers are positions.
   connect(protocol, &GridProtocol::flottantOpening, this, [](QMenu* m) { setFlottantEntries(m, false); });
   connect(protocol, &GridProtocol::flottantClosed, this, [](QMenu* m) { setFlottantEntries(m, true); });
@@ -268,26 +270,29 @@ void Form22::Verifier() {
   s.projet.Base.Nb_Sols_Saisis = r.Nb_Sols_Saisis;
 }
 
-bool Form22::Valider() {
+bool Form22::Valider(const QString& suite) {
   Session& s = Session::instance();
   Erreur_Saisie = 0;
   Verifier();
   if (Erreur_Saisie != 0) {
     QString text = s.TabERR(kMessagesControle[Erreur_Saisie]);
-    if (Erreur_Saisie == soildb::kValeurVide || Erreur_Saisie == soildb::kPasUnNombre ||
-        Erreur_Saisie == soildb::kHorsLimites) {
+    if (Erreur_Saisie == soildb::kLigneHorsCompte) {
+      text = messageText(gridFaultMessage(
+          Grid1, {ligneFautive_, colonneFautive_, DefautValeur::Aucun, {{kMessageHorsCompte, {}}},
+                  FauteCellule::HorsCompte::Ligne}));
+    } else if (Erreur_Saisie == soildb::kValeurVide || Erreur_Saisie == soildb::kPasUnNombre ||
+               Erreur_Saisie == soildb::kHorsLimites) {
       // The layer and the column, as the grid shows them, and the cell made current.
-      GridAdapter g(Grid1);
-      const QString column = g.TextMatrix(0, colonneFautive_).simplified();
       // The shared messages end with their " : ", the empty value's does not.
       if (Erreur_Saisie == soildb::kValeurVide) text += "\n";
-      text += g.TextMatrix(ligneFautive_, 1).trimmed() + " : " +
-              (column.isEmpty() ? QString::number(colonneFautive_) : column);
+      text += nomCellule(ligneFautive_, colonneFautive_);
     }
     // The faulty cell, when the check names one, takes the keys again once the message is read.
     std::optional<FauteCellule> faute;
     if (ligneFautive_ >= 1 && colonneFautive_ >= 1) faute = FauteCellule{ligneFautive_, colonneFautive_, {}, {}};
     focusFaultyCell(Grid1, faute);
+    // One fault, one box: what the caller could not do follows the fault.
+    if (!suite.isEmpty()) text += "\n\n" + suite;
     s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
@@ -297,15 +302,17 @@ bool Form22::Valider() {
   return true;
 }
 
+QString Form22::nomCellule(int row, int col) const {
+  const GridAdapter g(Grid1);
+  const QString layer = g.TextMatrix(row, 1).trimmed(), column = g.TextMatrix(0, col).simplified();
+  return (layer.isEmpty() ? QString::number(row) : layer) + " : " + (column.isEmpty() ? QString::number(col) : column);
+}
+
 void Form22::Command1_Click() { Session::instance().unload(objectName()); }
 
 void Form22::Command2_Click() {
   Session& s = Session::instance();
-  if (!Valider()) {
-    s.dialogs().message(this, s.TabERR(kMessageMiseAJourRefusee), s.messageTitle(), MsgButtons::Ok,
-                        MsgIcon::Information);
-    return;
-  }
+  if (!Valider(s.TabERR(kMessageMiseAJourRefusee))) return;
   const SoilDatabaseLinks& links = s.soilDatabase();
   for (int m : kModulesMisAJour) {
     const ModuleLayerGrid* entry = links.layerGrid(m);

@@ -27,8 +27,9 @@ class Form22 : public QWidget {
 
   void Form_Load();
   // Checks the grid; on success stores it into the project's database and returns true, else
-  // shows the check's message and returns false (the database is left as it was).
-  bool Valider();
+  // shows the check's message, followed by `suite` when given, in one box and returns false
+  // (the database is left as it was).
+  bool Valider(const QString& suite = {});
   // The check alone: leaves its code in Erreur_Saisie and the named rows in Nb_Sols_Saisis.
   void Verifier();
   void Occulte();
@@ -64,6 +65,8 @@ class Form22 : public QWidget {
   // Grows from the design size by what the grid hides, as far as the main window's client
   // area allows: the whole table when there is room for it.
   void fitArea();
+  // A cell in the messages: its layer's name (its row number when unnamed) and its column.
+  QString nomCellule(int row, int col) const;
 
   int ligneFautive_ = 0, colonneFautive_ = 0;  // the empty value the check found
 };

@@ -96,7 +96,9 @@ void Form39::Command1_Click() {
   Session& s = Session::instance();
   const int module = module_;
   const CelluleCible cible = cible_;
-  // A calling window closed meanwhile has no grid left: nothing is written.
+  // A calling window closed meanwhile, or reloaded on another pile, has no grid left: said,
+  // and nothing is written.
+  if (module != 0 && !cibleOuverte(cible, this)) return;
   if (cible.grille) {
     GridAdapterTexts texts{GridAdapter(cible.grille)};
     soildb::Valide_Choix_Couche(texts, module, s.soilDatabase().option(module), cible.ligne, cible.colonne,

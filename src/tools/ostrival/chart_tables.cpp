@@ -15,29 +15,41 @@ int storeCurve(const std::string& entry) { return results::numeroCourbe(entry); 
 
 namespace {
 
-// The points of one store curve as a chart draws them: the quantity and the depth negated, to
-// five decimals, up to the first point whose quantity is missing.
-std::vector<std::pair<double, double>> curvePoints(const PointStore& store, int curve, int column) {
+// The points of one store curve as a chart draws them: the quantity and the level (the
+// reference level less the depth), to five decimals, up to the first point whose quantity is
+// missing.
+std::vector<std::pair<double, double>> curvePoints(const PointStore& store, int curve, int column,
+                                                   double referenceLevel) {
   constexpr int kDecimals = 5;  // the "#.#####" of the drawing
   std::vector<std::pair<double, double>> points;
   for (int p = 1; p <= PointStore::kPoints; ++p) {
     const double x = formattedValue(store.at(curve, column, p), kDecimals);
     if (x == Marque_Sans_Valeur || x == -Marque_Sans_Valeur) break;
-    points.emplace_back(x, formattedValue(-static_cast<double>(store.at(curve, 2, p)), kDecimals));
+    points.emplace_back(x, formattedValue(referenceLevel - static_cast<double>(store.at(curve, 2, p)), kDecimals));
   }
   return points;
 }
 
+// The lists' room along the bottom: from the first chart's edge to "Imprimer" (the fourth
+// box's edge), less the three buttons and the blanks between the five.
+double listsRoom(const WindowSizes& s) {
+  const double W = s.outerWidth;
+  double buttons = 0;
+  for (double b : s.listButtons) buttons += b;
+  return W * (3 * 0.198) - kListGap - buttons - 4 * kListGap;
+}
+
 }  // namespace
 
-charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column) {
+charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column,
+                                 double referenceLevel) {
   // A curve shown twice is worked out once.
   std::map<int, std::vector<std::pair<double, double>>> curves;
   size_t rows = 1;
   for (const std::string& entry : shown) {
     const int c = storeCurve(entry);
     auto it = curves.find(c);
-    if (it == curves.end()) it = curves.emplace(c, curvePoints(store, c, column)).first;
+    if (it == curves.end()) it = curves.emplace(c, curvePoints(store, c, column, referenceLevel)).first;
     rows = std::max(rows, it->second.size());
   }
   charts::DonneesGraphe table(rows, std::vector<charts::Cellule>(2 * shown.size() + 1));
@@ -64,13 +76,25 @@ results::Placements chartWindowLayout(const WindowSizes& s) {
   const double boxWidth = chartWidth, bottom = H * 0.85;
   p["Command1"] = {left(5), bottom, boxWidth, {}, {}};
   p["Command2"] = {left(4), bottom, boxWidth, {}, {}};
-  p["Combo7"] = {left(2), bottom, boxWidth * 0.65, {}, {}};
-  p["Command3"] = {left(2) + boxWidth * 0.7, bottom, {}, {}, {}};
-  p["Command4"] = {left(3) + boxWidth * 0.1, bottom, {}, {}, {}};
-  p["Command5"] = {left(2) + boxWidth * 0.9, bottom, {}, {}, {}};
-  p["Combo8"] = {left(3) + chartWidth * 0.25, bottom, chartWidth * 0.75, {}, {}};
+  // The lists in turn with ">", ">>" and "X" between them, each list half the room left.
+  const double list = std::max(0.0, listsRoom(s) / 2);
+  double x = left(1);
+  p["Combo7"] = {x, bottom, list, {}, {}};
+  x += list + kListGap;
+  const char* const buttons[] = {"Command3", "Command5", "Command4"};
+  for (size_t b = 0; b < 3; ++b) {
+    p[buttons[b]] = {x, bottom, {}, {}, {}};
+    x += s.listButtons[b] + kListGap;
+  }
+  p["Combo8"] = {x, bottom, list, {}, {}};
   p["Image1"] = {s.innerWidth - s.imageWidth * 1.1, s.innerHeight - s.imageHeight * 1.1, {}, {}, {}};
   return p;
+}
+
+double widthForLists(const WindowSizes& s, double listWidth) {
+  // The room grows by 0.594 of each twip the window grows.
+  const double more = 2 * listWidth - listsRoom(s);
+  return more > 0 ? s.outerWidth + more / (3 * 0.198) : s.outerWidth;
 }
 
 }  // namespace gelva::ostrival

@@ -28,18 +28,29 @@ int storeCurve(const std::string& entry);
 
 // The data table of one chart: as many rows as the longest curve shown has points (one at
 // least), columns 0 to 2n for the n shown entries. Entry e fills columns 2e - 2 (the quantity
-// of `column`, to five decimals) and 2e - 1 (the depth, negated) from point 1 on, up to the
-// first point whose quantity is missing.
-charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column);
+// of `column`, to five decimals) and 2e - 1 (the level: `referenceLevel` less the depth, as
+// the pile's own results count it) from point 1 on, up to the first point whose quantity is
+// missing.
+charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column,
+                                 double referenceLevel = 0);
 
-// The window's outer and inner sizes and the picture's size, all in twips.
+// The window's outer and inner sizes, the picture's size and the widths of the curve lists'
+// buttons (">", ">>", "X"), all in twips.
 struct WindowSizes {
   double outerWidth = 0, outerHeight = 0;
   double innerWidth = 0, innerHeight = 0;
   double imageWidth = 0, imageHeight = 0;
+  std::array<double, 3> listButtons{255, 375, 255};
 };
-// The five charts side by side with their boxes under them, the curve lists and the buttons
-// along the bottom, the picture in the bottom-right corner; positions in the inner area, twips.
+// Blank between the curve lists and their buttons, twips.
+inline constexpr double kListGap = 60;
+// The five charts side by side with their boxes under them, along the bottom the curve lists
+// with their buttons from the first chart's edge up to "Imprimer", the two lists sharing that
+// room, then "Imprimer" and "Quitter"; the picture in the bottom-right corner. Positions in the
+// inner area, twips.
 results::Placements chartWindowLayout(const WindowSizes& size);
+// The width the window needs for each curve list to be `listWidth` wide, its other proportions
+// kept, twips.
+double widthForLists(const WindowSizes& size, double listWidth);
 
 }  // namespace gelva::ostrival

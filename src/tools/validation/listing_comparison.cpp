@@ -46,20 +46,36 @@ std::string currentStamp() {
          twoDigits(t.tm_hour) + ":" + twoDigits(t.tm_min) + ":" + twoDigits(t.tm_sec);
 }
 
-ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp,
+ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp, ToolFiles& files,
                                   const CalculatedState& calculated) {
   std::vector<std::string> report{paths.report.filename().string() + " " + std::string(stamp) + " " +
                                   Fabrique_Balise("Arial", 14, 1, 0, 1)};
   ComparisonResult result;
+  // Nothing is written over a file the tool did not write.
+  const auto inTheWay = [&](const fs::path& target, bool markedCopy) {
+    result.clash = files.foreignFile(target).string();
+    if (result.clash.empty() && markedCopy) result.clash = markedCopyClash(target.string());
+    return !result.clash.empty();
+  };
+  const auto write = [&](const fs::path& target, const std::vector<std::string>& lines) {
+    if (auto err = writeLines(target, lines)) {
+      if (!result.error) result.error = err;
+      return;
+    }
+    files.recordWritten(target);
+  };
   const auto finish = [&](bool agree) {
     result.agree = agree;
-    std::error_code ec;
-    if (agree)
+    if (agree) {
+      std::error_code ec;
       fs::remove(paths.report, ec);
-    else if (auto err = writeLines(paths.report, report))
-      result.error = err;
+      files.forget(paths.report);
+    } else {
+      write(paths.report, report);
+    }
     return result;
   };
+  if (inTheWay(paths.report, false)) return result;
 
   if (!calculated.failure.empty()) {
     report.push_back(calculated.failure);
@@ -72,11 +88,9 @@ ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view
     if (!ref) report.push_back(std::string(kMissingListing) + paths.reference.string());
     return finish(false);
   }
-  // A marked copy never replaces a file it did not write.
-  for (const fs::path& listing : {paths.calculated, paths.reference}) {
-    result.clash = markedCopyClash(Nom_Fichier_Tmp(listing.string()));
-    if (!result.clash.empty()) return result;
-  }
+  const fs::path calcCopy = Nom_Fichier_Tmp(paths.calculated.string());
+  const fs::path refCopy = Nom_Fichier_Tmp(paths.reference.string());
+  if (inTheWay(calcCopy, true) || inTheWay(refCopy, true)) return result;
 
   const std::string italic = Fabrique_Balise("Lucida Console", 7, 0, 1, 0);
   int differences = 0;
@@ -95,13 +109,9 @@ ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view
   }
   if (calc->size() != ref->size()) report.push_back(std::string(kLineCountDiffers));
 
-  if (auto err = writeLines(Nom_Fichier_Tmp(paths.calculated.string()), *calc)) result.error = err;
-  if (auto err = writeLines(Nom_Fichier_Tmp(paths.reference.string()), *ref); err && !result.error)
-    result.error = err;
-  const ComparisonResult copies = result;
-  finish(differences == 0 && calc->size() == ref->size());
-  if (copies.error) result.error = copies.error;
-  return result;
+  write(calcCopy, *calc);
+  write(refCopy, *ref);
+  return finish(differences == 0 && calc->size() == ref->size());
 }
 
 }  // namespace gelva::validation

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/file_error.h"
+#include "tools/validation/tool_files.h"
 
 namespace gelva::validation {
 
@@ -19,8 +20,9 @@ struct ComparisonPaths {
 struct ComparisonResult {
   bool agree = false;
   FileError error;  // a file that could not be written
-  // A file that a marked copy of the pair would have replaced, though the comparison never
-  // wrote it (another case's listing): the pair is not compared and nothing is written.
+  // A file that the report or a marked copy of the pair would have replaced, though the tool
+  // did not write it (another case's listing, a file kept in either folder): the pair is not
+  // compared and nothing is written.
   std::string clash;
 };
 
@@ -30,9 +32,10 @@ struct CalculatedState {
 };
 
 // `stamp`: the date and time of the header ("13/12/2026 05:55:01"). A missing listing is a
-// difference named in the report. The report is removed when the listings agree. A marked copy
-// that would take the place of another case's file refuses the pair (`clash`).
-ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp,
+// difference named in the report. The report is removed when the listings agree. The report
+// and the marked copies go only where no file stands but one of the tool's (`files`, which
+// records them): another file refuses the pair (`clash`).
+ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp, ToolFiles& files,
                                   const CalculatedState& calculated = {});
 
 // The report's header stamp for the current time, day/month/year hours:minutes:seconds.

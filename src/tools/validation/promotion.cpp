@@ -19,7 +19,7 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 
 PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calculationFolder,
                             const fs::path& referenceFolder, const std::vector<std::string>& calculatedListings,
-                            const std::set<std::string>& failedListings,
+                            const std::set<std::string>& failedListings, const ToolFiles& files,
                             const std::vector<std::string>& referenceListings) {
   PromotionPlan plan;
   if (sameFolder(calculationFolder, referenceFolder)) {
@@ -40,6 +40,11 @@ PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calc
         plan.missing.push_back(name);
         continue;
       }
+      // A file the run did not write is not a result of this version.
+      if (!files.isRunResult(from)) {
+        plan.notWritten.push_back(from.filename().string());
+        continue;
+      }
       // The name as the calculation wrote it: under another letter case it would be another
       // file here, beside the reference it is to replace.
       FileMove move{from, referenceFolder / from.filename(), {}};
@@ -51,10 +56,9 @@ PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calc
   for (size_t i = 0; i < calculatedListings.size() && i < referenceListings.size(); ++i) {
     const std::string& reference = referenceListings[i];
     if (reference.empty() || failedListings.count(calculatedListings[i])) continue;
-    const std::string copy = Nom_Fichier_Tmp((referenceFolder / reference).string());
-    std::error_code ec;
-    const fs::path found = findFileNoCase(copy);
-    if (fs::is_regular_file(found, ec) && markedCopyClash(found.string()).empty()) plan.markedCopies.push_back(found);
+    for (const fs::path& listing : {calculationFolder / calculatedListings[i], referenceFolder / reference})
+      for (const fs::path& copy : filesNamedNoCase(Nom_Fichier_Tmp(listing.string())))
+        if (files.isOwn(copy) && !files.isRunResult(copy)) plan.markedCopies.push_back(copy);
   }
   return plan;
 }

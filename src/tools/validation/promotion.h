@@ -8,6 +8,7 @@
 
 #include "base/file_error.h"
 #include "tools/validation/module_table.h"
+#include "tools/validation/tool_files.h"
 
 namespace gelva::validation {
 
@@ -20,21 +21,23 @@ struct FileMove {
 
 struct PromotionPlan {
   std::vector<FileMove> moves;
-  // Marked copies of the references that the comparisons left in the reference folder: they
-  // go with the references they marked.
+  // The marked copies the comparisons left in both folders: they go with the results and
+  // references they marked.
   std::vector<std::filesystem::path> markedCopies;
-  std::vector<std::string> missing;  // result files not found in the calculation folder
-  std::vector<std::string> failed;   // listings of failed runs: never promoted
-  bool sameFolder = false;           // the two folders are one: nothing is moved
+  std::vector<std::string> missing;     // result files not found in the calculation folder
+  std::vector<std::string> notWritten;  // result files there that the last run did not write
+  std::vector<std::string> failed;      // listings of failed runs: never promoted
+  bool sameFolder = false;              // the two folders are one: nothing is moved
 };
 
-// For each calculated listing (failed ones aside), every result file of the module, listing
-// first, in the row's order; and, for the same listings, the marked copies beside their
-// references (`referenceListings`, pair by pair, "" for none) that are marked copies indeed.
+// For each calculated listing (failed ones aside), every result file of the module that the
+// last run wrote (`files`), listing first, in the row's order; and, for the same listings, the
+// marked copies of each pair (`referenceListings`, pair by pair, "" for none) that the tool
+// wrote, beside the calculated listing and beside its reference.
 PromotionPlan planPromotion(const ValidationModule& module, const std::filesystem::path& calculationFolder,
                             const std::filesystem::path& referenceFolder,
                             const std::vector<std::string>& calculatedListings,
-                            const std::set<std::string>& failedListings,
+                            const std::set<std::string>& failedListings, const ToolFiles& files,
                             const std::vector<std::string>& referenceListings = {});
 
 // The two folders are the same folder (links and "." resolved).

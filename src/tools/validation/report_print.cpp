@@ -1,30 +1,15 @@
 #include "tools/validation/report_print.h"
 
-#include "printing/font_tag.h"
-#include "printing/listing_font.h"
+#include "printing/listing_print.h"
+#include "printing/page_frame.h"
 
 namespace gelva::validation {
 
-void imprimeRapport(printing::Canvas& canvas, const std::vector<std::string>& lines) {
-  int page = 1;
-  canvas.setFontName("Courier New");
-  canvas.setFontSize(8);
-  canvas.setOrientation(printing::Orientation::Portrait);
-  double y = 0;
-  for (const std::string& line : lines) {
-    // The line cut once into its text and its tag.
-    const TaggedLine tagged = splitTaggedLine(line);
-    const double h = printing::Applique_Police_Ligne(canvas, tagged.tag, tagged.text);
-    canvas.PrintAt(0, y, tagged.text);
-    y += h;
-    if (y > 0.95 * canvas.ScaleHeight()) {
-      canvas.Print("Page : " + std::to_string(page));
-      canvas.NewPage();
-      ++page;
-      y = 0;
-    }
-  }
-  canvas.EndDoc();
+void imprimeRapport(printing::Canvas& canvas, const printing::PageContext& context,
+                    const printing::ListingSection& report) {
+  printing::CadreRecord cadre;
+  cadre.Titre_Cadre = printing::Remplissage_Cadre(context.Module_Courant);
+  printing::imprim_resultat(canvas, cadre, context, report);
 }
 
 }  // namespace gelva::validation

@@ -1,7 +1,7 @@
-// Where the dialogs that a window calls open: centred over that window, inside their room (the
-// main window's client area for a window in it, the screen for one on its own), not in a
-// corner far from the grid that called them; and an import window stays in front once its
-// own refusal is read.
+// Where the dialogs that a window calls open: centred over that window (over the client area
+// for the main window), inside their room (the main window's client area for a window in it,
+// the screen for one on its own, title bar included), not in a corner far from the grid that
+// called them; and an import window stays in front once its own refusal is read.
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -18,8 +18,15 @@
 #include "calc/calvorin/ui/form3.h"
 #include "calc/dorima/ui/form18.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form36.h"
+#include "calc/joraven/ui/form8.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
+#include "calc/windaxel/ui/form50.h"
+#include "calc/windaxel/ui/form51.h"
+#include "frame/ui/child_window.h"
+#include "printing/ui/frm_impression.h"
 #include "modules/ui/form53.h"
 #include "soildb/ui/form39.h"
 
@@ -28,18 +35,23 @@ using Bench = gelva::testing::ProgramBench;
 
 namespace {
 
-// The window's frame and its room, in global coordinates.
+// The window's frame and its room, in global coordinates: a window of its own with the frame
+// the desktop draws around it, title bar included.
 QWidget* frameOf(QWidget* w) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
   return w->window();
 }
-QRect globalRect(QWidget* frame) {
-  if (frame->isWindow()) return frame->frameGeometry();
-  return {frame->parentWidget()->mapToGlobal(frame->pos()), frame->size()};
-}
 QRect roomOf(QWidget* frame) {
   if (!frame->isWindow()) return {frame->parentWidget()->mapToGlobal(QPoint()), frame->parentWidget()->size()};
   return frame->screen()->availableGeometry();
+}
+// Where the caller stands: its frame, or the client area of the main window.
+QRect callerRect(QWidget* caller) {
+  if (auto* main = qobject_cast<MDIForm1*>(caller)) {
+    QWidget* area = main->mdiArea()->viewport();
+    return {area->mapToGlobal(QPoint()), area->size()};
+  }
+  return frameRect(caller);
 }
 
 QWidget* button(QWidget* w, const char* name) { return w ? w->findChild<QPushButton*>(name) : nullptr; }
@@ -98,6 +110,43 @@ const std::vector<Case>& cases() {
          auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
          return w ? w->Command29_Click() : nullptr;
        }},
+      {"Form57", "Form18",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<QWidget>("Afficher_Dorima", "Form18");
+         if (QWidget* c = button(w, "Command26")) static_cast<QPushButton*>(c)->click();
+         return b.s().window("Form57");
+       }},
+      {"Form50", "Form49",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         return w ? Form50::load(w->Grid1, 1, 5, false) : nullptr;
+       }},
+      {"Form51", "Form49",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         windaxel::Form49* w = b.pile();
+         return w ? Form51::load(8, w->Grid1, 1, 4, "1.2") : nullptr;
+       }},
+      {"Form36", "Form20",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         const auto d02 = b.project("quai_1.D02");
+         gelva::testing::ScratchProgramFolder::writeAt(d02, "Quai\r\n13/12/2026\r\n1 2 3 4 5\r\n1 2 3 4 5\r\n");
+         return w ? joraven::Form36::affiche(d02, "A", w) : nullptr;
+       }},
+      {"Form8", "Form20",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         return w ? Form8::ouvre(w) : nullptr;
+       }},
+      {"Form6", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Importer", "Form6"); }},
+      {"Form30", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Titre_et_commentaires", "Form30"); }},
+      {"frmImpression", "Form10",
+       [](const Bench& b) -> QWidget* {
+         b.layers();
+         return b.windaxelResults() ? printing::frmImpression::load() : nullptr;
+       }},
   };
   return table;
 }
@@ -124,9 +173,9 @@ class DialogPlacesTest : public QObject {
     QWidget* dialog = c.open(*bench_);
     QVERIFY2(dialog, "the dialog did not open");
     QCoreApplication::processEvents();
-    QWidget* caller = bench_->s().window(c.caller);
+    QWidget* caller = QString(c.caller) == "MDIForm1" ? bench_->main : bench_->s().window(c.caller);
     QVERIFY(caller);
-    const QRect place = globalRect(frameOf(dialog)), over = globalRect(frameOf(caller)), room = roomOf(frameOf(dialog));
+    const QRect place = frameRect(dialog), over = callerRect(caller), room = roomOf(frameOf(dialog));
     QVERIFY2(room.contains(place), qPrintable(QString("%1,%2 %3x%4 outside its room").arg(place.x()).arg(place.y())
                                                   .arg(place.width()).arg(place.height())));
     // Centred over its caller, moved no further than the room needs (the test screen is smaller

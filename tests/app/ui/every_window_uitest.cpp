@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include "frame/ui/main_window.h"
 #include "app/ui/program_bench.h"
 #include "frame/ui/session.h"
+#include "frame/ui/title_dialog.h"
 #include "app/ui/start_window.h"
 #include "base/ui/twips.h"
 #include "calc/calvorin/ui/form46.h"
@@ -411,28 +413,24 @@ const gelva::testing::FrenchCaptions& frenchCaptions() {
   return captions;
 }
 
-// Controls whose French caption stays in every language: no caption routine sets it. Windows
-// without one (the cell editor, the validation window, the family chooser of the JORAVEN load
-// files, the triangular generator, the curve-colour dialog, the perspective and curve windows),
-// the results window's own design captions, and the controls that their windows' routines leave
-// out (the QUENDRA assistant's tabs, WINDAXEL's discretisation box, note and results button,
-// TARVELO's slope options and slope help, the kp table's frame, DORIMA's supplement-grid frame,
-// the formatting dialog's legend tab and its third font label).
-const QSet<QString>& keptFrench() {
-  static const QSet<QString> kept = {
-      "Form42.*",          "frmvalid.*",         "Form8.*",           "Form29.*",          "Form2.*",
-      "Form4.*",           "Form34.*",           "Form10.Label3",     "Form10.Command5",   "Form35.SSTab1",
-      "Form49.Check2",     "Form49.Label50",     "Form49.Command27",  "frmTarvelo.Option1", "frmTarvelo.Option2",
-      "frmTarvelo.Command40", "Form50.Frame1",   "Form18.Frame4",     "Mise_Forme.SSTab1", "Mise_Forme.lblPoliceG",
-  };
-  return kept;
-}
-
 // The window's outer rectangle where it shows: its frame in the main window's client area, or
 // on the screen.
 QRect outerRect(QWidget* w) {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return frame->geometry();
   return w->window()->frameGeometry();
+}
+
+// The windows Escape leaves open: the main and start windows, the module, database, results,
+// chart, 3D and figure windows, the waits, and the coherence question, which only its button
+// answers. Every other window is a dialog, and Escape closes it.
+const QSet<QString>& keptOnEscape() {
+  static const QSet<QString> kept = {
+      "MDIForm1", "frmAcceuil", "Form3",  "Form16", "Form17",    "Form18",           "Form20",           "Form21",
+      "frmTarvelo", "Form49",   "Form22", "Form10", "Form63",    "Form40",           "frmAttend",        "Form48",
+      "Form58",   "Form52",     "Form19", "Form46", "frmvalid",  "frmGraphostrival", "frmGraphique_général", "Form4",
+      "Form61",   "Form31",     "Form34",
+  };
+  return kept;
 }
 
 }  // namespace
@@ -474,7 +472,7 @@ class EveryWindowTest : public QObject {
 
     // In English no caption that has an English text shows the French one.
     if (language == kEnglish) {
-      const QStringList french = frenchCaptions().in(w->window() == bench_->main ? w : w->window(), keptFrench());
+      const QStringList french = frenchCaptions().in(w->window() == bench_->main ? w : w->window());
       QVERIFY2(french.isEmpty(), qPrintable(french.join("\n")));
     }
 
@@ -488,9 +486,93 @@ class EveryWindowTest : public QObject {
 
     const QRect area = bench_->main->mdiArea()->viewport()->rect();
     const QRect outer = outerRect(w);
-    if (qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-      QVERIFY2(outer.width() <= area.width() && outer.height() <= area.height(),
-               qPrintable(QString("%1x%2 in %3x%4").arg(outer.width()).arg(outer.height()).arg(area.width()).arg(area.height())));
+    const auto text = [](const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+      QVERIFY2(area.contains(outer), qPrintable(text(outer) + " in " + text(area)));
+    } else if (QWidget* own = w->window(); own != bench_->main && !(own->windowFlags() & Qt::FramelessWindowHint)) {
+      // A window of its own keeps its title bar on the screen: its place leaves room for the
+      // frame the desktop draws around it (none offscreen, where the room is what one draws).
+      const QRect place = frameRect(own), screen = own->screen()->availableGeometry();
+      QVERIFY2(place.top() >= screen.top() && place.left() >= screen.left(), qPrintable(text(place) + " on " + text(screen)));
+      if (place.width() <= screen.width() && place.height() <= screen.height())
+        QVERIFY2(screen.contains(place), qPrintable(text(place) + " on " + text(screen)));
+    }
+  }
+
+  // Escape, reaching the window as a user's key does (from the control with the focus), closes
+  // a dialog as its Cancel does and leaves every other window open.
+  void escapeClosesDialogsOnly_data() {
+    QTest::addColumn<int>("opener");
+    for (size_t i = 0; i < openers().size(); ++i)
+      QTest::newRow(openers()[i].window) << static_cast<int>(i);
+  }
+
+  void escapeClosesDialogsOnly() {
+    QFETCH(int, opener);
+    bench_ = std::make_unique<Bench>();
+    QWidget* w = openers()[static_cast<size_t>(opener)].open(*bench_);
+    QVERIFY2(w, "the window did not open");
+    loose_ << w << w->window();
+    QCoreApplication::processEvents();
+    const QString name = w->objectName();
+    QPointer<QWidget> shown = w;
+    QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool open = shown && shown->isVisible();
+    QVERIFY2(open == keptOnEscape().contains(name), qPrintable(name + (open ? " stayed open" : " closed")));
+  }
+
+  // The title dialog of a new project ends only by OK: Escape leaves it.
+  void escapeKeepsTheTitleOfANewProject() {
+    bench_ = std::make_unique<Bench>();
+    QPointer<Form30> w = Form30::load(true);
+    QVERIFY(w);
+    QTest::keyClick(w->Text(1), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w && w->isVisible());
+  }
+
+  // Enter presses the button that has the focus, even where another is the default, in a dialog
+  // and in a module window; with the focus elsewhere it presses the default button.
+  void enterPressesTheFocusedOrTheDefaultButton() {
+    bench_ = std::make_unique<Bench>();
+    Session& s = bench_->s();
+    auto* calvorin = bench_->show<Form3>("Afficher_Calvorin", "Form3");
+    QVERIFY(calvorin);
+    QPointer<QWidget> chooser = calvorin::ouvreChargementsCourants(1, calvorin->Grid2);
+    QVERIFY(chooser);
+    chooser->findChild<QRadioButton*>("Option1")->click();
+    auto* annuler = chooser->findChild<QPushButton*>("Command2");
+    annuler->setFocus();
+    QTest::keyClick(annuler, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!chooser);                   // Annuler, not the default Valider:
+    QVERIFY(!s.isLoaded("Form26"));      // no generator opened
+
+    auto* tabs = calvorin->findChild<QTabWidget*>("SSTab1");
+    tabs->setCurrentIndex(0);
+    QPushButton* suivant = nullptr;
+    for (QPushButton* b : tabs->currentWidget()->findChildren<QPushButton*>())
+      if (b->text() == QString("Suivant")) suivant = b;
+    QVERIFY(suivant);
+    suivant->setFocus();
+    QTest::keyClick(suivant, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    // The layer chooser: Enter in its list writes the layer chosen into the cell.
+    bench_->layers();
+    windaxel::Form49* w = bench_->pile();
+    QVERIFY(w);
+    QPointer<Form39> layers = ouvreChoixCouche(8, w->Grid1, 3, 1);
+    QVERIFY(layers);
+    QVERIFY(layers->Command1->isDefault());
+    layers->Combo1->setCurrentIndex(2);
+    layers->Combo1->setFocus();
+    QTest::keyClick(layers->Combo1, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!layers);
+    QCOMPARE(GridAdapter(w->Grid1).TextMatrix(3, 1), QString("Sable et graviers"));
   }
 
   // An English session heads its grids and result tables from the English templates.
@@ -503,6 +585,7 @@ class EveryWindowTest : public QObject {
     results::Form10* r = bench_->windaxelResults();
     QVERIFY(r);
     QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
+    QCOMPARE(r->chooser(3)->currentText(), QString("QSLSqp (kN)"));  // the chart chooser names it alike
   }
 
   // A window's title has one form from its loading on: the pile windows name the pile they hold

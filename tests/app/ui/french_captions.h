@@ -1,8 +1,9 @@
 #pragma once
 // What an English session still shows in French: a window title, label, button, option, frame
-// title, tab or list entry whose text is a French interface text that the English file gives
-// otherwise. Texts the window keeps French in every language are named by their controls.
+// title, tab, list entry or tool-bar tip whose text is a French interface text that the English
+// file gives otherwise, whatever control the French file gives it for.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -29,18 +30,12 @@ class FrenchCaptions {
     }
   }
 
-  // Every French text shown in `window`, its tabs, lists and children, but for the controls
-  // named in `kept` ("window.control", "window.*" for all of a window's, "*.control" for a
-  // control of any window).
-  QStringList in(QWidget* window, const QSet<QString>& kept) const {
+  // Every French text shown in `window`, its tabs, lists, tool-bar tips and children.
+  QStringList in(QWidget* window) const {
     QStringList out;
-    auto keeps = [&](const QWidget* w) {
-      const QString name = w->objectName(), owner = ownerOf(w);
-      return kept.contains(owner + "." + name) || kept.contains(owner + ".*") || kept.contains("*." + name);
-    };
     auto check = [&](const QWidget* w, const QString& what, const QString& text) {
       const QString t = shown(text.toStdString());
-      if (keeps(w) || untranslated_.contains(t) || !entries_.contains(t)) return;
+      if (untranslated_.contains(t) || !entries_.contains(t)) return;
       out << QString("%1.%2 %3: \"%4\" (entry %5)").arg(ownerOf(w), w->objectName(), what, t).arg(entries_.value(t));
     };
     check(window, "title", window->windowTitle());
@@ -55,6 +50,7 @@ class FrenchCaptions {
         for (int i = 0; i < t->count(); ++i) check(w, QString("tab %1").arg(i), t->tabText(i));
       if (auto* c = qobject_cast<const QComboBox*>(w))
         for (int i = 0; i < c->count(); ++i) check(w, QString("entry %1").arg(i), c->itemText(i));
+      for (const QAction* a : w->actions()) check(w, a->objectName() + " tip", a->toolTip());
     }
     out.removeDuplicates();
     return out;

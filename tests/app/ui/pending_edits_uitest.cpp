@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMessageNonValide = 218;
+constexpr int kMessageNonValide = 233;
 const char* const kTitre = "Poutre du quai nord";
 
 std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }

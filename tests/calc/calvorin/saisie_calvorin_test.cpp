@@ -138,6 +138,19 @@ TEST(SaisieCalvorin, GridCheckFindsTheFirstFaultAndItsPlace) {
        },
        kSaisieOk},
       {"point gap", [](Fenetre& f) { f.point(5, {"1", "1", "1"}); }, kGrillePoints},
+      // Values the counts leave out would be dropped without a word.
+      {"a base level under the layers, without a name", [](Fenetre& f) { f.g1.setTextMatrix(4, 2, "-9"); },
+       kGrilleCouches},
+      {"elastic type: a hidden column under the layers is not looked at",
+       [](Fenetre& f) { f.g1.setTextMatrix(3, 6, "1.5"); }, kSaisieOk},
+      {"a load value under the loads", [](Fenetre& f) { f.g2.setTextMatrix(3, 7, "40"); }, kGrilleCharges},
+      {"a degree of a layer not counted",
+       [](Fenetre& f) {
+         f.consolidation();
+         f.g4.setTextMatrix(3, 1, "10");
+       },
+       kGrilleDegres},
+      {"a point value under the points", [](Fenetre& f) { f.g5.setTextMatrix(5, 3, "-1"); }, kGrillePoints},
       {"point without Z", [](Fenetre& f) { f.g5.setTextMatrix(3, 3, ""); }, kGrillePoints},
       // A value the solver would read as its leading digits, or not at all.
       {"modulus not wholly a number", [](Fenetre& f) { f.g1.setTextMatrix(2, 3, "30.00.5"); }, kGrilleCouches},
@@ -162,6 +175,16 @@ TEST(SaisieCalvorin, GridCheckFindsTheFirstFaultAndItsPlace) {
   EXPECT_EQ(v.code, kGrilleCharges);
   ASSERT_TRUE(v.faute);
   EXPECT_EQ(v.faute->message, (MessageSaisie{{kMessageHorsLimites, {}}, {0, "2 : B (m)"}}));
+  // A degree at a time not counted is named by its column.
+  Fenetre t;
+  t.consolidation();
+  t.g4.setTextMatrix(2, 4, "95");
+  const ResultatVerifier d = Verifier(t.g, t.e);
+  EXPECT_EQ(d.code, kGrilleDegres);
+  ASSERT_TRUE(d.faute);
+  EXPECT_EQ(d.faute->horsCompte, FauteCellule::HorsCompte::Colonne);
+  EXPECT_EQ(d.faute->ligne, 2);
+  EXPECT_EQ(d.faute->colonne, 4);
   EXPECT_EQ(lieuFauteGrille(kGrilleCouches).message, 55);
   EXPECT_EQ(lieuFauteGrille(kGrilleDegres).onglet, 3);
   EXPECT_EQ(lieuFauteGrille(kGrillePoints).grille, 5);

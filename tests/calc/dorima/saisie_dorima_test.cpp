@@ -62,12 +62,24 @@ TEST(VerifierDorima, FindsGapsAndFaultyCellsInTheGrids) {
     int ligne = 0, colonne = 0;
   };
   const Cas cases[] = {
-      {"three named rows, values below them ignored",
+      {"three named rows, and nothing below them",
        [](Fenetre& f) {
          for (int r = 1; r <= 3; ++r) f.couche(r, "Argile");
-         f.g1.setTextMatrix(4, 2, "abc");
        },
        kSaisieOk, 3, ""},
+      {"a value under the named rows, after an empty one, would be dropped",
+       [](Fenetre& f) {
+         for (int r = 1; r <= 3; ++r) f.couche(r, "Argile");
+         f.g1.setTextMatrix(5, 2, "1.5");
+       },
+       kGrilleCouches, 3, "<" + std::to_string(kMessageHorsCompte) + ">", 5, 2},
+      {"the hidden model column is not looked at under the named rows",
+       [](Fenetre& f) {
+         f.e.modele = kElastiqueLineaire;
+         f.couche(1, "Argile");
+         f.g1.setTextMatrix(2, kModele3, "0.2");
+       },
+       kSaisieOk, 1, ""},
       {"names in rows 1 to 3 and 5",
        [](Fenetre& f) {
          for (int r : {1, 2, 3, 5}) f.couche(r, "Argile");
@@ -81,7 +93,8 @@ TEST(VerifierDorima, FindsGapsAndFaultyCellsInTheGrids) {
        },
        kSaisieOk, 1, ""},
       {"a required value left empty",
-       [](Fenetre& f) { f.couche(1, "Argile", {"-2", "0.3", "", "0.5"}); }, kGrilleCouches, 1, "<55>", 1, 4},
+       [](Fenetre& f) { f.couche(1, "Argile", {"-2", "0.3", "", "0.5"}); }, kGrilleCouches, 1, "<55>\n1 : Gamma",
+       1, 4},
       {"a value that is not wholly a number",
        [](Fenetre& f) { f.couche(1, "Argile", {"-2", "0,3", "18", "0.5"}); }, kGrilleCouches, 1, "<179>1 : Ktan", 1,
        3},
@@ -122,6 +135,14 @@ TEST(VerifierDorima, FindsGapsAndFaultyCellsInTheGrids) {
          f.g2.setTextMatrix(1, 2, "1O");
        },
        kGrilleSupplements, 1, "<179>1 : Supplément", 1, 2},
+      {"a supplement under the layers would be dropped",
+       [](Fenetre& f) {
+         f.e.uniforme = false;
+         f.couche(1, "Argile");
+         f.g2.setTextMatrix(1, 2, "10");
+         f.g2.setTextMatrix(2, 2, "5");
+       },
+       kGrilleSupplements, 1, "<" + std::to_string(kMessageHorsCompte) + ">", 2, 2},
       {"a uniform supplement ignores the hidden grid",
        [](Fenetre& f) {
          f.couche(1, "Argile");

@@ -193,12 +193,19 @@ TEST(SaisieHaliko, GridCheckCases) {
          Fenetre::ligne(f.g1, 4, {"Argile"});
        },
        false, kGrilleCouches, 2},
+      // Values in a row no name counts would be dropped without a word.
       {"other cells of a row with no name",
        [](Fenetre& f) {
          f.pressio();
          Fenetre::ligne(f.g1, 3, {"", "-20", "3"});
        },
-       false, kSaisieOk, 2},
+       false, kGrilleCouches, 2, true},
+      {"a curve point without its displacement",
+       [](Fenetre& f) {
+         f.point();
+         f.g3.setTextMatrix(4, 2, "60");
+       },
+       false, kGrilleCourbe, 2, true},
       {"a heading missing from its template",
        [](Fenetre& f) {
          f.pressio();

@@ -160,7 +160,8 @@ TEST(SaisieJoraven, GridCheckFindsGapsAndFaultyCells) {
   const Case cases[] = {
       {"empty window", [](Grilles&) {}, kKDonne, 0, {}, 0},
       {"two layers, K given", deuxCouches, kKDonne, 0, {}, 2},
-      {"K computed wants Em and Alpha", deuxCouches, kKCalcule, kGrilleCouches, {err(55)}, 2},
+      // An empty cell is named by its row and its column, after the grid's message.
+      {"K computed wants Em and Alpha", deuxCouches, kKCalcule, kGrilleCouches, {err(55), texte("\n1 : h6")}, 2},
       {"a gap in the layers",
        [](Grilles& g) {
          g.ligne(1, {"A", "-5", "10", "0", "1000", "", "", "1", "0"});
@@ -178,9 +179,23 @@ TEST(SaisieJoraven, GridCheckFindsGapsAndFaultyCells) {
        },
        kKDonne, 3, {err(66), texte("2")}, 0},
       {"a couple without its second value",
-       [](Grilles& g) { g.chargements[3].setTextMatrix(1, 1, "10"); }, kKDonne, 5, {err(66), texte("4")}, 0},
-      {"a value in column 2 only counts nothing",
-       [](Grilles& g) { g.chargements[0].setTextMatrix(1, 2, "10"); }, kKDonne, 0, {}, 0},
+       [](Grilles& g) { g.chargements[3].setTextMatrix(1, 1, "10"); }, kKDonne, 5,
+       {err(66), texte("4"), texte("\n1 : h")}, 0},
+      // Values the counts leave out would be dropped without a word.
+      {"a value in column 2 only is no couple",
+       [](Grilles& g) { g.chargements[0].setTextMatrix(1, 2, "10"); }, kKDonne, 2, {err(kMessageHorsCompte)}, 0},
+      {"a layer's values without its name",
+       [](Grilles& g) {
+         g.ligne(1, {"A", "-5", "10", "0", "1000", "", "", "1", "0"});
+         g.ligne(2, {"", "-9", "10"});
+       },
+       kKDonne, kGrilleCouches, {err(kMessageHorsCompte)}, 1},
+      {"a column the K mode hides is not looked at under the layers",
+       [](Grilles& g) {
+         g.ligne(1, {"A", "-5", "10", "0", "1000", "", "", "1", "0"});
+         g.couches.setTextMatrix(3, kEm, "5");
+       },
+       kKDonne, 0, {}, 1},
   };
   for (const auto& c : cases) {
     Grilles g;

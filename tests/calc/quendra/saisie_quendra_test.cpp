@@ -65,6 +65,22 @@ TEST(SaisieQuendra, GridChecks) {
       {"no load case", [](Ecran& s) { for (int k = 1; k <= 6; ++k) for (int j = 1; j <= 2; ++j) s.g5.setTextMatrix(j, k, ""); },
        false, kSaisieOk, 3, 0},
       {"gap in Grid5", [](Ecran& s) { s.g5.setTextMatrix(4, 1, "1"); }, false, kGrilleCharges, 3, 2},
+      // A family the chooser cannot give would be stored as 0 without a word.
+      {"family typed as 1", [](Ecran& s) { s.g2.setTextMatrix(2, 9, "1"); }, false, kGrilleProprietes, 3, 0,
+       kMessageFamilleInvalide},
+      {"family in lower case", [](Ecran& s) { s.g2.setTextMatrix(2, 9, "c"); }, false, kGrilleProprietes, 3, 0,
+       kMessageFamilleInvalide},
+      {"two letters", [](Ecran& s) { s.g2.setTextMatrix(2, 9, "CX"); }, false, kGrilleProprietes, 3, 0,
+       kMessageFamilleInvalide},
+      // Values under the counted piles or load cases would be dropped.
+      {"a pile row without its x", [](Ecran& s) { s.g1.setTextMatrix(4, 3, "10"); }, false, kGrillePieux, 3, 0,
+       kMessageHorsCompte},
+      {"properties under the piles", [](Ecran& s) { s.g2.setTextMatrix(4, 9, "B"); }, false, kGrilleProprietes, 3, 0,
+       kMessageHorsCompte},
+      {"stiffnesses under the piles", [](Ecran& s) { s.g3.setTextMatrix(5, 2, "0"); }, false, 3, 3, 0,
+       kMessageHorsCompte},
+      {"a load under the load cases", [](Ecran& s) { s.g5.setTextMatrix(3, 2, "5"); }, false, kGrilleCharges, 3, 2,
+       kMessageHorsCompte},
       {"blank load", [](Ecran& s) { s.g5.setTextMatrix(2, 6, ""); }, false, kGrilleCharges, 3, 2},
   };
   for (const auto& c : cases) {
@@ -93,8 +109,7 @@ TEST(SaisieQuendra, FamilyAndConnectionAreStoredAsNumbers) {
     std::string shown;
   };
   const Case cases[] = {
-      {"c", "0", 0, 0, "0"}, {"C", "1", 3, 1, "C"}, {"CX", "1.7", 3, 1, "C"},
-      {"0", "-0.5", 0, -1, "0"}, {"Z", "0", 26, 0, "Z"},
+      {"C", "1", 3, 1, "C"}, {" B ", "1.7", 2, 1, "B"}, {"0", "-0.5", 0, -1, "0"}, {"Z", "0", 26, 0, "Z"},
   };
   for (const auto& c : cases) {
     Ecran s(1, 0);

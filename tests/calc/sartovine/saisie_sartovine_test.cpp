@@ -85,6 +85,11 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
        {87, 3, 2}, std::nullopt},
       {"a segment's inertia that is not a number", [](Fenetre& f) { f.segment(2, "5", "1,5", "2"); }, kGrilleSegments,
        {87, 3, 2}, std::pair{2, 2}, kMessagePasUnNombre},
+      // Values the counts leave out would be dropped: a segment is a column, a layer a row.
+      {"a segment's values without its length", [](Fenetre& f) { f.segment(2, "", "0.001", "4"); }, kGrilleSegments,
+       {87, 3, 2}, std::pair{2, 2}, kMessageHorsCompte},
+      {"a layer's values without its name", [](Fenetre& f) { f.couche(3, "", "-12", "", ""); }, kGrilleCouches,
+       {55, 1, 1}, std::pair{3, 2}, kMessageHorsCompte},
       {"a nodal load row after an empty one", [](Fenetre& f) { f.g4.setTextMatrix(2, 1, "3"); }, kGrilleChargesNoeuds,
        {89, 4, 4}, std::nullopt},
       {"a trapezoidal load without its end value",

@@ -96,6 +96,23 @@ TEST_F(CalculComplet_, DetailedDepthProfileNearASlopeMatchesTheGoldenFiles) {
   EXPECT_EQ(r.contexte.donnees.Distance_Talus_Tarvelo, 3);  // the typed distance again
 }
 
+// In English the listing carries no French text: its heads (columns kept in line), the footing,
+// class, category and ple* texts, the warnings, in the language of the result table.
+TEST_F(CalculComplet_, EnglishListingsMatchTheGoldenFiles) {
+  const struct {
+    EntreeCalculComplet (*entree)();
+    const char* golden;
+  } cases[] = {{essais::calculZd, "calcul_zd_en.Gli"},
+               {essais::calculProfil, "calcul_profil_en.Gli"},
+               {essais::calculDetaille, "calcul_detaille_en.Gli"}};
+  for (const auto& c : cases) {
+    EntreeCalculComplet e = c.entree();
+    e.options.langue = translation::ListingLanguage::English;
+    EXPECT_TRUE(calcule(e).resultats) << c.golden;
+    golden(".Gli", c.golden);
+  }
+}
+
 TEST_F(CalculComplet_, WritesTheDataFileAndSavesTheProjectOutsideValidation) {
   int sauvegardes = 0;
   EntreeCalculComplet e = essais::calculZd();
@@ -152,14 +169,15 @@ TEST_F(CalculComplet_, ARefusedOrFailedRunLeavesTheEarlierResultFilesWhole) {
 }
 
 TEST_F(CalculComplet_, RefusalsBeforeAnyCase) {
-  {  // an input error: message 141, nothing written
+  {  // an input error: one box, the fault's, ending with message 141; nothing written
     EntreeCalculComplet e = essais::calculZd();
     e.donnees.Cote_Zd_Tarvelo = 1;  // above the ground
     const ResultatCalculComplet r = calcule(e);
     EXPECT_FALSE(r.resultats);
     EXPECT_EQ(r.Erreur_Saisie, 1);
-    ASSERT_FALSE(r.messages.empty());
-    EXPECT_EQ(numero(r.messages.back()), 141);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(numero(r.messages[0]), 141);
+    EXPECT_EQ(r.messages[0].morceaux.back().numero, 141);
     EXPECT_EQ(lit(".Gli"), "<absent>");
   }
   {  // a project never saved

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -96,6 +97,25 @@ TEST(GraphePressio, OneRowKeepsTheWholeZone) {
   EXPECT_EQ(g.Nb_Lignes_Graphe, 1);
   EXPECT_NEAR(*cellule(g, 3, 3), -1.2 - 2.25, 1e-12);
   EXPECT_FALSE(cellule(g, 2, 0));
+}
+
+// A profile of one pressure (one row, or every pl* equal) still draws its level lines with a
+// length, from 0 to that pressure, so that they show and their names stand apart.
+TEST(GraphePressio, LevelLinesOfOnePressureRunFromZero) {
+  for (const auto& lignes : {std::vector<LigneGrillePressio>{{"-2", "700"}},
+                             std::vector<LigneGrillePressio>{{"0", "700"}, {"-1", "700"}, {"-3", "700"}}}) {
+    SaisieGraphePressio s = evalue();
+    s.lignes = lignes;
+    const GraphePressio g = Donnees_Graphe(s);
+    ASSERT_TRUE(g.Donnees_Graphe);
+    const auto derniere = static_cast<std::size_t>(g.Points_Niveaux);
+    EXPECT_GE(derniere, 2u);
+    for (std::size_t colonne : {4u, 8u, 10u}) {  // base, initial and final ground
+      EXPECT_EQ(cellule(g, 1, colonne), 0.0) << colonne;
+      EXPECT_EQ(cellule(g, derniere, colonne), 700.0) << colonne;
+    }
+    EXPECT_EQ(cellule(g, derniere, 11), -0.2);
+  }
 }
 
 TEST(GraphePressio, ExtremesComeFromTheProfileItself) {

@@ -72,6 +72,23 @@ TEST(RunWindaxel, TwoCasesUnderDtuMatchTheGoldenFiles) {
   compareGolden("dtu.H02", s.h02.bytes());
 }
 
+// In English the listing carries no French text: its heads, rules and combinations, and the
+// DTU's cube-root stop, in the language of the result table.
+TEST(RunWindaxel, EnglishListingsMatchTheGoldenFiles) {
+  const struct {
+    DonneesWindaxel (*donnees)();
+    const char* golden;
+  } cases[] = {{runFascicule, "fascicule_en.Hli"}, {runDtu, "dtu_en.Hli"}};
+  for (const auto& c : cases) {
+    OptionsCalculWindaxel o = optionsFixes();
+    o.texteCas = "Calculation case No. ";
+    o.langue = translation::ListingLanguage::English;
+    SortiesWindaxel s;
+    Calcule_Windaxel(c.donnees(), o, s);
+    compareGolden(c.golden, s.hli.bytes());
+  }
+}
+
 TEST(RunWindaxel, SectionsFollowTheDefinedCases) {
   SortiesWindaxel s;
   std::vector<std::pair<int, int>> avancement;

@@ -91,6 +91,26 @@ QPoint pixelOf(const ModeleGraphe& g, const QRectF& target, double dpi, double x
   return QPoint(qRound(target.x() + d.px(x) / f), qRound(target.y() + d.py(y) / f));
 }
 
+// The chart `size` pixels large at 96 dpi: on screen by its view at 96 dpi, else on a white page
+// of that resolution.
+QImage drawn(const ModeleGraphe& g, QSize size, double dpi) {
+  if (dpi == 96) {
+    VueGraphe vue;
+    vue.resize(size);
+    vue.modele() = g;
+    vue.redessine();
+    return vue.grab().toImage();
+  }
+  const double scale = dpi / 96.0;
+  QImage page(qRound(size.width() * scale), qRound(size.height() * scale), QImage::Format_RGB32);
+  page.setDotsPerMeterX(qRound(dpi / 0.0254));
+  page.setDotsPerMeterY(qRound(dpi / 0.0254));
+  page.fill(Qt::white);
+  QPainter p(&page);
+  dessineGraphe(p, QRectF(0, 0, page.width(), page.height()), g);
+  return page;
+}
+
 }  // namespace
 
 class DessinGrapheTest : public QObject {
@@ -301,6 +321,63 @@ class DessinGrapheTest : public QObject {
       };
       QCOMPARE(reddish(at(2, 8)), s.on28);
       QCOMPARE(reddish(at(8, 8)), !s.on28);
+    }
+  }
+
+  // A curve of many short steps keeps its line style along its whole length, on screen and on a
+  // page: solid, dashed and dotted give three different pictures, and the dashes leave gaps in
+  // the line they draw.
+  void lineStylesRunAlongTheWholeCurve() {
+    ModeleGraphe g = diagonal();
+    DonneesGraphe flat;
+    for (int i = 0; i <= 200; ++i) flat.push_back({i / 20.0, 5.0});
+    int16_t serie = 0;
+    Affecte_Donnees(g, flat, serie);
+    g.serie(1)->largeurTrait = 30;  // two pixels
+    for (const double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      const QRectF target(0, 0, 420 * scale, 320 * scale);
+      QList<QImage> pictures;
+      QList<int> inked;
+      for (const int style : {1, 2, 3}) {
+        g.serie(1)->styleTrait = style;
+        const QImage picture = drawn(g, QSize(420, 320), dpi);
+        // The red pixels along the line, from a tenth to nine tenths of it.
+        const QPoint a = pixelOf(g, target, dpi, 1, 5), b = pixelOf(g, target, dpi, 9, 5);
+        int red = 0;
+        for (int x = a.x(); x <= b.x(); ++x)
+          red += reddish(picture.pixel(x, a.y() - 1)) || reddish(picture.pixel(x, a.y())) ||
+                         reddish(picture.pixel(x, a.y() + 1))
+                     ? 1
+                     : 0;
+        pictures << picture;
+        inked << red * 100 / (b.x() - a.x() + 1);
+      }
+      const QString at = QString("dpi %1: %2 %3 %4 %").arg(dpi).arg(inked[0]).arg(inked[1]).arg(inked[2]);
+      QVERIFY2(pictures[0] != pictures[1] && pictures[1] != pictures[2] && pictures[0] != pictures[2], qPrintable(at));
+      QVERIFY2(inked[0] > 95 && inked[1] < 85 && inked[2] < 70 && inked[1] > 20 && inked[2] > 10, qPrintable(at));
+    }
+  }
+
+  // A curve of one point shows its marker, on screen and on a page, markers on or off.
+  void aSinglePointShowsItsMarker() {
+    for (const bool markers : {false, true}) {
+      ModeleGraphe g;
+      Init_Graphique(g, 16, "", "", "", false, 1);
+      int16_t serie = 0;
+      Affecte_Donnees(g, {{250.0, -5.0}}, serie, markers);
+      Couleur_Courbe(g, 1, RGB(255, 0, 0));
+      for (const double dpi : {96.0, 600.0}) {
+        const double scale = dpi / 96.0;
+        const QRectF target(0, 0, 300 * scale, 400 * scale);
+        const QImage picture = drawn(g, QSize(300, 400), dpi);
+        const QPoint point = pixelOf(g, target, dpi, 250, -5);
+        int red = 0;
+        const int around = qRound(4 * scale);
+        for (int y = point.y() - around; y <= point.y() + around; ++y)
+          for (int x = point.x() - around; x <= point.x() + around; ++x) red += reddish(picture.pixel(x, y)) ? 1 : 0;
+        QVERIFY2(red >= 4 * scale, qPrintable(QString("markers %1, dpi %2: %3").arg(markers).arg(dpi).arg(red)));
+      }
     }
   }
 };

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 
 #include "frame/ui/dialog_services.h"
 #include "app/ui/modal_watch.h"
@@ -56,6 +59,54 @@ class DialogServicesTest : public QObject {
       });
       dialogs.saveFile(nullptr, "t", "Projet GELVA (*.gvx)|*.gvx", QString(), existing);
       QCOMPARE(confirms, existing == ExistingFile::Ask);
+    }
+  }
+
+  // The dialog opens in the folder given, offers the name given only when its filter names it
+  // (whatever the case), and lists only the files its filter names: a name offered that the
+  // filter does not name would be listed among them.
+  void fileDialogHonoursFolderNameAndFilter() {
+    gelva::testing::ScratchFolder folder;
+    const QString root = QString::fromStdString(folder.path().string());
+    for (const char* name : {"projet.gvx", "a.cvr", "b.F02", "c.f02", "d.tvq"})
+      std::ofstream(folder.path() / name) << "x";
+    const QString filter = "Calvorin (*.cvr *.F02)|*.cvr;*.F02|";
+    const struct {
+      QString initial, folder, name;
+    } cases[] = {
+        {root + "/projet.gvx", root, ""},
+        {root + "/B.f02", root, "B.f02"},
+        {root, root, ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+      const FileDialogStart start = fileDialogStart(filter, c.initial);
+      QCOMPARE(start.folder, c.folder);
+      QCOMPARE(start.name, c.name);
+    }
+
+    QtDialogServices dialogs;
+    for (const QString& initial : {root + "/projet.gvx", root + "/a.cvr"}) {
+      QString shownFolder, typed;
+      QStringList listed;
+      whenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog) {
+          shownFolder = dialog->directory().absolutePath();
+          if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) typed = edit->text();
+          auto* model = dialog->findChild<QFileSystemModel*>();
+          const QModelIndex parent = model->index(root);
+          QVERIFY(QTest::qWaitFor([&] { return model->rowCount(parent) >= 3; }, 5000));
+          QTest::qWait(100);  // a name let through would come with the others
+          for (int r = 0; r < model->rowCount(parent); ++r) listed << model->index(r, 0, parent).data().toString();
+        }
+        modal->close();
+      });
+      QVERIFY(!dialogs.openFile(nullptr, "t", filter, initial));
+      QCOMPARE(shownFolder, root);
+      QCOMPARE(typed, initial.endsWith(".cvr") ? QString("a.cvr") : QString());
+      listed.sort();
+      QCOMPARE(listed, QStringList({"a.cvr", "b.F02", "c.f02"}));
     }
   }
 

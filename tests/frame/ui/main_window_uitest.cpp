@@ -92,7 +92,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(w.action(e.name)->text(), QString::fromUtf8(e.text));
     }
     QCOMPARE(w.menu("Fichier")->title(), QString("&Fichier"));
-    QCOMPARE(w.menu("Options")->title(), QString::fromUtf8("&Données générales"));
+    QCOMPARE(w.menu("Options")->title(), QString::fromUtf8("Données &générales"));
     QCOMPARE(w.windowTitle(), Session::instance().TabTXT(901));
     // Entry 502 is "-": the separator stays a bare line, with no text a style could draw.
     QVERIFY(w.action("rien")->isSeparator());

@@ -94,16 +94,18 @@ class ModuleWindowsTest : public QObject {
     folder_.reset();
   }
 
+  // The show entry and the tool button load the window docked on its first tab; shown again,
+  // either brings it forward where the user left it, on the tab the user chose.
   void showEntryAndToolButtonShowTheRegisteredWindow() {
     registerTarvelo();
     struct Case {
-      const char* action;
-    } cases[] = {{"Afficher_TarVelo"}, {"Toolbar2_tarvelo"}};
+      const char* first;
+      const char* again;
+    } cases[] = {{"Afficher_TarVelo", "Toolbar2_tarvelo"}, {"Toolbar2_tarvelo", "Afficher_TarVelo"}};
     for (const auto& c : cases) {
-      main_->findChild<QAction*>(c.action)->trigger();
+      main_->findChild<QAction*>(c.first)->trigger();
       FakeModuleWindow* w = tarvelo();
-      QVERIFY2(w, c.action);
-      QCOMPARE(w->fills, 1);  // filled once, when it loads; a second show does not refill it
+      QVERIFY2(w, c.first);
       QVERIFY(w->isVisible());
       QCOMPARE(w->tabs->currentIndex(), 0);
       auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -113,15 +115,25 @@ class ModuleWindowsTest : public QObject {
       QCOMPARE(Session::instance().Module_Courant, 7);
       QVERIFY(menuShown("Menu_TarVelo"));
       QVERIFY(!menuShown("Menu_WindAxel"));
-      w->tabs->setCurrentIndex(1);  // the next show brings back the first tab
-      frame->move(10, 40);          // and docks it again
+      w->tabs->setCurrentIndex(1);
+      frame->move(10, 40);
+      main_->mdiArea()->setActiveSubWindow(nullptr);
+      main_->findChild<QAction*>(c.again)->trigger();
+      QCOMPARE(tarvelo(), w);
+      QCOMPARE(w->fills, 1);  // filled once, when it loaded
+      QCOMPARE(w->tabs->currentIndex(), 1);
+      QCOMPARE(frame->pos(), QPoint(10, 40));
+      QCOMPARE(main_->mdiArea()->activeSubWindow(), frame);
+      windows().unload(7);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QVERIFY(sceneLoads_ >= 2);
     QVERIFY(refits_ >= 1);
   }
 
-  // A window reloaded by a pile switch or a module file comes back where the user left it, and
-  // an open one shown so stays there; the show commands dock it.
+  // A window reloaded by a pile switch or a module file comes back where the user left it, at
+  // its size, and an open one shown so stays there; a window loaded anew by the show commands
+  // is docked.
   void aReloadedWindowKeepsItsPlace() {
     registerTarvelo();
     auto frameOf = [this] { return qobject_cast<QMdiSubWindow*>(tarvelo()->parentWidget()); };
@@ -134,6 +146,10 @@ class ModuleWindowsTest : public QObject {
     windows().afficheSurPremierOnglet(7, ModuleWindows::Place::Kept);
     QCOMPARE(frameOf()->pos(), QPoint(30, 50));
     QCOMPARE(main_->mdiArea()->activeSubWindow(), frameOf());
+    windows().affiche(7);
+    QCOMPARE(frameOf()->pos(), QPoint(30, 50));
+    windows().unload(7);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     windows().affiche(7);
     QCOMPARE(frameOf()->geometry().right() + 1, main_->mdiArea()->viewport()->width());
   }

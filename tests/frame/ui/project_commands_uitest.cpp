@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 
 #include "frame/history_file.h"
 #include "project/project_lock.h"
@@ -20,6 +21,7 @@
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
+#include "frame/ui/run_save.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
@@ -154,6 +156,7 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(dialogs_->messages[0].text.startsWith(" 76 : "));
     QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
     QCOMPARE(dialogs_->messages[0].title, Session::instance().messageTitle());
+    QVERIFY(fs::exists(projects("Bon.gvx.lock").toStdString()));  // the project open keeps its lock
   }
 
   void plainSaveReportsItsError() {
@@ -195,7 +198,7 @@ class ProjectCommandsTest : public QObject {
       dialogs_->files.push_back(projects("Autre.gvx"));  // what the open dialog would choose
       choose(command);
       QVERIFY2(dialogs_->messages.back().text.startsWith(" 76 : "), command);
-      QCOMPARE(dialogs_->fileTitles.size(), 1);  // the save dialog, and no open dialog after it
+      QVERIFY(dialogs_->fileTitles.isEmpty());  // saved under its name, and no open dialog after it
       QCOMPARE(projet().Titre_Projet, std::string("Gardé"));
       QCOMPARE(projet().Commentaire1, std::string("travail non enregistré"));
       QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Sous/Garde.gvx"));
@@ -206,7 +209,9 @@ class ProjectCommandsTest : public QObject {
   }
 
   // Cancel cancels: in the question or in the save dialog, a command that offers a save first
-  // leaves the project, its work and every file as they were. No goes on without saving.
+  // leaves the project, its work and every file as they were; before an opening it is the
+  // default, so that one Enter loses nothing. Yes saves a project that has a name under that
+  // name, as the tool bar's save does, and goes on; No goes on without saving.
   void cancelInTheOfferedSaveCancelsTheCommand() {
     fillTitle({"1", "Autre", "", ""});
     dialogs_->files.push_back(projects("Autre.gvx"));
@@ -214,29 +219,45 @@ class ProjectCommandsTest : public QObject {
     struct Case {
       const char* command;
       MsgAnswer answer;  // to the save question
+      bool named;        // else a new project, whose save dialog is cancelled
       bool goesOn;
     } cases[] = {
-        {"Nouveau_Projet", MsgAnswer::Cancel, false}, {"Nouveau_Projet", MsgAnswer::Yes, false},
-        {"Nouveau_Projet", MsgAnswer::No, true},      {"Ouvrir_Projet", MsgAnswer::Yes, false},
-        {"Ouvrir_Projet", MsgAnswer::No, true},       {"hist2", MsgAnswer::Yes, false},
-        {"hist2", MsgAnswer::No, true},
+        {"Nouveau_Projet", MsgAnswer::Cancel, true, false}, {"Nouveau_Projet", MsgAnswer::Yes, true, true},
+        {"Nouveau_Projet", MsgAnswer::Yes, false, false},   {"Nouveau_Projet", MsgAnswer::No, true, true},
+        {"Ouvrir_Projet", MsgAnswer::Cancel, true, false},  {"Ouvrir_Projet", MsgAnswer::Yes, true, true},
+        {"Ouvrir_Projet", MsgAnswer::Yes, false, false},    {"Ouvrir_Projet", MsgAnswer::No, true, true},
+        {"hist2", MsgAnswer::Cancel, true, false},          {"hist2", MsgAnswer::Yes, true, true},
+        {"hist2", MsgAnswer::Yes, false, false},            {"hist2", MsgAnswer::No, true, true},
     };
     for (const auto& c : cases) {
-      const QString label = QString("%1, answer %2").arg(c.command).arg(int(c.answer));
+      const QString label = QString("%1, answer %2, %3").arg(c.command).arg(int(c.answer)).arg(c.named);
+      projet().Commentaire1.clear();
       dialogs_->files.push_back(projects("Garde.gvx"));
       QVERIFY(commands()->Enregistrer_Projet_Sous());
+      if (!c.named) {
+        dialogs_->answers.push_back(MsgAnswer::No);
+        choose("Nouveau_Projet");
+      }
       projet().Commentaire1 = "travail non enregistré";
       const std::string onDisk = *readFileBytes(projects("Garde.gvx").toStdString(), nullptr);
       dialogs_->messages.clear();
+      dialogs_->fileTitles.clear();
       dialogs_->answers.push_back(c.answer);
-      dialogs_->files.push_back(std::nullopt);          // the save dialog, when it comes: cancelled
-      dialogs_->files.push_back(projects("Autre.gvx"));  // what the open dialog would choose
-      if (c.answer == MsgAnswer::No) dialogs_->files.pop_front();
+      if (!c.named) dialogs_->files.push_back(std::nullopt);  // the save dialog: cancelled
+      dialogs_->files.push_back(projects("Autre.gvx"));        // what the open dialog would choose
       choose(c.command);
+      const auto& question = dialogs_->messages.at(0);
+      QVERIFY2(question.buttons == MsgButtons::YesNoCancel, qPrintable(label));
+      const bool opening = QString(c.command) != "Nouveau_Projet";
+      QVERIFY2(question.defaultButton == (opening ? MsgAnswer::Cancel : MsgAnswer::Yes), qPrintable(label));
       const bool wentOn = projet().Commentaire1 != "travail non enregistré";
       QVERIFY2(wentOn == c.goesOn, qPrintable(label));
-      QVERIFY2(*readFileBytes(projects("Garde.gvx").toStdString(), nullptr) == onDisk, qPrintable(label));
-      if (!c.goesOn) QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
+      // Saved in place: no save dialog and no question about replacing the project's own file.
+      const bool saved = c.answer == MsgAnswer::Yes && c.named;
+      QVERIFY2((*readFileBytes(projects("Garde.gvx").toStdString(), nullptr) == onDisk) == !saved, qPrintable(label));
+      if (saved) QVERIFY2(dialogs_->messages.size() == 1, qPrintable(label));
+      if (c.answer == MsgAnswer::Cancel) QVERIFY2(dialogs_->fileTitles.isEmpty(), qPrintable(label));
+      if (!c.goesOn && c.named) QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
       dialogs_->files.clear();
       for (const char* name : {"Form30", "Form22"}) Session::instance().unload(name);
     }
@@ -323,6 +344,9 @@ class ProjectCommandsTest : public QObject {
     } cases[] = {{"copied", false}, {"a save stopped half-way", true}};
     for (const auto& c : cases) {
       if (c.marker) QVERIFY(!writeFileBytes(projects("Copie/Paire.gvx.saving").toStdString(), ""));
+      // The new database the stopped save could not put in place.
+      const QString left = projects("Copie/Paire.gvb.0123abcd.tmp~");
+      QVERIFY(!writeFileBytes(left.toStdString(), "nouvelle base"));
       dialogs_->messages.clear();
       dialogs_->answers.push_back(MsgAnswer::No);
       dialogs_->files.push_back(projects("Copie/Paire.gvx"));
@@ -333,6 +357,9 @@ class ProjectCommandsTest : public QObject {
         const QString report = dialogs_->messages[1].text;
         QVERIFY2(report.startsWith(Session::instance().TabERR(kMessageBaseDecalee)), qPrintable(report));
         QVERIFY(report.contains("Paire.gvb"));
+        QVERIFY2(report.contains(Session::instance().TabERR(kMessageNouvelleVersionLaissee)
+                                     .arg(left, projects("Copie/Paire.gvb"))),
+                 qPrintable(report));
         QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
       }
     }
@@ -397,6 +424,17 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(commands()->Enregistrer_Projet_Click());
     QVERIFY(dialogs_->messages.empty());
 
+    // The other copy saves its database too: both files are named, and the question speaks of
+    // them both.
+    other.Base.Nb_Sols = 1;
+    other.Base.Noms_Sols[1] = "Sable";
+    QVERIFY(!Sauvegarde(other));
+    dialogs_->answers.push_back(MsgAnswer::No);
+    QVERIFY(!commands()->Enregistrer_Projet_Click());
+    const QString database = QString::fromStdString(baseName(path) + ".gvb");
+    QCOMPARE(dialogs_->messages.back().text, QString::fromStdString(path) + "\n" + database + "\n\n" +
+                                                 Session::instance().TabERR(kMessageModifiesAilleurs));
+
     // Once the other copy has closed it, this copy takes the lock at its opening and leaves it
     // with the project.
     otherLock.release();
@@ -408,6 +446,173 @@ class ProjectCommandsTest : public QObject {
     dialogs_->answers.push_back(MsgAnswer::No);
     choose("Nouveau_Projet");
     QVERIFY(!fs::exists(lock));
+  }
+
+  // Saving under the name of a project that another copy holds names that copy, as an opening
+  // does, in place of asking about a file that is there: No keeps every file and this copy's own
+  // lock; Yes writes, this copy gives up the lock of the project it left, the other keeps its own.
+  void saveAsOntoAProjectAnotherCopyHolds() {
+    fillTitle({"1", "Copie B", "", ""});
+    dialogs_->files.push_back(projects("B.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const fs::path ownLock = projects("B.gvx.lock").toStdString();
+    QVERIFY(fs::exists(ownLock));
+    Projet d;
+    d.setPath(projects("D.gvx").toStdString());
+    d.Titre_Projet = "Copie D";
+    QVERIFY(!Sauvegarde(d));
+    ProjectLock dLock = ProjectLock::take(d.Chemin_Projet, "copie D");
+    QVERIFY(dLock.held());
+    const std::string theirs = *readFileBytes(d.Chemin_Projet, nullptr);
+    const LockHolder me = LockHolder::self({});
+    const QString question =
+        projects("D.gvx") + "\n\n" +
+        Session::instance()
+            .TabERR(kMessageEnregistrerSurDetenu)
+            .arg(Session::instance().TabERR(kMessageDetenteur)
+                     .arg(QString::fromStdString(me.user), QString::fromStdString(me.host), QString::number(me.pid)));
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(answer);
+      dialogs_->files.push_back(projects("D.gvx"));
+      QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QCOMPARE(dialogs_->messages[0].text, question);
+      QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
+      const bool written = answer == MsgAnswer::Yes;
+      QCOMPARE(*readFileBytes(d.Chemin_Projet, nullptr) == theirs, !written);
+      QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects(written ? "D.gvx" : "B.gvx"));
+      QCOMPARE(fs::exists(ownLock), !written);
+      QCOMPARE(readLock(d.Chemin_Projet + ".lock")->token, std::string("copie D"));
+    }
+  }
+
+  // A lock naming another machine cannot be seen to end from here: once the user opened the
+  // project anyway, the first save takes the lock over and says so; the saves after it say
+  // nothing. A calculation's save does the same as the save command.
+  void aLockOfAnotherMachineIsTakenOverAtTheFirstSave() {
+    fillTitle({"1", "Voisin", "", ""});
+    const QString path = projects("Voisin.gvx");
+    dialogs_->files.push_back(path);
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const fs::path lock = (path + ".lock").toStdString();
+    const std::string neighbour =
+        "GELVA\r\nuser marie\r\nhost poste-voisin\r\npid 4242\r\nstart 1\r\nboot b\r\ntoken voisine\r\n";
+    struct Case {
+      const char* what;
+      std::function<bool()> save;
+    } cases[] = {
+        {"the save command", [this] { return commands()->Enregistrer_Projet_Click(); }},
+        {"a calculation's save", [this] { return runSave(main_); }},
+    };
+    for (const Case& c : cases) {
+      dialogs_->answers.push_back(MsgAnswer::No);
+      choose("Nouveau_Projet");  // the project and its lock are left
+      QVERIFY(!writeFileBytes(lock, neighbour));
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::No);   // no save of the new project
+      dialogs_->answers.push_back(MsgAnswer::Yes);  // open it anyway
+      dialogs_->files.push_back(path);
+      choose("Ouvrir_Projet");
+      QCOMPARE(projet().Titre_Projet, std::string("Voisin"));
+      QCOMPARE(*readFileBytes(lock, nullptr), neighbour);  // not at the opening
+
+      dialogs_->messages.clear();
+      projet().Commentaire1 = c.what;
+      QVERIFY2(c.save(), c.what);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY2(dialogs_->messages[0].text.startsWith(path + "\n\n"), c.what);
+      QVERIFY2(dialogs_->messages[0].text.contains(Session::instance().TabERR(kMessageVerrouRepris).section("%1", 0, 0)),
+               c.what);
+      QVERIFY2(dialogs_->messages[0].text.contains("poste-voisin"), c.what);
+      QVERIFY2(readLock(lock) && readLock(lock)->token != "voisine", c.what);
+      QVERIFY2(readLock(lock)->host == LockHolder::self({}).host, c.what);
+      dialogs_->messages.clear();
+      QVERIFY(c.save());
+      QVERIFY2(dialogs_->messages.empty(), c.what);
+    }
+  }
+
+  // A project in a place where no lock can be made says so at its opening: its saves there will
+  // fail, and they do.
+  void aProjectWhereNothingCanBeWrittenSaysSoAtOpening() {
+    fillTitle({"1", "Ici", "", ""});
+    dialogs_->files.push_back(projects("Ici.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string project = *readFileBytes(projects("Ici.gvx").toStdString(), nullptr);
+    const std::string database = *readFileBytes(projects("Ici.gvb").toStdString(), nullptr);
+    struct Case {
+      const char* what;
+      QString folder;
+      QString name;
+      bool readOnly;
+    } cases[] = {
+        // A name the file system holds with no room left for the lock's suffix, nor the save's.
+        {"name at the longest", projects("Long"), QString(251, 'p'), false},
+        {"read-only folder", projects("Lecture seule"), "P", true},
+    };
+    for (const Case& c : cases) {
+      if (c.readOnly && ::geteuid() == 0) continue;  // every folder can be written by root
+      fs::create_directories(c.folder.toStdString());
+      const QString path = c.folder + "/" + c.name + ".gvx";
+      QVERIFY(!writeFileBytes(path.toStdString(), project));
+      QVERIFY(!writeFileBytes((c.folder + "/" + c.name + ".gvb").toStdString(), database));
+      if (c.readOnly) QCOMPARE(::chmod(c.folder.toUtf8().constData(), 0555), 0);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::No);  // no save first
+      dialogs_->files.push_back(path);
+      choose("Ouvrir_Projet");
+      QCOMPARE(QString::fromStdString(projet().Chemin_Projet), path);
+      QCOMPARE(dialogs_->messages.size(), size_t(2));
+      QCOMPARE(dialogs_->messages[1].text, path + "\n\n" + Session::instance().TabERR(kMessageDossierSansVerrou));
+      projet().Commentaire1 = "modifié";
+      dialogs_->messages.clear();
+      QVERIFY2(!commands()->Enregistrer_Projet_Click(), c.what);
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(dialogs_->messages[0].icon == MsgIcon::Critical);
+      QCOMPARE(*readFileBytes(path.toStdString(), nullptr), project);
+      if (c.readOnly) ::chmod(c.folder.toUtf8().constData(), 0755);
+    }
+    // Where a lock can be made, nothing is said.
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("Ici.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+  }
+
+  // Quitting asks only when something would be lost: not at start-up, not after an opening or a
+  // save that nothing changed since, not for a new project still empty.
+  void quitAsksOnlyWithWorkToLose() {
+    const auto asks = [this] {
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(MsgAnswer::Cancel);  // kept open when asked
+      const bool closed = main_->close();
+      const bool asked = !dialogs_->messages.empty();
+      dialogs_->answers.clear();
+      main_->show();
+      return asked && !closed ? 1 : !asked && closed ? 0 : -1;
+    };
+    QCOMPARE(asks(), 0);  // start-up, nothing typed
+    fillTitle({"1", "Quai", "", ""});
+    QCOMPARE(asks(), 1);
+    dialogs_->files.push_back(projects("Q.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    QCOMPARE(asks(), 0);
+    projet().Commentaire1 = "modifié";
+    QCOMPARE(asks(), 1);
+    projet().Commentaire1.clear();  // typed back as it was
+    QCOMPARE(asks(), 0);
+    projet().Base.Nb_Sols = 1;
+    projet().Base.Noms_Sols[1] = "Argile";
+    QCOMPARE(asks(), 1);
+    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->files.push_back(projects("Q.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(asks(), 0);  // just opened
+    dialogs_->answers.push_back(MsgAnswer::No);
+    choose("Nouveau_Projet");
+    QCOMPARE(asks(), 0);  // a new project, nothing typed yet
   }
 
   // A project read only in part is written over only when the user says so.
@@ -591,7 +796,8 @@ class ProjectCommandsTest : public QObject {
     dialogs_->answers.push_back(MsgAnswer::No);
     main_->trigger("Ouvrir_Projet");  // the open dialog is cancelled
     QCOMPARE(dialogs_->messages.at(0).text, Session::instance().TabTXT(902));
-    QVERIFY(dialogs_->messages.at(0).defaultButton == MsgAnswer::No);
+    QCOMPARE(dialogs_->messages.at(0).title, Session::instance().TabTXT(903));
+    QVERIFY(dialogs_->messages.at(0).defaultButton == MsgAnswer::Cancel);
   }
 
   // Characters outside the file's code page are named, field by field, before they are lost.

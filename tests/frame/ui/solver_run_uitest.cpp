@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +23,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 
@@ -229,6 +235,69 @@ class SolverRunTest : public QObject {
     SolverRunResult r = runSolver(main_.get(), {"calvorin", projectFolder("res"), "Essai quai.cvr", {"Essai quai.A04"}});
     QVERIFY(!r.succeeded);
     QVERIFY(r.error.contains("A04"));
+  }
+
+  // While the solver runs only the calculation window answers, and every other window shows it:
+  // disabled under a busy cursor. The stop gives everything back as it was and says the run
+  // was stopped, once.
+  void aRunShowsItselfAndSaysWhenStopped() {
+    Session::instance().setLanguage(gelva::testing::frenchTables());
+    auto* menu = main_->menuBar()->addMenu("Fichier");
+    auto* toolBar = main_->addToolBar("outils");
+    auto* client = new QWidget;
+    main_->setCentralWidget(client);
+    QWidget other;  // another window on screen, and one the program had disabled itself
+    other.show();
+    QWidget* alreadyOff = new QWidget(client);
+    alreadyOff->setEnabled(false);
+    QList<QWidget*> seen;
+    bool stopAnswers = false, busyCursor = false;
+    QTimer::singleShot(300, [&] {
+      auto* w = Session::instance().windowAs<Form40>("Form40");
+      QVERIFY(w && w->isVisible());
+      for (QWidget* x : {static_cast<QWidget*>(main_->menuBar()), static_cast<QWidget*>(toolBar), client, &other})
+        if (!x->isEnabled()) seen << x;
+      busyCursor = main_->cursor().shape() == Qt::BusyCursor && other.cursor().shape() == Qt::BusyCursor;
+      auto* stop = w->findChild<QLabel*>("Label2");
+      stopAnswers = stop->isEnabled();
+      QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    SolverRunResult r = runSolver(main_.get(), {"dorima", projectFolder("occupe"), "Essai quai.cvr", {}});
+    QVERIFY(r.stopped);
+    QCOMPARE(seen.size(), 4);
+    QVERIFY(stopAnswers);
+    QVERIFY(busyCursor);
+    for (QWidget* x : {static_cast<QWidget*>(main_->menuBar()), static_cast<QWidget*>(toolBar), client, &other})
+      QVERIFY(x->isEnabled());
+    QVERIFY(!alreadyOff->isEnabled());
+    QVERIFY(menu->isEnabled());
+    QCOMPARE(main_->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text, Session::instance().TabERR(kMsgArretUrgence));
+    QVERIFY(dialogs_->messages[0].text.contains(QString::fromUtf8("arrêt d'urgence")));
+    QCOMPARE(r.error, dialogs_->messages[0].text);
+  }
+
+  // The child window whose button started the run is still the one in use when it ends: the
+  // run disables every child window, which would hand the activation (and the menus) to another.
+  void aRunGivesTheFrontBackToTheWindowThatStartedIt() {
+    auto* area = new QMdiArea;
+    main_->setCentralWidget(area);
+    auto* view = area->addSubWindow(new QWidget);
+    view->show();
+    auto* module = new QWidget;
+    auto* calculer = new QPushButton("Calculer", module);
+    auto* frame = area->addSubWindow(module);
+    frame->show();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+    area->setActiveSubWindow(frame);
+    calculer->setFocus();
+    QCOMPARE(area->activeSubWindow(), frame);
+    SolverRunResult r = runSolver(main_.get(), {"calvorin", projectFolder("devant"), "Essai quai.cvr", {"Essai quai.Ali"}});
+    QVERIFY2(r.succeeded, qPrintable(r.error));
+    QCOMPARE(area->activeSubWindow(), frame);
+    QCOMPARE(main_->focusWidget(), calculer);
   }
 
   // In validation mode the calculation window is loaded for the whole run but never shown.

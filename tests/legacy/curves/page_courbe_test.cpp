@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "legacy/curves/disposition_courbes.h"
+#include "printing/display_list.h"
 #include "printing/recording_canvas.h"
 
 using namespace gelva;
@@ -108,12 +109,25 @@ TEST(CurvePrintout, StudyTitleByKind) {
   }
 }
 
-TEST(CurvePrintout, WideAuthorLineStartsLeftOfItsCell) {
+// An author line wider than its cell (0.65 to 0.95 of the width) is printed whole, in smaller
+// type, inside the cell.
+TEST(CurvePrintout, WideAuthorLineStaysInItsCell) {
   Page15000 c;
   PageContext x = contexte();
-  x.Utilisateur1 = std::string(50, 'w');  // 5000 wide
+  x.Utilisateur1 = std::string(50, 'w');  // 5000 wide at 10 points
   imprimeCourbe(c, x, Image("Graph1"), 0);
-  EXPECT_TRUE(contient(textes(c), "text 9500 8900 Arial 10 b |" + std::string(50, 'w') + "|"));
+  bool trouve = false;
+  for (const auto& t : gelva::testing::recordedTexts(c)) {
+    if (t.text != std::string(50, 'w')) continue;
+    trouve = true;
+    Page15000 mesure;
+    mesure.setFontSize(t.size);
+    mesure.setBold(true);
+    EXPECT_LT(t.size, 10);
+    EXPECT_GE(t.x, 0.65 * 15000);
+    EXPECT_LE(t.x + mesure.TextWidth(t.text), 0.95 * 15000);
+  }
+  EXPECT_TRUE(trouve);
 }
 
 TEST(CurvePrintout, PageTextSizesKeepTheLegend) {

@@ -6,6 +6,7 @@
 #include "frame/ui/session.h"
 #include "modules/ui/form42.h"
 #include "modules/ui/grid_adapter.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 
@@ -32,7 +33,10 @@ void flushDeletes() { QTRY_VERIFY(!Session::instance().isLoaded("Form42")); }
 class Form42Test : public QObject {
   Q_OBJECT
  private slots:
-  void init() { Session::reset(); }
+  void init() {
+    Session::reset();
+    Session::instance().setLanguage(gelva::testing::frenchTables());  // the buttons' texts
+  }
 
   void opensOnlyOnANameThatIsNotBlank() {
     auto grid = databaseGrid();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,7 +15,9 @@
 
 #include "app/ui/frame_setup.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/form48.h"
 #include "translation/language_tables.h"
 #include "base/ui/twips.h"
@@ -315,6 +318,87 @@ class GridTest : public QObject {
     QTest::keyClicks(w->focusWidget(), "0,5");
     QCOMPARE(g.TextMatrix(4, 2), QString("0.5"));
     QCOMPARE(w->other->text(), QString());
+  }
+
+  // A number cell left with what is not a number, or a value beyond the limits, is refused
+  // there, however it is left: one message naming the cell, the cell still current with its
+  // text, and the next key replacing that text. Texts the cell was not typed into are the
+  // window's checks' to judge.
+  void halfTypedNumbersAreRefusedWhenLeft() {
+    auto* dialogs = new ScriptedDialogs;
+    Session::instance().setDialogs(std::unique_ptr<DialogServices>(dialogs));
+    auto* valider = new QPushButton("Valider", w.get());
+    w->layout()->addWidget(valider);
+    enum Leave { Enter, Tab, Down, ClickCell, ClickField, ClickButton };
+    struct Case {
+      const char* name;
+      const char* typed;
+      Leave leave;
+      int message;  // 0: none
+    } cases[] = {
+        {"1e and Enter", "1e", Enter, kMessagePasUnNombre},
+        {"1e400 and Tab", "1e400", Tab, kMessageHorsLimites},
+        {"a lone sign and an arrow", "-", Down, kMessagePasUnNombre},
+        {"a click in another cell", "1e-", ClickCell, kMessagePasUnNombre},
+        {"a click in another control", "1e", ClickField, kMessagePasUnNombre},
+        {"a sound number", "1e3", Enter, 0},
+        {"a button does what it does: its window's checks judge the cell", "1e", ClickButton, 0},
+    };
+    GridAdapter g(w->grid1);
+    // A text the program wrote is left without a word.
+    g.setTextMatrix(5, 2, "Argile");
+    clickCell(w->grid1, 5, 2);
+    QTest::keyClick(w->grid1, Qt::Key_Return);
+    QCOMPARE(g.Row(), 6);
+    QVERIFY(dialogs->messages.empty());
+    for (const Case& c : cases) {
+      TestWindow::fill(w->grid1);
+      clickCell(w->grid1, 2, 1);
+      dialogs->messages.clear();
+      QTest::keyClicks(w->grid1, c.typed);
+      switch (c.leave) {
+        case Enter: QTest::keyClick(w->grid1, Qt::Key_Return); break;
+        case Tab: QTest::keyClick(w->grid1, Qt::Key_Tab); break;
+        case Down: QTest::keyClick(w->grid1, Qt::Key_Down); break;
+        case ClickCell: clickCell(w->grid1, 4, 3); break;
+        case ClickField: QTest::mouseClick(w->other, Qt::LeftButton); break;
+        case ClickButton: QTest::mouseClick(valider, Qt::LeftButton); break;
+      }
+      QCoreApplication::processEvents();
+      QCOMPARE(g.TextMatrix(2, 1), QString(c.typed));
+      if (!c.message) {
+        QVERIFY2(dialogs->messages.empty(), c.name);
+        continue;
+      }
+      QVERIFY2(dialogs->messages.size() == 1, c.name);
+      QCOMPARE(dialogs->messages.front().text, messageText({{c.message, {}}, {0, "2 : H1"}}));
+      QVERIFY2(g.Row() == 2 && g.Col() == 1 && w->focusWidget() == w->grid1, c.name);
+      QTest::keyClicks(w->grid1, "4");
+      QTest::keyClick(w->grid1, Qt::Key_Return);
+      QCOMPARE(g.TextMatrix(2, 1), QString("4"));
+      QVERIFY2(g.Row() == 3 && dialogs->messages.size() == 1, c.name);
+    }
+    // Left by a button, the cell is refused once the grid is used again.
+    clickCell(w->grid1, 4, 3);
+    QCOMPARE(dialogs->messages.size(), size_t{1});
+    QCOMPARE(g.Row(), 2);
+  }
+
+  // A key typed into a cell that takes no typing says how to fill it.
+  void aClosedCellSaysHowToFillIt() {
+    Session& s = Session::instance();
+    s.setLanguage(translation::LanguageTables::withEntries({{1053, "double-cliquez"}}));
+    QString hint;
+    s.statusHelpSink = [&hint](const QString& text) { hint = text; };
+    GridProtocol::of(w->grid1)->cellEditable = [](int, int col) { return col != 1; };
+    clickCell(w->grid1, 1, 1);
+    QTest::keyClicks(w->grid1, "9");
+    QCOMPARE(GridAdapter(w->grid1).TextMatrix(1, 1), QString("1.1"));
+    QCOMPARE(hint, QString("double-cliquez"));
+    hint.clear();
+    clickCell(w->grid1, 1, 2);
+    QTest::keyClicks(w->grid1, "9");
+    QCOMPARE(hint, QString());
   }
 
   void closedCellsNamesAndReadOnlyGrids() {

@@ -138,15 +138,17 @@ class ModuleCommandsTest : public QObject {
     trigger("Afficher_WindAxel");
     PileWindow* w = window();
     QVERIFY(w);
-    w->title->setText("en cours");
-    w->tabs->setCurrentIndex(1);
-    trigger("Afficher_WindAxel");
-    QCOMPARE(window(), w);
-    QCOMPARE(w->title->text(), QString("en cours"));  // not filled again
-    QCOMPARE(w->tabs->currentIndex(), 0);
     auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     QCOMPARE(frame->geometry().right() + 1, main_->mdiArea()->viewport()->width());
     QCOMPARE(frame->y(), 0);
+    w->title->setText("en cours");
+    w->tabs->setCurrentIndex(1);
+    frame->move(20, 30);
+    trigger("Afficher_WindAxel");
+    QCOMPARE(window(), w);
+    QCOMPARE(w->title->text(), QString("en cours"));  // not filled again
+    QCOMPARE(w->tabs->currentIndex(), 1);             // nor moved, nor turned to its first tab
+    QCOMPARE(frame->pos(), QPoint(20, 30));
     // The named display routine chooses no tab.
     w->tabs->setCurrentIndex(1);
     QCOMPARE(Affiche_Fenetre_Windaxel(), w);
@@ -338,6 +340,8 @@ class ModuleCommandsTest : public QObject {
       QVERIFY2(dialogs().messages[0].buttons == MsgButtons::YesNoCancel, c.name);
       const bool isNew = QString(c.command) == "Nouveau_WindAxel";
       if (isNew) QVERIFY2(dialogs().messages[0].text.contains("WINDAXEL"), c.name);
+      // A message of the table carries the messages' title; the project's question its own.
+      QCOMPARE(dialogs().messages[0].title, isNew ? s.messageTitle() : s.TabTXT(903));
       const bool wentOn = isNew ? section().presence() == 0 : s.isLoaded("Form9");
       QVERIFY2(wentOn == c.goesOn, c.name);
       QVERIFY2(saveEnabled() == !c.goesOn, c.name);
@@ -418,21 +422,45 @@ class ModuleCommandsTest : public QObject {
     QCOMPARE(pieu().Nb_Couches_Haliko, 1);
   }
 
-  // The file dialog's last name is shared: a module file opened is what the project dialogs
-  // offer next, and a project name chosen is what a module save offers while no project is saved.
-  void moduleAndProjectCommandsShareTheDialogName() {
+  // A module's file dialogs open in the project's folder, else the working folder, and offer
+  // no name another module or the project left (the dialog would list that file under the
+  // module's filter); the project dialogs keep their own name.
+  void moduleDialogsOpenInTheProjectFolder() {
+    Session& s = Session::instance();
     const QString fixture = QString::fromStdString(kFixture.string());
+    fs::create_directories(folder_->root() / "travail");
+    fs::create_directories(folder_->root() / "chantier");
+    s.settings.Repertoire_Travail = (folder_->root() / "travail").string();
+    auto lastStart = [this] { return dialogs().starts.back(); };
+    auto check = [&](const char* command, const QString& folder, const QString& name) {
+      trigger(command);
+      QCOMPARE(lastStart().folder, folder);
+      QCOMPARE(lastStart().name, name);
+    };
+
     trigger("Afficher_WindAxel");
     dialogs().files.push_back(fixture);
+    check("Ouvrir_WindAxel", scratch("travail"), QString());
+    check("Ouvrir_WindAxel", scratch("travail"), QString());  // not the folder of the file read
+    check("Enregistrer_WindAxel", scratch("travail"), QString());
+    dialogs().files.push_back(scratch("chantier/projet.gvx"));
+    trigger("Enregistrer_sous");
+    QCOMPARE(QString::fromStdString(s.projet.Chemin_Projet), scratch("chantier/projet.gvx"));
+    check("Ouvrir_WindAxel", scratch("chantier"), QString());
+    check("Enregistrer_WindAxel", scratch("chantier"), "projet.wdx");
+    // The import dialog opens in the same folder, whatever folder the last file came from.
+    dialogs().files.push_back(fixture);
     trigger("Ouvrir_WindAxel");
-    trigger("Enregistrer_sous");  // cancelled
-    QCOMPARE(dialogs().initialPaths.last(), fixture);
-    dialogs().files.push_back(scratch("autre.gvx"));
-    trigger("Ouvrir_Projet");  // not a file that reads: the project stays unsaved
-    QCOMPARE(dialogs().initialPaths.last(), fixture);
-    QVERIFY(Session::instance().projet.Chemin_Projet.empty());
-    trigger("Enregistrer_WindAxel");  // cancelled
-    QCOMPARE(dialogs().initialPaths.last(), scratch("autre.gvx"));
+    trigger("Importer");
+    auto* import = s.windowAs<Form6>("Form6");
+    QVERIFY(import);
+    import->findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(lastStart().folder, scratch("chantier"));
+    QCOMPARE(lastStart().name, QString());
+    // The project's own dialogs offer the project, never the module file read last.
+    dialogs().answers.push_back(MsgAnswer::No);  // no save first
+    check("Ouvrir_Projet", scratch("chantier"), "projet.gvx");
+    QCOMPARE(dialogs().fileFilters.last(), QString("GELVA (*.gvx)|*.gvx|"));
   }
 
   void removeThenSaveWritesTheModuleAbsent() {

@@ -93,8 +93,6 @@ class FakeForm10 : public QWidget, public ResultsSource {
   }
   FakeChart& fake(const QString& name) { return *charts_.at(name); }
   QString quantityText(int k) const override { return QString("Grandeur %1").arg(k + 1); }
-  int quantityCount(int k) const override { return k < offered ? 6 : 0; }
-  int offered = 5;
   const PainterPicture* sketch() const override { return &sketch_; }
   int codeCalcul() const override { return 0; }
   int module() const override { return shown; }

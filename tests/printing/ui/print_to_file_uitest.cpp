@@ -60,6 +60,21 @@ class PrintToFileTest : public QObject {
     dialogs_->files = {std::nullopt};
     QVERIFY(!print());
     QCOMPARE(dialogs_->initialPaths.last(), pdf("Remblai_Graphe_g\xC3\xA9n\xC3\xA9ral_pieu.pdf"));
+    // A long caption is proposed whole; one too long for a file name ends on a whole word.
+    const QString longue = QString::fromUtf8("Affichage des tassements de surface pour CALVORIN");
+    const struct {
+      QString caption;
+      const char* file;
+    } cases[] = {{longue, "Remblai_Affichage_des_tassements_de_surface_pour_CALVORIN.pdf"},
+                 {longue + " " + longue + " " + longue,
+                  "Remblai_Affichage_des_tassements_de_surface_pour_CALVORIN_Affichage_des_tassements_de_surface_pour_"
+                  "CALVORIN.pdf"}};
+    for (const auto& c : cases) {
+      window_.setWindowTitle(c.caption);
+      dialogs_->files = {std::nullopt};
+      QVERIFY(!print());
+      QCOMPARE(dialogs_->initialPaths.last(), pdf(c.file));
+    }
   }
 
   // An existing file: No goes back to the dialog and leaves the file as it was; Yes replaces it.

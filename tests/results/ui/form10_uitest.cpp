@@ -217,6 +217,29 @@ class Form10Test : public QObject {
     QCOMPARE(steps_, (std::vector<size_t>{1, 2, 0, 2, 1}));
   }
 
+  // The section's heading stands between "<<" and ">>", level with them and clear of both; one
+  // too long for that room is shown in smaller type and cut, whole in its tip. The progress bar,
+  // which nothing moves, is not shown.
+  void sectionHeadingFillsTheRoomBetweenTheStepButtons() {
+    Form10* w = open();
+    QVERIFY(w);
+    QVERIFY(!w->findChild<QWidget*>("ProgressBar1")->isVisible());
+    const QString keyword = Session::instance().TabTXT(1034);
+    const QString longue = "Cas 1 - ELU fondamental, semelle filante S2 sur remblai compacté de la plateforme nord";
+    w->listing = printing::parseListing((keyword + "Pieu P3\n#zembo###\n" + keyword + longue + "\n").toStdString());
+    QLabel* heading = w->Label2();
+    for (const auto& [k, whole] : {std::pair{0, QString("Pieu P3")}, std::pair{1, longue}}) {
+      w->Affiche_Increment(k);
+      QVERIFY(heading->x() > w->Command7()->geometry().right());
+      QVERIFY(heading->geometry().right() < w->Command6()->x());
+      QVERIFY(std::abs(heading->geometry().center().y() - w->Command7()->geometry().center().y()) <= 1);
+      QVERIFY(QFontMetrics(heading->font()).horizontalAdvance(heading->text()) <= heading->width());
+      QCOMPARE(heading->text() == whole, heading->toolTip().isEmpty());
+      if (!heading->toolTip().isEmpty()) QCOMPARE(heading->toolTip(), whole);
+    }
+    QVERIFY(heading->text() != longue);
+  }
+
   // A section shows as it did with one paragraph a line (the reference below): the same text,
   // each character and each line break in its line's font, and every line laid out as high and
   // as far down, across runs of one font longer than a paragraph, empty lines, changes of font
@@ -464,8 +487,8 @@ class Form10Test : public QObject {
   }
 
   // A fill may leave its charts for later: the window opens on its listing with them
-  // undrawn, and they are drawn once, when a chart tab shows or anything asks for a chart or
-  // a chooser; an error then gives its box and leaves the window open.
+  // undrawn, and they are drawn once, when a chart tab shows or anything asks for a chart, a
+  // chooser or the quantities; an error then gives its box and leaves the window open.
   void chartsLeftForLaterAreDrawnWhenFirstWanted() {
     int drawings = 0;
     const charts::TableNombres points{{1.0, 2.0}, {3.0, 4.0}};
@@ -485,11 +508,9 @@ class Form10Test : public QObject {
         {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
         {"a chart asked for", [](Form10* w) { (void)w->graphe("MSChart10"); }},
         {"a chooser asked for", [](Form10* w) { (void)w->chooser(0); }},
-        {"the print dialog",
-         [](Form10* w) {
-           QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
-           Session::instance().unload("frmImpression");
-         }},
+        // What the print dialog reads, whichever way it was opened.
+        {"a quantity's caption asked for", [](Form10* w) { (void)w->quantityText(0); }},
+        {"a chart to print asked for", [](Form10* w) { (void)w->chart("MSChart8"); }},
     };
     for (const Case& c : cases) {
       drawings = 0;
@@ -673,8 +694,7 @@ class Form10Test : public QObject {
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
     for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->Combo17()->setEditText(text);
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
-    const std::string blanks(17, ' ');
-    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
+    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
   }
 
   void printButtonOpensThePrintDialogOverTheWindow() {

@@ -224,12 +224,18 @@ class Form63Test : public QObject {
     struct Plan {
       const char* bouton;
       double x, y;
-    } plans[] = {{"Command10", 0, 0}, {"Command11", -190, -90}, {"Command12", -90, 0}};
+    } plans[] = {{"Command10", 0, 0}, {"Command11", -90, 0}, {"Command12", -90, 0}};
     for (const auto& p : plans) {
       clique(p.bouton);
       QCOMPARE(form()->vue().Angle_X, p.x);
       QCOMPARE(form()->vue().Angle_Y, p.y);
+      // The side views stand upright: the z axis runs down the picture.
+      if (p.x != 0) {
+        const scene3d::TraitEcran* z = traitLibelle(*form(), "Z");
+        QVERIFY(std::abs(z->u2 - z->u1) < 1e-3 && z->v2 > z->v1);
+      }
     }
+    clique("Command10");
     // Plan view: the x axis runs across, the y axis down.
     const scene3d::TraitEcran* x = traitLibelle(*form(), "X");
     QCOMPARE(x->v1, x->v2);
@@ -262,15 +268,15 @@ class Form63Test : public QObject {
       QCOMPARE(form()->dessin().echelle.ScaleLeft, apres.ScaleLeft);
     }
 
-    // Centre: the fit is taken at 33 and 33 degrees, the view returns to -53 and -37.
-    scene3d::VueScene attendu = form()->vue();
-    attendu.Angle_X = attendu.Angle_Y = 33;
-    scene3d::mise_echelle(attendu, Session::instance().scene3D(), form()->tailleImage());
+    // Centre: the view returns to -53 and -37 with the scale of a refit.
     clique("Command5");
     QCOMPARE(form()->vue().Angle_X, -53.0);
     QCOMPARE(form()->vue().Angle_Y, -37.0);
-    QCOMPARE(form()->vue().echelle.ScaleHeight, attendu.echelle.ScaleHeight);
-    QCOMPARE(form()->vue().echelle.ScaleLeft, attendu.echelle.ScaleLeft);
+    const scene3d::EchelleImage centree = form()->vue().echelle;
+    clique("Command17");
+    actualise_3D(true);
+    QCOMPARE(form()->vue().echelle.ScaleHeight, centree.ScaleHeight);
+    QCOMPARE(form()->vue().echelle.ScaleLeft, centree.ScaleLeft);
   }
 
   void mouseTurnsAndZoomsTheView() {

@@ -4,14 +4,17 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
 
+#include "modules/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
+#include "frame/ui/dialog_services.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -215,11 +218,11 @@ class Form22Test : public QObject {
       dialogs_->messages.clear();
       w->Command2_Click();
       settle();
-      QCOMPARE(messages().size(), 2);
+      // One fault, one box: the modules left as they were is said in the fault's box.
+      QCOMPARE(messages().size(), 1);
       QVERIFY(messages()[0].startsWith(err(c.message)));
-      QCOMPARE(messages()[1], err(96));
+      QVERIFY(messages()[0].endsWith("\n\n" + err(96)));
       QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
-      QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);
       QVERIFY2(form() == w, c.what);  // the window stays open with the user's edits
       QCOMPARE(projet().Base.Nb_Sols, 1);
       QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));
@@ -227,6 +230,85 @@ class Form22Test : public QObject {
       settle();
       QVERIFY(!form());
     }
+  }
+
+  // Values in a row that no name counts are no layer: refused, with the grid and the row named
+  // and the row's cell shown, and the database stays as it was.
+  void valuesOutsideTheNamedRowsAreRefused() {
+    addLayer(projet().Base, "Stored", {"1"});
+    struct Case {
+      const char* what;
+      int filter;
+      bool named;  // row 1 holds a whole layer of the filter
+      int row, col;
+      const char* text;
+      int shownCol;  // the cell made current
+    };
+    const Case cases[] = {
+        {"an unnamed row holding 1e, under an empty one", 7, true, 3, 4, "1e", 4},
+        {"a value in a column the filter hides", 7, true, 2, 2, "5", 1},
+        {"a value with no name at all", 0, false, 1, 6, "1500", 6},
+    };
+    for (const Case& c : cases) {
+      main_->trigger("Base_caract");
+      Form22* w = form();
+      GridAdapter g(w->Grid1);
+      for (int r = 1; r <= 3; ++r)
+        for (int k = 1; k < g.Cols(); ++k) g.setTextMatrix(r, k, {});
+      if (c.named) {
+        g.setTextMatrix(1, 1, "Marne");
+        g.setTextMatrix(1, 4, "8");
+        g.setTextMatrix(1, 6, "1.2");
+      }
+      g.setTextMatrix(c.row, c.col, c.text);
+      w->choisitFiltre(c.filter);
+      dialogs_->messages.clear();
+      QVERIFY2(!w->Valider(), c.what);
+      QCOMPARE(messages().size(), 1);
+      QCOMPARE(messages()[0],
+               err(kMessageHorsCompte) + w->windowTitle() + err(kMessageHorsCompteLigne) + QString::number(c.row));
+      QVERIFY2(w->Grid1->currentRow() == c.row && w->Grid1->currentColumn() == c.shownCol, c.what);
+      QCOMPARE(projet().Base.Nb_Sols, 1);
+      QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));
+      w->Command1_Click();
+      settle();
+    }
+  }
+
+  // The refusal as the user meets it, with the program's own message box: "Valider" clicked,
+  // the box's OK clicked, and the value typed at once lands in the faulty cell, with no second
+  // box in the way.
+  void typingRightAfterTheMessageGoesToTheCell() {
+    Session::instance().setDialogs(std::make_unique<QtDialogServices>());
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    w->choisitFiltre(7);
+    typeInto(w->Grid1, 1, 1, "Marne compacte");
+    typeInto(w->Grid1, 1, 4, "8");
+    QStringList boxes;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&boxes] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      boxes << box->text();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    answer.start(20);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    answer.stop();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].contains("Marne compacte : "));
+    QVERIFY(!QApplication::activeModalWidget());
+    // The keys come after what the box's closing queued, as they would from the keyboard.
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, w->Grid1);
+    QTest::keyClicks(focus, "0,03");
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(cell(w->Grid1, 1, 6), QString("0.03"));
+    QCOMPARE(w->Grid1->currentRow(), 2);
   }
 
   void missingTemplateIsReportedOnceAndTheGridStillValidates() {
@@ -395,7 +477,9 @@ class Form22Test : public QObject {
     refs[3] = 2;
     main_->trigger("Base_caract");
     Form22* w = form();
-    GridAdapter(w->Grid1).setTextMatrix(2, 1, {});  // Sable goes: the third row keeps its values
+    // Sable goes, its whole row emptied (its values alone would be refused): the module's third
+    // row keeps its values.
+    for (int c = 1; c < soildb::kColonnesGrilleBase; ++c) GridAdapter(w->Grid1).setTextMatrix(2, c, {});
     w->Command2_Click();
     settle();
     QVERIFY(!form());
@@ -531,13 +615,14 @@ class Form22Test : public QObject {
     QCOMPARE(chooser->Combo1->itemText(1), QString("Argile grise"));
     QCOMPARE(chooser->Combo1->currentIndex(), 0);
 
-    // The calling window closed meanwhile: nothing is written, nothing breaks.
+    // The calling window closed meanwhile: said, nothing is written, nothing breaks.
     chooser = ouvreChoixCouche(soildb::kSartovine, sartovine.get(), 1, 1);
     chooser->Combo1->setCurrentIndex(1);
     sartovine.reset();
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     settle();
-    QVERIFY(!Form39::loaded());
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(kMessageCibleFermee));
+    QCOMPARE(Form39::loaded(), chooser);
 
     // JORAVEN opens a fresh chooser, whatever was selected in the open one.
     auto joraven = registerGrid(soildb::kJoraven, 1);

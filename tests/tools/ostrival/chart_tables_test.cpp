@@ -77,8 +77,15 @@ TEST(ChartTables, FullCurveAndHighStoreNumbersAreDrawnWhole) {
   EXPECT_EQ(chartTable(s, {}, 3)[0].size(), 1u);  // nothing shown: one empty column
 }
 
+TEST(ChartTables, LevelsCountFromTheReferenceLevel) {
+  const PointStore s = storeOf({{1, 3}});
+  const auto t = chartTable(s, {"a - 1"}, 3, 2);
+  EXPECT_DOUBLE_EQ(number(t[0][1]), 1);  // depth 1 under level 2
+  EXPECT_DOUBLE_EQ(number(t[2][1]), -1);
+}
+
 TEST(ChartTables, LayoutFollowsTheWindowSize) {
-  for (const WindowSizes size : {WindowSizes{11910, 8670, 11790, 8190, 255, 255},
+  for (const WindowSizes& size : {WindowSizes{11910, 8670, 11790, 8190, 255, 255},
                                  WindowSizes{24000, 12000, 23880, 11520, 255, 255}}) {
     const auto p = chartWindowLayout(size);
     const double W = size.outerWidth, H = size.outerHeight;
@@ -92,17 +99,26 @@ TEST(ChartTables, LayoutFollowsTheWindowSize) {
     }
     EXPECT_EQ(*p.at("Command1").left, *p.at("Combo5").left);
     EXPECT_EQ(*p.at("Command2").left, *p.at("Combo4").left);
-    EXPECT_NEAR(*p.at("Command3").left, W * (0.203 + 0.188 * 0.7), 1e-6);
-    EXPECT_NEAR(*p.at("Command5").left, W * (0.203 + 0.188 * 0.9), 1e-6);
-    EXPECT_NEAR(*p.at("Command4").left, W * (0.401 + 0.188 * 0.1), 1e-6);
-    EXPECT_NEAR(*p.at("Combo8").left, W * (0.401 + 0.188 * 0.25), 1e-6);
-    EXPECT_NEAR(*p.at("Combo8").width, W * 0.188 * 0.75, 1e-6);
-    // The bottom row stays clear of the quantity boxes, and the curve lists of the buttons.
-    EXPECT_LT(*p.at("Combo7").left + *p.at("Combo7").width, *p.at("Command3").left);
-    EXPECT_LT(*p.at("Command4").left, *p.at("Combo8").left);
+    // Along the bottom, left to right and clear of each other: the first list from the first
+    // chart's edge, ">", ">>", "X", the second list as wide as the first, then "Imprimer".
+    const char* const row[] = {"Combo7", "Command3", "Command5", "Command4", "Combo8", "Command2"};
+    const double widths[] = {*p.at("Combo7").width, 255, 375, 255, *p.at("Combo8").width};
+    EXPECT_EQ(*p.at("Combo7").left, *p.at("MSChart1").left);
+    EXPECT_EQ(*p.at("Combo7").width, *p.at("Combo8").width);
+    for (size_t i = 0; i + 1 < std::size(row); ++i)
+      EXPECT_LT(*p.at(row[i]).left + widths[i], *p.at(row[i + 1]).left) << row[i];
+    EXPECT_NEAR(*p.at("Combo8").left + *p.at("Combo8").width + kListGap, *p.at("Command2").left, 1e-6);
     EXPECT_NEAR(*p.at("Image1").left, size.innerWidth - 280.5, 1e-9);
     EXPECT_NEAR(*p.at("Image1").top, size.innerHeight - 280.5, 1e-9);
   }
+}
+
+TEST(ChartTables, WindowWidensUntilBothListsHoldTheirLabels) {
+  WindowSizes size{11910, 8670, 11790, 8190, 255, 255};
+  const double room = *chartWindowLayout(size).at("Combo7").width;
+  EXPECT_EQ(widthForLists(size, room / 2), size.outerWidth);  // wide enough already
+  size.outerWidth = widthForLists(size, 3000);
+  EXPECT_NEAR(*chartWindowLayout(size).at("Combo8").width, 3000, 1e-6);
 }
 
 }  // namespace

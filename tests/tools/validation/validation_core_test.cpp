@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "printing/display_list.h"
+#include "printing/listing.h"
+#include "printing/page_frame.h"
 #include "printing/recording_canvas.h"
+#include "base/written_files.h"
 #include "scratch_folder.h"
 #include "tools/validation/file_names.h"
 #include "tools/validation/list_rules.h"
@@ -100,6 +104,7 @@ TEST(ValidationPasswords, AccessTakesBothFormsPromotionOnlyLowerCase) {
 struct Pair {
   ScratchFolder root;
   fs::path calc = root / "calc", ref = root / "ref";
+  ToolFiles files;  // what the tool wrote
   Pair() {
     fs::create_directories(calc);
     fs::create_directories(ref);
@@ -112,7 +117,7 @@ struct Pair {
   ComparisonResult compare(const std::string& calcBytes, const std::string& refBytes) {
     if (!calcBytes.empty()) putBytes(calc / "abc.ali", calcBytes);
     if (!refBytes.empty()) putBytes(ref / "ABC.ALI", refBytes);
-    return Compare_Listings({calc / "abc.ali", ref / "ABC.ALI", calc / "ABC.vld"}, "13/12/2026 05:55:01");
+    return Compare_Listings({calc / "abc.ali", ref / "ABC.ALI", calc / "ABC.vld"}, "13/12/2026 05:55:01", files);
   }
   std::string report() { return fileBytes(calc / "ABC.vld"); }
 };
@@ -135,9 +140,10 @@ TEST(ValidationComparison, Line12GivesTheGoldenReportAndMarkedCopies) {
   fs::create_directories(root / "ref");
   putBytes(root / "calc" / "ligne12.ali", fixture("tools/validation/compare/calc/ligne12.ali"));
   putBytes(root / "ref" / "LIGNE12.ALI", fixture("tools/validation/compare/ref/LIGNE12.ALI"));
+  ToolFiles files;
   const auto r = Compare_Listings(
       {root / "calc" / "ligne12.ali", root / "ref" / "LIGNE12.ALI", root / "calc" / "LIGNE12.vld"},
-      "13/12/2026 05:55:01");
+      "13/12/2026 05:55:01", files);
   EXPECT_FALSE(r.agree);
   EXPECT_FALSE(r.error);
   EXPECT_EQ(fileBytes(root / "calc" / "LIGNE12.vld"), fixture("tools/validation/compare/golden/LIGNE12.vld"));
@@ -199,65 +205,87 @@ TEST(ValidationComparison, AMissingListingOrFailedRunIsADifferenceNamedInTheRepo
     Pair p;
     putBytes(p.calc / "abc.ali", Pair::lines(listing(10)));  // left by an earlier run
     putBytes(p.ref / "ABC.ALI", Pair::lines(listing(10)));
-    const auto r = Compare_Listings({p.calc / "abc.ali", p.ref / "ABC.ALI", p.calc / "ABC.vld"}, "s",
+    const auto r = Compare_Listings({p.calc / "abc.ali", p.ref / "ABC.ALI", p.calc / "ABC.vld"}, "s", p.files,
                                     {"Calcul en échec : abc.cvr"});
     EXPECT_FALSE(r.agree);
     EXPECT_EQ(p.report(), "ABC.vld s  @Arial@14@1@0@1@\r\nCalcul en \xE9" "chec : abc.cvr\r\n");
   }
 }
 
-// A marked copy never takes the place of a file it did not write: where another case bears its
-// name (abctmp.cvr and its listing abctmp.ali), the pair is refused, the clash named and nothing
-// written. An earlier marked copy, in any letter case, is no clash.
-TEST(ValidationComparison, AMarkedCopyNeverReplacesAnotherCasesFile) {
+// The report and the marked copies never take the place of a file the tool did not write:
+// another case bearing the copy's name (abctmp.cvr, its listing abctmp.ali), a listing kept
+// under that name in any letter case, an old report. The pair is refused, the file named and
+// nothing written. What the tool wrote itself it writes again.
+TEST(ValidationComparison, NothingReplacesAFileTheToolDidNotWrite) {
   struct Case {
     const char* what;
     const char* folder;  // "calc" or "ref"
     std::vector<std::string> there;
-    std::string clash;  // the file named, "" when the pair is compared
+    std::string clash;  // the file named
   } cases[] = {
-      {"a reference case named abctmp", "ref", {"abctmp.cvr", "ABCtmp.ALI"}, "abctmp.cvr"},
-      {"results of a case named abctmp", "calc", {"abctmp.A01", "abctmp.ali"}, "abctmp.A01"},
-      {"an earlier marked copy", "ref", {"abctmp.ali"}, ""},
+      {"a reference case named abctmp", "ref", {"abctmp.cvr", "ABCtmp.ALI"}, "ABCtmp.ALI"},
+      {"results of a case named abctmp", "calc", {"abctmp.A01"}, "abctmp.A01"},
+      {"another listing kept under the copy's name", "ref", {"abctmp.Ali"}, "abctmp.Ali"},
+      {"a report the tool did not write", "calc", {"ABC.vld"}, "ABC.vld"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Pair p;
     const fs::path folder = std::string(c.folder) == "calc" ? p.calc : p.ref;
     for (const auto& name : c.there) putBytes(folder / name, "à garder\r\n");
-    const auto l = Pair::lines(changed14());
-    const auto r = p.compare(l, Pair::lines(listing(14)));
-    if (c.clash.empty()) {
-      EXPECT_TRUE(r.clash.empty());
-      EXPECT_TRUE(fs::exists(p.calc / "ABC.vld"));
-      continue;
-    }
+    const auto r = p.compare(Pair::lines(changed14()), Pair::lines(listing(14)));
     EXPECT_EQ(fs::path(r.clash).filename().string(), c.clash);
     EXPECT_FALSE(r.agree);
-    EXPECT_FALSE(fs::exists(p.calc / "ABC.vld"));
-    if (folder == p.ref) {
-      EXPECT_FALSE(fs::exists(p.calc / "abctmp.ali"));
-    }
+    // Nothing written: the folders hold the listings and what stood there, untouched.
+    std::vector<std::string> expected = c.there, found;
+    expected.push_back(folder == p.calc ? "abc.ali" : "ABC.ALI");
+    for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename().string());
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder == p.calc ? p.ref : p.calc), fs::directory_iterator()), 1);
     for (const auto& name : c.there) EXPECT_EQ(fileBytes(folder / name), "à garder\r\n") << name;
   }
 }
 
-TEST(ValidationComparison, AnAgreeingPairRemovesAnEarlierReport) {
+TEST(ValidationComparison, ASecondComparisonRewritesWhatTheFirstWrote) {
   Pair p;
-  putBytes(p.calc / "ABC.vld", "ancien\r\n");
-  EXPECT_TRUE(p.compare(Pair::lines(listing(12)), Pair::lines(listing(12))).agree);
+  EXPECT_FALSE(p.compare(Pair::lines(changed14()), Pair::lines(listing(14))).agree);
+  EXPECT_TRUE(fs::exists(p.calc / "ABC.vld"));
+  // The same pair now agreeing: its copies written again, its report of the first time gone.
+  const auto r = p.compare(Pair::lines(listing(14)), Pair::lines(listing(14)));
+  EXPECT_TRUE(r.clash.empty());
+  EXPECT_TRUE(r.agree);
   EXPECT_FALSE(fs::exists(p.calc / "ABC.vld"));
+  EXPECT_EQ(fileBytes(p.calc / "abctmp.ali"), Pair::lines(listing(14)));
+  // A copy changed by hand since is the tool's no more.
+  putBytes(p.ref / "ABCtmp.ALI", "modifié\r\n");
+  EXPECT_EQ(fs::path(p.compare("", "").clash).filename().string(), "ABCtmp.ALI");
+  EXPECT_EQ(fileBytes(p.ref / "ABCtmp.ALI"), "modifié\r\n");
 }
 
 struct Folders {
   ScratchFolder root;
   fs::path calc = root / "calc", ref = root / "ref";
+  ToolFiles files;
   Folders() {
     fs::create_directories(calc);
     fs::create_directories(ref);
   }
   void put(const fs::path& folder, const std::vector<std::string>& names) {
     for (const auto& n : names) putBytes(folder / n, n + "\r\n");
+  }
+  // Files a run of the tool writes in the calculation folder.
+  void run(const std::vector<std::string>& names) {
+    std::vector<fs::path> paths;
+    for (const auto& n : names) paths.push_back(calc / n);
+    const WrittenFiles watched(paths);
+    put(calc, names);
+    files.recordRun(watched);
+  }
+  PromotionPlan plan(int module, const std::vector<std::string>& listings, const std::set<std::string>& failed = {},
+                     const std::vector<std::string>& references = {}) {
+    return planPromotion(Table_Modules_Validation()[size_t(module)], calc, ref, listings, failed, files, references);
   }
 };
 
@@ -269,8 +297,8 @@ std::vector<std::string> moveNames(const PromotionPlan& plan) {
 
 TEST(ValidationPromotion, HalikoMovesFiveFilesPerListingInOrder) {
   Folders f;
-  f.put(f.calc, {"a.bli", "a.b01", "a.b02", "a.b03", "a.b04", "b.bli", "b.B01", "b.b02", "b.b03", "b.b04"});
-  const auto plan = planPromotion(Table_Modules_Validation()[2], f.calc, f.ref, {"a.bli", "b.bli"}, {});
+  f.run({"a.bli", "a.b01", "a.b02", "a.b03", "a.b04", "b.bli", "b.B01", "b.b02", "b.b03", "b.b04"});
+  const auto plan = f.plan(2, {"a.bli", "b.bli"});
   // Each file keeps its name as the calculation wrote it: b.B01 is not b.b01 on this disk.
   EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.bli>a.bli", "a.b01>a.b01", "a.b02>a.b02", "a.b03>a.b03",
                                                        "a.b04>a.b04", "b.bli>b.bli", "b.B01>b.B01", "b.b02>b.b02",
@@ -278,28 +306,36 @@ TEST(ValidationPromotion, HalikoMovesFiveFilesPerListingInOrder) {
   EXPECT_TRUE(plan.missing.empty());
 }
 
-TEST(ValidationPromotion, FailedMissingAndSameFolder) {
+// Only what the last run wrote becomes a reference: a failed run's listing, a file it never
+// wrote and a file left from before it are named, never moved.
+TEST(ValidationPromotion, FailedMissingStaleAndSameFolder) {
   Folders f;
-  f.put(f.calc, {"a.ali", "a.a01", "b.ali", "b.a01", "b.a02"});
-  const auto plan = planPromotion(Table_Modules_Validation()[0], f.calc, f.ref, {"a.ali", "b.ali"}, {"b.ali"});
+  f.put(f.calc, {"a.a02"});  // from an earlier run
+  f.run({"a.ali", "a.a01", "b.ali", "b.a01", "b.a02"});
+  const auto plan = f.plan(0, {"a.ali", "b.ali", "c.ali"}, {"b.ali"});
   EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.ali>a.ali", "a.a01>a.a01"}));
-  EXPECT_EQ(plan.missing, std::vector<std::string>{"a.a02"});
+  EXPECT_EQ(plan.notWritten, std::vector<std::string>{"a.a02"});
+  EXPECT_EQ(plan.missing, (std::vector<std::string>{"c.ali", "c.a01", "c.a02"}));
   EXPECT_EQ(plan.failed, std::vector<std::string>{"b.ali"});
 
+  // A new run: the results of the one before are not its own.
+  f.files.startRun();
+  EXPECT_TRUE(f.plan(0, {"a.ali"}).moves.empty());
+
   const auto same = planPromotion(Table_Modules_Validation()[0], f.calc, f.root.path() / "ref" / ".." / "calc",
-                                  {"a.ali"}, {});
+                                  {"a.ali"}, {}, f.files);
   EXPECT_TRUE(same.sameFolder);
   EXPECT_TRUE(same.moves.empty());
 }
 
 TEST(ValidationPromotion, MoveReplacesAReferenceInAnotherCaseAndKeepsTheSourceOnFailure) {
   Folders f;
-  putBytes(f.calc / "abc.a01", "nouveau\r\n");
+  f.run({"abc.a01"});
   putBytes(f.ref / "ABC.A01", "ancien\r\n");
-  const auto plan = planPromotion(Table_Modules_Validation()[0], f.calc, f.ref, {"abc.ali"}, {});
+  const auto plan = f.plan(0, {"abc.ali"});
   ASSERT_EQ(plan.moves.size(), 1u);
   EXPECT_FALSE(Deplace_Fichier(plan.moves[0]));
-  EXPECT_EQ(fileBytes(f.ref / "abc.a01"), "nouveau\r\n");
+  EXPECT_EQ(fileBytes(f.ref / "abc.a01"), "abc.a01\r\n");
   EXPECT_FALSE(fs::exists(f.ref / "ABC.A01"));
   EXPECT_FALSE(fs::exists(f.calc / "abc.a01"));
 
@@ -308,16 +344,20 @@ TEST(ValidationPromotion, MoveReplacesAReferenceInAnotherCaseAndKeepsTheSourceOn
   EXPECT_EQ(fileBytes(f.calc / "x.ali"), "x\r\n");
 }
 
-// The promotion takes away the marked copies the comparisons left beside the references it
-// replaces, but never another case's file of that name, nor those of a failed run's pair.
-TEST(ValidationPromotion, MarkedCopiesOfTheReferencesGoWithThem) {
+// The promotion takes away the marked copies its comparisons wrote, beside the new results and
+// beside the references, but never a file of that name it did not write, nor those of a failed
+// run's pair.
+TEST(ValidationPromotion, MarkedCopiesOfTheComparisonsGoWithThem) {
   Folders f;
-  f.put(f.calc, {"a.ali", "b.ali", "c.ali"});
-  f.put(f.ref, {"A.ALI", "Atmp.ALI", "b.ali", "btmp.ali", "btmp.cvr", "c.ali", "ctmp.ali"});
-  const auto plan = planPromotion(Table_Modules_Validation()[0], f.calc, f.ref, {"a.ali", "b.ali", "c.ali"},
-                                  {"c.ali"}, {"A.ALI", "b.ali", "c.ali"});
-  ASSERT_EQ(plan.markedCopies.size(), 1u);
-  EXPECT_EQ(plan.markedCopies[0], f.ref / "Atmp.ALI");
+  f.run({"a.ali", "b.ali", "c.ali"});
+  f.put(f.ref, {"A.ALI", "b.ali", "btmp.ali", "c.ali"});
+  for (const auto& [calc, ref] : {std::pair{"a.ali", "A.ALI"}, {"b.ali", "b.ali"}, {"c.ali", "c.ali"}})
+    Compare_Listings({f.calc / calc, f.ref / ref, f.calc / reportName(ref)}, "s", f.files);
+  const auto plan = f.plan(0, {"a.ali", "b.ali", "c.ali"}, {"c.ali"}, {"A.ALI", "b.ali", "c.ali"});
+  std::vector<std::string> copies;
+  for (const fs::path& copy : plan.markedCopies)
+    copies.push_back(copy.parent_path().filename().string() + "/" + copy.filename().string());
+  EXPECT_EQ(copies, (std::vector<std::string>{"calc/atmp.ali", "ref/Atmp.ALI"}));
 }
 
 }  // namespace
@@ -326,37 +366,35 @@ TEST(ValidationPromotion, MarkedCopiesOfTheReferencesGoWithThem) {
 namespace gelva::validation {
 namespace {
 
-std::vector<std::string> textsOf(const printing::RecordingCanvas& c, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& op : c.operations())
-    if (op.rfind(prefix, 0) == 0) out.push_back(op);
-  return out;
-}
-
-TEST(ValidationReportPrint, PageNumbersAtTheFootOfFullPagesOnly) {
-  {
-    printing::RecordingCanvas c;
-    imprimeRapport(c, {"ABC.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@", "", "Calc 12// x", "Réfr 12// y"});
-    const auto texts = textsOf(c, "text ");
-    ASSERT_EQ(texts.size(), 3u);  // the empty line draws nothing
-    EXPECT_NE(texts[0].find("Arial 14 bu |ABC.vld 13/12/2026 05:55:01 |"), std::string::npos) << texts[0];
-    EXPECT_NE(texts[1].find("|Calc 12// x|"), std::string::npos) << texts[1];
-    EXPECT_TRUE(textsOf(c, "page").empty());
-    EXPECT_EQ(c.documents(), 1);
+// The report prints as a listing does: in the page frame with the module's title, its lines
+// inside the frame, every page numbered in its footer.
+TEST(ValidationReportPrint, FramedPagesWithTheirLinesInsideTheFrame) {
+  printing::PageContext context;
+  context.Module_Courant = 1;
+  context.Chemin_Projet = "/calculs/long.vld";
+  std::string text = "long.vld 13/12/2026 05:55:01  @Arial@14@1@0@1@\n\n";
+  for (int k = 0; k < 300; ++k) text += "Calc 9// ligne\n";
+  const printing::Listing report = printing::parseListing(text);
+  printing::RecordingCanvas c;
+  imprimeRapport(c, context, report.sections.front());
+  printing::CadreRecord frame;
+  frame.setPortraitEdges(c);
+  const size_t pages = testing::operationsStarting(c, "page").size() + 1;
+  ASSERT_GE(pages, 2u);
+  size_t numbers = 0, lines = 0;
+  for (const auto& t : testing::recordedTexts(c)) {
+    if (t.text.rfind("Page :", 0) == 0) ++numbers;
+    if (t.text.rfind("Calc 9", 0) != 0) continue;
+    ++lines;
+    EXPECT_GT(t.x, frame.Cadre_Gauche);
+    EXPECT_GE(t.y, frame.Cadre_Entete - 0.01);  // as recorded, to three decimals
+    EXPECT_LT(t.y, frame.Cadre_Pied);
   }
-  {
-    printing::RecordingCanvas c;
-    std::vector<std::string> lines(400, "Calc 9// ligne");
-    imprimeRapport(c, lines);
-    std::vector<std::string> pages;
-    for (const auto& t : textsOf(c, "text "))
-      if (t.find("|Page : ") != std::string::npos) pages.push_back(t.substr(t.find("|Page")));
-    ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(pages.front(), "|Page : 1|");
-    // Every page but the last carries its number.
-    EXPECT_EQ(pages.size(), textsOf(c, "page").size());
-    EXPECT_EQ(c.documents(), 1);
-  }
+  EXPECT_EQ(lines, 300u);
+  EXPECT_EQ(numbers, pages);
+  EXPECT_NE(c.text().find("|GELVA - Calvorin|"), std::string::npos);
+  EXPECT_NE(c.text().find("/calculs/long.vld"), std::string::npos);
+  EXPECT_EQ(c.documents(), 1);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ QString FenetreGenerateur::nomFaute(const FauteGeneration& f) const {
 void FenetreGenerateur::Generer() {
   place_->setCurrentWidget(grille_);
   const Generation g = genere(litBoites());
-  montreBoites(g.boites);
+  if (!g.boitesTapees) montreBoites(g.boites);
   // Every message of a generation says why its input is refused: an error.
   for (const MessageSaisie& m : g.messages) montreErreur(messageText(m));
   if (g.faute) montreErreur(Session::instance().TabERR(g.faute->message) + nomFaute(*g.faute));

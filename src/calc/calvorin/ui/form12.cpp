@@ -12,7 +12,7 @@ const StatusHint kHints[] = {
     {"Command1", 626}, {"Command2", 627}, {"Form12", 628}, {"Grid5", 629},
     {"Text1", 0, "Introduire la coordonnée Xa du point A."},
     {"Text2", 630},    {"Text3", 631},    {"Text6", 632},   {"Text4", 632},
-    {"Text5", 0, "Introduire la coordonnée Zb du point B."},
+    {"Text5", 652},  // the quadrilateral's Zb hint, which reads the same
     {"Text7", 633},
 };
 

@@ -14,9 +14,12 @@ namespace {
 
 const StatusHint kHints[] = {{"Grid1", 622}};
 
+// The window has no caption routine: only the texts that other windows' routines give.
+const CaptionSetting kCaptions[] = {{53, "Command2"}, {6, "Command1"}, {65, "LoadFrame"}};
+
 const ModeleGenerateur kModele{
     "Form29", "Chargement Triangulaire", 7650, 6150, FamilleGenerateur::Charges, "prive/nuages.svg",
-    "prive/nuages.svg", ">>", {}, {}, kHints,
+    "prive/nuages.svg", ">>", {}, kCaptions, kHints,
 };
 
 class Form29 final : public FenetreGenerateur {
@@ -26,7 +29,7 @@ class Form29 final : public FenetreGenerateur {
                                  {"", "Point B ", {4, 5, 6}, {"Xb :", "Yb :", "Zb  :"}},
                                  {"", "Point C ", {7, 8, 9}, {"Xc :", "Yc :", "Zc :"}}};
     for (int k = 0; k < 3; ++k) ajoutePoint(saisie(), points[k], 0, k);
-    QGridLayout* c = ajouteCadre(saisie(), "", "Chargements ", 1, 0, 1, 2);
+    QGridLayout* c = ajouteCadre(saisie(), "LoadFrame", "Chargements ", 1, 0, 1, 2);
     ajouteBoite(c, 0, 10, "Valeur du chargement :");
     ajouteBoite(c, 1, 11, "Nb tranches :");
     QLabel* alerte = libelle("Label1", "PAS FIABLE !!!");

@@ -397,9 +397,10 @@ int Form3::Valider() {
   const calvorin::ResultatVerifier v = calvorin::Verifier(g, ecran());
   if (v.code != calvorin::kSaisieOk) {
     const calvorin::LieuFauteGrille lieu = calvorin::lieuFauteGrille(v.code);
-    montreMessage(v.faute ? messageText(v.faute->message) : s.TabERR(lieu.message));
+    QTableWidget* grille = grilles_[static_cast<size_t>(lieu.grille - 1)];
+    montreMessage(v.faute ? messageText(gridFaultMessage(grille, *v.faute)) : s.TabERR(lieu.message));
     SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(grilles_[static_cast<size_t>(lieu.grille - 1)], v.faute);
+    focusFaultyCell(grille, v.faute);
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }

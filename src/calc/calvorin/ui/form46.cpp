@@ -18,6 +18,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
+#include "calc/calvorin/disposition_plan.h"
 #include "calc/calvorin/plan_tassement_page.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/messages_calvorin.h"
@@ -59,34 +60,60 @@ void GraphePlan::setPlan(Plan plan) {
 void GraphePlan::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.drawText(QRectF(0, 5, width(), 30), Qt::AlignCenter, QString::fromStdString(plan_.titre));
+  const QFontMetricsF titre(font(), this);
+  painter.drawText(QRectF(0, 5, width(), titre.height()), Qt::AlignCenter, QString::fromStdString(plan_.titre));
   if (plan_.points.empty()) return;
+  // The plan's parts laid out as on paper: axes, points, and labels clear of one another.
   QFont f = painter.font();
   f.setPointSizeF(std::max(5.0, font().pointSizeF() / 2 + 2));
+  painter.setFont(f);
   const QFontMetricsF mesure(f, this);
-  double libelle = 0;
-  for (const PointPlan& p : plan_.points) libelle = std::max(libelle, mesure.horizontalAdvance(QString::fromStdString(p.libelle)));
-  // The labels' room kept on the right; X and Y at one scale.
-  const QRectF cadre = QRectF(rect()).adjusted(40, 40, -40 - 5 - libelle, -30);
-  const CadragePlan cadrage = cadragePlan(plan_, cadre.left(), cadre.top(), cadre.width(), cadre.height());
-  double bmax = 0;
-  for (const PointPlan& p : plan_.points) bmax = std::max(bmax, std::abs(p.bulle));
+  constexpr double kMarque = 3, kRayonBulle = 25;
+  const Rectangle boite{6, 10 + titre.height(), width() - 12.0, height() - 16 - titre.height()};
+  const DispositionPlan d = disposePlan(
+      plan_, boite,
+      [&mesure](const std::string& t) {
+        return std::pair{mesure.horizontalAdvance(QString::fromStdString(t)), mesure.height()};
+      },
+      kMarque, kRayonBulle, 1);
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF cadre(d.cadre.x, d.cadre.y, d.cadre.largeur, d.cadre.hauteur);
+  painter.drawRect(cadre);
+  for (const Graduation& g : d.x) {
+    painter.drawLine(QPointF(g.position, cadre.bottom()), QPointF(g.position, cadre.bottom() + kMarque));
+    const QString t = QString::fromStdString(g.texte);
+    painter.drawText(QRectF(g.position - 100, cadre.bottom() + kMarque, 200, mesure.height()), Qt::AlignHCenter | Qt::AlignTop, t);
+  }
+  for (const Graduation& g : d.y) {
+    painter.drawLine(QPointF(cadre.left() - kMarque, g.position), QPointF(cadre.left(), g.position));
+    const QString t = QString::fromStdString(g.texte);
+    painter.drawText(QRectF(0, g.position - mesure.height() / 2, cadre.left() - kMarque, mesure.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, t);
+  }
+  painter.drawText(QRectF(cadre.left(), cadre.bottom() + kMarque + mesure.height(), cadre.width(), mesure.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(d.titreX));
+  painter.drawText(QRectF(0, cadre.top() - 1.5 * mesure.height(), 2 * cadre.left(), mesure.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(d.titreY));
   for (const PointPlan& p : plan_.points) {
-    const auto [px, py] = cadrage.position(p);
-    const QPointF c(px, py);
+    const double r = rayonBulle(plan_, p, kRayonBulle);
+    if (r <= 0) continue;
+    const auto [px, py] = d.cadrage.position(p);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(couleurQt(couleurCode(p.couleur)));
+    painter.drawEllipse(QPointF(px, py), r, r);
+  }
+  for (size_t i = 0; i < plan_.points.size(); ++i) {
+    const PointPlan& p = plan_.points[i];
+    const auto [px, py] = d.cadrage.position(p);
     const QColor couleur = couleurQt(couleurCode(p.couleur));
-    if (p.bulle != 0 && bmax > 0) {
-      const double r = 25 * std::sqrt(std::abs(p.bulle) / bmax);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(couleur);
-      painter.drawEllipse(c, r, r);
-    }
     painter.setPen(couleur);
     painter.setBrush(couleur);
-    painter.drawEllipse(c, 3, 3);
+    painter.drawEllipse(QPointF(px, py), kMarque, kMarque);
+    if (p.libelle.empty()) continue;
     painter.setPen(Qt::black);
-    painter.setFont(f);
-    painter.drawText(c + QPointF(5, -5), QString::fromStdString(p.libelle));
+    const Rectangle& r = d.libelles[i];
+    painter.drawText(QRectF(r.x, r.y, r.largeur, r.hauteur), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(p.libelle));
   }
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/ui/kept_room.h"
 #include "base/ui/twips.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
@@ -90,6 +91,8 @@ void ligne(QGridLayout* g, int r, QLabel* l, QLineEdit* e, const char* unite = n
 
 Form18::Form18() : ModuleWindow(ModuleId::Dorima) {
   construit();
+  // The supplements a non-uniform stress shows keep their room: "Oui" and "Non" stay in place.
+  keepRoomWhenHidden({Frame4, Command13, Command22, Command26, Label14, Text8});
   connecte();
   Session& session = Session::instance();
   // Loading: empty fields that affecte fills, Xq "1" as designed.
@@ -382,9 +385,10 @@ int Form18::Valider() {
   const ResultatVerifier v = Verifier(g, e);
   if (v.code != kSaisieOk) {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
-    showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
+    QTableWidget* grille = v.code == kGrilleCouches ? Grid1 : Grid2;
+    showEntryMessages(this, {v.faute ? gridFaultMessage(grille, *v.faute) : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(v.code == kGrilleCouches ? Grid1 : Grid2, v.faute);
+    focusFaultyCell(grille, v.faute);
     session.Code_Erreur_Saisie = v.code;
     return v.code;
   }

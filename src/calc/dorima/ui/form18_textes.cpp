@@ -17,6 +17,7 @@ const CaptionSetting kReglages[] = {
     {342, "Option2"},    {344, "Option5"},   {318, "Command19"}, {313, "Command27"}, {319, "Frame7"},
     {239, "Frame1"},     {256, "SSTab1", kOnglet, 0},            {315, "SSTab1", kOnglet, 1},
     {345, "SSTab1", kOnglet, 2},             {317, "SSTab1", kOnglet, 3},
+    {333, "Frame4"},  // the supplement grid's frame, titled as the frame above it
     {263, "Command18"},  {263, "Command6"},  {263, "Command11"}, {263, "Command16"},
     {264, "Command3"},   {264, "Command5"},  {264, "Command10"}, {264, "Command14"},
     {34, "Command24"},   {34, "Command25"},  {34, "Command9"},   {34, "Command17"},

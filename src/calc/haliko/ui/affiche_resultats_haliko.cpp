@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "base/ui/tab_changes.h"
-#include "calc/haliko/import_tassements.h"
 #include "calc/haliko/resultats_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "charts/services_graphe.h"
@@ -19,6 +18,7 @@
 #include "modules/ui/grid_headings.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
+#include "results/chart_choosers.h"
 #include "results/result_grid.h"
 #include "results/result_names.h"
 #include "results/results_layout.h"
@@ -138,10 +138,7 @@ void Affiche_Resultats_Haliko(Form10& w) {
   const results::ResultGrid grille =
       results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
   Form10::remplitGrille(w.Grid1(), grille);
-  // The table's first title line holds the study title (its first item, quoted), the second
-  // the columns' names: the window is captioned with the study title alone.
-  if (const results::ResultSection* titres = table ? table->section(0) : nullptr; titres && !titres->lines.empty())
-    w.setWindowTitle(q(titreHaliko(titres->lines.front())));
+  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
   attente->progression(10);
 
   const auto entetes2 = windowHeadings(&w, modeles(2), kColonnesGrille2);
@@ -189,8 +186,9 @@ void Affiche_Resultats_Haliko(Form10& w) {
       increments->addItems(numeros);
       increments->setCurrentIndex(0);
     }
-    prepare(w, "MSChart10", s.TabTXT(kTitreProfils) + increments->currentText() + ")", s.TabTXT(kAxeDeplacement),
-            s.TabTXT(kAxeCote), true, 0);
+    const std::string titre =
+        results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(), increments->currentText().toStdString());
+    prepare(w, "MSChart10", q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
     Graphe_Increment_Haliko(w, 1);
   });
   attente->progression(100);

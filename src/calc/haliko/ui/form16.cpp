@@ -205,10 +205,15 @@ void Form16::construit() {
   Grid2 = makeDataGrid("Grid2", 51, 4);
   Grid3 = makeDataGrid("Grid3", 11, 3);
   auto* g2 = new QGridLayout;
-  g2->addWidget(libelle("Label9", "Subdivision des couches"), 0, 0);
+  // The two grids of the tab are named by their captions in the checks' messages.
+  QLabel* legende2 = libelle("Label9", "Subdivision des couches");
+  legende2->setBuddy(Grid2);
+  g2->addWidget(legende2, 0, 0);
   g2->addWidget(Grid2, 1, 0, 2, 1);
   auto* entete3 = new QHBoxLayout;
-  entete3->addWidget(libelle("Label10", "Déplacement/ frottement"));
+  QLabel* legende3 = libelle("Label10", "Déplacement/ frottement");
+  legende3->setBuddy(Grid3);
+  entete3->addWidget(legende3);
   entete3->addStretch();
   entete3->addWidget(libelle("Label23", "Couche :"));
   Label17 = libelle("Label17", "1");

@@ -31,6 +31,7 @@ bool Form16::Command38_Click() {
   c.fenetre = this;
   c.module = kModule;
   c.erreurSaisie = erreur;
+  c.couches = d.Nb_Couches_Haliko;
   c.actualiseVue = [] { actualise_3D(false); };
   c.messageRefus = haliko::kMsgCalculRefuse;
   c.extension = "hlo";

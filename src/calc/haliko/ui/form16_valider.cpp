@@ -39,9 +39,10 @@ int Form16::Valider() {
   if (v.code != haliko::kSaisieOk) {
     // The grid's message and its tab; the faulty cell takes the keys again at once.
     const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
-    showEntryMessages(this, {v.faute ? v.faute->message : MessageSaisie{{lieu.message, {}}}});
+    QTableWidget* grille = grilles[static_cast<size_t>(v.code)];
+    showEntryMessages(this, {v.faute ? gridFaultMessage(grille, *v.faute) : MessageSaisie{{lieu.message, {}}}});
     SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(grilles[static_cast<size_t>(v.code)], v.faute);
+    focusFaultyCell(grille, v.faute);
     return s.Code_Erreur_Saisie = v.code;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,

@@ -50,7 +50,7 @@ Form45* Form45::ouvre(QWidget* fenetre, QTableWidget* grid1, int row, const QStr
   w->Nom_Couche_KFR_Haliko = nom;
   if (nouvelle) showDialog(w);
   // Under the top of the layer grid, at the window's left.
-  w->move(fenetre->mapToGlobal(QPoint(0, static_cast<int>(grid1->height() / kDiviseurHauteurGrille))));
+  placeFrame(w, fenetre->mapToGlobal(QPoint(0, static_cast<int>(grid1->height() / kDiviseurHauteurGrille))));
   w->show();
   w->raise();
   w->activateWindow();

@@ -75,7 +75,7 @@ void Command21_Click(Form20& fenetre) {
 void Command8_Click(Form20& fenetre) {
   const ChoixResultats c = choixResultats();
   const auto d02 = fichiersJoraven(baseName(Session::instance().projet.Chemin_Projet), c.pile).table(2);
-  Form36::affiche(d02, fenetre.Combo1->currentText().trimmed());
+  Form36::affiche(d02, fenetre.Combo1->currentText().trimmed(), &fenetre);
 }
 
 }  // namespace gelva::joraven

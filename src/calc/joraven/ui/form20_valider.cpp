@@ -34,7 +34,7 @@ int Form20::Valider() {
     // The grid's message, its tab (shown even when its box is unticked) and the focus.
     QTableWidget* fautive = grille(v.code);
     s.Grille_Courante = fautive;
-    showEntryMessages(this, {v.faute ? v.faute->message : joraven::messageGrille(v.code)});
+    showEntryMessages(this, {v.faute ? gridFaultMessage(fautive, *v.faute) : joraven::messageGrille(v.code)});
     const int onglet = joraven::ongletGrille(v.code);
     SSTab1->setTabVisible(onglet, true);
     rangeesOnglets()->refresh();

@@ -78,11 +78,13 @@ Form36::Form36() {
 
 Form36* Form36::loaded() { return Session::instance().windowAs<Form36>(kNom); }
 
-Form36* Form36::affiche(const std::filesystem::path& d02, const QString& famille) {
-  Session::instance().unload(kNom);
+Form36* Form36::affiche(const std::filesystem::path& d02, const QString& famille, const QWidget* appelant) {
+  Session& s = Session::instance();
+  s.unload(kNom);
   auto* w = new Form36;
   w->Form_Load(d02, famille);
-  showDialog(w, QPoint(0, 0));
+  showDialog(w);
+  centreOver(w, appelant ? appelant : s.mainWindow.data());
   return w;
 }
 

@@ -12,9 +12,9 @@ namespace gelva::joraven {
 class Form36 final : public QWidget {
   Q_OBJECT
  public:
-  // Unloads the dialog if it is loaded, then loads it afresh at the top-left of the main
-  // window's client area on the coefficients `d02` holds and the family `famille` ("0", "A"..).
-  static Form36* affiche(const std::filesystem::path& d02, const QString& famille);
+  // Unloads the dialog if it is loaded, then loads it afresh, centred over the window that
+  // calls it (`appelant`), on the coefficients `d02` holds and the family `famille` ("0", "A"..).
+  static Form36* affiche(const std::filesystem::path& d02, const QString& famille, const QWidget* appelant = nullptr);
   static Form36* loaded();
 
   QLabel* Label2() const { return label2_; }

@@ -11,12 +11,17 @@
 #include "base/ui/twips.h"
 #include "calc/joraven/ui/form20.h"
 #include "calc/joraven/ui/form20_textes.h"
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
 namespace {
 constexpr int kLargeur = 2070, kHauteur = 1275;
+
+// The window has no caption routine: only the texts that other windows' routines give.
+const CaptionSetting kCaptions[] = {{268, "Form8"}, {273, "Label5"}, {108, "Command1"}};
 }
 
 Form8::Form8(Form20* fenetre) : QWidget(fenetre, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), fenetre_(fenetre) {
@@ -39,6 +44,7 @@ Form8::Form8(Form20* fenetre) : QWidget(fenetre, Qt::Window | Qt::MSWindowsFixed
   Command1 = bouton("Command1", "Valider");
   racine->addWidget(Command1);
   connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
+  applyCaptions(this, kCaptions, [](int entry) { return Session::instance().TabTXT(entry); });
   resize(twips::size(kLargeur, kHauteur).expandedTo(sizeHint()));
   setFixedSize(size());
 }
@@ -52,8 +58,9 @@ Form8* Form8::ouvre(Form20* fenetre) {
   }
   auto* f = new Form8(fenetre);
   Session::instance().registerWindow(f);
-  f->move(fenetre->mapToGlobal(QPoint(0, 0)));
   f->show();
+  // Over the window whose lists receive the file.
+  centreOver(f, fenetre);
   return f;
 }
 
@@ -65,7 +72,9 @@ void Form8::Command1_Click() {
   const QString filtre =
       s.TabTXT(joraven::kTexteFiltreCharges) + " (" + QString(motifs).replace(';', ' ') + ")|" + motifs + "|";
   const QString dossier = QString::fromStdString(s.projet.Repertoire_Projet);
-  const std::optional<QString> chemin = s.dialogs().openFile(this, windowTitle(), filtre, dossier);
+  // Titled as the button that asked for a file, not as this chooser of a family.
+  const QString titre = fenetre_ ? fenetre_->Command23->text().remove('&') : windowTitle();
+  const std::optional<QString> chemin = s.dialogs().openFile(this, titre, filtre, dossier);
   if (!chemin || !fenetre_) return;
   if (fenetre_->ajouteFichier(*chemin)) close();
 }

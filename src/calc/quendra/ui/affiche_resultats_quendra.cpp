@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "base/file_io.h"
+#include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/ui/tab_changes.h"
 #include "frame/ui/calculation_window.h"
@@ -27,6 +28,9 @@ void Affiche_Resultats_Quendra(Form10& w) {
   showTab(w.SSTab1(), 0, false);
   showTab(w.SSTab1(), 2, false);
   showTab(w.SSTab1(), kOngletListing, true);
+  // No table gives the window its titles: it is captioned with the study and what it shows.
+  const std::string etude = Trim(s.projet.section(ModuleId::Quendra).studyTitle());
+  if (!etude.empty()) w.setWindowTitle(QString::fromStdString(etude) + " - " + s.TabTXT(kTexteListing));
   attente->progression(30);
   const std::filesystem::path listing = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".Cli");
   w.Fichier_Listing = QString::fromStdString(listing.string());

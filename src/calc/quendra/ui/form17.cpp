@@ -311,14 +311,17 @@ int Form17::Valider() {
   Grilles g(grilles_);
   const quendra::ResultatVerifier v = quendra::Verifier(g.g, Mode_Assistant_Auto == 1);
   if (v.code != quendra::kSaisieOk) {
-    s.dialogs().message(this, v.faute ? messageText(v.faute->message) : s.TabERR(quendra::messageFauteGrille(v.code)),
+    QTableWidget* grille = grilles_[static_cast<size_t>(v.code - 1)];
+    s.dialogs().message(this,
+                        v.faute ? messageText(gridFaultMessage(grille, *v.faute))
+                                : s.TabERR(quendra::messageFauteGrille(v.code)),
                         s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     if (v.code == kOngletAvance) {
       Check1->setChecked(true);
       SSTab1->setTabVisible(kOngletAvance, true);
     }
     SSTab1->setCurrentIndex(v.code);
-    focusFaultyCell(grilles_[static_cast<size_t>(v.code - 1)], v.faute);
+    focusFaultyCell(grille, v.faute);
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }

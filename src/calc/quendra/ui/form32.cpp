@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -9,6 +10,7 @@
 #include "calc/quendra/saisie_quendra.h"
 #include "calc/quendra/ui/form17.h"
 #include "frame/ui/session.h"
+#include "modules/ui/entry_checks.h"
 #include "modules/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
@@ -40,7 +42,17 @@ Form32::Form32(Form17& fenetre, const std::vector<std::string>& familles) : fene
 void Form32::Command1_Click() {
   GridAdapter a(fenetre_.Grid2);
   const int ligne = fenetre_.ligneAppelante();
-  a.setTextMatrix(ligne, quendra::kColonneFamille, Combo1->currentText().trimmed());
+  const QString famille = Combo1->currentText().trimmed();
+  // Any other text would be shown as typed and stored as family 0: refused here, the box left
+  // open on it.
+  if (!quendra::familleValide(famille.toStdString())) {
+    const std::string cellule = std::to_string(ligne) + " : " + a.TextMatrix(0, quendra::kColonneFamille).simplified().toStdString();
+    showEntryMessages(this, {quendra::messageFamilleInvalide(cellule)});
+    Combo1->setFocus();
+    Combo1->lineEdit()->selectAll();
+    return;
+  }
+  a.setTextMatrix(ligne, quendra::kColonneFamille, famille);
   a.setRow(ligne);
   a.setCol(quendra::kColonneFamille);
   close();

@@ -24,6 +24,7 @@
 #include "base/ui/number_field.h"
 #include "calc/sartovine/section_sartovine.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_headings.h"
@@ -389,12 +390,11 @@ int Form21::Valider() {
   const ResultatVerifier v = Verifier(g, ecran());
   if (v.code != kSaisieOk) {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
-    s.dialogs().message(this, v.faute ? messageText(v.faute->message) : s.TabERR(lieu.message), s.messageTitle(),
-                        MsgButtons::Ok, MsgIcon::Critical);
-    SSTab1->setCurrentIndex(lieu.onglet);
     QTableWidget* grille = grilles_[static_cast<size_t>(lieu.grille - 1)];
-    if (v.faute) GridAdapter(grille).select(v.faute->ligne, v.faute->colonne, v.faute->ligne, v.faute->colonne);
-    grille->setFocus();
+    s.dialogs().message(this, v.faute ? messageText(gridFaultMessage(grille, *v.faute)) : s.TabERR(lieu.message),
+                        s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+    SSTab1->setCurrentIndex(lieu.onglet);
+    focusFaultyCell(grille, v.faute);
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }

@@ -36,6 +36,7 @@ bool Form21::Command29_Click() {
   c.messageRefus = kMessageCalculRefuse;
   c.extension = "szo";
   const DonneesSartovine& d = donnees();
+  c.couches = d.Nb_Couches_Sartovine;
   c.ecritEntree = [&d](TextWriter& w) { Ecrit_Sartovine(d, w); };
   c.solveur = "sartovine";
   c.resultats = {".F01", ".Fli"};

@@ -17,6 +17,7 @@
 #include <array>
 
 #include "frame/ui/session.h"
+#include "base/ui/kept_room.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "modules/ui/form53.h"
@@ -54,6 +55,8 @@ constexpr CaptionSetting kCaptions[] = {
     {499, "SSTab1", CaptionProperty::Tab, 0}, {500, "SSTab1", CaptionProperty::Tab, 2},
     {501, "SSTab1", CaptionProperty::Tab, 3}, {263, "Command5"}, {264, "Command6"}, {34, "Command4"},
     {108, "Command2"},
+    // The slope's options and help, as the same words read in the other windows.
+    {338, "Option1"},     {339, "Option2"},    {363, "Command40"},
 };
 
 constexpr StatusHint kHints[] = {
@@ -122,6 +125,10 @@ FrmTarvelo::FrmTarvelo(QWidget* parent) : ModuleWindow(ModuleId::Tarvelo, parent
   auto* bas = new QHBoxLayout;
   for (QPushButton* b : {Command2, Command4, Command5, Command6}) bas->addWidget(b);
   layout->addLayout(bas);
+  // What the foundation's kind, the way loads are typed and the slope choice show or hide keeps
+  // its room: the window opens at one size, and no button moves under the mouse.
+  keepRoomWhenHidden({Text3, Label5, Command3, Text16, Text24, Text25, Text7, Label24, Text18, Label45, Text20,
+                      Label47, Command43, Label7, Text4, Label8, Text5, Command40});
   connecte();
   Form_Load();
   watchDataEdits({Command38});
@@ -539,6 +546,7 @@ OptionsTarvelo FrmTarvelo::options() const {
   o.Noms_Sols.assign(s.projet.Base.Noms_Sols.begin(), s.projet.Base.Noms_Sols.end());
   o.textes.TabTXT = [](int n) { return Session::instance().TabTXT(n).toStdString(); };
   o.textes.TabERR = [](int n) { return Session::instance().TabERR(n).toStdString(); };
+  o.langue = translation::listingLanguage(s.Dossier_Langue.toStdString());
   return o;
 }
 

@@ -11,6 +11,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "calc/tarvelo/calcul_complet.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -68,6 +69,12 @@ void FrmTarvelo::calcul(int mode) {
   if (!stocke(c, false)) {
     resultatsNonCalcules();
     termine(c);
+    return;
+  }
+  // Without a layer there is no profile to calculate on: nothing is written or saved.
+  if (donnees().Nb_Profil_Tarvelo == 0) {
+    showEntryMessages(this, {{{kMsgSansCouche, {}}}});
+    resultatsNonCalcules();
     return;
   }
   // A load no foundation can carry, in any case, refuses the run before anything is written;

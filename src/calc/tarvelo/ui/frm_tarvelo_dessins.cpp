@@ -89,13 +89,15 @@ void FrmTarvelo::GraphPressio() {
   }
   if (charts::Serie* zone = m.serie(3)) zone->couleurPoints = charts::RGB(255, 0, 0);
   // Each level line is named once, at one end: the initial ground at its left end above the
-  // line, the final ground at its right end above it, the base at its right end below it. A
-  // name on every point would lie on the other names wherever two levels are close.
-  const int n = graphe.Nb_Lignes_Graphe;
+  // line, the final ground at its right end above it, the base below it at its right end, or
+  // at its left end when every pl* is one value and the profile's markers stand at the right
+  // end. A name on every point would lie on the other names wherever two levels are close.
+  const int n = graphe.Points_Niveaux;
+  const bool profilDroit = static_cast<float>(graphe.Valeur_Min_Graphe_Tarvelo) >= graphe.Valeur_Max_Graphe_Tarvelo;
   constexpr int kDessus = 0, kDessous = 1;
   const struct {
     int serie, ligne, place, texte;
-  } niveaux[] = {{5, n, kDessous, 868}, {9, 1, kDessus, 870}, {11, n, kDessus, 869}};
+  } niveaux[] = {{5, profilDroit ? 1 : n, kDessous, 868}, {9, 1, kDessus, 870}, {11, n, kDessus, 869}};
   for (const auto& e : niveaux)
     if (charts::Serie* serie = m.serie(e.serie)) {
       serie->etiquettes.actives = false;

@@ -20,6 +20,7 @@
 
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/kept_room.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "base/ui/twips.h"
@@ -71,6 +72,9 @@ constexpr int kNbOnglets = 4;
 
 Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   construit();
+  // What the pile's shape and the stopping criterion show or hide keeps its room.
+  keepRoomWhenHidden({Label1, Text1, Label2, Label3, Text2, Label5, Label4, Text3, Label6, Text6, Text7, Text8, Frame8,
+                      Frame11});
   connecte();
   Form_Load();
   watchDataEdits({Command27});
@@ -254,8 +258,12 @@ void Form49::construit() {
   auto* l11 = new QVBoxLayout(Frame11);
   l11->addWidget(Option16);
   l11->addWidget(Option17);
-  criteres->addWidget(Frame8);
-  criteres->addWidget(Frame11);
+  // The two frames of the combinations, one for each design code, in one place: whichever shows,
+  // or neither (a criterion on the length), the options and buttons around them stay where they are.
+  auto* combinaisons = new QGridLayout;
+  combinaisons->addWidget(Frame8, 0, 0);
+  combinaisons->addWidget(Frame11, 0, 0);
+  criteres->addLayout(combinaisons);
   Command19 = bouton("Command19", "Calculer");
   Command27 = bouton("Command27", "Afficher les résultats");
   auto* calcul = new QHBoxLayout;

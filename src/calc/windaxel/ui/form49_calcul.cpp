@@ -13,6 +13,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "calc/windaxel/saisie_windaxel.h"
@@ -52,6 +53,11 @@ bool Form49::Command19_Click() {
   valideEtActualise();
   if (session.Code_Erreur_Saisie != 0) {
     message(this, session.TabERR(kMessageErreursSaisie), MsgIcon::Critical);
+    return false;
+  }
+  // Without a layer every capacity would be 0: nothing is written, no result offered.
+  if (donnees().Nb_Couches_Pieu == 0) {
+    message(this, session.TabERR(kMsgSansCouche), MsgIcon::Critical);
     return false;
   }
   Projet& projet = session.projet;
@@ -112,6 +118,7 @@ bool Form49::calcule() {
   o.date = QDate::currentDate().toString("dd/MM/yyyy").toStdString();
   o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
   o.texteCas = session.TabTXT(kTexteCasDeCalcul).toStdString();
+  o.langue = translation::listingLanguage(session.Dossier_Langue.toStdString());
   o.nomSol = [&projet](int k) {
     return k >= 0 && k <= soildb::kMaxSols ? projet.Base.Noms_Sols[static_cast<size_t>(k)] : std::string();
   };

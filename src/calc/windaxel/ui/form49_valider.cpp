@@ -16,6 +16,7 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
 #include "modules/ui/entry_checks.h"
+#include "modules/ui/faulty_cell.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/valeur_saisie.h"
 #include "soildb/ui/coherence_check.h"
@@ -41,7 +42,6 @@ double valeur(const QLineEdit* t) { return Val(t->text().toStdString()); }
 int Form49::Valider() {
   Session& session = Session::instance();
   Command27->setEnabled(false);
-  GridAdapter g(Grid1);
 
   const ComptageCouches comptage = compteCouches();
   session.Grille_Courante = Grid1;
@@ -53,11 +53,9 @@ int Form49::Valider() {
   }
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
   if (const auto faute = fauteCouches(n)) {
-    showEntryMessages(this, {faute->message});
+    showEntryMessages(this, {gridFaultMessage(Grid1, *faute)});
     SSTab1->setCurrentIndex(kOngletCouches);
-    g.setRow(faute->ligne);
-    g.setCol(faute->colonne);
-    Grid1->setFocus();
+    focusFaultyCell(Grid1, faute);
     return session.Code_Erreur_Saisie = kValeurInvalide;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is
@@ -86,8 +84,11 @@ ComptageCouches Form49::compteCouches() const {
 
 std::optional<FauteCellule> Form49::fauteCouches(int n) const {
   // Every value of a counted layer is calculated: an empty or unreadable one is not taken as 0.
+  // Values in a row without its layer's name would be dropped: the name comes from the chooser.
   const GridAdapterTexts cellules{GridAdapter(Grid1)};
-  return premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
+  auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
+  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5));
+  return faute;
 }
 
 std::vector<NumberFieldCheck> Form49::champsVerifies() const {

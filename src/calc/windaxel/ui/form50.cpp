@@ -24,6 +24,7 @@ namespace {
 
 const CaptionSetting kCaptions[] = {
     {149, "Form50"}, {150, "Label1"}, {151, "Label3"}, {152, "Label5"}, {6, "Command1"},
+    {155, "Frame1"},  // the soils' frame, titled as the qs assistant's
 };
 
 constexpr int kTexteNote1 = 789;
@@ -107,8 +108,10 @@ Form50* Form50::load(QTableWidget* grid, int row, int col, std::optional<bool> r
   if (!w) {
     w = new Form50();
     showChild(w, QPoint(0, 0), false);
-  } else if (QWidget* frame = w->parentWidget()) {
-    frame->raise();
+    // Over the window whose grid receives kp; one already open stays where the user put it.
+    centreOver(w, grid);
+  } else {
+    bringForward(w);
   }
   w->appelant(grid, row, col, refoulant);
   return w;
@@ -158,6 +161,7 @@ void Form50::transfere(const QLabel* valeur) {
     s.dialogs().message(this, s.TabTXT(kTexteRefus), s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
+  if (!cibleOuverte(cible_, this)) return;
   cible_.ecrit(texte);
   s.unload(objectName());
 }

@@ -161,8 +161,10 @@ Form51* Form51::load(int module, QTableWidget* grid, int row, int col, const QSt
     // Its outer size: the frame of the main window's child, when it has one.
     QWidget* outer = w->parentWidget() ? w->parentWidget() : w;
     outer->resize(twips::size(8300, 6300));
-  } else if (QWidget* frame = w->parentWidget()) {
-    frame->raise();
+    // Over the window whose grid receives qs; one already open stays where the user put it.
+    centreOver(w, grid);
+  } else {
+    bringForward(w);
   }
   w->cible_ = {grid, row, col};
   {
@@ -283,6 +285,7 @@ void Form51::transfere(const QLabel* valeur) {
     s.dialogs().message(this, s.TabTXT(kTexteSansQs), s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
+  if (!cibleOuverte(cible_, this)) return;
   cible_.ecrit(texte);
   s.unload(objectName());
 }

@@ -18,6 +18,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/grid_headings.h"
 #include "printing/listing.h"
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
@@ -72,8 +73,14 @@ void remplitGrille(Form10& f, size_t k) {
 
 void Courbes_Windaxel(Form10& f) {
   Session& s = Session::instance();
-  const std::vector<std::string> quantites =
-      results::windaxelQuantities(codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString());
+  // Each quantity named as the table heads its column.
+  const std::string modele = results::windaxelGridTemplate(codeCalcul());
+  const std::vector<std::string> quantites = results::windaxelQuantities(
+      codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString(),
+      windowHeadings(&f, translation::headingTemplatePath(s.programFiles().Repertoire_Application,
+                                                          s.Dossier_Langue.toStdString(), modele),
+                     std::nullopt)
+          .headings);
   for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
     const QSignalBlocker calme(f.chooser(i));
     f.chooser(i)->clear();
@@ -146,8 +153,9 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
     VueGraphe* v = f.graphe(results::kQuantityColumns[i].chart);
     if (!v) continue;
+    // Every chart names its vertical axis: each can be shown alone, the others hidden.
     charts::Init_Graphique(v->modele(), kXY, "", f.chooser(i)->currentText().toStdString(),
-                           i == 0 ? s.TabTXT(kTexteProfondeur).toStdString() : "", false, 1, kRapportProfils);
+                           s.TabTXT(kTexteProfondeur).toStdString(), false, 1, kRapportProfils);
     v->redessine();
     f.Extremes_Remplissage(i);
   }

@@ -18,6 +18,7 @@
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva {
 
@@ -47,6 +48,9 @@ QSize tailleExterieure(TailleFenetre regle) {
   return {};
 }
 
+// Texts other windows' caption routines give: the window has no routine of its own.
+const CaptionSetting kCaptions[] = {{75, "Command1"}, {6, "Command2"}};
+
 void afficheMessage(const MessageCourbe& m) {
   Session& s = Session::instance();
   const QString texte = s.TabERR(m.numero) + QString::fromStdString(m.suite);
@@ -68,6 +72,7 @@ Form34::Form34() {
   place(Command2, {3120, 4080, 1335, kHauteurBouton});
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, &Form34::Command2_Click);
+  applyCaptions(this, kCaptions, texteSession);
   resize(twips::size(kLargeur, kHauteur));
 }
 

@@ -21,6 +21,8 @@ namespace gelva::legacy {
 
 namespace {
 
+constexpr int kTitre3D = 190;
+
 constexpr const char* kAide = "Cette fenêtre affiche une représentation graphique relative à l'étude en cours.";
 
 // A command image drawn by `dessine` on a transparent square on a 16-unit grid of side `s`,
@@ -65,7 +67,7 @@ void setBorder(QLabel* image, bool on) { image->setFrameShape(on ? QFrame::Box :
 
 Form4::Form4(QWidget* parent) : QWidget(parent) {
   setObjectName("Form4");
-  setWindowTitle(QString::fromUtf8("Graphique Tridimensionnel"));
+  setWindowTitle(Session::instance().TabTXT(kTitre3D));  // the 3D window's title
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);

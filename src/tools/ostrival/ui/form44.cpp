@@ -148,9 +148,8 @@ void Form44::Command3_Click() {
   run.projectFolder = s.Dossier_Combinaison;
   run.arguments = {first, folder.relativeFilePath(s.Second_Fichier_Combinaison)};
   run.resultFiles = {QString::fromStdString(ostrival::combinedFileName(first.toStdString()))};
+  // Failures and the stop are told by the run.
   const SolverRunResult result = runSolver(this, run);
-  // Every other failure has been shown by the run; the stop is told too, as it leaves no charts.
-  if (result.stopped) s.dialogs().message(this, result.error, s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   commands_[3]->setEnabled(result.succeeded);
   commands_[4]->setEnabled(true);
 }

@@ -37,6 +37,7 @@ int pixels(double twips) { return twips::px(twips); }
 
 constexpr int kModuleCombinaison = 9;
 constexpr int kTexteAide = 893;
+constexpr int kTexteCote = 949;
 const CaptionSetting kCaptions[] = {{1042, "frmGraphostrival"}, {75, "Command2"}, {6, "Command1"}};
 const StatusHint kHints[] = {{"frmGraphostrival", kTexteAide}};
 
@@ -55,9 +56,6 @@ constexpr Button kButtons[] = {{"Command1", "Quitter", {1935, 375}},
                                {"Command3", ">", {255, 255}},
                                {"Command4", "X", {255, 255}},
                                {"Command5", ">>", {375, 255}}};
-
-// Pixels between the curve lists and their buttons when the lists are widened.
-constexpr int kEcart = 4;
 
 // The picture in the bottom-right corner: three curves against depth.
 QPixmap cornerPicture(int side) {
@@ -154,7 +152,9 @@ void frmGraphostrival::Form_Load(const std::vector<std::string>& labels) {
   combo7_->setCurrentIndex(0);
   combo8_->addItem(combo7_->itemText(0));
   combo8_->setCurrentIndex(0);
-  for (VueGraphe* chart : charts_) charts::Init_Graphique(chart->modele(), 16, "", "", "", false, 1, 0.92f);
+  // Levels down the vertical axis, as the pile's own results show them.
+  for (VueGraphe* chart : charts_)
+    charts::Init_Graphique(chart->modele(), 16, "", "", s.TabTXT(kTexteCote).toStdString(), false, 1, 0.92f);
   QStringList quantities;
   for (int entry : ostrival::kQuantityEntries) quantities << s.TabTXT(entry);
   for (QComboBox* box : boxes_) {
@@ -178,10 +178,9 @@ void frmGraphostrival::Form_Load(const std::vector<std::string>& labels) {
     if (has > 0 && need > has) size.setWidth(std::max(size.width(), static_cast<int>(std::ceil(double(placed) * need / has))));
   };
   for (const QComboBox* box : boxes_) widen(entriesWidth(box), box->width());
-  // The curve lists and their buttons side by side before "Imprimer".
-  widen(entriesWidth(combo7_) + entriesWidth(combo8_) + commands_[2]->width() + commands_[3]->width() +
-            commands_[4]->width() + 5 * kEcart,
-        commands_[1]->x() - combo7_->x());
+  // Each curve list as wide as the longest label, which either may come to show.
+  const double lists = std::ceil(twips::fromPixels(entriesWidth(combo7_)));
+  size.setWidth(std::max(size.width(), pixels(ostrival::widthForLists(sizes(), lists)) - (placed - outer->width())));
   if (inFrame) size = size.boundedTo(roomOf(this).size() - QSize(place.x(), place.y()));
   outer->resize(size);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
@@ -194,7 +193,10 @@ void frmGraphostrival::Graph_dessine(int chart) {
   std::vector<std::string> shown;
   for (int i = 0; i < combo8_->count(); ++i) shown.push_back(combo8_->itemText(i).toStdString());
   const int column = ostrival::drawnColumn(box->currentIndex());
-  charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column), s.graphes().Serie_Courante, true);
+  charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column, s.Trace_Points().Trace_Origine),
+                          s.graphes().Serie_Courante, true);
+  // Each curve named by its entry: a legend turned on from the chart's pop-up names them.
+  for (size_t e = 0; e < shown.size(); ++e) view->modele().setEtiquetteColonne(static_cast<int>(2 * e + 1), shown[e]);
   view->redessine();
   if (combo8_->count() > 0) combo8_->setCurrentIndex(combo8_->count() - 1);
 }
@@ -256,7 +258,7 @@ void frmGraphostrival::resizeEvent(QResizeEvent* event) {
   Form_Resize();
 }
 
-void frmGraphostrival::Form_Resize() {
+ostrival::WindowSizes frmGraphostrival::sizes() const {
   const QWidget* outer = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
   ostrival::WindowSizes size;
   size.outerWidth = twips::fromPixels(outer->frameGeometry().width());
@@ -265,7 +267,14 @@ void frmGraphostrival::Form_Resize() {
   size.innerHeight = twips::fromPixels(height());
   size.imageWidth = twips::fromPixels(image1_->width());
   size.imageHeight = twips::fromPixels(image1_->height());
-  for (const auto& [name, p] : ostrival::chartWindowLayout(size)) {
+  // ">", ">>" and "X", in the order they stand.
+  size.listButtons = {twips::fromPixels(commands_[2]->width()), twips::fromPixels(commands_[4]->width()),
+                      twips::fromPixels(commands_[3]->width())};
+  return size;
+}
+
+void frmGraphostrival::Form_Resize() {
+  for (const auto& [name, p] : ostrival::chartWindowLayout(sizes())) {
     QWidget* w = findChild<QWidget*>(QString::fromStdString(name));
     if (!w) continue;
     QRect r = w->geometry();
@@ -275,17 +284,6 @@ void frmGraphostrival::Form_Resize() {
     if (p.height) r.setHeight(pixels(*p.height));
     w->setGeometry(r);
   }
-  // The curve lists as wide as their entries, the buttons between them moved along when the
-  // font makes the labels wider than the design's proportions.
-  int x = combo7_->x() + std::max(combo7_->width(), entriesWidth(combo7_));
-  combo7_->resize(x - combo7_->x(), combo7_->height());
-  for (QWidget* w : {static_cast<QWidget*>(commands_[2]), static_cast<QWidget*>(commands_[4]),
-                     static_cast<QWidget*>(commands_[3]), static_cast<QWidget*>(combo8_)}) {
-    if (w->x() < x + kEcart) w->move(x + kEcart, w->y());
-    x = w->x() + w->width();
-  }
-  combo8_->resize(std::max(combo8_->width(), std::min(entriesWidth(combo8_), commands_[1]->x() - kEcart - combo8_->x())),
-                  combo8_->height());
   if (!loading_) Graph_dessine(1);
 }
 

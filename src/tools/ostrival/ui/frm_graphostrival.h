@@ -11,6 +11,7 @@
 
 #include "printing/canvas.h"
 #include "printing/page_context.h"
+#include "tools/ostrival/chart_tables.h"
 
 class QComboBox;
 class QLabel;
@@ -57,6 +58,8 @@ class frmGraphostrival : public QWidget {
   void Form_Load(const std::vector<std::string>& labels);
   void redrawAll();
   void Form_Resize();
+  // The window's sizes as the layout takes them, twips.
+  ostrival::WindowSizes sizes() const;
 
   std::array<VueGraphe*, 5> charts_{};
   std::array<QComboBox*, 5> boxes_{};

@@ -20,6 +20,7 @@
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "results/ui/listing_view.h"
+#include "translation/ui/caption_applier.h"
 
 namespace gelva::validation {
 
@@ -27,7 +28,8 @@ namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The window's texts are fixed French texts, not translated.
+// The window's texts are fixed French texts, not translated, but for the buttons that read as
+// the texts of the other windows (kCaptions).
 const char* const kTabCaptions[] = {"Calculs", "Validation", "Erreurs"};
 
 struct ButtonText {
@@ -51,6 +53,11 @@ const ButtonText kButtons[] = {
     {"CmdValidErr", "Valider la Version"},
     {"CmdPredErr", "Précédent"},
     {"CmdQuitterErr", "Quitter"},
+};
+
+const CaptionSetting kCaptions[] = {
+    {264, "CmdSuivCalc"},  {6, "CmdQuitter"},    {263, "CmdPredValid"}, {264, "CmdSuivValid"},
+    {6, "CmdQuitterValid"}, {75, "CmdImprimerErr"}, {263, "CmdPredErr"},  {6, "CmdQuitterErr"},
 };
 
 // What stays usable while a run goes on: the stop button, the navigation and the views.
@@ -267,6 +274,7 @@ frmvalid* frmvalid::load() {
 }
 
 void frmvalid::Form_Load() {
+  applyCaptions(this, kCaptions, [](int entry) { return Session::instance().TabTXT(entry); });
   options_[0]->setChecked(true);
   OptModuleCalc_Click(0);
   cmdStopCalc_->hide();

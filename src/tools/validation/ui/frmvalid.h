@@ -14,6 +14,7 @@
 #include "printing/page_context.h"
 #include "tools/validation/list_rules.h"
 #include "tools/validation/module_table.h"
+#include "tools/validation/tool_files.h"
 
 class QCheckBox;
 class QComboBox;
@@ -119,6 +120,8 @@ class frmvalid : public QWidget {
   std::optional<int> runOption_;  // option of the last run
   // Listings of the last run that were not written by it, with the reason.
   std::map<std::string, QString> failed_;
+  // What the tool wrote: it writes, replaces and removes nothing else.
+  ToolFiles files_;
 };
 
 }  // namespace gelva::validation

@@ -12,8 +12,6 @@
 #include "base/paths.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
-#include "printing/listing_print.h"
-#include "printing/page_frame.h"
 #include "printing/ui/print_run.h"
 #include "printing/listing.h"
 #include "results/ui/listing_view.h"
@@ -64,7 +62,7 @@ void frmvalid::CmdComparValid_Click() {
     const ComparisonResult r =
         Compare_Listings({findFileNoCase(path(Dossier_Calcul, calc[i])), path(referenceFolder(), refs[i]),
                           path(Dossier_Calcul, QString::fromStdString(base + "vld"))},
-                         stamp, state);
+                         stamp, files_, state);
     if (r.error && !firstError) firstError = r.error;
     if (!r.clash.empty()) {
       clashes << refs[i] + " : " + QString::fromStdString(r.clash);
@@ -124,23 +122,19 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
       return;
     }
   }
-  std::vector<std::string> reportLines;
-  for (const auto& line : listings[0].sections.front().lines)
-    reportLines.push_back(std::string(line.text) + (line.tag.str().empty() ? "" : " " + line.tag.str()));
   const int module = runModule().moduleNumber();
   s.Mode_Validation = 1;
   (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
-    imprimeRapport(canvas, reportLines);
-    // Each copy's frames name that copy and the module of the run; the project keeps its path.
-    for (size_t k = 1; k < listings.size(); ++k) {
-      printing::PageContext copyContext = context;
-      copyContext.Chemin_Projet = files[k].string();
-      copyContext.Module_Courant = module;
-      for (const auto& section : listings[k].sections) {
-        printing::CadreRecord cadre;
-        printing::imprim_resultat(canvas, cadre, copyContext, section);
-      }
-    }
+    // Each print's frames name its file and the module of the run; the project keeps its path.
+    auto framed = [&](size_t k) {
+      printing::PageContext c = context;
+      c.Chemin_Projet = files[k].string();
+      c.Module_Courant = module;
+      return c;
+    };
+    imprimeRapport(canvas, framed(0), listings[0].sections.front());
+    for (size_t k = 1; k < listings.size(); ++k)
+      for (const auto& section : listings[k].sections) imprimeRapport(canvas, framed(k), section);
   });
   s.Mode_Validation = 0;
 }
@@ -164,27 +158,37 @@ void frmvalid::Valider_Version() {
   for (const QString& n : names(ListId::CalcValid)) calculated.push_back(n.toStdString());
   for (const QString& n : names(ListId::Valider)) references.push_back(n.toStdString());
   const PromotionPlan plan = planPromotion(runModule(), Dossier_Calcul.toStdString(),
-                                           referenceFolder().toStdString(), calculated, failed, references);
+                                           referenceFolder().toStdString(), calculated, failed, files_, references);
   if (plan.sameFolder) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
                         MsgIcon::Critical);
     return;
   }
   setCursor(Qt::WaitCursor);
-  QStringList left;
-  for (const std::string& f : plan.failed) left << QString::fromStdString(f);
-  for (const std::string& f : plan.missing) left << QString::fromStdString(f);
-  for (const FileMove& move : plan.moves)
-    if (auto error = Deplace_Fichier(move)) left << QString::fromStdString(move.from.filename().string());
-  // The marked copies go with the references they marked.
+  QStringList moved, left;
+  for (const auto* group : {&plan.failed, &plan.missing, &plan.notWritten})
+    for (const std::string& f : *group) left << QString::fromStdString(f);
+  for (const FileMove& move : plan.moves) {
+    const QString name = QString::fromStdString(move.from.filename().string());
+    if (Deplace_Fichier(move)) {
+      left << name;
+      continue;
+    }
+    files_.forget(move.from);
+    moved << name;
+  }
+  // The marked copies go with the results and references they marked.
   for (const fs::path& copy : plan.markedCopies) {
     std::error_code ec;
-    fs::remove(copy, ec);
+    if (fs::remove(copy, ec)) files_.forget(copy);
   }
   unsetCursor();
-  if (!left.isEmpty())
-    s.dialogs().message(this, s.TabERR(kMessageFichiersNonDeplaces) + "\n" + left.join('\n'), s.messageTitle(),
-                        MsgButtons::Ok, MsgIcon::Exclamation);
+  // What became a reference, then what did not.
+  QStringList text;
+  if (!moved.isEmpty()) text << s.TabERR(kMessageFichiersPromus) + "\n" + moved.join('\n');
+  if (!left.isEmpty()) text << s.TabERR(kMessageFichiersNonDeplaces) + "\n" + left.join('\n');
+  s.dialogs().message(this, text.join("\n\n"), s.messageTitle(), MsgButtons::Ok,
+                      left.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
 }  // namespace gelva::validation

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "base/paths.h"
+#include "base/written_files.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
@@ -13,6 +15,12 @@
 #include "tools/validation/ui/validation_messages.h"
 
 namespace gelva::validation {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path path(const QString& folder, const std::string& name) { return fs::path(folder.toStdString()) / name; }
+}  // namespace
 
 void frmvalid::CmdCalcul_Click() {
   if (running_) return;
@@ -24,6 +32,7 @@ void frmvalid::CmdCalcul_Click() {
   Dossier_Calcul = folder.endsWith('/') ? folder : folder + '/';
   apply(ListAction::RunStart);
   failed_.clear();
+  files_.startRun();
   const int k = chosenModule().option;
   runOption_ = k;
   const ValidationModule& m = Table_Modules_Validation()[size_t(k)];
@@ -39,9 +48,15 @@ void frmvalid::CmdCalcul_Click() {
   for (int i = 0; i < data.size(); ++i) {
     if (Arret_Validation == -1) break;
     const QString name = data[i];
-    const QString listing = QString::fromStdString(listingName(name.toStdString(), m.listingExtension));
+    const std::string base = nameLess(name.toStdString(), 3);
+    std::vector<fs::path> results;
+    for (const std::string& ext : m.resultExtensions) results.push_back(path(folder, base + ext));
+    const WrittenFiles watched(results);
     const QString error = runOne(m, i, name);
     if (!self) return;
+    files_.recordRun(watched);
+    // The listing as the calculation named it on disk ("S1.Gli").
+    const QString listing = QString::fromStdString(findFileNoCase(results.front()).filename().string());
     list(ListId::ResultatCalc)->addItem(listing);
     list(ListId::CalcValid)->addItem(listing);
     if (!error.isEmpty()) {

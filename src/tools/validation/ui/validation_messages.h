@@ -8,7 +8,10 @@ inline constexpr int kMessageCalculsEnEchec = 199;
 inline constexpr int kMessageImpressionImpossible = 200;
 // Result files the promotion could not find or move.
 inline constexpr int kMessageFichiersNonDeplaces = 201;
-// Pairs not compared: a marked copy would have replaced a file of another case.
+// Pairs not compared: their report or a marked copy would have replaced a file the tool did
+// not write.
 inline constexpr int kMessageCopieMarqueeRefusee = 217;
+// The result files a promotion made the references.
+inline constexpr int kMessageFichiersPromus = 219;
 
 }  // namespace gelva::validation

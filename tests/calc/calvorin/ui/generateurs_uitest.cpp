@@ -1,6 +1,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -54,6 +55,12 @@ class GenerateursTest : public QObject {
   static void tape(QWidget* w, const char* boite, const QString& texte) { control<QLineEdit>(w, boite)->setText(texte); }
   static QString boite(QWidget* w, const char* nom) { return control<QLineEdit>(w, nom)->text(); }
   static QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
+  // Every box of a generator window, by name.
+  static QMap<QString, QString> boites(QWidget* w) {
+    QMap<QString, QString> b;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>()) b[e->objectName()] = e->text();
+    return b;
+  }
   static QStringList ligne(QTableWidget* grid, int row) {
     QStringList l;
     for (int c = 1; c < grid->columnCount(); ++c) l << cell(grid, row, c);
@@ -215,7 +222,8 @@ class GenerateursTest : public QObject {
   }
 
   // A box no generation can take is said, naming the box by its label; the grid keeps the rows
-  // of the last generation.
+  // of the last generation, and every box what was typed (no count corrected, no angle raised
+  // to eight times a count of a thousand million).
   void absurdBoxesAreNamed() {
     Form3* f = ouvre();
     QVERIFY(f);
@@ -241,11 +249,14 @@ class GenerateursTest : public QObject {
       clic(w, "Command1");
       const QStringList avant = ligne(control<QTableWidget>(w, "Grid5"), 1);
       tape(w, c.boite, c.texte);
+      tape(w, "Text6", "0");
+      const auto tapees = boites(w);
       dialogs_->messages.clear();
       clic(w, "Command1");
       QCOMPARE(messages(), QStringList{err(c.message) + c.nom});
       QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
       QCOMPARE(ligne(control<QTableWidget>(w, "Grid5"), 1), avant);
+      QCOMPARE(boites(w), tapees);
     }
   }
 
@@ -258,8 +269,10 @@ class GenerateursTest : public QObject {
     QVERIFY(talus);
     QVERIFY(control<QRadioButton>(talus, "Option5")->isChecked());
     tape(talus, "Text5", "0");
+    const auto tapees = boites(talus);
     clic(talus, "Command2");
     QCOMPARE(messages(), QStringList{err(calvorin::kMsgLargeursTalus)});
+    QCOMPARE(boites(talus), tapees);  // no default filled in by a refusal
     QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
     QCOMPARE(dialogs_->messages.back().title, s().messageTitle());
     QCOMPARE(cell(control<QTableWidget>(talus, "Grid1"), 1, 1), QString());

@@ -231,7 +231,8 @@ class Form18Test : public QObject {
     const Cas cases[] = {
         {"a named row after an empty one", [&] { ligne(f->Grid1, 4, {"Limon", "-12", "0.2", "18", "0.6"}); },
          err(55), 1, 1},
-        {"a required value left empty", [&] { ligne(f->Grid1, 2, {"Sable", "-10", "0.25", ""}); }, err(55), 1, 1},
+        {"a required value left empty, named", [&] { ligne(f->Grid1, 2, {"Sable", "-10", "0.25", ""}); },
+         err(55) + "\n2 : " + GridAdapter(f->Grid1).TextMatrix(0, 4).trimmed(), 1, 1},
         {"a supplement after an empty row", [&] { ligne(f->Grid2, 4, {"", "3"}); }, err(56), 2, 2},
         // A field is judged before anything is stored: the record, the saved file and the 3D
         // view keep the values that passed.

@@ -140,8 +140,8 @@ class CalculHalikoTest : public QObject {
     QVERIFY(r);
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
     QVERIFY(f_->isEnabled());
-    // The caption names the study, not the table's quoted title line and column names.
-    QCOMPARE(r->windowTitle(), QString("Quai nord"));
+    // The caption: the table's two title lines joined by " - ".
+    QCOMPARE(r->windowTitle(), QString("\"Quai nord\", pieu  1 - Tassements du pieu par increment"));
     const std::pair<int, int> onglets[] = {{0, 951}, {1, 940}, {2, 952}, {6, 131}, {7, 953}};
     for (const auto& [onglet, texte] : onglets) {
       QCOMPARE(r->SSTab1()->tabText(onglet), txt(texte));

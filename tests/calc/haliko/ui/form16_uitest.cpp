@@ -270,7 +270,7 @@ class Form16Test : public QObject {
     QCOMPARE(donnees().Pieu_Courant_Haliko, 2);
     QCOMPARE(donnees().Nb_Couches_Haliko, 0);
     QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
-    QCOMPARE(f->SSTab1->currentIndex(), 0);
+    QCOMPARE(f->SSTab1->currentIndex(), Form16::kOngletCalcul);  // the data tab of before, also for an empty pile
     QCOMPARE(f->Text1->text(), QString());
     QVERIFY(f->Check2->isChecked());  // nothing of pile 1 came along
     QVERIFY(fs::exists(cote(1)));

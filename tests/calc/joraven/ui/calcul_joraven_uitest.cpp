@@ -112,7 +112,7 @@ class CalculJoravenTest : public QObject {
   QList<int> messageNumbers() {
     QList<int> numbers;
     for (const auto& m : dialogs().messages)
-      for (int n : {kMsgProjetNonEnregistre, kMsgCalculRefuse, kMsgCalculEnCours})
+      for (int n : {kMsgProjetNonEnregistre, kMsgCalculRefuse, kMsgCalculEnCours, kMsgSansCouche})
         if (m.text == Session::instance().TabERR(n)) numbers << n;
     return numbers;
   }
@@ -268,15 +268,6 @@ class CalculJoravenTest : public QObject {
     QCOMPARE(buttons_, (std::vector<bool>{false, false}));
     QVERIFY(!dialogs().messages.empty());
     QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), inputs_.at(0));
-
-    // The stand-in refuses a pile without layers and writes nothing.
-    solver("standin_rumbex");
-    buttons_.clear();
-    DonneesJoraven vide = pieu1();
-    vide.Nb_Couches_Joraven = 0;
-    QCOMPARE(calcule(vide), IssueCalcul::Echec);
-    QCOMPARE(buttons_, (std::vector<bool>{false, false}));
-    QVERIFY(!fs::exists(file("Quai_1.D01")));
   }
 
   void refusedRunsWriteNothing() {
@@ -286,10 +277,13 @@ class CalculJoravenTest : public QObject {
       bool saved;
       bool busy;
       int message;
+      bool sansCouche = false;
     } cases[] = {
         {"input error", 4, true, false, kMsgCalculRefuse},
         {"never saved", 0, false, false, kMsgProjetNonEnregistre},
         {"run under way", 0, true, true, kMsgCalculEnCours},
+        // A pile in no soil: nothing for the solver to calculate.
+        {"no layer", 0, true, false, kMsgSansCouche, true},
     };
     for (const auto& c : cases) {
       Session& s = Session::instance();
@@ -298,7 +292,9 @@ class CalculJoravenTest : public QObject {
       s.Module_Courant = 0;
       s.projet.Chemin_Projet = c.saved ? file("Quai.gvx").string() : " ";
       s.Calcul_En_Cours = c.busy;
-      QCOMPARE(calcule(pieu2("/x/quai_a_xx"), c.erreurSaisie), IssueCalcul::Refuse);
+      DonneesJoraven d = pieu2("/x/quai_a_xx");
+      if (c.sansCouche) d.Nb_Couches_Joraven = 0;
+      QCOMPARE(calcule(d, c.erreurSaisie), IssueCalcul::Refuse);
       s.Calcul_En_Cours = false;
       QCOMPARE(messageNumbers(), QList<int>{c.message});
       QVERIFY2(buttons_.empty(), c.name);

@@ -21,6 +21,7 @@
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
 #include "modules/ui/tab_rows.h"
+#include "modules/ui/target_cell.h"
 #include "printing/ui/frm_impression.h"
 #include "project/project_names.h"
 #include "soildb/base_sols.h"
@@ -379,6 +380,36 @@ class Form20Test : public QObject {
     QCOMPARE(cell(f->Grid1, 2, 6), QString("5000"));
     QCOMPARE(cell(f->Grid1, 2, 7), QString("0.5"));
     QCOMPARE(cell(f->Grid1, 2, 9), QString("0"));
+  }
+
+  // A layer chosen for pile 1's row after a switch to pile 2 goes nowhere: said, and neither
+  // pile 2's row nor pile 1's side file changes.
+  void aChoiceForAPileLeftIsRefusedWithAWord() {
+    soildb::BaseSols& base = Session::instance().projet.Base;
+    base.Nb_Sols = 1;
+    base.Noms_Sols[1] = "Argile";
+    base.Caract_Sols[soildb::kPressuremeterModulus][1] = "5000";
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    enregistre();
+    emit f->Grid1->cellDoubleClicked(1, 1);
+    Form39* chooser = Form39::loaded();
+    QVERIFY(chooser);
+    f = pieu(f, 2);
+    QVERIFY(f);
+    const std::string pile1 = sideFileName(baseName(projet().string()), 1, "jrv");
+    FileError error;
+    const auto before = readFileBytes(pile1, &error);
+    QVERIFY(before);
+    dialogs_->messages.clear();
+    QCOMPARE(Form39::loaded(), chooser);
+    chooser->Combo1->setCurrentIndex(1);
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    QCOMPARE(messages(), QStringList{err(kMessageCibleFermee)});
+    QCOMPARE(cell(f->Grid1, 1, 1), QString());
+    QCOMPARE(readFileBytes(pile1, &error), before);
+    QCOMPARE(Form39::loaded(), chooser);  // to be called again from a cell
   }
 
   void pilesGoThroughTheirSideFiles() {

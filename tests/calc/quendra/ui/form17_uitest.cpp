@@ -218,6 +218,15 @@ class Form17Test : public QObject {
     QStringList liste;
     for (int k = 0; k < f32->Combo1->count(); ++k) liste << f32->Combo1->itemText(k);
     QCOMPARE(liste, (QStringList{"0", "A", "B", "C", "D"}));
+    // A family typed that the list does not hold is refused, naming the cell; nothing written.
+    const QString avant = cell(f->Grid2, 3, 9);
+    dialogs_->messages.clear();
+    f32->Combo1->setEditText("1");
+    clic(f32, "Command1");
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(messages()[0], err(quendra::kMessageFamilleInvalide) + "3 : " + GridAdapter(f->Grid2).TextMatrix(0, 9).simplified());
+    QCOMPARE(cell(f->Grid2, 3, 9), avant);
+    QVERIFY(f32->isVisible());
     f32->Combo1->setCurrentIndex(2);
     clic(f32, "Command1");
     QCOMPARE(cell(f->Grid2, 3, 9), QString("B"));
@@ -304,6 +313,8 @@ class Form17Test : public QObject {
     QVERIFY(r->SSTab1()->isTabVisible(1));
     QVERIFY(r->listing.sections.size() >= 3);
     QVERIFY(messages().isEmpty());
+    // No table titles the window: the study does.
+    QCOMPARE(r->windowTitle(), QString("Pile de pont - ") + Session::instance().TabTXT(940));
     results::Form10::unload();
 
     // An edit disables the results until the next run.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -230,19 +231,23 @@ class CalculSartovineTest : public QObject {
     QCOMPARE(section().Fichier_Resultat_Avance, std::string());
   }
 
-  // The table, the listing and the five charts printed: a portrait page each for the table and
-  // the listing, the charts on a landscape page.
+  // The table, the listing and the five charts printed from the "Fichier" menu while the window
+  // still shows its listing (its charts not drawn yet): a portrait page each for the table and
+  // the listing, the charts on a landscape page under the captions of their choosers.
   void theResultsPrint() {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
     QVERIFY(f->Command29_Click());
     f->Command31_Click();
-    QVERIFY(results::Form10::loaded());
+    results::Form10* w = results::Form10::loaded();
+    QVERIFY(w);
+    QCOMPARE(w->SSTab1()->currentIndex(), 1);
     Session& s = Session::instance();
     s.Choix_Imprimante().printersInstalled = [] { return false; };
     gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
     folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
-    printing::frmImpression* p = printing::frmImpression::load();
+    main_->trigger("Imprim");
+    auto* p = s.windowAs<printing::frmImpression>("frmImpression");
     QVERIFY(p);
     for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
     const fs::path pdf = folder_->root() / "resultats.pdf";
@@ -258,6 +263,16 @@ class CalculSartovineTest : public QObject {
       pages += m.captured(1).toDouble() < m.captured(2).toDouble() ? 'P' : 'L';
     }
     QCOMPARE(pages, QString("PPL"));
+    QProcess text;
+    text.start("pdftotext", {"-f", "3", "-l", "3", QString::fromStdString(pdf.string()), "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString chartPage = QString::fromUtf8(text.readAllStandardOutput());
+    for (size_t k = 0; k < 5; ++k) {
+      const QString caption = w->chooser(k)->currentText().trimmed();
+      if (caption.isEmpty()) continue;
+      QVERIFY2(chartPage.contains(caption), qPrintable(caption));
+    }
+    QVERIFY(!w->chooser(0)->currentText().trimmed().isEmpty());
   }
 
   void aMissingTableIsOneErrorAndNoWindow() {

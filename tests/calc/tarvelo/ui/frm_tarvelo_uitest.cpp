@@ -17,6 +17,7 @@
 #include <optional>
 #include <variant>
 
+#include "frame/ui/solver_calculation.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -241,11 +242,28 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(w->Label59->text(), w->Label19->text());
     QCOMPARE(w->Label67->text(), w->Label19->text());
 
-    w->Text1->setText("9");  // B > L: the run is refused
+    w->Text1->setText("9");  // B > L: the run is refused, in the fault's one box
     dialogs_->messages.clear();
     clic(w->Command10);
     QVERIFY(!w->Command38->isEnabled());
-    QVERIFY(messages().contains(Session::instance().TabERR(141)));
+    QVERIFY2(messages().size() == 1, qPrintable(messages().join(" | ")));
+    QVERIFY(messages()[0].endsWith("\n\n" + Session::instance().TabERR(141)));
+  }
+
+  // A footing over no layer at all is not calculated: refused before anything is written or
+  // saved.
+  void aFootingWithoutALayerIsNotCalculated() {
+    FrmTarvelo* w = ouvre();
+    w->Text2->setText("-0.5");
+    tape(w->Text1, "1,5");
+    const std::filesystem::path projet = folder_->root() / "vide.gvx";
+    Session::instance().projet.setPath(projet.string());
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QCOMPARE(messages(), QStringList{Session::instance().TabERR(kMsgSansCouche)});
+    QVERIFY(!w->Command38->isEnabled());
+    QVERIFY(!std::filesystem::exists(folder_->root() / "vide.tvq"));
+    QVERIFY(!std::filesystem::exists(projet));
   }
 
   // A footing that calculates: a profile of four rows, case 1 and case 2 loaded.
@@ -356,8 +374,8 @@ class FrmTarveloTest : public QObject {
     Session::instance().projet.setPath((folder_->root() / "ordre.gvx").string());
     dialogs_->messages.clear();
     clic(w->Command10);
-    QVERIFY(messages().contains(s.TabERR(16) + "2 " + s.TabERR(17)));
-    QVERIFY(messages().contains(s.TabERR(141)));
+    // One fault, one box: the run not made is said in it.
+    QCOMPARE(messages(), QStringList{s.TabERR(16) + "2 " + s.TabERR(17) + "\n\n" + s.TabERR(141)});
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(!std::filesystem::exists(folder_->root() / "ordre.Gli"));
   }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <functional>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
@@ -19,6 +20,7 @@
 #include "calc/windaxel/ui/form51.h"
 #include "modules/ui/form53.h"
 #include "modules/ui/grid_adapter.h"
+#include "modules/ui/target_cell.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;
@@ -85,6 +87,62 @@ class Form49AssistantsTest : public QObject {
     settle();
     QCOMPARE(cell(w->Grid1, 3, 4), QString("77"));
     QCOMPARE(cell(w->Grid1, 3, 11), QString());
+  }
+
+  // An assistant whose WINDAXEL window was closed meanwhile says so and writes nothing; it
+  // stays open, and called again from the reopened window it serves that window's cell.
+  void anAssistantWhoseWindowClosedSaysSoAndWritesNothing() {
+    const struct {
+      const char* what;
+      std::function<QWidget*(Form49*)> opens;  // the assistant, open on row 2
+      const char* transfer;                    // its button
+      int column;                              // the cell it writes
+    } cases[] = {
+        {"kp",
+         [](Form49* w) -> QWidget* {
+           emit w->Grid1->cellDoubleClicked(2, 5);
+           Form50* kp = Form50::loaded();
+           if (kp) kp->Combo1->setCurrentIndex(4);
+           return kp;
+         },
+         "Command3", 5},
+        {"qs",
+         [](Form49* w) -> QWidget* {
+           GridAdapter(w->Grid1).setTextMatrix(2, 3, "1000");
+           GridAdapter(w->Grid1).setRow(2);
+           w->Command3->click();
+           Form51* qs = Form51::loaded();
+           if (qs) qs->Combo2->setCurrentIndex(2);
+           return qs;
+         },
+         "Command5", 4},
+    };
+    for (const auto& c : cases) {
+      dialogs_->messages.clear();
+      QWidget* assistant = c.opens(open());
+      QVERIFY2(assistant, c.what);
+      const QString name = assistant->objectName();
+      s().moduleWindows().unload(8);
+      settle();
+      QVERIFY(!Form49::loaded());
+      QTest::mouseClick(assistant->findChild<QPushButton*>(c.transfer), Qt::LeftButton);
+      settle();
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QCOMPARE(dialogs_->messages[0].text, s().TabERR(kMessageCibleFermee));
+      QVERIFY(s().window(name));
+
+      Form49* w = open();
+      QVERIFY(w);
+      QCOMPARE(cell(w->Grid1, 2, c.column), QString());
+      QCOMPARE(c.opens(w), assistant);
+      QTest::mouseClick(assistant->findChild<QPushButton*>(c.transfer), Qt::LeftButton);
+      settle();
+      QVERIFY(!cell(w->Grid1, 2, c.column).isEmpty());
+      QVERIFY(!s().window(name));
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      s().moduleWindows().unload(8);
+      settle();
+    }
   }
 
   void profileImportFillsTheLayerGrid() {

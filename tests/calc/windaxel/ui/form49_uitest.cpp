@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "frame/ui/solver_calculation.h"
+#include "modules/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -37,6 +39,7 @@
 #include "printing/extremes_label.h"
 #include "results/result_grid.h"
 #include "results/result_sections.h"
+#include "results/results_layout.h"
 #include "results/ui/form10.h"
 #include "modules/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
@@ -537,6 +540,34 @@ class Form49Test : public QObject {
     QVERIFY(!w->Command27->isEnabled());
   }
 
+  // Layer values typed without a name (the chooser gives it) are no layer: refused, the grid and
+  // the row named, their first value shown; "Calculer" on no layer at all writes and saves
+  // nothing and offers no result.
+  void valuesWithoutANameAndNoLayerAtAll() {
+    Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string projetAvant = ScratchProgramFolder::read(path("Quai.gvx").toStdString());
+    const DonneesWindaxel avant = donnees();
+    setRow(w->Grid1, 1, {"", "-20", "1500", "60", "1.1"});
+    setRow(w->Grid1, 2, {"", "", "", "", ""});
+    dialogs_->messages.clear();
+    QCOMPARE(w->Valider(), int(kValeurInvalide));
+    const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
+    QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + grille + err(kMessageHorsCompteLigne) + "1"});
+    QCOMPARE(w->Grid1->currentRow(), 1);
+    QCOMPARE(w->Grid1->currentColumn(), 2);
+    QCOMPARE(donnees(), avant);
+
+    setRow(w->Grid1, 1, {"", "", "", "", ""});
+    dialogs_->messages.clear();
+    QVERIFY(!w->Command19_Click());
+    QCOMPARE(messages(), QStringList{err(kMsgSansCouche)});
+    QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
+    QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
+    QVERIFY(!w->Command27->isEnabled());
+  }
+
   // Cases in slots 9 and 7: the files are the core run's, headed with cases 1 and 3.
   void calculerWritesTheCoreRunsFiles() {
     Form49* w = sound();
@@ -638,6 +669,13 @@ class Form49Test : public QObject {
     QCOMPARE(g.Rows(), static_cast<int>(first.rowCount()));
     QCOMPARE(g.TextMatrix(0, 1), QString("Qp (kN)"));
     QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(std::string(first.cell(1, 3))));
+    // The window captioned with the shown case's title lines, WINDAXEL's charts with the axis
+    // of levels each.
+    QVERIFY(!first.caption.empty());
+    QCOMPARE(r->windowTitle(), QString::fromStdString(first.caption));
+    for (int k = 0; k < 5; ++k)
+      QCOMPARE(r->graphe(results::kQuantityColumns[static_cast<size_t>(k)].chart)->modele().axes[charts::kAxeY].titre,
+               Session::instance().TabTXT(944).toStdString());
 
     charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
     QCOMPARE(envelopes.nbCourbes(), 9);
@@ -649,7 +687,7 @@ class Form49Test : public QObject {
     QCOMPARE(envelopes.axes[charts::kAxeX].titre, std::string("Charge (kN)"));
     QCOMPARE(envelopes.axes[charts::kAxeY].titre, std::string("Cote (m)"));
     QCOMPARE(r->chooser(0)->count(), 8);
-    QCOMPARE(r->chooser(4)->currentText(), QString("Q ELScr (kN)"));
+    QCOMPARE(r->chooser(4)->currentText(), GridAdapter(r->Grid1()).TextMatrix(0, 5));  // one name
     const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
     QCOMPARE(r->findChild<QLabel*>("Label16")->text(),
              QString::fromStdString(

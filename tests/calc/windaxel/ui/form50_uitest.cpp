@@ -129,12 +129,14 @@ class Form50Test : public QObject {
     QCOMPARE(cell(9, 4), QString());
   }
 
+  // Said, and nothing written; the assistant stays to be called again from a cell.
   void aClosedGridGetsNothing() {
     Form50* w = Form50::load(grid_.get(), 2, 5, false);
     grid_.reset();
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     settle();
-    QVERIFY(!Form50::loaded());
+    QCOMPARE(dialogs_->messages.back().text, s().TabERR(kMessageCibleFermee));
+    QCOMPARE(Form50::loaded(), w);
     QTest::mouseClick(Form50::load(nullptr, 1, 5, false)->Command1, Qt::LeftButton);
     settle();
     QVERIFY(!Form50::loaded());

@@ -190,13 +190,15 @@ class Form51Test : public QObject {
     QCOMPARE(cell(grid_.get(), 7, 4), QString("60"));
     QCOMPARE(cell(base.get(), 5, 11), QString());
 
-    // The grid closed meanwhile: nothing is written anywhere, the assistant closes.
+    // The grid closed meanwhile: said, nothing is written anywhere, the assistant stays.
     w = open("1000");
     w->Combo2->setCurrentIndex(kClasseQ2Q3);
     grid_.reset();
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     settle();
-    QVERIFY(!Form51::loaded());
+    QCOMPARE(dialogs_->messages.back().text, s().TabERR(kMessageCibleFermee));
+    QCOMPARE(Form51::loaded(), w);
+    QCOMPARE(cell(base.get(), 5, 11), QString());
   }
 
   void layoutFollowsTheWindowSize() {

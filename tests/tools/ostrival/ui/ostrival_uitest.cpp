@@ -238,10 +238,13 @@ class OstrivalTest : public QObject {
     const int positions[] = {1, 6, 3, 4, 5};
     for (int k = 1; k <= 5; ++k) {
       QCOMPARE(w->Combo(k)->currentIndex(), positions[k - 1]);
-      // Chart k draws column j of loading 1: 10 + j, less the depth, against the depth negated.
+      // Chart k draws column j of loading 1: 10 + j, less the depth, against the level (the
+      // reference level 2.5 less the depth), under the title of levels.
       const int column = positions[k - 1] + 2;
       QCOMPARE(cell(w->MSChart(k), 2, 0), 10.0 + column - 2);
-      QCOMPARE(cell(w->MSChart(k), 2, 1), -2.0);
+      QCOMPARE(cell(w->MSChart(k), 2, 1), 0.5);
+      QCOMPARE(w->MSChart(k)->modele().axes[charts::kAxeY].titre, s.TabTXT(949).toStdString());
+      QCOMPARE(w->MSChart(k)->modele().etiquetteColonne(1), (t1 + "1 - 1").toStdString());
       QVERIFY(!w->MSChart(k)->modele().valeur(3, 0));
     }
     QCOMPARE(s.Trace_Points().Trace_X_Max, 2.0);
@@ -259,10 +262,10 @@ class OstrivalTest : public QObject {
     w->findChild<QPushButton*>("Command4")->click();
     QCOMPARE(w->Combo(8)->count(), 7);
     QCOMPARE(w->Combo(8)->itemText(6), tc + "1B1 - 5");
-    // Choosing a quantity redraws its chart: position 0, the depth against itself.
+    // Choosing a quantity redraws its chart: position 0, the depth against its level.
     w->Combo(2)->setCurrentIndex(0);
     QCOMPARE(cell(w->MSChart(2), 2, 0), 2.0);
-    QCOMPARE(cell(w->MSChart(2), 2, 1), -2.0);
+    QCOMPARE(cell(w->MSChart(2), 2, 1), 0.5);
     // Emptying the shown list leaves empty charts.
     while (w->Combo(8)->count() > 0) w->findChild<QPushButton*>("Command4")->click();
     QVERIFY(!w->MSChart(1)->modele().valeur(0, 0));

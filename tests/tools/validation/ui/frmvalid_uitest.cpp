@@ -20,6 +20,7 @@
 #include "printing/recording_canvas.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
+#include "tools/validation/ui/validation_messages.h"
 
 using namespace gelva;
 using namespace gelva::validation;
@@ -190,7 +191,8 @@ class FrmvalidTest : public QObject {
     const std::string projectBefore = Session::instance().projet.Chemin_Projet;
     frmvalid* w = prepared(0);
     click(w, "CmdCalcul");
-    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"a.ali", "b c.ali", "d.ali"}));
+    // Named as the calculation wrote them.
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"a.Ali", "b c.Ali", "d.Ali"}));
     QCOMPARE(items(w, "ListResultatCalc"), items(w, "ListCalcValid"));
     QVERIFY(child(w, "CmdStopCalc")->isHidden());
     QVERIFY(child(w, "CmdCalcul")->isEnabled());
@@ -238,8 +240,8 @@ class FrmvalidTest : public QObject {
 
     const std::string newListing = read(calcFolder() / "a.Ali");
     // Moved under the names the calculation gave them, the old reference in another case
-    // replaced; no second table: named, not lost. The comparisons' marked copies of the
-    // references go with them.
+    // replaced; no second table: named, not lost. The comparisons' marked copies go with the
+    // results and references they marked. What became a reference is said.
     QVERIFY(fs::exists(calcFolder() / "atmp.Ali"));
     QVERIFY(fs::exists(refFolder() / "Atmp.ALI"));
     dialogs_->messages.clear();
@@ -252,10 +254,14 @@ class FrmvalidTest : public QObject {
     QVERIFY(fs::exists(refFolder() / "d.A01"));
     QVERIFY(!fs::exists(refFolder() / "Atmp.ALI"));
     QVERIFY(!fs::exists(refFolder() / "b ctmp.ali"));
+    for (const char* copy : {"atmp.Ali", "b ctmp.Ali"}) QVERIFY2(!fs::exists(calcFolder() / copy), copy);
     QVERIFY(!fs::exists(calcFolder() / "a.Ali"));
     QVERIFY(fs::exists(calcFolder() / "A.vld"));  // reports stay
     QCOMPARE(dialogs_->messages.size(), size_t(2));
-    QVERIFY(dialogs_->messages.back().text.contains("a.a02"));
+    const QString said = dialogs_->messages.back().text;
+    QVERIFY2(said.startsWith(Session::instance().TabERR(kMessageFichiersPromus) + "\na.Ali\na.A01\n"), qPrintable(said));
+    QVERIFY(said.contains(Session::instance().TabERR(kMessageFichiersNonDeplaces)));
+    QVERIFY(said.contains("a.a02"));
     QCOMPARE(Session::instance().projet.Chemin_Projet, projectBefore);
   }
 
@@ -310,16 +316,16 @@ class FrmvalidTest : public QObject {
         if (op.rfind("text ", 0) == 0 && op.find(part) != std::string::npos) out.push_back(op);
       return out;
     };
-    QVERIFY(texts(report, "")[0].find("Arial 14 bu |long.vld ") != std::string::npos);
+    // The report in the page frame of a listing, the module's title at its head, each line in
+    // the font of its tag, every page numbered in its footer.
+    QVERIFY(!texts(report, "|GELVA - Calvorin|").empty());
+    QVERIFY(!texts(report, "Arial 14 bu |long.vld ").empty());
     QVERIFY(texts(report, "|Calc 9// ligne 6 |")[0].find(" Lucida Console 6 - ") != std::string::npos);
-    const auto pageNumbers = texts(report, "|Page : ");
+    const auto pageNumbers = texts(report, "|Page :");
     const auto pages = std::count(report.begin(), report.end(), std::string("page"));
     QVERIFY(pages >= 1);
-    QCOMPARE(pageNumbers.size(), size_t(pages));
-    QVERIFY(pageNumbers[0].find("|Page : 1|") != std::string::npos);
-    // Nothing after the last page break numbers it.
-    const auto lastBreak = std::find(report.rbegin(), report.rend(), std::string("page"));
-    QVERIFY(std::none_of(report.rbegin(), lastBreak, [](const std::string& op) { return op.find("|Page : ") != std::string::npos; }));
+    QCOMPARE(pageNumbers.size(), size_t(pages + 1));
+    QVERIFY(pageNumbers[0].find("|Page :1|") != std::string::npos);
 
     // The copies: the calculated then the reference one, the differing lines in italics.
     QVERIFY(!texts(documents[2], " Lucida Console 7 i |ligne 6 |").empty());
@@ -334,6 +340,39 @@ class FrmvalidTest : public QObject {
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(dialogs_->messages[0].text.contains("longtmp"));
     QCOMPARE(s.Mode_Validation, 0);
+  }
+
+  // Every file the tool writes, replaces or removes is one it wrote: a listing kept in the
+  // reference folder under the name of a marked copy (abctmp.Ali beside abc.Ali) refuses the
+  // pair, named, and stays as it was through the comparison and the promotion.
+  void aFileTheToolDidNotWriteIsNeverReplacedNorRemoved() {
+    solver("calvorin", "standin_results");
+    write(calcFolder() / "abc.cvr", dataFile(14, ""));
+    frmvalid* w = prepared(0);
+    click(w, "CmdCalcul");
+    std::string reference = read(calcFolder() / "abc.Ali");
+    reference.replace(reference.find("ligne 12 "), 8, "ligne 99");
+    write(refFolder() / "abc.Ali", reference);
+    const std::string kept = "Autre listing à garder\r\n";
+    write(refFolder() / "abctmp.Ali", kept);
+    setFolder(w, "DirValid", refFolder());
+    dialogs_->messages.clear();
+    click(w, "CmdComparValid");
+    QVERIFY(items(w, "ListFichErr").isEmpty());
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    const QString said = dialogs_->messages[0].text;
+    QVERIFY2(said.startsWith(Session::instance().TabERR(kMessageCopieMarqueeRefusee)), qPrintable(said));
+    QVERIFY2(said.contains("abc.Ali : ") && said.contains("abctmp.Ali"), qPrintable(said));
+    QCOMPARE(read(refFolder() / "abctmp.Ali"), kept);
+    QVERIFY(!fs::exists(calcFolder() / "abctmp.Ali"));
+    QVERIFY(!fs::exists(calcFolder() / "abc.vld"));
+
+    const std::string listing = read(calcFolder() / "abc.Ali");
+    click(w, "CmdValidErr");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
+    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
+    QCOMPARE(read(refFolder() / "abc.Ali"), listing);
+    QCOMPARE(read(refFolder() / "abctmp.Ali"), kept);
   }
 
   void failedRunIsNamedReportedAndNeverPromoted() {
@@ -394,7 +433,7 @@ class FrmvalidTest : public QObject {
 
     frmvalid* w = prepared(6);
     click(w, "CmdCalcul");
-    QCOMPARE(items(w, "ListCalcValid"), QStringList{"essai 1.gli"});
+    QCOMPARE(items(w, "ListCalcValid"), QStringList{"essai 1.Gli"});
     QVERIFY2(dialogs_->messages.empty(), dialogs_->messages.empty() ? "" : qPrintable(dialogs_->messages[0].text));
     QVERIFY(fs::exists(findFileNoCase(calcFolder() / "essai 1.gli")));
     QVERIFY(!s.isLoaded("frmTarvelo"));
@@ -402,7 +441,7 @@ class FrmvalidTest : public QObject {
     child<QRadioButton>(w, "OptModuleCalc_7")->click();
     click(w, "CmdTransferall");
     click(w, "CmdCalcul");
-    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"casse.hli", "pieu.hli", "seul.hli"}));
+    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"casse.hli", "pieu.Hli", "seul.hli"}));
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(dialogs_->messages[0].text.contains("seul.wdx"));
     QVERIFY(dialogs_->messages[0].text.contains("casse.wdx : Module WINDAXEL"));

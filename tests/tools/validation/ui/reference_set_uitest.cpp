@@ -169,8 +169,8 @@ class ReferenceSetTest : public QObject {
     click(w, "CmdTransferall");
     click(w, "CmdCalcul");
     const QStringList calculated = items(w, "ListCalcValid");
-    QCOMPARE(items(w, "ListValider").at(calculated.indexOf("orphelin.ali")), QString());
-    QCOMPARE(items(w, "ListValider").at(calculated.indexOf("ligne 12.ali")), QString("LIGNE 12.ALI"));
+    QCOMPARE(items(w, "ListValider").at(calculated.indexOf("orphelin.Ali")), QString());
+    QCOMPARE(items(w, "ListValider").at(calculated.indexOf("ligne 12.Ali")), QString("LIGNE 12.ALI"));
 
     // The marked copies of the pair with line 12 changed, each beside its listing and named after it.
     for (const auto& [folder, copy] : {std::pair{calcFolder(), "ligne 12tmp.Ali"}, {refFolder(), "LIGNE 12tmp.ALI"}})
