@@ -13,15 +13,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSignalBlocker>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
@@ -32,19 +31,16 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "base/ui/twips.h"
-#include "charts/echelle_auto.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_headings.h"
 #include "printing/ui/frm_impression.h"
-#include "results/axis_label_rule.h"
 #include "results/chart_choosers.h"
-#include "results/curve_list_edits.h"
-#include "printing/extremes_label.h"
 #include "results/listing_display.h"
 #include "results/toedo_time.h"
+#include "results/ui/chart_axes.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/listing_view.h"
 #include "results/ui/picture_box.h"
@@ -63,12 +59,11 @@ constexpr const char* kName = "Form10";
 constexpr struct {
   const char* name;
   int tab;
-} kCharts[] = {{"MSChart9", 2},  {"Graphimprim", 3}, {"MSChart4", 6},  {"MSChart5", 6}, {"MSChart6", 6},
-               {"MSChart7", 6},  {"MSChart8", 6},    {"MSChart10", 7}, {"MSChart1", 8}};
+} kCharts[] = {{"MSChart9", 2}, {"Graphimprim", 3}, {"MSChart10", 7}, {"MSChart1", 8}};
 
 // Tabs 0 and 1 hold the grid and the listing; the charts and their controls stand on the others.
 constexpr int kPremierOngletGraphes = 2;
-constexpr int kOngletCinqGraphes = 6;
+constexpr int kOngletQuantites = 6;
 
 // The copy of the pressuremeter chart keeps the scale it was copied with: no axis rule for it.
 bool keepsItsScale(const QString& chart) { return chart == "Graphimprim"; }
@@ -81,14 +76,20 @@ void setActionEnabled(MDIForm1* main, const char* name, bool enabled) {
 
 }  // namespace
 
-Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), module_(module) {
+Form10::Form10(RoutinesResultats& routines, int module)
+    : routines_(routines), module_(module), graphesDifferes_(this) {
   setObjectName(kName);
   setWindowTitle(QString::fromUtf8("Résultats"));
   sstab1_ = new QTabWidget(this);
   sstab1_->setObjectName("SSTab1");
   std::array<QWidget*, kTabs> pages{};
+  quantites_ = new OngletQuantites(module_, Session::instance().graphes(), graphesDifferes_);
+  quantites_->setTables([this](const std::filesystem::path& path) { return table(path); });
+  quantites_->setRechargeCourbes([this] {
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes) r->rechargeCourbes(*this);
+  });
   for (int t = 0; t < kTabs; ++t) {
-    pages[static_cast<size_t>(t)] = new QWidget;
+    pages[static_cast<size_t>(t)] = t == kOngletQuantites ? quantites_ : new QWidget;
     sstab1_->addTab(pages[static_cast<size_t>(t)], QString());
   }
   // Every control keeps its place from the window's size (Form_Resize), not from a layout.
@@ -107,6 +108,7 @@ Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), m
   picture3_ = new PictureBox(pages[3]);
   picture3_->setObjectName("Picture3");
   for (const auto& c : kCharts) charts_[c.name] = nouveauGraphe(pages[static_cast<size_t>(c.tab)], c.name);
+  for (VueGraphe* v : quantites_->graphes()) charts_[v->objectName()] = v;
   charts_.at("MSChart9")->viewport()->installEventFilter(this);
   // Tab 4 holds only the depth profiles, which fill it.
   auto* profils = new OngletProfils;
@@ -116,33 +118,6 @@ Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), m
   (new QVBoxLayout(pages[4]))->addWidget(profils);
   for (ResultGridView* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
 
-  QWidget* quantities = pages[6];
-  for (size_t i = 0; i < choosers_.size(); ++i) {
-    const QuantityColumn& c = kQuantityColumns[i];
-    choosers_[i] = new QComboBox(quantities);
-    choosers_[i]->setObjectName(c.chooser);
-    connect(choosers_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo_Quantite_Click(i); });
-    extremes_[i] = {libelle(c.minCaption, "Min =", quantities), libelle(c.maxCaption, "Max =", quantities),
-                    libelle(c.minValue, {}, quantities), libelle(c.maxValue, {}, quantities)};
-    for (QLabel* l : extremes_[i]) l->hide();
-  }
-  libelle("Label4", {}, quantities)->hide();
-  auto* combo14 = new QComboBox(quantities);
-  combo14->setObjectName("Combo14");
-  combo14->setEnabled(false);
-  combo14->hide();
-  combo15_ = new QComboBox(quantities);
-  combo15_->setObjectName("Combo15");
-  combo15_->setEditable(true);
-  combo16_ = new QComboBox(quantities);
-  combo16_->setObjectName("Combo16");
-  for (auto [name, caption, click] : {std::tuple{"Command9", ">", &Form10::Command9_Click},
-                                      std::tuple{"Command10", "X", &Form10::Command10_Click},
-                                      std::tuple{"Command11", ">>", &Form10::Command11_Click}}) {
-    QPushButton* b = bouton(name, caption, quantities);
-    b->resize(25, 20);
-    connect(b, &QPushButton::clicked, this, click);
-  }
   combo17_ = new QComboBox(pages[7]);
   combo17_->setObjectName("Combo17");
   combo17_->setEditable(true);
@@ -151,10 +126,6 @@ Form10::Form10(RoutinesResultats& routines, int module) : routines_(routines), m
   label3_->adjustSize();
   connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
   connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
-  connect(combo15_, &QComboBox::editTextChanged, this, [this] {
-    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes)
-      r->rechargeCourbes(*this);
-  });
 
   command5_ = bouton("Command5", "Imprimer", this);
   progressBar1_ = new QProgressBar(this);
@@ -293,13 +264,13 @@ void Form10::Form_Load() {
 }
 
 void Form10::releaseResults() {
-  graphesDifferes_ = nullptr;
+  graphesDifferes_.oublie();
   grid1_->clear();
   grid2_->clear();
   tables_.clear();
   listing = {};
   richTextBox1_->clear();
-  Colonnes_Resultat = {};
+  quantites_->vide();
   for (auto& [name, chart] : charts_) {
     chart->modele().setDonnees({});
     chart->redessine();
@@ -313,29 +284,17 @@ void Form10::Form_Unload() {
 }
 
 void Form10::redessineDonnees(const std::function<void()>& draw) {
-  std::map<const VueGraphe*, uint64_t> before;
-  for (const auto& [name, chart] : charts_) before[chart] = chart->modele().versionDonnees();
-  draw();
+  std::vector<VueGraphe*> suivis;
   for (const auto& [name, chart] : charts_)
-    if (!keepsItsScale(name) && chart->modele().versionDonnees() != before[chart])
-      chart->modele().axes[charts::kAxeX].echelle.automatique = true;
+    if (!keepsItsScale(name)) suivis.push_back(chart);
+  suitDonnees(suivis, draw);
   regleAxes();
 }
 
 void Form10::regleAxes() {
+  if (sstab1_->currentIndex() == kOngletQuantites) quantites_->regleAxes();
   for (const auto& c : kCharts)
-    if (c.tab == sstab1_->currentIndex()) regleAxe(c.name);
-}
-
-void Form10::regleAxe(const char* name) {
-  if (keepsItsScale(name)) return;
-  VueGraphe* v = charts_.at(name);
-  charts::ModeleGraphe& g = v->modele();
-  charts::Echelle scale = g.echelleTracee(charts::kAxeX);
-  // The labels keep the chart's own form: round ticks, plain within a legible range.
-  const AxisLabelChoice choice = axisLabelChoice(scale.minimum, scale.maximum, QString(name) == "MSChart8");
-  if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
-  v->redessine();
+    if (c.tab == sstab1_->currentIndex() && !keepsItsScale(c.name)) regleAxeX(*charts_.at(c.name));
 }
 
 namespace {
@@ -369,23 +328,7 @@ void Form10::Form_Resize() {
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
   ajusteTitreSection();
-  // A minimum or maximum starts after its caption, however wide the font makes "Min =", and
-  // each line stands clear of the one below it however tall the font makes it: the maximum
-  // above its chooser, the minimum above the maximum.
-  for (size_t i = 0; i < extremes_.size(); ++i) {
-    const auto& labels = extremes_[i];
-    int below = choosers_[i]->y();
-    for (size_t k : {size_t{1}, size_t{0}}) {
-      const int height = labels[k]->sizeHint().height();
-      const int top = std::min(labels[k]->y(), below - height);
-      for (QLabel* l : {labels[k], labels[k + 2]}) l->setGeometry(l->x(), top, l->width(), height);
-      below = top;
-    }
-    for (size_t k = 0; k < 2; ++k) {
-      const int after = labels[k]->x() + labels[k]->sizeHint().width() + 2;
-      if (labels[k + 2]->x() < after) labels[k + 2]->move(after, labels[k + 2]->y());
-    }
-  }
+  quantites_->placeExtremes();
   regleAxes();
 }
 
@@ -450,54 +393,6 @@ void Form10::step(bool forward) {
 void Form10::Command6_Click() { step(true); }
 void Form10::Command7_Click() { step(false); }
 
-namespace {
-CurveList itemsOf(const QComboBox* box) {
-  CurveList items;
-  for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i).toStdString());
-  return items;
-}
-void setItems(QComboBox* box, const CurveList& items) {
-  const QSignalBlocker quiet(box);
-  box->clear();
-  for (const auto& item : items) box->addItem(QString::fromStdString(item));
-  box->setCurrentIndex(items.empty() ? -1 : 0);
-}
-}  // namespace
-
-void Form10::courbesModifiees(bool available) {
-  if (available) {
-    const QSignalBlocker quiet(combo15_);
-    combo15_->setCurrentIndex(combo15_->count() > 0 ? 0 : -1);
-  }
-  if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes)
-    r->rechargeCourbes(*this);
-}
-
-void Form10::Command9_Click() {
-  acheveGraphes();
-  CurveList drawn = itemsOf(combo16_);
-  if (!addCurve(drawn, combo15_->currentText().toStdString())) return;
-  setItems(combo16_, drawn);
-  courbesModifiees(false);
-}
-
-void Form10::Command10_Click() {
-  acheveGraphes();
-  CurveList drawn = itemsOf(combo16_);
-  const int selected = combo16_->currentIndex();
-  if (!removeCurve(drawn, selected < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(selected)))) return;
-  setItems(combo16_, drawn);
-  courbesModifiees(false);
-}
-
-void Form10::Command11_Click() {
-  acheveGraphes();
-  CurveList drawn;
-  addAllCurves(drawn, itemsOf(combo15_));
-  setItems(combo16_, drawn);
-  courbesModifiees(true);
-}
-
 void Form10::Combo17_Change() {
   acheveGraphes();
   const QString text = combo17_->currentText();
@@ -512,106 +407,27 @@ void Form10::Combo17_Change() {
   chart->redessine();
 }
 
+void Form10::remplitIncrements(const QStringList& increments) {
+  acheveGraphes();
+  combo17_->setVisible(true);
+  label3_->setVisible(true);
+  const QSignalBlocker calme(combo17_);
+  combo17_->clear();
+  combo17_->addItems(increments);
+  combo17_->setCurrentIndex(0);
+}
+
+void Form10::sansTransfert() {
+  label1_->hide();
+  command3_->hide();
+}
+
 void Form10::Command2_Click() {
   routines_.Resultats_Fermes = 1;
   if (command2_->text() == Session::instance().TabTXT(kTexteQuitter)) unload();
 }
 
 void Form10::Command5_Click() { printing::frmImpression::load(); }
-
-void Form10::Trace_Courbe_Resultats(size_t column, int choice) {
-  acheveGraphes();
-  VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  const CurveDraw draw = results::Trace_Courbe_Resultats(module_, choice);
-  chart->setVisible(draw.visible);
-  if (draw.quantity) {
-    Affecte_Nombres(chart->modele(), Colonnes_Resultat.quantity(*draw.quantity),
-                    Session::instance().graphes().Serie_Courante);
-    chart->redessine();
-  }
-}
-
-void Form10::Combo_Quantite_Click(size_t column) {
-  acheveGraphes();
-  QComboBox* box = choosers_.at(column);
-  const int n = box->currentIndex();
-  redessineDonnees([&] { Trace_Courbe_Resultats(column, n); });
-  VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  chart->modele().axes[charts::kAxeX].titre = box->currentText().toStdString();
-  chart->redessine();
-  Extremes_Choix(column);
-}
-
-void Form10::Extremes_Choix(size_t column) {
-  acheveGraphes();
-  const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  const auto labels = chooserLabels(choosers_.at(column)->currentIndex(), charts::Min_Donnees(chart->modele()),
-                                    charts::Max_Donnees(chart->modele()));
-  for (QLabel* l : extremes_[column]) l->setVisible(labels.has_value());
-  if (!labels) return;
-  extremes_[column][2]->setText(QString::fromStdString(labels->minimum));
-  extremes_[column][3]->setText(QString::fromStdString(labels->maximum));
-  for (QLabel* l : extremes_[column]) l->adjustSize();
-}
-
-void Form10::remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes,
-                                   const std::array<int, 5>& choix, ChoixTraces traces) {
-  acheveGraphes();
-  {
-    const QSignalBlocker b15(combo15_), b16(combo16_);
-    combo15_->clear();
-    combo16_->clear();
-    for (QComboBox* c : choosers_) {
-      const QSignalBlocker calme(c);
-      c->clear();
-      c->addItems(entrees);
-      c->setCurrentIndex(-1);
-    }
-    if (!courbes.isEmpty()) {
-      combo15_->addItems(courbes);
-      combo15_->setCurrentIndex(0);
-      combo16_->addItem(combo15_->currentText());
-      combo16_->setCurrentIndex(0);
-    }
-  }
-  for (size_t k = 0; k < choosers_.size(); ++k) {
-    const QSignalBlocker calme(traces == ChoixTraces::ParLeModule ? choosers_[k] : nullptr);
-    choosers_[k]->setCurrentIndex(choix[k]);
-  }
-}
-
-void Form10::Extremes_Remplissage(size_t column) {
-  acheveGraphes();
-  const VueGraphe* chart = charts_.at(kQuantityColumns[column].chart);
-  const printing::ExtremesLabels e =
-      printing::extremesLabels(charts::Min_Donnees(chart->modele()), charts::Max_Donnees(chart->modele()), printing::kFillRoutineMask);
-  for (QLabel* l : extremes_[column]) l->show();
-  extremes_[column][2]->setText(QString::fromStdString(e.minimum));
-  extremes_[column][3]->setText(QString::fromStdString(e.maximum));
-  // A value wider than the one before shows whole.
-  for (QLabel* l : extremes_[column]) l->adjustSize();
-}
-
-void Form10::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
-  acheveGraphes();
-  const CurveList available = itemsOf(combo15_);
-  // With no curve shown the first available one is drawn.
-  const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
-  Colonnes_Resultat = results::Charge_Colonnes_Resultats(*table(path), k, available, chosen,
-                                                         module_, joravenReferenceLevel);
-}
-
-void Form10::Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
-                                       std::string_view joravenReferenceLevel) {
-  chargeColonnes(path, k, joravenReferenceLevel);
-  // The labels follow the curves now drawn: after ">>" they cover every curve, not the first.
-  redessineDonnees([&] {
-    for (size_t i = 0; i < choosers_.size(); ++i) {
-      Trace_Courbe_Resultats(i, choosers_[i]->currentIndex());
-      Extremes_Choix(i);
-    }
-  });
-}
 
 void Form10::remplitGrille(ResultGridView* grid, ResultGrid contents) {
   std::vector<int> widths;
@@ -689,22 +505,11 @@ bool Form10::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form10::differeGraphes(std::function<void()> dessin) {
-  graphesDifferes_ = std::move(dessin);
+  graphesDifferes_.differe(std::move(dessin));
   if (sstab1_->currentIndex() >= kPremierOngletGraphes) acheveGraphes();
 }
 
-void Form10::acheveGraphes() const {
-  if (!graphesDifferes_) return;
-  // Taken first: what it draws asks for the charts in its turn.
-  const std::function<void()> dessin = std::move(graphesDifferes_);
-  graphesDifferes_ = nullptr;
-  try {
-    dessin();
-  } catch (const std::exception& e) {
-    FrmAttend::unload();
-    montreErreurResultats(const_cast<Form10*>(this), e);
-  }
-}
+void Form10::acheveGraphes() const { graphesDifferes_.acheve(); }
 
 VueGraphe* Form10::graphe(const QString& name) const {
   acheveGraphes();
@@ -717,10 +522,7 @@ QString Form10::tabCaption(int tab) const { return sstab1_->tabText(tab); }
 int Form10::selectedTab() const { return sstab1_->currentIndex(); }
 QString Form10::sectionText() const { return text1_->text(); }
 
-QString Form10::quantityText(int k) const {
-  acheveGraphes();
-  return k >= 0 && static_cast<size_t>(k) < choosers_.size() ? choosers_[static_cast<size_t>(k)]->currentText() : QString();
-}
+QString Form10::quantityText(int k) const { return k >= 0 ? quantites_->quantite(static_cast<size_t>(k)) : QString(); }
 
 int Form10::codeCalcul() const {
   const RoutinesModule* r = routines_.routines(module_);
@@ -739,8 +541,7 @@ printing::PrintableChart* Form10::chart(const QString& name) {
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
   // The five charts print as their tab lays them out, shown or not.
-  for (const auto& c : kCharts)
-    if (c.tab == kOngletCinqGraphes && name == c.name) regleAxe(c.name);
+  if (quantites_->graphe(name)) regleAxeX(*v);
   auto& p = printables_[name];
   if (!p) p = std::make_unique<printing::PrintableChartView>(name.toStdString(), *v);
   return p.get();

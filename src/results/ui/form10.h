@@ -17,6 +17,8 @@
 #include "results/result_grid.h"
 #include "results/result_table_cache.h"
 #include "results/results_layout.h"
+#include "results/ui/deferred_charts.h"
+#include "results/ui/quantity_charts_tab.h"
 #include "results/ui/result_grid_view.h"
 #include "results/ui/results_routines.h"
 
@@ -65,24 +67,19 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QPushButton* Command2() const { return command2_; }
   QPushButton* Command6() const { return command6_; }
   QPushButton* Command7() const { return command7_; }
-  // The charts and the controls of their tabs, and every operation on them, go through
-  // acheveGraphes first: whoever reads a chart, its chooser or its curve lists, here or through
-  // the print dialog, finds them drawn.
+  // The quantity-charts tab (tab 6), which modules fill through its own members.
+  OngletQuantites& quantites() const { return *quantites_; }
+  // A chart of the window, drawn: nothing for a name that is none of its charts.
   VueGraphe* graphe(const QString& name) const;
-  // The curves available and the curves drawn by the five quantity charts.
-  QComboBox* Combo15() const { return acheveGraphes(), combo15_; }
-  QComboBox* Combo16() const { return acheveGraphes(), combo16_; }
+  // The increment chooser of tab 7, drawn.
   QComboBox* Combo17() const { return acheveGraphes(), combo17_; }
-  // Combo9 to Combo13, the quantity choosers under MSChart4 to MSChart8 (column 0 to 4).
-  QComboBox* chooser(size_t column) const { return acheveGraphes(), choosers_.at(column); }
   // What a fill draws on the chart tabs (tabs 2 to 8), left for when they are first wanted: a
-  // chart tab shown, or anything read or done on a chart, a chooser, a curve list or the
-  // quantities (the print dialog reads them so). A window opens on its listing, and the charts
-  // of a large result take longer to draw than all the rest; a fill that opens on a chart tab
-  // draws them at once. A later fill's replaces it.
+  // chart tab shown, or anything read or done on a chart or on the quantity-charts tab (the
+  // print dialog reads them so). A window opens on its listing, and the charts of a large
+  // result take longer to draw than all the rest; a fill that opens on a chart tab draws them
+  // at once. A later fill's replaces it.
   void differeGraphes(std::function<void()> dessin);
-  // The one way to the chart tabs' state: draws now what was left for later, if anything (an
-  // error says so in its box). Every accessor and operation of the charts calls it first.
+  // Draws now what was left for later, if anything (an error says so in its box).
   void acheveGraphes() const;
   QPushButton* Command3() const { return command3_; }
   // Tab 3's foundation sketch (TARVELO): shown in Picture3 and printed with the tab.
@@ -90,36 +87,12 @@ class Form10 : public QWidget, public printing::ResultsSource {
   PictureBox* Picture3() const { return picture3_; }
   // Change or click of the increment chooser: draws the increment its text names.
   void Combo17_Change();
-  // Click of a quantity chooser: its quantity into its chart, the chart's X-axis title and
-  // its minimum and maximum labels.
-  void Combo_Quantite_Click(size_t column);
-  // A module's quantity lists: each of the five choosers holds `entrees` (the "no curve" entry
-  // first, then the quantities in field order), the curves available are `courbes`, the first
-  // of them the one drawn; then chooser k selects entry `choix[k]`, which draws its chart as a
-  // click would. A module that sets up and draws every chart right after passes
-  // `ChoixTraces::ParLeModule`: the choosers then only select, and each chart is drawn once.
-  enum class ChoixTraces { Maintenant, ParLeModule };
-  void remplitChoixQuantites(const QStringList& entrees, const QStringList& courbes, const std::array<int, 5>& choix,
-                             ChoixTraces traces = ChoixTraces::Maintenant);
-
+  // The increment chooser and its caption shown on tab 7, the chooser holding `increments`,
+  // the first chosen; nothing drawn.
+  void remplitIncrements(const QStringList& increments);
+  // Tab 2 without the transfer from Grid2 to MSChart9: its caption and ">>" hidden.
+  void sansTransfert();
   // What the module's fill routine and stepping action fill the window with.
-  // The seven quantity arrays of the curves drawn (Combo16) in the five quantity charts.
-  CurveArrays Colonnes_Resultat;
-  // Loads section k of the result table the path names for the curves of Combo16 and
-  // redraws the five quantity charts. A file that cannot be read leaves them empty.
-  void Charge_Colonnes_Resultats(const std::filesystem::path& path, size_t k,
-                                 std::string_view joravenReferenceLevel = {});
-  // The same without the redrawing, for a fill routine that sets its choosers next, which
-  // draws every chart.
-  void chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel = {});
-  // What a module's fill routine writes under quantity chart `column`: its four labels shown,
-  // the chart's minimum and maximum in the fill routines' form.
-  void Extremes_Remplissage(size_t column);
-  // Puts the chooser's choice into its chart (no title, no labels).
-  void Trace_Courbe_Resultats(size_t column, int choice);
-  // What a chooser writes under quantity chart `column`: its four labels shown with the
-  // chart's minimum and maximum in the choosers' form while it chooses a quantity, else hidden.
-  void Extremes_Choix(size_t column);
   // Fills a result grid with section k of the table the path names, under the headings of
   // the template (in the language's template folder). A file that cannot be read leaves the
   // heading row alone, so no earlier table stays on screen.
@@ -148,15 +121,10 @@ class Form10 : public QWidget, public printing::ResultsSource {
 
   // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
-  // The same for one chart.
-  void regleAxe(const char* name);
   // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis
   // rule had fixed on the data drawn before, is automatic once more, and the rule runs again.
   void redessineDonnees(const std::function<void()>& draw);
 
-  void Command9_Click();   // ">": the typed curve into the drawn ones
-  void Command10_Click();  // "X": the selected drawn curve out
-  void Command11_Click();  // ">>": every available curve
   void Command2_Click();  // "Quitter"
   void Command5_Click();  // "Imprimer"
   void Command6_Click();  // ">>"
@@ -188,7 +156,6 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Form_Unload();
   void step(bool forward);
   void mainWindowWhileOpen(bool open);
-  void courbesModifiees(bool available);
   void place(QWidget* w, const Placement& p, QPoint offset);
   // Label2 shows the section's heading in its room, in smaller type or cut when it is longer.
   void ajusteTitreSection();
@@ -200,17 +167,14 @@ class Form10 : public QWidget, public printing::ResultsSource {
   ResultGridView* grid1_;
   ResultGridView* grid2_;
   QTextEdit* richTextBox1_;
-  QComboBox* combo15_;
-  QComboBox* combo16_;
+  GraphesDifferes graphesDifferes_;
+  OngletQuantites* quantites_;
   QComboBox* combo17_;
   QLabel* label3_;
   QLabel* label1_;
   QPushButton* command3_;
   PictureBox* picture3_;
   std::unique_ptr<printing::PainterPicture> croquis_;
-  std::array<QComboBox*, 5> choosers_{};
-  // The minimum and maximum labels (captions and values) of each quantity chart.
-  std::array<std::array<QLabel*, 4>, 5> extremes_{};
   QPushButton* command5_;
   QProgressBar* progressBar1_;
   QPushButton* command7_;
@@ -222,7 +186,6 @@ class Form10 : public QWidget, public printing::ResultsSource {
   std::map<QString, VueGraphe*> charts_;
   ResultTableCache tables_;
   std::map<QString, std::unique_ptr<printing::PrintableChartView>> printables_;
-  mutable std::function<void()> graphesDifferes_;
   bool unloaded_ = false;
   bool filling_ = false;  // Form_Load runs
   // Tool-bar visibility before the window hid them.

@@ -585,7 +585,7 @@ class EveryWindowTest : public QObject {
     results::Form10* r = bench_->windaxelResults();
     QVERIFY(r);
     QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
-    QCOMPARE(r->chooser(3)->currentText(), QString("QSLSqp (kN)"));  // the chart chooser names it alike
+    QCOMPARE(r->quantites().chooser(3)->currentText(), QString("QSLSqp (kN)"));  // the chart chooser names it alike
   }
 
   // A window's title has one form from its loading on: the pile windows name the pile they hold

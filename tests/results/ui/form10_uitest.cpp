@@ -127,7 +127,7 @@ class Form10Test : public QObject {
   std::vector<int> increments_;
   QStringList drawn(Form10* w) {
     QStringList items;
-    for (int i = 0; i < w->Combo16()->count(); ++i) items << w->Combo16()->itemText(i);
+    for (int i = 0; i < w->quantites().Combo16()->count(); ++i) items << w->quantites().Combo16()->itemText(i);
     return items;
   }
   Form10* open(std::function<void(Form10&)> fill = fillFixture, int module = kModule) {
@@ -405,8 +405,8 @@ class Form10Test : public QObject {
       auto read = f.table(table);
       shown.push_back(read);
       Form10::remplitGrille(f.Grid1(), Remplit_Grille_Section(read, 0, {"N", "z", "v"}, 3, kModule));
-      f.Combo16()->addItem("1");
-      f.Charge_Colonnes_Resultats(table, 0);
+      f.quantites().Combo16()->addItem("1");
+      f.quantites().Charge_Colonnes_Resultats(table, 0);
     };
     QPointer<Form10> first = open(fill);
     QVERIFY(first);
@@ -507,7 +507,7 @@ class Form10Test : public QObject {
     } cases[] = {
         {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
         {"a chart asked for", [](Form10* w) { (void)w->graphe("MSChart10"); }},
-        {"a chooser asked for", [](Form10* w) { (void)w->chooser(0); }},
+        {"a chooser asked for", [](Form10* w) { (void)w->quantites().chooser(0); }},
         // What the print dialog reads, whichever way it was opened.
         {"a quantity's caption asked for", [](Form10* w) { (void)w->quantityText(0); }},
         {"a chart to print asked for", [](Form10* w) { (void)w->chart("MSChart8"); }},
@@ -638,8 +638,8 @@ class Form10Test : public QObject {
 
   void curveListsEditTheDrawnCurvesAndReload() {
     Form10* w = open([](Form10& f) {
-      f.Combo15()->addItems({"Pieu 1", " ", "Pieu 2"});
-      f.Combo16()->addItem("Pieu 1");
+      f.quantites().Combo15()->addItems({"Pieu 1", " ", "Pieu 2"});
+      f.quantites().Combo16()->addItem("Pieu 1");
     });
     QVERIFY(w);
     auto press = [w](const char* name) { QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton); };
@@ -658,7 +658,7 @@ class Form10Test : public QObject {
         {nullptr, "Command11", {"Pieu 1", "Pieu 2"}, true},
     };
     for (const auto& c : cases) {
-      if (c.typed) w->Combo15()->setEditText(c.typed);
+      if (c.typed) w->quantites().Combo15()->setEditText(c.typed);
       const int before = reloads_;
       press(c.button);
       QCOMPARE(drawn(w), c.after);
@@ -712,10 +712,12 @@ class Form10Test : public QObject {
       fillFixture(f);
       f.SSTab1()->setTabVisible(6, true);
       // Quantity 1 runs from -0.005 to 50, quantity 2 from -0.02 to 50, quantity 3 to 1000.5.
-      f.Colonnes_Resultat.columns[0] = {{-0.005, -1.0}, {50.0, -2.0}};
-      f.Colonnes_Resultat.columns[1] = {{-0.02, -1.0}, {50.0, -2.0}};
-      f.Colonnes_Resultat.columns[2] = {{1000.5, -1.0}, {std::nullopt, std::nullopt}};
-      for (size_t i = 0; i < 5; ++i) f.chooser(i)->addItems({"Aucune", "Qp (kN)", "Qs (kN)", "Ql (kN)"});
+      CurveArrays colonnes;
+      colonnes.columns[0] = {{-0.005, -1.0}, {50.0, -2.0}};
+      colonnes.columns[1] = {{-0.02, -1.0}, {50.0, -2.0}};
+      colonnes.columns[2] = {{1000.5, -1.0}, {std::nullopt, std::nullopt}};
+      f.quantites().setColonnes(colonnes);
+      for (size_t i = 0; i < 5; ++i) f.quantites().chooser(i)->addItems({"Aucune", "Qp (kN)", "Qs (kN)", "Ql (kN)"});
     });
     QVERIFY(w);
     w->SSTab1()->setCurrentIndex(6);
@@ -735,9 +737,9 @@ class Form10Test : public QObject {
         {0, false, nullptr, nullptr},
     };
     for (const auto& c : cases) {
-      w->chooser(1)->setCurrentIndex(c.choice);
+      w->quantites().chooser(1)->setCurrentIndex(c.choice);
       QCOMPARE(chart->isVisibleTo(w), c.shown);
-      QCOMPARE(chart->modele().axes[charts::kAxeX].titre, w->chooser(1)->currentText().toStdString());
+      QCOMPARE(chart->modele().axes[charts::kAxeX].titre, w->quantites().chooser(1)->currentText().toStdString());
       for (QLabel* l : {minimum, maximum, caption}) QCOMPARE(l->isVisibleTo(w), c.shown);
       if (!c.shown) continue;
       QCOMPARE(chart->modele().texte(0, 0), std::string(c.choice == 3 ? "1000.5" : c.choice == 1 ? "-0.005" : "-0.02"));
@@ -754,14 +756,16 @@ class Form10Test : public QObject {
         [](Form10& f) {
           fillFixture(f);
           f.SSTab1()->setTabVisible(6, true);
-          f.Colonnes_Resultat.columns[0] = {{99.0, -1.0}};
+          CurveArrays colonnes;
+          colonnes.columns[0] = {{99.0, -1.0}};
+          f.quantites().setColonnes(colonnes);
           f.graphe("MSChart4")->modele().setDonnees({{310.0, -1.5}, {295.0, -2.0}});
-          f.chooser(0)->addItems({"Aucune", "q (kPa)"});
+          f.quantites().chooser(0)->addItems({"Aucune", "q (kPa)"});
         },
         7);
     QVERIFY(w);
     w->SSTab1()->setCurrentIndex(6);
-    w->chooser(0)->setCurrentIndex(1);
+    w->quantites().chooser(0)->setCurrentIndex(1);
     QVERIFY(w->graphe("MSChart4")->isVisibleTo(w));
     QCOMPARE(w->graphe("MSChart4")->modele().texte(0, 0), std::string("310"));
     QCOMPARE(w->findChild<QLabel*>("Label8")->text(), QString("310.0"));
@@ -774,17 +778,17 @@ class Form10Test : public QObject {
                                                   "1 -2.0 11 21 31 41 51 61 71\r\n#zembo###\r\n");
     Form10* w = open([&table](Form10& f) {
       fillFixture(f);
-      f.Combo15()->addItem("Pieu 1");
-      f.Combo16()->addItem("Pieu 1");
-      f.chooser(0)->addItems({"Aucune", "Qp (kN)"});
-      f.chooser(0)->setCurrentIndex(1);
-      f.Charge_Colonnes_Resultats(table, 0);
+      f.quantites().Combo15()->addItem("Pieu 1");
+      f.quantites().Combo16()->addItem("Pieu 1");
+      f.quantites().chooser(0)->addItems({"Aucune", "Qp (kN)"});
+      f.quantites().chooser(0)->setCurrentIndex(1);
+      f.quantites().Charge_Colonnes_Resultats(table, 0);
     });
     QVERIFY(w);
     const charts::ModeleGraphe& g = w->graphe("MSChart4")->modele();
     QCOMPARE(g.texte(1, 0), std::string("11"));
     std::filesystem::remove(table);
-    w->Charge_Colonnes_Resultats(table, 0);
+    w->quantites().Charge_Colonnes_Resultats(table, 0);
     QVERIFY(!g.valeur(0, 0));
     QVERIFY(!g.valeur(1, 0));
   }
@@ -797,10 +801,10 @@ class Form10Test : public QObject {
                                                   "Titre\r\nSous-titre\r\n1 1.0 120 0 0 0 0 0 0\r\n"
                                                   "1 2.0 150 0 0 0 0 0 0\r\n2 1.0 90 0 0 0 0 0 0\r\n"
                                                   "2 2.0 280 0 0 0 0 0 0\r\n#zembo###\r\n");
-    auto load = [&table](Form10& f) { f.Charge_Colonnes_Resultats(table, 0); };
+    auto load = [&table](Form10& f) { f.quantites().Charge_Colonnes_Resultats(table, 0); };
     routines().enregistre(kModule, {[&load](Form10& f) {
                                       fillFixture(f);
-                                      f.remplitChoixQuantites({"Aucune", "Q (kN)"}, {"Pieu 1", "Pieu 2"}, {1, 0, 0, 0, 0});
+                                      f.quantites().remplitChoixQuantites({"Aucune", "Q (kN)"}, {"Pieu 1", "Pieu 2"}, {1, 0, 0, 0, 0});
                                       load(f);
                                     },
                                     {}, load, {}, {}});
@@ -810,7 +814,7 @@ class Form10Test : public QObject {
     QCOMPARE(label("Label7"), QString("120.0"));
     QCOMPARE(label("Label8"), QString("150.0"));
     QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
-    QCOMPARE(w->Combo16()->count(), 2);
+    QCOMPARE(w->quantites().Combo16()->count(), 2);
     QCOMPARE(label("Label7"), QString("90.0"));
     QCOMPARE(label("Label8"), QString("280.0"));
     QVERIFY(!w->findChild<QLabel*>("Label8")->isHidden());

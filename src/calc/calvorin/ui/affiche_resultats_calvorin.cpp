@@ -31,7 +31,6 @@ constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{0, 943}, {2, 942}, {1, 940}, {6, 131}};
 constexpr int kTitreProfondeur = 944;
-constexpr int16_t kTypeGraphe = 16;
 constexpr float kRapportTrace = 0.92f;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -54,21 +53,12 @@ void remplitGrille2(results::ResultGridView* t, const ResultatsCalvorin& r) {
 }
 
 // The charts set up for their choosers' texts; the labels of a shown chart in the fill's form.
-void prepareGraphes(Form10& w, const ResultatsCalvorin& r) {
+void prepareGraphes(results::OngletQuantites& t, const ResultatsCalvorin& r) {
   Session& s = Session::instance();
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
-    VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
-    if (!vue) continue;
-    charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
-                           g == 0 ? s.TabTXT(kTitreProfondeur).toStdString() : std::string(), false, 1,
-                           kRapportTrace);
-    w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-    const results::QuantityColumn& c = results::kQuantityColumns[g];
-    for (const char* nom : {c.minCaption, c.maxCaption, c.minValue, c.maxValue})
-      if (auto* l = w.findChild<QLabel*>(nom)) l->setVisible(r.extremes[g].has_value());
-    if (!r.extremes[g]) continue;
-    if (auto* l = w.findChild<QLabel*>(c.minValue)) l->setText(q(r.extremes[g]->minimum));
-    if (auto* l = w.findChild<QLabel*>(c.maxValue)) l->setText(q(r.extremes[g]->maximum));
+    t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreProfondeur) : QString(), kRapportTrace);
+    t.Trace_Courbe_Resultats(g, t.choix(g));
+    t.montreExtremes(g, r.extremes[g]);
   }
 }
 
@@ -79,7 +69,7 @@ void Courbes_Calvorin(Form10& w, int nbPoints) {
   QStringList entrees, courbes;
   for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
   for (int i = 1; i <= nbPoints; ++i) courbes << q(nomCourbe(i));
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+  w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
 }
 
 void Affiche_Resultats_Calvorin(Form10& w) {
@@ -107,10 +97,10 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   remplitGrille2(w.Grid2(), r);
   attente->progression(40);
 
-  w.Colonnes_Resultat = r.colonnes;
+  w.quantites().setColonnes(r.colonnes);
   Courbes_Calvorin(w, nbPoints);
   attente->progression(50);
-  prepareGraphes(w, r);
+  prepareGraphes(w.quantites(), r);
 
   w.Fichier_Listing = q(base() + ".Ali");
   attente->progression(70);
@@ -133,7 +123,7 @@ results::RoutinesModule routinesCalvorin() {
   m.remplit = [](Form10& w) { Affiche_Resultats_Calvorin(w); };
   m.fichiers = [] { return results::fichiersResultats(kModule, {1, 2}); };
   // The curves drawn (Combo16) read again from the point table.
-  m.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(base() + ".A01", 0); };
+  m.rechargeCourbes = [](Form10& w) { w.quantites().Charge_Colonnes_Resultats(base() + ".A01", 0); };
   return m;
 }
 

@@ -89,7 +89,7 @@ void Courbes_Dorima(Form10& w) {
   if (nombreCouches() > 0)
     for (const int texte : kTextesCourbes) courbes << s.TabTXT(texte);
   // Each choice draws its chart, as a click on the chooser would.
-  w.remplitChoixQuantites(choix, courbes, kChoixInitiaux);
+  w.quantites().remplitChoixQuantites(choix, courbes, kChoixInitiaux);
   fenetreDorima(true);
 }
 
@@ -112,8 +112,7 @@ void Affiche_Resultats_Dorima(Form10& w) {
   for (const int t : {7, 8}) showTab(w.SSTab1(), t, true);
   w.routines().Grille2_Visible = false;
   w.Grid2()->hide();
-  for (const char* nom : {"Command3", "Command42", "Label1"})
-    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  w.sansTransfert();
   attente->progression(20);
 
   const std::filesystem::path e01 = fichiers().table(1);
@@ -137,15 +136,15 @@ void Affiche_Resultats_Dorima(Form10& w) {
   // The charts when first wanted, of the section the window opens on.
   w.differeGraphes([&w, e01, section = sectionAffichee(w)] {
     Session& s = Session::instance();
-    w.chargeColonnes(e01, 0);
+    results::OngletQuantites& t = w.quantites();
+    t.chargeColonnes(e01, 0);
     Courbes_Dorima(w);
     for (size_t g = 0; g < kGraphesQuantite; ++g)
-      prepare(w, results::kQuantityColumns[g].chart, w.chooser(g)->currentText(),
-              g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
+      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), kRapportProfils);
     prepare(w, "MSChart1", s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
     for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      if (VueGraphe* v = w.graphe(results::kQuantityColumns[g].chart)) v->redessine();
-      w.Extremes_Remplissage(g);
+      t.graphe(g)->redessine();
+      t.Extremes_Remplissage(g);
     }
     prepare(w, "MSChart10", s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
     Graphe_Increment_Dorima(w, section);
@@ -167,7 +166,7 @@ results::RoutinesModule routinesDorima() {
   r.remplit = Affiche_Resultats_Dorima;
   r.fichiers = [] { return results::fichiersResultats(kModule, {1}); };
   // The curves are always those of the first table, whatever was read last.
-  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().table(1), 0); };
+  r.rechargeCourbes = [](Form10& w) { w.quantites().Charge_Colonnes_Resultats(fichiers().table(1), 0); };
   return r;
 }
 

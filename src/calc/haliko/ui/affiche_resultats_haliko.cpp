@@ -47,7 +47,6 @@ constexpr int kLargeursGrille2[kColonnesGrille2] = {600, 1500, 1500};
 constexpr int16_t kXY = 16;
 constexpr float kRapportProfils = 0.92f;
 constexpr size_t kGraphesAvecExtremes = 4;  // MSChart8's labels stay hidden
-constexpr const char* kEtiquettesGraphe8[] = {"Label21", "Label22", "Label23", "Label24"};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -91,7 +90,8 @@ void Courbes_Haliko(Form10& w) {
   if (d && d->Nb_Couches_Haliko > 0)
     for (int i = 1; i <= nombreIncrements(d->NPAS_Haliko); ++i) courbes << s.TabTXT(kTexteIncrement) + QString::number(i);
   // Affiche_Resultats_Haliko sets up and draws every chart next.
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
+  w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux,
+                                      results::OngletQuantites::ChoixTraces::ParLeModule);
 }
 
 }  // namespace
@@ -115,8 +115,7 @@ void Graphe_Increment_Haliko(Form10& w, int k) {
 void Affiche_Resultats_Haliko(Form10& w) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  for (const char* nom : {"Command3", "Label1", "Command42"})
-    if (auto* c = w.findChild<QWidget*>(nom)) c->hide();
+  w.sansTransfert();
   for (const auto& o : kOnglets) {
     renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
     showTab(w.SSTab1(), o.onglet, true);
@@ -163,31 +162,22 @@ void Affiche_Resultats_Haliko(Form10& w) {
   // The charts when first wanted.
   w.differeGraphes([&w, b02] {
     Session& s = Session::instance();
-    w.chargeColonnes(b02, 0);
+    results::OngletQuantites& t = w.quantites();
+    t.chargeColonnes(b02, 0);
     Courbes_Haliko(w);
-    for (size_t g = 0; g < std::size(results::kQuantityColumns); ++g) {
-      prepare(w, results::kQuantityColumns[g].chart, {}, w.chooser(g)->currentText(),
-              g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), false, kRapportProfils);
-      w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-      if (g < kGraphesAvecExtremes) w.Extremes_Remplissage(g);
+    for (size_t g = 0; g < results::OngletQuantites::kGraphes; ++g) {
+      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), kRapportProfils);
+      t.Trace_Courbe_Resultats(g, t.choix(g));
+      if (g < kGraphesAvecExtremes) t.Extremes_Remplissage(g);
     }
-    for (const char* nom : kEtiquettesGraphe8)
-      if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
+    t.montreExtremes(kGraphesAvecExtremes, std::nullopt);
 
     const DonneesHaliko* d = donnees();
-    QComboBox* increments = w.Combo17();
-    increments->setVisible(true);
-    if (auto* l = w.findChild<QLabel*>("Label3")) l->setVisible(true);
-    {
-      const QSignalBlocker calme(increments);
-      increments->clear();
-      QStringList numeros;
-      for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
-      increments->addItems(numeros);
-      increments->setCurrentIndex(0);
-    }
-    const std::string titre =
-        results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(), increments->currentText().toStdString());
+    QStringList numeros;
+    for (int k = 1; k <= nombreIncrements(d ? d->NPAS_Haliko : std::string()); ++k) numeros << QString::number(k);
+    w.remplitIncrements(numeros);
+    const std::string titre = results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(),
+                                                           w.Combo17()->currentText().toStdString());
     prepare(w, "MSChart10", q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
     Graphe_Increment_Haliko(w, 1);
   });
@@ -202,7 +192,7 @@ results::RoutinesModule routinesHaliko() {
     const results::ResultFiles f = fichiers();
     return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1), f.tableName(2)};
   };
-  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().table(2), 0); };
+  r.rechargeCourbes = [](Form10& w) { w.quantites().Charge_Colonnes_Resultats(fichiers().table(2), 0); };
   r.afficheIncrement = Graphe_Increment_Haliko;
   return r;
 }

@@ -32,7 +32,6 @@ constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{kOngletTableau, 958}, {kOngletListing, 940}, {kOngletGraphes, 957}};
 constexpr int kTitreProfondeur = 944;
-constexpr int16_t kTypeGraphe = 16;
 constexpr float kRapportTrace = 0.92f;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -47,25 +46,18 @@ void Courbes_Joraven(Form10& w, int nbCharges) {
   for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
   for (const std::string& nom : nomsCharges(nbCharges)) courbes << q(nom);
   // Each choice draws its chart, as a click on the chooser would.
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
+  w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
 }
 
-void prepareGraphes(Form10& w) {
+void prepareGraphes(results::OngletQuantites& t) {
   Session& s = Session::instance();
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
-    const results::QuantityColumn& c = results::kQuantityColumns[g];
-    if (VueGraphe* vue = w.graphe(c.chart)) {
-      charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
-                             g == 0 ? s.TabTXT(kTitreProfondeur).toStdString() : std::string(), false, 1,
-                             kRapportTrace);
-      vue->redessine();
-    }
-    if (w.chooser(g)->currentIndex() >= 1) {
-      w.Extremes_Remplissage(g);
-      continue;
-    }
-    for (const char* nom : {c.minCaption, c.maxCaption, c.minValue, c.maxValue})
-      if (auto* l = w.findChild<QLabel*>(nom)) l->hide();
+    t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreProfondeur) : QString(), kRapportTrace);
+    t.graphe(g)->redessine();
+    if (t.choix(g) >= 1)
+      t.Extremes_Remplissage(g);
+    else
+      t.montreExtremes(g, std::nullopt);
   }
 }
 
@@ -105,9 +97,9 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   // The charts when first wanted: the curves of load 1, and the loads counted in the table
   // shown.
   w.differeGraphes([&w, table, cote = c.coteReference, charges = nombreCharges(*sections)] {
-    w.chargeColonnes(table, 0, cote);
+    w.quantites().chargeColonnes(table, 0, cote);
     Courbes_Joraven(w, charges);
-    prepareGraphes(w);
+    prepareGraphes(w.quantites());
   });
   attente->progression(40);
 
@@ -135,7 +127,7 @@ results::RoutinesModule routinesJoraven(SourceChoix choix) {
   };
   // The curves drawn (Combo16) read again from the table shown.
   m.rechargeCourbes = [affiche](Form10& w) {
-    w.Charge_Colonnes_Resultats(fichiers(*affiche).table(1), 0, affiche->coteReference);
+    w.quantites().Charge_Colonnes_Resultats(fichiers(*affiche).table(1), 0, affiche->coteReference);
   };
   return m;
 }

@@ -34,7 +34,6 @@ constexpr struct {
 } kOnglets[] = {{0, 959}, {1, 940}, {6, 957}};
 // The charts plot each quantity along the beam, against its abscissa.
 constexpr int kTitreAbscisse = 1051;
-constexpr int16_t kTypeGraphe = 16;
 constexpr float kRapportTrace = 0.92f;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -76,7 +75,8 @@ void Courbes_Sartovine(Form10& w) {
   const SectionSartovine* sec = section();
   if (sec && sec->donnees().Nb_Lignes_Grille2_Sartovine > 0) courbes << s.TabTXT(kTexteCourbePoutre);
   // Affiche_Resultats_Sartovine sets up and draws every chart next.
-  w.remplitChoixQuantites(entrees, courbes, kChoixInitiaux, Form10::ChoixTraces::ParLeModule);
+  w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux,
+                                      results::OngletQuantites::ChoixTraces::ParLeModule);
   if (fenetre) fenetre->setEnabled(true);
 }
 
@@ -103,15 +103,13 @@ void Affiche_Resultats_Sartovine(Form10& w) {
   // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
   w.differeGraphes([&w, tableau = f.tableau] {
     Session& s = Session::instance();
-    w.chargeColonnes(tableau, 0);
+    results::OngletQuantites& t = w.quantites();
+    t.chargeColonnes(tableau, 0);
     Courbes_Sartovine(w);
     for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      VueGraphe* vue = w.graphe(results::kQuantityColumns[g].chart);
-      if (!vue) continue;
-      charts::Init_Graphique(vue->modele(), kTypeGraphe, "", w.chooser(g)->currentText().toStdString(),
-                             g == 0 ? s.TabTXT(kTitreAbscisse).toStdString() : std::string(), false, 1, kRapportTrace);
-      w.Trace_Courbe_Resultats(g, w.chooser(g)->currentIndex());
-      w.Extremes_Remplissage(g);
+      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreAbscisse) : QString(), kRapportTrace);
+      t.Trace_Courbe_Resultats(g, t.choix(g));
+      t.Extremes_Remplissage(g);
     }
   });
   attente->progression(70);
@@ -132,7 +130,7 @@ results::RoutinesModule routinesSartovine() {
     const FichiersResultatsSartovine f = fichiers();
     return std::vector<std::filesystem::path>{f.tableau, f.listing};
   };
-  r.rechargeCourbes = [](Form10& w) { w.Charge_Colonnes_Resultats(fichiers().tableau, 0); };
+  r.rechargeCourbes = [](Form10& w) { w.quantites().Charge_Colonnes_Resultats(fichiers().tableau, 0); };
   return r;
 }
 

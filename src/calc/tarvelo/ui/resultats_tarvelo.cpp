@@ -44,7 +44,6 @@ using results::Form10;
 constexpr int kModule = 7;
 constexpr const char* kModeleEntetes = "tvqpres1.txt";
 constexpr size_t kColonnesGrille = 8;
-constexpr int16_t kXY = 16;
 constexpr float kRapportTrace = 0.92f;
 constexpr int kTexteProfondeur = 944;
 constexpr int kTaillePolice = 12;  // points
@@ -108,18 +107,6 @@ void traceGraphes(Form10& f) {
   for (const auto& g : kGraphes) Graphe_Colonnes_Grille(f, g.graphe, g.verticale, g.horizontale);
 }
 
-void extremes(Form10& f, const results::QuantityColumn& c, bool visibles) {
-  for (const char* nom : {c.minCaption, c.maxCaption, c.minValue, c.maxValue})
-    if (auto* l = f.findChild<QLabel*>(nom)) l->setVisible(visibles);
-  if (!visibles) return;
-  VueGraphe* v = f.graphe(c.chart);
-  if (!v) return;
-  const printing::ExtremesLabels e = printing::extremesLabels(
-      charts::Min_Donnees(v->modele()), charts::Max_Donnees(v->modele()), printing::kFillRoutineMask);
-  if (auto* l = f.findChild<QLabel*>(c.minValue)) l->setText(q(e.minimum));
-  if (auto* l = f.findChild<QLabel*>(c.maxValue)) l->setText(q(e.maximum));
-}
-
 // Steps up to the table: tabs, the copied chart, the sketch, the listing.
 void remplitListing(Form10& f, FrmAttend* attente) {
   Session& s = Session::instance();
@@ -177,19 +164,9 @@ void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int
 
 void Courbes_Tarvelo(Form10& f) {
   Session& s = Session::instance();
-  {
-    const QSignalBlocker b15(f.Combo15()), b16(f.Combo16());
-    f.Combo15()->clear();
-    f.Combo16()->clear();
-  }
-  for (size_t i = 0; i < std::size(kChoix); ++i) {
-    const QSignalBlocker calme(f.chooser(i));
-    f.chooser(i)->clear();
-    f.chooser(i)->addItem(s.TabTXT(kChoix[i]));
-    f.chooser(i)->setCurrentIndex(-1);
-  }
-  // Each selection runs the chooser's click, which shows its chart and leaves its data alone.
-  for (size_t i = 0; i < std::size(kChoix); ++i) f.chooser(i)->setCurrentIndex(0);
+  QStringList entrees;
+  for (const int texte : kChoix) entrees << s.TabTXT(texte);
+  f.quantites().remplitChoixUniques(entrees);
 }
 
 void Affiche_Resultats_Tarvelo(Form10& f) {
@@ -207,17 +184,15 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
     Courbes_Tarvelo(f);
     traceGraphes(f);
     attente->progression(50);
-    for (const auto& g : kGraphes)
-      if (VueGraphe* v = f.graphe(g.graphe)) {
-        charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(g.titreX).toStdString(),
-                               s.TabTXT(kTexteProfondeur).toStdString(), false, 1, kRapportTrace);
-        v->redessine();
-      }
-    for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i)
-      extremes(f, results::kQuantityColumns[i], i < std::size(kGraphes));
+    results::OngletQuantites& t = f.quantites();
+    for (size_t i = 0; i < std::size(kGraphes); ++i) {
+      t.prepareGraphe(i, s.TabTXT(kGraphes[i].titreX), s.TabTXT(kTexteProfondeur), kRapportTrace);
+      t.graphe(i)->redessine();
+    }
+    for (size_t i = 0; i < results::OngletQuantites::kGraphes; ++i)
+      t.montreExtremes(i, i < std::size(kGraphes) ? std::optional(t.extremesTraces(i)) : std::nullopt);
     attente->progression(65);
-    for (const char* nom : {"MSChart7", "MSChart8", "Combo15", "Combo16", "Command9", "Command11", "Command10"})
-      if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
+    t.limiteGraphes(std::size(kGraphes));
     attente->progression(80);
   } catch (const std::exception& e) {
     FrmAttend::unload();

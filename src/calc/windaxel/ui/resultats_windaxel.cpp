@@ -60,8 +60,8 @@ size_t casAffiche(const Form10& f) {
 
 // The quantity charts from the .H01 section of the case shown, whatever table was read last.
 void traceQuantites(Form10& f) {
-  f.Charge_Colonnes_Resultats(fichiers().h01, casAffiche(f));
-  for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) f.Extremes_Remplissage(i);
+  f.quantites().Charge_Colonnes_Resultats(fichiers().h01, casAffiche(f));
+  for (size_t i = 0; i < results::OngletQuantites::kGraphes; ++i) f.quantites().Extremes_Remplissage(i);
 }
 
 void remplitGrille(Form10& f, size_t k) {
@@ -81,26 +81,16 @@ void Courbes_Windaxel(Form10& f) {
                                                           s.Dossier_Langue.toStdString(), modele),
                      std::nullopt)
           .headings);
-  for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
-    const QSignalBlocker calme(f.chooser(i));
-    f.chooser(i)->clear();
-    for (const std::string& e : quantites) f.chooser(i)->addItem(q(e));
-  }
-  {
-    const QSignalBlocker b15(f.Combo15()), b16(f.Combo16());
-    f.Combo15()->clear();
-    f.Combo16()->clear();
-    f.Combo15()->addItem(s.TabTXT(kTextePieu));
-    f.Combo15()->setCurrentIndex(0);
-    f.Combo16()->addItem(f.Combo15()->currentText());
-    f.Combo16()->setCurrentIndex(0);
-  }
+  QStringList entrees;
+  for (const std::string& e : quantites) entrees << q(e);
+  results::OngletQuantites& t = f.quantites();
+  // The choosers on their first entry, the pile's one curve drawn.
+  t.remplitChoixQuantites(entrees, {s.TabTXT(kTextePieu)}, {0, 0, 0, 0, 0},
+                          results::OngletQuantites::ChoixTraces::ParLeModule);
   // The columns of the case shown are loaded before the choosers draw them.
-  f.Charge_Colonnes_Resultats(fichiers().h01, casAffiche(f));
-  for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
-    // The selection runs the chooser's click, which draws its quantity.
-    f.chooser(i)->setCurrentIndex(static_cast<int>(i) + 1);
-  }
+  t.Charge_Colonnes_Resultats(fichiers().h01, casAffiche(f));
+  // Each selection runs the chooser's click, which draws its quantity.
+  t.selectionne({1, 2, 3, 4, 5});
 }
 
 void Graphe_Increment_Windaxel(Form10& f) {
@@ -143,21 +133,18 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   attente->progression(30);
   remplitGrille(f, k);
   f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
-  for (const char* nom : {"Label1", "Command3", "Command42"})
-    if (auto* w = f.findChild<QWidget*>(nom)) w->hide();
+  f.sansTransfert();
 
   attente->progression(40);
   Courbes_Windaxel(f);
 
   attente->progression(50);
-  for (size_t i = 0; i < std::size(results::kQuantityColumns); ++i) {
-    VueGraphe* v = f.graphe(results::kQuantityColumns[i].chart);
-    if (!v) continue;
+  results::OngletQuantites& t = f.quantites();
+  for (size_t i = 0; i < results::OngletQuantites::kGraphes; ++i) {
     // Every chart names its vertical axis: each can be shown alone, the others hidden.
-    charts::Init_Graphique(v->modele(), kXY, "", f.chooser(i)->currentText().toStdString(),
-                           s.TabTXT(kTexteProfondeur).toStdString(), false, 1, kRapportProfils);
-    v->redessine();
-    f.Extremes_Remplissage(i);
+    t.prepareGraphe(i, t.quantite(i), s.TabTXT(kTexteProfondeur), kRapportProfils);
+    t.graphe(i)->redessine();
+    t.Extremes_Remplissage(i);
   }
   // Each series runs its loads along X and its levels down Y.
   if (VueGraphe* v = f.graphe("MSChart9"))

@@ -141,17 +141,17 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(g2.TextMatrix(0, 2), QString("Tassement (m)"));
     QCOMPARE(g2.TextMatrix(2, 0), QString("2"));
     QCOMPARE(g2.TextMatrix(3, 0), QString());
-    QCOMPARE(w->Combo15()->count(), 2);
-    QCOMPARE(w->Combo15()->itemText(0), QString("Point  1"));
-    QCOMPARE(w->Combo16()->count(), 1);
+    QCOMPARE(w->quantites().Combo15()->count(), 2);
+    QCOMPARE(w->quantites().Combo15()->itemText(0), QString("Point  1"));
+    QCOMPARE(w->quantites().Combo16()->count(), 1);
     QCOMPARE(w->SSTab1()->tabText(0), Session::instance().TabTXT(943));
     // Quantity charts at their first choices; the extremes of point 1 under the shown ones.
     const int choix[] = {1, 2, 3, 4, 0};
     for (size_t g = 0; g < 5; ++g) {
-      QCOMPARE(w->chooser(g)->count(), 5);
-      QCOMPARE(w->chooser(g)->currentIndex(), choix[g]);
+      QCOMPARE(w->quantites().chooser(g)->count(), 5);
+      QCOMPARE(w->quantites().chooser(g)->currentIndex(), choix[g]);
     }
-    QCOMPARE(w->chooser(0)->itemText(1), Session::instance().TabTXT(1022));
+    QCOMPARE(w->quantites().chooser(0)->itemText(1), Session::instance().TabTXT(1022));
     auto* maxSigma = w->findChild<QLabel*>("Label8");
     QVERIFY(maxSigma && !maxSigma->isHidden());
     QCOMPARE(maxSigma->text(), QString("100.0"));  // the stand-in's stress at the point's level

@@ -129,13 +129,13 @@ class CalculDorimaTest : public QObject {
     QCOMPARE(g1.TextMatrix(0, 2), QString("Sigma 0 (kPa)"));
     QCOMPARE(g1.TextMatrix(3, 0), QString("2"));
     QCOMPARE(g1.TextMatrix(1, 1), QString("-4"));
-    QCOMPARE(w->Combo15()->count(), 2);
-    QCOMPARE(w->Combo15()->itemText(1), Session::instance().TabTXT(1018));
+    QCOMPARE(w->quantites().Combo15()->count(), 2);
+    QCOMPARE(w->quantites().Combo15()->itemText(1), Session::instance().TabTXT(1018));
     for (size_t g = 0; g < 5; ++g) {
-      QCOMPARE(w->chooser(g)->count(), 8);
-      QCOMPARE(w->chooser(g)->currentIndex(), static_cast<int>(g) + 1);
+      QCOMPARE(w->quantites().chooser(g)->count(), 8);
+      QCOMPARE(w->quantites().chooser(g)->currentIndex(), static_cast<int>(g) + 1);
     }
-    QCOMPARE(w->chooser(0)->itemText(6), Session::instance().TabTXT(618));
+    QCOMPARE(w->quantites().chooser(0)->itemText(6), Session::instance().TabTXT(618));
     // Sigma 0 of the single pile: 20 + 10 x depth, 60 and 120 at the bases.
     auto* maxi = w->findChild<QLabel*>("Label8");
     QVERIFY(maxi && !maxi->isHidden());

@@ -170,12 +170,12 @@ class CalculHalikoTest : public QObject {
     // The quantity choosers and the increments.
     const int choix[] = {1, 2, 3, 4, 0};
     for (size_t g = 0; g < 5; ++g) {
-      QCOMPARE(r->chooser(g)->count(), 5);
-      QCOMPARE(r->chooser(g)->currentIndex(), choix[g]);
+      QCOMPARE(r->quantites().chooser(g)->count(), 5);
+      QCOMPARE(r->quantites().chooser(g)->currentIndex(), choix[g]);
     }
-    QCOMPARE(r->chooser(0)->itemText(4), txt(1008));
-    QCOMPARE(r->Combo15()->count(), 51);
-    QCOMPARE(r->Combo15()->itemText(50), txt(1009) + "51");
+    QCOMPARE(r->quantites().chooser(0)->itemText(4), txt(1008));
+    QCOMPARE(r->quantites().Combo15()->count(), 51);
+    QCOMPARE(r->quantites().Combo15()->itemText(50), txt(1009) + "51");
     QCOMPARE(r->Combo17()->count(), 51);
     QCOMPARE(r->Combo17()->itemText(50), QString("51"));
     QVERIFY(!r->findChild<QLabel*>("Label8")->text().isEmpty());

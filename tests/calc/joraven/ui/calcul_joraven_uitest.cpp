@@ -195,7 +195,7 @@ class CalculJoravenTest : public QObject {
       QVERIFY(w);
       QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(6));
       QCOMPARE(GridAdapter(w->Grid1()).Rows(), c.lignes);
-      QCOMPARE(w->Combo15()->count(), c.charges);
+      QCOMPARE(w->quantites().Combo15()->count(), c.charges);
       QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
     }
 

@@ -102,19 +102,19 @@ class ResultatsJoravenTest : public QObject {
     QVERIFY(w->RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
 
     // Loads 1 and 3 give three curves; load 1 drawn.
-    QCOMPARE(w->Combo15()->count(), 3);
-    QCOMPARE(w->Combo15()->itemText(2), QString("Charge  3"));
-    QCOMPARE(w->Combo16()->count(), 1);
-    QCOMPARE(w->Combo16()->itemText(0), QString("Charge  1"));
+    QCOMPARE(w->quantites().Combo15()->count(), 3);
+    QCOMPARE(w->quantites().Combo15()->itemText(2), QString("Charge  3"));
+    QCOMPARE(w->quantites().Combo16()->count(), 1);
+    QCOMPARE(w->quantites().Combo16()->itemText(0), QString("Charge  1"));
     const int defaut[] = {1, 6, 3, 4, 5};
     for (size_t k = 0; k < 5; ++k) {
-      QCOMPARE(w->chooser(k)->count(), 7);
-      QCOMPARE(w->chooser(k)->currentIndex(), defaut[k]);
+      QCOMPARE(w->quantites().chooser(k)->count(), 7);
+      QCOMPARE(w->quantites().chooser(k)->currentIndex(), defaut[k]);
     }
-    QCOMPARE(w->chooser(0)->itemText(0), s.TabTXT(758));
-    QCOMPARE(w->chooser(0)->itemText(6), s.TabTXT(1027));
+    QCOMPARE(w->quantites().chooser(0)->itemText(0), s.TabTXT(758));
+    QCOMPARE(w->quantites().chooser(0)->itemText(6), s.TabTXT(1027));
     // The charts' depth runs from the reference level 10: load 1's rows at 10, 6 and 1.
-    const auto& deplacement = w->Colonnes_Resultat.quantity(1);
+    const auto& deplacement = w->quantites().colonnes().quantity(1);
     QCOMPARE(deplacement.size(), size_t(3));  // load 1's rows only
     QCOMPARE(*deplacement[1][1], 6.0);
     QCOMPARE(*deplacement[2][1], 1.0);
@@ -136,13 +136,13 @@ class ResultatsJoravenTest : public QObject {
     QCOMPARE(g.Rows(), 3);
     QCOMPARE(g.TextMatrix(1, 2), QString("0.5"));
     // The count follows the table shown: one load here.
-    QCOMPARE(w->Combo15()->count(), 1);
+    QCOMPARE(w->quantites().Combo15()->count(), 1);
     QVERIFY(w->RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
     // A later curve reload keeps to the table shown, whatever the choice became since.
     choix_.fichierCharges.clear();
-    w->Combo15()->setCurrentIndex(0);
+    w->quantites().Combo15()->setCurrentIndex(0);
     routines_.routines(4)->rechargeCourbes(*w);
-    QCOMPARE(*w->Colonnes_Resultat.quantity(1)[0][0], 0.5);
+    QCOMPARE(*w->quantites().colonnes().quantity(1)[0][0], 0.5);
   }
 
   void withoutLoadsOnlyTheListingShows() {
@@ -161,10 +161,10 @@ class ResultatsJoravenTest : public QObject {
     gelva::testing::ScratchProgramFolder::writeAt(file("Quai_2.D01"), "Quai\r\nPieu 2\r\n");
     results::Form10* w = affiche();
     QVERIFY(w);
-    QCOMPARE(w->Combo15()->count(), 0);
-    QCOMPARE(w->Combo16()->count(), 0);
-    QCOMPARE(w->chooser(4)->count(), 7);
-    QCOMPARE(w->chooser(4)->currentIndex(), 5);
+    QCOMPARE(w->quantites().Combo15()->count(), 0);
+    QCOMPARE(w->quantites().Combo16()->count(), 0);
+    QCOMPARE(w->quantites().chooser(4)->count(), 7);
+    QCOMPARE(w->quantites().chooser(4)->currentIndex(), 5);
   }
 
   // A table that has gone is named and no window opens.

@@ -149,15 +149,15 @@ class CalculSartovineTest : public QObject {
     QCOMPARE(g1.TextMatrix(4, 1), QString("6"));
     QCOMPARE(g1.TextMatrix(6, 1), QString("10"));
     QVERIFY(w->RichTextBox1()->toPlainText().contains("SARTOVINE"));
-    QCOMPARE(w->Combo15()->currentText(), Session::instance().TabTXT(1016));
+    QCOMPARE(w->quantites().Combo15()->currentText(), Session::instance().TabTXT(1016));
     for (size_t g = 0; g < 5; ++g) {
-      QCOMPARE(w->chooser(g)->currentIndex(), int(g) + 1);
+      QCOMPARE(w->quantites().chooser(g)->currentIndex(), int(g) + 1);
       VueGraphe* v = w->graphe(results::kQuantityColumns[g].chart);
       QVERIFY(v && !v->isHidden());
       QVERIFY(charts::Max_Donnees(v->modele()) != charts::Min_Donnees(v->modele()));
       QVERIFY(!w->findChild<QLabel*>(results::kQuantityColumns[g].maxValue)->isHidden());
     }
-    QCOMPARE(w->chooser(0)->count(), 7);
+    QCOMPARE(w->quantites().chooser(0)->count(), 7);
     // The charts plot along the beam: its abscissa, 0 to 10 m, titled as such.
     const charts::ModeleGraphe& premier = w->graphe(results::kQuantityColumns[0].chart)->modele();
     QCOMPARE(QString::fromStdString(premier.axes[charts::kAxeY].titre), Session::instance().TabTXT(1051));
@@ -268,11 +268,11 @@ class CalculSartovineTest : public QObject {
     QVERIFY(text.waitForFinished(60000));
     const QString chartPage = QString::fromUtf8(text.readAllStandardOutput());
     for (size_t k = 0; k < 5; ++k) {
-      const QString caption = w->chooser(k)->currentText().trimmed();
+      const QString caption = w->quantites().chooser(k)->currentText().trimmed();
       if (caption.isEmpty()) continue;
       QVERIFY2(chartPage.contains(caption), qPrintable(caption));
     }
-    QVERIFY(!w->chooser(0)->currentText().trimmed().isEmpty());
+    QVERIFY(!w->quantites().chooser(0)->currentText().trimmed().isEmpty());
   }
 
   void aMissingTableIsOneErrorAndNoWindow() {

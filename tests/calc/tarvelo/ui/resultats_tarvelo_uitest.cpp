@@ -135,7 +135,7 @@ class ResultatsTarveloTest : public QObject {
     QVERIFY(!r->findChild<QLabel*>("Label7")->isHidden());
     QVERIFY(!r->findChild<QLabel*>("Label7")->text().isEmpty());
     QVERIFY(r->graphe("MSChart7")->isHidden());
-    QVERIFY(r->Combo15()->isHidden());
+    QVERIFY(r->quantites().Combo15()->isHidden());
 
     // The pressuremeter chart and the sketch of the window. "Calculer" alone, without
     // "Evaluer", drew the chart: the profile and the zone at ple*, each level named once.

@@ -686,8 +686,8 @@ class Form49Test : public QObject {
     QCOMPARE(envelopes.etiquetteColonne(17), Session::instance().TabTXT(981).toStdString());
     QCOMPARE(envelopes.axes[charts::kAxeX].titre, std::string("Charge (kN)"));
     QCOMPARE(envelopes.axes[charts::kAxeY].titre, std::string("Cote (m)"));
-    QCOMPARE(r->chooser(0)->count(), 8);
-    QCOMPARE(r->chooser(4)->currentText(), GridAdapter(r->Grid1()).TextMatrix(0, 5));  // one name
+    QCOMPARE(r->quantites().chooser(0)->count(), 8);
+    QCOMPARE(r->quantites().chooser(4)->currentText(), GridAdapter(r->Grid1()).TextMatrix(0, 5));  // one name
     const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
     QCOMPARE(r->findChild<QLabel*>("Label16")->text(),
              QString::fromStdString(

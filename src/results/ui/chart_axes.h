@@ -1,0 +1,18 @@
+#pragma once
+// The X axis of a result chart: a positive minimum pinned to 0, as the chart's range calls for,
+// and a scale that follows new data.
+#include <functional>
+#include <vector>
+
+namespace gelva {
+class VueGraphe;
+}
+
+namespace gelva::results {
+
+void regleAxeX(VueGraphe& graphe);
+// Runs `draw`; each of `graphes` whose data it changed follows them again: its X scale, which
+// the axis rule had fixed on the data drawn before, is automatic once more.
+void suitDonnees(const std::vector<VueGraphe*>& graphes, const std::function<void()>& draw);
+
+}  // namespace gelva::results
