@@ -4,6 +4,7 @@
 
 #include "base/number_forms.h"
 #include "base/text_reader.h"
+#include "base/text_writer.h"
 
 namespace gelva {
 
@@ -12,6 +13,13 @@ std::optional<ModuleId> moduleOfHeader(std::string_view line) {
   for (const auto& m : kModules)
     if (trimmed == m.header) return m.id;
   return std::nullopt;
+}
+
+std::string projectBytes(const ModuleSection& section, const soildb::BaseSols& base, int unites) {
+  TextWriter w;
+  section.write(w, BlockWriteContext{base, unites, BlockForm::Project});
+  section.writeProjectTail(w);
+  return w.bytes();
 }
 
 size_t nextSectionLine(const TextReader& r, size_t from, ModuleId after, size_t blocksEnd) {

@@ -89,6 +89,10 @@ class ModuleSection {
   virtual size_t projectTailLineCount() const { return 0; }
 };
 
+// The section's block and the lines it keeps after the title block, as the project file holds
+// them with `base`'s layer references: two sections that give the same bytes save alike.
+std::string projectBytes(const ModuleSection& section, const soildb::BaseSols& base, int unites);
+
 // Line number (from 1) of the first line at or after `from` that is the header of a module
 // after `after`; `blocksEnd` (at most the end of the file) when there is none.
 size_t nextSectionLine(const TextReader& r, size_t from, ModuleId after, size_t blocksEnd);

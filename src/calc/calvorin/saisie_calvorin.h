@@ -50,6 +50,8 @@ struct EcranCalvorin {
   bool Option6 = false;  // oedometric type (Option5 otherwise)
   bool Check1 = false;   // no consolidation
   int Combo1 = 0;        // output choice 0..3
+
+  bool operator==(const EcranCalvorin&) const = default;
 };
 
 // The five grids: layers (51 x 10), loads (251 x 8), times (2 x 21), degrees (51 x 21),

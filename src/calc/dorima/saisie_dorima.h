@@ -49,6 +49,8 @@ struct EcranDorima {
   int Hc = kHcQmoy;            // Option1, Option2, Option5; -1 when none is selected
   bool uniforme = true;        // Option3 "Oui" (Option4 "Non" otherwise)
   int modele = kOedometrique;  // Option6, Option7
+
+  bool operator==(const EcranDorima&) const = default;
 };
 
 // The layer grid (51 x 9) and the supplement grid (51 x 3).

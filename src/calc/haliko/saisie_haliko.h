@@ -69,6 +69,8 @@ struct EcranHaliko {
   bool Check2 = true;    // no imposed settlement
   int Combo1 = 0;        // family
   std::string Label17 = "1";  // the layer whose curve Grid3 shows
+
+  bool operator==(const EcranHaliko&) const = default;
 };
 
 // The five grids: pressuremeter layers (51 x 8), point-law layers (51 x 4), the curve shown

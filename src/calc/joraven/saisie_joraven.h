@@ -65,6 +65,8 @@ struct EcranJoraven {
   std::array<int, kNbChargements + 1> types{0, kTM, kTw, kMy, kyw};  // option on, per loading
   std::vector<std::string> List1;  // load files, full paths
   std::vector<std::string> nomsFichiers;  // their names, as List2 shows them after its fixed entry
+
+  bool operator==(const EcranJoraven&) const = default;
 };
 
 // The five grids: layers (51 x 10) and loadings 1 to 4 (13 x 3 each), numbered 1 to 5.

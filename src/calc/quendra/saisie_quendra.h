@@ -37,6 +37,8 @@ inline constexpr int kColonnesGrille[kNbGrilles + 1] = {0, 7, 10, 7, 7, 7};
 struct EcranQuendra {
   std::string Text1;  // title
   std::string Text2;  // reference level
+
+  bool operator==(const EcranQuendra&) const = default;
 };
 
 struct GrillesQuendra {

@@ -19,7 +19,7 @@ constexpr int kMessageBasesDebut = 16, kMessageBasesFin = 17;
 constexpr int kMessageTropDElements = 82;
 constexpr int kMessageSurfaceDebut = 83, kMessageSurfaceFin = 84;
 constexpr int kMessageTropDeSurfaces = 85;
-constexpr int kMessagePoissonDebut = 233, kMessagePoissonFin = 234;
+constexpr int kMessagePoissonDebut = 234, kMessagePoissonFin = 235;
 
 // Grid fault code -> message, tab, grid.
 constexpr std::array<LieuFauteGrille, 7> kLieux{{

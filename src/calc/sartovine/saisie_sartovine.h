@@ -54,6 +54,8 @@ struct EcranSartovine {
   std::string Text7;                 // subdivisions
   bool Option2 = false;  // detailed print (Option1 otherwise)
   bool Check1 = false;   // detached nodes
+
+  bool operator==(const EcranSartovine&) const = default;
 };
 
 // The six grids: layers (51 x 5), segments (4 x 51, one per column), loaded surfaces

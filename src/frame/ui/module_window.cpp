@@ -10,7 +10,10 @@
 #include <QAbstractItemModel>
 #include <QTableWidget>
 
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
+#include "project/module_section.h"
+#include "project/projet.h"
 
 namespace gelva {
 
@@ -20,9 +23,51 @@ ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), 
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
   Session& s = Session::instance();
-  if (validatesOnClose() && s.Ouverture_Projet_En_Cours != 1) Valider();
+  if (!discardOnClose_ && s.Ouverture_Projet_En_Cours != 1 && !settlePendingEdits(this, *this)) {
+    event->ignore();
+    return;
+  }
   s.Aide_Barre_Etat(QString());
   QWidget::closeEvent(event);
+}
+
+bool ModuleWindow::pendingFrom(bool memeAffichage, const ModuleSection* fenetre, const soildb::BaseSols& baseFenetre,
+                               const ModuleSection* frais, const soildb::BaseSols& baseFrais) const {
+  if (memeAffichage) return false;
+  if (!fenetre) return true;
+  const Projet& p = Session::instance().projet;
+  const std::string shown = projectBytes(*fenetre, baseFenetre, p.Unites_Projet);
+  if (shown == projectBytes(p.section(module_), p.Base, p.Unites_Projet)) return false;
+  return !frais || shown != projectBytes(*frais, baseFrais, p.Unites_Projet);
+}
+
+const soildb::BaseSols& ModuleWindow::baseProjet() const { return Session::instance().projet.Base; }
+
+std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) const {
+  const auto compte = [&hors](const QWidget* w) {
+    for (const QWidget* h : hors)
+      if (h == w || (h && h->isAncestorOf(w))) return false;
+    return true;
+  };
+  std::string contenu;
+  const auto ajoute = [&contenu](const QString& t) { (contenu += t.toStdString()) += '\n'; };
+  for (const QWidget* w : findChildren<QWidget*>()) {
+    if (!compte(w)) continue;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+      if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) ajoute(e->text());
+    } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+      ajoute(QString::number(c->currentIndex()) + c->currentText());
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+      if (b->isCheckable()) ajoute(b->isChecked() ? "1" : "0");
+    } else if (const auto* t = qobject_cast<const QTableWidget*>(w)) {
+      for (int r = 1; r < t->rowCount(); ++r)
+        for (int c = 1; c < t->columnCount(); ++c) {
+          const QTableWidgetItem* item = t->item(r, c);
+          ajoute(item ? item->text() : QString());
+        }
+    }
+  }
+  return contenu;
 }
 
 void ModuleWindow::dataEdited() {

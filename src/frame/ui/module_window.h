@@ -4,15 +4,20 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "project/module_descriptors.h"
+#include "project/projet.h"
 
 class QAbstractButton;
 class QCloseEvent;
 
 namespace gelva {
+class ModuleSection;
 
 // A descriptor's text as Qt takes it.
 inline QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -38,15 +43,53 @@ class ModuleWindow : public QWidget {
   // The module chooser's new module: every tab control on its first tab (TARVELO's case tabs
   // too).
   virtual void selectFirstTabs() { selectFirstTab(); }
-  // Whether closing the window validates it (never while a project is being opened).
-  virtual bool validatesOnClose() const { return true; }
+  // Whether the window shows something its Valider has not stored: what Valider would store
+  // from the controls differs from the module's data in the project, or Valider would refuse
+  // what is shown. A window that cannot read itself back shows nothing pending.
+  virtual bool pending() const { return false; }
+  // The next close goes through without a question and stores nothing: the module's data are
+  // about to be emptied or replaced (a new calculation, a module file, another pile, a project).
+  void discardOnClose() { discardOnClose_ = true; }
   // Whether the window stays hidden, and its menu too, while the validation tool runs.
   virtual bool hiddenInValidationMode() const { return false; }
   // Whether its activation refits the 3D view.
   virtual bool refitsOnActivation() const { return true; }
 
  protected:
+  // The user's own close asks about what is pending (Oui validates, and a refusal keeps the
+  // window open; Non closes without it; Annuler keeps it open); nothing pending, nothing asked.
   void closeEvent(QCloseEvent* event) override;
+
+  // A reading of the window as Valider makes it: the module's section as it would store it
+  // (none: it would refuse what it read) and the cells of the grids it read.
+  struct Lecture {
+    std::unique_ptr<ModuleSection> section;
+    std::vector<std::vector<std::vector<std::string>>> grilles;
+  };
+
+  // Whether the window is pending, from two readings, each the module's section as Valider
+  // would store it (none: Valider would refuse it), read with a copy of the project's database:
+  // what the window shows (`fenetre`) and what it would show filled afresh from the module data
+  // (`frais`). Nothing is pending where the controls hold what such a fill puts there
+  // (`memeAffichage`), nor where what Valider would store from them is what the project holds
+  // or what it would store from the fill: a round trip ("1" shown as "1.00", an empty level
+  // read back as "0") is no edit.
+  bool pendingFrom(bool memeAffichage, const ModuleSection* fenetre, const soildb::BaseSols& baseFenetre,
+                   const ModuleSection* frais, const soildb::BaseSols& baseFrais) const;
+  // pendingFrom for a window whose fields read as `shown` and whose grids `lit` reads
+  // (lit(donneesAffichees, ecran, base), ModuleWindow::Lecture), each reading with its own copy
+  // of the project's database.
+  template <typename Ecran, typename Lit>
+  bool pendingOf(const Ecran& shown, const Lit& lit) const {
+    soildb::BaseSols bf = baseProjet(), bd = bf;
+    Ecran ef = shown, ed = shown;
+    const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
+    return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
+  }
+  // The data controls' contents in their order (fields, boxes, options, lists, grids' data
+  // cells), but those in `hors`: what a window filled outside the module's core compares with
+  // what it showed when it last came in step with its data.
+  std::string contenuControles(const std::vector<QWidget*>& hors) const;
 
   // Names the buttons that show this window's results: every change the user makes to the
   // data (typing in a field, an option, a box, a list, a grid cell, whatever writes it) disables
@@ -59,8 +102,11 @@ class ModuleWindow : public QWidget {
   void dataEdited();
 
  private:
+  const soildb::BaseSols& baseProjet() const;
+
   ModuleId module_;
   std::vector<QPointer<QAbstractButton>> resultButtons_;
+  bool discardOnClose_ = false;
 };
 
 }  // namespace gelva

@@ -119,6 +119,8 @@ void ModuleWindows::unload(int module) {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (!frame) frame = w;
     if (frame->isVisible()) places_[*k] = Kept{frame->pos(), frame->size()};
+    // Every caller empties or replaces the module's data next: nothing to ask or to store.
+    w->discardOnClose();
   }
   Session::instance().unload(windowName(module));
 }

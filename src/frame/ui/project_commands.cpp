@@ -14,6 +14,7 @@
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/number_forms.h"
@@ -79,7 +80,7 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.holdsUnsavedWork = [] {
     Session& s = Session::instance();
     s.moduleWindows().storeOnScreen();
-    return hasUnsavedChanges(s.projet);
+    return hasUnsavedChanges(s.projet) || pendingEdits();
   };
   main.projectSaved = [this] { lockAfterSave(qPath(Session::instance().projet.Chemin_Projet)); };
   // Nothing typed yet: nothing to save.
@@ -199,6 +200,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
 }
 
 SaveOutcome ProjectCommands::saveAs() {
+  if (!settlePendingEdits(&main_)) return SaveOutcome::NotSaved;
   auto path = askSavePath(true);
   if (!path) return SaveOutcome::Cancelled;
   return saveTo(*path, true, true) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
@@ -214,8 +216,9 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Session& s = Session::instance();
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
+  // The windows store what their blocks take from the screen there first.
+  if (!settlePendingEdits(&main_)) return false;
   if (!mayOverwritePartlyRead(&main_, p) || !mayOverwriteChanged(&main_, p)) return false;
-  s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);
@@ -243,6 +246,7 @@ bool ProjectCommands::offerToSave() {
       break;
   }
   return saveFirst([this] {
+    if (!settlePendingEdits(&main_)) return false;
     auto path = askSavePath(false);
     return path && saveTo(*path, false, false);
   });

@@ -2,6 +2,7 @@
 
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "project/projet_fichier.h"
@@ -10,7 +11,8 @@ namespace gelva {
 
 bool mayRunSave(QWidget* parent) {
   const Projet& p = Session::instance().projet;
-  return mayOverwritePartlyRead(parent, p) && mayOverwriteChanged(parent, p) && maySaveTexts(parent, p);
+  return settlePendingEdits(parent) && mayOverwritePartlyRead(parent, p) && mayOverwriteChanged(parent, p) &&
+         maySaveTexts(parent, p);
 }
 
 bool runSave(QWidget* parent) {

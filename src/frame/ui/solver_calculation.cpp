@@ -35,11 +35,7 @@ std::string donneesDuModule(int module) {
   const auto id = moduleOfNumber(module);
   if (!id) return {};
   const Projet& p = Session::instance().projet;
-  const ModuleSection& section = p.section(*id);
-  TextWriter w;
-  section.write(w, BlockWriteContext{p.Base, p.Unites_Projet, BlockForm::Project});
-  section.writeProjectTail(w);
-  return w.bytes();
+  return projectBytes(p.section(*id), p.Base, p.Unites_Projet);
 }
 
 bool calculEnCours(QWidget* fenetre) {

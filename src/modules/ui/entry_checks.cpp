@@ -60,6 +60,11 @@ std::vector<MessageSaisie> checkNumberFields(const std::vector<NumberFieldCheck>
   return messages;
 }
 
+bool holdsRefusedText(std::vector<NumberFieldCheck> fields) {
+  for (NumberFieldCheck& f : fields) f.emptyAllowed = true;
+  return !faultyFields(fields).empty();
+}
+
 bool refuseFaultyFields(QWidget* parent, const std::vector<NumberFieldCheck>& fields) {
   const std::vector<FaultyField> faults = faultyFields(fields);
   if (faults.empty()) return false;

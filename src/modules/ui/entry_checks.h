@@ -26,6 +26,10 @@ struct NumberFieldCheck {
 // The messages of the faulty fields, in order.
 std::vector<MessageSaisie> checkNumberFields(const std::vector<NumberFieldCheck>& fields);
 
+// Whether a field holds a text the checks refuse (not wholly a number, a value no foundation
+// can have); a field left empty is none, even where the checks ask for a value.
+bool holdsRefusedText(std::vector<NumberFieldCheck> fields);
+
 // The fields judged before anything is stored: each fault's message shown, the first faulty
 // field's tab selected and the focus put in it. True when a field is faulty: the window then
 // stores nothing, so no value its checks refuse ever reaches the data, the files or the 3D view.

@@ -112,7 +112,7 @@ void Form9::Form_Load() {
 void Form9::Image_Click(int module) {
   Session& s = Session::instance();
   s.unload("Form9");
-  // The window closes first, so its own closing steps run on the data it showed.
+  // The module starts anew: its window closes without storing what it showed.
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).reset();
   if (ModuleWindow* w = s.moduleWindows().affiche(module)) w->selectFirstTabs();

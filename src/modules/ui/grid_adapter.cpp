@@ -237,4 +237,13 @@ void GridAdapter::applyColWidth(int col, int widthTwips, bool measureCells) {
   table_->setProperty(kHiddenWidths, hidden);
 }
 
+modules::TextGrid copieGrille(QTableView* table, bool donnees) {
+  const GridAdapter g(table);
+  modules::TextGrid copie(g.Rows(), g.Cols());
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c)
+      if (donnees || r == 0 || c == 0) copie.setTextMatrix(r, c, g.TextMatrix(r, c).toStdString());
+  return copie;
+}
+
 }  // namespace gelva

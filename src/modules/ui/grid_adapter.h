@@ -86,6 +86,10 @@ class GridAdapter {
 };
 
 // The table seen by the grid commands of the core.
+// A copy of the grid's cells, for a reading that leaves the grid as it stands (a check writes
+// its row labels); with `donnees` false, its data cells are left empty, for a filling apart.
+modules::TextGrid copieGrille(QTableView* table, bool donnees = true);
+
 class GridAdapterTexts final : public modules::GridTexts {
  public:
   explicit GridAdapterTexts(GridAdapter grid) : grid_(grid) {}

@@ -126,7 +126,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
   const int module = moduleNumber(m.module);
-  // The window's closing validates once more: what it stores goes with the pile left.
+  // What the window shows went into the pile left with its Valider above.
   s.moduleWindows().unload(module);
   // Pile k starts from a new record: nothing of the pile left (its curves, its settings) stays.
   std::unique_ptr<ModuleSection> nouvelle = s.sections().make(m.module);

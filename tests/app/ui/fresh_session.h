@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiSubWindow>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +55,14 @@ inline MDIForm1* startedMainWindow(std::function<void(bool)> actualise3D = [](bo
   main->show();
   main->MDIForm_Load(1280);
   return main;
+}
+
+// The user's own close of a window, by its frame's close box; true when it closed.
+inline bool closeAsTheUser(QWidget* w) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  const bool closed = frame ? frame->close() : w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return closed;
 }
 
 }  // namespace gelva::testing

@@ -126,7 +126,7 @@ TEST(SaisieSartovine, ADetachedNodeNotANumberCountsOnlyWhileTheBoxIsTicked) {
 }
 
 TEST(SaisieSartovine, RangeChecksRunToTheEndAndLeaveTheLastCode) {
-  const MessageSaisie nu2 = {{233, {}}, {0, "2"}, {234, {}}};
+  const MessageSaisie nu2 = {{234, {}}, {0, "2"}, {235, {}}};
   struct Case {
     const char* what;
     std::function<void(Fenetre&)> change;

@@ -35,7 +35,9 @@ class FakeModuleWindow : public ModuleWindow {
     setFixedSize(300, 200);
   }
   void affecte() override { ++fills; }
-  int Valider() override { return ++validations, 0; }
+  // Valider stores what the window shows: nothing is pending after it.
+  int Valider() override { return ++validations, shows = false, 0; }
+  bool pending() const override { return shows; }
   void selectFirstTab() override { tabs->setCurrentIndex(0); }
   void storeOnScreen() override { ++stores; }
   bool hiddenInValidationMode() const override { return hidden_; }
@@ -44,6 +46,7 @@ class FakeModuleWindow : public ModuleWindow {
   int fills = 0;
   int validations = 0;
   int stores = 0;
+  bool shows = false;  // something typed that Valider has not stored
 
  private:
   bool hidden_;
@@ -55,6 +58,7 @@ class ModuleWindowsTest : public QObject {
   Q_OBJECT
   std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
   MDIForm1* main_ = nullptr;
+  ScriptedDialogs* dialogs_ = nullptr;
   int refits_ = 0;
   int sceneLoads_ = 0;
 
@@ -68,7 +72,7 @@ class ModuleWindowsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
-    gelva::testing::freshSession(*folder_);
+    dialogs_ = gelva::testing::freshSession(*folder_);
     Session& s = Session::instance();
     s.arguments = QStringList{"absent.gvx"};  // no title dialog at start-up
     main_ = createMainWindow();
@@ -198,19 +202,37 @@ class ModuleWindowsTest : public QObject {
     QVERIFY(std::filesystem::exists(folder_->root() / "p.gvx"));
   }
 
-  void closingValidatesExceptDuringAnOpening() {
+  // The user's close of a window with something typed asks first, and Oui validates; while a
+  // project opens, nothing is asked or stored. A command that empties the module next (unload)
+  // asks nothing and validates nothing.
+  void closingAsksExceptDuringAnOpening() {
+    ScriptedDialogs& dialogs = *dialogs_;
     for (int opening : {0, 1}) {
       windows().enregistre(1, [] { return new FakeModuleWindow(ModuleId::Calvorin, false); });
       auto* w = dynamic_cast<FakeModuleWindow*>(windows().affiche(1));
       QVERIFY(w);
       QCOMPARE(w->objectName(), QString("Form3"));
+      w->shows = true;
+      dialogs.messages.clear();
       Session::instance().Ouverture_Projet_En_Cours = opening;
-      windows().unload(1);  // the window is destroyed only once control returns to the loop
-      QVERIFY(!windows().isLoaded(1));
+      auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+      QVERIFY(frame);
+      QVERIFY(frame->close());  // the window is destroyed only once control returns to the loop
       QCOMPARE(w->validations, opening ? 0 : 1);
+      QCOMPARE(int(dialogs.messages.size()), opening ? 0 : 1);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!windows().isLoaded(1));
       Session::instance().Ouverture_Projet_En_Cours = 0;
     }
+    auto* w = dynamic_cast<FakeModuleWindow*>(windows().affiche(1));
+    QVERIFY(w);
+    w->shows = true;
+    dialogs.messages.clear();
+    windows().unload(1);
+    QVERIFY(!windows().isLoaded(1));
+    QCOMPARE(w->validations, 0);
+    QVERIFY(dialogs.messages.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // The WINDAXEL scene is drawn from the project's own data, named from its database.

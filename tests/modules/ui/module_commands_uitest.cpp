@@ -78,7 +78,6 @@ class PileWindow : public ModuleWindow {
     return 0;
   }
   void selectFirstTab() override { tabs->setCurrentIndex(0); }
-  bool validatesOnClose() const override { return false; }
 
   QTabWidget* tabs;
   QLineEdit* title;

@@ -405,14 +405,8 @@ int Form3::Valider() {
     return v.code;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
-  // not read as its leading digits. The water's values count only for the oedometric calculation.
-  std::vector<NumberFieldCheck> champs = {{Text2, {}, findChild<QLabel*>("Label1")},
-                                          {Text3, {}, findChild<QLabel*>("Label2"), true}};
-  if (Option6->isChecked()) {
-    champs.push_back({Text4, {}, findChild<QLabel*>("Label3"), true});
-    champs.push_back({Text5, {}, findChild<QLabel*>("Label4"), true});
-  }
-  if (refuseFaultyFields(this, champs)) return s.Code_Erreur_Saisie = calvorin::kValeurInvalide;
+  // not read as its leading digits.
+  if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = calvorin::kValeurInvalide;
   Controle_Coherence(kModule, v.comptes.couches);
   // The coherence answers may have changed the grid and the database: read both afresh.
   calvorin::litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base, unitesMN());
@@ -422,6 +416,37 @@ int Form3::Valider() {
   Combo1->setCurrentIndex(sortie);
   montreMessages(r.messages);
   return s.Code_Erreur_Saisie = r.code;
+}
+
+std::vector<NumberFieldCheck> Form3::champsVerifies() const {
+  // The water's values count only for the oedometric calculation.
+  std::vector<NumberFieldCheck> champs = {{Text2, {}, findChild<QLabel*>("Label1")},
+                                          {Text3, {}, findChild<QLabel*>("Label2"), true}};
+  if (Option6->isChecked()) {
+    champs.push_back({Text4, {}, findChild<QLabel*>("Label3"), true});
+    champs.push_back({Text5, {}, findChild<QLabel*>("Label4"), true});
+  }
+  return champs;
+}
+
+ModuleWindow::Lecture Form3::lit(bool donneesAffichees, calvorin::EcranCalvorin& e, soildb::BaseSols& base) const {
+  auto copie = [&](size_t k) { return copieGrille(grilles_[k], !donneesAffichees); };
+  std::array<modules::TextGrid, 5> copies = {copie(0), copie(1), copie(2), copie(3), copie(4)};
+  calvorin::GrillesCalvorin g{copies[0], copies[1], copies[2], copies[3], copies[4]};
+  if (donneesAffichees) calvorin::affecte(donnees(), base, unitesMN(), e, g);
+  const calvorin::ResultatVerifier v = calvorin::Verifier(g, e);
+  Lecture l;
+  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
+  if (v.code != calvorin::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return l;
+  auto lu = std::make_unique<calvorin::SectionCalvorin>(
+      *Session::instance().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin));
+  calvorin::litEcran(lu->donnees(), e, g, v.comptes, base, unitesMN());
+  l.section = std::move(lu);
+  return l;
+}
+
+bool Form3::pending() const {
+  return pendingOf(ecran(), [this](bool a, calvorin::EcranCalvorin& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 void Form3::selectFirstTab() { SSTab1->setCurrentIndex(0); }

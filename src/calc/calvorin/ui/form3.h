@@ -4,11 +4,14 @@
 // back with its checks (Valider).
 #include <QByteArray>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "frame/ui/module_window.h"
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"
+#include "modules/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +34,7 @@ class Form3 final : public ModuleWindow {
 
   void affecte() override;
   int Valider() override;
+  bool pending() const override;
   void selectFirstTab() override;
   // Every data cell of the five grids emptied.
   void nettoyer();
@@ -54,6 +58,11 @@ class Form3 final : public ModuleWindow {
   calvorin::EcranCalvorin ecran() const;
   void montreEcran(const calvorin::EcranCalvorin& e);
   void metEntetes();
+  // The fields Valider judges, as the window shows them.
+  std::vector<NumberFieldCheck> champsVerifies() const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
+  // or with `donneesAffichees` from the window filled afresh from the module data.
+  Lecture lit(bool donneesAffichees, calvorin::EcranCalvorin& e, soildb::BaseSols& base) const;
   void metLibellesRestants();
   void montreMessage(const QString& text);
   void montreMessages(const std::vector<calvorin::MessageSaisie>& messages);

@@ -393,18 +393,41 @@ int Form18::Valider() {
     return v.code;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
-  // not read as its leading digits. Xq counts only for supplements that are not uniform.
-  std::vector<NumberFieldCheck> champs = {{Text2, {}, Label1, true}, {Text3, {}, Label2, true},
-                                          {Text5, {}, Label8, true}, {Text6, {}, Label9, true},
-                                          {Text7, {}, Label10, true}, {Text4, {}, Label5, true}};
-  if (!e.uniforme) champs.push_back({Text8, {}, Label14, true});
-  if (refuseFaultyFields(this, champs)) return session.Code_Erreur_Saisie = kValeurInvalide;
+  // not read as its leading digits.
+  if (refuseFaultyFields(this, champsVerifies(e))) return session.Code_Erreur_Saisie = kValeurInvalide;
   Controle_Coherence(kModule, v.couches);
   // The coherence answers may have changed the grid and the database: read both afresh.
   litEcran(donnees(), ecran(), g, v.couches, session.projet.Base);
   const ResultatSaisie r = Controles_generaux(donnees());
   showEntryMessages(this, r.messages);
   return session.Code_Erreur_Saisie = r.code;
+}
+
+std::vector<NumberFieldCheck> Form18::champsVerifies(const EcranDorima& e) const {
+  // Xq counts only for supplements that are not uniform.
+  std::vector<NumberFieldCheck> champs = {{Text2, {}, Label1, true}, {Text3, {}, Label2, true},
+                                          {Text5, {}, Label8, true}, {Text6, {}, Label9, true},
+                                          {Text7, {}, Label10, true}, {Text4, {}, Label5, true}};
+  if (!e.uniforme) champs.push_back({Text8, {}, Label14, true});
+  return champs;
+}
+
+ModuleWindow::Lecture Form18::lit(bool donneesAffichees, EcranDorima& e, soildb::BaseSols& base) const {
+  modules::TextGrid c1 = copieGrille(Grid1, !donneesAffichees), c2 = copieGrille(Grid2, !donneesAffichees);
+  GrillesDorima g{c1, c2};
+  if (donneesAffichees) dorima::affecte(donnees(), base, e, g);
+  const ResultatVerifier v = Verifier(g, e);
+  Lecture l;
+  l.grilles = {c1.toRows(), c2.toRows()};
+  if (v.code != kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(e)))) return l;
+  auto lu = std::make_unique<SectionDorima>(*Session::instance().projet.sectionAs<SectionDorima>(ModuleId::Dorima));
+  litEcran(lu->donnees(), e, g, v.couches, base);
+  l.section = std::move(lu);
+  return l;
+}
+
+bool Form18::pending() const {
+  return pendingOf(ecran(), [this](bool a, EcranDorima& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 void Form18::valideEtActualise(bool niveaux) {

@@ -4,12 +4,14 @@
 // calculation, over the module data, which it fills (affecte) and stores back with its checks
 // (Valider).
 #include <QByteArray>
+#include <memory>
 #include <vector>
 
 #include "frame/ui/module_window.h"
 #include "calc/dorima/donnees_dorima.h"
 #include "calc/dorima/import_contraintes.h"
 #include "calc/dorima/saisie_dorima.h"
+#include "modules/ui/entry_checks.h"
 
 class QBoxLayout;
 class QGroupBox;
@@ -35,6 +37,7 @@ class Form18 final : public ModuleWindow {
 
   void affecte() override;
   int Valider() override;
+  bool pending() const override;
   void selectFirstTab() override;
   // Every data cell of both grids emptied.
   void nettoyer();
@@ -68,6 +71,11 @@ class Form18 final : public ModuleWindow {
  private:
   DonneesDorima& donnees() const;
   EcranDorima ecran() const;
+  // The fields Valider judges, as the window shows them.
+  std::vector<NumberFieldCheck> champsVerifies(const EcranDorima& e) const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
+  // or with `donneesAffichees` from the window filled afresh from the module data.
+  Lecture lit(bool donneesAffichees, EcranDorima& e, soildb::BaseSols& base) const;
   void montreEcran(const EcranDorima& e);
   void construit();
   void connecte();

@@ -5,10 +5,13 @@
 // data, which it fills (affecte) and stores back with its checks (Valider).
 #include <QByteArray>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "frame/ui/module_window.h"
 #include "calc/haliko/donnees_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
+#include "modules/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,6 +51,7 @@ class Form16 final : public ModuleWindow {
 
   void affecte() override;
   int Valider() override;
+  bool pending() const override;
   void selectFirstTab() override;
   // Every data cell of the five grids emptied.
   void nettoyer();
@@ -90,6 +94,13 @@ class Form16 final : public ModuleWindow {
  private:
   haliko::DonneesHaliko& donnees() const;
   haliko::EcranHaliko ecran() const;
+  // Whether the grid of imposed settlements counts, as the window shows it.
+  bool tassementsImposes() const;
+  // The fields Valider judges, as the window shows them, for the rows the grids hold.
+  std::vector<NumberFieldCheck> champsVerifies(const haliko::ComptesHaliko& comptes) const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
+  // or with `donneesAffichees` from the window filled afresh from the module data.
+  Lecture lit(bool donneesAffichees, haliko::EcranHaliko& e, soildb::BaseSols& base) const;
   void montreEcran(const haliko::EcranHaliko& e);
   void construit();
   void connecte();

@@ -32,8 +32,8 @@ int Form16::Valider() {
   GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
       t5{GridAdapter(Grid5)};
   haliko::GrillesHaliko g{t1, t2, t3, t4, t5};
-  const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !Check2->isChecked();
-  const haliko::ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, Check1->isChecked());
+  const haliko::ResultatVerifier v =
+      haliko::Verifier(g, d.Loi_Frottement_Haliko, tassementsImposes(), Check1->isChecked());
   const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
   s.Grille_Courante = grilles[static_cast<size_t>(haliko::codeDeGrille(v.code) ? v.code : 0)];
   if (v.code != haliko::kSaisieOk) {
@@ -47,6 +47,21 @@ int Form16::Valider() {
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
   // not read as its leading digits; an empty one the calculation needs is refused.
+  if (refuseFaultyFields(this, champsVerifies(v.comptes))) return s.Code_Erreur_Saisie = haliko::kValeurInvalide;
+
+  // Only the layers shown are put to the user: the point law's are not in Grid1.
+  if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
+  haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
+  const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
+  showEntryMessages(this, r.messages);
+  return s.Code_Erreur_Saisie = r.code;
+}
+
+bool Form16::tassementsImposes() const {
+  return donnees().Avec_Tassement_Impose_Haliko == 1 && !Check2->isChecked();
+}
+
+std::vector<NumberFieldCheck> Form16::champsVerifies(const haliko::ComptesHaliko& comptes) const {
   auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
   std::vector<NumberFieldCheck> champs = {{Text8, {}, libelle("Frame9")}, {Text9, {}, libelle("Frame7"), true}};
   if (Option1->isChecked()) {
@@ -57,8 +72,8 @@ int Form16::Valider() {
   }
   if (!Check1->isChecked()) champs.push_back({Text5, {}, libelle("Label7")});
   // The point stress counts when the point curve's grid is empty.
-  if (v.comptes.grille4 == 0) champs.push_back({Text7, {}, libelle("Frame8")});
-  if (tassements) champs.push_back({Text6, {}, libelle("Label11"), true});
+  if (comptes.grille4 == 0) champs.push_back({Text7, {}, libelle("Frame8")});
+  if (tassementsImposes()) champs.push_back({Text6, {}, libelle("Label11"), true});
   champs.push_back({Text14, {}, libelle("Frame13")});
   champs.push_back({Text13, {}, libelle("Label21")});
   champs.push_back({Text12, texteFixe(haliko::kTexteYPMIN), libelle("Label20")});
@@ -66,16 +81,30 @@ int Form16::Valider() {
   champs.push_back({Text10, {}, libelle("Frame16"), true});
   // A pile without layers is not entered yet (a new pile, one another window has the program
   // show and validate): its empty fields are not asked for; a typed text still must be a number.
-  if (v.comptes.couches == 0)
+  if (comptes.couches == 0)
     for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
-  if (refuseFaultyFields(this, champs)) return s.Code_Erreur_Saisie = haliko::kValeurInvalide;
+  return champs;
+}
 
-  // Only the layers shown are put to the user: the point law's are not in Grid1.
-  if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
-  haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
-  const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
-  showEntryMessages(this, r.messages);
-  return s.Code_Erreur_Saisie = r.code;
+ModuleWindow::Lecture Form16::lit(bool donneesAffichees, haliko::EcranHaliko& e, soildb::BaseSols& base) const {
+  auto copie = [&](QTableWidget* grille) { return copieGrille(grille, !donneesAffichees); };
+  std::array<modules::TextGrid, 5> copies = {copie(Grid1), copie(Grid2), copie(Grid3), copie(Grid4), copie(Grid5)};
+  haliko::GrillesHaliko g{copies[0], copies[1], copies[2], copies[3], copies[4]};
+  haliko::DonneesHaliko d = donnees();
+  if (donneesAffichees) haliko::affecte(d, base, e, g);
+  const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !e.Check2;
+  const haliko::ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, e.Check1);
+  Lecture l;
+  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
+  if (v.code != haliko::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes)))) return l;
+  auto lu = std::make_unique<haliko::SectionHaliko>(*Session::instance().projet.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko));
+  haliko::litEcran(lu->donnees(), e, g, v.comptes, base);
+  l.section = std::move(lu);
+  return l;
+}
+
+bool Form16::pending() const {
+  return pendingOf(ecran(), [this](bool a, haliko::EcranHaliko& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 }  // namespace gelva

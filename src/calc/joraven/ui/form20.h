@@ -3,10 +3,13 @@
 // the pile-group load files, loadings 1 and 2, loadings 3 and 4, the calculation) over the
 // current pile's data, which it fills (affecte) and stores back with its checks (Valider).
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "calc/joraven/donnees_joraven.h"
 #include "calc/joraven/saisie_joraven.h"
 #include "frame/ui/module_window.h"
+#include "modules/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +36,7 @@ class Form20 final : public ModuleWindow {
 
   void affecte() override;
   int Valider() override;
+  bool pending() const override;
   void selectFirstTab() override;
   // Every data cell of the five grids emptied.
   void nettoyer();
@@ -67,6 +71,13 @@ class Form20 final : public ModuleWindow {
  private:
   joraven::DonneesJoraven& donnees() const;
   joraven::EcranJoraven ecran() const;
+  // The stiffness mode the options show.
+  int modeK() const;
+  // The fields Valider judges, as the window shows them, for the layers the grid holds.
+  std::vector<NumberFieldCheck> champsVerifies(int couches) const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
+  // or with `donneesAffichees` from the window filled afresh from the module data.
+  Lecture lit(bool donneesAffichees, joraven::EcranJoraven& e, soildb::BaseSols& base) const;
   void montreEcran(const joraven::EcranJoraven& e);
   void construit();
   void connecte();

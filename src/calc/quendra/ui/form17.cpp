@@ -325,16 +325,39 @@ int Form17::Valider() {
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
-  // The reference level goes to the solver as typed: a blank one stands for none, any other
-  // must be wholly a number.
-  if (refuseFaultyFields(this, {{Text2, {}, findChild<QLabel*>("Label2"), true}}))
-    return s.Code_Erreur_Saisie = quendra::kCoteInvalide;
+  if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = quendra::kCoteInvalide;
   quendra::EcranQuendra e{texte(Text1), texte(Text2)};
   quendra::litEcran(donnees(), e, g.g, v.comptes);
   const ResultatSaisie r = quendra::Controles_generaux(donnees());
   showEntryMessages(this, r.messages);
   s.Code_Erreur_Saisie = r.code;
   return r.code;
+}
+
+std::vector<NumberFieldCheck> Form17::champsVerifies() const {
+  // The reference level goes to the solver as typed: a blank one stands for none, any other
+  // must be wholly a number.
+  return {{Text2, {}, findChild<QLabel*>("Label2"), true}};
+}
+
+ModuleWindow::Lecture Form17::lit(bool donneesAffichees, quendra::EcranQuendra& e) const {
+  auto copie = [&](size_t k) { return copieGrille(grilles_[k], !donneesAffichees); };
+  std::array<modules::TextGrid, 5> copies = {copie(0), copie(1), copie(2), copie(3), copie(4)};
+  quendra::GrillesQuendra g{copies[0], copies[1], copies[2], copies[3], copies[4]};
+  if (donneesAffichees) quendra::affecte(donnees(), e, g);
+  const quendra::ResultatVerifier v = quendra::Verifier(g, Mode_Assistant_Auto == 1);
+  Lecture l;
+  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
+  if (v.code != quendra::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return l;
+  auto lu = std::make_unique<quendra::SectionQuendra>(
+      *Session::instance().projet.sectionAs<quendra::SectionQuendra>(ModuleId::Quendra));
+  quendra::litEcran(lu->donnees(), e, g, v.comptes);
+  l.section = std::move(lu);
+  return l;
+}
+
+bool Form17::pending() const {
+  return pendingOf(quendra::EcranQuendra{texte(Text1), texte(Text2)}, [this](bool a, quendra::EcranQuendra& e, soildb::BaseSols&) { return lit(a, e); });
 }
 
 void Form17::selectFirstTab() { SSTab1->setCurrentIndex(0); }
@@ -440,7 +463,8 @@ void Form17::Command30_Click() {
     if (s.moduleWindows().hasWindow(m))
       if (ModuleWindow* w = s.moduleWindows().charge(m)) w->Valider();
   Valider();
-  runSave(this);
+  // The save's questions first: a "Non" leaves the project file as it is.
+  if (mayRunSave(this)) runSave(this);
   const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
   GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
   for (const quendra::TransfertAuto& t : plan) {

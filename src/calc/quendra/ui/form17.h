@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QPointer>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "calc/quendra/donnees_quendra.h"
 #include "calc/quendra/saisie_quendra.h"
 #include "frame/ui/module_window.h"
+#include "modules/ui/entry_checks.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,6 +38,7 @@ class Form17 final : public ModuleWindow {
 
   void affecte() override;
   int Valider() override;
+  bool pending() const override;
   void selectFirstTab() override;
   // Every data cell of the five grids emptied.
   void nettoyer();
@@ -68,6 +72,11 @@ class Form17 final : public ModuleWindow {
 
  private:
   quendra::DonneesQuendra& donnees() const;
+  // The fields Valider judges, as the window shows them.
+  std::vector<NumberFieldCheck> champsVerifies() const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
+  // or with `donneesAffichees` from the window filled afresh from the module data.
+  Lecture lit(bool donneesAffichees, quendra::EcranQuendra& e) const;
   void metEntetes();
   void vue(bool etendu);
   void changeOnglet(int sens);

@@ -401,15 +401,38 @@ int Form21::Valider() {
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
   // not read as its leading digits. An empty axis value has its own check, an empty subdivision
   // count stands for 1.
-  std::vector<NumberFieldCheck> verifies;
-  for (const auto& c : kChampsNombres) verifies.push_back({this->*c.champ, {}, findChild<QLabel*>(c.libelle), true});
-  if (refuseFaultyFields(this, verifies)) return s.Code_Erreur_Saisie = kValeurInvalide;
+  if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = kValeurInvalide;
   Controle_Coherence(kModule, v.comptes.couches);
   // The coherence answers may have changed the grid and the database: read both afresh.
   litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base);
   const ResultatSaisie r = Controles_generaux(donnees());
   showEntryMessages(this, r.messages);
   return s.Code_Erreur_Saisie = r.code;
+}
+
+std::vector<NumberFieldCheck> Form21::champsVerifies() const {
+  std::vector<NumberFieldCheck> verifies;
+  for (const auto& c : kChampsNombres) verifies.push_back({this->*c.champ, {}, findChild<QLabel*>(c.libelle), true});
+  return verifies;
+}
+
+ModuleWindow::Lecture Form21::lit(bool donneesAffichees, EcranSartovine& e, soildb::BaseSols& base) const {
+  auto copie = [&](size_t k) { return copieGrille(grilles_[k], !donneesAffichees); };
+  std::array<modules::TextGrid, 6> copies = {copie(0), copie(1), copie(2), copie(3), copie(4), copie(5)};
+  GrillesSartovine g{copies[0], copies[1], copies[2], copies[3], copies[4], copies[5]};
+  if (donneesAffichees) sartovine::affecte(donnees(), base, e, g);
+  const ResultatVerifier v = Verifier(g, e);
+  Lecture l;
+  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
+  if (v.code != kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return l;
+  auto lu = std::make_unique<SectionSartovine>(*Session::instance().projet.sectionAs<SectionSartovine>(ModuleId::Sartovine));
+  litEcran(lu->donnees(), e, g, v.comptes, base);
+  l.section = std::move(lu);
+  return l;
+}
+
+bool Form21::pending() const {
+  return pendingOf(ecran(), [this](bool a, EcranSartovine& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
 void Form21::selectFirstTab() { SSTab1->setCurrentIndex(0); }

@@ -3,8 +3,11 @@
 // beam and its axis, nodal loads, detached nodes, trapezoidal loads and calculation) over the
 // module data, which it fills (affecte) and stores back with its checks (Valider).
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "frame/ui/module_window.h"
+#include "modules/ui/entry_checks.h"
 #include "calc/sartovine/donnees_sartovine.h"
 #include "calc/sartovine/saisie_sartovine.h"
 
@@ -36,6 +39,7 @@ class Form21 final : public ModuleWindow {
 
   void affecte() override;
   int Valider() override;
+  bool pending() const override;
   void selectFirstTab() override;
   bool refitsOnActivation() const override { return false; }
   // Every data cell of the six grids emptied.
@@ -65,6 +69,11 @@ class Form21 final : public ModuleWindow {
   SectionSartovine& section() const;
   DonneesSartovine& donnees() const;
   EcranSartovine ecran() const;
+  // The fields Valider judges, as the window shows them.
+  std::vector<NumberFieldCheck> champsVerifies() const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
+  // or with `donneesAffichees` from the window filled afresh from the module data.
+  Lecture lit(bool donneesAffichees, EcranSartovine& e, soildb::BaseSols& base) const;
   void montreEcran(const EcranSartovine& e);
   void metEntetes();
   void construit();

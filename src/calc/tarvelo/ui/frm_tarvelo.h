@@ -2,12 +2,15 @@
 // frmTarvelo, the TARVELO window: the footing, its pressuremeter profile, the soil class, the
 // settlement and slope options and ten load cases, with the evaluations and the calculation.
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/ui/module_window.h"
 #include "calc/tarvelo/contexte_tarvelo.h"
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/saisie_charges.h"
+#include "calc/tarvelo/section_tarvelo.h"
 #include "modules/ui/entry_checks.h"
 
 class QCheckBox;
@@ -36,9 +39,9 @@ class FrmTarvelo : public ModuleWindow {
   int Valider() override;
   // The shown case goes into its slot before the data block is written.
   void storeOnScreen() override;
+  bool pending() const override;
   void selectFirstTab() override;
   void selectFirstTabs() override;
-  bool validatesOnClose() const override { return false; }
   bool hiddenInValidationMode() const override { return true; }
 
   // The "Valider" button: stores the window, steps every load-case tab once and rebuilds the
@@ -127,6 +130,17 @@ class FrmTarvelo : public ModuleWindow {
   // Stores the window into the module data and runs the range checks on `c`; false on a
   // grid error or a field that is not wholly a number (its messages collected in `c`).
   bool stocke(ContexteTarvelo& c, bool controles);
+  // The controls read into `d` as stocke stores them, the profile's first `n` rows named from
+  // `base` (its Ref_Sols row kept in step).
+  void litEcran(DonneesTarvelo& d, soildb::BaseSols& base, int n) const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom), from what the window
+  // shows and from the window filled afresh from the module data.
+  std::unique_ptr<ModuleSection> litFenetre(soildb::BaseSols& base) const;
+  std::unique_ptr<SectionTarvelo> litDonnees() const;
+  // The controls of the case shown, which each case tab fills from its slot.
+  std::vector<QWidget*> controlesCas() const;
+  // The shown case into its slot of `d`.
+  void rangeCas(DonneesTarvelo& d) const;
   // The number fields the checks judge, as the window now shows them.
   std::vector<NumberFieldCheck> champsVerifies() const;
   // A load value of any case beyond what a foundation can carry, each named.
@@ -153,6 +167,9 @@ class FrmTarvelo : public ModuleWindow {
   bool kpValide_ = false;
   bool chargement_ = false;
   ContexteTarvelo* commande_ = nullptr;  // the command under way, whose messages wait
+  // What the controls but the case's held when the window last filled from its data or stored
+  // into them: the round trips of its fields are no edit.
+  std::string enPhase_;
 };
 
 }  // namespace gelva::tarvelo

@@ -130,6 +130,7 @@ void FrmTarvelo::affecte() {
   libelleEncastrement(false);
   redessine();
   GraphPressio();
+  enPhase_ = contenuControles(controlesCas());
 }
 
 CasCourant FrmTarvelo::casAffiche() const {
@@ -176,6 +177,20 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   Controle_Coherence(7, n);
 
   DonneesTarvelo& d = donnees();
+  if (Val(t(Text11)) < 10) Text11->setText("10");
+  litEcran(d, base, n);
+  enPhase_ = contenuControles(controlesCas());
+  c.donnees = d;
+  c.profilModifie();
+  c.Erreur_Saisie = 0;
+  if (controles) Controles_generaux(c);
+  s.Code_Erreur_Saisie = c.Erreur_Saisie;
+  return true;
+}
+
+void FrmTarvelo::litEcran(DonneesTarvelo& d, soildb::BaseSols& base, int n) const {
+  const GridAdapter g(Grid1);
+  auto& refs = base.Ref_Sols[kRefSolsTarvelo];
   d.Titre_Tarvelo = Trim(t(Text6));
   for (const ChampSemelle& c : kChampsSemelle) d.*c.valeur = Val(t(this->*c.champ));
   d.Type_Fondation_Tarvelo = Combo1->currentIndex();
@@ -195,8 +210,9 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   if (Option10->isChecked()) d.Type_Impression_Tarvelo = 1;
   if (Option11->isChecked()) d.Type_Impression_Tarvelo = 2;
   d.courant = casAffiche();
-  if (Val(t(Text11)) < 10) Text11->setText("10");
-  d.Nb_Increments_Tarvelo = Val(t(Text11));
+  // Fewer than 10 increments make 10.
+  const double increments = Val(t(Text11));
+  d.Nb_Increments_Tarvelo = increments < 10 ? 10 : increments;
   if (Option1->isChecked()) {
     d.Talus_Tarvelo = true;
     d.Distance_Talus_Tarvelo = Val(t(Text4));
@@ -205,12 +221,41 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   } else if (Option2->isChecked()) {
     d.Talus_Tarvelo = false;
   }
-  c.donnees = d;
-  c.profilModifie();
-  c.Erreur_Saisie = 0;
-  if (controles) Controles_generaux(c);
-  s.Code_Erreur_Saisie = c.Erreur_Saisie;
-  return true;
+}
+
+std::unique_ptr<ModuleSection> FrmTarvelo::litFenetre(soildb::BaseSols& base) const {
+  const VerificationGrille v = verifierGrille(GridAdapterTexts(GridAdapter(Grid1)));
+  if (v.code != kGrilleOk || holdsRefusedText(champsVerifies())) return nullptr;
+  auto lu = std::make_unique<SectionTarvelo>(*Session::instance().projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo));
+  rangeCas(lu->donnees());
+  litEcran(lu->donnees(), base, v.compte);
+  return lu;
+}
+
+std::unique_ptr<SectionTarvelo> FrmTarvelo::litDonnees() const {
+  auto lu = std::make_unique<SectionTarvelo>(*Session::instance().projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo));
+  // The case shown gives back its entry mode as its option holds it.
+  std::string& mode = lu->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)][kModeSaisie];
+  mode = Trim(mode) == "1" ? "1" : "0";
+  return lu;
+}
+
+std::vector<QWidget*> FrmTarvelo::controlesCas() const {
+  std::vector<QWidget*> controles{OptQvQhtvq, OptQdeltatvq};
+  for (QLineEdit* e : champsCas()) controles.push_back(e);
+  return controles;
+}
+
+bool FrmTarvelo::pending() const {
+  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
+  const std::unique_ptr<ModuleSection> f = litFenetre(bf);
+  const std::unique_ptr<SectionTarvelo> d = litDonnees();
+  DonneesTarvelo cas = donnees();
+  rangeCas(cas);
+  const size_t k = static_cast<size_t>(ongletCas_);
+  const bool memeAffichage =
+      cas.Cas_Charges[k] == d->donnees().Cas_Charges[k] && contenuControles(controlesCas()) == enPhase_;
+  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd);
 }
 
 std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {

@@ -486,6 +486,7 @@ void Form49::affecte() {
   casAffiche_ = SSTab2->currentIndex();
   montreCas(casAffiche_);
   Text11->setText(q(Str(d.Nb_Pas)));
+  enPhase_ = contenuControles(controlesCas());
 }
 
 void Form49::nettoyer() {
@@ -566,15 +567,22 @@ void Form49::Reduct_Click() {
 
 // --- case strip
 
-void Form49::rangeCas(int p) {
+void Form49::rangeCas(int p) { rangeCas(donnees(), p); }
+
+void Form49::rangeCas(DonneesWindaxel& d, int p) const {
   if (p < 0 || p >= kNbCasPieu) return;
-  CasPieu& c = donnees().Cas_Pieu[static_cast<size_t>(p)];
+  CasPieu& c = d.Cas_Pieu[static_cast<size_t>(p)];
   const std::optional<int> kind = critereAffiche();
   c.Critere = kind ? std::to_string(*kind) : std::string();
+  const std::optional<int> m = combinaisonAffichee(kind, d.Code_Calcul);
+  c.Combinaison = m ? std::to_string(*m) : std::string();
+  if (kind) c.Valeur = s(texteCritere(*kind)->text());
+}
+
+std::optional<int> Form49::combinaisonAffichee(std::optional<int> kind, int codeCalcul) const {
+  if (kind == 2) return 0;
   std::optional<int> m;
-  if (kind == 2) {
-    m = 0;
-  } else if (donnees().Code_Calcul == 0) {
+  if (codeCalcul == 0) {
     const std::array<QRadioButton*, 4> f = {Option10, Option11, Option12, Option13};
     for (size_t i = 0; i < f.size(); ++i)
       if (f[i]->isChecked()) m = static_cast<int>(i) + 1;
@@ -583,8 +591,7 @@ void Form49::rangeCas(int p) {
   } else if (Option17->isChecked()) {
     m = 6;
   }
-  c.Combinaison = m ? std::to_string(*m) : std::string();
-  if (kind) c.Valeur = s(texteCritere(*kind)->text());
+  return m;
 }
 
 void Form49::montreCas(int t) {

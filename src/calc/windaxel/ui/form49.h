@@ -2,11 +2,18 @@
 // Form49, the WINDAXEL window: the pile, its layers, the calculation settings and the ten
 // calculation cases of the case strip, which keeps the cases in Cas_Pieu.
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "frame/ui/module_window.h"
 #include "calc/windaxel/donnees_windaxel.h"
+#include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/scene_windaxel.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "modules/ui/entry_checks.h"
+#include "modules/valeur_saisie.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -43,8 +50,8 @@ class Form49 : public ModuleWindow {
   void affecte() override;
   int Valider() override;
   void storeOnScreen() override;
+  bool pending() const override;
   void selectFirstTab() override;
-  bool validatesOnClose() const override { return false; }
   bool hiddenInValidationMode() const override { return true; }
 
   void nettoyer();
@@ -96,6 +103,9 @@ class Form49 : public ModuleWindow {
   // Case strip: stores the controls into slot `p`, shows slot `t`.
   void SSTab2_Click(int t);
   void rangeCas(int p);
+  void rangeCas(DonneesWindaxel& d, int p) const;
+  // The combination the options hold for a criterion kind and a design code.
+  std::optional<int> combinaisonAffichee(std::optional<int> kind, int codeCalcul) const;
   void montreCas(int t);
 
   // Layer grid.
@@ -112,7 +122,24 @@ class Form49 : public ModuleWindow {
   void annule();
   bool calcule();
 
+  // Valider's reading: the layer rows the grid counts, the first faulty value of the first `n`
+  // rows, the fields it judges, and the controls read into `d` with the first `n` rows named
+  // from `base` (its Ref_Sols row kept in step).
+  ComptageCouches compteCouches() const;
+  std::optional<FauteCellule> fauteCouches(int n) const;
+  std::vector<NumberFieldCheck> champsVerifies() const;
+  void litEcran(DonneesWindaxel& d, soildb::BaseSols& base, int n) const;
+  // What Valider would store, read apart (ModuleWindow::pendingFrom), from what the window
+  // shows and from the window filled afresh from the module data.
+  std::unique_ptr<ModuleSection> litFenetre(soildb::BaseSols& base) const;
+  std::unique_ptr<SectionWindaxel> litDonnees() const;
+  // The criterion controls, which each case tab fills from its slot.
+  std::vector<QWidget*> controlesCas() const;
+
   int casAffiche_ = 0;  // the slot the criterion controls belong to
+  // What the controls but the criterion's held when the window last filled from its data or
+  // stored into them: the round trips of its fields are no edit.
+  std::string enPhase_;
 };
 
 }  // namespace gelva::windaxel

@@ -13,6 +13,7 @@
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/windaxel/saisie_windaxel.h"
+#include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
 #include "modules/ui/entry_checks.h"
 #include "modules/ui/faulty_cell.h"
@@ -41,12 +42,8 @@ double valeur(const QLineEdit* t) { return Val(t->text().toStdString()); }
 int Form49::Valider() {
   Session& session = Session::instance();
   Command27->setEnabled(false);
-  GridAdapter g(Grid1);
 
-  // Only the data rows count: an empty heading is no gap.
-  std::vector<std::string> noms;
-  for (int r = 1; r < g.Rows(); ++r) noms.push_back(g.TextMatrix(r, 1).toStdString());
-  const ComptageCouches comptage = Verifier(noms);
+  const ComptageCouches comptage = compteCouches();
   session.Grille_Courante = Grid1;
   if (comptage.resultat.code != kSaisieOk) {
     showEntryMessages(this, comptage.resultat.messages);
@@ -55,12 +52,7 @@ int Form49::Valider() {
     return session.Code_Erreur_Saisie = comptage.resultat.code;
   }
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
-  // Every value of a counted layer is calculated: an empty or unreadable one is not taken as 0.
-  // Values in a row without its layer's name would be dropped: the name comes from the chooser.
-  const GridAdapterTexts cellules{g};
-  auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
-  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5));
-  if (faute) {
+  if (const auto faute = fauteCouches(n)) {
     showEntryMessages(this, {gridFaultMessage(Grid1, *faute)});
     SSTab1->setCurrentIndex(kOngletCouches);
     focusFaultyCell(Grid1, faute);
@@ -68,6 +60,38 @@ int Form49::Valider() {
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is
   // refused, not read as its leading digits.
+  if (refuseFaultyFields(this, champsVerifies())) return session.Code_Erreur_Saisie = kValeurInvalide;
+
+  DonneesWindaxel& d = donnees();
+  d.Nb_Couches_Pieu = n;
+  // One coherence question per row that differs from its database layer, in row order.
+  Controle_Coherence(kModule, n);
+  litEcran(d, session.projet.Base, n);
+  enPhase_ = contenuControles(controlesCas());
+
+  const ResultatSaisie controles = Controles_generaux(d);
+  showEntryMessages(this, controles.messages);
+  return session.Code_Erreur_Saisie = controles.code;
+}
+
+ComptageCouches Form49::compteCouches() const {
+  // Only the data rows count: an empty heading is no gap.
+  const GridAdapter g(Grid1);
+  std::vector<std::string> noms;
+  for (int r = 1; r < g.Rows(); ++r) noms.push_back(g.TextMatrix(r, 1).toStdString());
+  return Verifier(noms);
+}
+
+std::optional<FauteCellule> Form49::fauteCouches(int n) const {
+  // Every value of a counted layer is calculated: an empty or unreadable one is not taken as 0.
+  // Values in a row without its layer's name would be dropped: the name comes from the chooser.
+  const GridAdapterTexts cellules{GridAdapter(Grid1)};
+  auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
+  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5));
+  return faute;
+}
+
+std::vector<NumberFieldCheck> Form49::champsVerifies() const {
   std::vector<NumberFieldCheck> champs;
   if (Option1->isChecked()) {
     champs.push_back({Text1, err(kMessageDiametre), Label1});
@@ -85,14 +109,12 @@ int Form49::Valider() {
     champs.push_back({Text10, err(kMessageCoefficients), findChild<QLabel*>("Label11")});
   }
   champs.push_back({Text11, err(kMessagePas), Label14});
-  if (refuseFaultyFields(this, champs)) return session.Code_Erreur_Saisie = kValeurInvalide;
+  return champs;
+}
 
-  DonneesWindaxel& d = donnees();
+void Form49::litEcran(DonneesWindaxel& d, soildb::BaseSols& base, int n) const {
+  const GridAdapter g(Grid1);
   d.Nb_Couches_Pieu = n;
-
-  // One coherence question per row that differs from its database layer, in row order.
-  Controle_Coherence(kModule, n);
-
   d.Titre_Pieu = Trim(Text5->text().toStdString());
   if (Option1->isChecked()) {
     d.Forme_Pieu = 0;
@@ -108,7 +130,6 @@ int Form49::Valider() {
   d.Pieu_Refoulant = Option8->isChecked() ? 1 : 0;
   d.Cote_Tete = valeur(Text4);
 
-  soildb::BaseSols& base = session.projet.Base;
   for (int r = 1; r <= n; ++r) {
     // Looked up again: the coherence question may have renamed the row.
     const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
@@ -156,10 +177,56 @@ int Form49::Valider() {
     }
   }
   d.Nb_Pas = valeur(Text11);
+}
 
-  const ResultatSaisie controles = Controles_generaux(d);
-  showEntryMessages(this, controles.messages);
-  return session.Code_Erreur_Saisie = controles.code;
+std::unique_ptr<ModuleSection> Form49::litFenetre(soildb::BaseSols& base) const {
+  const ComptageCouches comptage = compteCouches();
+  if (comptage.resultat.code != kSaisieOk) return nullptr;
+  const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
+  if (fauteCouches(n) || holdsRefusedText(champsVerifies())) return nullptr;
+  auto lu = std::make_unique<SectionWindaxel>(*Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel));
+  rangeCas(lu->donnees(), SSTab2->currentIndex());
+  litEcran(lu->donnees(), base, n);
+  return lu;
+}
+
+std::unique_ptr<SectionWindaxel> Form49::litDonnees() const {
+  auto lu = std::make_unique<SectionWindaxel>(*Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel));
+  DonneesWindaxel& d = lu->donnees();
+  const int t = SSTab2->currentIndex();
+  if (t < 0 || t >= kNbCasPieu) return lu;
+  // The case on the tab shown, as its controls give it back once they show it: a criterion of
+  // no kind shows as the first, empty, and a combination its design code does not offer as the
+  // one the options hold.
+  CasPieu& c = d.Cas_Pieu[static_cast<size_t>(t)];
+  const int kind = c.Critere == "0" ? 0 : c.Critere == "1" ? 1 : c.Critere == "2" ? 2 : -1;
+  const int montre = std::max(kind, 0);
+  if (kind != montre) c.Valeur.clear();
+  c.Critere = std::to_string(montre);
+  const int m = c.Combinaison.size() == 1 ? c.Combinaison[0] - '0' : 0;
+  const bool offerte = d.Code_Calcul == 0 ? m >= 1 && m <= 4 : m >= 5 && m <= 6;
+  if (montre == 2 || !offerte) {
+    const std::optional<int> affichee = combinaisonAffichee(montre, d.Code_Calcul);
+    c.Combinaison = affichee ? std::to_string(*affichee) : std::string();
+  }
+  return lu;
+}
+
+std::vector<QWidget*> Form49::controlesCas() const {
+  return {Option3, Option4, Option5, Text6, Text7, Text8, Option10, Option11, Option12, Option13, Option16, Option17};
+}
+
+bool Form49::pending() const {
+  soildb::BaseSols bf = Session::instance().projet.Base;
+  const std::unique_ptr<ModuleSection> f = litFenetre(bf);
+  const std::unique_ptr<SectionWindaxel> d = litDonnees();
+  const int t = SSTab2->currentIndex();
+  DonneesWindaxel cas = donnees();
+  rangeCas(cas, t);
+  const bool memeCas = t < 0 || t >= kNbCasPieu ||
+                       cas.Cas_Pieu[static_cast<size_t>(t)] == d->donnees().Cas_Pieu[static_cast<size_t>(t)];
+  return pendingFrom(memeCas && contenuControles(controlesCas()) == enPhase_, f.get(), bf, d.get(),
+                     Session::instance().projet.Base);
 }
 
 }  // namespace gelva::windaxel

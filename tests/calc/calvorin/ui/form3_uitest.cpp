@@ -29,6 +29,7 @@
 #include "translation/french_tables.h"
 
 using namespace gelva;
+using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
@@ -443,17 +444,22 @@ class Form3Test : public QObject {
     }
   }
 
-  void closingValidatesExceptWhileAProjectOpens() {
+  // The user's close asks about what was typed, and its Oui validates; while a project opens,
+  // nothing is asked or stored.
+  void closingAsksExceptWhileAProjectOpens() {
     Form3* f = ouvre();
     QVERIFY(f);
     remplit(f);
+    dialogs_->messages.clear();
     Session::instance().Ouverture_Projet_En_Cours = 1;
-    ferme();
+    QVERIFY(closeAsTheUser(f));
     QCOMPARE(donnees().Nb_Couches_Calvorin, 0);
+    QVERIFY(dialogs_->messages.empty());
     Session::instance().Ouverture_Projet_En_Cours = 0;
     f = ouvre();
     remplit(f);
-    ferme();
+    QVERIFY(closeAsTheUser(f));
+    QCOMPARE(int(dialogs_->messages.size()), 1);
     QCOMPARE(donnees().Nb_Couches_Calvorin, 2);
     QCOMPARE(donnees().Titre_Calvorin, std::string("Silo"));
   }

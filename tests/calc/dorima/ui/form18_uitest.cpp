@@ -30,6 +30,7 @@
 
 using namespace gelva;
 using namespace gelva::dorima;
+using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
@@ -545,16 +546,21 @@ class Form18Test : public QObject {
     }
   }
 
-  void closingValidatesExceptWhileAProjectOpens() {
+  // The user's close asks about what was typed, and its Oui validates; while a project opens,
+  // nothing is asked or stored.
+  void closingAsksExceptWhileAProjectOpens() {
     Form18* f = ouvre();
     QVERIFY(f);
     remplit(f);
-    ferme();
+    dialogs_->messages.clear();
+    QVERIFY(closeAsTheUser(f));
+    QCOMPARE(int(dialogs_->messages.size()), 1);
     QCOMPARE(donnees().Nb_Couches_Dorima, 2);
     f = ouvre();
     ligne(f->Grid1, 3, {"Argile", "-12", "0.3", "18", "0.6"});
     Session::instance().Ouverture_Projet_En_Cours = 1;
-    ferme();
+    QVERIFY(closeAsTheUser(f));
+    QCOMPARE(int(dialogs_->messages.size()), 1);
     Session::instance().Ouverture_Projet_En_Cours = 0;
     QCOMPARE(donnees().Nb_Couches_Dorima, 2);
   }

@@ -257,7 +257,9 @@ class Form16Test : public QObject {
     Form16* f = ouvre();
     QVERIFY(f);
     remplit(f);
-    enregistre();
+    enregistre();  // the pile typed is validated first, on the question's Oui
+    QCOMPARE(int(dialogs_->messages.size()), 1);
+    dialogs_->messages.clear();
     f->SSTab1->setCurrentIndex(Form16::kOngletCalcul);
     f->Text1->setText("Quai nord, pieu 1");  // typed, not validated: the switch stores it
 

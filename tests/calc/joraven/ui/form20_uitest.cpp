@@ -416,7 +416,9 @@ class Form20Test : public QObject {
     Form20* f = ouvre();
     QVERIFY(f);
     remplit(f);
-    enregistre();
+    enregistre();  // the pile typed is validated first, on the question's Oui
+    QCOMPARE(int(dialogs_->messages.size()), 1);
+    dialogs_->messages.clear();
     f->SSTab1->setCurrentIndex(joraven::kOngletChargements12);
     f->Text9->setText("Quai sud, pieu 1");  // typed, not validated: the switch stores it
 

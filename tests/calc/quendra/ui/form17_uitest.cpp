@@ -28,6 +28,7 @@
 #include "results/ui/form10.h"
 
 using namespace gelva;
+using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
@@ -279,10 +280,13 @@ class Form17Test : public QObject {
     QCOMPARE(f->SSTab1->currentIndex(), 5);
   }
 
-  void closingValidates() {
+  // The user's close asks about what was typed, and its Oui validates.
+  void closingAsksThenValidates() {
     Form17* f = ouvre();
     remplit(f);
-    ferme();
+    dialogs_->messages.clear();
+    QVERIFY(closeAsTheUser(f));
+    QCOMPARE(int(dialogs_->messages.size()), 1);
     QCOMPARE(donnees().Nb_Pieux_Quendra, 2);
     QCOMPARE(donnees().Nb_Cas_Charges_Quendra, 1);
   }

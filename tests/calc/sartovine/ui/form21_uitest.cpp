@@ -25,6 +25,7 @@
 
 using namespace gelva;
 using namespace gelva::sartovine;
+using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
@@ -370,17 +371,22 @@ class Form21Test : public QObject {
     s.statusHelpSink = nullptr;
   }
 
-  void closingValidatesExceptWhileAProjectOpens() {
+  // The user's close asks about what was typed, and its Oui validates; while a project opens,
+  // nothing is asked or stored.
+  void closingAsksExceptWhileAProjectOpens() {
     Form21* f = ouvre();
     QVERIFY(f);
     remplit(f);
+    dialogs_->messages.clear();
     Session::instance().Ouverture_Projet_En_Cours = 1;
-    ferme();
+    QVERIFY(closeAsTheUser(f));
     QCOMPARE(donnees().Nb_Lignes_Grille2_Sartovine, 0);
+    QVERIFY(dialogs_->messages.empty());
     Session::instance().Ouverture_Projet_En_Cours = 0;
     f = ouvre();
     remplit(f);
-    ferme();
+    QVERIFY(closeAsTheUser(f));
+    QCOMPARE(int(dialogs_->messages.size()), 1);
     QCOMPARE(donnees().Nb_Lignes_Grille2_Sartovine, 2);
   }
 };

@@ -493,7 +493,9 @@ class Form49Test : public QObject {
     click(w->Option5);
     w->Text8->setText("14.8");
     dialogs_->files.push_back(path("Quai.gvx"));
+    dialogs_->answers.push_back(MsgAnswer::No);  // not validated at the save: "Calculer" validates
     QVERIFY(commands()->Enregistrer_Projet_Sous());
+    dialogs_->messages.clear();
     QVERIFY(w->Command19_Click());
     QCOMPARE(messages(), QStringList{Session::instance().TabTXT(1047)});
     QVERIFY(w->Command27->isEnabled());
@@ -575,6 +577,7 @@ class Form49Test : public QObject {
     click(w->Option12);
     w->SSTab2->setCurrentIndex(6);
     dialogs_->files.push_back(path("Quai.gvx"));
+    dialogs_->answers.push_back(MsgAnswer::No);  // not validated at the save: "Calculer" validates
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     QVERIFY(w->Command19_Click());
     QVERIFY(w->Command27->isEnabled());
