@@ -1,11 +1,10 @@
 #include "frame/ui/pending_edits.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStringList>
 #include <vector>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
@@ -20,12 +19,6 @@ constexpr int kMessageNonValide = 233;
 std::string savedForm(ModuleId module) {
   const Projet& p = Session::instance().projet;
   return projectBytes(p.section(module), p.Base, p.Unites_Projet);
-}
-
-void bringForward(ModuleWindow& w) {
-  auto* frame = qobject_cast<QMdiSubWindow*>(w.parentWidget());
-  if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
-  w.activateWindow();
 }
 
 bool settle(QWidget* parent, const std::vector<ModuleWindow*>& windows) {
@@ -56,7 +49,7 @@ bool settle(QWidget* parent, const std::vector<ModuleWindow*>& windows) {
     // A refusal stores nothing: its message is shown and the window still shows what it did.
     // A Valider that stored and then corrected a control on screen is no refusal.
     if (w && w->pending() && savedForm(w->module()) == before) {
-      bringForward(*w);
+      bringForward(w);
       return false;
     }
   }

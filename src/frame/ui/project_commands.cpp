@@ -35,8 +35,6 @@ QString projectCaption(const QString& path) {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-// A project path goes between the program's bytes and Qt's texts whole, UTF-8 or not.
-QString qPath(const std::string& s) { return pathText(s); }
 
 // The project's paths, kept to be put back when a save under a new name fails.
 struct ProjectPaths {
@@ -75,14 +73,14 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.enregistre = [this] { return enregistre(); };
   main.startWithoutProject = [] { Form30::load(true); };
   main.startWithProject = [this](const QString& path) {
-    openProject(path, qPath(folderOf(pathBytes(path))));
+    openProject(path, pathText(folderOf(pathBytes(path))));
   };
   main.holdsUnsavedWork = [] {
     Session& s = Session::instance();
     s.moduleWindows().storeOnScreen();
     return hasUnsavedChanges(s.projet) || pendingEdits();
   };
-  main.projectSaved = [this] { lockAfterSave(qPath(Session::instance().projet.Chemin_Projet)); };
+  main.projectSaved = [this] { lockAfterSave(pathText(Session::instance().projet.Chemin_Projet)); };
   // Nothing typed yet: nothing to save.
   markSaved(Session::instance().projet);
   refreshHistory();
@@ -159,7 +157,7 @@ void ProjectCommands::recordInHistory() {
 
 std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
-  const QString initial = qPath(s.projet.Chemin_Projet).trimmed();
+  const QString initial = pathText(s.projet.Chemin_Projet).trimmed();
   // The project dialogs keep their last name for the next project dialog.
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   // The dialog checks the name as typed; the question is asked here about the file written.
@@ -168,7 +166,7 @@ std::optional<QString> ProjectCommands::askSavePath(bool underline) {
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
   s.Nom_Fichier_Dialogue = *chosen;
-  const QString path = underline ? qPath(projectFileName(pathBytes(*chosen))) : *chosen;
+  const QString path = underline ? pathText(projectFileName(pathBytes(*chosen))) : *chosen;
   if (!mayWriteOver(path)) return std::nullopt;
   return path;
 }
@@ -224,8 +222,8 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     afficheErreur(&main_, error);
     return false;
   }
-  main_.setCaption(projectCaption(qPath(p.Chemin_Projet)));
-  lockAfterSave(qPath(p.Chemin_Projet));
+  main_.setCaption(projectCaption(pathText(p.Chemin_Projet)));
+  lockAfterSave(pathText(p.Chemin_Projet));
   return true;
 }
 
@@ -255,7 +253,7 @@ bool ProjectCommands::offerToSave() {
 void ProjectCommands::Ouvrir_Projet_Click() {
   Session& s = Session::instance();
   if (!offerToSave()) return;
-  const QString initial = qPath(s.projet.Chemin_Projet).trimmed();
+  const QString initial = pathText(s.projet.Chemin_Projet).trimmed();
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
   auto chosen = s.dialogs().openFile(&main_, main_.action("Ouvrir_Projet")->text().remove('&'), kProjectFilter,
                                      s.Nom_Fichier_Dialogue);
@@ -264,7 +262,7 @@ void ProjectCommands::Ouvrir_Projet_Click() {
     return;
   }
   s.Nom_Fichier_Dialogue = *chosen;
-  openProject(*chosen, qPath(folderOf(pathBytes(*chosen))));
+  openProject(*chosen, pathText(folderOf(pathBytes(*chosen))));
 }
 
 void ProjectCommands::tellProjectsNotListed(const QString& folder) {
@@ -285,7 +283,7 @@ void ProjectCommands::hist_Click(int k) {
   // The project's own folder, whatever folder the entry recorded; a name that is not UTF-8 is
   // found under the bytes the history holds.
   const std::string path = pathOnDisk(Trim(entry.path));
-  openProject(qPath(path), qPath(folderOf(path)), false);
+  openProject(pathText(path), pathText(folderOf(path)), false);
 }
 
 bool ProjectCommands::openProject(const QString& path, const QString& folder, bool record) {
