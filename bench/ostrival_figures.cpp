@@ -19,6 +19,7 @@
 #include "frame/ui/session.h"
 #include "result_files.h"
 #include "results_bench.h"
+#include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 
 namespace gelva::bench {
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kRepetitions = 7;
 constexpr double kTarget = 5;
-constexpr int kCombinationCharts = 9;  // the module number of the combination charts
 
 // The polylines a chart shows, in its pixels and its curves' colours.
 struct Drawing {
@@ -60,9 +60,9 @@ Figures ostrivalFigures(const fs::path& folder, const fs::path& programFolder) {
   prepareSession(programFolder);
   Session& s = Session::instance();
   const fs::path first = combinationFiles(folder / "combinaison", 200, 51);
-  s.Premier_Fichier_Combinaison = QString::fromStdString(first.string());
-  s.Second_Fichier_Combinaison = QString::fromStdString((folder / "combinaison_yy.D01").string());
-  s.Module_Courant = kCombinationCharts;
+  s.combinaison().Premier_Fichier_Combinaison = QString::fromStdString(first.string());
+  s.combinaison().Second_Fichier_Combinaison = QString::fromStdString((folder / "combinaison_yy.D01").string());
+  s.Module_Courant = ostrival::kModuleCombinaison;
   frmGraphostrival* w = frmGraphostrival::load();
   if (!w) {
     std::cerr << "the combination charts did not open\n";

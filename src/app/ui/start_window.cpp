@@ -15,6 +15,7 @@
 #include "frame/ui/default_button.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
+#include "soildb/ui/database_links.h"
 #include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
 
@@ -134,7 +135,7 @@ void FrmAcceuil::Form_Load(std::optional<app::SettingsOnDisk> settings) {
   if (start.option) options_[*start.option - 1]->setChecked(true);
   // A language without a name is no choice to offer: only the one in force shows nameless.
   for (QRadioButton* o : options_) o->setVisible(!o->text().trimmed().isEmpty() || o->isChecked());
-  s.Choix_Coherence = 1;
+  s.soilDatabase().Choix_Coherence = 1;
   s.Nom_Produit = QString::fromUtf8(app::Nom_Produit.data(), int(app::Nom_Produit.size()));
   s.Libelle_Version = QString::fromUtf8(app::Libelle_Version.data(), int(app::Libelle_Version.size()));
   s.Dossier_Langue = QString::fromStdString(start.language.files.Dossier_Langue);

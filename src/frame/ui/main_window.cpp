@@ -235,8 +235,6 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   if (screenWidthPx < 0) screenWidthPx = screen() ? screen()->geometry().width() : 1024;
   applyToolbarRule(screenWidthPx);
   s.Ouverture_Projet_En_Cours = 0;
-  s.Onglet_Haliko = 0;
-  s.Onglet_Joraven = 0;
   // The independent layer named in the session's language.
   s.projet.Base.Noms_Sols[0] = text(kTexteCoucheIndependante).toStdString();
   action("Enregistrer_Projet")->setEnabled(false);

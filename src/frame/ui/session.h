@@ -25,7 +25,6 @@
 #include "translation/language_tables.h"
 
 class QTableView;
-class QTableWidget;
 
 namespace gelva {
 
@@ -34,7 +33,11 @@ namespace gelva {
 namespace charts {
 struct EtatGraphes;
 }
+namespace ostrival {
+struct CombinationFiles;
+}
 namespace printing {
+struct FigureNumber;
 struct PrinterChoice;
 }
 namespace results {
@@ -46,6 +49,8 @@ class Scene3D;
 class SceneBuilders;
 }
 class SoilDatabaseLinks;
+struct LoadGenerators;
+struct PileTabs;
 
 class Session {
  public:
@@ -100,40 +105,35 @@ class Session {
   // dialogs keep to the project's folder and their own names.
   QString Nom_Fichier_Dialogue;
   int Code_Erreur_Saisie = 0;  // input-error code of the last validation
-  int16_t Numero_Figure = 0;
-  int16_t Choix_Coherence = 1;
-  int Onglet_Haliko = 0;
-  int Onglet_Joraven = 0;
   QPointer<QTableView> Grille_Courante;
-  // Calling context of the layer chooser and the other cell dialogs.
-  int Fenetre_Appelante = 0;
-  int Ligne_Appelante = 0;
-  int Colonne_Appelante = 0;
 
   // The curve colours and the chart selection (charts/ui/etat_graphes.h).
   Holder<charts::EtatGraphes> graphes;
   // The printer or file the prints go to, set by the printer step (printing/ui/printer_choice.h).
   Holder<printing::PrinterChoice> Choix_Imprimante;
+  // The figure number in the frame of printed pages (printing/ui/figure_number.h).
+  Holder<printing::FigureNumber> figure;
   // The file-dialog filter last given.
   QString Filtre_Fichiers;
 
-  // --- the combination tool: the two chosen tables, the first one's folder (without its
-  // trailing separator), and the point store of its charts, which the results window's depth
-  // profiles draw from too. The store is made at its first use and keeps its place.
-  QString Premier_Fichier_Combinaison, Dossier_Combinaison, Second_Fichier_Combinaison;
+  // --- the combination tool: the two chosen tables (tools/ostrival/ui/combination_files.h),
+  // and the point store of its charts, which the results window's depth profiles draw from too.
+  // The store is made at its first use and keeps its place.
+  Holder<ostrival::CombinationFiles> combinaison;
   Holder<results::PointStore> Trace_Points;
 
   // --- the 3D scene: the store and each module's builder
   Holder<scene3d::Scene3D> scene3D;
   Holder<scene3d::SceneBuilders> sceneBuilders;
 
-  // Module layer grids, the coherence question and the qs assistant, for the soil database.
+  // Module layer grids, the coherence question and its last choice, and the qs assistant, for
+  // the soil database.
   Holder<SoilDatabaseLinks> soilDatabase;
 
-  // "Chargements courants automatiques": the load generators' chooser, opened by a module window
-  // for its number and the grid its loads go to. Installed by the module that has them; empty
-  // until then.
-  std::function<void(int module, QTableWidget* destination)> chargementsCourants;
+  // The pile windows' data tabs kept across a pile switch (modules/ui/pile_switch.h).
+  Holder<PileTabs> pileTabs;
+  // The load generators' chooser, installed by the module that has it (modules/ui/load_generators.h).
+  Holder<LoadGenerators> loadGenerators;
 
   // --- dialogs
   DialogServices& dialogs();

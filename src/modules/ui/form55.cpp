@@ -12,6 +12,7 @@
 #include "base/ui/number_field.h"
 #include "base/ui/twips.h"
 #include "modules/figure_number.h"
+#include "printing/ui/figure_number.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -51,7 +52,8 @@ Form55* Form55::load() {
 
 void Form55::Form_Load() {
   Session& s = Session::instance();
-  if (s.Numero_Figure != 0) text1_->setText(QString::fromStdString(std::to_string(s.Numero_Figure)));
+  const std::int16_t number = s.figure().Numero_Figure;
+  if (number != 0) text1_->setText(QString::fromStdString(std::to_string(number)));
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   twips::fixClientSize(this, 3915, 930);
 }
@@ -65,7 +67,7 @@ void Form55::Command1_Click() {
                         MsgIcon::Exclamation);
     return;
   }
-  s.Numero_Figure = *number;
+  s.figure().Numero_Figure = *number;
   s.unload("Form55");
 }
 

@@ -7,7 +7,7 @@
 //   SSTab2 = makePileStrip("SSTab2");                 in its layout; its load selects
 //   SSTab2->setCurrentIndex(tabOfPile(pile));         the current pile's tab;
 //   a mouse release over the strip (outside its load):
-//     switchPile({ModuleId::Haliko, "hlo", session.Onglet_Haliko,
+//     switchPile({ModuleId::Haliko, "hlo", session.pileTabs().Onglet_Haliko,
 //                 [](int k) { return TabTXT(656 + k); }},
 //                *this, pileOfTab(SSTab2->currentIndex()), [this] { return ...its "Valider"... });
 #include <QString>
@@ -23,6 +23,14 @@ namespace gelva {
 class ModuleWindow;
 
 inline constexpr int kNbPieux = 10;
+
+// The data tab each pile window showed when its last pile switch began, shown again in the
+// window the switch loads; 0 at start, kept for the program's run. The session holds it:
+// Session::pileTabs().
+struct PileTabs {
+  int Onglet_Haliko = 0;
+  int Onglet_Joraven = 0;
+};
 // Tab t of the strip stands for pile 10 - t: "10" at the top, "1" at the bottom.
 inline constexpr int pileOfTab(int t) { return kNbPieux - t; }
 inline constexpr int tabOfPile(int k) { return kNbPieux - k; }

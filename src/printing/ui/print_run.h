@@ -13,9 +13,10 @@ class QWidget;
 namespace gelva::printing {
 
 // A print to a PDF file asks for the file first, proposing one named after the project and
-// `page` (outputForPrint). The pages name the study of `module` (1 to 8), or of the current
-// module when it is 0: a window printing for its own module passes it, since another module's
-// window may have been activated since it opened. False when the user cancelled, or when the run
+// `page` (outputForPrint). The pages name the study of `module` (1 to 8; 9 the combination
+// tool's charts, which name no study), or of the current module when it is 0: a window printing
+// for its own module or tool passes it, since another window may have been activated since it
+// opened. False when the user cancelled, or when the run
 // failed (the error box has been shown).
 bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
                      const QString& page = {}, int module = 0);

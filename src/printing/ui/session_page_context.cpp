@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "frame/ui/session.h"
+#include "printing/ui/figure_number.h"
 #include "base/paths.h"
 
 namespace gelva::printing {
@@ -32,7 +33,7 @@ SessionPageContext::SessionPageContext(int module) {
   c.Commentaire2 = p.Commentaire2;
   for (const ModuleDescriptor& m : kModules) c.studyTitles[static_cast<size_t>(moduleIndex(m.id))] = p.section(m.id).studyTitle();
   c.Module_Courant = module;
-  c.Numero_Figure = s.Numero_Figure;
+  c.Numero_Figure = s.figure().Numero_Figure;
   const QDateTime now = QDateTime::currentDateTime();
   c.date = now.date().toString("dd/MM/yyyy").toStdString();
   c.time = now.time().toString("HH:mm:ss").toStdString();

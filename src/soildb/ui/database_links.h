@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTableWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,8 @@ class SoilDatabaseLinks {
   int option(int module) const;
 
   CoherenceQuestion& coherenceQuestion() { return *question_; }
+  // The remedy chosen last, preselected at the next question; 1 at start.
+  int16_t Choix_Coherence = 1;
   void setCoherenceQuestion(std::unique_ptr<CoherenceQuestion> question) { question_ = std::move(question); }
 
   // The qs assistant, opened for module `module` (0 the database) on the qs cell (row, col) of

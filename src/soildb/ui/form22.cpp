@@ -348,9 +348,6 @@ void Form22::Grid1_DblClick(int row, int col) {
 void ouvreAssistantQs(QTableWidget* grid, int row) {
   Session& s = Session::instance();
   if (!grid || row < 1) return;
-  s.Fenetre_Appelante = 0;
-  s.Colonne_Appelante = kColonneQs;
-  s.Ligne_Appelante = row;
   GridAdapter g(grid);
   g.setCol(kColonnePl);
   if (s.soilDatabase().assistantQs)

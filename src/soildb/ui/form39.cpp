@@ -119,9 +119,6 @@ void Form39::Command1_Click() {
 Form39* ouvreChoixCouche(int module, QTableWidget* grid, int row, int col) {
   Session& s = Session::instance();
   s.Grille_Courante = grid;
-  s.Fenetre_Appelante = module;
-  s.Ligne_Appelante = row;
-  s.Colonne_Appelante = col;
   Form39* w = Form39::load(module == soildb::kJoraven);
   if (w) {
     w->setCible(module, {grid, row, col});

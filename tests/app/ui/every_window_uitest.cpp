@@ -310,7 +310,7 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          windaxel::Form49* w = b.pile();
-         return w ? Form51::load(8, w->Grid1, 1, 4, "1.2") : nullptr;
+         return w ? Form51::load(w->Grid1, 1, 4, "1.2") : nullptr;
        }},
       {"Form53",
        [](const Bench& b) -> QWidget* {

@@ -40,6 +40,7 @@
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
 #include "modules/ui/form9.h"
+#include "printing/ui/figure_number.h"
 #include "project/fake_section.h"
 #include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
@@ -565,7 +566,7 @@ class ModuleCommandsTest : public QObject {
       QCoreApplication::processEvents();
     };
     enter("12.5");
-    QCOMPARE(s.Numero_Figure, int16_t(12));
+    QCOMPARE(s.figure().Numero_Figure, int16_t(12));
     QVERIFY(!s.isLoaded("Form55"));
     trigger("Num_Fig");
     QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString("12"));
@@ -575,11 +576,11 @@ class ModuleCommandsTest : public QObject {
     QCOMPARE(dialogs().messages.size(), size_t(1));
     QCOMPARE(dialogs().messages[0].text, s.TabERR(kMessageFigureHorsLimites));
     QVERIFY(s.isLoaded("Form55"));
-    QCOMPARE(s.Numero_Figure, int16_t(12));
+    QCOMPARE(s.figure().Numero_Figure, int16_t(12));
     s.windowAs<Form55>("Form55")->Text1()->setText("");
     s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(s.Numero_Figure, int16_t(0));
+    QCOMPARE(s.figure().Numero_Figure, int16_t(0));
     trigger("Num_Fig");
     QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString());  // 0 shows as an empty box
   }

@@ -5,6 +5,7 @@
 #include "frame/ui/session.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
+#include "printing/ui/figure_number.h"
 #include "printing/ui/session_page_context.h"
 
 using namespace gelva;
@@ -27,7 +28,7 @@ class SessionPageContextTest : public QObject {
     s.projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees().Titre_Tarvelo = "Semelle S1";
     s.projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel)->donnees().Titre_Pieu = "Pieu P2";
     s.Module_Courant = 7;
-    s.Numero_Figure = 4;
+    s.figure().Numero_Figure = 4;
 
     SessionPageContext page;
     const PageContext& c = page.context();

@@ -546,9 +546,6 @@ class Form22Test : public QObject {
     g.setRow(3);
     g.setCol(2);
     main_->trigger("Assistant_qs");
-    QCOMPARE(s.Fenetre_Appelante, 0);
-    QCOMPARE(s.Ligne_Appelante, 3);
-    QCOMPARE(s.Colonne_Appelante, 11);
     QCOMPARE(g.Col(), 6);
     emit w->Grid1->cellDoubleClicked(3, 11);
     QCOMPARE(opened, QStringList({"3:1.8", "3:1.8"}));
@@ -637,7 +634,7 @@ class Form22Test : public QObject {
 
   void coherenceDialogAsksAndRemembers() {
     // The dialog: row number, preselected option, no way out but its button.
-    Session::instance().Choix_Coherence = 2;
+    Session::instance().soilDatabase().Choix_Coherence = 2;
     Form52 dialog(7, 2, nullptr);
     QCOMPARE(dialog.windowTitle(), Session::instance().TabTXT(157));
     QCOMPARE(dialog.Label3->text(), QString("7"));
@@ -654,7 +651,7 @@ class Form22Test : public QObject {
     // The shared check: two rows on one layer, choice 3 for the first makes the second differ;
     // the open database window shows the changed layer and keeps what was typed elsewhere.
     Session& s = Session::instance();
-    s.Choix_Coherence = 1;
+    s.soilDatabase().Choix_Coherence = 1;
     addLayer(projet().Base, "Argile", {"2", ".3"});
     addLayer(projet().Base, "Sable", {"4", ".3"});
     auto sartovine = registerGrid(soildb::kSartovine, 2);
@@ -670,7 +667,7 @@ class Form22Test : public QObject {
     s.soilDatabase().setCoherenceQuestion(std::move(question));
     Controle_Coherence(soildb::kSartovine, 2);
     QCOMPARE(scripted->asked, (std::vector<std::pair<int, int>>{{1, 1}, {2, 3}}));
-    QCOMPARE(s.Choix_Coherence, int16_t{2});
+    QCOMPARE(s.soilDatabase().Choix_Coherence, int16_t{2});
     QCOMPARE(s.Module_Courant, int{soildb::kSartovine});
     QCOMPARE(projet().Base.Caract_Sols[soildb::kYoungModulus][1], std::string("7"));
     QCOMPARE(m.TextMatrix(2, 3), QString("7"));

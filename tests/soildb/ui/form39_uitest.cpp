@@ -78,7 +78,6 @@ class Form39Test : public QObject {
     emit windaxel->Grid1->cellDoubleClicked(2, 5);
     auto* kp = Form50::loaded();
     QVERIFY(kp);
-    QCOMPARE(s().Fenetre_Appelante, 8);
     chooser->Combo1->setCurrentIndex(1);
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
 

@@ -8,6 +8,7 @@
 #include "calc/calvorin/ui/form3.h"
 #include "frame/ui/module_installer.h"
 #include "frame/ui/session.h"
+#include "modules/ui/load_generators.h"
 #include "project/projet.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
@@ -20,7 +21,7 @@ void installCalvorin(ModuleInstaller& m) {
   m.window(kId, [] { return new Form3; });
   results::install(m, kId, calvorin::routinesCalvorin());
   // Any module window with a loads grid opens the load generators through the session.
-  m.session().chargementsCourants = [](int module, QTableWidget* destination) {
+  m.session().loadGenerators().chargementsCourants = [](int module, QTableWidget* destination) {
     calvorin::ouvreChargementsCourants(module, destination);
   };
   // The scene reads the project's data at each rebuild, and the load the window marks.

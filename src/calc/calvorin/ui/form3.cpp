@@ -28,6 +28,7 @@
 #include "modules/filled_rows.h"
 #include "modules/ui/grid_adapter.h"
 #include "modules/ui/grid_protocol.h"
+#include "modules/ui/load_generators.h"
 #include "modules/ui/tab_buttons.h"
 #include "modules/ui/tab_pages.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -206,7 +207,7 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
       ouvre(Grid5);
     });
   connect(command32, &QPushButton::clicked, this, [this] {
-    if (const auto& ouvre = Session::instance().chargementsCourants) ouvre(kModule, Grid2);
+    if (const auto& ouvre = Session::instance().loadGenerators().chargementsCourants) ouvre(kModule, Grid2);
   });
 
   // Tab 5: water, output choice, calculation and results.

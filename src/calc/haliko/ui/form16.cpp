@@ -685,7 +685,7 @@ void Form16::Command44_Click() {
 
 void Form16::PieuT(int k) {
   Session& s = Session::instance();
-  const PileModule pieux{ModuleId::Haliko, moduleInfo(ModuleId::Haliko).extension, s.Onglet_Haliko,
+  const PileModule pieux{ModuleId::Haliko, moduleInfo(ModuleId::Haliko).extension, s.pileTabs().Onglet_Haliko,
                          haliko::legendePieu};
   const bool change = switchPile(pieux, *this, k, [this] {
     const int code = valideOnglet(kOngletTassementsCalcules);

@@ -497,7 +497,7 @@ void Form20::Grid1_DblClick(int row, int col) {
 
 void Form20::PieuT(int k) {
   Session& s = Session::instance();
-  const PileModule pieux{ModuleId::Joraven, moduleInfo(ModuleId::Joraven).extension, s.Onglet_Joraven,
+  const PileModule pieux{ModuleId::Joraven, moduleInfo(ModuleId::Joraven).extension, s.pileTabs().Onglet_Joraven,
                          joraven::legendePieu};
   const bool change = switchPile(pieux, *this, k, [this] {
     const int code = valideOnglet();

@@ -5,6 +5,7 @@
 
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
+#include "modules/ui/load_generators.h"
 #include "base/number_forms.h"
 #include "base/text_writer.h"
 #include "calc/sartovine/bloc_sartovine.h"
@@ -70,7 +71,7 @@ void Form21::Check2_Click() {
 void Form21::Command32_Click() {
   Session& s = Session::instance();
   s.Module_Courant = kModule;
-  if (const auto& ouvre = s.chargementsCourants) ouvre(kModule, Grid3);
+  if (const auto& ouvre = s.loadGenerators().chargementsCourants) ouvre(kModule, Grid3);
 }
 
 }  // namespace gelva::sartovine

@@ -629,10 +629,6 @@ void Form49::Grid1_DblClick(int row, int col) {
 }
 
 void Form49::ouvreAssistantKp(int row) {
-  Session& session = Session::instance();
-  session.Fenetre_Appelante = kModule;
-  session.Colonne_Appelante = kColonneKp;
-  session.Ligne_Appelante = row;
   const std::optional<bool> refoulant =
       Option8->isChecked() ? std::optional<bool>(true) : Option9->isChecked() ? std::optional<bool>(false) : std::nullopt;
   Form50::load(Grid1, row, kColonneKp, refoulant);
@@ -640,9 +636,6 @@ void Form49::ouvreAssistantKp(int row) {
 
 void Form49::ouvreAssistantQs(int row) {
   Session& session = Session::instance();
-  session.Fenetre_Appelante = kModule;
-  session.Colonne_Appelante = kColonneQs;
-  session.Ligne_Appelante = row;
   GridAdapter g(Grid1);
   g.setCol(kColonnePl);
   if (session.soilDatabase().assistantQs)

@@ -118,10 +118,6 @@ Form50* Form50::load(QTableWidget* grid, int row, int col, std::optional<bool> r
 }
 
 void Form50::appelant(QTableWidget* grid, int row, int col, std::optional<bool> refoulant) {
-  Session& s = Session::instance();
-  s.Fenetre_Appelante = 8;
-  s.Ligne_Appelante = row;
-  s.Colonne_Appelante = col;
   cible_ = {grid, row, col};
   const bool sans = !refoulant || !*refoulant;
   const bool avec = !refoulant || *refoulant;

@@ -149,11 +149,7 @@ Form51::Form51() {
 
 Form51* Form51::loaded() { return Session::instance().windowAs<Form51>("Form51"); }
 
-Form51* Form51::load(int module, QTableWidget* grid, int row, int col, const QString& pl) {
-  Session& s = Session::instance();
-  s.Fenetre_Appelante = module;
-  s.Ligne_Appelante = row;
-  s.Colonne_Appelante = col;
+Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl) {
   Form51* w = loaded();
   if (!w) {
     w = new Form51();

@@ -1,7 +1,7 @@
 #pragma once
-// The skin-friction (qs) assistant. Open it with Form51::load(module, grid, row, col, pl) for
-// the qs cell (row, col) of a layer grid (module 8 the WINDAXEL grid, column 4; 0 the soil
-// database grid, column 11), `pl` the row's pl* text; ">>" writes the chosen qs, in kPa, into
+// The skin-friction (qs) assistant. Open it with Form51::load(grid, row, col, pl) for the qs
+// cell (row, col) of a layer grid (the WINDAXEL grid, column 4; the soil database grid,
+// column 11), `pl` the row's pl* text; ">>" writes the chosen qs, in kPa, into
 // that cell while the grid is still open.
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +29,7 @@ class Form51 : public QWidget {
 
   // Loads and shows the assistant (or brings the open one forward, its lists as they are),
   // records the cell it now answers for and puts `pl` into Text1.
-  static Form51* load(int module, QTableWidget* grid, int row, int col, const QString& pl);
+  static Form51* load(QTableWidget* grid, int row, int col, const QString& pl);
   static Form51* loaded();
 
   QGroupBox* Frame1;

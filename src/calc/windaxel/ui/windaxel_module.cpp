@@ -22,8 +22,8 @@ void installWindaxel(ModuleInstaller& m) {
   scene3d::install(m, kId, windaxel::builderWindaxel(m.record<windaxel::SectionWindaxel>(kId),
                                          [&p](int k) { return p.Base.nomSol(k); }, windaxel::Form49::critereScene));
   // The qs assistant of the database's qs column and of the WINDAXEL layer grid.
-  m.session().soilDatabase().assistantQs = [](int module, QTableWidget* grid, int row, int col, const QString& pl) {
-    Form51::load(module, grid, row, col, pl);
+  m.session().soilDatabase().assistantQs = [](int, QTableWidget* grid, int row, int col, const QString& pl) {
+    Form51::load(grid, row, col, pl);
   };
 }
 

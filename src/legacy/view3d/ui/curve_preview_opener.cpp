@@ -8,6 +8,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "legacy/view3d/ui/form61.h"
+#include "modules/ui/pile_switch.h"
 
 namespace gelva::legacy {
 
@@ -48,8 +49,8 @@ ApercuCourbes apercuDepuis(const QWidget& form10, const results::PointStore& sto
   a.Courbes_Mono = coche("Courbes_Mono");
   a.couleurs = s.graphes().Couleurs_Courbes;
   a.styles = s.Styles_Courbes;
-  a.ongletHaliko = ongletPieux("Form16", s.Onglet_Haliko);
-  a.ongletJoraven = ongletPieux("Form20", s.Onglet_Joraven);
+  a.ongletHaliko = ongletPieux("Form16", s.pileTabs().Onglet_Haliko);
+  a.ongletJoraven = ongletPieux("Form20", s.pileTabs().Onglet_Joraven);
   return a;
 }
 

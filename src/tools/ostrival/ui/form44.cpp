@@ -16,6 +16,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
 #include "tools/ostrival/curve_files.h"
+#include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 #include "translation/ui/caption_applier.h"
 
@@ -26,7 +27,6 @@ namespace {
 const CaptionSetting kCaptions[] = {{126, "Form44"},   {127, "Frame1"},   {128, "Command1"}, {129, "Command2"},
                                     {130, "Command3"}, {131, "Command4"}, {6, "Command5"}};
 
-constexpr int kModuleCombinaison = 9;
 const QPoint kPlace{45, 330};  // twips
 
 QLabel* pathLabel(const char* name, QWidget* parent) {
@@ -41,7 +41,7 @@ QLabel* pathLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
-Form44::Form44() {
+Form44::Form44(ostrival::CombinationFiles& choix) : choix_(choix) {
   setObjectName("Form44");
   setWindowTitle("OSTRIVAL");
   const char* captions[] = {"Sélectionner le Premier fichier :", "Sélectionner le Second fichier :",
@@ -81,7 +81,7 @@ Form44* Form44::load() {
     if (loaded->parentWidget()) loaded->parentWidget()->raise();
     return loaded;
   }
-  auto* w = new Form44();
+  auto* w = new Form44(s.combinaison());
   w->Form_Load();
   showChild(w, QPoint(twips::px(kPlace.x()), twips::px(kPlace.y())), true);
   return w;
@@ -89,7 +89,7 @@ Form44* Form44::load() {
 
 void Form44::Form_Load() {
   Session& s = Session::instance();
-  s.Module_Courant = kModuleCombinaison;
+  s.Module_Courant = ostrival::kModuleCombinaison;
   commands_[3]->setEnabled(false);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
@@ -110,17 +110,15 @@ std::optional<QString> Form44::chooseFile() {
 void Form44::Command1_Click() {
   const auto path = chooseFile();
   if (!path) return;
-  Session& s = Session::instance();
-  s.Premier_Fichier_Combinaison = *path;
-  s.Dossier_Combinaison = QFileInfo(*path).absolutePath();
+  choix_.Premier_Fichier_Combinaison = *path;
+  choix_.Dossier_Combinaison = QFileInfo(*path).absolutePath();
   label1_->setText(*path);
 }
 
 void Form44::Command2_Click() {
   const auto path = chooseFile();
   if (!path) return;
-  Session& s = Session::instance();
-  s.Second_Fichier_Combinaison = *path;
+  choix_.Second_Fichier_Combinaison = *path;
   label2_->setText(*path);
 }
 
@@ -140,13 +138,13 @@ void Form44::Command3_Click() {
   commands_[4]->setEnabled(false);
   // Both names relative to the first file's folder, the solver's working folder: the second
   // file may lie elsewhere.
-  const QDir folder(s.Dossier_Combinaison);
-  QDir::setCurrent(s.Dossier_Combinaison);
-  const QString first = folder.relativeFilePath(s.Premier_Fichier_Combinaison);
+  const QDir folder(choix_.Dossier_Combinaison);
+  QDir::setCurrent(choix_.Dossier_Combinaison);
+  const QString first = folder.relativeFilePath(choix_.Premier_Fichier_Combinaison);
   SolverRunRequest run;
   run.solver = "ostrival";
-  run.projectFolder = s.Dossier_Combinaison;
-  run.arguments = {first, folder.relativeFilePath(s.Second_Fichier_Combinaison)};
+  run.projectFolder = choix_.Dossier_Combinaison;
+  run.arguments = {first, folder.relativeFilePath(choix_.Second_Fichier_Combinaison)};
   run.resultFiles = {QString::fromStdString(ostrival::combinedFileName(first.toStdString()))};
   // Failures and the stop are told by the run.
   const SolverRunResult result = runSolver(this, run);
@@ -157,7 +155,7 @@ void Form44::Command3_Click() {
 void Form44::Command4_Click() {
   Session& s = Session::instance();
   s.unload("frmGraphostrival");
-  s.Module_Courant = kModuleCombinaison;
+  s.Module_Courant = ostrival::kModuleCombinaison;
   frmGraphostrival::load();
 }
 

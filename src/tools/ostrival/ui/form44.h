@@ -1,7 +1,8 @@
 #pragma once
 // Form44, the combination tool: picks the two JORAVEN result tables, runs the combination
 // solver on them and opens the chart window of the two tables and their combination. The
-// chosen paths live in the session; the labels start empty at each loading.
+// chosen paths are kept for the program's run (ostrival::CombinationFiles, in the session);
+// the labels start empty at each loading.
 #include <QWidget>
 #include <optional>
 
@@ -10,6 +11,10 @@ class QLabel;
 class QPushButton;
 
 namespace gelva {
+
+namespace ostrival {
+struct CombinationFiles;
+}
 
 // The message asking for the two files.
 inline constexpr int kMessageChoisirDeuxFichiers = 116;
@@ -33,11 +38,12 @@ class Form44 : public QWidget {
   QPushButton* Command(int n) const { return commands_[n - 1]; }
 
  private:
-  Form44();
+  explicit Form44(ostrival::CombinationFiles& choix);
   void Form_Load();
   // The file chosen in the open dialog; nothing when cancelled or refused (reported).
   std::optional<QString> chooseFile();
 
+  ostrival::CombinationFiles& choix_;
   QGroupBox* frame1_;
   QLabel* label1_;
   QLabel* label2_;

@@ -26,6 +26,7 @@
 #include "printing/ui/printer_choice.h"
 #include "tools/ostrival/chart_tables.h"
 #include "tools/ostrival/curve_files.h"
+#include "tools/ostrival/ui/combination_files.h"
 #include "results/point_store.h"
 #include "translation/ui/caption_applier.h"
 
@@ -35,7 +36,6 @@ namespace {
 
 int pixels(double twips) { return twips::px(twips); }
 
-constexpr int kModuleCombinaison = 9;
 constexpr int kTexteAide = 893;
 constexpr int kTexteCote = 949;
 const CaptionSetting kCaptions[] = {{1042, "frmGraphostrival"}, {75, "Command2"}, {6, "Command1"}};
@@ -127,9 +127,9 @@ frmGraphostrival* frmGraphostrival::load() {
   // Depth labels count from the project's JORAVEN reference level (the pile head).
   const double referenceLevel = s.projet.section(ModuleId::Joraven).referenceLevel();
   const ostrival::StoreReading r =
-      ostrival::reloadCombination(s.Trace_Points(), s.Premier_Fichier_Combinaison.toStdString(),
-                                  s.Second_Fichier_Combinaison.toStdString(), texts,
-                                  s.Module_Courant == kModuleCombinaison, referenceLevel);
+      ostrival::reloadCombination(s.Trace_Points(), s.combinaison().Premier_Fichier_Combinaison.toStdString(),
+                                  s.combinaison().Second_Fichier_Combinaison.toStdString(), texts,
+                                  s.Module_Courant == ostrival::kModuleCombinaison, referenceLevel);
   if (r.error) {
     afficheErreur(caller, r.error);
     return nullptr;
@@ -240,17 +240,17 @@ void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageCon
     cell.chart = &printables_[k]->picture();
     cell.data = printables_[k]->dataCells();
   }
-  // The page is the combination charts' own, whichever module window was used last: its line
-  // names OSTRIVAL and no module's study.
-  printing::PageContext page = context;
-  page.Module_Courant = kModuleCombinaison;
-  printing::imprim_graph5(canvas, page, in);
+  printing::imprim_graph5(canvas, context, in);
 }
 
 void frmGraphostrival::Command2_Click() {
   printing::PrinterChoice& choice = Session::instance().Choix_Imprimante();
   if (!(choice.printersInstalled && choice.printersInstalled()) && !printing::choosePdfFile(this)) return;
-  printing::imprimeSurChoix(this, [this](printing::Canvas& c, const printing::PageContext& page) { imprime(c, page); });
+  // The page is the combination charts' own, whichever module window was used last: its line
+  // names OSTRIVAL and no module's study.
+  printing::imprimeSurChoix(
+      this, [this](printing::Canvas& c, const printing::PageContext& page) { imprime(c, page); }, {},
+      ostrival::kModuleCombinaison);
 }
 
 void frmGraphostrival::resizeEvent(QResizeEvent* event) {

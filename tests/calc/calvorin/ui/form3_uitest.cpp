@@ -331,7 +331,6 @@ class Form3Test : public QObject {
     // The chooser is a dialog over the windows, not one of them; the choice goes back to the
     // window that asked for it.
     QVERIFY(Form39::loaded()->isWindow());
-    Session::instance().Fenetre_Appelante = 1;
     Form39::loaded()->Command1_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Form39::loaded());

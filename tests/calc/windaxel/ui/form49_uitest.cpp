@@ -417,8 +417,6 @@ class Form49Test : public QObject {
     QCOMPARE(openedCol, 4);
     QCOMPARE(pl, QString("2.5"));
     QCOMPARE(GridAdapter(w->Grid1).Col(), 3);
-    QCOMPARE(Session::instance().Colonne_Appelante, 4);
-    QCOMPARE(Session::instance().Fenetre_Appelante, 8);
   }
 
   // The pile is drawn to the length typed while the window is open; a closed window is not
@@ -508,8 +506,6 @@ class Form49Test : public QObject {
     click(w->Command2);
     QVERIFY(Form50::loaded());
     QCOMPARE(GridAdapter(w->Grid1).Col(), 1);  // the kp dialog leaves the current column
-    QCOMPARE(Session::instance().Ligne_Appelante, 2);
-    QCOMPARE(Session::instance().Colonne_Appelante, 5);
     Session::instance().Module_Courant = 7;
     click(w->Command22);
     QVERIFY(Form53::loaded());

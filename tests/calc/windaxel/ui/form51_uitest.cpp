@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWindaxel = 8;
 // Pile type 1 ("Foré simple") with soil class 3 proposes Q2 and Q3 and the note of Q1; with
 // class 9, Q4 and Q5.
 constexpr int kClasseQ2Q3 = 2;
@@ -44,7 +43,7 @@ class Form51Test : public QObject {
   Session& s() { return Session::instance(); }
   void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   QString cell(QTableWidget* grid, int row, int col) { return GridAdapter(grid).TextMatrix(row, col); }
-  Form51* open(const QString& pl, int row = 3) { return Form51::load(kWindaxel, grid_.get(), row, 4, pl); }
+  Form51* open(const QString& pl, int row = 3) { return Form51::load(grid_.get(), row, 4, pl); }
   QPushButton* reference(Form51* w, int i) { return w->findChild<QPushButton*>(QString("Command3(%1)").arg(i)); }
 
  private slots:
@@ -177,14 +176,13 @@ class Form51Test : public QObject {
   void reopenedForAnotherCellWritesThere() {
     auto base = std::make_unique<QTableWidget>();
     GridAdapter::prepare(base.get(), 51, 12);
-    Form51* w = Form51::load(0, base.get(), 5, 11, "2000");
+    Form51* w = Form51::load(base.get(), 5, 11, "2000");
     w->Combo2->setCurrentIndex(kClasseQ2Q3);
     QCOMPARE(w->Label1->text(), QString("80"));
     QCOMPARE(open("1000", 7), w);  // the same window, its lists as they were
     QCOMPARE(w->Combo2->currentIndex(), kClasseQ2Q3);
     QCOMPARE(w->Text1->text(), QString("1000"));
     QCOMPARE(w->Label1->text(), QString("60"));
-    s().Colonne_Appelante = 11;  // a later opener elsewhere moves the shared context only
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     settle();
     QCOMPARE(cell(grid_.get(), 7, 4), QString("60"));

@@ -24,6 +24,7 @@
 #include "results/point_store.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
+#include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 
@@ -140,12 +141,12 @@ class OstrivalTest : public QObject {
     f->Command(1)->click();
     QCOMPARE(dialogs().fileFilters.value(0), QString(kFiltreCombinaison));
     QCOMPARE(f->Label1()->text(), first);
-    QCOMPARE(s.Dossier_Combinaison, path(study()));
+    QCOMPARE(s.combinaison().Dossier_Combinaison, path(study()));
     f->Command(1)->click();
     QCOMPARE(f->Label1()->text(), first);
-    QCOMPARE(s.Premier_Fichier_Combinaison, first);
+    QCOMPARE(s.combinaison().Premier_Fichier_Combinaison, first);
     f->Command(2)->click();
-    QCOMPARE(s.Second_Fichier_Combinaison, path(study() / "pieu_1_yy.D01"));
+    QCOMPARE(s.combinaison().Second_Fichier_Combinaison, path(study() / "pieu_1_yy.D01"));
 
     // The solver gets the two names, each one argument, in the first file's folder; a run that
     // writes no combined file is reported and leaves "Graphiques" off.
@@ -178,7 +179,7 @@ class OstrivalTest : public QObject {
     main_->trigger("OSTRIVAL");
     f = s.windowAs<Form44>("Form44");
     QVERIFY(f && f->Label1()->text().isEmpty());
-    QCOMPARE(s.Premier_Fichier_Combinaison, first);
+    QCOMPARE(s.combinaison().Premier_Fichier_Combinaison, first);
   }
 
   void aSecondFileElsewhereIsNamedFromTheFirstFolder() {
@@ -275,7 +276,7 @@ class OstrivalTest : public QObject {
     w->findChild<QPushButton*>("Command3")->click();
     printing::RecordingCanvas c;
     {
-      const printing::SessionPageContext page;
+      const printing::SessionPageContext page(ostrival::kModuleCombinaison);
       w->imprime(c, page.context());
     }
     const std::string text = c.text();
@@ -289,7 +290,7 @@ class OstrivalTest : public QObject {
     s.projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees().Titre_Tarvelo = "Semelle S1";
     {
       printing::RecordingCanvas again;
-      const printing::SessionPageContext page;
+      const printing::SessionPageContext page(ostrival::kModuleCombinaison);
       w->imprime(again, page.context());
       QVERIFY(again.text().find("|Calcul OSTRIVAL - |") != std::string::npos);
       QVERIFY(again.text().find("Semelle S1") == std::string::npos);
