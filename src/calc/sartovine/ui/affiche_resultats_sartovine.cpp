@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/ui/tab_changes.h"
+#include "base/ui/utf8_text.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "calc/sartovine/resultats_sartovine.h"
@@ -36,8 +37,6 @@ constexpr struct {
 // The charts plot each quantity along the beam, against its abscissa.
 constexpr int kTitreAbscisse = 1051;
 constexpr float kRapportTrace = 0.92f;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const SectionSartovine* section() {
   return Session::instance().projet.sectionAs<SectionSartovine>(ModuleId::Sartovine);

@@ -16,6 +16,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/utf8_text.h"
 #include "calc/tarvelo/graphe_colonnes.h"
 #include "calc/tarvelo/ui/dessin_croquis.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -58,8 +59,6 @@ constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{0, 960}, {1, 940}, {3, 961}, {6, 962}};
 constexpr int kChoix[] = {1028, 1029, 1030, 758, 758};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
 std::string tableResultats() { return base() + ".G01"; }
