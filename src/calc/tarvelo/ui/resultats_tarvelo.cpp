@@ -59,8 +59,6 @@ constexpr struct {
 } kOnglets[] = {{0, 960}, {1, 940}, {3, 961}, {6, 962}};
 constexpr int kChoix[] = {1028, 1029, 1030, 758, 758};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
 std::string tableResultats() { return base() + ".G01"; }
 
