@@ -16,6 +16,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/utf8_text.h"
 #include "calc/tarvelo/graphe_colonnes.h"
 #include "calc/tarvelo/ui/dessin_croquis.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -23,7 +24,6 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/grid_adapter.h"
-#include "modules/ui/grid_headings.h"
 #include "printing/ui/painter_canvas.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
@@ -33,7 +33,6 @@
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
 #include "results/ui/result_grid_view.h"
-#include "translation/heading_template.h"
 
 namespace gelva::tarvelo {
 
@@ -41,7 +40,6 @@ namespace {
 
 using results::Form10;
 
-constexpr int kModule = 7;
 constexpr const char* kModeleEntetes = "tvqpres1.txt";
 constexpr size_t kColonnesGrille = 8;
 constexpr float kRapportTrace = 0.92f;
@@ -59,14 +57,12 @@ constexpr struct {
 } kOnglets[] = {{0, 960}, {1, 940}, {3, 961}, {6, 962}};
 constexpr int kChoix[] = {1028, 1029, 1030, 758, 758};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
 std::string tableResultats() { return base() + ".G01"; }
 
 // The 0-based load case shown, from Text1's 1-based number.
 size_t casAffiche(const Form10& f) {
-  return static_cast<size_t>(std::max(0.0, std::round(Val(f.Text1()->text().toStdString()) - 1)));
+  return static_cast<size_t>(std::max(0.0, std::round(Val(f.ongletListing().Text1()->text().toStdString()) - 1)));
 }
 
 // The footing sketch of Picture3: the window's sketch on the scale of its picture, starting
@@ -90,17 +86,8 @@ class CroquisResultats : public printing::PainterPicture {
   Echelle echelle_;
 };
 
-void remplitGrille(Form10& f, std::shared_ptr<const results::ResultTable> table, size_t k) {
-  const Session& s = Session::instance();
-  const auto entetes = windowHeadings(
-      &f,
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                       kModeleEntetes),
-      kColonnesGrille);
-  const results::ResultGrid g =
-      results::Remplit_Grille_Section(std::move(table), k, entetes.headings, kColonnesGrille, kModule);
-  Form10::remplitGrille(f.Grid1(), g);
-  if (!g.caption.empty()) f.setWindowTitle(q(g.caption));
+void remplitGrille(Form10& f, size_t k) {
+  f.ongletTableau().Remplit_Grille_Section(tableResultats(), k, kModeleEntetes, kColonnesGrille);
 }
 
 void traceGraphes(Form10& f) {
@@ -119,8 +106,8 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   attente->progression(10);
 
   FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");
-  VueGraphe* copie = f.graphe("Graphimprim");
-  if (fenetre && copie) {
+  VueGraphe* copie = f.ongletCroquis().Graphimprim();
+  if (fenetre) {
     charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.graphes().Serie_Courante);
     copie->redessine();
   }
@@ -131,24 +118,22 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   echelle.hauteur += kHautCroquis;
   attente->progression(20);
   if (fenetre)
-    f.setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
+    f.ongletCroquis().setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
                                                      echelle));
 
-  f.Fichier_Listing = q(base() + ".Gli");
   FileError erreur;
-  printing::Listing listing = printing::Charge_Listing(f.Fichier_Listing.toStdString(), &erreur);
+  f.ongletListing().charge(base() + ".Gli", &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-  f.listing = std::move(listing);
-  f.Affiche_Increment(0);
+  f.ongletListing().Affiche_Increment(0);
   attente->progression(30);
 }
 
 }  // namespace
 
 void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int horizontale) {
-  VueGraphe* v = f.graphe(graphe);
+  VueGraphe* v = f.quantites().graphe(graphe);
   if (!v) return;
-  const GridAdapter g(f.Grid1());
+  const GridAdapter g(f.ongletTableau().Grid1());
   std::vector<std::vector<std::string>> lignes;
   for (int r = 1; r < g.Rows(); ++r) {
     std::vector<std::string>& l = lignes.emplace_back();
@@ -159,7 +144,7 @@ void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int
                                                           static_cast<size_t>(std::max(0, horizontale))),
                           Session::instance().graphes().Serie_Courante);
   v->redessine();
-  if (g.Rows() > 1) GridAdapter(f.Grid1()).select(g.Rows() - 1, horizontale, g.Rows() - 1, horizontale);
+  if (g.Rows() > 1) GridAdapter(f.ongletTableau().Grid1()).select(g.Rows() - 1, horizontale, g.Rows() - 1, horizontale);
 }
 
 void Courbes_Tarvelo(Form10& f) {
@@ -177,7 +162,8 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
 
     FileError erreur;
     // A table that cannot be read leaves the heading row alone.
-    remplitGrille(f, f.table(tableResultats(), &erreur), casAffiche(f));
+    (void)f.table(tableResultats(), &erreur);
+    remplitGrille(f, casAffiche(f));
     if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
     attente->progression(40);
 
@@ -209,7 +195,7 @@ results::RoutinesModule routinesTarvelo() {
   r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Tarvelo), {1}); };
   // A step shows case k in the table and the three charts; their labels keep the first case's.
   r.avance = [](Form10& f, size_t k) {
-    remplitGrille(f, f.table(tableResultats()), k);
+    remplitGrille(f, k);
     traceGraphes(f);
   };
   return r;
