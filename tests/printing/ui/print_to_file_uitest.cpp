@@ -109,6 +109,27 @@ class PrintToFileTest : public QObject {
     QVERIFY(!fs::exists(pdf("reglage.pdf").toStdString()));
     QVERIFY(fs::exists(pdf("imprime.pdf").toStdString()));
   }
+
+  // The pages name the module (or the combination tool, 9) the print was asked for, whichever
+  // module window was activated since; without one, the current module.
+  void thePagesNameTheModuleAskedFor() {
+    const struct {
+      int current, asked, named;
+    } cases[] = {{7, 0, 7}, {7, 9, 9}, {2, 4, 4}};
+    for (const auto& c : cases) {
+      Session::instance().Module_Courant = c.current;
+      dialogs_->files = {pdf("module.pdf")};
+      dialogs_->answers = {MsgAnswer::Yes};  // the file of the case before is replaced
+      int named = -1;
+      QVERIFY(imprimeSurChoix(
+          &window_, [&named](Canvas& canvas, const PageContext& page) {
+            named = page.Module_Courant;
+            canvas.Print("page");
+          },
+          "module", c.asked));
+      QCOMPARE(named, c.named);
+    }
+  }
 };
 
 QTEST_MAIN(PrintToFileTest)
