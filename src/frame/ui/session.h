@@ -33,12 +33,12 @@ namespace gelva {
 // their types (each subsystem's header holds the definition).
 namespace charts {
 struct EtatGraphes;
+class PointStore;
 }
 namespace printing {
 struct PrinterChoice;
 }
 namespace results {
-class PointStore;
 class RoutinesResultats;
 }
 namespace scene3d {
@@ -121,7 +121,7 @@ class Session {
   // trailing separator), and the point store of its charts, which the results window's depth
   // profiles draw from too. The store is made at its first use and keeps its place.
   QString Premier_Fichier_Combinaison, Dossier_Combinaison, Second_Fichier_Combinaison;
-  Holder<results::PointStore> Trace_Points;
+  Holder<charts::PointStore> Trace_Points;
 
   // --- the 3D scene: the store and each module's builder
   Holder<scene3d::Scene3D> scene3D;

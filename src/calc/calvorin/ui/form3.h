@@ -11,7 +11,7 @@
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;

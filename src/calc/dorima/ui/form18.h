@@ -11,7 +11,7 @@
 #include "calc/dorima/donnees_dorima.h"
 #include "calc/dorima/import_contraintes.h"
 #include "calc/dorima/saisie_dorima.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 
 class QBoxLayout;
 class QGroupBox;

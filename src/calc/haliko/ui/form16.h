@@ -11,7 +11,7 @@
 #include "frame/ui/module_window.h"
 #include "calc/haliko/donnees_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "calc/joraven/donnees_joraven.h"
 #include "calc/joraven/saisie_joraven.h"
 #include "frame/ui/module_window.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,7 +11,7 @@
 #include "calc/quendra/donnees_quendra.h"
 #include "calc/quendra/saisie_quendra.h"
 #include "frame/ui/module_window.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 
 class QCheckBox;
 class QLabel;

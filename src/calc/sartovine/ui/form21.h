@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/ui/module_window.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 #include "calc/sartovine/donnees_sartovine.h"
 #include "calc/sartovine/saisie_sartovine.h"
 

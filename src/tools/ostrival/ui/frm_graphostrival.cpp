@@ -26,7 +26,7 @@
 #include "printing/ui/printer_choice.h"
 #include "tools/ostrival/chart_tables.h"
 #include "tools/ostrival/curve_files.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
