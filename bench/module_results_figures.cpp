@@ -110,22 +110,22 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
   const double reopen = static_cast<double>(again) / static_cast<double>(std::max<size_t>(first, 1));
   w->resize(1200, 800);
   paint(w);
-  plain_.resize(w->RichTextBox1()->size());
+  plain_.resize(w->ongletListing().RichTextBox1()->size());
   // The heap the results keep in the window, laid out and painted, against their files.
   w->releaseResults();
-  settle(w->RichTextBox1());
+  settle(w->ongletListing().RichTextBox1());
   const size_t empty = heapInUse();
   results[0].setData();
   s.routinesResultats().routines(module)->remplit(*w);
   w->acheveGraphes();  // the charts too, drawn when first shown
   paint(w);
-  settle(w->RichTextBox1());
+  settle(w->ongletListing().RichTextBox1());
   const double memory =
       static_cast<double>(heapInUse() - std::min(empty, heapInUse())) / static_cast<double>(bytesOf(results[0].files));
 
   // Each opening fills the window from files read afresh, as a new window would.
   Subject subjects[2];
-  QTextEdit* box = w->RichTextBox1();
+  QTextEdit* box = w->ongletListing().RichTextBox1();
   for (int n = 0; n < 2; ++n) {
     const Result& r = results[n];
     Subject& sub = subjects[n];
@@ -136,7 +136,7 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
       // each opening is timed alike, the fill and what it changes on screen (HALIKO's step
       // leaves the window on its increment tab).
       w->SSTab1()->setCurrentIndex(kListingTab);
-      w->Text1()->setText("1");
+      w->ongletListing().Text1()->setText("1");
     };
     sub.open = [w, box, module, &s] {
       s.routinesResultats().routines(module)->remplit(*w);
@@ -150,13 +150,13 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
         paint(w);
       };
       sub.step = [w] {
-        QComboBox* increments = w->Combo17();
+        QComboBox* increments = w->ongletIncrements().Combo17();
         increments->setCurrentIndex((increments->currentIndex() + 1) % std::max(1, increments->count()));
         paint(w->graphe("MSChart10"));
       };
     } else {
       sub.step = [w, box] {
-        w->Command6_Click();
+        w->ongletListing().Command6_Click();
         paint(box);
       };
     }

@@ -79,7 +79,7 @@ class Bench {
     }
     w->resize(1200, 800);
     QApplication::processEvents();
-    plain_.resize(w->RichTextBox1()->size());
+    plain_.resize(w->ongletListing().RichTextBox1()->size());
     return w;
   }
 
@@ -95,13 +95,13 @@ Figures Bench::listing() {
     std::exit(2);
   }
   Form10* w = open(kCalvorin, {});
-  QTextEdit* box = w->RichTextBox1();
+  QTextEdit* box = w->ongletListing().RichTextBox1();
 
   // The heap the shown listing keeps, laid out whole, against its file.
   settle(box);
   const size_t before = heapInUse();
-  w->listing = printing::Charge_Listing(files[0], nullptr);
-  w->Affiche_Increment(0);
+  w->ongletListing().setListing(printing::Charge_Listing(files[0], nullptr));
+  w->ongletListing().Affiche_Increment(0);
   paint(box);
   settle(box);
   const double memory =
@@ -111,14 +111,14 @@ Figures Bench::listing() {
   for (int n = 0; n < 2; ++n) {
     const fs::path file = files[n];
     subjects[n].open = [w, box, file] {
-      w->listing = printing::Charge_Listing(file, nullptr);
-      w->Affiche_Increment(0);
+      w->ongletListing().setListing(printing::Charge_Listing(file, nullptr));
+      w->ongletListing().Affiche_Increment(0);
       paint(box);
     };
     // Opened first untimed, so the other result's rows are not what is timed.
     subjects[n].prepare = subjects[n].open;
     subjects[n].step = [w, box] {
-      w->Command6_Click();
+      w->ongletListing().Command6_Click();
       paint(box);
     };
     subjects[n].baseline = readAndShow(plain_, {file}, file);
@@ -151,7 +151,7 @@ Figures Bench::windaxel() {
   // The project names the first result; the window opened on it is weighed.
   const size_t before = heapInUse();
   Form10* w = open(kWindaxel, windaxel::routinesWindaxel());
-  QTextEdit* box = w->RichTextBox1();
+  QTextEdit* box = w->ongletListing().RichTextBox1();
   paint(box);
   settle(box);
   memory = static_cast<double>(heapInUse() - std::min(before, heapInUse())) / static_cast<double>(subjects[0].bytes);
@@ -161,13 +161,13 @@ Figures Bench::windaxel() {
     const std::string project = (folder_ / (n == 0 ? "pieu.gvx" : "quadruple.gvx")).string();
     subjects[n].open = [w, box, project] {
       Session::instance().projet.Chemin_Projet = project;
-      w->Text1()->setText("1");
+      w->ongletListing().Text1()->setText("1");
       windaxel::Affiche_Resultats_Windaxel(*w);
       paint(box);
     };
     subjects[n].prepare = subjects[n].open;
     subjects[n].step = [w, box] {
-      w->Command6_Click();
+      w->ongletListing().Command6_Click();
       paint(box);
     };
     subjects[n].baseline = readAndShow(plain_, {f.hli, f.h01, f.h02}, f.hli);

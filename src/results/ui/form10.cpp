@@ -2,51 +2,29 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QProgressBar>
-#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
-#include "base/number_forms.h"
-#include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
-#include "base/ui/number_field.h"
 #include "base/ui/twips.h"
-#include "charts/services_graphe.h"
-#include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
-#include "widgets/ui/grid_headings.h"
 #include "printing/ui/frm_impression.h"
-#include "results/chart_choosers.h"
-#include "results/listing_display.h"
-#include "results/toedo_time.h"
 #include "results/ui/chart_axes.h"
 #include "results/ui/depth_profiles_tab.h"
-#include "results/ui/listing_view.h"
-#include "results/ui/picture_box.h"
 #include "results/ui/result_grid_view.h"
 #include "charts/point_store.h"
-#include "translation/heading_template.h"
 #include "results/ui/results_texts.h"
 #include "scene3d/ui/scene_refresh.h"
 
@@ -82,61 +60,47 @@ Form10::Form10(RoutinesResultats& routines, int module)
   setWindowTitle(QString::fromUtf8("Résultats"));
   sstab1_ = new QTabWidget(this);
   sstab1_->setObjectName("SSTab1");
-  std::array<QWidget*, kTabs> pages{};
-  quantites_ = new OngletQuantites(module_, Session::instance().graphes(), graphesDifferes_);
-  quantites_->setTables([this](const std::filesystem::path& path) { return table(path); });
-  quantites_->setRechargeCourbes([this] {
-    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes) r->rechargeCourbes(*this);
-  });
-  for (int t = 0; t < kTabs; ++t) {
-    pages[static_cast<size_t>(t)] = t == kOngletQuantites ? quantites_ : new QWidget;
-    sstab1_->addTab(pages[static_cast<size_t>(t)], QString());
-  }
-  // Every control keeps its place from the window's size (Form_Resize), not from a layout.
-  grid1_ = new ResultGridView("Grid1", pages[0]);
-  richTextBox1_ = new QTextEdit(pages[1]);
-  richTextBox1_->setObjectName("RichTextBox1");
-  prepareListingBox(richTextBox1_);
-  grid2_ = new ResultGridView("Grid2", pages[2]);
-  label1_ = libelle("Label1", QString::fromUtf8("Sélectionner une zone du tableau à transférer vers le graphique"), pages[2]);
-  label1_->setWordWrap(true);
-  command3_ = bouton("Command3", ">>", pages[2]);
-  connect(command3_, &QPushButton::clicked, this, &Form10::Command3_Click);
-  // Tab 3's frames enclose the pressuremeter chart and the sketch by position only, behind them.
-  for (auto [name, caption] : {std::pair{"Frame1", "Graphique pressiométrique"}, std::pair{"Frame2", "Schéma de la fondation"}})
-    (new QGroupBox(QString::fromUtf8(caption), pages[3]))->setObjectName(name);
-  picture3_ = new PictureBox(pages[3]);
-  picture3_->setObjectName("Picture3");
-  for (const auto& c : kCharts) charts_[c.name] = nouveauGraphe(pages[static_cast<size_t>(c.tab)], c.name);
-  for (VueGraphe* v : quantites_->graphes()) charts_[v->objectName()] = v;
-  charts_.at("MSChart9")->viewport()->installEventFilter(this);
+  tableau_ = new OngletTableau(module_, *this);
+  tableau_->setTables([this](const std::filesystem::path& path) { return table(path); });
+  listing_ = new OngletListing;
+  transfert_ = new OngletTransfert(module_, *this);
+  croquis_ = new OngletCroquis;
   // Tab 4 holds only the depth profiles, which fill it.
   auto* profils = new OngletProfils;
   // The combination tool fills the store: until it is made, no profile has points to draw.
   profils->setPoints([] { return Session::instance().Trace_Points.ifMade(); });
   profils->setModule(module_);
-  (new QVBoxLayout(pages[4]))->addWidget(profils);
-  for (ResultGridView* g : {grid1_, grid2_}) g->viewport()->installEventFilter(this);
+  auto* pageProfils = new QWidget;
+  (new QVBoxLayout(pageProfils))->addWidget(profils);
+  quantites_ = new OngletQuantites(module_, Session::instance().graphes(), graphesDifferes_);
+  quantites_->setTables([this](const std::filesystem::path& path) { return table(path); });
+  quantites_->setRechargeCourbes([this] {
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes) r->rechargeCourbes(*this);
+  });
+  increments_ = new OngletIncrements;
+  graphe8_ = new OngletGraphe("MSChart1");
+  // Every control keeps its place from the window's size (Form_Resize), not from a layout.
+  for (QWidget* page : std::initializer_list<QWidget*>{tableau_, listing_, transfert_, croquis_, pageProfils,
+                                                       new QWidget, quantites_, increments_, graphe8_})
+    sstab1_->addTab(page, QString());
+  for (VueGraphe* v : {transfert_->MSChart9(), croquis_->Graphimprim(), increments_->graphe(), graphe8_->graphe()})
+    charts_[v->objectName()] = v;
+  for (VueGraphe* v : quantites_->graphes()) charts_[v->objectName()] = v;
 
-  combo17_ = new QComboBox(pages[7]);
-  combo17_->setObjectName("Combo17");
-  combo17_->setEditable(true);
-  numberCombo(combo17_);  // the increment: a number typed or chosen
-  label3_ = libelle("Label3", QString::fromUtf8("Choix de l'incrément"), pages[7]);
-  label3_->adjustSize();
-  connect(combo17_, &QComboBox::editTextChanged, this, &Form10::Combo17_Change);
-  connect(combo17_, &QComboBox::activated, this, &Form10::Combo17_Change);
+  // A step shows the section reached in the module's other tabs; a change of increment draws it.
+  listing_->setAvance([this](size_t section) {
+    const RoutinesModule* r = routines_.routines(module_);
+    if (r && r->avance) redessineDonnees([&] { r->avance(*this, section); });
+  });
+  increments_->setAfficheIncrement([this](int k) {
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement)
+      redessineDonnees([&] { r->afficheIncrement(*this, k); });
+  });
 
   command5_ = bouton("Command5", "Imprimer", this);
   progressBar1_ = new QProgressBar(this);
   progressBar1_->setObjectName("ProgressBar1");
-  command7_ = bouton("Command7", "<<", this);
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName("Text1");
-  text1_->hide();
-  command6_ = bouton("Command6", ">>", this);
-  label2_ = libelle("Label2", {}, this);
-  label2_->setFont(namedFont("MS Sans Serif", 12, true));
+  listing_->creeCommandes(this);
   command2_ = bouton("Command2", "Quitter", this);
 
   // Every tab change lays the new tab out, even at the same size; a chart tab has its charts
@@ -147,8 +111,6 @@ Form10::Form10(RoutinesResultats& routines, int module)
   });
   connect(command2_, &QPushButton::clicked, this, &Form10::Command2_Click);
   connect(command5_, &QPushButton::clicked, this, &Form10::Command5_Click);
-  connect(command6_, &QPushButton::clicked, this, &Form10::Command6_Click);
-  connect(command7_, &QPushButton::clicked, this, &Form10::Command7_Click);
 }
 
 Form10::~Form10() { Form_Unload(); }
@@ -217,27 +179,15 @@ void Form10::Form_Load() {
   mainWindowWhileOpen(true);
   hide();
   for (int t = 3; t < kTabs; ++t) sstab1_->setTabVisible(t, false);
-  text1_->setText("1");
-  combo17_->hide();
-  label3_->hide();
-  grid1_->setRowHeight(0, twips::px(425));
-  GridAdapter(grid2_).setColWidth(0, 600);
-  GridAdapter(grid2_).setColWidth(1, 675);
-  GridAdapter(grid2_).setColWidth(2, 1075);
   command2_->setText(s.TabTXT(kTexteRemplissage));
   // Texts of other windows that read the same: the language files give them.
   command5_->setText(s.TabTXT(kTexteImprimer));
-  label3_->setText(s.TabTXT(kTexteChoixIncrement));
-  label3_->adjustSize();
   if (const RoutinesModule* r = routines_.routines(module_); r && r->remplit) r->remplit(*this);
   sstab1_->setCurrentIndex(1);
   s.moduleWindows().affiche(module_, ModuleWindows::Place::Kept);
   // The module current once its window is shown stays current when the opening ends, whatever
   // the windows activated meanwhile made current.
   const int saved = s.Module_Courant;
-  QPalette p = richTextBox1_->palette();
-  p.setColor(QPalette::Base, QColor(255, 255, 206));
-  richTextBox1_->setPalette(p);
   command2_->setText(s.TabTXT(kTexteQuitter));
   if (routines_.Resultats_Fermes == 1) {
     unload();
@@ -265,11 +215,10 @@ void Form10::Form_Load() {
 
 void Form10::releaseResults() {
   graphesDifferes_.oublie();
-  grid1_->clear();
-  grid2_->clear();
+  tableau_->Grid1()->clear();
+  transfert_->Grid2()->clear();
   tables_.clear();
-  listing = {};
-  richTextBox1_->clear();
+  listing_->vide();
   quantites_->vide();
   for (auto& [name, chart] : charts_) {
     chart->modele().setDonnees({});
@@ -327,23 +276,9 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
     place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
-  ajusteTitreSection();
+  listing_->ajusteTitreSection();
   quantites_->placeExtremes();
   regleAxes();
-}
-
-void Form10::ajusteTitreSection() {
-  // Smaller type, then cut, for a heading longer than the room between "<<" and ">>"; the
-  // whole heading in its tip.
-  constexpr double kTaille = 12, kTailleMinimale = 8;
-  QFont police = namedFont("MS Sans Serif", kTaille, true);
-  const int room = label2_->width();
-  for (double t = kTaille; t > kTailleMinimale && QFontMetrics(police).horizontalAdvance(titreSection_) > room; --t)
-    police.setPointSizeF(t - 1);
-  label2_->setFont(police);
-  const QString shown = QFontMetrics(police).elidedText(titreSection_, Qt::ElideRight, room);
-  label2_->setText(shown);
-  label2_->setToolTip(shown == titreSection_ ? QString() : titreSection_);
 }
 
 void Form10::resizeEvent(QResizeEvent* event) {
@@ -362,147 +297,12 @@ void Form10::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-std::optional<size_t> Form10::Affiche_Increment(long long k) {
-  // With no section the wrap would name one that does not exist.
-  if (listing.empty()) return std::nullopt;
-  const size_t shown = wrapSection(k, listing.sections.size());
-  text1_->setText(QString::number(static_cast<qulonglong>(shown + 1)));
-  const printing::ListingSection& section = listing.sections[shown];
-  showListingSection(richTextBox1_, section);
-  const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
-  if (auto value = keywordValue(section, keyword)) {
-    titreSection_ = QString::fromStdString(*value);
-    ajusteTitreSection();
-  }
-  return shown;
-}
-
-void Form10::step(bool forward) {
-  if (listing.empty()) return;
-  command6_->setEnabled(false);
-  command7_->setEnabled(false);
-  const long long k = static_cast<long long>(Val(text1_->text().toStdString())) - (forward ? 0 : 2);
-  if (auto shown = Affiche_Increment(k)) {
-    const RoutinesModule* r = routines_.routines(module_);
-    if (r && r->avance) redessineDonnees([&] { r->avance(*this, *shown); });
-  }
-  command7_->setEnabled(true);
-  command6_->setEnabled(true);
-}
-
-void Form10::Command6_Click() { step(true); }
-void Form10::Command7_Click() { step(false); }
-
-void Form10::Combo17_Change() {
-  acheveGraphes();
-  const QString text = combo17_->currentText();
-  // A text that names no increment redraws nothing.
-  const std::optional<int> k = incrementFromText(text.toStdString());
-  if (!k) return;
-  if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement)
-    redessineDonnees([&] { r->afficheIncrement(*this, *k); });
-  VueGraphe* chart = charts_.at("MSChart10");
-  chart->modele().titre.texte =
-      incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
-  chart->redessine();
-}
-
-void Form10::remplitIncrements(const QStringList& increments) {
-  acheveGraphes();
-  combo17_->setVisible(true);
-  label3_->setVisible(true);
-  const QSignalBlocker calme(combo17_);
-  combo17_->clear();
-  combo17_->addItems(increments);
-  combo17_->setCurrentIndex(0);
-}
-
-void Form10::sansTransfert() {
-  label1_->hide();
-  command3_->hide();
-}
-
 void Form10::Command2_Click() {
   routines_.Resultats_Fermes = 1;
   if (command2_->text() == Session::instance().TabTXT(kTexteQuitter)) unload();
 }
 
 void Form10::Command5_Click() { printing::frmImpression::load(); }
-
-void Form10::remplitGrille(ResultGridView* grid, ResultGrid contents) {
-  std::vector<int> widths;
-  for (size_t c = 0; c < contents.columnCount(); ++c) widths.push_back(ResultGrid::columnWidth(c));
-  grid->fill(std::move(contents), widths);
-}
-
-void Form10::Remplit_Grille_Section(ResultGridView* grid, const std::filesystem::path& path, size_t k,
-                                    const std::string& templateName, size_t columns) {
-  const Session& s = Session::instance();
-  const auto headings = windowHeadings(
-      this, translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(), templateName),
-      columns);
-  // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  ResultGrid contents = results::Remplit_Grille_Section(table(path), k, headings.headings, columns, module_);
-  // The window takes the section's two title lines as its caption.
-  if (!contents.caption.empty()) setWindowTitle(QString::fromStdString(contents.caption));
-  remplitGrille(grid, std::move(contents));
-}
-
-void Form10::setCroquis(std::unique_ptr<printing::PainterPicture> croquis) {
-  croquis_ = std::move(croquis);
-  picture3_->setPicture(croquis_.get());
-}
-
-void Form10::Command3_Click() {
-  acheveGraphes();
-  const GridAdapter g(grid2_);
-  if (!transferApplies(module_, g.selection().endRow, g.Rows())) return;
-  ToedoTime();
-  command3_->setEnabled(true);
-}
-
-void Form10::ToedoTime() {
-  acheveGraphes();
-  const GridAdapter g(grid2_);
-  std::vector<TableRow> rows(static_cast<size_t>(g.Rows()));
-  for (int r = 0; r < g.Rows(); ++r)
-    for (int c = 0; c < 3 && c < g.Cols(); ++c)
-      rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = g.TextMatrix(r, c).toStdString();
-  Session& s = Session::instance();
-  VueGraphe* chart = charts_.at("MSChart9");
-  charts::Init_Graphique(chart->modele(), 16, s.TabTXT(616).toStdString(), s.TabTXT(617).toStdString(),
-                         s.TabTXT(618).toStdString(), false, 1);
-  charts::Affecte_Donnees(chart->modele(),
-                          results::ToedoTime(rows, g.selection().startRow, g.selection().endRow),
-                          s.graphes().Serie_Courante);
-  chart->redessine();
-}
-
-void Form10::MSChart9_DblClick() {
-  Session& s = Session::instance();
-  VueGraphe* current = s.graphes().Graphe_Courant;
-  // The press before the double click made the chart current; without one there is no frame.
-  if (!current) return;
-  s.dialogs().message(this, QString::fromStdString(CStrSingle(current->modele().titre.largeurCadre)), s.Nom_Produit,
-                      MsgButtons::Ok, MsgIcon::Information);
-}
-
-bool Form10::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && watched == charts_.at("MSChart9")->viewport())
-    MSChart9_DblClick();
-  for (ResultGridView* g : {grid1_, grid2_}) {
-    if (watched != g->viewport()) continue;
-    Session& s = Session::instance();
-    if (event->type() == QEvent::MouseMove) s.Aide_Barre_Etat(s.TabTXT(kTexteAideGrille));
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-      s.Grille_Courante = g;
-      if (MDIForm1* main = mainWindow())
-        if (QMenu* m = main->menu("Flottant")) m->popup(QCursor::pos());
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
 
 void Form10::differeGraphes(std::function<void()> dessin) {
   graphesDifferes_.differe(std::move(dessin));
@@ -512,7 +312,6 @@ void Form10::differeGraphes(std::function<void()> dessin) {
 void Form10::acheveGraphes() const { graphesDifferes_.acheve(); }
 
 VueGraphe* Form10::graphe(const QString& name) const {
-  acheveGraphes();
   auto it = charts_.find(name);
   return it == charts_.end() ? nullptr : it->second;
 }
@@ -520,9 +319,14 @@ VueGraphe* Form10::graphe(const QString& name) const {
 bool Form10::tabVisible(int tab) const { return sstab1_->isTabVisible(tab); }
 QString Form10::tabCaption(int tab) const { return sstab1_->tabText(tab); }
 int Form10::selectedTab() const { return sstab1_->currentIndex(); }
-QString Form10::sectionText() const { return text1_->text(); }
+QString Form10::listingPath() const { return listing_->Fichier_Listing(); }
+QString Form10::sectionText() const { return listing_->Text1()->text(); }
+const printing::PainterPicture* Form10::sketch() const { return croquis_->croquis(); }
 
-QString Form10::quantityText(int k) const { return k >= 0 ? quantites_->quantite(static_cast<size_t>(k)) : QString(); }
+QString Form10::quantityText(int k) const {
+  acheveGraphes();
+  return k >= 0 ? quantites_->quantite(static_cast<size_t>(k)) : QString();
+}
 
 int Form10::codeCalcul() const {
   const RoutinesModule* r = routines_.routines(module_);
@@ -530,7 +334,7 @@ int Form10::codeCalcul() const {
 }
 
 printing::GridTexts Form10::gridTexts(int table) const {
-  const GridAdapter g(table == 2 ? grid2_ : grid1_);
+  const GridAdapter g(table == 2 ? transfert_->Grid2() : tableau_->Grid1());
   printing::GridTexts cells(static_cast<size_t>(g.Rows()));
   for (int r = 0; r < g.Rows(); ++r)
     for (int c = 0; c < g.Cols(); ++c) cells[static_cast<size_t>(r)].push_back(g.TextMatrix(r, c).toStdString());
@@ -538,6 +342,7 @@ printing::GridTexts Form10::gridTexts(int table) const {
 }
 
 printing::PrintableChart* Form10::chart(const QString& name) {
+  acheveGraphes();
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
   // The five charts print as their tab lays them out, shown or not.

@@ -17,26 +17,25 @@
 #include "results/result_grid.h"
 #include "results/result_table_cache.h"
 #include "results/results_layout.h"
+#include "results/ui/chart_tab.h"
 #include "results/ui/deferred_charts.h"
+#include "results/ui/listing_tab.h"
 #include "results/ui/quantity_charts_tab.h"
 #include "results/ui/result_grid_view.h"
+#include "results/ui/result_table_tab.h"
 #include "results/ui/results_routines.h"
+#include "results/ui/sketch_tab.h"
+#include "results/ui/transfer_tab.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTextEdit;
 
 namespace gelva {
 class VueGraphe;
 }
 
 namespace gelva::results {
-
-class PictureBox;
 
 class Form10 : public QWidget, public printing::ResultsSource {
   Q_OBJECT
@@ -59,129 +58,83 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // activated since.
   int module() const override { return module_; }
   QTabWidget* SSTab1() const { return sstab1_; }
-  ResultGridView* Grid1() const { return grid1_; }
-  ResultGridView* Grid2() const { return grid2_; }
-  QTextEdit* RichTextBox1() const { return richTextBox1_; }
-  QLineEdit* Text1() const { return text1_; }
-  QLabel* Label2() const { return label2_; }
-  QPushButton* Command2() const { return command2_; }
-  QPushButton* Command6() const { return command6_; }
-  QPushButton* Command7() const { return command7_; }
-  // The quantity-charts tab (tab 6), which modules fill through its own members.
-  OngletQuantites& quantites() const { return *quantites_; }
-  // A chart of the window, drawn: nothing for a name that is none of its charts.
-  VueGraphe* graphe(const QString& name) const;
-  // The increment chooser of tab 7, drawn.
-  QComboBox* Combo17() const { return acheveGraphes(), combo17_; }
-  // What a fill draws on the chart tabs (tabs 2 to 8), left for when they are first wanted: a
-  // chart tab shown, or anything read or done on a chart or on the quantity-charts tab (the
-  // print dialog reads them so). A window opens on its listing, and the charts of a large
-  // result take longer to draw than all the rest; a fill that opens on a chart tab draws them
-  // at once. A later fill's replaces it.
-  void differeGraphes(std::function<void()> dessin);
-  // Draws now what was left for later, if anything (an error says so in its box).
-  void acheveGraphes() const;
-  QPushButton* Command3() const { return command3_; }
-  // Tab 3's foundation sketch (TARVELO): shown in Picture3 and printed with the tab.
-  void setCroquis(std::unique_ptr<printing::PainterPicture> croquis);
-  PictureBox* Picture3() const { return picture3_; }
-  // Change or click of the increment chooser: draws the increment its text names.
-  void Combo17_Change();
-  // The increment chooser and its caption shown on tab 7, the chooser holding `increments`,
-  // the first chosen; nothing drawn.
-  void remplitIncrements(const QStringList& increments);
-  // Tab 2 without the transfer from Grid2 to MSChart9: its caption and ">>" hidden.
-  void sansTransfert();
-  // What the module's fill routine and stepping action fill the window with.
-  // Fills a result grid with section k of the table the path names, under the headings of
-  // the template (in the language's template folder). A file that cannot be read leaves the
-  // heading row alone, so no earlier table stays on screen.
-  void Remplit_Grille_Section(ResultGridView* grid, const std::filesystem::path& path, size_t k,
-                              const std::string& templateName, size_t columns);
-  // A result table's section into a grid: each column at its width, widened for its texts.
-  static void remplitGrille(ResultGridView* grid, ResultGrid contents);
+  QPushButton* Command2() const { return command2_; }  // "Quitter"
+
+  // The tabs, which modules fill through their own members.
+  OngletTableau& ongletTableau() const { return *tableau_; }          // tab 0
+  OngletListing& ongletListing() const { return *listing_; }          // tab 1
+  OngletTransfert& ongletTransfert() const { return *transfert_; }    // tab 2
+  OngletCroquis& ongletCroquis() const { return *croquis_; }          // tab 3
+  OngletQuantites& quantites() const { return *quantites_; }          // tab 6
+  OngletIncrements& ongletIncrements() const { return *increments_; }  // tab 7
+  OngletGraphe& ongletGraphe() const { return *graphe8_; }            // tab 8
+
   // A result table of the window's module, parsed once and read again only when its file
   // changed (a file that has gone gives an empty table, and its error); never null.
   std::shared_ptr<const ResultTable> table(const std::filesystem::path& path, FileError* error = nullptr) {
     return tables_.table(path, error);
   }
-  // Tab 2's ">>": the rows selected in Grid2 become the curves of MSChart9 (CALVORIN).
-  void Command3_Click();
-  void ToedoTime();
-  // Places every control from the window's size: the tab control, the current tab, the
-  // bottom row; then the axis labels of the current tab's charts.
-  void Form_Resize();
-
-  // The listing the fill routine loaded; the window shows section Text1 - 1.
-  printing::Listing listing;
-  QString Fichier_Listing;
-  // Shows section k (brought into range) with each line's font and Label2's value, writes
-  // k + 1 into Text1; the section shown, nothing without a section.
-  std::optional<size_t> Affiche_Increment(long long k);
-
-  // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
-  void regleAxes();
-  // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis
-  // rule had fixed on the data drawn before, is automatic once more, and the rule runs again.
-  void redessineDonnees(const std::function<void()>& draw);
+  // A chart of the window as it stands, drawn or not: nothing for a name that is none of its
+  // charts.
+  VueGraphe* graphe(const QString& name) const;
+  // What a fill draws on the chart tabs (tabs 2 to 8), left for when they are first wanted: a
+  // chart tab shown, or a reader that needs them drawn (printing) calling acheveGraphes. A
+  // window opens on its listing, and the charts of a large result take longer to draw than all
+  // the rest; a fill that opens on a chart tab draws them at once. A later fill's replaces it.
+  void differeGraphes(std::function<void()> dessin);
+  // Draws now what was left for later, if anything (an error says so in its box).
+  void acheveGraphes() const;
 
   void Command2_Click();  // "Quitter"
   void Command5_Click();  // "Imprimer"
-  void Command6_Click();  // ">>"
-  void Command7_Click();  // "<<"
 
-  // ResultsSource
+  // ResultsSource: what the print dialog reads, the charts drawn first.
   int tabCount() const override { return kTabs; }
   bool tabVisible(int tab) const override;
   QString tabCaption(int tab) const override;
   int selectedTab() const override;
   printing::GridTexts gridTexts(int table) const override;
-  QString listingPath() const override { return Fichier_Listing; }
+  QString listingPath() const override;
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
   QString quantityText(int k) const override;
-  const printing::PainterPicture* sketch() const override { return croquis_.get(); }
+  const printing::PainterPicture* sketch() const override;
   int codeCalcul() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Form10(RoutinesResultats& routines, int module);
   ~Form10() override;
   void Form_Load();
   void Form_Unload();
-  void step(bool forward);
   void mainWindowWhileOpen(bool open);
   void place(QWidget* w, const Placement& p, QPoint offset);
-  // Label2 shows the section's heading in its room, in smaller type or cut when it is longer.
-  void ajusteTitreSection();
-  void MSChart9_DblClick();
+  // Places every control from the window's size: the tab control, the current tab, the
+  // bottom row; then the axis labels of the current tab's charts.
+  void Form_Resize();
+  // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
+  void regleAxes();
+  // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis
+  // rule had fixed on the data drawn before, is automatic once more, and the rule runs again.
+  void redessineDonnees(const std::function<void()>& draw);
 
   RoutinesResultats& routines_;
   const int module_;
   QTabWidget* sstab1_;
-  ResultGridView* grid1_;
-  ResultGridView* grid2_;
-  QTextEdit* richTextBox1_;
   GraphesDifferes graphesDifferes_;
+  OngletTableau* tableau_;
+  OngletListing* listing_;
+  OngletTransfert* transfert_;
+  OngletCroquis* croquis_;
   OngletQuantites* quantites_;
-  QComboBox* combo17_;
-  QLabel* label3_;
-  QLabel* label1_;
-  QPushButton* command3_;
-  PictureBox* picture3_;
-  std::unique_ptr<printing::PainterPicture> croquis_;
+  OngletIncrements* increments_;
+  OngletGraphe* graphe8_;
   QPushButton* command5_;
   QProgressBar* progressBar1_;
-  QPushButton* command7_;
-  QLineEdit* text1_;
-  QPushButton* command6_;
-  QLabel* label2_;
-  QString titreSection_;  // the heading Label2 shows, whole
   QPushButton* command2_;
   std::map<QString, VueGraphe*> charts_;
   ResultTableCache tables_;

@@ -584,7 +584,7 @@ class EveryWindowTest : public QObject {
     QCOMPARE(GridAdapter(db->Grid1).TextMatrix(0, 1), QString("Layer name"));
     results::Form10* r = bench_->windaxelResults();
     QVERIFY(r);
-    QCOMPARE(GridAdapter(r->Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
+    QCOMPARE(GridAdapter(r->ongletTableau().Grid1()).TextMatrix(0, 4), QString("QSLSqp (kN)"));
     QCOMPARE(r->quantites().chooser(3)->currentText(), QString("QSLSqp (kN)"));  // the chart chooser names it alike
   }
 

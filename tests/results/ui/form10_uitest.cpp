@@ -69,10 +69,10 @@ const char* const kListing =
     "Titre : section trois @Courier New@10@0@1@0@\n";
 
 void fillFixture(Form10& w) {
-  w.listing = parseListing(kListing);
-  Form10::remplitGrille(w.Grid1(), ResultGrid({"", ""}, {{"", "1.5"}, {"", "2.5"}}));
+  w.ongletListing().setListing(parseListing(kListing));
+  w.ongletTableau().remplit(ResultGrid({"", ""}, {{"", "1.5"}, {"", "2.5"}}));
   w.SSTab1()->setTabText(1, "Listing");
-  w.Affiche_Increment(0);
+  w.ongletListing().Affiche_Increment(0);
 }
 
 // How each line of a document looks: the font of each of its characters and of the break
@@ -169,10 +169,10 @@ class Form10Test : public QObject {
     Form10* w = open();
     QVERIFY(w);
     QCOMPARE(w->SSTab1()->currentIndex(), 1);
-    QCOMPARE(w->Text1()->text(), QString("1"));
+    QCOMPARE(w->ongletListing().Text1()->text(), QString("1"));
     QCOMPARE(Session::instance().Module_Courant, kModule);
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("section un"));
-    QCOMPARE(w->Label2()->text(), QString(" section un"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("section un"));
+    QCOMPARE(w->ongletListing().Label2()->text(), QString(" section un"));
     QCOMPARE(w->Command2()->text(), Session::instance().TabTXT(6));
     for (int t = 3; t < Form10::kTabs; ++t) QVERIFY(!w->SSTab1()->isTabVisible(t));
     QVERIFY(!main_->toolbar1()->isVisibleTo(main_));
@@ -181,7 +181,7 @@ class Form10Test : public QObject {
     QVERIFY(!entryEnabled("Coller"));
     QVERIFY(w->isVisible());
     // The fixture fills Grid1 as a result grid: its heading row takes two or three lines.
-    QCOMPARE(w->Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
+    QCOMPARE(w->ongletTableau().Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
 
     w->Command2_Click();
     settle();
@@ -201,18 +201,18 @@ class Form10Test : public QObject {
       const char* text;
       const char* shows;
     } cases[] = {
-        {w->Command6(), "2", "section deux"},
-        {w->Command6(), "3", "section trois"},
-        {w->Command6(), "1", "section un"},
-        {w->Command7(), "3", "section trois"},
-        {w->Command7(), "2", "section deux"},
+        {w->ongletListing().Command6(), "2", "section deux"},
+        {w->ongletListing().Command6(), "3", "section trois"},
+        {w->ongletListing().Command6(), "1", "section un"},
+        {w->ongletListing().Command7(), "3", "section trois"},
+        {w->ongletListing().Command7(), "2", "section deux"},
     };
     for (const auto& c : cases) {
       QTest::mouseClick(c.button, Qt::LeftButton);
-      QCOMPARE(w->Text1()->text(), QString(c.text));
-      QVERIFY2(w->RichTextBox1()->toPlainText().contains(c.shows), c.shows);
-      QVERIFY2(w->Label2()->text().contains(c.shows), c.shows);
-      QVERIFY(w->Command6()->isEnabled() && w->Command7()->isEnabled());
+      QCOMPARE(w->ongletListing().Text1()->text(), QString(c.text));
+      QVERIFY2(w->ongletListing().RichTextBox1()->toPlainText().contains(c.shows), c.shows);
+      QVERIFY2(w->ongletListing().Label2()->text().contains(c.shows), c.shows);
+      QVERIFY(w->ongletListing().Command6()->isEnabled() && w->ongletListing().Command7()->isEnabled());
     }
     QCOMPARE(steps_, (std::vector<size_t>{1, 2, 0, 2, 1}));
   }
@@ -226,13 +226,14 @@ class Form10Test : public QObject {
     QVERIFY(!w->findChild<QWidget*>("ProgressBar1")->isVisible());
     const QString keyword = Session::instance().TabTXT(1034);
     const QString longue = "Cas 1 - ELU fondamental, semelle filante S2 sur remblai compacté de la plateforme nord";
-    w->listing = printing::parseListing((keyword + "Pieu P3\n#zembo###\n" + keyword + longue + "\n").toStdString());
-    QLabel* heading = w->Label2();
+    w->ongletListing().setListing(
+        printing::parseListing((keyword + "Pieu P3\n#zembo###\n" + keyword + longue + "\n").toStdString()));
+    QLabel* heading = w->ongletListing().Label2();
     for (const auto& [k, whole] : {std::pair{0, QString("Pieu P3")}, std::pair{1, longue}}) {
-      w->Affiche_Increment(k);
-      QVERIFY(heading->x() > w->Command7()->geometry().right());
-      QVERIFY(heading->geometry().right() < w->Command6()->x());
-      QVERIFY(std::abs(heading->geometry().center().y() - w->Command7()->geometry().center().y()) <= 1);
+      w->ongletListing().Affiche_Increment(k);
+      QVERIFY(heading->x() > w->ongletListing().Command7()->geometry().right());
+      QVERIFY(heading->geometry().right() < w->ongletListing().Command6()->x());
+      QVERIFY(std::abs(heading->geometry().center().y() - w->ongletListing().Command7()->geometry().center().y()) <= 1);
       QVERIFY(QFontMetrics(heading->font()).horizontalAdvance(heading->text()) <= heading->width());
       QCOMPARE(heading->text() == whole, heading->toolTip().isEmpty());
       if (!heading->toolTip().isEmpty()) QCOMPARE(heading->toolTip(), whole);
@@ -250,12 +251,12 @@ class Form10Test : public QObject {
     text += "\nSous-titre @Courier New@6@1@1@1@\n\nNote @Arial@12.5@0@1@0@\n \n#zembo###\nCas 2 @Arial@4@0@0@0@\nfin\n";
     const Listing listing = parseListing(text);
     Form10* w = open([&listing](Form10& f) {
-      f.listing = listing;
-      f.Affiche_Increment(0);
+      f.ongletListing().setListing(listing);
+      f.ongletListing().Affiche_Increment(0);
     });
     QVERIFY(w);
     for (size_t k : {size_t{0}, size_t{1}, size_t{0}}) {
-      if (k != static_cast<size_t>(w->Text1()->text().toInt() - 1)) QTest::mouseClick(w->Command6(), Qt::LeftButton);
+      if (k != static_cast<size_t>(w->ongletListing().Text1()->text().toInt() - 1)) QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
       const ListingSection& section = listing.sections[k];
       // Each line in its tag's font, an empty one too: its paragraph has that font as well,
       // so an untagged empty line after a title is as high as the base font, not the title.
@@ -280,7 +281,7 @@ class Form10Test : public QObject {
         }
       }
       // The box's own document: a copy would lose its first paragraph's format.
-      QTextDocument* shown = w->RichTextBox1()->document();
+      QTextDocument* shown = w->ongletListing().RichTextBox1()->document();
       QCOMPARE(shown->toPlainText(), reference.toPlainText());
       const std::vector<LineLook> want = looks(reference), got = looks(*shown);
       QCOMPARE(got.size(), want.size());
@@ -291,7 +292,7 @@ class Form10Test : public QObject {
       }
       // The empty line under "Titre" (Arial 16) stands in the base font's height.
       if (k == 0) QVERIFY(got[1].height < got[0].height);
-      QCOMPARE(w->RichTextBox1()->palette().color(QPalette::Base), QColor(255, 255, 206));
+      QCOMPARE(w->ongletListing().RichTextBox1()->palette().color(QPalette::Base), QColor(255, 255, 206));
     }
   }
 
@@ -303,12 +304,12 @@ class Form10Test : public QObject {
     const ResultGrid longer({"Cas", "Z", "q"}, {{"1", "-1.0", "10"}, {"1", "-2.0", "20"}, {"1", "-3.0", "30"}});
     const ResultGrid shorter({"N", "Qp"}, {{"2", "5.5"}, {"2", ""}});
     for (const ResultGrid* grid : {&longer, &shorter, &longer, &shorter}) {
-      Form10::remplitGrille(w->Grid1(), *grid);
-      const GridAdapter g(w->Grid1());
-      const QAbstractItemModel* m = w->Grid1()->model();
+      w->ongletTableau().remplit(*grid);
+      const GridAdapter g(w->ongletTableau().Grid1());
+      const QAbstractItemModel* m = w->ongletTableau().Grid1()->model();
       QCOMPARE(g.Rows(), static_cast<int>(grid->rowCount()));
       QCOMPARE(g.Cols(), static_cast<int>(grid->columnCount()));
-      QCOMPARE(w->Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
+      QCOMPARE(w->ongletTableau().Grid1()->rowHeight(0), twips::px(ResultGrid::kHeadingRowHeight));
       for (int c = 0; c < g.Cols(); ++c) {
         QCOMPARE(g.TextMatrix(0, c), QString::fromStdString(grid->headings[static_cast<size_t>(c)]));
         for (int r = 1; r < g.Rows(); ++r) {
@@ -339,8 +340,8 @@ class Form10Test : public QObject {
       if (k == 1) rows[250][2] = longest.toStdString();
       return ResultGrid({"N", "Z", "q"}, std::move(rows));
     };
-    ResultGridView* grid = w->Grid1();
-    Form10::remplitGrille(grid, section(1));
+    ResultGridView* grid = w->ongletTableau().Grid1();
+    w->ongletTableau().remplit(section(1));
     QVERIFY(grid->columnWidth(2) >= grid->fontMetrics().horizontalAdvance(longest));
     GridAdapter g(grid);
     grid->setRowHeight(0, twips::px(900));
@@ -351,7 +352,7 @@ class Form10Test : public QObject {
     const int scrolled = grid->verticalScrollBar()->value();
     QVERIFY(scrolled > 0);
 
-    Form10::remplitGrille(grid, section(2));
+    w->ongletTableau().remplit(section(2));
     QCOMPARE(g.Rows(), 401);
     QCOMPARE(g.TextMatrix(5, 1), QString("10"));
     QCOMPARE(g.TextMatrix(251, 2), QString("-251"));
@@ -372,7 +373,7 @@ class Form10Test : public QObject {
       for (int r = 1; r <= rows; ++r) cells.push_back({std::to_string(r), "1.5", "-2"});
       return ResultGrid({"N", "Z", "q"}, std::move(cells));
     };
-    ResultGridView* grid = w->Grid1();
+    ResultGridView* grid = w->ongletTableau().Grid1();
     const int widths[] = {600, 0, 3000};
     grid->fill(section(3), widths);
     grid->setRowHeight(0, twips::px(900));
@@ -404,18 +405,18 @@ class Form10Test : public QObject {
       fillFixture(f);
       auto read = f.table(table);
       shown.push_back(read);
-      Form10::remplitGrille(f.Grid1(), Remplit_Grille_Section(read, 0, {"N", "z", "v"}, 3, kModule));
+      f.ongletTableau().remplit(Remplit_Grille_Section(read, 0, {"N", "z", "v"}, 3, kModule));
       f.quantites().Combo16()->addItem("1");
       f.quantites().Charge_Colonnes_Resultats(table, 0);
     };
     QPointer<Form10> first = open(fill);
     QVERIFY(first);
-    QCOMPARE(GridAdapter(first->Grid1()).TextMatrix(2, 2), QString("6"));
+    QCOMPARE(GridAdapter(first->ongletTableau().Grid1()).TextMatrix(2, 2), QString("6"));
     QPointer<Form10> second = afficheResultats(kModule, nullptr);
     QVERIFY(second);
     QVERIFY(!first);
     QCOMPARE(oldLetGo, (std::vector<bool>{true, true}));
-    QCOMPARE(GridAdapter(second->Grid1()).TextMatrix(2, 2), QString("6"));
+    QCOMPARE(GridAdapter(second->ongletTableau().Grid1()).TextMatrix(2, 2), QString("6"));
 
     // A results button seen to while a window fills: that window is not destroyed under its fill.
     int depth = 0;
@@ -423,7 +424,7 @@ class Form10Test : public QObject {
     auto reentered = [&](Form10& f) {
       fillFixture(f);
       if (depth++ == 0) inner = afficheResultats(kModule, nullptr);
-      Form10::remplitGrille(f.Grid1(), ResultGrid({"a"}, {{"1"}}));
+      f.ongletTableau().remplit(ResultGrid({"a"}, {{"1"}}));
     };
     open(reentered);
     QVERIFY(inner);
@@ -438,7 +439,7 @@ class Form10Test : public QObject {
     Form10* w = open();
     QVERIFY(w);
     w->SSTab1()->setCurrentIndex(0);
-    ResultGridView* grid = w->Grid1();
+    ResultGridView* grid = w->ongletTableau().Grid1();
     QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     if (QMenu* m = main_->menu("Flottant")) m->hide();
     QCOMPARE(Session::instance().Grille_Courante.data(), static_cast<QTableView*>(grid));
@@ -454,9 +455,9 @@ class Form10Test : public QObject {
   void emptyListingMakesTheButtonsHarmless() {
     Form10* w = open([](Form10&) {});
     QVERIFY(w);
-    for (QPushButton* b : {w->Command6(), w->Command7()}) {
+    for (QPushButton* b : {w->ongletListing().Command6(), w->ongletListing().Command7()}) {
       QTest::mouseClick(b, Qt::LeftButton);
-      QCOMPARE(w->Text1()->text(), QString("1"));
+      QCOMPARE(w->ongletListing().Text1()->text(), QString("1"));
       QVERIFY(b->isEnabled());
     }
     QVERIFY(steps_.empty());
@@ -487,8 +488,9 @@ class Form10Test : public QObject {
   }
 
   // A fill may leave its charts for later: the window opens on its listing with them
-  // undrawn, and they are drawn once, when a chart tab shows or anything asks for a chart, a
-  // chooser or the quantities; an error then gives its box and leaves the window open.
+  // undrawn, and they are drawn once, when a chart tab shows, when asked to be drawn or when
+  // the print dialog reads a chart or a quantity; looking a chart or the increment chooser up
+  // draws nothing. An error then gives its box and leaves the window open.
   void chartsLeftForLaterAreDrawnWhenFirstWanted() {
     int drawings = 0;
     const charts::TableNombres points{{1.0, 2.0}, {3.0, 4.0}};
@@ -506,7 +508,7 @@ class Form10Test : public QObject {
       std::function<void(Form10*)> want;
     } cases[] = {
         {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
-        {"a chart asked for", [](Form10* w) { (void)w->graphe("MSChart10"); }},
+        {"the charts asked to be drawn", [](Form10* w) { w->acheveGraphes(); }},
         {"a chooser asked for", [](Form10* w) { (void)w->quantites().chooser(0); }},
         // What the print dialog reads, whichever way it was opened.
         {"a quantity's caption asked for", [](Form10* w) { (void)w->quantityText(0); }},
@@ -519,6 +521,8 @@ class Form10Test : public QObject {
       QCOMPARE(w->SSTab1()->currentIndex(), 1);
       QVERIFY2(undrawn(w), c.name);
       w->SSTab1()->setCurrentIndex(0);  // the grid's tab holds no chart
+      (void)w->graphe("MSChart4");
+      (void)w->ongletIncrements().Combo17();
       QVERIFY2(undrawn(w), c.name);
       c.want(w);
       QVERIFY2(!undrawn(w), c.name);
@@ -629,7 +633,7 @@ class Form10Test : public QObject {
     QVERIFY(w);
     w->SSTab1()->setCurrentIndex(7);
     for (int k : {1, 100, 3}) {
-      w->Combo17()->setEditText(QString::number(k));
+      w->ongletIncrements().Combo17()->setEditText(QString::number(k));
       const charts::Echelle scale = w->graphe("MSChart10")->modele().echelleTracee(charts::kAxeX);
       QCOMPARE(scale.minimum, 0.0);  // still pinned to 0
       QVERIFY2(scale.maximum >= 2e-5 * k * (1 - 1e-9) && scale.maximum <= 4e-5 * k, qPrintable(QString("%1: %2").arg(k).arg(scale.maximum)));
@@ -677,9 +681,9 @@ class Form10Test : public QObject {
                                    [&autres](Form10&, int) { ++autres; }, {}});
     main_->trigger("Afficher_Calvorin");
     QCOMPARE(Session::instance().Module_Courant, kAutre);
-    QTest::mouseClick(w->Command6(), Qt::LeftButton);
+    QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
     QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
-    w->Combo17()->setEditText("2");
+    w->ongletIncrements().Combo17()->setEditText("2");
     QCOMPARE(steps_, (std::vector<size_t>{1}));
     QCOMPARE(reloads_, 1);
     QCOMPARE(increments_, (std::vector<int>{2}));
@@ -690,9 +694,9 @@ class Form10Test : public QObject {
   void incrementChooserDrawsOnlyWhatItsTextNames() {
     Form10* w = open();
     QVERIFY(w);
-    QVERIFY(!w->Combo17()->isVisibleTo(w));
+    QVERIFY(!w->ongletIncrements().Combo17()->isVisibleTo(w));
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
-    for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->Combo17()->setEditText(text);
+    for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->ongletIncrements().Combo17()->setEditText(text);
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
     QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
   }
@@ -828,7 +832,7 @@ class Form10Test : public QObject {
                                                   "Cas 2\r\nDate\r\n2 -0.5 766.67\r\n2 -1.0 700.1\r\n#zembo###\r\n");
     folder_->write("modules/Francais/tete.txt", "Cas\r\nZ\r\nq\r\n");
     Session::instance().Dossier_Langue = "Francais";
-    auto refill = [&table](Form10& f, size_t k) { f.Remplit_Grille_Section(f.Grid1(), table, k, "tete.txt", 3); };
+    auto refill = [&table](Form10& f, size_t k) { f.ongletTableau().Remplit_Grille_Section(table, k, "tete.txt", 3); };
     routines().enregistre(kModule, {[&refill](Form10& f) {
                                       fillFixture(f);
                                       refill(f, 0);
@@ -836,13 +840,13 @@ class Form10Test : public QObject {
                                     refill, {}, {}, {}});
     Form10* w = afficheResultats(kModule, nullptr);
     QVERIFY(w);
-    QTest::mouseClick(w->Command6(), Qt::LeftButton);
-    const GridAdapter g(w->Grid1());
+    QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
+    const GridAdapter g(w->ongletTableau().Grid1());
     QCOMPARE(g.Rows(), 3);
     QCOMPARE(g.TextMatrix(0, 1), QString("Z"));
     QCOMPARE(g.TextMatrix(2, 2), QString("700.1"));
     std::filesystem::remove(table);
-    QTest::mouseClick(w->Command6(), Qt::LeftButton);
+    QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
     QCOMPARE(g.Rows(), 1);
     QCOMPARE(g.TextMatrix(0, 2), QString("q"));
   }
@@ -850,7 +854,7 @@ class Form10Test : public QObject {
   void tableSelectionBecomesCurvesForCalvorinOnly() {
     auto fill = [](Form10& f) {
       fillFixture(f);
-      f.Grid2()->fill(ResultGrid({"", "", ""}, {{"1", "0.5", "12"}, {"1", "1", "13"}, {"2", "0.5", "20"}, {"2", "1", "x"}}));
+      f.ongletTransfert().Grid2()->fill(ResultGrid({"", "", ""}, {{"1", "0.5", "12"}, {"1", "1", "13"}, {"2", "0.5", "20"}, {"2", "1", "x"}}));
     };
     struct Case {
       int module;
@@ -860,8 +864,8 @@ class Form10Test : public QObject {
     for (const auto& c : cases) {
       Form10* w = open(fill, c.module);
       QVERIFY(w);
-      GridAdapter(w->Grid2()).select(c.first, 0, c.last, 2);
-      QTest::mouseClick(w->Command3(), Qt::LeftButton);
+      GridAdapter(w->ongletTransfert().Grid2()).select(c.first, 0, c.last, 2);
+      QTest::mouseClick(w->ongletTransfert().Command3(), Qt::LeftButton);
       const charts::ModeleGraphe& g = w->graphe("MSChart9")->modele();
       if (c.curves < 0) {
         QCOMPARE(g.nbLignes(), 0);
@@ -870,7 +874,7 @@ class Form10Test : public QObject {
         QCOMPARE(g.titre.texte, Session::instance().TabTXT(616).toStdString());
         QCOMPARE(g.texte(0, 0), std::string(c.first == 2 ? "1." : ".5"));
         QVERIFY(!g.legende.visible);
-        QVERIFY(w->Command3()->isEnabled());
+        QVERIFY(w->ongletTransfert().Command3()->isEnabled());
       }
       Form10::unload();
       settle();
@@ -902,7 +906,7 @@ class Form10Test : public QObject {
         routines().Grille2_Visible = second;
         w->SSTab1()->setCurrentIndex(0);
         w->SSTab1()->setCurrentIndex(2);
-        QCOMPARE(w->Grid2()->isVisibleTo(w), second);
+        QCOMPARE(w->ongletTransfert().Grid2()->isVisibleTo(w), second);
         QVERIFY(qAbs(at("MSChart9").x() - (second ? 0.4 : 0.2) * W) <= 1);
         QVERIFY(qAbs(at("Label1").x() - 0.04 * W) <= 1);
       }
@@ -920,7 +924,7 @@ class Form10Test : public QObject {
       // The bottom row follows the outer size, not the tab control's.
       const int outerW = frame->width(), outerH = frame->height();
       QVERIFY(qAbs(w->Command2()->x() - 0.85 * outerW) <= 1);
-      QVERIFY(qAbs(w->Command7()->x() - 0.5 * outerW) <= 1);
+      QVERIFY(qAbs(w->ongletListing().Command7()->x() - 0.5 * outerW) <= 1);
       QVERIFY(qAbs(w->Command2()->y() - (outerH - twips::px(795))) <= 1);
     }
   }
@@ -1038,14 +1042,14 @@ class Form10Test : public QObject {
     QVERIFY(!w->sketch());
     auto croquis = std::make_unique<Croquis>();
     const printing::PainterPicture* drawn = croquis.get();
-    w->setCroquis(std::move(croquis));
+    w->ongletCroquis().setCroquis(std::move(croquis));
     QCOMPARE(w->sketch(), drawn);
     w->SSTab1()->setCurrentIndex(3);
-    const QImage image = w->Picture3()->grab().toImage();
+    const QImage image = w->ongletCroquis().Picture3()->grab().toImage();
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::black));
     const double W = w->SSTab1()->width();
-    QVERIFY(qAbs(w->Picture3()->mapTo(w->SSTab1(), QPoint()).x() - 0.565 * W) <= 1);
-    QVERIFY(qAbs(w->Picture3()->width() - 0.385 * W) <= 1);
+    QVERIFY(qAbs(w->ongletCroquis().Picture3()->mapTo(w->SSTab1(), QPoint()).x() - 0.565 * W) <= 1);
+    QVERIFY(qAbs(w->ongletCroquis().Picture3()->width() - 0.385 * W) <= 1);
   }
 
   void printDialogPrintsTheTarveloTableAndListingOfTheWindow() {
@@ -1063,15 +1067,14 @@ class Form10Test : public QObject {
         [&fixtures](Form10& f) {
           f.SSTab1()->setTabText(0, "Tableau");
           f.SSTab1()->setTabText(1, "Listing");
-          f.Fichier_Listing = QString::fromStdString((fixtures / "calcul_detaille.Gli").string());
-          f.listing = Charge_Listing(fixtures / "calcul_detaille.Gli", nullptr);
-          f.Affiche_Increment(0);
-          f.Remplit_Grille_Section(f.Grid1(), fixtures / "calcul_detaille.G01", 0, "tvqpres1.txt", 8);
+          f.ongletListing().charge(fixtures / "calcul_detaille.Gli", nullptr);
+          f.ongletListing().Affiche_Increment(0);
+          f.ongletTableau().Remplit_Grille_Section(fixtures / "calcul_detaille.G01", 0, "tvqpres1.txt", 8);
         },
         7);
     QVERIFY(w);
-    QCOMPARE(GridAdapter(w->Grid1()).TextMatrix(0, 1), QString("ple* (kPa)"));
-    QCOMPARE(GridAdapter(w->Grid1()).TextMatrix(1, 1), QString("803.85"));
+    QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(0, 1), QString("ple* (kPa)"));
+    QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1), QString("803.85"));
     QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
     auto* dialog = s.windowAs<printing::frmImpression>("frmImpression");
     QVERIFY(dialog);

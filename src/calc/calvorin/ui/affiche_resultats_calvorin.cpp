@@ -80,7 +80,7 @@ void Affiche_Resultats_Calvorin(Form10& w) {
     renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
     showTab(w.SSTab1(), o.onglet, true);
   }
-  w.Grid2()->setVisible(true);
+  w.ongletTransfert().Grid2()->setVisible(true);
   w.routines().Grille2_Visible = true;
 
   const int nbPoints = nombrePoints();
@@ -91,10 +91,9 @@ void Affiche_Resultats_Calvorin(Form10& w) {
     FrmAttend::unload();
     throw results::ErreurResultats(e.number, e.description);
   }
-  Form10::remplitGrille(w.Grid1(), r.grille1);
-  if (!r.grille1.caption.empty()) w.setWindowTitle(q(r.grille1.caption));
+  w.ongletTableau().remplit(r.grille1);
   attente->progression(20);
-  remplitGrille2(w.Grid2(), r);
+  remplitGrille2(w.ongletTransfert().Grid2(), r);
   attente->progression(40);
 
   w.quantites().setColonnes(r.colonnes);
@@ -102,18 +101,16 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   attente->progression(50);
   prepareGraphes(w.quantites(), r);
 
-  w.Fichier_Listing = q(base() + ".Ali");
   attente->progression(70);
   FileError e;
-  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
-  w.Affiche_Increment(0);
+  w.ongletListing().charge(base() + ".Ali", &e);
+  w.ongletListing().Affiche_Increment(0);
   attente->progression(80);
   // The transfer chart starts blank: the user sends rows of Grid2 to it.
-  if (VueGraphe* transfert = w.graphe("MSChart9")) {
-    charts::Affecte_Donnees(transfert->modele(), charts::DonneesGraphe(2, std::vector<charts::Cellule>(3)),
-                            s.graphes().Serie_Courante);
-    transfert->redessine();
-  }
+  VueGraphe* transfert = w.ongletTransfert().MSChart9();
+  charts::Affecte_Donnees(transfert->modele(), charts::DonneesGraphe(2, std::vector<charts::Cellule>(3)),
+                          s.graphes().Serie_Courante);
+  transfert->redessine();
   attente->progression(100);
   FrmAttend::unload();
 }

@@ -55,21 +55,18 @@ int nombreCouches() {
 
 // The section the two DORIMA charts show: the increment box's number less 1.
 size_t sectionAffichee(const Form10& w) {
-  return static_cast<size_t>(std::max(0, toInt(Val(w.Text1()->text().toStdString()) - 1)));
+  return static_cast<size_t>(std::max(0, toInt(Val(w.ongletListing().Text1()->text().toStdString()) - 1)));
 }
 
-void trace(Form10& w, const char* nom, const GrapheDorima& g) {
+void trace(VueGraphe& v, const GrapheDorima& g) {
   Session& s = Session::instance();
-  VueGraphe* v = w.graphe(nom);
-  if (!v) return;
-  charts::Affecte_Nombres(v->modele(), g.donnees, s.graphes().Serie_Courante);
-  for (const auto& [colonne, texte] : g.etiquettes) v->modele().setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
-  v->redessine();
+  charts::Affecte_Nombres(v.modele(), g.donnees, s.graphes().Serie_Courante);
+  for (const auto& [colonne, texte] : g.etiquettes) v.modele().setEtiquetteColonne(colonne, s.TabTXT(texte).toStdString());
+  v.redessine();
 }
 
-void prepare(Form10& w, const char* nom, const QString& titreX, const QString& titreY, bool legende, float rapport) {
-  if (VueGraphe* v = w.graphe(nom))
-    charts::Init_Graphique(v->modele(), kXY, "", titreX.toStdString(), titreY.toStdString(), legende, 1, rapport);
+void prepare(VueGraphe& v, const QString& titreX, const QString& titreY, bool legende, float rapport) {
+  charts::Init_Graphique(v.modele(), kXY, "", titreX.toStdString(), titreY.toStdString(), legende, 1, rapport);
 }
 
 // The DORIMA window stays disabled while the fill works on the choosers.
@@ -97,12 +94,12 @@ void Courbes_Dorima(Form10& w, bool avecCouches) {
 }
 
 void Graphe_Increment_Dorima(Form10& w, size_t section, const results::ResultFiles& f) {
-  trace(w, "MSChart1", grapheIncrement(*w.table(f.table(1)), section));
+  trace(*w.ongletGraphe().graphe(), grapheIncrement(*w.table(f.table(1)), section));
 }
 
 void Graphe_Resultats_Dorima(Form10& w, size_t section, const results::ResultFiles& f) {
   // A second table that cannot be read shows an empty chart, never the first table's rows.
-  trace(w, "MSChart10", grapheResultats(*w.table(f.table(2)), section));
+  trace(*w.ongletIncrements().graphe(), grapheResultats(*w.table(f.table(2)), section));
 }
 
 void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
@@ -114,8 +111,8 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   showTab(w.SSTab1(), kOngletInutile, false);
   for (const int t : {7, 8}) showTab(w.SSTab1(), t, true);
   w.routines().Grille2_Visible = false;
-  w.Grid2()->hide();
-  w.sansTransfert();
+  w.ongletTransfert().Grid2()->hide();
+  w.ongletTransfert().sansTransfert();
   attente->progression(20);
 
   const std::filesystem::path e01 = r.fichiers.table(1);
@@ -132,8 +129,7 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
       kColonnesTableau);
   const results::ResultGrid grille =
       results::Remplit_Grille_Section(table, 0, entetes.headings, kColonnesTableau, kModule);
-  Form10::remplitGrille(w.Grid1(), grille);
-  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+  w.ongletTableau().remplit(grille);
   attente->progression(40);
 
   // The charts when first wanted, of the section the window opens on.
@@ -144,22 +140,21 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
     Courbes_Dorima(w, r.avecCouches);
     for (size_t g = 0; g < kGraphesQuantite; ++g)
       t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), kRapportProfils);
-    prepare(w, "MSChart1", s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
+    prepare(*w.ongletGraphe().graphe(), s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
     for (size_t g = 0; g < kGraphesQuantite; ++g) {
       t.graphe(g)->redessine();
       t.Extremes_Remplissage(g);
     }
-    prepare(w, "MSChart10", s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
+    prepare(*w.ongletIncrements().graphe(), s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
     Graphe_Increment_Dorima(w, section, r.fichiers);
     Graphe_Resultats_Dorima(w, section, r.fichiers);
   });
   attente->progression(90);
 
-  w.Fichier_Listing = q(r.fichiers.listing().string());
   FileError e;
-  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
-  w.Affiche_Increment(0);
-  w.Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
+  w.ongletListing().charge(r.fichiers.listing(), &e);
+  w.ongletListing().Affiche_Increment(0);
+  w.ongletTableau().Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
   attente->progression(100);
   FrmAttend::unload();
 }

@@ -66,11 +66,10 @@ results::ResultFiles fichiers() {
   throw results::ErreurResultats(e.number, e.description);
 }
 
-void prepare(Form10& w, const char* nom, const QString& titre, const QString& titreX, const QString& titreY,
-             bool legende, float rapport) {
-  if (VueGraphe* v = w.graphe(nom))
-    charts::Init_Graphique(v->modele(), kXY, titre.toStdString(), titreX.toStdString(), titreY.toStdString(), legende,
-                           1, rapport);
+void prepare(VueGraphe& v, const QString& titre, const QString& titreX, const QString& titreY, bool legende,
+             float rapport) {
+  charts::Init_Graphique(v.modele(), kXY, titre.toStdString(), titreX.toStdString(), titreY.toStdString(), legende, 1,
+                         rapport);
 }
 
 // The pile-head table into Grid2, with one empty row after the points.
@@ -80,7 +79,7 @@ void remplitGrille2(Form10& w, const TetePieu& t, std::vector<std::string> entet
   lignes.reserve(t.lignes.size() + 1);
   for (const auto& l : t.lignes) lignes.emplace_back(l.begin(), l.end());
   lignes.emplace_back();
-  w.Grid2()->fill(results::ResultGrid(std::move(entetes), std::move(lignes)), kLargeursGrille2);
+  w.ongletTransfert().Grid2()->fill(results::ResultGrid(std::move(entetes), std::move(lignes)), kLargeursGrille2);
 }
 
 void Courbes_Haliko(Form10& w, const ResultatsAffiches& r) {
@@ -104,8 +103,7 @@ ResultatsAffiches resultatsDuProjet() {
 
 void Graphe_Increment_Haliko(Form10& w, int k, const ResultatsAffiches& r) {
   Session& s = Session::instance();
-  VueGraphe* v = w.graphe("MSChart10");
-  if (!v) return;
+  VueGraphe* v = w.ongletIncrements().graphe();
   // The table the window read at its opening, read again only when the file has changed.
   FileError e;
   const auto b02 = w.table(r.fichiers.table(2), &e);
@@ -119,12 +117,12 @@ void Graphe_Increment_Haliko(Form10& w, int k, const ResultatsAffiches& r) {
 void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  w.sansTransfert();
+  w.ongletTransfert().sansTransfert();
   for (const auto& o : kOnglets) {
     renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
     showTab(w.SSTab1(), o.onglet, true);
   }
-  w.Grid2()->setVisible(true);
+  w.ongletTransfert().Grid2()->setVisible(true);
   w.routines().Grille2_Visible = true;
 
   const results::ResultFiles& noms = r.fichiers;
@@ -140,8 +138,7 @@ void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
   const auto entetes1 = windowHeadings(&w, modeles(1), kColonnesGrille1);
   const results::ResultGrid grille =
       results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
-  Form10::remplitGrille(w.Grid1(), grille);
-  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+  w.ongletTableau().remplit(grille);
   attente->progression(10);
 
   const auto entetes2 = windowHeadings(&w, modeles(2), kColonnesGrille2);
@@ -150,17 +147,16 @@ void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
   if (const FileError e = litTetePieu(noms.table(1), tete)) echec(e);
   remplitGrille2(w, tete, entetes2.headings);
   attente->progression(40);
-  prepare(w, "MSChart9", s.TabTXT(kTitreTete), s.TabTXT(kAxeCharge), s.TabTXT(kAxeDeplacement), false, 0);
-  if (VueGraphe* v = w.graphe("MSChart9")) {
-    charts::Affecte_Donnees(v->modele(), tete.courbe, s.graphes().Serie_Courante);
-    v->redessine();
-  }
+  VueGraphe& tete9 = *w.ongletTransfert().MSChart9();
+  prepare(tete9, s.TabTXT(kTitreTete), s.TabTXT(kAxeCharge), s.TabTXT(kAxeDeplacement), false, 0);
+  charts::Affecte_Donnees(tete9.modele(), tete.courbe, s.graphes().Serie_Courante);
+  tete9.redessine();
 
-  w.Fichier_Listing = q(noms.listing().string());
-  w.RichTextBox1()->setFontFamily("Courier New");
+  results::OngletListing& listing = w.ongletListing();
+  listing.RichTextBox1()->setFontFamily("Courier New");
   FileError e;
-  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
-  w.Affiche_Increment(0);
+  listing.charge(noms.listing(), &e);
+  listing.Affiche_Increment(0);
   attente->progression(50);
 
   // The charts when first wanted.
@@ -178,10 +174,11 @@ void Affiche_Resultats_Haliko(Form10& w, const ResultatsAffiches& r) {
 
     QStringList numeros;
     for (int k = 1; k <= r.increments; ++k) numeros << QString::number(k);
-    w.remplitIncrements(numeros);
+    results::OngletIncrements& increments = w.ongletIncrements();
+    increments.remplitIncrements(numeros);
     const std::string titre = results::incrementChartTitle(s.TabTXT(kTitreProfils).toStdString(),
-                                                           w.Combo17()->currentText().toStdString());
-    prepare(w, "MSChart10", q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
+                                                           increments.Combo17()->currentText().toStdString());
+    prepare(*increments.graphe(), q(titre), s.TabTXT(kAxeDeplacement), s.TabTXT(kAxeCote), true, 0);
     Graphe_Increment_Haliko(w, 1, r);
   });
   attente->progression(100);

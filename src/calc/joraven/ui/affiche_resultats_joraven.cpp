@@ -91,8 +91,7 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
       kColonnesTableau);
   const results::ResultGrid grille =
       results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule);
-  Form10::remplitGrille(w.Grid1(), grille);
-  if (!grille.caption.empty()) w.setWindowTitle(q(grille.caption));
+  w.ongletTableau().remplit(grille);
 
   // The charts when first wanted: the curves of load 1, and the loads counted in the table
   // shown.
@@ -103,11 +102,10 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   });
   attente->progression(40);
 
-  w.Fichier_Listing = q(noms.listing().string());
   attente->progression(60);
   FileError e;
-  w.listing = printing::Charge_Listing(w.Fichier_Listing.toStdString(), &e);
-  w.Affiche_Increment(0);
+  w.ongletListing().charge(noms.listing(), &e);
+  w.ongletListing().Affiche_Increment(0);
   attente->progression(80);
   attente->progression(100);
   FrmAttend::unload();

@@ -33,11 +33,10 @@ void Affiche_Resultats_Quendra(Form10& w) {
   if (!etude.empty()) w.setWindowTitle(QString::fromStdString(etude) + " - " + s.TabTXT(kTexteListing));
   attente->progression(30);
   const std::filesystem::path listing = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".Cli");
-  w.Fichier_Listing = QString::fromStdString(listing.string());
   FileError e;
-  w.listing = printing::Charge_Listing(listing, &e);
+  w.ongletListing().charge(listing, &e);
   attente->progression(80);
-  w.Affiche_Increment(0);
+  w.ongletListing().Affiche_Increment(0);
   attente->progression(100);
   FrmAttend::unload();
   if (e) results::montreErreurResultats(&w, results::ErreurResultats(e.number, e.description));

@@ -59,9 +59,7 @@ void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        kModeleTableau),
       kColonnesTableau);
-  const results::ResultGrid g = results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule);
-  Form10::remplitGrille(w.Grid1(), g);
-  if (!g.caption.empty()) w.setWindowTitle(q(g.caption));
+  w.ongletTableau().remplit(results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule));
 }
 
 }  // namespace
@@ -119,10 +117,9 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   attente->progression(70);
 
   // The listing is the project's own, also in the advanced mode.
-  w.Fichier_Listing = q(f.listing.string());
   FileError erreur;
-  w.listing = printing::Charge_Listing(f.listing.string(), &erreur);
-  w.Affiche_Increment(0);
+  w.ongletListing().charge(f.listing, &erreur);
+  w.ongletListing().Affiche_Increment(0);
   attente->progression(100);
   FrmAttend::unload();
 }

@@ -66,7 +66,7 @@ std::string tableResultats() { return base() + ".G01"; }
 
 // The 0-based load case shown, from Text1's 1-based number.
 size_t casAffiche(const Form10& f) {
-  return static_cast<size_t>(std::max(0.0, std::round(Val(f.Text1()->text().toStdString()) - 1)));
+  return static_cast<size_t>(std::max(0.0, std::round(Val(f.ongletListing().Text1()->text().toStdString()) - 1)));
 }
 
 // The footing sketch of Picture3: the window's sketch on the scale of its picture, starting
@@ -97,10 +97,8 @@ void remplitGrille(Form10& f, std::shared_ptr<const results::ResultTable> table,
       translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
                                        kModeleEntetes),
       kColonnesGrille);
-  const results::ResultGrid g =
-      results::Remplit_Grille_Section(std::move(table), k, entetes.headings, kColonnesGrille, kModule);
-  Form10::remplitGrille(f.Grid1(), g);
-  if (!g.caption.empty()) f.setWindowTitle(q(g.caption));
+  f.ongletTableau().remplit(
+      results::Remplit_Grille_Section(std::move(table), k, entetes.headings, kColonnesGrille, kModule));
 }
 
 void traceGraphes(Form10& f) {
@@ -119,8 +117,8 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   attente->progression(10);
 
   FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");
-  VueGraphe* copie = f.graphe("Graphimprim");
-  if (fenetre && copie) {
+  VueGraphe* copie = f.ongletCroquis().Graphimprim();
+  if (fenetre) {
     charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.graphes().Serie_Courante);
     copie->redessine();
   }
@@ -131,24 +129,22 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   echelle.hauteur += kHautCroquis;
   attente->progression(20);
   if (fenetre)
-    f.setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
+    f.ongletCroquis().setCroquis(std::make_unique<CroquisResultats>(construction(fenetre->entreeCroquis()), fenetre->Text6->text(),
                                                      echelle));
 
-  f.Fichier_Listing = q(base() + ".Gli");
   FileError erreur;
-  printing::Listing listing = printing::Charge_Listing(f.Fichier_Listing.toStdString(), &erreur);
+  f.ongletListing().charge(base() + ".Gli", &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-  f.listing = std::move(listing);
-  f.Affiche_Increment(0);
+  f.ongletListing().Affiche_Increment(0);
   attente->progression(30);
 }
 
 }  // namespace
 
 void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int horizontale) {
-  VueGraphe* v = f.graphe(graphe);
+  VueGraphe* v = f.quantites().graphe(graphe);
   if (!v) return;
-  const GridAdapter g(f.Grid1());
+  const GridAdapter g(f.ongletTableau().Grid1());
   std::vector<std::vector<std::string>> lignes;
   for (int r = 1; r < g.Rows(); ++r) {
     std::vector<std::string>& l = lignes.emplace_back();
@@ -159,7 +155,7 @@ void Graphe_Colonnes_Grille(Form10& f, const QString& graphe, int verticale, int
                                                           static_cast<size_t>(std::max(0, horizontale))),
                           Session::instance().graphes().Serie_Courante);
   v->redessine();
-  if (g.Rows() > 1) GridAdapter(f.Grid1()).select(g.Rows() - 1, horizontale, g.Rows() - 1, horizontale);
+  if (g.Rows() > 1) GridAdapter(f.ongletTableau().Grid1()).select(g.Rows() - 1, horizontale, g.Rows() - 1, horizontale);
 }
 
 void Courbes_Tarvelo(Form10& f) {

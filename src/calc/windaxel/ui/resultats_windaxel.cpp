@@ -55,7 +55,7 @@ int codeCalcul() {
 
 // The 0-based case shown, from Text1's 1-based number.
 size_t casAffiche(const Form10& f) {
-  return static_cast<size_t>(std::max(0.0, Val(f.Text1()->text().toStdString()) - 1));
+  return static_cast<size_t>(std::max(0.0, Val(f.ongletListing().Text1()->text().toStdString()) - 1));
 }
 
 // The quantity charts from the .H01 section of the case shown, whatever table was read last.
@@ -65,8 +65,8 @@ void traceQuantites(Form10& f) {
 }
 
 void remplitGrille(Form10& f, size_t k) {
-  f.Remplit_Grille_Section(f.Grid1(), fichiers().h01, k, results::windaxelGridTemplate(codeCalcul()),
-                           kColonnesGrille);
+  f.ongletTableau().Remplit_Grille_Section(fichiers().h01, k, results::windaxelGridTemplate(codeCalcul()),
+                                           kColonnesGrille);
 }
 
 }  // namespace
@@ -95,8 +95,7 @@ void Courbes_Windaxel(Form10& f) {
 
 void Graphe_Increment_Windaxel(Form10& f) {
   Session& s = Session::instance();
-  VueGraphe* v = f.graphe("MSChart9");
-  if (!v) return;
+  VueGraphe* v = f.ongletTransfert().MSChart9();
   const results::WindaxelEnvelopes e = results::windaxelEnvelopes(*f.table(fichiers().h02), casAffiche(f), codeCalcul());
   charts::ModeleGraphe& g = v->modele();
   g.titre.texte = s.TabTXT(e.title).toStdString();
@@ -121,19 +120,17 @@ void Affiche_Resultats_Windaxel(Form10& f) {
   showTab(onglets, 5, false);
 
   const FichiersWindaxel chemins = fichiers();
-  f.Fichier_Listing = q(chemins.hli.string());
   FileError erreur;
-  printing::Listing listing = printing::Charge_Listing(chemins.hli, &erreur);
+  f.ongletListing().charge(chemins.hli, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
   attente->progression(10);
-  f.listing = std::move(listing);
   const size_t k = casAffiche(f);
-  f.Affiche_Increment(static_cast<long long>(k));
+  f.ongletListing().Affiche_Increment(static_cast<long long>(k));
 
   attente->progression(30);
   remplitGrille(f, k);
   f.routines().Grille2_Visible = false;  // no second table: the envelope chart moves left
-  f.sansTransfert();
+  f.ongletTransfert().sansTransfert();
 
   attente->progression(40);
   Courbes_Windaxel(f);
@@ -147,12 +144,11 @@ void Affiche_Resultats_Windaxel(Form10& f) {
     t.Extremes_Remplissage(i);
   }
   // Each series runs its loads along X and its levels down Y.
-  if (VueGraphe* v = f.graphe("MSChart9"))
-    charts::Init_Graphique(v->modele(), kXY, "", s.TabTXT(kTexteCharge).toStdString(),
+  charts::Init_Graphique(f.ongletTransfert().MSChart9()->modele(), kXY, "", s.TabTXT(kTexteCharge).toStdString(),
                            s.TabTXT(kTexteCote).toStdString(), true, 1, 0);
   attente->progression(60);
   Graphe_Increment_Windaxel(f);
-  f.Grid2()->hide();
+  f.ongletTransfert().Grid2()->hide();
   attente->progression(100);
   FrmAttend::unload();
 }

@@ -128,7 +128,7 @@ class CalculCalvorinTest : public QObject {
     QVERIFY(w);
     QVERIFY(dialogs().messages.empty());
     // Point 1 from 0 down through -2, -4 (each on two rows) to -10; point 2 from -1.
-    GridAdapter g1(w->Grid1());
+    GridAdapter g1(w->ongletTableau().Grid1());
     QCOMPARE(g1.Cols(), 6);
     QCOMPARE(g1.Rows(), 1 + 6 + 6);
     QCOMPARE(g1.TextMatrix(0, 1), QString("Z (m)"));
@@ -136,7 +136,7 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(g1.TextMatrix(3, 1), QString("-2"));
     QCOMPARE(g1.TextMatrix(7, 0), QString("2"));
     QCOMPARE(g1.TextMatrix(7, 1), QString("-1"));
-    GridAdapter g2(w->Grid2());
+    GridAdapter g2(w->ongletTransfert().Grid2());
     QCOMPARE(g2.Rows(), 4);  // headings, one row per point, one empty row
     QCOMPARE(g2.TextMatrix(0, 2), QString("Tassement (m)"));
     QCOMPARE(g2.TextMatrix(2, 0), QString("2"));
@@ -157,8 +157,8 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(maxSigma->text(), QString("100.0"));  // the stand-in's stress at the point's level
     QVERIFY(w->findChild<QLabel*>("Label23")->isHidden());
     QVERIFY(w->graphe("MSChart8")->isHidden());
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("substitution") ||
-            w->RichTextBox1()->toPlainText().contains("CALVORIN"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("substitution") ||
+            w->ongletListing().RichTextBox1()->toPlainText().contains("CALVORIN"));
 
     // The plan at level -4: the inner level of both points, each drawn on its two rows.
     Form46* plan = Form46::load();

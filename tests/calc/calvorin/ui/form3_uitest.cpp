@@ -382,8 +382,8 @@ class Form3Test : public QObject {
     // The results window and the plan show the run the window started.
     auto* w = s.windowAs<results::Form10>("Form10");
     QVERIFY(w);
-    QVERIFY(GridAdapter(w->Grid1()).Rows() > 1);
-    QCOMPARE(GridAdapter(w->Grid2()).TextMatrix(1, 0), QString("1"));
+    QVERIFY(GridAdapter(w->ongletTableau().Grid1()).Rows() > 1);
+    QCOMPARE(GridAdapter(w->ongletTransfert().Grid2()).TextMatrix(1, 0), QString("1"));
     clic(f, "Command33");
     calvorin::Form46* plan = calvorin::Form46::loaded();
     QVERIFY(plan);

@@ -123,7 +123,7 @@ class CalculDorimaTest : public QObject {
     QVERIFY(!w->SSTab1()->isTabVisible(2));
     QVERIFY(w->SSTab1()->isTabVisible(7));
     // Two curves at two layer bases: four rows under the headings, nine columns.
-    GridAdapter g1(w->Grid1());
+    GridAdapter g1(w->ongletTableau().Grid1());
     QCOMPARE(g1.Cols(), 9);
     QCOMPARE(g1.Rows(), 1 + 4);
     QCOMPARE(g1.TextMatrix(0, 2), QString("Sigma 0 (kPa)"));
@@ -149,8 +149,8 @@ class CalculDorimaTest : public QObject {
     QCOMPARE(tassements.valeur(1, 1), std::optional<double>(-4));
     QCOMPARE(tassements.valeur(1, 3), std::optional<double>(-4));
     QCOMPARE(tassements.valeur(3, 1), std::optional<double>());
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("DORIMA"));
-    QCOMPARE(w->Grid1()->rowHeight(0), twips::px(1300));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("DORIMA"));
+    QCOMPARE(w->ongletTableau().Grid1()->rowHeight(0), twips::px(1300));
 
     // A change of data disables the results until the next calculation.
     f_->SSTab1->setCurrentIndex(kOngletGeneral);
@@ -164,6 +164,7 @@ class CalculDorimaTest : public QObject {
     f_->Command27_Click();
     results::Form10* w = results::Form10::loaded();
     QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(7);  // its chart tab, which draws what the fill left for later
     const charts::ModeleGraphe& tassements = w->graphe("MSChart10")->modele();
     for (int r = 0; r < tassements.nbLignes(); ++r)
       for (int c = 0; c < tassements.nbColonnes(); ++c) QVERIFY(!tassements.valeur(r, c));

@@ -148,14 +148,14 @@ class CalculHalikoTest : public QObject {
       QVERIFY(r->SSTab1()->isTabVisible(onglet));
     }
     // Grid1: 51 increments at the head and two layer bases.
-    GridAdapter g1(r->Grid1());
+    GridAdapter g1(r->ongletTableau().Grid1());
     QCOMPARE(g1.Cols(), 8);
     QCOMPARE(g1.Rows(), 1 + 51 * 3);
     QCOMPARE(g1.TextMatrix(0, 7), QString("Cote (m)"));
     QCOMPARE(g1.TextMatrix(2, 1), QString("3"));
     QCOMPARE(g1.TextMatrix(2, 7), QString("-.5"));
     // Grid2: headings, five points, one empty row; the one-letter label shows field 4.
-    GridAdapter g2(r->Grid2());
+    GridAdapter g2(r->ongletTransfert().Grid2());
     QCOMPARE(g2.Rows(), 7);
     QCOMPARE(g2.TextMatrix(0, 1), QString("Charge (kN)"));
     QCOMPARE(g2.TextMatrix(1, 0), QString("Q1"));
@@ -166,7 +166,7 @@ class CalculHalikoTest : public QObject {
     const charts::ModeleGraphe& tete = r->graphe("MSChart9")->modele();
     QCOMPARE(tete.valeur(4, 0), std::optional<double>(1500));
     QVERIFY(*tete.valeur(4, 1) < 0);
-    QVERIFY(r->RichTextBox1()->toPlainText().contains("HALIKO"));
+    QVERIFY(r->ongletListing().RichTextBox1()->toPlainText().contains("HALIKO"));
     // The quantity choosers and the increments.
     const int choix[] = {1, 2, 3, 4, 0};
     for (size_t g = 0; g < 5; ++g) {
@@ -176,8 +176,8 @@ class CalculHalikoTest : public QObject {
     QCOMPARE(r->quantites().chooser(0)->itemText(4), txt(1008));
     QCOMPARE(r->quantites().Combo15()->count(), 51);
     QCOMPARE(r->quantites().Combo15()->itemText(50), txt(1009) + "51");
-    QCOMPARE(r->Combo17()->count(), 51);
-    QCOMPARE(r->Combo17()->itemText(50), QString("51"));
+    QCOMPARE(r->ongletIncrements().Combo17()->count(), 51);
+    QCOMPARE(r->ongletIncrements().Combo17()->itemText(50), QString("51"));
     QVERIFY(!r->findChild<QLabel*>("Label8")->text().isEmpty());
     QVERIFY(r->findChild<QLabel*>("Label23")->isHidden());
     // The increment chart: increment 1's levels, head less the depth.
@@ -188,8 +188,8 @@ class CalculHalikoTest : public QObject {
     QCOMPARE(profils.valeur(2, 3), std::optional<double>(-12));
     QCOMPARE(profils.etiquetteColonne(1), txt(989).toStdString());
     const double premier = *profils.valeur(0, 0);
-    r->Combo17()->setCurrentIndex(50);
-    r->Combo17_Change();
+    r->ongletIncrements().Combo17()->setCurrentIndex(50);
+    r->ongletIncrements().Combo17_Change();
     QVERIFY(*r->graphe("MSChart10")->modele().valeur(0, 0) > premier);
 
     // Choosing where an import would come from is no change of data; a change of data
@@ -216,10 +216,10 @@ class CalculHalikoTest : public QObject {
 
     r->SSTab1()->setCurrentIndex(6);
     QCOMPARE(r->quantites().Combo15()->count(), 51);
-    QCOMPARE(r->Combo17()->count(), 51);
+    QCOMPARE(r->ongletIncrements().Combo17()->count(), 51);
     QCOMPARE(r->graphe("MSChart10")->modele().valeur(0, 1), std::optional<double>(2.5));
-    r->Combo17()->setCurrentIndex(50);
-    r->Combo17_Change();
+    r->ongletIncrements().Combo17()->setCurrentIndex(50);
+    r->ongletIncrements().Combo17_Change();
     QCOMPARE(r->graphe("MSChart10")->modele().valeur(0, 1), std::optional<double>(2.5));
     QTest::mouseClick(r->findChild<QPushButton*>("Command11"), Qt::LeftButton);
     QCOMPARE(r->quantites().Combo16()->count(), 51);

@@ -165,7 +165,7 @@ class CalculJoravenTest : public QObject {
     results::Form10* w = resultats({1, "", avecCharges(d), d.Cote_Reference_Joraven});
     QVERIFY(w);
     QVERIFY(dialogs().messages.empty());
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("JORAVEN"));
     QVERIFY(!w->SSTab1()->isTabVisible(0));
     QVERIFY(!w->SSTab1()->isTabVisible(6));
     QCOMPARE(w->SSTab1()->currentIndex(), 1);
@@ -194,9 +194,9 @@ class CalculJoravenTest : public QObject {
       results::Form10* w = resultats({2, fichierChargesChoisi(c.entree, fixe, true), true, d.Cote_Reference_Joraven});
       QVERIFY(w);
       QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(6));
-      QCOMPARE(GridAdapter(w->Grid1()).Rows(), c.lignes);
+      QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).Rows(), c.lignes);
       QCOMPARE(w->quantites().Combo15()->count(), c.charges);
-      QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
+      QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("JORAVEN"));
     }
 
     // The coefficients of the run and the family.

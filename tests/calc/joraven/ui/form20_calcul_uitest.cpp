@@ -142,7 +142,7 @@ class Form20CalculTest : public QObject {
     results::Form10* w = results::Form10::loaded();
     QVERIFY(w);
     QVERIFY(!w->SSTab1()->isTabVisible(0) && !w->SSTab1()->isTabVisible(6));
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("JORAVEN"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("JORAVEN"));
     QVERIFY(f->isEnabled());
     results::Form10::unload();
 
@@ -183,7 +183,7 @@ class Form20CalculTest : public QObject {
       w = results::Form10::loaded();
       QVERIFY(w);
       QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(6));
-      QCOMPARE(GridAdapter(w->Grid1()).Rows(), c.lignes);
+      QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).Rows(), c.lignes);
     }
 
     // No entry chosen: message 80 titled with message 37, no window.

@@ -88,7 +88,7 @@ class ResultatsJoravenTest : public QObject {
     QVERIFY(dialogs().messages.empty());
     Session& s = Session::instance();
     QCOMPARE(w->windowTitle(), QString("Quai - Pieu 2 - Efforts et deplacements"));
-    GridAdapter g(w->Grid1());
+    GridAdapter g(w->ongletTableau().Grid1());
     QCOMPARE(g.Cols(), 8);
     QCOMPARE(g.Rows(), 6);  // section 0 only
     QCOMPARE(g.TextMatrix(0, 1), QString("Profondeur (m)"));
@@ -99,7 +99,7 @@ class ResultatsJoravenTest : public QObject {
     QCOMPARE(w->SSTab1()->tabText(6), s.TabTXT(957));
     for (const int t : {0, 1, 6}) QVERIFY(w->SSTab1()->isTabVisible(t));
     QVERIFY(!w->SSTab1()->isTabVisible(2));
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
 
     // Loads 1 and 3 give three curves; load 1 drawn.
     QCOMPARE(w->quantites().Combo15()->count(), 3);
@@ -132,12 +132,12 @@ class ResultatsJoravenTest : public QObject {
     choix_.fichierCharges = "quai_a_xx";
     results::Form10* w = affiche();
     QVERIFY(w);
-    GridAdapter g(w->Grid1());
+    GridAdapter g(w->ongletTableau().Grid1());
     QCOMPARE(g.Rows(), 3);
     QCOMPARE(g.TextMatrix(1, 2), QString("0.5"));
     // The count follows the table shown: one load here.
     QCOMPARE(w->quantites().Combo15()->count(), 1);
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
     // A later curve reload keeps to the table shown, whatever the choice became since.
     choix_.fichierCharges.clear();
     w->quantites().Combo15()->setCurrentIndex(0);

@@ -311,7 +311,7 @@ class Form17Test : public QObject {
     QVERIFY(!r->SSTab1()->isTabVisible(0));
     QVERIFY(!r->SSTab1()->isTabVisible(2));
     QVERIFY(r->SSTab1()->isTabVisible(1));
-    QVERIFY(r->listing.sections.size() >= 3);
+    QVERIFY(r->ongletListing().listing().sections.size() >= 3);
     QVERIFY(messages().isEmpty());
     // No table titles the window: the study does.
     QCOMPARE(r->windowTitle(), QString("Pile de pont - ") + Session::instance().TabTXT(940));

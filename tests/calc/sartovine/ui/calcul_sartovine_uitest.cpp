@@ -141,14 +141,14 @@ class CalculSartovineTest : public QObject {
     QVERIFY(!w->SSTab1()->isTabVisible(2));
     QCOMPARE(w->SSTab1()->tabText(6), Session::instance().TabTXT(957));
     // One row per node: six nodes for five elements, field 1 in column 0.
-    GridAdapter g1(w->Grid1());
+    GridAdapter g1(w->ongletTableau().Grid1());
     QCOMPARE(g1.Cols(), 8);
     QCOMPARE(g1.Rows(), 1 + 6);
     QCOMPARE(g1.TextMatrix(0, 1), QString("Abscisse x (m)"));
     QCOMPARE(g1.TextMatrix(1, 0), QString("1"));
     QCOMPARE(g1.TextMatrix(4, 1), QString("6"));
     QCOMPARE(g1.TextMatrix(6, 1), QString("10"));
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("SARTOVINE"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("SARTOVINE"));
     QCOMPARE(w->quantites().Combo15()->currentText(), Session::instance().TabTXT(1016));
     for (size_t g = 0; g < 5; ++g) {
       QCOMPARE(w->quantites().chooser(g)->currentIndex(), int(g) + 1);
@@ -242,9 +242,9 @@ class CalculSartovineTest : public QObject {
     auto* w = results::Form10::loaded();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Autre calcul - Date"));
-    QCOMPARE(GridAdapter(w->Grid1()).Rows(), 3);
+    QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).Rows(), 3);
     // The listing stays the project's own.
-    QVERIFY(w->RichTextBox1()->toPlainText().contains("Longrine"));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("Longrine"));
 
     // A new project forgets the other table.
     dialogs_->answers.push_back(MsgAnswer::No);  // no save first

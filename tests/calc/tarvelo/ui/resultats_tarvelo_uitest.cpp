@@ -80,7 +80,7 @@ class ResultatsTarveloTest : public QObject {
   }
   // Each chart holds exactly the grid's points of its column, against column 0.
   static void verifieGraphes(const results::Form10* r) {
-    const GridAdapter g(r->Grid1());
+    const GridAdapter g(r->ongletTableau().Grid1());
     QVERIFY(g.Rows() > 1);
     for (auto [nom, colonne] : {std::pair{"MSChart4", 5}, {"MSChart5", 6}, {"MSChart6", 7}}) {
       const auto p = points(r, nom);
@@ -123,11 +123,11 @@ class ResultatsTarveloTest : public QObject {
     QCOMPARE(r->SSTab1()->tabText(0), Session::instance().TabTXT(960));
 
     // First case: one row at Zd, no row for the separator's extra "1".
-    QCOMPARE(r->Text1()->text(), QString("1"));
-    QCOMPARE(GridAdapter(r->Grid1()).Rows(), 2);
-    QCOMPARE(Val(GridAdapter(r->Grid1()).TextMatrix(1, 0).toStdString()), -0.5);
-    const QString premier = GridAdapter(r->Grid1()).TextMatrix(1, 5);
-    const QString listing = r->RichTextBox1()->toPlainText();
+    QCOMPARE(r->ongletListing().Text1()->text(), QString("1"));
+    QCOMPARE(GridAdapter(r->ongletTableau().Grid1()).Rows(), 2);
+    QCOMPARE(Val(GridAdapter(r->ongletTableau().Grid1()).TextMatrix(1, 0).toStdString()), -0.5);
+    const QString premier = GridAdapter(r->ongletTableau().Grid1()).TextMatrix(1, 5);
+    const QString listing = r->ongletListing().RichTextBox1()->toPlainText();
     QVERIFY(!listing.isEmpty());
     verifieGraphes(r);
     QCOMPARE(r->graphe("MSChart4")->modele().axes[0].titre, Session::instance().TabTXT(963).toStdString());
@@ -145,7 +145,7 @@ class ResultatsTarveloTest : public QObject {
     QCOMPARE(QString::fromStdString(pressio.etiquettePoint(6, 4)), Session::instance().TabTXT(869));
     QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), pressio.donnees());
     QCOMPARE(r->graphe("Graphimprim")->modele().etiquettePoint(6, 4), pressio.etiquettePoint(6, 4));
-    QVERIFY(r->Picture3()->picture());
+    QVERIFY(r->ongletCroquis().Picture3()->picture());
     QVERIFY(r->sketch());
     // On the window's scale, 500 twips taller (3015 x 3275 twips in 201 x 185 pixels), the sketch
     // stands 500 twips lower than on the window: the slab base (y = 2280) at row 129, its last
@@ -169,11 +169,11 @@ class ResultatsTarveloTest : public QObject {
     QVERIFY(sombres(176, 184, 0, 200) == 0);
 
     // ">>": the second case everywhere.
-    clic(r->Command6());
-    QCOMPARE(r->Text1()->text(), QString("2"));
-    QCOMPARE(GridAdapter(r->Grid1()).Rows(), 2);
-    QVERIFY(GridAdapter(r->Grid1()).TextMatrix(1, 5) != premier);
-    QVERIFY(r->RichTextBox1()->toPlainText() != listing);
+    clic(r->ongletListing().Command6());
+    QCOMPARE(r->ongletListing().Text1()->text(), QString("2"));
+    QCOMPARE(GridAdapter(r->ongletTableau().Grid1()).Rows(), 2);
+    QVERIFY(GridAdapter(r->ongletTableau().Grid1()).TextMatrix(1, 5) != premier);
+    QVERIFY(r->ongletListing().RichTextBox1()->toPlainText() != listing);
     verifieGraphes(r);
   }
 

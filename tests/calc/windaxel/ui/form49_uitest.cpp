@@ -661,8 +661,8 @@ class Form49Test : public QObject {
     for (int t : {0, 1, 2, 6}) QVERIFY(r->SSTab1()->isTabVisible(t));
     for (int t : {4, 5}) QVERIFY(!r->SSTab1()->isTabVisible(t));
     QCOMPARE(r->SSTab1()->tabText(2), Session::instance().TabTXT(1045));
-    QVERIFY(r->RichTextBox1()->toPlainText().contains(Session::instance().TabTXT(769) + "1"));
-    GridAdapter g(r->Grid1());
+    QVERIFY(r->ongletListing().RichTextBox1()->toPlainText().contains(Session::instance().TabTXT(769) + "1"));
+    GridAdapter g(r->ongletTableau().Grid1());
     QCOMPARE(g.Cols(), 8);
     const results::ResultGrid first = expectedGrid(0), second = expectedGrid(1);
     QVERIFY(second.dataRowCount() > 0);
@@ -687,7 +687,7 @@ class Form49Test : public QObject {
     QCOMPARE(envelopes.axes[charts::kAxeX].titre, std::string("Charge (kN)"));
     QCOMPARE(envelopes.axes[charts::kAxeY].titre, std::string("Cote (m)"));
     QCOMPARE(r->quantites().chooser(0)->count(), 8);
-    QCOMPARE(r->quantites().chooser(4)->currentText(), GridAdapter(r->Grid1()).TextMatrix(0, 5));  // one name
+    QCOMPARE(r->quantites().chooser(4)->currentText(), GridAdapter(r->ongletTableau().Grid1()).TextMatrix(0, 5));  // one name
     const charts::ModeleGraphe& ql = r->graphe("MSChart6")->modele();
     QCOMPARE(r->findChild<QLabel*>("Label16")->text(),
              QString::fromStdString(
@@ -697,9 +697,9 @@ class Form49Test : public QObject {
     const std::optional<double> qpCase1 = qp.valeur(0, 0);
 
     // ">>": case 3 everywhere, its table and its charts from its own sections.
-    click(r->Command6());
-    QCOMPARE(r->Text1()->text(), QString("2"));
-    QVERIFY(r->RichTextBox1()->toPlainText().contains(Session::instance().TabTXT(769) + "3"));
+    click(r->ongletListing().Command6());
+    QCOMPARE(r->ongletListing().Text1()->text(), QString("2"));
+    QVERIFY(r->ongletListing().RichTextBox1()->toPlainText().contains(Session::instance().TabTXT(769) + "3"));
     QCOMPARE(g.Rows(), static_cast<int>(second.rowCount()));
     QCOMPARE(g.TextMatrix(2, 3), QString::fromStdString(std::string(second.cell(1, 3))));
     QCOMPARE(qp.valeur(0, 0), std::optional<double>(Val(second.cell(0, 1))));
@@ -715,7 +715,7 @@ class Form49Test : public QObject {
     ScratchProgramFolder::writeAt(path("Quai.H02").toStdString(), h02.substr(0, cut));
     results::Form10* r = showResults();
     QVERIFY(r);
-    click(r->Command6());
+    click(r->ongletListing().Command6());
     const charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
     QCOMPARE(envelopes.nbLignes(), 0);
     QCOMPARE(envelopes.titre.texte, Session::instance().TabTXT(972).toStdString());

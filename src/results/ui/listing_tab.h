@@ -1,0 +1,68 @@
+#pragma once
+// Tab 1 of the results window: the listing a module's fill routine loaded, one section at a
+// time in RichTextBox1, and the controls of the window's bottom row that step through it: "<<"
+// (Command7), the section number (Text1, hidden) and ">>" (Command6), with the section's heading
+// between them (Label2).
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "base/file_error.h"
+#include "printing/listing.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace gelva::results {
+
+class OngletListing : public QWidget {
+  Q_OBJECT
+ public:
+  explicit OngletListing(QWidget* parent = nullptr);
+  // Makes the stepping controls on `barre`, the window's bottom row, which places them.
+  void creeCommandes(QWidget* barre);
+  // What a step does once the section it reached is shown: the module shows that section in
+  // its other tabs.
+  void setAvance(std::function<void(size_t section)> avance) { avance_ = std::move(avance); }
+
+  QTextEdit* RichTextBox1() const { return richTextBox1_; }
+  QLineEdit* Text1() const { return text1_; }
+  QLabel* Label2() const { return label2_; }
+  QPushButton* Command6() const { return command6_; }
+  QPushButton* Command7() const { return command7_; }
+
+  // Reads the listing file, which becomes the one printed; a file that cannot be read gives an
+  // empty listing and its error.
+  void charge(const std::filesystem::path& fichier, FileError* error);
+  void setListing(printing::Listing listing) { listing_ = std::move(listing); }
+  const printing::Listing& listing() const { return listing_; }
+  const QString& Fichier_Listing() const { return fichier_; }
+  // Shows section k (brought into range) with each line's font and Label2's value, writes
+  // k + 1 into Text1; the section shown, nothing without a section.
+  std::optional<size_t> Affiche_Increment(long long k);
+  // Label2 shows the section's heading in its room, in smaller type or cut when it is longer.
+  void ajusteTitreSection();
+  void vide();
+
+  void Command6_Click();  // ">>"
+  void Command7_Click();  // "<<"
+
+ private:
+  void step(bool forward);
+
+  std::function<void(size_t)> avance_;
+  printing::Listing listing_;
+  QString fichier_;
+  QTextEdit* richTextBox1_;
+  QPushButton* command7_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QPushButton* command6_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QString titreSection_;  // the heading Label2 shows, whole
+};
+
+}  // namespace gelva::results
