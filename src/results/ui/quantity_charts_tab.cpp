@@ -90,32 +90,26 @@ bool OngletQuantites::courant() const {
 }
 
 QComboBox* OngletQuantites::chooser(size_t k) const {
-  pret();
   return choosers_.at(k);
 }
 
 QComboBox* OngletQuantites::Combo15() const {
-  pret();
   return combo15_;
 }
 
 QComboBox* OngletQuantites::Combo16() const {
-  pret();
   return combo16_;
 }
 
 QString OngletQuantites::quantite(size_t k) const {
-  pret();
   return k < choosers_.size() ? choosers_[k]->currentText() : QString();
 }
 
 int OngletQuantites::choix(size_t k) const {
-  pret();
   return choosers_.at(k)->currentIndex();
 }
 
 VueGraphe* OngletQuantites::graphe(size_t k) const {
-  pret();
   return charts_.at(k);
 }
 
@@ -126,7 +120,6 @@ VueGraphe* OngletQuantites::graphe(const QString& name) const {
 }
 
 const CurveArrays& OngletQuantites::colonnes() const {
-  pret();
   return colonnes_;
 }
 
@@ -239,7 +232,6 @@ void OngletQuantites::Extremes_Choix(size_t k) {
 }
 
 printing::ExtremesLabels OngletQuantites::extremesTraces(size_t k) const {
-  pret();
   const charts::ModeleGraphe& g = charts_.at(k)->modele();
   return printing::extremesLabels(charts::Min_Donnees(g), charts::Max_Donnees(g), printing::kFillRoutineMask);
 }

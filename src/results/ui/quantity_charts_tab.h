@@ -4,7 +4,8 @@
 // and the curve lists: the curves available (Combo15, a curve may be typed) and the curves
 // drawn in every chart (Combo16), edited by ">" (Command9), "X" (Command10) and ">>"
 // (Command11). A module's fill routine fills it through the members below; the drawing a fill
-// leaves for later is done before the tab shows and before any of them reads or changes it.
+// leaves for later is done before the tab shows and before any of them changes it; reading
+// the tab draws nothing.
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -114,7 +115,7 @@ class OngletQuantites : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // What every member reading or changing the tab does first.
+  // What every member changing the tab does first.
   void pret() const;
   bool courant() const;
   void redessineDonnees(const std::function<void()>& draw);

@@ -489,7 +489,7 @@ class Form10Test : public QObject {
 
   // A fill may leave its charts for later: the window opens on its listing with them
   // undrawn, and they are drawn once, when a chart tab shows, when asked to be drawn or when
-  // the print dialog reads a chart or a quantity; looking a chart or the increment chooser up
+  // the print dialog reads a chart or a quantity; looking a chart, a chooser or a quantity up
   // draws nothing. An error then gives its box and leaves the window open.
   void chartsLeftForLaterAreDrawnWhenFirstWanted() {
     int drawings = 0;
@@ -509,7 +509,7 @@ class Form10Test : public QObject {
     } cases[] = {
         {"a chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(6); }},
         {"the charts asked to be drawn", [](Form10* w) { w->acheveGraphes(); }},
-        {"a chooser asked for", [](Form10* w) { (void)w->quantites().chooser(0); }},
+        {"another chart tab shown", [](Form10* w) { w->SSTab1()->setCurrentIndex(7); }},
         // What the print dialog reads, whichever way it was opened.
         {"a quantity's caption asked for", [](Form10* w) { (void)w->quantityText(0); }},
         {"a chart to print asked for", [](Form10* w) { (void)w->chart("MSChart8"); }},
@@ -523,6 +523,8 @@ class Form10Test : public QObject {
       w->SSTab1()->setCurrentIndex(0);  // the grid's tab holds no chart
       (void)w->graphe("MSChart4");
       (void)w->ongletIncrements().Combo17();
+      (void)w->quantites().chooser(0);
+      (void)w->quantites().quantite(0);
       QVERIFY2(undrawn(w), c.name);
       c.want(w);
       QVERIFY2(!undrawn(w), c.name);

@@ -37,8 +37,6 @@ constexpr struct {
 constexpr int kTitreAbscisse = 1051;
 constexpr float kRapportTrace = 0.92f;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 const SectionSartovine* section() {
   return Session::instance().projet.sectionAs<SectionSartovine>(ModuleId::Sartovine);
 }

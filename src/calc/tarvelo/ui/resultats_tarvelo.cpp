@@ -23,7 +23,6 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
-#include "widgets/ui/grid_headings.h"
 #include "printing/ui/painter_canvas.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
@@ -33,7 +32,6 @@
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
 #include "results/ui/result_grid_view.h"
-#include "translation/heading_template.h"
 
 namespace gelva::tarvelo {
 
@@ -41,7 +39,6 @@ namespace {
 
 using results::Form10;
 
-constexpr int kModule = 7;
 constexpr const char* kModeleEntetes = "tvqpres1.txt";
 constexpr size_t kColonnesGrille = 8;
 constexpr float kRapportTrace = 0.92f;
@@ -58,8 +55,6 @@ constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{0, 960}, {1, 940}, {3, 961}, {6, 962}};
 constexpr int kChoix[] = {1028, 1029, 1030, 758, 758};
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string base() { return baseName(Session::instance().projet.Chemin_Projet); }
 std::string tableResultats() { return base() + ".G01"; }
@@ -90,15 +85,8 @@ class CroquisResultats : public printing::PainterPicture {
   Echelle echelle_;
 };
 
-void remplitGrille(Form10& f, std::shared_ptr<const results::ResultTable> table, size_t k) {
-  const Session& s = Session::instance();
-  const auto entetes = windowHeadings(
-      &f,
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                       kModeleEntetes),
-      kColonnesGrille);
-  f.ongletTableau().remplit(
-      results::Remplit_Grille_Section(std::move(table), k, entetes.headings, kColonnesGrille, kModule));
+void remplitGrille(Form10& f, size_t k) {
+  f.ongletTableau().Remplit_Grille_Section(tableResultats(), k, kModeleEntetes, kColonnesGrille);
 }
 
 void traceGraphes(Form10& f) {
@@ -173,7 +161,8 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
 
     FileError erreur;
     // A table that cannot be read leaves the heading row alone.
-    remplitGrille(f, f.table(tableResultats(), &erreur), casAffiche(f));
+    (void)f.table(tableResultats(), &erreur);
+    remplitGrille(f, casAffiche(f));
     if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
     attente->progression(40);
 
@@ -205,7 +194,7 @@ results::RoutinesModule routinesTarvelo() {
   r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Tarvelo), {1}); };
   // A step shows case k in the table and the three charts; their labels keep the first case's.
   r.avance = [](Form10& f, size_t k) {
-    remplitGrille(f, f.table(tableResultats()), k);
+    remplitGrille(f, k);
     traceGraphes(f);
   };
   return r;

@@ -129,6 +129,7 @@ class CalculDorimaTest : public QObject {
     QCOMPARE(g1.TextMatrix(0, 2), QString("Sigma 0 (kPa)"));
     QCOMPARE(g1.TextMatrix(3, 0), QString("2"));
     QCOMPARE(g1.TextMatrix(1, 1), QString("-4"));
+    w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     QCOMPARE(w->quantites().Combo15()->count(), 2);
     QCOMPARE(w->quantites().Combo15()->itemText(1), Session::instance().TabTXT(1018));
     for (size_t g = 0; g < 5; ++g) {

@@ -167,6 +167,7 @@ class CalculHalikoTest : public QObject {
     QCOMPARE(tete.valeur(4, 0), std::optional<double>(1500));
     QVERIFY(*tete.valeur(4, 1) < 0);
     QVERIFY(r->ongletListing().RichTextBox1()->toPlainText().contains("HALIKO"));
+    r->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     // The quantity choosers and the increments.
     const int choix[] = {1, 2, 3, 4, 0};
     for (size_t g = 0; g < 5; ++g) {

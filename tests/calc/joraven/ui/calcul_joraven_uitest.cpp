@@ -195,6 +195,7 @@ class CalculJoravenTest : public QObject {
       QVERIFY(w);
       QVERIFY(w->SSTab1()->isTabVisible(0) && w->SSTab1()->isTabVisible(6));
       QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).Rows(), c.lignes);
+      w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
       QCOMPARE(w->quantites().Combo15()->count(), c.charges);
       QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("JORAVEN"));
     }

@@ -101,6 +101,7 @@ class ResultatsJoravenTest : public QObject {
     QVERIFY(!w->SSTab1()->isTabVisible(2));
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
 
+    w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     // Loads 1 and 3 give three curves; load 1 drawn.
     QCOMPARE(w->quantites().Combo15()->count(), 3);
     QCOMPARE(w->quantites().Combo15()->itemText(2), QString("Charge  3"));
@@ -135,6 +136,7 @@ class ResultatsJoravenTest : public QObject {
     GridAdapter g(w->ongletTableau().Grid1());
     QCOMPARE(g.Rows(), 3);
     QCOMPARE(g.TextMatrix(1, 2), QString("0.5"));
+    w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     // The count follows the table shown: one load here.
     QCOMPARE(w->quantites().Combo15()->count(), 1);
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("Listing du pieu 2"));
@@ -161,6 +163,7 @@ class ResultatsJoravenTest : public QObject {
     gelva::testing::ScratchProgramFolder::writeAt(file("Quai_2.D01"), "Quai\r\nPieu 2\r\n");
     results::Form10* w = affiche();
     QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     QCOMPARE(w->quantites().Combo15()->count(), 0);
     QCOMPARE(w->quantites().Combo16()->count(), 0);
     QCOMPARE(w->quantites().chooser(4)->count(), 7);

@@ -149,6 +149,7 @@ class CalculSartovineTest : public QObject {
     QCOMPARE(g1.TextMatrix(4, 1), QString("6"));
     QCOMPARE(g1.TextMatrix(6, 1), QString("10"));
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("SARTOVINE"));
+    w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     QCOMPARE(w->quantites().Combo15()->currentText(), Session::instance().TabTXT(1016));
     for (size_t g = 0; g < 5; ++g) {
       QCOMPARE(w->quantites().chooser(g)->currentIndex(), int(g) + 1);
@@ -179,6 +180,7 @@ class CalculSartovineTest : public QObject {
     section().Fichier_Resultat_Avance = autre.string();
     section().donnees().Nb_Lignes_Grille2_Sartovine = 0;
 
+    w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
     QCOMPARE(w->quantites().Combo15()->count(), 1);
     QCOMPARE(w->quantites().Combo15()->currentText(), Session::instance().TabTXT(1016));
     QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
