@@ -38,7 +38,7 @@ void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   main.afficheModule = show;
   project.afficheModule = show;
   project.unloadProjectWindows = [](bool) { Session::instance().moduleWindows().unloadAll(); };
-  for (const ModuleDescriptor& m : kModules) main.setCommand(qtext(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
+  for (const ModuleDescriptor& m : kModules) main.setCommand(q(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
 }
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "base/ui/twips.h"
+#include "base/ui/utf8_text.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/vue_graphe.h"
@@ -102,7 +103,6 @@ void choisit(QButtonGroup* g, int id) {
   g->setExclusive(true);
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
 }  // namespace

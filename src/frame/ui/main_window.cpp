@@ -163,10 +163,10 @@ void MDIForm1::buildToolbars() {
   toolbar2_->setMovable(false);
   toolbar2_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const ModuleDescriptor& m : kModules) {
-    QAction* a = toolbar2_->addAction(qtext(m.toolCaption));
-    const QString key = qtext(m.toolKey);
+    QAction* a = toolbar2_->addAction(q(m.toolCaption));
+    const QString key = q(m.toolKey);
     a->setObjectName("Toolbar2_" + key);
-    a->setToolTip(qtext(m.toolTip.caption));
+    a->setToolTip(q(m.toolTip.caption));
     connect(a, &QAction::triggered, this, [this, key] { Toolbar2_ButtonClick(key); });
   }
   addToolBar(Qt::TopToolBarArea, toolbar2_);
@@ -284,7 +284,7 @@ void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
 
 void MDIForm1::Toolbar2_ButtonClick(const QString& key) {
   for (const ModuleDescriptor& m : kModules) {
-    if (key != qtext(m.toolKey)) continue;
+    if (key != q(m.toolKey)) continue;
     const int k = moduleNumber(m.id);
     if (afficheModule) afficheModule(k);
     Session::instance().Module_Courant = k;
@@ -302,7 +302,7 @@ void MDIForm1::Timer1_Timer() {
 
 void MDIForm1::showContextMenu(const QString& menuName) {
   for (const ModuleDescriptor& m : kModules) {
-    const QString name = qtext(m.menu.name);
+    const QString name = q(m.menu.name);
     menus_.value(name)->menuAction()->setVisible(name == menuName);
   }
   const QString db = QString::fromUtf8(kDatabaseMenu.menu);
@@ -321,7 +321,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
     Session& s = Session::instance();
     const auto* w = qobject_cast<const ModuleWindow*>(window->widget());
     const bool hideMenu = w && s.Mode_Validation == 1 && w->hiddenInValidationMode();
-    showContextMenu(hideMenu ? QString() : qtext(moduleInfo(*id).menu.name));
+    showContextMenu(hideMenu ? QString() : q(moduleInfo(*id).menu.name));
     const int module = moduleNumber(*id);
     if (s.Module_Courant != module) {
       s.Module_Courant = module;

@@ -18,7 +18,7 @@
 namespace gelva {
 
 ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), module_(module) {
-  setObjectName(qtext(moduleInfo(module).window));
+  setObjectName(q(moduleInfo(module).window));
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
@@ -42,6 +42,8 @@ bool ModuleWindow::pendingFrom(bool memeAffichage, const ModuleSection* fenetre,
 }
 
 const soildb::BaseSols& ModuleWindow::baseProjet() const { return Session::instance().projet.Base; }
+
+const ModuleSection& ModuleWindow::sectionProjet() const { return Session::instance().projet.section(module_); }
 
 std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) const {
   const auto compte = [&hors](const QWidget* w) {

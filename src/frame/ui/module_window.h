@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui/utf8_text.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 
@@ -18,9 +19,6 @@ class QCloseEvent;
 
 namespace gelva {
 class ModuleSection;
-
-// A descriptor's text as Qt takes it.
-inline QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 class ModuleWindow : public QWidget {
   Q_OBJECT
@@ -86,6 +84,23 @@ class ModuleWindow : public QWidget {
     const Lecture f = lit(false, ef, bf), d = lit(true, ed, bd);
     return pendingFrom(ef == ed && f.grilles == d.grilles, f.section.get(), bf, d.section.get(), bd);
   }
+  // lit's one shape over a module's grids: `grilles`, copies of the window's grids in their
+  // bundle, filled afresh from the module data when `donneesAffichees` (`affecte`), checked
+  // (`verifie`: the check's result where Valider would go on, else nothing), their cells kept,
+  // and read by `litEcran` into a copy of the project's `Section` of the module.
+  template <typename Section, typename Grilles, typename Affecte, typename Verifie, typename LitEcran>
+  Lecture litGrilles(Grilles& grilles, bool donneesAffichees, const Affecte& affecte, const Verifie& verifie,
+                     const LitEcran& litEcran) const {
+    if (donneesAffichees) affecte(grilles.grilles);
+    const auto v = verifie(grilles.grilles);
+    Lecture l;
+    for (const auto& c : grilles.textes) l.grilles.push_back(c.toRows());
+    if (!v) return l;
+    auto lu = std::make_unique<Section>(dynamic_cast<const Section&>(sectionProjet()));
+    litEcran(lu->donnees(), grilles.grilles, *v);
+    l.section = std::move(lu);
+    return l;
+  }
   // The data controls' contents in their order (fields, boxes, options, lists, grids' data
   // cells), but those in `hors`: what a window filled outside the module's core compares with
   // what it showed when it last came in step with its data.
@@ -103,6 +118,7 @@ class ModuleWindow : public QWidget {
 
  private:
   const soildb::BaseSols& baseProjet() const;
+  const ModuleSection& sectionProjet() const;
 
   ModuleId module_;
   std::vector<QPointer<QAbstractButton>> resultButtons_;

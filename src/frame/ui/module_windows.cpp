@@ -18,7 +18,7 @@ std::optional<size_t> slot(int module) {
   return static_cast<size_t>(moduleIndex(*id));
 }
 
-QString windowName(int module) { return qtext(moduleInfo(*moduleOfNumber(module)).window); }
+QString windowName(int module) { return q(moduleInfo(*moduleOfNumber(module)).window); }
 }  // namespace
 
 bool ModuleWindows::enregistre(int module, Factory factory) {

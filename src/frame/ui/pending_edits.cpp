@@ -27,7 +27,7 @@ bool settle(QWidget* parent, const std::vector<ModuleWindow*>& windows) {
   for (ModuleWindow* w : windows)
     if (w && w->pending()) {
       pending.emplace_back(w);
-      names << qtext(moduleInfo(w->module()).name);
+      names << q(moduleInfo(w->module()).name);
     }
   if (pending.empty()) return true;
   Session& s = Session::instance();

@@ -20,6 +20,7 @@
 #include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/ui/path_text.h"
+#include "base/ui/utf8_text.h"
 #include "base/windows1252.h"
 
 namespace gelva {
@@ -33,8 +34,6 @@ constexpr int kTexteProjet = 900;
 QString projectCaption(const QString& path) {
   return Session::instance().TabTXT(kTexteProjet) + pathShown(pathBytes(path));
 }
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The project's paths, kept to be put back when a save under a new name fails.
 struct ProjectPaths {

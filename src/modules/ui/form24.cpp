@@ -12,6 +12,7 @@
 #include "frame/ui/session.h"
 #include "base/ui/list_box_width.h"
 #include "base/ui/twips.h"
+#include "base/ui/utf8_text.h"
 #include "modules/result_files.h"
 #include "translation/ui/caption_applier.h"
 
@@ -46,8 +47,6 @@ const Button kButtons[] = {
     {"Command4", "<", &Form24::Command4_Click},   {"Command5", "<<<", &Form24::Command5_Click},
     {"Command6", "Supprimer les fichiers", &Form24::Command6_Click}, {"Command1", "Quitter", &Form24::Command1_Click},
 };
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 

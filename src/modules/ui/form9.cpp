@@ -103,7 +103,7 @@ void Form9::Form_Load() {
   const QString folder = s.Repertoire_Application;
   for (int k = 1; k <= 8; ++k) {
     QPixmap picture = readPicture(folder + kChoices[k - 1].picture, pictureSize());
-    if (picture.isNull()) picture = namedTile(qtext(moduleInfo(*moduleOfNumber(k)).name));
+    if (picture.isNull()) picture = namedTile(q(moduleInfo(*moduleOfNumber(k)).name));
     images_[k - 1]->setPixmap(picture);
   }
   installStatusHints(this, kHints);

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <cmath>
 
+#include "base/ui/utf8_text.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/save_questions.h"
@@ -20,9 +21,8 @@
 namespace gelva {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString entryTitle(MDIForm1& main, std::string_view entry) {
-  QAction* a = main.action(qtext(entry));
+  QAction* a = main.action(q(entry));
   return a ? a->text().remove('&') : QString();
 }
 
@@ -31,17 +31,17 @@ constexpr int kMessageSupprimerModule = 209;  // remove the module and its data?
 constexpr int kMessageEffacerModule = 210;    // the module's data will be erased: save first?
 
 QString withModule(int message, int module) {
-  return Session::instance().TabERR(message).arg(qtext(moduleInfo(*moduleOfNumber(module)).name));
+  return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));
 }
 }  // namespace
 
 ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {
   for (const ModuleDescriptor& m : kModules) {
     const int k = moduleNumber(m.id);
-    main.setCommand(qtext(m.fresh.name), [this, k] { Nouveau(k); });
-    main.setCommand(qtext(m.open.name), [this, k] { Ouvrir(k); });
-    main.setCommand(qtext(m.save.name), [this, k] { Enregistrer(k); });
-    main.setCommand(qtext(m.remove.name), [this, k] { Supprimer(k); });
+    main.setCommand(q(m.fresh.name), [this, k] { Nouveau(k); });
+    main.setCommand(q(m.open.name), [this, k] { Ouvrir(k); });
+    main.setCommand(q(m.save.name), [this, k] { Enregistrer(k); });
+    main.setCommand(q(m.remove.name), [this, k] { Supprimer(k); });
   }
   main.setCommand("Nouveau_Module", [this] { Nouveau_Module(); });
   main.setCommand(QString::fromUtf8("Supp_Résult"), [] { Form24::load(); });
@@ -110,7 +110,7 @@ bool ModuleCommands::Ouvrir(int module) {
   s.Module_Importe = module;
   const ModuleDescriptor& m = moduleInfo(*id);
   // Not the name the project or another module left: the dialog would list it under this filter.
-  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), qtext(m.openFilter), moduleFileFolder());
+  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), q(m.openFilter), moduleFileFolder());
   if (!chosen) return false;
   return openModuleFile(main_, module, *chosen, true);
 }
@@ -161,8 +161,8 @@ bool ModuleCommands::Enregistrer(int module) {
   const QString project = q(s.projet.Chemin_Projet).trimmed();
   const QString proposed = project.isEmpty()
                                ? moduleFileFolder()
-                               : (q(baseName(project.toStdString())) + "." + qtext(m.extension)).trimmed();
-  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), qtext(m.saveFilter), proposed,
+                               : (q(baseName(project.toStdString())) + "." + q(m.extension)).trimmed();
+  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), q(m.saveFilter), proposed,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return false;
   const std::string path =

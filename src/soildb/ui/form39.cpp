@@ -108,7 +108,7 @@ void Form39::Command1_Click() {
   s.unload(objectName());
   // The choice goes back to the window that asked for it, not to whichever child is next.
   if (const auto id = moduleOfNumber(module))
-    if (QWidget* caller = s.window(qtext(moduleInfo(*id).window))) {
+    if (QWidget* caller = s.window(q(moduleInfo(*id).window))) {
       caller->activateWindow();
       if (auto* frame = qobject_cast<QMdiSubWindow*>(caller->parentWidget()))
         if (auto* area = frame->mdiArea()) area->setActiveSubWindow(frame);

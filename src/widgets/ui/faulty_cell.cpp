@@ -62,4 +62,13 @@ MessageSaisie gridFaultMessage(const QTableWidget* grid, const FauteCellule& fau
   return m;
 }
 
+void showGridFault(QWidget* window, QTabWidget* tabs, int tab, QTableWidget* grid,
+                   const std::optional<FauteCellule>& faute, const MessageSaisie& gridMessage,
+                   const std::function<void()>& showTab) {
+  showEntryMessages(window, {faute ? gridFaultMessage(grid, *faute) : gridMessage});
+  if (showTab) showTab();
+  tabs->setCurrentIndex(tab);
+  focusFaultyCell(grid, faute);
+}
+
 }  // namespace gelva

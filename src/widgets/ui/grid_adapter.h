@@ -10,6 +10,10 @@
 // own, the rows, columns and alignments are the model's: only a QTableWidget has them set here.
 #include <QString>
 #include <Qt>
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
 
 #include "widgets/grid_texts.h"
 
@@ -102,6 +106,46 @@ class GridAdapterTexts final : public modules::GridTexts {
 
  private:
   GridAdapter grid_;
+};
+
+// A window's grids as texts, held together with the module's bundle of references to them, in
+// grid order: the grids on screen, or copies of them (modules::TextGrid) for a reading that
+// leaves the window as it stands. A bundle that numbers its grids from 1 (an array of pointers)
+// gets nothing in place 0.
+template <class Bundle, std::size_t N, class Texts = GridAdapterTexts>
+struct GridBundle {
+  explicit GridBundle(const std::array<QTableWidget*, N>& tables)
+    requires std::is_same_v<Texts, GridAdapterTexts>
+      : textes(depuis(tables, true, std::make_index_sequence<N>{})), grilles(lie(std::make_index_sequence<N>{})) {}
+  // Copies (copieGrille), their data cells left empty unless `donnees`.
+  GridBundle(const std::array<QTableWidget*, N>& tables, bool donnees)
+    requires std::is_same_v<Texts, modules::TextGrid>
+      : textes(depuis(tables, donnees, std::make_index_sequence<N>{})), grilles(lie(std::make_index_sequence<N>{})) {}
+  // The bundle refers to `textes`: it stays where it was made.
+  GridBundle(const GridBundle&) = delete;
+  GridBundle& operator=(const GridBundle&) = delete;
+  // Handed as the bundle to the module's fill, check and reading.
+  operator Bundle&() { return grilles; }
+
+  std::array<Texts, N> textes;
+  Bundle grilles;
+
+ private:
+  template <std::size_t... I>
+  static std::array<Texts, N> depuis(const std::array<QTableWidget*, N>& tables, bool donnees,
+                                     std::index_sequence<I...>) {
+    if constexpr (std::is_same_v<Texts, GridAdapterTexts>)
+      return {Texts(GridAdapter(tables[I]))...};
+    else
+      return {copieGrille(tables[I], donnees)...};
+  }
+  template <std::size_t... I>
+  Bundle lie(std::index_sequence<I...>) {
+    if constexpr (requires { Bundle{textes[I]...}; })
+      return Bundle{textes[I]...};
+    else
+      return Bundle{{nullptr, &textes[I]...}};
+  }
 };
 
 }  // namespace gelva

@@ -55,15 +55,20 @@ ModuleWindow* moduleWindow(int module) { return Session::instance().moduleWindow
 
 const QString kSartovine = QString(GELVA_FIXTURES) + "/calc/sartovine/valide.szo";
 
-// A beam read from its file and saved in the project Quai.gvx; then a new title typed in its
-// window, not validated, and a comment given to the project.
-sartovine::Form21* titleTyped(const ProgramBench& b) {
+// A beam read from its file and saved in the project Quai.gvx, its window open.
+sartovine::Form21* beamSaved(const ProgramBench& b) {
   b.layers();
   b.show<sartovine::Form21>("Afficher_Sartovine", "Form21");
   b.dialogs->files.push_back(kSartovine);
   b.main->trigger("Ouvrir_Sartovine");
   b.saveAs("Quai.gvx");
-  auto* w = b.s().windowAs<sartovine::Form21>("Form21");
+  return b.s().windowAs<sartovine::Form21>("Form21");
+}
+
+// The saved beam; then a new title typed in its window, not validated, and a comment given to
+// the project.
+sartovine::Form21* titleTyped(const ProgramBench& b) {
+  auto* w = beamSaved(b);
   if (!w) return nullptr;
   w->Text1->clear();
   w->Text1->setFocus();
@@ -172,12 +177,7 @@ const std::vector<BroughtIn>& broughtIn() {
        }},
       {"a SARTOVINE layer from the layer chooser",
        [](const ProgramBench& b) -> ModuleWindow* {
-         b.layers();
-         b.show<sartovine::Form21>("Afficher_Sartovine", "Form21");
-         b.dialogs->files.push_back(kSartovine);
-         b.main->trigger("Ouvrir_Sartovine");
-         b.saveAs("Quai.gvx");
-         auto* w = b.s().windowAs<sartovine::Form21>("Form21");
+         auto* w = beamSaved(b);
          if (!w) return nullptr;
          w->SSTab1->setCurrentIndex(1);
          emit w->Grid1->cellDoubleClicked(1, 1);
@@ -248,12 +248,12 @@ class PendingEditsTest : public QObject {
     b.saveAs("Etude.gvx");
     const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(module));
 
-    b.main->trigger(qtext(m.show.name));
+    b.main->trigger(q(m.show.name));
     QVERIFY(moduleWindow(module));
     QVERIFY(!moduleWindow(module)->pending());
 
     b.dialogs->files.push_back(fixture);
-    b.main->trigger(qtext(m.open.name));
+    b.main->trigger(q(m.open.name));
     ModuleWindow* w = moduleWindow(module);
     QVERIFY(w);
     QVERIFY(b.s().projet.section(m.id).presence() > 0);
@@ -419,12 +419,12 @@ class PendingEditsTest : public QObject {
     QFETCH(QString, fixture);
     ProgramBench b;
     const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(module));
-    b.main->trigger(qtext(m.show.name));
+    b.main->trigger(q(m.show.name));
     b.dialogs->messages.clear();
     b.dialogs->answers = {MsgAnswer::No};  // no save first
-    b.main->trigger(qtext(m.fresh.name));
+    b.main->trigger(q(m.fresh.name));
     b.dialogs->files.push_back(fixture);
-    b.main->trigger(qtext(m.open.name));
+    b.main->trigger(q(m.open.name));
     QVERIFY(b.s().projet.section(m.id).presence() > 0);
     QCOMPARE(int(b.dialogs->messages.size()), 1);
     QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);

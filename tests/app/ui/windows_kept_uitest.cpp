@@ -67,7 +67,7 @@ class WindowsKeptTest : public QObject {
     QTest::addColumn<bool>("toolButton");
     for (const ModuleDescriptor& m : kModules)
       for (bool tool : {false, true})
-        QTest::newRow(QString("%1 %2").arg(qtext(m.name), tool ? "tool button" : "menu").toUtf8())
+        QTest::newRow(QString("%1 %2").arg(q(m.name), tool ? "tool button" : "menu").toUtf8())
             << moduleNumber(m.id) << tool;
   }
 
@@ -83,9 +83,9 @@ class WindowsKeptTest : public QObject {
     frameOf(w)->move(25, 35);
     bench_->show<QWidget>("Afficher_Calvorin", "Form3");  // another window in front
     if (module == 1) bench_->show<QWidget>("Afficher_Dorima", "Form18");
-    if (toolButton) bench_->main->findChild<QAction*>("Toolbar2_" + qtext(m.toolKey))->trigger();
-    else bench_->main->trigger(qtext(m.show.name));
-    QCOMPARE(bench_->s().window(qtext(m.window)), w);
+    if (toolButton) bench_->main->findChild<QAction*>("Toolbar2_" + q(m.toolKey))->trigger();
+    else bench_->main->trigger(q(m.show.name));
+    QCOMPARE(bench_->s().window(q(m.window)), w);
     QCOMPARE(frameOf(w)->pos(), QPoint(25, 35));
     QCOMPARE(tabsOf(w)->currentIndex(), 1);
     QCOMPARE(bench_->main->mdiArea()->activeSubWindow(), frameOf(w));

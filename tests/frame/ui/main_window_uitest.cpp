@@ -110,15 +110,15 @@ class MainWindowTest : public QObject {
     w.MDIForm_Load(1280);
     for (const ModuleDescriptor& m : kModules) {
       for (const ModuleEntry* e : {&m.show, &m.fresh, &m.open, &m.save, &m.remove}) {
-        QAction* a = w.findChild<QAction*>(qtext(e->name));
+        QAction* a = w.findChild<QAction*>(q(e->name));
         QVERIFY2(a, e->name.data());
-        QCOMPARE(a->text(), qtext(e->caption));
+        QCOMPARE(a->text(), q(e->caption));
       }
-      QCOMPARE(w.menu(qtext(m.menu.name))->title(), qtext(m.menu.caption));
-      QAction* button = w.findChild<QAction*>("Toolbar2_" + qtext(m.toolKey));
+      QCOMPARE(w.menu(q(m.menu.name))->title(), q(m.menu.caption));
+      QAction* button = w.findChild<QAction*>("Toolbar2_" + q(m.toolKey));
       QVERIFY(button);
-      QCOMPARE(button->toolTip(), qtext(m.toolTip.caption));
-      QCOMPARE(button->text(), qtext(m.toolCaption));
+      QCOMPARE(button->toolTip(), q(m.toolTip.caption));
+      QCOMPARE(button->text(), q(m.toolCaption));
     }
   }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "base/ui/tab_changes.h"
+#include "base/ui/utf8_text.h"
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
@@ -32,8 +33,6 @@ constexpr struct {
 } kOnglets[] = {{0, 943}, {2, 942}, {1, 940}, {6, 131}};
 constexpr int kTitreProfondeur = 944;
 constexpr float kRapportTrace = 0.92f;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 int nombrePoints() {
   auto* s = Session::instance().projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin);

@@ -357,13 +357,15 @@ void Form3::metLibellesRestants() {
   Label10->setText(QString::number(calvorin::kMaxPoints - points) + s.TabTXT(kTextePointsLibres));
 }
 
+GridBundle<calvorin::GrillesCalvorin, 5> Form3::grillesEcran() const {
+  return GridBundle<calvorin::GrillesCalvorin, 5>(grilles_);
+}
+
 void Form3::affecte() {
   Session& s = Session::instance();
   metEntetes();
   metLibellesRestants();
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  calvorin::GrillesCalvorin g{t1, t2, t3, t4, t5};
+  auto g = grillesEcran();
   calvorin::EcranCalvorin e = ecran();
   calvorin::affecte(donnees(), s.projet.Base, unitesMN(), e, g);
   // Selecting a type runs its handling only when it changes the choice.
@@ -371,9 +373,7 @@ void Form3::affecte() {
 }
 
 void Form3::nettoyer() {
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  calvorin::GrillesCalvorin g{t1, t2, t3, t4, t5};
+  auto g = grillesEcran();
   calvorin::nettoyer(g);
   Session::instance().Grille_Courante = Grid5;
 }
@@ -391,16 +391,12 @@ int Form3::Valider() {
   Session& s = Session::instance();
   Command27->setEnabled(false);
   Command33->setEnabled(false);
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  calvorin::GrillesCalvorin g{t1, t2, t3, t4, t5};
+  auto g = grillesEcran();
   const calvorin::ResultatVerifier v = calvorin::Verifier(g, ecran());
   if (v.code != calvorin::kSaisieOk) {
     const calvorin::LieuFauteGrille lieu = calvorin::lieuFauteGrille(v.code);
-    QTableWidget* grille = grilles_[static_cast<size_t>(lieu.grille - 1)];
-    montreMessage(v.faute ? messageText(gridFaultMessage(grille, *v.faute)) : s.TabERR(lieu.message));
-    SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(grille, v.faute);
+    showGridFault(this, SSTab1, lieu.onglet, grilles_[static_cast<size_t>(lieu.grille - 1)], v.faute,
+                  {{lieu.message, {}}});
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
@@ -430,19 +426,20 @@ std::vector<NumberFieldCheck> Form3::champsVerifies() const {
 }
 
 ModuleWindow::Lecture Form3::lit(bool donneesAffichees, calvorin::EcranCalvorin& e, soildb::BaseSols& base) const {
-  auto copie = [&](size_t k) { return copieGrille(grilles_[k], !donneesAffichees); };
-  std::array<modules::TextGrid, 5> copies = {copie(0), copie(1), copie(2), copie(3), copie(4)};
-  calvorin::GrillesCalvorin g{copies[0], copies[1], copies[2], copies[3], copies[4]};
-  if (donneesAffichees) calvorin::affecte(donnees(), base, unitesMN(), e, g);
-  const calvorin::ResultatVerifier v = calvorin::Verifier(g, e);
-  Lecture l;
-  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
-  if (v.code != calvorin::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return l;
-  auto lu = std::make_unique<calvorin::SectionCalvorin>(
-      *Session::instance().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin));
-  calvorin::litEcran(lu->donnees(), e, g, v.comptes, base, unitesMN());
-  l.section = std::move(lu);
-  return l;
+  using calvorin::GrillesCalvorin, calvorin::ResultatVerifier;
+  GridBundle<GrillesCalvorin, 5, modules::TextGrid> copies(grilles_, !donneesAffichees);
+  return litGrilles<calvorin::SectionCalvorin>(
+      copies, donneesAffichees,
+      [&](GrillesCalvorin& g) { calvorin::affecte(donnees(), base, unitesMN(), e, g); },
+      [&](GrillesCalvorin& g) -> std::optional<ResultatVerifier> {
+        ResultatVerifier v = calvorin::Verifier(g, e);
+        if (v.code != calvorin::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies())))
+          return std::nullopt;
+        return v;
+      },
+      [&](calvorin::DonneesCalvorin& d, const GrillesCalvorin& g, const ResultatVerifier& v) {
+        calvorin::litEcran(d, e, g, v.comptes, base, unitesMN());
+      });
 }
 
 bool Form3::pending() const {

@@ -12,6 +12,7 @@
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,8 @@ class Form3 final : public ModuleWindow {
   void metEntetes();
   // The fields Valider judges, as the window shows them.
   std::vector<NumberFieldCheck> champsVerifies() const;
+  // The grids on screen, as the module's fill, checks and reading take them.
+  GridBundle<calvorin::GrillesCalvorin, 5> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
   // or with `donneesAffichees` from the window filled afresh from the module data.
   Lecture lit(bool donneesAffichees, calvorin::EcranCalvorin& e, soildb::BaseSols& base) const;

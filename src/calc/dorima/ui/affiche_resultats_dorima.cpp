@@ -12,6 +12,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/utf8_text.h"
 #include "calc/dorima/resultats_dorima.h"
 #include "calc/dorima/section_dorima.h"
 #include "calc/dorima/ui/form18.h"
@@ -43,8 +44,6 @@ constexpr int kTexteProfondeur = 944, kTexteCote = 949, kTexteContraintes = 1044
 constexpr int16_t kXY = 16;
 constexpr float kRapportProfils = 0.92f;
 constexpr int kHauteurEntetes = 1300;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 results::ResultFiles fichiers() { return {baseName(Session::instance().projet.Chemin_Projet), kModule}; }
 

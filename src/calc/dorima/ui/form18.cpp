@@ -22,6 +22,7 @@
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
+#include "base/ui/utf8_text.h"
 #include "calc/dorima/section_dorima.h"
 #include "calc/dorima/ui/form18_textes.h"
 #include "widgets/ui/entry_checks.h"
@@ -60,7 +61,6 @@ void figure(const Figure& f) {
   Form19::affiche(f.image, twips::size(f.largeur, f.hauteur));
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
 
 struct BoutonPied {
@@ -330,21 +330,24 @@ void Form18::montreEcran(const EcranDorima& e) {
   montreModele(e.modele);
 }
 
+GridBundle<GrillesDorima, 2> Form18::grillesEcran() const {
+  return GridBundle<GrillesDorima, 2>({Grid1, Grid2});
+}
+
 void Form18::affecte() {
   Session& session = Session::instance();
-  GridAdapter g1(Grid1), g2(Grid2);
   Grid1->setRowHeight(0, twips::px(kHauteurEntetes));
   Grid2->setRowHeight(0, twips::px(kHauteurEntetes));
-  GridAdapterTexts t1{g1}, t2{g2};
+  auto g = grillesEcran();
   // A template that cannot be read leaves its headings empty, said once; the rest of the window
   // fills.
-  for (auto [grille, n] : {std::pair<modules::GridTexts*, int>{&t1, 1}, {&t2, 2}}) {
-    const translation::Headings h = gridHeadings(this, "drm", n, static_cast<size_t>(grille->Cols()));
+  for (int n = 1; n <= 2; ++n) {
+    GridAdapterTexts& grille = g.textes[static_cast<size_t>(n - 1)];
+    const translation::Headings h = gridHeadings(this, "drm", n, static_cast<size_t>(grille.Cols()));
     std::vector<std::string> entetes = h.headings;
-    entetes.resize(static_cast<size_t>(grille->Cols()));
-    modules::ecritEntetes(*grille, entetes);
+    entetes.resize(static_cast<size_t>(grille.Cols()));
+    modules::ecritEntetes(grille, entetes);
   }
-  GrillesDorima g{t1, t2};
   EcranDorima e;
   dorima::affecte(donnees(), session.projet.Base, e, g);
   montreEcran(e);
@@ -368,8 +371,7 @@ void Form18::largeurs() {
 }
 
 void Form18::nettoyer() {
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)};
-  GrillesDorima g{t1, t2};
+  auto g = grillesEcran();
   dorima::nettoyer(g);
   Session::instance().Grille_Courante = Grid2;
 }
@@ -379,16 +381,12 @@ void Form18::selectFirstTab() { SSTab1->setCurrentIndex(kOngletGeneral); }
 int Form18::Valider() {
   Session& session = Session::instance();
   Command27->setEnabled(false);
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)};
-  GrillesDorima g{t1, t2};
+  auto g = grillesEcran();
   const EcranDorima e = ecran();
   const ResultatVerifier v = Verifier(g, e);
   if (v.code != kSaisieOk) {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
-    QTableWidget* grille = v.code == kGrilleCouches ? Grid1 : Grid2;
-    showEntryMessages(this, {v.faute ? gridFaultMessage(grille, *v.faute) : MessageSaisie{{lieu.message, {}}}});
-    SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(grille, v.faute);
+    showGridFault(this, SSTab1, lieu.onglet, v.code == kGrilleCouches ? Grid1 : Grid2, v.faute, {{lieu.message, {}}});
     session.Code_Erreur_Saisie = v.code;
     return v.code;
   }
@@ -413,17 +411,15 @@ std::vector<NumberFieldCheck> Form18::champsVerifies(const EcranDorima& e) const
 }
 
 ModuleWindow::Lecture Form18::lit(bool donneesAffichees, EcranDorima& e, soildb::BaseSols& base) const {
-  modules::TextGrid c1 = copieGrille(Grid1, !donneesAffichees), c2 = copieGrille(Grid2, !donneesAffichees);
-  GrillesDorima g{c1, c2};
-  if (donneesAffichees) dorima::affecte(donnees(), base, e, g);
-  const ResultatVerifier v = Verifier(g, e);
-  Lecture l;
-  l.grilles = {c1.toRows(), c2.toRows()};
-  if (v.code != kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(e)))) return l;
-  auto lu = std::make_unique<SectionDorima>(*Session::instance().projet.sectionAs<SectionDorima>(ModuleId::Dorima));
-  litEcran(lu->donnees(), e, g, v.couches, base);
-  l.section = std::move(lu);
-  return l;
+  GridBundle<GrillesDorima, 2, modules::TextGrid> copies({Grid1, Grid2}, !donneesAffichees);
+  return litGrilles<SectionDorima>(
+      copies, donneesAffichees, [&](GrillesDorima& g) { dorima::affecte(donnees(), base, e, g); },
+      [&](const GrillesDorima& g) -> std::optional<ResultatVerifier> {
+        ResultatVerifier v = Verifier(g, e);
+        if (v.code != kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(e)))) return std::nullopt;
+        return v;
+      },
+      [&](DonneesDorima& d, const GrillesDorima& g, const ResultatVerifier& v) { litEcran(d, e, g, v.couches, base); });
 }
 
 bool Form18::pending() const {

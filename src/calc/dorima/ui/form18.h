@@ -12,6 +12,7 @@
 #include "calc/dorima/import_contraintes.h"
 #include "calc/dorima/saisie_dorima.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QBoxLayout;
 class QGroupBox;
@@ -73,6 +74,8 @@ class Form18 final : public ModuleWindow {
   EcranDorima ecran() const;
   // The fields Valider judges, as the window shows them.
   std::vector<NumberFieldCheck> champsVerifies(const EcranDorima& e) const;
+  // The grids on screen, as the module's fill, checks and reading take them.
+  GridBundle<GrillesDorima, 2> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
   // or with `donneesAffichees` from the window filled afresh from the module data.
   Lecture lit(bool donneesAffichees, EcranDorima& e, soildb::BaseSols& base) const;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/ui/tab_changes.h"
+#include "base/ui/utf8_text.h"
 #include "calc/haliko/resultats_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "charts/services_graphe.h"
@@ -48,8 +49,6 @@ constexpr int kLargeursGrille2[kColonnesGrille2] = {600, 1500, 1500};
 constexpr int16_t kXY = 16;
 constexpr float kRapportProfils = 0.92f;
 constexpr size_t kGraphesAvecExtremes = 4;  // MSChart8's labels stay hidden
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const DonneesHaliko* donnees() {
   auto* s = Session::instance().projet.sectionAs<SectionHaliko>(ModuleId::Haliko);

@@ -12,6 +12,7 @@
 #include "calc/haliko/donnees_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,7 @@ class Form16 final : public ModuleWindow {
     kOngletTassementsCalcules = 7,
   };
   static constexpr int kNbOnglets = 8;
+  static constexpr int kColonneNom = 1;  // Grid1's layer names
 
   Form16();
   ~Form16() override;
@@ -98,6 +100,8 @@ class Form16 final : public ModuleWindow {
   bool tassementsImposes() const;
   // The fields Valider judges, as the window shows them, for the rows the grids hold.
   std::vector<NumberFieldCheck> champsVerifies(const haliko::ComptesHaliko& comptes) const;
+  // The grids on screen, as the module's fill, checks and reading take them.
+  GridBundle<haliko::GrillesHaliko, 5> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
   // or with `donneesAffichees` from the window filled afresh from the module data.
   Lecture lit(bool donneesAffichees, haliko::EcranHaliko& e, soildb::BaseSols& base) const;

@@ -29,9 +29,7 @@ int Form16::Valider() {
   Session& s = Session::instance();
   Command36->setEnabled(false);
   haliko::DonneesHaliko& d = donnees();
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  haliko::GrillesHaliko g{t1, t2, t3, t4, t5};
+  auto g = grillesEcran();
   const haliko::ResultatVerifier v =
       haliko::Verifier(g, d.Loi_Frottement_Haliko, tassementsImposes(), Check1->isChecked());
   const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
@@ -39,10 +37,7 @@ int Form16::Valider() {
   if (v.code != haliko::kSaisieOk) {
     // The grid's message and its tab; the faulty cell takes the keys again at once.
     const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
-    QTableWidget* grille = grilles[static_cast<size_t>(v.code)];
-    showEntryMessages(this, {v.faute ? gridFaultMessage(grille, *v.faute) : MessageSaisie{{lieu.message, {}}}});
-    SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(grille, v.faute);
+    showGridFault(this, SSTab1, lieu.onglet, grilles[static_cast<size_t>(v.code)], v.faute, {{lieu.message, {}}});
     return s.Code_Erreur_Saisie = v.code;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
@@ -87,20 +82,21 @@ std::vector<NumberFieldCheck> Form16::champsVerifies(const haliko::ComptesHaliko
 }
 
 ModuleWindow::Lecture Form16::lit(bool donneesAffichees, haliko::EcranHaliko& e, soildb::BaseSols& base) const {
-  auto copie = [&](QTableWidget* grille) { return copieGrille(grille, !donneesAffichees); };
-  std::array<modules::TextGrid, 5> copies = {copie(Grid1), copie(Grid2), copie(Grid3), copie(Grid4), copie(Grid5)};
-  haliko::GrillesHaliko g{copies[0], copies[1], copies[2], copies[3], copies[4]};
+  using haliko::GrillesHaliko, haliko::ResultatVerifier;
+  GridBundle<GrillesHaliko, 5, modules::TextGrid> copies({Grid1, Grid2, Grid3, Grid4, Grid5}, !donneesAffichees);
   haliko::DonneesHaliko d = donnees();
-  if (donneesAffichees) haliko::affecte(d, base, e, g);
-  const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !e.Check2;
-  const haliko::ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, e.Check1);
-  Lecture l;
-  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
-  if (v.code != haliko::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes)))) return l;
-  auto lu = std::make_unique<haliko::SectionHaliko>(*Session::instance().projet.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko));
-  haliko::litEcran(lu->donnees(), e, g, v.comptes, base);
-  l.section = std::move(lu);
-  return l;
+  return litGrilles<haliko::SectionHaliko>(
+      copies, donneesAffichees, [&](GrillesHaliko& g) { haliko::affecte(d, base, e, g); },
+      [&](const GrillesHaliko& g) -> std::optional<ResultatVerifier> {
+        const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !e.Check2;
+        ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, e.Check1);
+        if (v.code != haliko::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes))))
+          return std::nullopt;
+        return v;
+      },
+      [&](haliko::DonneesHaliko& lue, const GrillesHaliko& g, const ResultatVerifier& v) {
+        haliko::litEcran(lue, e, g, v.comptes, base);
+      });
 }
 
 bool Form16::pending() const {

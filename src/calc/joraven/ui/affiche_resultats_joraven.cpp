@@ -7,6 +7,7 @@
 
 #include "base/paths.h"
 #include "base/ui/tab_changes.h"
+#include "base/ui/utf8_text.h"
 #include "calc/joraven/resultats_joraven.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
@@ -33,8 +34,6 @@ constexpr struct {
 } kOnglets[] = {{kOngletTableau, 958}, {kOngletListing, 940}, {kOngletGraphes, 957}};
 constexpr int kTitreProfondeur = 944;
 constexpr float kRapportTrace = 0.92f;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 results::ResultFiles fichiers(const ChoixResultats& c) {
   return fichiersJoraven(baseName(Session::instance().projet.Chemin_Projet), c.pile, c.fichierCharges);

@@ -19,6 +19,7 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "base/ui/twips.h"
+#include "base/ui/utf8_text.h"
 #include "calc/joraven/section_joraven.h"
 #include "calc/joraven/ui/form20_textes.h"
 #include "calc/joraven/ui/form8.h"
@@ -72,7 +73,6 @@ constexpr std::array<int, 2> kOptionsModeK{7, 6};          // "Donné.", "Calcul
 constexpr std::array<const char*, 5> kLegendesCouples{"", "(T,M)", "(T,w)", "(M,y)", "(y,w)"};
 constexpr std::array<const char*, 5> kCadresChargements{"", "Frame8", "Frame9", "Frame10", "Frame11"};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
 
 }  // namespace
@@ -376,21 +376,21 @@ void Form20::montreEcran(const joraven::EcranJoraven& e) {
   Check3_Click();
 }
 
+GridBundle<joraven::GrillesJoraven, 5> Form20::grillesEcran() const {
+  return GridBundle<joraven::GrillesJoraven, 5>({Grid1, Grid2, Grid3, Grid4, Grid5});
+}
+
 void Form20::affecte() {
   Session& s = Session::instance();
   metEntetes();
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  joraven::GrillesJoraven g{{nullptr, &t1, &t2, &t3, &t4, &t5}};
+  auto g = grillesEcran();
   joraven::EcranJoraven e = ecran();
   joraven::affecte(donnees(), s.projet.Base, e, g);
   montreEcran(e);
 }
 
 void Form20::nettoyer() {
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  joraven::GrillesJoraven g{{nullptr, &t1, &t2, &t3, &t4, &t5}};
+  auto g = grillesEcran();
   joraven::nettoyer(g);
   Session::instance().Grille_Courante = Grid5;
 }

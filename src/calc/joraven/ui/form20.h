@@ -10,6 +10,7 @@
 #include "calc/joraven/saisie_joraven.h"
 #include "frame/ui/module_window.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -75,6 +76,8 @@ class Form20 final : public ModuleWindow {
   int modeK() const;
   // The fields Valider judges, as the window shows them, for the layers the grid holds.
   std::vector<NumberFieldCheck> champsVerifies(int couches) const;
+  // The grids on screen, as the module's fill, checks and reading take them.
+  GridBundle<joraven::GrillesJoraven, 5> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
   // or with `donneesAffichees` from the window filled afresh from the module data.
   Lecture lit(bool donneesAffichees, joraven::EcranJoraven& e, soildb::BaseSols& base) const;

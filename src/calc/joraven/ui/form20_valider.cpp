@@ -25,21 +25,18 @@ int Form20::Valider() {
   Session& s = Session::instance();
   Command8->setEnabled(false);
   Command21->setEnabled(false);
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)};
-  const joraven::GrillesJoraven g{{nullptr, &t1, &t2, &t3, &t4, &t5}};
+  auto g = grillesEcran();
   const joraven::ResultatVerifier v = joraven::Verifier(g, modeK());
   grilleRefusee_ = v.code != joraven::kSaisieOk;
   if (grilleRefusee_) {
     // The grid's message, its tab (shown even when its box is unticked) and the focus.
     QTableWidget* fautive = grille(v.code);
     s.Grille_Courante = fautive;
-    showEntryMessages(this, {v.faute ? gridFaultMessage(fautive, *v.faute) : joraven::messageGrille(v.code)});
     const int onglet = joraven::ongletGrille(v.code);
-    SSTab1->setTabVisible(onglet, true);
-    rangeesOnglets()->refresh();
-    SSTab1->setCurrentIndex(onglet);
-    focusFaultyCell(fautive, v.faute);
+    showGridFault(this, SSTab1, onglet, fautive, v.faute, joraven::messageGrille(v.code), [this, onglet] {
+      SSTab1->setTabVisible(onglet, true);
+      rangeesOnglets()->refresh();
+    });
     return s.Code_Erreur_Saisie = v.code;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
@@ -67,21 +64,21 @@ std::vector<NumberFieldCheck> Form20::champsVerifies(int couches) const {
 }
 
 ModuleWindow::Lecture Form20::lit(bool donneesAffichees, joraven::EcranJoraven& e, soildb::BaseSols& base) const {
-  auto copie = [&](QTableWidget* grille) { return copieGrille(grille, !donneesAffichees); };
-  std::array<modules::TextGrid, 5> copies = {copie(Grid1), copie(Grid2), copie(Grid3), copie(Grid4), copie(Grid5)};
-  joraven::GrillesJoraven g{{nullptr, &copies[0], &copies[1], &copies[2], &copies[3], &copies[4]}};
-  if (donneesAffichees) joraven::affecte(donnees(), base, e, g);
-  const joraven::ResultatVerifier v =
-      joraven::Verifier(g, e.modeK == joraven::kKCalcule ? joraven::kKCalcule : joraven::kKDonne);
-  Lecture l;
-  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
-  if (v.code != joraven::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes.couches))))
-    return l;
-  auto lu = std::make_unique<joraven::SectionJoraven>(
-      *Session::instance().projet.sectionAs<joraven::SectionJoraven>(ModuleId::Joraven));
-  joraven::litEcran(lu->donnees(), e, g, v.comptes, base);
-  l.section = std::move(lu);
-  return l;
+  using joraven::GrillesJoraven, joraven::ResultatVerifier;
+  GridBundle<GrillesJoraven, 5, modules::TextGrid> copies({Grid1, Grid2, Grid3, Grid4, Grid5}, !donneesAffichees);
+  return litGrilles<joraven::SectionJoraven>(
+      copies, donneesAffichees, [&](GrillesJoraven& g) { joraven::affecte(donnees(), base, e, g); },
+      [&](const GrillesJoraven& g) -> std::optional<ResultatVerifier> {
+        ResultatVerifier v =
+            joraven::Verifier(g, e.modeK == joraven::kKCalcule ? joraven::kKCalcule : joraven::kKDonne);
+        if (v.code != joraven::kSaisieOk ||
+            (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes.couches))))
+          return std::nullopt;
+        return v;
+      },
+      [&](joraven::DonneesJoraven& d, const GrillesJoraven& g, const ResultatVerifier& v) {
+        joraven::litEcran(d, e, g, v.comptes, base);
+      });
 }
 
 bool Form20::pending() const {

@@ -105,14 +105,6 @@ constexpr Figure kFigures[] = {{"prive/qnd1.svg", 6330, 4905}, {"prive/qnd2.svg"
 
 std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
 
-struct Grilles {
-  GridAdapterTexts t1, t2, t3, t4, t5;
-  quendra::GrillesQuendra g;
-  explicit Grilles(const std::array<QTableWidget*, 5>& q)
-      : t1{GridAdapter(q[0])}, t2{GridAdapter(q[1])}, t3{GridAdapter(q[2])}, t4{GridAdapter(q[3])},
-        t5{GridAdapter(q[4])}, g{t1, t2, t3, t4, t5} {}
-};
-
 }  // namespace
 
 Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
@@ -290,44 +282,45 @@ void Form17::metEntetes() {
   }
 }
 
+GridBundle<quendra::GrillesQuendra, 5> Form17::grillesEcran() const {
+  return GridBundle<quendra::GrillesQuendra, 5>(grilles_);
+}
+
 void Form17::affecte() {
   metEntetes();
-  Grilles g(grilles_);
+  auto g = grillesEcran();
   quendra::EcranQuendra e;
-  quendra::affecte(donnees(), e, g.g);
+  quendra::affecte(donnees(), e, g);
   Text1->setText(QString::fromStdString(e.Text1));
   Text2->setText(QString::fromStdString(e.Text2));
 }
 
 void Form17::nettoyer() {
-  Grilles g(grilles_);
-  quendra::nettoyer(g.g);
+  auto g = grillesEcran();
+  quendra::nettoyer(g);
   Session::instance().Grille_Courante = Grid5;
 }
 
 int Form17::Valider() {
   Session& s = Session::instance();
   Command27->setEnabled(false);
-  Grilles g(grilles_);
-  const quendra::ResultatVerifier v = quendra::Verifier(g.g, Mode_Assistant_Auto == 1);
+  auto g = grillesEcran();
+  const quendra::ResultatVerifier v = quendra::Verifier(g, Mode_Assistant_Auto == 1);
   if (v.code != quendra::kSaisieOk) {
-    QTableWidget* grille = grilles_[static_cast<size_t>(v.code - 1)];
-    s.dialogs().message(this,
-                        v.faute ? messageText(gridFaultMessage(grille, *v.faute))
-                                : s.TabERR(quendra::messageFauteGrille(v.code)),
-                        s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
-    if (v.code == kOngletAvance) {
+    // The advanced tab, where its grid is at fault, is shown with its box ticked.
+    auto montreAvance = [this] {
       Check1->setChecked(true);
       SSTab1->setTabVisible(kOngletAvance, true);
-    }
-    SSTab1->setCurrentIndex(v.code);
-    focusFaultyCell(grille, v.faute);
+    };
+    showGridFault(this, SSTab1, v.code, grilles_[static_cast<size_t>(v.code - 1)], v.faute,
+                  {{quendra::messageFauteGrille(v.code), {}}},
+                  v.code == kOngletAvance ? std::function<void()>(montreAvance) : nullptr);
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
   if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = quendra::kCoteInvalide;
   quendra::EcranQuendra e{texte(Text1), texte(Text2)};
-  quendra::litEcran(donnees(), e, g.g, v.comptes);
+  quendra::litEcran(donnees(), e, g, v.comptes);
   const ResultatSaisie r = quendra::Controles_generaux(donnees());
   showEntryMessages(this, r.messages);
   s.Code_Erreur_Saisie = r.code;
@@ -341,19 +334,19 @@ std::vector<NumberFieldCheck> Form17::champsVerifies() const {
 }
 
 ModuleWindow::Lecture Form17::lit(bool donneesAffichees, quendra::EcranQuendra& e) const {
-  auto copie = [&](size_t k) { return copieGrille(grilles_[k], !donneesAffichees); };
-  std::array<modules::TextGrid, 5> copies = {copie(0), copie(1), copie(2), copie(3), copie(4)};
-  quendra::GrillesQuendra g{copies[0], copies[1], copies[2], copies[3], copies[4]};
-  if (donneesAffichees) quendra::affecte(donnees(), e, g);
-  const quendra::ResultatVerifier v = quendra::Verifier(g, Mode_Assistant_Auto == 1);
-  Lecture l;
-  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
-  if (v.code != quendra::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return l;
-  auto lu = std::make_unique<quendra::SectionQuendra>(
-      *Session::instance().projet.sectionAs<quendra::SectionQuendra>(ModuleId::Quendra));
-  quendra::litEcran(lu->donnees(), e, g, v.comptes);
-  l.section = std::move(lu);
-  return l;
+  using quendra::GrillesQuendra, quendra::ResultatVerifier;
+  GridBundle<GrillesQuendra, 5, modules::TextGrid> copies(grilles_, !donneesAffichees);
+  return litGrilles<quendra::SectionQuendra>(
+      copies, donneesAffichees, [&](GrillesQuendra& g) { quendra::affecte(donnees(), e, g); },
+      [&](GrillesQuendra& g) -> std::optional<ResultatVerifier> {
+        ResultatVerifier v = quendra::Verifier(g, Mode_Assistant_Auto == 1);
+        if (v.code != quendra::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies())))
+          return std::nullopt;
+        return v;
+      },
+      [&](quendra::DonneesQuendra& d, const GrillesQuendra& g, const ResultatVerifier& v) {
+        quendra::litEcran(d, e, g, v.comptes);
+      });
 }
 
 bool Form17::pending() const {

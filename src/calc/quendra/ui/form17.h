@@ -12,6 +12,7 @@
 #include "calc/quendra/saisie_quendra.h"
 #include "frame/ui/module_window.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QLabel;
@@ -74,6 +75,8 @@ class Form17 final : public ModuleWindow {
   quendra::DonneesQuendra& donnees() const;
   // The fields Valider judges, as the window shows them.
   std::vector<NumberFieldCheck> champsVerifies() const;
+  // The grids on screen, as the module's fill, checks and reading take them.
+  GridBundle<quendra::GrillesQuendra, 5> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
   // or with `donneesAffichees` from the window filled afresh from the module data.
   Lecture lit(bool donneesAffichees, quendra::EcranQuendra& e) const;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/named_widgets.h"
+#include "base/ui/utf8_text.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/messages_quendra.h"
 #include "frame/ui/folder_chooser.h"
@@ -34,8 +35,6 @@ const char* const kNomsHaliko[] = {"Mu :", "Tz0 :", "Q1 :", "Q2 :", "Q3 :", "Q4 
 const char* const kNomsJoraven[] = {"R1 :", "R2 :", "R3 :", "Tx0 :", "My0 :", "R4 :", "R5 :", "R6 :", "Ty0 :", "Mx0 :"};
 const char* const kRougeFonce = "color: rgb(128, 0, 0);";
 const char* const kBleu = "color: rgb(0, 0, 255);";
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // One tab: the lists, the title and date, the values and the clear button.
 QWidget* onglet(int n, QComboBox*& drive, QListWidget*& dir, QListWidget*& file, std::array<QLabel*, 2>& titres,

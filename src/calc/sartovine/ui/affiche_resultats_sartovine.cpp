@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/ui/tab_changes.h"
+#include "base/ui/utf8_text.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "calc/sartovine/resultats_sartovine.h"

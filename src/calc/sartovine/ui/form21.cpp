@@ -22,6 +22,7 @@
 #include "base/ui/wrapping_tabs.h"
 #include "base/ui/twips.h"
 #include "base/ui/number_field.h"
+#include "base/ui/utf8_text.h"
 #include "calc/sartovine/section_sartovine.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
@@ -116,7 +117,6 @@ constexpr struct {
 } kChampsNombres[] = {{&Form21::Text2, "Label1"}, {&Form21::Text3, "Label2"}, {&Form21::Text4, "Label3"},
                       {&Form21::Text5, "Label4"}, {&Form21::Text6, "Label5"}, {&Form21::Text7, "Label6"}};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string texte(const QLineEdit* e) { return e->text().toStdString(); }
 
 // The hint texts of kIndicesMessages, kept for the hints that point at them.
@@ -360,23 +360,23 @@ void Form21::metEntetes() {
   }
 }
 
+GridBundle<GrillesSartovine, 6> Form21::grillesEcran() const {
+  return GridBundle<GrillesSartovine, 6>(grilles_);
+}
+
 void Form21::affecte() {
   for (QTableWidget* g : {Grid3, Grid4, Grid5}) g->setRowHeight(0, twips::px(kHauteurEntetes));
   GridAdapter(Grid4).setColWidth(0, 300);
   for (int c = 3; c <= 5; ++c) GridAdapter(Grid4).setColWidth(c, 750);
   metEntetes();
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)}, t6{GridAdapter(Grid6)};
-  GrillesSartovine g{t1, t2, t3, t4, t5, t6};
+  auto g = grillesEcran();
   EcranSartovine e = ecran();
   sartovine::affecte(donnees(), Session::instance().projet.Base, e, g);
   montreEcran(e);
 }
 
 void Form21::nettoyer() {
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)}, t6{GridAdapter(Grid6)};
-  GrillesSartovine g{t1, t2, t3, t4, t5, t6};
+  auto g = grillesEcran();
   sartovine::nettoyer(g);
   Session::instance().Grille_Courante = Grid6;
 }
@@ -384,17 +384,12 @@ void Form21::nettoyer() {
 int Form21::Valider() {
   Session& s = Session::instance();
   boutonsResultats(false);
-  GridAdapterTexts t1{GridAdapter(Grid1)}, t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)}, t4{GridAdapter(Grid4)},
-      t5{GridAdapter(Grid5)}, t6{GridAdapter(Grid6)};
-  GrillesSartovine g{t1, t2, t3, t4, t5, t6};
+  auto g = grillesEcran();
   const ResultatVerifier v = Verifier(g, ecran());
   if (v.code != kSaisieOk) {
     const LieuFauteGrille lieu = lieuFauteGrille(v.code);
-    QTableWidget* grille = grilles_[static_cast<size_t>(lieu.grille - 1)];
-    s.dialogs().message(this, v.faute ? messageText(gridFaultMessage(grille, *v.faute)) : s.TabERR(lieu.message),
-                        s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
-    SSTab1->setCurrentIndex(lieu.onglet);
-    focusFaultyCell(grille, v.faute);
+    showGridFault(this, SSTab1, lieu.onglet, grilles_[static_cast<size_t>(lieu.grille - 1)], v.faute,
+                  {{lieu.message, {}}});
     s.Code_Erreur_Saisie = v.code;
     return v.code;
   }
@@ -417,18 +412,17 @@ std::vector<NumberFieldCheck> Form21::champsVerifies() const {
 }
 
 ModuleWindow::Lecture Form21::lit(bool donneesAffichees, EcranSartovine& e, soildb::BaseSols& base) const {
-  auto copie = [&](size_t k) { return copieGrille(grilles_[k], !donneesAffichees); };
-  std::array<modules::TextGrid, 6> copies = {copie(0), copie(1), copie(2), copie(3), copie(4), copie(5)};
-  GrillesSartovine g{copies[0], copies[1], copies[2], copies[3], copies[4], copies[5]};
-  if (donneesAffichees) sartovine::affecte(donnees(), base, e, g);
-  const ResultatVerifier v = Verifier(g, e);
-  Lecture l;
-  for (const modules::TextGrid& c : copies) l.grilles.push_back(c.toRows());
-  if (v.code != kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return l;
-  auto lu = std::make_unique<SectionSartovine>(*Session::instance().projet.sectionAs<SectionSartovine>(ModuleId::Sartovine));
-  litEcran(lu->donnees(), e, g, v.comptes, base);
-  l.section = std::move(lu);
-  return l;
+  GridBundle<GrillesSartovine, 6, modules::TextGrid> copies(grilles_, !donneesAffichees);
+  return litGrilles<SectionSartovine>(
+      copies, donneesAffichees, [&](GrillesSartovine& g) { sartovine::affecte(donnees(), base, e, g); },
+      [&](const GrillesSartovine& g) -> std::optional<ResultatVerifier> {
+        ResultatVerifier v = Verifier(g, e);
+        if (v.code != kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies()))) return std::nullopt;
+        return v;
+      },
+      [&](DonneesSartovine& d, const GrillesSartovine& g, const ResultatVerifier& v) {
+        litEcran(d, e, g, v.comptes, base);
+      });
 }
 
 bool Form21::pending() const {

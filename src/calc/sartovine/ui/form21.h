@@ -8,6 +8,7 @@
 
 #include "frame/ui/module_window.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 #include "calc/sartovine/donnees_sartovine.h"
 #include "calc/sartovine/saisie_sartovine.h"
 
@@ -71,6 +72,8 @@ class Form21 final : public ModuleWindow {
   EcranSartovine ecran() const;
   // The fields Valider judges, as the window shows them.
   std::vector<NumberFieldCheck> champsVerifies() const;
+  // The grids on screen, as the module's fill, checks and reading take them.
+  GridBundle<GrillesSartovine, 6> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,
   // or with `donneesAffichees` from the window filled afresh from the module data.
   Lecture lit(bool donneesAffichees, EcranSartovine& e, soildb::BaseSols& base) const;

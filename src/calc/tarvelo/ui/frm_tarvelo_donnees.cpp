@@ -13,6 +13,7 @@
 
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/utf8_text.h"
 #include "calc/tarvelo/formes_tarvelo.h"
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/kp.h"
@@ -31,7 +32,6 @@
 namespace gelva::tarvelo {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string t(const QLineEdit* e) { return e->text().toStdString(); }
 QString nombre(double v) { return q(Trim(texteNombre(v))); }
 

@@ -16,6 +16,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/utf8_text.h"
 #include "calc/tarvelo/graphe_colonnes.h"
 #include "calc/tarvelo/ui/dessin_croquis.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"

@@ -15,7 +15,6 @@
 #include "widgets/ui/entry_checks.h"
 #include "widgets/valeur_saisie.h"
 
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,6 +25,7 @@ class QRadioButton;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace gelva::windaxel {
 
@@ -36,6 +36,7 @@ class Form49 : public ModuleWindow {
   static constexpr int kColonnesGrille = 6;
   static constexpr int kOngletCouches = 1;
   static constexpr int kOngletCalcul = 3;
+  static constexpr int kNbOnglets = 4;
   static constexpr int kOngletPremierCas = 9;  // slot 9: case 1
 
   Form49();
@@ -113,10 +114,8 @@ class Form49 : public ModuleWindow {
   void ouvreAssistantKp(int row);
   void ouvreAssistantQs(int row);
 
-  // The Valider, Annuler, Précédent and Suivant buttons at the foot of tab `onglet`, added to
-  // `pied`; `connectePieds` wires those of the four tabs.
-  void piedOnglet(QBoxLayout* pied, int onglet);
-  void connectePieds();
+  // The Valider, Annuler, Précédent and Suivant buttons at the foot of each tab's page, wired.
+  void piedsOnglets(const std::array<QVBoxLayout*, kNbOnglets>& pages);
   void navigue(int onglet);
   void valideEtActualise();
   void annule();

@@ -53,9 +53,7 @@ int Form49::Valider() {
   }
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
   if (const auto faute = fauteCouches(n)) {
-    showEntryMessages(this, {gridFaultMessage(Grid1, *faute)});
-    SSTab1->setCurrentIndex(kOngletCouches);
-    focusFaultyCell(Grid1, faute);
+    showGridFault(this, SSTab1, kOngletCouches, Grid1, faute, {});
     return session.Code_Erreur_Saisie = kValeurInvalide;
   }
   // The fields as typed, before anything is stored: one that is not wholly a number is

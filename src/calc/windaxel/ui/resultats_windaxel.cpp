@@ -13,6 +13,7 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/ui/utf8_text.h"
 #include "calc/windaxel/calcul_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "charts/services_graphe.h"
@@ -41,8 +42,6 @@ constexpr int kTextePasDeCourbe = 758, kTextePieu = 772, kTexteProfondeur = 944;
 constexpr int kTexteCote = 949, kTexteCharge = 950;
 constexpr int16_t kXY = 16;
 constexpr float kRapportProfils = 0.92f;
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 FichiersWindaxel fichiers() {
   return FichiersWindaxel::depuisBase(baseName(Session::instance().projet.Chemin_Projet));

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "base/ui/twips.h"
+#include "base/ui/utf8_text.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
@@ -25,8 +26,6 @@
 namespace gelva::validation {
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The window's texts are fixed French texts, not translated, but for the buttons that read as
 // the texts of the other windows (kCaptions).

@@ -280,6 +280,23 @@ class Form17Test : public QObject {
     QCOMPARE(f->SSTab1->currentIndex(), 5);
   }
 
+  // A value the checks refuse in the advanced grid while its tab is hidden: Valider says so once,
+  // ticks the box that shows the tab, selects it and makes the faulty cell current.
+  void faultInTheHiddenAdvancedGridShowsItsTab() {
+    Form17* f = ouvre();
+    remplit(f);
+    ligne(f->Grid4, 2, {"1", "abc"});
+    QVERIFY(!f->SSTab1->isTabVisible(Form17::kOngletAvance));
+    clic(f, "Command23");
+    QCOMPARE(int(dialogs_->messages.size()), 1);
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, int(Form17::kOngletAvance));
+    QVERIFY(f->Check1->isChecked());
+    QVERIFY(f->SSTab1->isTabVisible(Form17::kOngletAvance));
+    QCOMPARE(f->SSTab1->currentIndex(), int(Form17::kOngletAvance));
+    QCOMPARE(GridAdapter(f->Grid4).Row(), 2);
+    QCOMPARE(GridAdapter(f->Grid4).Col(), 2);
+  }
+
   // The user's close asks about what was typed, and its Oui validates.
   void closingAsksThenValidates() {
     Form17* f = ouvre();
