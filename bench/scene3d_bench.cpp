@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/ui/session.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 #include "scene3d/scene_store.h"
 #include "scene3d/ui/form63.h"
 
@@ -34,7 +34,7 @@ void remplit(scene3d::Scene3D& scene) {
     std::vector<scene3d::ScenePoint> pts;
     for (int j = 0; j < 3; ++j, ++k) {
       const double x = (k % 50) * 2.0 - 50, y = (k / 50 % 50) * 2.0 - 50, z = (k % 7) * 3.0;
-      pts.push_back(scene3d::pointScene(x, y, z, scene3d::QBColor(1 + k % 14), "P" + std::to_string(k + 1)));
+      pts.push_back(scene3d::pointScene(x, y, z, QBColor(1 + k % 14), "P" + std::to_string(k + 1)));
     }
     scene.ajoutePolyligne(pts);
   }

@@ -3,7 +3,7 @@
 // the base of layer 1, and each layer's base stands below the one above it.
 #include <functional>
 
-#include "modules/input_message.h"
+#include "widgets/input_message.h"
 
 namespace gelva::modules {
 

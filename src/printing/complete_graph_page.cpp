@@ -7,12 +7,12 @@
 #include "base/number_forms.h"
 #include "printing/five_chart_page.h"
 #include "printing/text_cut.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::printing {
 namespace {
 
-using results::Marque_Sans_Valeur;
+using charts::Marque_Sans_Valeur;
 
 // Digits of the integer part.
 int digits(double x) {
@@ -71,7 +71,7 @@ void curvePen(Canvas& c, const CompleteGraphInputs& in, int n) {
     const auto& row = in.styles[n >= 1 && n <= 100 ? static_cast<size_t>(n) : 0];
     c.DrawWidth = 1;
     c.DrawStyle = row[1];
-    c.ForeColor = scene3d::QBColor(row[2]);
+    c.ForeColor = QBColor(row[2]);
   } else {
     c.ForeColor = 0;
   }
@@ -128,11 +128,11 @@ struct Zone {
 
 void plotProfile(Canvas& c, const PageContext& ctx, const CompleteGraphInputs& in, const Zone& z, int column,
                  double W, double H) {
-  const results::PointStore& store = *in.store;
-  const int points = std::min<int>(store.Trace_Nb_Courbes, results::PointStore::kPoints);
+  const charts::PointStore& store = *in.store;
+  const int points = std::min<int>(store.Trace_Nb_Courbes, charts::PointStore::kPoints);
   std::vector<int> increments;
   for (const auto& entry : in.increments) increments.push_back(incrementNumber(entry));
-  auto usable = [](int n) { return n >= 1 && n <= results::PointStore::kCurves; };
+  auto usable = [](int n) { return n >= 1 && n <= charts::PointStore::kCurves; };
 
   // Extremes, seeded with the first value found; missing values are stepped over.
   const auto range = store.valueRange(increments, column, false);

@@ -8,7 +8,7 @@
 
 #include "printing/canvas.h"
 #include "printing/page_context.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 
 namespace gelva::printing {
 
@@ -23,7 +23,7 @@ using CurveStyles = std::array<std::array<int, 3>, 101>;    // (n, 1) style, (n,
 struct CompleteGraphInputs {
   std::array<ProfileChoice, 5> profiles;
   std::vector<std::string> increments;  // the increment list's entries
-  const results::PointStore* store = nullptr;
+  const charts::PointStore* store = nullptr;
   bool Quadrillage = false, Courbes_couleurs = false, Courbes_Mono = false;
   CurveColours colours{};
   CurveStyles styles{};

@@ -4,7 +4,7 @@
 
 #include "base/number_forms.h"
 #include "printing/text_cut.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::printing {
 
@@ -25,9 +25,9 @@ void Cadre_paysage(Canvas& c, const PageContext& ctx, const CadreStyle& style) {
     c.PrintAt(x * W, y * H, s, lineEnd);
   };
 
-  c.ForeColor = scene3d::QBColor(0);
+  c.ForeColor = QBColor(0);
   c.DrawWidth = style.largeurTrait;
-  const Rgb white = scene3d::QBColor(15);
+  const Rgb white = QBColor(15);
   c.FilledBox(0, 0, 0.05 * W, H, white);
   c.FilledBox(0, 0, W, style.hautBlanc * H, white);
   c.FilledBox(0.95 * W, 0, W, H, white);

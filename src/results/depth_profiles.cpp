@@ -5,13 +5,13 @@
 
 #include "base/number_forms.h"
 #include "printing/complete_graph_page.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::results {
 namespace {
 
-using results::Marque_Sans_Valeur;
-using results::PointStore;
+using charts::Marque_Sans_Valeur;
+using charts::PointStore;
 
 // Graduation runs stop after this many ticks whatever their step.
 constexpr int kGraduationsMax = 1000;
@@ -30,7 +30,7 @@ TraitProfil plume(const EntreeProfil& e, int k) {
   } else if (e.mono && e.styles) {
     const auto& ligne = (*e.styles)[k <= 100 ? static_cast<size_t>(k) : 0];
     t.style = ligne[1];
-    t.couleur = scene3d::QBColor(ligne[2]);
+    t.couleur = QBColor(ligne[2]);
   }
   return t;
 }
@@ -77,7 +77,7 @@ DessinProfil dessine(const EntreeProfil& e) {
     d.pasDeCourbe = true;
     return d;
   }
-  const results::PointStore& p = *e.points;
+  const charts::PointStore& p = *e.points;
   const printing::ProfileScale s = printing::profileScale(lo, hi);
   lo = s.vmin;
   hi = s.vmax;

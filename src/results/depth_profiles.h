@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "charts/curve_colours.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 
 namespace gelva::results {
 
@@ -43,7 +43,7 @@ struct DessinProfil {
 
 // What one frame is drawn from.
 struct EntreeProfil {
-  const results::PointStore* points = nullptr;
+  const charts::PointStore* points = nullptr;
   std::vector<std::string> courbes;  // the curves drawn (Combo8's items)
   int choix = -1;                    // the quantity: list index of the frame's list, -1 none
   std::string texteChoix;            // that item's text

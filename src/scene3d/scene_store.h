@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::scene3d {
+
+// The colour the 3D view keys on: dark-blue points make the soil block and set the
+// vertical centring and the fit of the view.
+inline constexpr Couleur kBleuFonce = 0x800000;
 
 // One point: model x and y in metres, z the depth below the ground level (positive
 // downwards, single precision as the builders compute it), its colour and its label.

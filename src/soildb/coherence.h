@@ -5,7 +5,7 @@
 // corrects the database from it (3).
 #include <functional>
 
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::soildb {

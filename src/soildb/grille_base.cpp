@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/number_forms.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 
 namespace gelva::soildb {
 

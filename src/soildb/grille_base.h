@@ -4,7 +4,7 @@
 // E = EM / alpha and EM = E x alpha.
 #include <functional>
 
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::soildb {

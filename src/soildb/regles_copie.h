@@ -4,7 +4,7 @@
 // layers into the open module grids. Values cross as trimmed text, never converted.
 #include <vector>
 
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::soildb {

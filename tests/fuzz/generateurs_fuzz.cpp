@@ -6,7 +6,7 @@
 
 #include "calc/calvorin/generateurs.h"
 #include "fuzz_support.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 
 using namespace gelva;
 using namespace gelva::calvorin;

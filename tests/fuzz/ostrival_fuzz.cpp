@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto second = fuzz::putPart(parts, 1, "pieu_02.D01");
   fuzz::putPart(parts, 2, ostrival::combinedFileName(first.string()).substr(fuzz::scratchFolder().string().size() + 1));
 
-  static results::PointStore store;
+  static charts::PointStore store;
   const ostrival::CurveLabelTexts texts{"Fichier 1 : ", "Fichier 2 : ", "Combinaison : "};
   const ostrival::StoreReading r = ostrival::readCombination(store, first.string(), second.string(), texts, true, 1.5);
-  fuzz::require(r.lastCurve >= 0 && r.lastCurve <= results::PointStore::kCurves, "last curve out of the store");
+  fuzz::require(r.lastCurve >= 0 && r.lastCurve <= charts::PointStore::kCurves, "last curve out of the store");
   if (!r.error) {
     fuzz::require(static_cast<int>(r.labels.size()) <= r.lastCurve, "more labels than curves");
     fuzz::require(store.Trace_X_Min <= store.Trace_X_Max, "depth bounds the wrong way round");

@@ -47,7 +47,7 @@ TEST(CompleteGraphPage, ScaleRoundsToNiceBoundsWithItsOwnExponent) {
 // Two increments, depths 0 to 10 in column 2; column 3 from 0 to 1234, column 4 from -5 to 5,
 // column 5 above 100000, column 6 with a missing value, column 7 going back up at point 4.
 struct Store {
-  results::PointStore store;
+  charts::PointStore store;
   Store() {
     for (int n : {3, 7}) {
       for (int j = 1; j <= 5; ++j) {
@@ -68,7 +68,7 @@ struct Store {
   }
 };
 
-CompleteGraphInputs inputs(const results::PointStore& store, std::array<int, 5> chosen) {
+CompleteGraphInputs inputs(const charts::PointStore& store, std::array<int, 5> chosen) {
   CompleteGraphInputs in;
   in.store = &store;
   in.increments = {"Incrément  3", "Incrément  7"};
@@ -104,7 +104,7 @@ TEST(CompleteGraphPage, FiveProfilesMatchTheirDisplayList) {
 }
 
 // The curve segments of a single profile: lines drawn 3 wide (colours on).
-std::vector<std::string> curveSegments(const results::PointStore& store, int chosen) {
+std::vector<std::string> curveSegments(const charts::PointStore& store, int chosen) {
   RecordingCanvas c;
   auto in = inputs(store, {chosen, 0, 0, 0, 0});
   in.increments = {"Incrément  3"};

@@ -1,6 +1,7 @@
 # Fails when a window class of the program is missing from the README's map of windows: each
 # class named like the program's windows (FormN, frm..., Frm..., MDIForm1, Mise_Forme) must
-# appear, in backquotes, in the first cell of a row of the table under "## Windows".
+# appear, in backquotes, in the first cell of a row of the table under "## Windows", and that row
+# must name the folder the class lives in.
 # Run with -DSOURCE_DIR=<src folder> -DREADME=<README.md>.
 file(READ ${README} readme)
 string(FIND "${readme}" "\n## Windows" start)
@@ -10,6 +11,7 @@ endif()
 string(SUBSTRING "${readme}" ${start} -1 section)
 string(REGEX MATCHALL "\n\\|[^|\n]*\\|" first_cells "${section}")
 string(JOIN " " mapped ${first_cells})
+string(REGEX MATCHALL "\n\\|[^\n]*" rows "${section}")
 
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(missing "")
@@ -18,10 +20,23 @@ foreach(path ${sources})
   foreach(line ${lines})
     string(REGEX MATCH "^class ([A-Za-z0-9_]+)" _ "${line}")
     set(name ${CMAKE_MATCH_1})
+    file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
     string(FIND "${mapped}" "`${name}`" at)
     if(at EQUAL -1)
-      file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
       string(APPEND missing "  ${name} (${rel})\n")
+      continue()
+    endif()
+    get_filename_component(folder "src/${rel}" DIRECTORY)
+    set(placed FALSE)
+    foreach(row ${rows})
+      string(REGEX MATCH "^\n\\|[^|]*`${name}`[^|]*\\|" named "${row}")
+      string(FIND "${row}" "`${folder}/`" in_folder)
+      if(named AND NOT in_folder EQUAL -1)
+        set(placed TRUE)
+      endif()
+    endforeach()
+    if(NOT placed)
+      string(APPEND missing "  ${name} (${rel}): its row does not name `${folder}/`\n")
     endif()
   endforeach()
 endforeach()

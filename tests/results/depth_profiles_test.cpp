@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "results/depth_profiles.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 using namespace gelva;
 using namespace gelva::results;
@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kSansQuantite = "Aucune";
 
 // A point table whose curve 1 holds (depth, value) pairs in column 3, bounds taken from it.
-std::unique_ptr<results::PointStore> table(std::initializer_list<std::pair<float, float>> points) {
-  auto p = std::make_unique<results::PointStore>();
+std::unique_ptr<charts::PointStore> table(std::initializer_list<std::pair<float, float>> points) {
+  auto p = std::make_unique<charts::PointStore>();
   int i = 1;
   for (auto [profondeur, valeur] : points) {
     p->set(1, 2, i, profondeur);
@@ -27,7 +27,7 @@ std::unique_ptr<results::PointStore> table(std::initializer_list<std::pair<float
 
 // One frame of 1000 x 2000 twips at (100, 200) in a picture 10000 twips wide, quantity 1
 // (column 3), curve 1 listed.
-EntreeProfil cadre(const results::PointStore* p) {
+EntreeProfil cadre(const charts::PointStore* p) {
   EntreeProfil e;
   e.points = p;
   e.courbes = {"Incrément - 1"};
@@ -141,10 +141,10 @@ TEST(DepthProfiles, NothingToDrawWritesPasDeCourbe) {
   const auto p = table({{0, 1}, {10, 2}});
   const auto plat = table({{3, 1}, {3, 2}});
   const auto zeros = table({{0, 0}, {10, 0}});
-  const auto vide = std::make_unique<results::PointStore>();
+  const auto vide = std::make_unique<charts::PointStore>();
   struct Case {
     const char* nom;
-    const results::PointStore* points;
+    const charts::PointStore* points;
     void (*change)(EntreeProfil&);
   } cases[] = {
       {"no curve listed", p.get(), [](EntreeProfil& e) { e.courbes.clear(); }},
@@ -181,7 +181,7 @@ TEST(DepthProfiles, CurveNumbersFollowTheLastDash) {
 }
 
 TEST(DepthProfiles, CurvesStopWhereTheyRiseOrEnd) {
-  auto segments = [](const results::PointStore& p, std::vector<std::string> courbes) {
+  auto segments = [](const charts::PointStore& p, std::vector<std::string> courbes) {
     EntreeProfil e = cadre(&p);
     e.courbes = std::move(courbes);
     size_t n = 0;
@@ -195,10 +195,10 @@ TEST(DepthProfiles, CurvesStopWhereTheyRiseOrEnd) {
   EXPECT_EQ(segments(*remonte, {"Courbe - 1", "Courbe - 1"}), 4u);
   // A point without a value ends the curve, even when its depth goes on.
   auto troue = table({{0, 1}, {1, 2}, {2, 3}, {3, 4}});
-  troue->set(1, 3, 3, results::Marque_Sans_Valeur);
+  troue->set(1, 3, 3, charts::Marque_Sans_Valeur);
   EXPECT_EQ(segments(*troue, {"Courbe - 1"}), 1u);
   // Curve numbers above 99 reach their own values.
-  auto haute = std::make_unique<results::PointStore>();
+  auto haute = std::make_unique<charts::PointStore>();
   for (int i = 1; i <= 3; ++i) {
     haute->set(150, 2, i, static_cast<float>(i));
     haute->set(150, 3, i, static_cast<float>(10 * i));
@@ -220,7 +220,7 @@ TEST(DepthProfiles, CurvePens) {
     std::int32_t couleur;
   } cases[] = {
       {"colour", true, false, 0, 255},
-      {"black and white", false, true, 3, scene3d::QBColor(4)},
+      {"black and white", false, true, 3, QBColor(4)},
       {"neither", false, false, 0, 0},
   };
   for (const auto& c : cases) {

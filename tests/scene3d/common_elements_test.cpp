@@ -9,6 +9,7 @@
 
 #include "scene3d/common_elements.h"
 
+using namespace gelva;
 using namespace gelva::scene3d;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "scene3d/scene_builders.h"
 #include "scene3d/view_fit.h"
 
+using namespace gelva;
 using namespace gelva::scene3d;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "scene3d/common_elements.h"
 #include "scene3d/scene_drawing.h"
 
+using namespace gelva;
 using namespace gelva::scene3d;
 
 namespace {

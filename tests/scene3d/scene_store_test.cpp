@@ -5,6 +5,7 @@
 
 #include "scene3d/scene_store.h"
 
+using namespace gelva;
 using namespace gelva::scene3d;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "scene3d/view_commands.h"
 #include "scene3d/view_fit.h"
 
+using namespace gelva;
 using namespace gelva::scene3d;
 
 namespace {

@@ -13,7 +13,7 @@
 #include "frame/ui/working_folder_dialog.h"
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
-#include "modules/ui/grid_commands.h"
+#include "widgets/ui/grid_commands.h"
 #include "modules/ui/module_commands.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/ui/general_chart_print.h"

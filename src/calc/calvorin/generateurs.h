@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "modules/input_message.h"
+#include "widgets/input_message.h"
 
 namespace gelva::calvorin {
 

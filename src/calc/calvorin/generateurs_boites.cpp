@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 
 namespace gelva::calvorin::boites {
 

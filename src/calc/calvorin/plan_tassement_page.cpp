@@ -6,7 +6,7 @@
 #include "calc/calvorin/disposition_plan.h"
 #include "printing/chart_page.h"
 #include "project/module_descriptors.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -42,7 +42,7 @@ void dessineAxes(printing::Canvas& c, const DispositionPlan& d, double tick) {
 
 }  // namespace
 
-printing::Rgb couleurCode(int code) { return scene3d::QBColor(1 + std::abs(code - 33) % kCouleursPalette); }
+printing::Rgb couleurCode(int code) { return QBColor(1 + std::abs(code - 33) % kCouleursPalette); }
 
 void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const printing::PageContext& context) {
   c.setOrientation(printing::Orientation::Landscape);

@@ -6,7 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
-#include "modules/filled_rows.h"
+#include "widgets/filled_rows.h"
 
 namespace gelva::calvorin {
 namespace {

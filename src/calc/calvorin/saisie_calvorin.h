@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "calc/calvorin/donnees_calvorin.h"
-#include "modules/input_message.h"
-#include "modules/grid_texts.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/input_message.h"
+#include "widgets/grid_texts.h"
+#include "widgets/valeur_saisie.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::calvorin {

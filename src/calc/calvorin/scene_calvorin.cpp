@@ -13,9 +13,7 @@
 namespace gelva::calvorin {
 namespace {
 
-using scene3d::Couleur;
 using scene3d::pointScene;
-using scene3d::QBColor;
 
 constexpr int kCouleurBaseCharge = 4;
 constexpr int kCouleurCharge = 13;

@@ -1,6 +1,6 @@
 #include "calc/calvorin/transfert_lignes.h"
 
-#include "modules/filled_rows.h"
+#include "widgets/filled_rows.h"
 
 namespace gelva::calvorin {
 

@@ -2,7 +2,7 @@
 // The transfer of a generator's rows into the grid of the window that opened it: the rows go,
 // cell texts unchanged, after the last filled row of that grid, so nothing typed there is ever
 // overwritten.
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 
 namespace gelva::calvorin {
 

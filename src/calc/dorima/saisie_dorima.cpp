@@ -6,7 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/dorima/section_dorima.h"
-#include "modules/filled_rows.h"
+#include "widgets/filled_rows.h"
 #include "soildb/regles_copie.h"
 
 namespace gelva::dorima {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "calc/dorima/donnees_dorima.h"
-#include "modules/grid_texts.h"
-#include "modules/input_message.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/grid_texts.h"
+#include "widgets/input_message.h"
+#include "widgets/valeur_saisie.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::dorima {

@@ -30,7 +30,7 @@ double borne(double maille, double largeur) { return -kDemiMaille * (maille != 0
 // One pile, layer by layer: eight facets of four points from the top of the layer to its base.
 void pieu(scene3d::Scene3D& scene, const std::vector<float>& z, const std::vector<double>& rayons, double cx,
           double cy, std::string libelle) {
-  const scene3d::Couleur rouge = scene3d::QBColor(kCouleurPieu);
+  const Couleur rouge = QBColor(kCouleurPieu);
   for (size_t i = 1; i < z.size() && !scene.estPleine(); ++i) {
     const double r = rayons[i];
     for (int f = 1; f <= kFacettes; ++f) {
@@ -47,7 +47,7 @@ void pieu(scene3d::Scene3D& scene, const std::vector<float>& z, const std::vecto
 }
 
 void boiteCharge(scene3d::Scene3D& scene, double d, double d2, double hq, bool libelle) {
-  const scene3d::Couleur magenta = scene3d::QBColor(kCouleurCharge);
+  const Couleur magenta = QBColor(kCouleurCharge);
   const double s = kDemiCharge;
   const std::array<std::pair<double, double>, 4> coins = {
       std::pair{-s * d, -s * d2}, {-s * d, s * d2}, {s * d, s * d2}, {s * d, -s * d2}};

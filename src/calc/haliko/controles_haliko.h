@@ -2,7 +2,7 @@
 // The HALIKO range checks on the stored data: each failure gives its message and the checks go
 // on, so the code is that of the last failure.
 #include "calc/haliko/donnees_haliko.h"
-#include "modules/input_message.h"
+#include "widgets/input_message.h"
 
 namespace gelva::haliko {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/haliko/donnees_haliko.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 
 namespace gelva::haliko {
 

@@ -5,7 +5,7 @@
 
 #include "base/number_forms.h"
 #include "calc/haliko/section_haliko.h"
-#include "modules/filled_rows.h"
+#include "widgets/filled_rows.h"
 
 namespace gelva::haliko {
 namespace {

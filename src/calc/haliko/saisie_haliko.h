@@ -6,9 +6,9 @@
 #include <string>
 
 #include "calc/haliko/donnees_haliko.h"
-#include "modules/grid_texts.h"
-#include "modules/input_message.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/grid_texts.h"
+#include "widgets/input_message.h"
+#include "widgets/valeur_saisie.h"
 #include "soildb/base_sols.h"
 
 namespace gelva::haliko {

@@ -21,7 +21,7 @@ constexpr double kAngleFacette = 20;
 // The shaft of a circular section: 18 facets of four points, head circle to tip circle. The
 // circle drawn has the diameter as its radius.
 void pieuCirculaire(scene3d::Scene3D& scene, double rayon, double dx, double zPointe) {
-  const scene3d::Couleur rouge = scene3d::QBColor(kCouleurPieu);
+  const Couleur rouge = QBColor(kCouleurPieu);
   for (int i = 1; i <= kFacettes; ++i) {
     const double a = kAngleFacette * i * scene3d::Deg_Rad_Scene;
     const double b = kAngleFacette * (i + 1) * scene3d::Deg_Rad_Scene;
@@ -35,7 +35,7 @@ void pieuCirculaire(scene3d::Scene3D& scene, double rayon, double dx, double zPo
 // The shaft of any other section, a square of the same perimeter: head square, tip square,
 // then the four edges.
 void pieuCarre(scene3d::Scene3D& scene, double perimetre, double dx, double zPointe) {
-  const scene3d::Couleur rouge = scene3d::QBColor(kCouleurPieu);
+  const Couleur rouge = QBColor(kCouleurPieu);
   const double h = perimetre / 8;
   const std::array<std::pair<double, double>, 5> tour = {
       std::pair{h, -h}, {h, h}, {-h, h}, {-h, -h}, {h, -h}};

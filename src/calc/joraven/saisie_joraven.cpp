@@ -5,7 +5,7 @@
 #include "base/number_forms.h"
 #include "calc/joraven/messages_joraven.h"
 #include "calc/joraven/section_joraven.h"
-#include "modules/filled_rows.h"
+#include "widgets/filled_rows.h"
 #include "modules/layer_bases_check.h"
 
 namespace gelva::joraven {

@@ -48,7 +48,7 @@ void scene_joraven(scene3d::Scene3D& scene, const PieuScene& p, bool nomsCouches
   if (!scene3d::ajouteElementsCommuns(scene, e, nomsCouches)) return;
   if (d == 0) return;
 
-  const scene3d::Couleur rouge = scene3d::QBColor(kCouleurPieu);
+  const Couleur rouge = QBColor(kCouleurPieu);
   const int condition = p.conditionPied;
   const std::string pied =
       condition >= 0 && condition <= 2 && texte ? " " + texte(kTextesPied[condition]) : std::string();

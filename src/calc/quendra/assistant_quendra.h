@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/quendra/donnees_quendra.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 
 namespace gelva::quendra {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/number_forms.h"
-#include "modules/filled_rows.h"
+#include "widgets/filled_rows.h"
 
 namespace gelva::quendra {
 namespace {

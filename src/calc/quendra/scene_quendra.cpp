@@ -5,14 +5,12 @@
 
 #include "base/number_forms.h"
 #include "scene3d/projection.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::quendra {
 namespace {
 
-using scene3d::Couleur;
 using scene3d::pointScene;
-using scene3d::QBColor;
 
 constexpr double kLongueur = 5;  // every pile, and the block's depth
 constexpr double kMarge = 0.2;

@@ -6,7 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/sartovine/section_sartovine.h"
-#include "modules/grid_records.h"
+#include "widgets/grid_records.h"
 
 namespace gelva::sartovine {
 namespace {

@@ -15,9 +15,7 @@ namespace gelva::sartovine {
 namespace {
 
 using scene3d::CoinPlan;
-using scene3d::Couleur;
 using scene3d::pointScene;
-using scene3d::QBColor;
 
 constexpr int kCouleurRouge = 4;   // axes, loaded faces, trapezoidal loads, element numbers
 constexpr int kCouleurBleu = 1;    // soil block; the element numbers on the tops

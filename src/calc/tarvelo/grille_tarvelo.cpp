@@ -2,7 +2,7 @@
 
 #include "base/number_forms.h"
 #include "calc/tarvelo/messages_tarvelo.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 
 namespace gelva::tarvelo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The TARVELO window's layer grid read as the module sees it: filled rows from row 1, each with
 // its layer name, level, pl* and EM.
-#include "modules/grid_texts.h"
-#include "modules/input_message.h"
+#include "widgets/grid_texts.h"
+#include "widgets/input_message.h"
 
 namespace gelva::tarvelo {
 

@@ -13,9 +13,7 @@ namespace gelva::tarvelo {
 
 namespace {
 
-using scene3d::Couleur;
 using scene3d::pointScene;
-using scene3d::QBColor;
 using scene3d::Scene3D;
 
 constexpr double kEpaisseurSemelle = 0.5;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/windaxel/donnees_windaxel.h"
-#include "modules/input_message.h"
+#include "widgets/input_message.h"
 
 namespace gelva::windaxel {
 

@@ -30,7 +30,7 @@ double borneX1(double profondeur, double d, double p) {
 }
 
 void facettes(scene3d::Scene3D& scene, double d, float t) {
-  const scene3d::Couleur rouge = scene3d::QBColor(kCouleurPieu);
+  const Couleur rouge = QBColor(kCouleurPieu);
   for (int i = 1; i <= kFacettes; ++i) {
     const double a = kAngleFacette * i * scene3d::Deg_Rad_Scene;
     const double b = kAngleFacette * (i + 1) * scene3d::Deg_Rad_Scene;
@@ -42,7 +42,7 @@ void facettes(scene3d::Scene3D& scene, double d, float t) {
 }
 
 void futCarre(scene3d::Scene3D& scene, double p, float t) {
-  const scene3d::Couleur rouge = scene3d::QBColor(kCouleurPieu);
+  const Couleur rouge = QBColor(kCouleurPieu);
   const double h = p / 8;
   const std::array<std::pair<double, double>, 5> contour = {
       std::pair{h, -h}, {h, h}, {-h, h}, {-h, -h}, {h, -h}};

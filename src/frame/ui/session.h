@@ -32,6 +32,7 @@ namespace gelva {
 // their types (each subsystem's header holds the definition).
 namespace charts {
 struct EtatGraphes;
+class PointStore;
 }
 namespace ostrival {
 struct CombinationFiles;
@@ -41,7 +42,6 @@ struct FigureNumber;
 struct PrinterChoice;
 }
 namespace results {
-class PointStore;
 class RoutinesResultats;
 }
 namespace scene3d {
@@ -120,7 +120,7 @@ class Session {
   // and the point store of its charts, which the results window's depth profiles draw from too.
   // The store is made at its first use and keeps its place.
   Holder<ostrival::CombinationFiles> combinaison;
-  Holder<results::PointStore> Trace_Points;
+  Holder<charts::PointStore> Trace_Points;
 
   // --- the 3D scene: the store and each module's builder
   Holder<scene3d::Scene3D> scene3D;

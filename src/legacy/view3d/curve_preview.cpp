@@ -6,11 +6,11 @@
 #include "base/number_forms.h"
 #include "printing/text_cut.h"
 #include "results/depth_profiles.h"
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 namespace gelva::legacy {
 
-using results::Marque_Sans_Valeur;
+using charts::Marque_Sans_Valeur;
 using printing::Canvas;
 
 namespace {
@@ -35,7 +35,7 @@ void plumeCourbe(Canvas& c, const ApercuCourbes& a, int n, int largeurCouleur, b
     const bool dansTable = n >= 1 && n < static_cast<int>(a.styles.size());
     const auto& row = a.styles[dansTable ? static_cast<size_t>(n) : 0];
     c.DrawStyle = dansTable && row[1] >= 0 && row[1] <= 4 ? row[1] : 0;
-    c.ForeColor = dansTable ? scene3d::QBColor(row[2]) : 0;
+    c.ForeColor = dansTable ? QBColor(row[2]) : 0;
   }
 }
 
@@ -112,9 +112,9 @@ struct Zone {
 // One profile; false when it shows " --- Pas de courbe ---".
 bool profil(Canvas& c, const printing::PageContext& ctx, const ApercuCourbes& a, const std::vector<int>& courbes,
             const Zone& z, const printing::ProfileChoice& choix) {
-  const results::PointStore* store = a.store;
+  const charts::PointStore* store = a.store;
   const int colonne = choix.chosen + 2;
-  const bool quantite = choix.chosen >= 1 && colonne <= results::PointStore::kColumns &&
+  const bool quantite = choix.chosen >= 1 && colonne <= charts::PointStore::kColumns &&
                         Trim(choix.caption) != Trim(a.texteSansQuantite);
   // Every point scanned, missing values stepped over.
   const auto etendue = store && quantite ? store->valueRange(courbes, colonne, false) : std::nullopt;
@@ -191,7 +191,7 @@ bool profil(Canvas& c, const printing::PageContext& ctx, const ApercuCourbes& a,
   plumeNormale(c);
   c.Line(x0, z.ZT + 0.04 * z.Hz, x0, z.ZT + 0.85 * z.Hz);
 
-  const int points = std::min<int>(store->Trace_Nb_Courbes, results::PointStore::kPoints);
+  const int points = std::min<int>(store->Trace_Nb_Courbes, charts::PointStore::kPoints);
   for (int n : courbes) {
     for (int p = 2; p <= points; ++p) {
       const float z1 = store->at(n, 2, p - 1), z2 = store->at(n, 2, p);
@@ -253,7 +253,7 @@ void pageApercuCourbes(Canvas& c, const printing::PageContext& ctx, const Apercu
   std::vector<int> courbes;
   for (const std::string& entree : a.courbes) {
     const int n = results::numeroCourbe(entree);
-    if (n >= 1 && n <= results::PointStore::kCurves) courbes.push_back(n);
+    if (n >= 1 && n <= charts::PointStore::kCurves) courbes.push_back(n);
   }
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   bool dessine = false;

@@ -9,12 +9,12 @@
 #include "printing/canvas.h"
 #include "printing/complete_graph_page.h"
 #include "printing/page_context.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 
 namespace gelva::legacy {
 
 struct ApercuCourbes {
-  const results::PointStore* store = nullptr;
+  const charts::PointStore* store = nullptr;
   // The five quantity lists: the chosen entry (q selects column q + 2) and its shown text.
   std::array<printing::ProfileChoice, 5> profils;
   std::string texteSansQuantite;   // the lists' entry 0, which draws no profile

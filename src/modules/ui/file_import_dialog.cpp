@@ -14,8 +14,8 @@
 #include "base/ui/named_widgets.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
-#include "modules/ui/fitted_width.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/fitted_width.h"
+#include "widgets/ui/grid_adapter.h"
 
 namespace gelva {
 

@@ -12,7 +12,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/toolbar_icons.h"
 #include "base/ui/twips.h"
-#include "modules/ui/picture_file.h"
+#include "widgets/ui/picture_file.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"

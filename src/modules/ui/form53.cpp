@@ -24,7 +24,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/database_links.h"
 #include "translation/ui/caption_applier.h"

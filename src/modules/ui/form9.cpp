@@ -9,7 +9,7 @@
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "base/ui/twips.h"
-#include "modules/ui/picture_file.h"
+#include "widgets/ui/picture_file.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

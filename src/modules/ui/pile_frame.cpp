@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/ui/named_widgets.h"
-#include "modules/ui/picture_button.h"
+#include "widgets/ui/picture_button.h"
 #include "modules/ui/pile_switch.h"
 
 namespace gelva {

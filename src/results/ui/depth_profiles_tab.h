@@ -46,7 +46,7 @@ class OngletProfils : public QWidget {
 
   // Where the profiles find the point table when they draw; nothing is drawn from it while
   // there is none.
-  using PointSource = std::function<const results::PointStore*()>;
+  using PointSource = std::function<const charts::PointStore*()>;
   void setPoints(PointSource points) { points_ = std::move(points); }
   // The module of the results window the tab stands in (SARTOVINE's depths are abscissas).
   void setModule(int module) { module_ = module; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/ui/twips.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 
 namespace gelva::results {
 

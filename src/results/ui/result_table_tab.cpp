@@ -8,7 +8,7 @@
 #include "base/ui/twips.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_headings.h"
+#include "widgets/ui/grid_headings.h"
 #include "results/result_sections.h"
 #include "results/ui/result_grid_view.h"
 #include "results/ui/results_texts.h"

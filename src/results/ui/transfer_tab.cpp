@@ -11,7 +11,7 @@
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "results/toedo_time.h"
 #include "results/ui/result_grid_view.h"
 #include "results/ui/result_table_tab.h"

@@ -121,7 +121,7 @@ class Peintre {
 
 }  // namespace
 
-QColor couleurQt(scene3d::Couleur couleur) {
+QColor couleurQt(Couleur couleur) {
   return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
 }
 

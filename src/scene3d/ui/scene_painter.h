@@ -15,14 +15,14 @@
 namespace gelva {
 
 // A palette colour &HBBGGRR as a Qt colour.
-QColor couleurQt(scene3d::Couleur couleur);
+QColor couleurQt(Couleur couleur);
 
-inline constexpr scene3d::Couleur kFondJaune = 0xC0FFFF;  // the picture's light yellow
-inline constexpr scene3d::Couleur kFondBlanc = 0xFFFFFF;  // the background of a copy
+inline constexpr Couleur kFondJaune = 0xC0FFFF;  // the picture's light yellow
+inline constexpr Couleur kFondBlanc = 0xFFFFFF;  // the background of a copy
 
 // What one drawing shows: the background, the rubber band (drawn first) and the scene.
 struct DessinScene {
-  scene3d::Couleur fond = kFondJaune;
+  Couleur fond = kFondJaune;
   scene3d::EchelleImage echelle;
   std::vector<scene3d::TraitEcran> cadre;
   std::vector<scene3d::TraitEcran> traits;

@@ -1,7 +1,7 @@
 #include "soildb/ui/coherence_check.h"
 
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/coherence.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form22.h"

@@ -6,7 +6,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "project/projet.h"
 #include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"

@@ -2,7 +2,7 @@
 
 #include "frame/ui/session.h"
 #include "printing/ui/print_run.h"
-#include "soildb/listing_base.h"
+#include "printing/listing_base.h"
 
 namespace gelva {
 
@@ -12,7 +12,7 @@ void Imprime_Base_Sols(QWidget* parent) {
   // this print.
   printing::imprimeSurChoix(
       parent,
-      [&](printing::Canvas& c, const printing::PageContext& page) { soildb::Imprime_Base_Sols(c, s.projet.Base, page); },
+      [&](printing::Canvas& c, const printing::PageContext& page) { printing::Imprime_Base_Sols(c, s.projet.Base, page); },
       QStringLiteral("base"));
 }
 

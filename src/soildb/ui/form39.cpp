@@ -13,7 +13,7 @@
 #include "frame/ui/module_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/database_links.h"
 #include "translation/ui/caption_applier.h"

@@ -3,7 +3,7 @@
 // chosen name into the calling module cell and the layer's values into its row.
 #include <QWidget>
 
-#include "modules/ui/target_cell.h"
+#include "widgets/ui/target_cell.h"
 
 class QComboBox;
 class QLabel;

@@ -11,7 +11,7 @@
 
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "charts/modele_graphe.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 #include "results/results_layout.h"
 
 namespace gelva::ostrival {
 
-using results::Marque_Sans_Valeur;
-using results::PointStore;
+using charts::Marque_Sans_Valeur;
+using charts::PointStore;
 
 // The seven quantities of each box (interface texts); position j draws column j + 2 of the store.
 inline constexpr std::array<int, 7> kQuantityEntries = {758, 759, 760, 761, 762, 763, 764};

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/file_error.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 
 namespace gelva::ostrival {
 
-using results::Marque_Sans_Valeur;
-using results::PointStore;
+using charts::Marque_Sans_Valeur;
+using charts::PointStore;
 
 // The combined file written beside the first one: its name less the last seven characters
 // ("_xx.D01"), trimmed, followed by ".xy.D01".

@@ -25,7 +25,7 @@
 #include "frame/ui/module_windows.h"
 #include "frame/ui/project_commands.h"
 #include "modules/ui/form53.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "project/module_section.h"
 #include "soildb/ui/form39.h"
 

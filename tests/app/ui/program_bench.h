@@ -25,7 +25,7 @@
 #include "calc/calvorin/ui/calcul_calvorin.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/printer_choice.h"
 #include "results/ui/form10.h"
 #include "tools/ostrival/ui/form44.h"

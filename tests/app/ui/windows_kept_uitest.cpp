@@ -20,7 +20,7 @@
 #include "calc/haliko/ui/form16.h"
 #include "calc/joraven/ui/form20.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
 #include "scene3d/ui/form63.h"
 #include "scene3d/ui/scene_refresh.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc/calvorin/generateurs.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 
 using namespace gelva;
 using namespace gelva::calvorin;

@@ -9,7 +9,7 @@
 #include "base/windows1252.h"
 #include "calc/calvorin/bloc_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 using namespace gelva;

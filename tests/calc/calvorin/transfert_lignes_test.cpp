@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc/calvorin/transfert_lignes.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 
 using namespace gelva;
 using namespace gelva::calvorin;

@@ -6,7 +6,7 @@
 
 #include "calc/dorima/saisie_dorima.h"
 #include "calc/dorima/section_dorima.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 using namespace gelva;

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 using namespace gelva;
 using namespace gelva::dorima;
 using scene3d::LegendesScene;
-using scene3d::QBColor;
 using scene3d::Scene3D;
 
 namespace {

@@ -12,7 +12,7 @@
 #include "calc/haliko/defaut_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
 #include "calc/haliko/section_haliko.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 using namespace gelva;

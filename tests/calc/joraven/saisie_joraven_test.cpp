@@ -6,7 +6,7 @@
 #include "calc/joraven/messages_joraven.h"
 #include "calc/joraven/saisie_joraven.h"
 #include "calc/joraven/section_joraven.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 using namespace gelva;

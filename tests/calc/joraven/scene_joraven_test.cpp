@@ -80,7 +80,7 @@ TEST(SceneJoraven, BlockAxesAndPile) {
     EXPECT_NEAR(*s.Scene_Y(pied + 1), 0, 1e-9);
     EXPECT_EQ(s.Scene_Libelle(pied), " Libre");
     EXPECT_EQ(s.Scene_Libelle(pied + 1), "");
-    EXPECT_EQ(s.Scene_Couleur(pied), scene3d::QBColor(12));
+    EXPECT_EQ(s.Scene_Couleur(pied), QBColor(12));
   }
 }
 

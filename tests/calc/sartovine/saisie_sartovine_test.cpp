@@ -6,7 +6,7 @@
 
 #include "calc/sartovine/saisie_sartovine.h"
 #include "calc/sartovine/section_sartovine.h"
-#include "modules/grid_texts.h"
+#include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 
 using namespace gelva;

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "scene3d/qb_color.h"
+#include "base/qb_color.h"
 
 using namespace gelva;
 using namespace gelva::sartovine;
 using scene3d::LegendesScene;
-using scene3d::QBColor;
 using scene3d::Scene3D;
 
 namespace {

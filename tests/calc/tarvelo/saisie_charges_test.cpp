@@ -3,7 +3,7 @@
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 
 using namespace gelva::tarvelo;
 

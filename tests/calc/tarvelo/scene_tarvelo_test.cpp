@@ -61,7 +61,7 @@ TEST(SceneTarvelo, DefaultFootingOnSixTests) {
   // The first marker, labelled with its test.
   EXPECT_EQ(s.Scene_Nb_Points(10), 10);
   EXPECT_EQ(s.Scene_Libelle(26), "z = 0 - pl* = 1000 kPa - Em = 10000 kPa");
-  EXPECT_EQ(s.Scene_Couleur(25), scene3d::QBColor(12));
+  EXPECT_EQ(s.Scene_Couleur(25), QBColor(12));
   // Slab base at 1, top at 0.5 with its two labels; column face at the ground.
   const int dalle = premierPoint(s, 16);
   EXPECT_FLOAT_EQ(s.Scene_Z(dalle), 1);
@@ -101,7 +101,7 @@ TEST(SceneTarvelo, CircleHasEighteenFacetsOfSlabAndColumnCentredOnB) {
   EXPECT_EQ(s.Scene_Nb_Polylignes(), 6 + 48);
   const int slab = premierPoint(s, 16);
   EXPECT_EQ(s.Scene_Nb_Points(16), 4);
-  EXPECT_EQ(s.Scene_Couleur(slab), scene3d::QBColor(12));
+  EXPECT_EQ(s.Scene_Couleur(slab), QBColor(12));
   // Facet 18 closes the circle on the point at 20 degrees.
   const int dernier = premierPoint(s, 33);
   EXPECT_NEAR(*s.Scene_X(dernier + 1), *s.Scene_X(slab), 1e-12);

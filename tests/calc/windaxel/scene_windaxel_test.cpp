@@ -72,7 +72,7 @@ TEST(SceneWindaxel, PileShapesAndTips) {
     EXPECT_DOUBLE_EQ(s.Scene_Borne_Z2, 20) << k.what;
     const int dernier = s.Scene_Dernier_Point();
     EXPECT_FLOAT_EQ(s.Scene_Z(dernier), k.pointe) << k.what;
-    EXPECT_EQ(s.Scene_Couleur(dernier), scene3d::QBColor(12)) << k.what;
+    EXPECT_EQ(s.Scene_Couleur(dernier), QBColor(12)) << k.what;
   }
 }
 

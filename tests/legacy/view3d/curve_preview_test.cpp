@@ -49,7 +49,7 @@ std::vector<Op> lineOps(const RecordingCanvas& c) {
 
 // Five quantities in columns 3 to 7, `points` points at positions 0, 1, 2 ... on curve 1.
 struct Fixture {
-  results::PointStore store;
+  charts::PointStore store;
   ApercuCourbes apercu;
   printing::PageContext ctx = samplePageContext(1);
 
@@ -145,7 +145,7 @@ TEST(CurvePreview, CurvesEndWhereThePositionFallsBackAndSkipMissingValues) {
     f.store.set(1, 2, p, back[p - 1]);
     f.store.set(1, 3, p, 10.0f * p);
     f.store.set(2, 2, p, static_cast<float>(p - 1));
-    f.store.set(2, 3, p, p == 3 ? results::Marque_Sans_Valeur : 5.0f * p);
+    f.store.set(2, 3, p, p == 3 ? charts::Marque_Sans_Valeur : 5.0f * p);
   }
   f.store.computeBounds(2);
   f.apercu.courbes = {"Incrément - 1", "Incrément - 2"};

@@ -13,7 +13,7 @@
 #include "frame/ui/session.h"
 #include "modules/ui/form53.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;

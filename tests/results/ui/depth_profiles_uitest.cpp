@@ -42,7 +42,7 @@ class DepthProfilesTest : public QObject {
   std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
   MDIForm1* main_ = nullptr;
   RoutinesResultats routines_;
-  std::unique_ptr<results::PointStore> points_;
+  std::unique_ptr<charts::PointStore> points_;
 
   // The profiles tab of a results window, drawing from the test's store unless `sessionStore`.
   OngletProfils* open(bool sessionStore = false) {
@@ -70,7 +70,7 @@ class DepthProfilesTest : public QObject {
     main_ = gelva::testing::startedMainWindow();
     QCoreApplication::processEvents();
     routines_ = RoutinesResultats{};
-    points_ = std::make_unique<results::PointStore>();
+    points_ = std::make_unique<charts::PointStore>();
     for (int k : {1, 120})
       for (int i = 1; i <= 4; ++i) {
         points_->set(k, 2, i, static_cast<float>(i));

@@ -38,7 +38,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
 #include "printing/listing.h"
 #include "printing/ui/printer_choice.h"

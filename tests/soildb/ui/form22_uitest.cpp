@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -20,9 +20,9 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
-#include "modules/ui/form42.h"
-#include "modules/ui/grid_adapter.h"
-#include "modules/ui/grid_protocol.h"
+#include "soildb/ui/form42.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/grid_protocol.h"
 #include "printing/ui/printer_choice.h"
 #include "soildb/fichier_base.h"
 #include "soildb/importe_base.h"

@@ -11,7 +11,7 @@
 #include "calc/windaxel/ui/form50.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/base_sols.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"

@@ -3,8 +3,8 @@
 #include <QTableWidget>
 
 #include "calc/calvorin/saisie_calvorin.h"
-#include "modules/ui/grid_adapter.h"
-#include "modules/ui/grid_headings.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/grid_headings.h"
 
 namespace gelva::calvorin {
 

@@ -21,10 +21,10 @@
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "calc/calvorin/ui/entetes_cvr.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
-#include "modules/ui/grid_protocol.h"
-#include "modules/ui/picture_file.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/grid_protocol.h"
+#include "widgets/ui/picture_file.h"
 
 namespace gelva::calvorin {
 

@@ -14,7 +14,7 @@
 #include "frame/ui/session.h"
 #include "base/ui/named_widgets.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva::calvorin {

@@ -11,8 +11,8 @@
 #include "calc/calvorin/scene_calvorin.h"
 #include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/saisie_calvorin.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QComboBox;

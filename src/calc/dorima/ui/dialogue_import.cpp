@@ -8,7 +8,7 @@
 #include "calc/dorima/ui/form18.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 
 namespace gelva::dorima {
 

@@ -11,8 +11,8 @@
 #include "calc/dorima/donnees_dorima.h"
 #include "calc/dorima/import_contraintes.h"
 #include "calc/dorima/saisie_dorima.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QBoxLayout;
 class QGroupBox;

@@ -10,7 +10,7 @@
 #include "calc/dorima/ui/form18.h"
 #include "charts/graphes_saisie.h"
 #include "charts/ui/frm_graphique_general.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "results/ui/results_routines.h"
 
 namespace gelva::dorima {

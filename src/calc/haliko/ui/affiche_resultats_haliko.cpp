@@ -17,7 +17,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_headings.h"
+#include "widgets/ui/grid_headings.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 #include "results/chart_choosers.h"

@@ -12,7 +12,7 @@
 #include "calc/haliko/ui/form16.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "project/projet.h"
 
 namespace gelva::haliko {

@@ -11,8 +11,8 @@
 #include "frame/ui/module_window.h"
 #include "calc/haliko/donnees_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QComboBox;

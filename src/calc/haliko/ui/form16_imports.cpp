@@ -15,7 +15,7 @@
 #include "calc/haliko/ui/form62.h"
 #include "calc/haliko/ui/messages_haliko.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "project/projet.h"
 
 namespace gelva {

@@ -19,12 +19,12 @@
 #include "base/ui/number_field.h"
 #include "base/ui/twips.h"
 #include "calc/haliko/ui/form16.h"
-#include "modules/ui/grid_protocol.h"
-#include "modules/ui/picture_button.h"
+#include "widgets/ui/grid_protocol.h"
+#include "widgets/ui/picture_button.h"
 #include "modules/ui/pile_frame.h"
-#include "modules/ui/tab_buttons.h"
-#include "modules/ui/tab_pages.h"
-#include "modules/ui/tab_rows.h"
+#include "widgets/ui/tab_buttons.h"
+#include "widgets/ui/tab_pages.h"
+#include "widgets/ui/tab_rows.h"
 
 namespace gelva {
 

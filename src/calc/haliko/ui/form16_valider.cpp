@@ -13,9 +13,9 @@
 #include "calc/haliko/controles_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/faulty_cell.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/faulty_cell.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/coherence_check.h"
 
 namespace gelva {

@@ -11,7 +11,7 @@
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
 #include "calc/haliko/ui/form16_textes.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

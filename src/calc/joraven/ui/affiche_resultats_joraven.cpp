@@ -13,7 +13,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_headings.h"
+#include "widgets/ui/grid_headings.h"
 #include "project/projet.h"
 #include "results/module_numbers.h"
 #include "results/result_grid.h"

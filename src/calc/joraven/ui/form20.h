@@ -9,8 +9,8 @@
 #include "calc/joraven/donnees_joraven.h"
 #include "calc/joraven/saisie_joraven.h"
 #include "frame/ui/module_window.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QComboBox;

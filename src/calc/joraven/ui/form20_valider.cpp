@@ -9,10 +9,10 @@
 #include "calc/joraven/section_joraven.h"
 #include "calc/joraven/ui/form20.h"
 #include "frame/ui/session.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/faulty_cell.h"
-#include "modules/ui/grid_adapter.h"
-#include "modules/ui/tab_rows.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/faulty_cell.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/tab_rows.h"
 #include "soildb/ui/coherence_check.h"
 
 namespace gelva {

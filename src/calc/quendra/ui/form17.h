@@ -11,8 +11,8 @@
 #include "calc/quendra/donnees_quendra.h"
 #include "calc/quendra/saisie_quendra.h"
 #include "frame/ui/module_window.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QCheckBox;
 class QLabel;

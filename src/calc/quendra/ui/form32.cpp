@@ -10,8 +10,8 @@
 #include "calc/quendra/saisie_quendra.h"
 #include "calc/quendra/ui/form17.h"
 #include "frame/ui/session.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

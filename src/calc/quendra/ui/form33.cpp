@@ -8,7 +8,7 @@
 #include "calc/quendra/saisie_quendra.h"
 #include "calc/quendra/ui/form17.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -19,7 +19,7 @@
 #include "calc/quendra/ui/messages_quendra.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -14,7 +14,7 @@
 #include "calc/sartovine/ui/form21.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_headings.h"
+#include "widgets/ui/grid_headings.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
 #include "printing/listing.h"

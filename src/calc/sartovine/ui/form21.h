@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frame/ui/module_window.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 #include "calc/sartovine/donnees_sartovine.h"
 #include "calc/sartovine/saisie_sartovine.h"
 

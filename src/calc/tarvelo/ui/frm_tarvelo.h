@@ -11,7 +11,7 @@
 #include "calc/tarvelo/croquis_fondation.h"
 #include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/section_tarvelo.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 
 class QCheckBox;
 class QComboBox;

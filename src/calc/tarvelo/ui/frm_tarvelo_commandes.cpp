@@ -15,7 +15,7 @@
 #include "calc/tarvelo/calcul_complet.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
-#include "modules/ui/entry_checks.h"
+#include "widgets/ui/entry_checks.h"
 #include "frame/ui/main_window.h"
 #include "results/ui/results_routines.h"
 

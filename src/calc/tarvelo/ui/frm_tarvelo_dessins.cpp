@@ -17,7 +17,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/echelle_auto.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 
 namespace gelva::tarvelo {
 EntreeCroquis FrmTarvelo::entreeCroquis() const {

@@ -23,7 +23,7 @@
 #include "charts/copie_graphe.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/painter_canvas.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"

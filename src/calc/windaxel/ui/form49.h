@@ -12,8 +12,8 @@
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/scene_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/valeur_saisie.h"
 
 class QCheckBox;
 class QComboBox;

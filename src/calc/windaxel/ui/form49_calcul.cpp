@@ -20,8 +20,8 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form49_textes.h"
 #include "modules/module_file.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/valeur_saisie.h"
 #include "project/projet_fichier.h"
 #include "scene3d/ui/scene_refresh.h"
 

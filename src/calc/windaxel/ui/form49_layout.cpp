@@ -19,7 +19,7 @@
 #include "base/ui/twips.h"
 #include "base/ui/wrapping_tabs.h"
 #include "calc/windaxel/ui/form49.h"
-#include "modules/ui/tab_buttons.h"
+#include "widgets/ui/tab_buttons.h"
 
 namespace gelva::windaxel {
 

@@ -15,10 +15,10 @@
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
-#include "modules/ui/entry_checks.h"
-#include "modules/ui/faulty_cell.h"
-#include "modules/ui/grid_adapter.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/faulty_cell.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/valeur_saisie.h"
 #include "soildb/ui/coherence_check.h"
 
 namespace gelva::windaxel {

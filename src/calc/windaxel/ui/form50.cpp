@@ -15,7 +15,7 @@
 #include "base/ui/twips.h"
 #include "calc/windaxel/assistant_kp.h"
 #include "calc/windaxel/table_kp.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "modules/ui/target_cell.h"
+#include "widgets/ui/target_cell.h"
 
 class QComboBox;
 class QGroupBox;

@@ -22,7 +22,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/general_chart_print.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "calc/windaxel/table_courbes_qs.h"
-#include "modules/ui/target_cell.h"
+#include "widgets/ui/target_cell.h"
 
 class QCheckBox;
 class QComboBox;

@@ -32,7 +32,7 @@ int ongletPieux(const char* fenetre, int defaut) {
 
 }  // namespace
 
-ApercuCourbes apercuDepuis(const QWidget& form10, const results::PointStore& store) {
+ApercuCourbes apercuDepuis(const QWidget& form10, const charts::PointStore& store) {
   const Session& s = Session::instance();
   ApercuCourbes a;
   a.store = &store;
@@ -54,7 +54,7 @@ ApercuCourbes apercuDepuis(const QWidget& form10, const results::PointStore& sto
   return a;
 }
 
-Form61* afficheApercuCourbes(const results::PointStore& store) {
+Form61* afficheApercuCourbes(const charts::PointStore& store) {
   Session& s = Session::instance();
   const QWidget* form10 = s.window("Form10");
   if (!form10) return nullptr;

@@ -27,7 +27,7 @@
 #include "tools/ostrival/chart_tables.h"
 #include "tools/ostrival/curve_files.h"
 #include "tools/ostrival/ui/combination_files.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {

@@ -24,7 +24,7 @@
 #include "calc/calvorin/ui/messages_calvorin.h"
 #include "calc/dorima/section_dorima.h"
 #include "printing/ui/printer_choice.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "charts/ui/vue_graphe.h"
 #include "results/ui/form10.h"
 #include "translation/french_tables.h"

@@ -21,7 +21,7 @@
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/calvorin/ui/form46.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "results/ui/form10.h"
 #include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"

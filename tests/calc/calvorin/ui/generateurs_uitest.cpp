@@ -19,7 +19,7 @@
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/sartovine/ui/form21.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;

@@ -19,7 +19,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "results/ui/form10.h"
 
 using namespace gelva;

@@ -24,7 +24,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "modules/ui/coordinate_boxes.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"
 

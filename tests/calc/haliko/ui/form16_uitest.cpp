@@ -25,9 +25,9 @@
 #include "modules/ui/module_commands.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
-#include "modules/ui/tab_rows.h"
+#include "widgets/ui/tab_rows.h"
 #include "printing/ui/frm_impression.h"
 #include "project/project_names.h"
 

@@ -22,7 +22,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "modules/ui/coordinate_boxes.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 
 using namespace gelva;
 using namespace gelva::haliko;

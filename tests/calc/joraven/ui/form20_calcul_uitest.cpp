@@ -21,9 +21,9 @@
 #include "calc/joraven/ui/form36.h"
 #include "calc/joraven/ui/form8.h"
 #include "frame/ui/project_commands.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
-#include "modules/ui/tab_rows.h"
+#include "widgets/ui/tab_rows.h"
 #include "results/ui/form10.h"
 #include "scene3d/scene_builders.h"
 

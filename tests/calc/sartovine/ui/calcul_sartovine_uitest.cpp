@@ -23,7 +23,7 @@
 #include "calc/sartovine/ui/form21.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/printer_choice.h"
 #include "results/results_layout.h"
 #include "printing/ui/frm_impression.h"

@@ -19,7 +19,7 @@
 #include "frame/ui/session.h"
 #include "calc/sartovine/section_sartovine.h"
 #include "calc/sartovine/ui/form21.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 

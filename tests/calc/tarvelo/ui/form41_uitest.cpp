@@ -15,7 +15,7 @@
 #include "frame/ui/session.h"
 #include "calc/tarvelo/ui/form41.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;

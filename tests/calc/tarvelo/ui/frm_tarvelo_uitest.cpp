@@ -32,7 +32,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form9.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
 #include "translation/french_tables.h"

@@ -21,7 +21,7 @@
 #include "base/number_forms.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/painter_canvas.h"
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"

@@ -19,8 +19,8 @@
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
 #include "modules/ui/form53.h"
-#include "modules/ui/grid_adapter.h"
-#include "modules/ui/target_cell.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/target_cell.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;

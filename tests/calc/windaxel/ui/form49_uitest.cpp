@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "frame/ui/solver_calculation.h"
-#include "modules/valeur_saisie.h"
+#include "widgets/valeur_saisie.h"
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
@@ -41,7 +41,7 @@
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_files.h"
 

@@ -7,7 +7,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "calc/windaxel/ui/form50.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "translation/french_tables.h"
 
 using namespace gelva;

@@ -17,7 +17,7 @@
 #include "base/ui/twips.h"
 #include "calc/windaxel/ui/form51.h"
 #include "charts/ui/vue_graphe.h"
-#include "modules/ui/grid_adapter.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/printer_choice.h"
 #include "soildb/ui/form22.h"
 #include "translation/french_tables.h"

@@ -242,7 +242,7 @@ class PerspectiveWindowsTest : public QObject {
     Session::instance().graphes().Couleurs_Courbes[3] = 0x0000FF;
     Session::instance().graphes().Couleurs_Courbes[120] = 0x00C000;
 
-    results::PointStore store;
+    charts::PointStore store;
     for (int n : {3, 120})
       for (int p = 1; p <= 5; ++p) {
         store.set(n, 2, p, static_cast<float>(p));

@@ -21,7 +21,7 @@
 #include "frame/ui/solver_run.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/session_page_context.h"
-#include "results/point_store.h"
+#include "charts/point_store.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
 #include "tools/ostrival/ui/combination_files.h"

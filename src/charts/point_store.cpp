@@ -1,0 +1,63 @@
+#include "charts/point_store.h"
+
+#include <algorithm>
+
+namespace gelva::charts {
+
+PointStore::PointStore() { clear(); }
+
+void PointStore::clear() {
+  values_.assign(static_cast<size_t>(kCurves) * kColumns * kPoints, Marque_Sans_Valeur);
+}
+
+size_t PointStore::slot(int curve, int column, int point) {
+  return (static_cast<size_t>(curve - 1) * kColumns + static_cast<size_t>(column - 1)) * kPoints +
+         static_cast<size_t>(point - 1);
+}
+
+float PointStore::at(int curve, int column, int point) const {
+  return inRange(curve, column, point) ? values_[slot(curve, column, point)] : Marque_Sans_Valeur;
+}
+
+bool PointStore::set(int curve, int column, int point, float value) {
+  if (!inRange(curve, column, point)) return false;
+  values_[slot(curve, column, point)] = value;
+  return true;
+}
+
+void PointStore::computeBounds(int lastCurve) {
+  bool seeded = false;
+  for (int c = 1; c <= std::min(lastCurve, kCurves); ++c) {
+    for (int p = 1; p <= kPoints; ++p) {
+      const float d = at(c, 2, p);
+      if (d == Marque_Sans_Valeur) break;
+      if (!seeded || d > Trace_X_Max) Trace_X_Max = d;
+      if (!seeded || d < Trace_X_Min) Trace_X_Min = d;
+      seeded = true;
+    }
+  }
+  if (!seeded) Trace_X_Min = Trace_X_Max = 0;
+  Trace_Etendue_X = Trace_X_Max - Trace_X_Min;
+}
+
+std::optional<PointStore::ValueRange> PointStore::valueRange(const std::vector<int>& curves, int column,
+                                                             bool stopAtMissing) const {
+  std::optional<ValueRange> range;
+  const int points = std::clamp<int>(Trace_Nb_Courbes, 0, kPoints);
+  for (int c : curves) {
+    if (!inRange(c, column, 1)) continue;
+    for (int p = 1; p <= points; ++p) {
+      const float v = at(c, column, p);
+      if (v == Marque_Sans_Valeur) {
+        if (stopAtMissing) break;
+        continue;
+      }
+      if (!range) range = ValueRange{v, v};
+      range->smallest = std::min<double>(range->smallest, v);
+      range->largest = std::max<double>(range->largest, v);
+    }
+  }
+  return range;
+}
+
+}  // namespace gelva::charts

@@ -1,0 +1,74 @@
+#include "widgets/ui/faulty_cell.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/grid_protocol.h"
+
+namespace gelva {
+
+namespace {
+
+// The window the grid belongs to: the top level, or the widget an MDI frame holds.
+QWidget* form(const QTableWidget* grid) {
+  QWidget* w = const_cast<QTableWidget*>(grid);
+  while (w->parentWidget() && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+  return w;
+}
+
+}  // namespace
+
+void placeOnFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute) {
+  if (!faute) return;
+  GridAdapter a(grid);
+  a.setRow(faute->ligne);
+  // A value in a column the window hides is reached through the row's first cell.
+  a.setCol(grid->isColumnHidden(faute->colonne) ? 1 : faute->colonne);
+}
+
+void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute) {
+  placeOnFaultyCell(grid, faute);
+  // The keys typed next go to the faulty cell, and replace what it holds.
+  if (GridProtocol* protocol = GridProtocol::of(grid)) protocol->endTyping();
+  grid->setFocus(Qt::OtherFocusReason);
+}
+
+QString gridName(const QTableWidget* grid) {
+  QWidget* window = form(grid);
+  for (const QLabel* label : window->findChildren<QLabel*>())
+    if (label->buddy() == grid) return captionName(label);
+  for (QWidget* w = grid->parentWidget(); w && w != window->parentWidget(); w = w->parentWidget()) {
+    if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !captionName(frame).isEmpty()) return captionName(frame);
+    if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+        return tabs->tabText(tabs->indexOf(w)).remove(QLatin1Char('&')).simplified();
+  }
+  return window->windowTitle();
+}
+
+MessageSaisie gridFaultMessage(const QTableWidget* grid, const FauteCellule& faute) {
+  if (faute.horsCompte == FauteCellule::HorsCompte::Non) return faute.message;
+  const bool colonne = faute.horsCompte == FauteCellule::HorsCompte::Colonne;
+  MessageSaisie m = faute.message;
+  m.push_back({0, gridName(grid).toStdString()});
+  m.push_back({colonne ? kMessageHorsCompteColonne : kMessageHorsCompteLigne, {}});
+  m.push_back({0, std::to_string(colonne ? faute.colonne : faute.ligne)});
+  return m;
+}
+
+void showGridFault(QWidget* window, QTabWidget* tabs, int tab, QTableWidget* grid,
+                   const std::optional<FauteCellule>& faute, const MessageSaisie& gridMessage,
+                   const std::function<void()>& showTab) {
+  showEntryMessages(window, {faute ? gridFaultMessage(grid, *faute) : gridMessage});
+  if (showTab) showTab();
+  tabs->setCurrentIndex(tab);
+  focusFaultyCell(grid, faute);
+}
+
+}  // namespace gelva

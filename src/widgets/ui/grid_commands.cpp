@@ -1,0 +1,134 @@
+#include "widgets/ui/grid_commands.h"
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTableView>
+#include <cmath>
+
+#include "frame/ui/session.h"
+#include "base/ui/twips.h"
+#include "widgets/column_fit.h"
+#include "widgets/grid_rows_columns.h"
+#include "widgets/system_clipboard_text.h"
+#include "widgets/ui/form48.h"
+#include "widgets/ui/grid_adapter.h"
+
+namespace gelva {
+
+GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
+
+QTableView* GridCommands::currentGrid() const { return Session::instance().Grille_Courante.data(); }
+
+// The commands run to their end without returning to the event loop, so the current grid
+// cannot change, nor another command start, while one works.
+
+void GridCommands::Copier() {
+  QTableView* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  modules::Copier(GridAdapterTexts(g), g.selection(), clipboard_, scope.progress());
+}
+
+void GridCommands::Coller() {
+  QTableView* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Coller(texts, g.selection(), clipboard_, scope.progress());
+}
+
+void GridCommands::Copier_PressePapier() {
+  QTableView* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  const std::string text = modules::systemClipboardText(GridAdapterTexts(g), g.selection(), scope.progress());
+  clipboard->setText(QString::fromStdString(text));
+}
+
+void GridCommands::Inserer() {
+  QTableView* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Inserer(texts, g.selection(), scope.progress());
+}
+
+void GridCommands::Supprimer() {
+  QTableView* t = currentGrid();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Supprimer(texts, g.selection(), scope.progress());
+}
+
+void GridCommands::Initialiser() { blankCurrentGrid(); }
+
+void blankCurrentGrid() {
+  QTableView* t = Session::instance().Grille_Courante.data();
+  if (!t) return;
+  ProgressWindowScope scope;
+  GridAdapter g(t);
+  GridAdapterTexts texts(g);
+  modules::Initialiser(texts, scope.progress());
+}
+
+void GridCommands::Ajust_Auto() {
+  QTableView* t = currentGrid();
+  if (!t) return;
+  GridAdapter g(t);
+  const GridAdapterTexts texts(g);
+  const QFontMetrics metrics(t->font());
+  auto widthTwips = [&metrics](const std::string& text) {
+    return static_cast<int>(std::lround(twips::fromPixels(metrics.horizontalAdvance(QString::fromStdString(text)))));
+  };
+  for (int c = 1; c < g.Cols(); ++c) {
+    // A column the window has hidden stays hidden.
+    if (t->isColumnHidden(c)) continue;
+    g.setColWidth(c, modules::fittedColumnWidth(texts, c, widthTwips));
+  }
+  t->viewport()->update();
+}
+
+namespace {
+using Slot = void (GridCommands::*)();
+const std::pair<const char*, Slot> kFlottantEntries[] = {
+    {"Copier", &GridCommands::Copier},
+    {"Coller", &GridCommands::Coller},
+    {"Copier_PressePapier", &GridCommands::Copier_PressePapier},
+    {"Insérer", &GridCommands::Inserer},
+    {"Supprimer", &GridCommands::Supprimer},
+    {"Initialiser", &GridCommands::Initialiser},
+    {"Ajust_Auto", &GridCommands::Ajust_Auto},
+};
+}  // namespace
+
+void connectFlottant(QMenu* flottant, GridCommands& commands) {
+  if (!flottant) return;
+  for (QAction* action : flottant->actions())
+    for (const auto& [name, slot] : kFlottantEntries)
+      if (action->objectName() == QString::fromUtf8(name))
+        QObject::connect(action, &QAction::triggered, &commands, slot, Qt::UniqueConnection);
+}
+
+std::vector<GridCommandEntry> gridCommandTable(GridCommands& commands) {
+  QPointer<GridCommands> target(&commands);
+  std::vector<GridCommandEntry> table;
+  for (const auto& [name, slot] : kFlottantEntries) {
+    const Slot s = slot;
+    table.push_back({QString::fromUtf8(name), [target, s] {
+                       if (target) (target.data()->*s)();
+                     }});
+  }
+  return table;
+}
+
+}  // namespace gelva

@@ -1,0 +1,314 @@
+#include "widgets/ui/grid_protocol.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "frame/ui/session.h"
+#include "widgets/ui/entry_checks.h"
+#include "widgets/ui/fitted_width.h"
+#include "widgets/ui/frozen_headings.h"
+#include "widgets/ui/grid_adapter.h"
+#include "widgets/valeur_saisie.h"
+
+namespace gelva {
+
+namespace {
+const char* const kProtocolName = "gelvaGridProtocol";
+// Status hint of a cell that takes no typing: a double click opens its chooser.
+constexpr int kIndiceCelluleAuChoix = 1053;
+
+bool isNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), table_(grid), viewport_(grid->viewport()) {
+  setObjectName(kProtocolName);
+  grid->installEventFilter(this);
+  viewport_->installEventFilter(this);
+  connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+    saisie_.Texte_Avant_Edition = GridAdapter(grid_).TextMatrix(row, col).toStdString();
+    typed_ = false;
+  });
+}
+
+GridProtocol* GridProtocol::attach(QTableWidget* grid) {
+  if (!grid) return nullptr;
+  if (auto* p = of(grid)) return p;
+  return new GridProtocol(grid);
+}
+
+GridProtocol* GridProtocol::of(const QTableWidget* grid) {
+  return grid ? grid->findChild<GridProtocol*>(kProtocolName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool GridProtocol::eventFilter(QObject* watched, QEvent* event) {
+  // While the table is being destroyed (its viewport goes first) it is a table no more: its
+  // events then go by untouched.
+  if (!qobject_cast<QTableWidget*>(table_)) return false;
+  if (watched == viewport_) return viewportEvent(event);
+  if (watched == table_) return gridEvent(event);
+  return false;
+}
+
+bool GridProtocol::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() == Qt::RightButton) {
+        // The pop-up acts on the selection the user made: the right button must not change it.
+        if (event->type() == QEvent::MouseButtonPress) openFlottant(e->globalPosition().toPoint());
+        return true;
+      }
+      if (e->button() != Qt::LeftButton) return false;
+      const QModelIndex index = cellAt(grid_, e->position().toPoint());
+      // Another cell is not reached from one whose text cannot be kept.
+      if (index.isValid() && index != grid_->currentIndex() && refuseLeftCell()) return true;
+      if (index.isValid() && GridAdapter::isFixed(index.row(), index.column())) {
+        grid_->setFocus(Qt::MouseFocusReason);
+        selectFromFixedCell(index.row(), index.column());
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      if (e->button() == Qt::RightButton) return true;
+      if (e->button() == Qt::LeftButton) clicked();
+      return false;
+    }
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GridProtocol::gridEvent(QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) judgeAfterFocusOut();
+    // Whatever takes the focus, the cell typed is ended: coming back never adds to it.
+    if (reason != Qt::PopupFocusReason) endTyping();
+    // A pop-up menu or another application taking the focus does not end the grid's turn.
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+      Session::instance().Tableau_Actif = 0;
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* e = static_cast<QKeyEvent*>(event);
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // Tab from the last cell (Shift+Tab from the first) goes on to the next control.
+      return !readOnly && moveFromCell(e->key());
+    default:
+      break;
+  }
+  if (isNavigationKey(e->key())) return !readOnly && refuseLeftCell();
+  if (e->key() == Qt::Key_Delete) {
+    if (!readOnly) blankSelection();
+    return true;
+  }
+  if (e->key() == Qt::Key_Backspace) {
+    if (!readOnly) typeKey(modules::kBackspace);
+    return true;
+  }
+  const QList<uint> codes = e->text().toUcs4();
+  if (codes.isEmpty() || codes.first() < 32 || codes.first() == 127) return false;
+  // Printable keys never reach the table, whose own handling would search for the text.
+  if (!readOnly)
+    for (uint c : codes) typeKey(static_cast<char32_t>(c));
+  return true;
+}
+
+void GridProtocol::clicked() {
+  auto& session = Session::instance();
+  session.Tableau_Actif = 1;
+  session.Grille_Courante = grid_.data();
+  GridAdapter g(grid_);
+  saisie_.Texte_Avant_Edition = g.Text().toStdString();
+}
+
+void GridProtocol::typeKey(char32_t key) {
+  GridAdapter g(grid_);
+  const int row = g.Row(), col = g.Col();
+  if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols()) return;
+  const QString before = g.TextMatrix(row, col);
+  saisie_.Cellule_Editable = !cellEditable || cellEditable(row, col) ? 1 : 0;
+  if (saisie_.Cellule_Editable != 1) {
+    Session& s = Session::instance();
+    s.Aide_Barre_Etat(s.TabTXT(kIndiceCelluleAuChoix));
+    return;
+  }
+  saisie_.Texte_Cellule = before.toStdString();
+  saisie_.Touche_Cellule = key;
+  saisie_.Saisie_Nom_Base = nameGrid && col == 1 ? 1 : 0;
+  modules::Edite_Cellule(saisie_, col);
+  const QString after = QString::fromStdString(saisie_.Texte_Cellule);
+  if (after != before) {
+    g.setTextMatrix(row, col, after);
+    typed_ = true;
+    emit cellsEdited();
+  }
+}
+
+void GridProtocol::blankSelection() {
+  GridAdapter g(grid_);
+  const auto s = g.selection().dataCells();
+  bool changed = false;
+  for (int r = s.startRow; r <= s.endRow && r < g.Rows(); ++r)
+    for (int c = s.startCol; c <= s.endCol && c < g.Cols(); ++c) {
+      if (g.TextMatrix(r, c).isEmpty()) continue;
+      g.setTextMatrix(r, c, {});
+      changed = true;
+    }
+  if (changed) emit cellsEdited();
+}
+
+void GridProtocol::endTyping() {
+  saisie_.Texte_Avant_Edition = GridAdapter(grid_).Text().toStdString();
+}
+
+std::optional<QString> GridProtocol::refusal(int row, int col) const {
+  GridAdapter g(grid_);
+  if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols() || (nameGrid && col == 1)) return std::nullopt;
+  const DefautValeur defaut = defautValeur(g.TextMatrix(row, col).toStdString());
+  if (defaut != DefautValeur::PasUnNombre && defaut != DefautValeur::HorsLimites) return std::nullopt;
+  const QString name = cellName ? cellName(row, col) : QString::number(row) + " : " + g.TextMatrix(0, col).simplified();
+  return messageText(*messageValeur(defaut, {}, name.toStdString()));
+}
+
+bool GridProtocol::refuseLeftCell() {
+  if (!typed_ || readOnly || !grid_) return false;
+  GridAdapter g(grid_);
+  const std::optional<QString> text = refusal(g.Row(), g.Col());
+  if (!text) return false;
+  const QPointer<QTableWidget> grid(grid_);
+  // The next key typed replaces the text refused; Backspace corrects it at its end.
+  endTyping();
+  Session& s = Session::instance();
+  s.dialogs().message(grid, *text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+  if (grid) grid->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void GridProtocol::judgeAfterFocusOut() {
+  if (!typed_ || readOnly) return;
+  GridAdapter g(grid_);
+  const int row = g.Row(), col = g.Col();
+  if (!refusal(row, col)) return;
+  const QString text = g.TextMatrix(row, col);
+  QTimer::singleShot(0, this, [this, row, col, text] {
+    // Judged once the control clicked has the focus. A button does what it does: "Valider"
+    // judges the cell with the window's checks, "Annuler" and the like leave it. A box on
+    // screen, another window, a grid no longer shown or a cell changed meanwhile are left too.
+    if (!grid_ || !grid_->isVisible() || QApplication::activeModalWidget()) return;
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now == grid_ || qobject_cast<QAbstractButton*>(now) || now->window() != grid_->window()) return;
+    GridAdapter g(grid_);
+    if (g.Row() != row || g.Col() != col || g.TextMatrix(row, col) != text) return;
+    refuseLeftCell();
+  });
+}
+
+bool GridProtocol::moveFromCell(int key) {
+  if (refuseLeftCell()) return true;
+  GridAdapter g(grid_);
+  const int rows = g.Rows(), cols = g.Cols();
+  int row = g.Row(), col = g.Col();
+  endTyping();
+  if (row < 1 || col < 1 || row >= rows || col >= cols) return false;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    int next = row + 1;
+    while (next < rows && grid_->isRowHidden(next)) ++next;
+    // The last row keeps its cell: the next key starts a new value there.
+    if (next < rows) g.select(next, col, next, col);
+    return true;
+  }
+  // The cells typed in, row after row: shown columns, and none that takes no typing.
+  auto typed = [&](int r, int c) {
+    return !grid_->isRowHidden(r) && !grid_->isColumnHidden(c) && (!cellEditable || cellEditable(r, c));
+  };
+  const int step = key == Qt::Key_Tab ? 1 : -1;
+  for (;;) {
+    col += step;
+    if (col >= cols) {
+      col = 1;
+      ++row;
+    } else if (col < 1) {
+      col = cols - 1;
+      --row;
+    }
+    if (row < 1 || row >= rows) return false;
+    if (typed(row, col)) break;
+  }
+  g.select(row, col, row, col);
+  return true;
+}
+
+void GridProtocol::openFlottant(const QPoint& globalPos) {
+  Session::instance().Grille_Courante = grid_.data();
+  QMenu* menu = nullptr;
+  if (flottantMenu) menu = flottantMenu();
+  else if (QWidget* main = Session::instance().mainWindow) menu = main->findChild<QMenu*>("Flottant");
+  if (!menu) return;
+  emit flottantOpening(menu);
+  connect(menu, &QMenu::aboutToHide, this, [this, menu] { emit flottantClosed(menu); }, Qt::SingleShotConnection);
+  menu->popup(globalPos);
+}
+
+void GridProtocol::selectFromFixedCell(int row, int col) {
+  // A heading selects its whole column, a row label its whole row, the corner every data cell.
+  GridAdapter g(grid_);
+  const int lastRow = g.Rows() - 1, lastCol = g.Cols() - 1;
+  if (lastRow < 1 || lastCol < 1) return;
+  if (row == 0 && col == 0) g.select(1, 1, lastRow, lastCol);
+  else if (row == 0) g.select(1, col, lastRow, col);
+  else g.select(row, 1, row, lastCol);
+}
+
+GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols) {
+  if (!grid) return nullptr;
+  GridAdapter::prepare(grid, rows, cols);
+  fitWidthToColumns(grid);
+  return GridProtocol::attach(grid);
+}
+
+QTableWidget* makeDataGrid(const char* name, int rows, int cols) {
+  auto* grid = new QTableWidget;
+  grid->setObjectName(QString::fromUtf8(name));
+  setupDataGrid(grid, rows, cols);
+  return grid;
+}
+
+QTableWidget* makeLayerGrid(const char* name, int rows, int cols, int nameColumn) {
+  QTableWidget* grid = makeDataGrid(name, rows, cols);
+  GridProtocol::of(grid)->cellEditable = [nameColumn](int, int col) { return col != nameColumn; };
+  return grid;
+}
+
+}  // namespace gelva
