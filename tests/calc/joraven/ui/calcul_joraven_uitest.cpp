@@ -82,6 +82,8 @@ DonneesJoraven pieu2(const std::string& fichier) {
 class CalculJoravenTest : public QObject {
   Q_OBJECT
   std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
+  // The results window keeps the routines it was filled with: they outlive it.
+  results::RoutinesResultats routines_;
   std::unique_ptr<QMainWindow> main_;
   std::vector<bool> buttons_;
   std::vector<std::string> inputs_;  // the input as the project save found it: after the first write
@@ -118,10 +120,10 @@ class CalculJoravenTest : public QObject {
   }
 
   results::Form10* resultats(const ChoixResultats& choix) {
-    results::RoutinesResultats routines;
-    routines.enregistre(4, routinesJoraven([choix] { return choix; }));
     results::Form10::unload();
-    return results::afficheResultats(routines, 4, nullptr);
+    routines_ = results::RoutinesResultats{};
+    routines_.enregistre(4, routinesJoraven([choix] { return choix; }));
+    return results::afficheResultats(routines_, 4, nullptr);
   }
 
  private slots:
