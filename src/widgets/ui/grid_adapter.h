@@ -89,11 +89,11 @@ class GridAdapter {
   QTableWidget* widget_;  // the same table when it is a QTableWidget, else nothing
 };
 
-// The table seen by the grid commands of the core.
 // A copy of the grid's cells, for a reading that leaves the grid as it stands (a check writes
 // its row labels); with `donnees` false, its data cells are left empty, for a filling apart.
 modules::TextGrid copieGrille(QTableView* table, bool donnees = true);
 
+// The table seen by the grid commands of the core.
 class GridAdapterTexts final : public modules::GridTexts {
  public:
   explicit GridAdapterTexts(GridAdapter grid) : grid_(grid) {}
