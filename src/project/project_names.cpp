@@ -27,13 +27,19 @@ std::string sideFileName(const std::string& base, int pile, std::string_view ext
   return base + "_" + std::to_string(pile) + "." + std::string(extension);
 }
 
-int copySideFiles(const std::string& oldBase, const std::string& newBase) {
-  if (oldBase.empty() || newBase.empty()) return 0;
+bool samePlace(const std::string& a, const std::string& b) {
+  const fs::path pa(a), pb(b);
+  if (pa == pb) return true;
   std::error_code ec;
-  const fs::path from(oldBase), to(newBase);
-  if (from == to || (fs::exists(from.parent_path(), ec) && fs::exists(to.parent_path(), ec) &&
-                     fs::equivalent(from.parent_path(), to.parent_path(), ec) && from.filename() == to.filename()))
-    return 0;
+  // A name alone stands in the current folder.
+  const fs::path fa = pa.has_parent_path() ? pa.parent_path() : fs::path("."),
+                 fb = pb.has_parent_path() ? pb.parent_path() : fs::path(".");
+  return pa.filename() == pb.filename() && fs::exists(fa, ec) && fs::exists(fb, ec) && fs::equivalent(fa, fb, ec);
+}
+
+int copySideFiles(const std::string& oldBase, const std::string& newBase) {
+  if (oldBase.empty() || newBase.empty() || samePlace(oldBase, newBase)) return 0;
+  std::error_code ec;
   int copied = 0;
   for (int i = 1; i <= 10; ++i) {
     for (const char* ext : {"jrv", "hlo"}) {

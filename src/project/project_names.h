@@ -13,6 +13,10 @@ std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTit
 // ".gvx" added when the name does not end with it (letter case aside).
 std::string projectFileName(std::string_view chosenPath);
 
+// Whether two names name one place: the same text, or one file name in one folder (the folders
+// written differently, a link).
+bool samePlace(const std::string& a, const std::string& b);
+
 // The side file of pile `pile` of a module that keeps up to ten piles: the project's base name,
 // "_", the pile number in digits and the module's extension (D:/etudes/pont_7.hlo).
 std::string sideFileName(const std::string& base, int pile, std::string_view extension);

@@ -41,6 +41,22 @@ bool ModuleWindow::pendingFrom(bool memeAffichage, const ModuleSection* fenetre,
   return !frais || shown != projectBytes(*frais, baseFrais, p.Unites_Projet);
 }
 
+QString ModuleWindow::editsName() const { return q(moduleInfo(module_).name); }
+
+bool ModuleWindow::storeEdits() {
+  // The case shown goes with the rest, as a save stores it.
+  storeOnScreen();
+  return Valider() == 0;
+}
+
+ModuleWindow::LiensCouches ModuleWindow::liensCouches() const {
+  return baseProjet().Ref_Sols[static_cast<size_t>(moduleNumber(module_))];
+}
+
+void ModuleWindow::remetLiensCouches(const LiensCouches& liens) const {
+  Session::instance().projet.Base.Ref_Sols[static_cast<size_t>(moduleNumber(module_))] = liens;
+}
+
 const soildb::BaseSols& ModuleWindow::baseProjet() const { return Session::instance().projet.Base; }
 
 const ModuleSection& ModuleWindow::sectionProjet() const { return Session::instance().projet.section(module_); }

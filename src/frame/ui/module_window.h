@@ -4,13 +4,17 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/ui/utf8_text.h"
+#include "frame/ui/edits_holder.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 
@@ -20,7 +24,7 @@ class QCloseEvent;
 namespace gelva {
 class ModuleSection;
 
-class ModuleWindow : public QWidget {
+class ModuleWindow : public QWidget, public EditsHolder {
   Q_OBJECT
  public:
   // Named after the module's window (Form3 ...).
@@ -31,7 +35,8 @@ class ModuleWindow : public QWidget {
   // Fills the controls from the module data.
   virtual void affecte() = 0;
   // Checks the window and, when it is sound, stores it into the module data and applies the
-  // range checks. Returns the input-error code: 0 when the data were accepted.
+  // range checks. Returns the input-error code: 0 when the data were accepted; on any other
+  // the module's data are as they were before (stockeSiAccepte).
   virtual int Valider() = 0;
   // Stores what is on screen that the data block needs before it is written (a case tab that
   // was never shown, ...); nothing by default.
@@ -44,7 +49,10 @@ class ModuleWindow : public QWidget {
   // Whether the window shows something its Valider has not stored: what Valider would store
   // from the controls differs from the module's data in the project, or Valider would refuse
   // what is shown. A window that cannot read itself back shows nothing pending.
-  virtual bool pending() const { return false; }
+  bool pending() const override { return false; }
+  // The module's name; what is on screen (storeOnScreen), then Valider.
+  QString editsName() const override;
+  bool storeEdits() override;
   // The next close goes through without a question and stores nothing: the module's data are
   // about to be emptied or replaced (a new calculation, a module file, another pile, a project).
   void discardOnClose() { discardOnClose_ = true; }
@@ -57,6 +65,23 @@ class ModuleWindow : public QWidget {
   // The user's own close asks about what is pending (Oui validates, and a refusal keeps the
   // window open; Non closes without it; Annuler keeps it open); nothing pending, nothing asked.
   void closeEvent(QCloseEvent* event) override;
+
+  // Valider's store, whole or not at all: `stocke` reads the window into the module's data and
+  // applies the range checks, and returns the input-error code. When that is not 0, `etats`
+  // (the module's data, what the window keeps of them) and the database links of the module's
+  // layer rows are put back as they were: a refusal stores nothing, and the window, still
+  // showing what was refused, stays pending.
+  template <typename Stocke, typename... Etats>
+  int stockeSiAccepte(const Stocke& stocke, Etats&... etats) {
+    const std::tuple<Etats...> avant{etats...};
+    const LiensCouches liens = liensCouches();
+    const int code = stocke();
+    if (code != 0) {
+      std::tie(etats...) = avant;
+      remetLiensCouches(liens);
+    }
+    return code;
+  }
 
   // A reading of the window as Valider makes it: the module's section as it would store it
   // (none: it would refuse what it read) and the cells of the grids it read.
@@ -117,6 +142,9 @@ class ModuleWindow : public QWidget {
   void dataEdited();
 
  private:
+  using LiensCouches = std::array<int16_t, soildb::kMaxSols + 1>;
+  LiensCouches liensCouches() const;
+  void remetLiensCouches(const LiensCouches& liens) const;
   const soildb::BaseSols& baseProjet() const;
   const ModuleSection& sectionProjet() const;
 

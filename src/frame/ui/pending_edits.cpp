@@ -1,33 +1,39 @@
 #include "frame/ui/pending_edits.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStringList>
 #include <vector>
 
 #include "frame/ui/child_window.h"
+#include "frame/ui/edits_holder.h"
+#include "frame/ui/main_window.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/session.h"
-#include "project/projet.h"
 
 namespace gelva {
 
 namespace {
 
-// Data shown but not stored (%1: the modules): validate them first?
+// Data shown but not stored (%1: the windows): validate them first?
 constexpr int kMessageNonValide = 233;
 
-std::string savedForm(ModuleId module) {
-  const Projet& p = Session::instance().projet;
-  return projectBytes(p.section(module), p.Base, p.Unites_Projet);
-}
+// A holder is a window: it is followed by its widget, which may go while the question is up.
+struct Held {
+  QPointer<QWidget> window;
+  EditsHolder* holder;
+};
 
-bool settle(QWidget* parent, const std::vector<ModuleWindow*>& windows) {
-  std::vector<QPointer<ModuleWindow>> pending;
+Held held(EditsHolder* h) { return {dynamic_cast<QWidget*>(h), h}; }
+
+bool settle(QWidget* parent, const std::vector<EditsHolder*>& holders) {
+  std::vector<Held> pending;
   QStringList names;
-  for (ModuleWindow* w : windows)
-    if (w && w->pending()) {
-      pending.emplace_back(w);
-      names << q(moduleInfo(w->module()).name);
+  for (EditsHolder* h : holders)
+    if (h && h->pending()) {
+      pending.push_back(held(h));
+      names << h->editsName();
     }
   if (pending.empty()) return true;
   Session& s = Session::instance();
@@ -40,43 +46,48 @@ bool settle(QWidget* parent, const std::vector<ModuleWindow*>& windows) {
     default:
       return false;
   }
-  for (const QPointer<ModuleWindow>& w : pending) {
-    if (!w) continue;
-    // The case shown goes with the rest, as a save stores it.
-    w->storeOnScreen();
-    const std::string before = savedForm(w->module());
-    w->Valider();
-    // A refusal stores nothing: its message is shown and the window still shows what it did.
-    // A Valider that stored and then corrected a control on screen is no refusal.
-    if (w && w->pending() && savedForm(w->module()) == before) {
-      bringForward(w);
+  for (const Held& h : pending) {
+    if (!h.window) continue;
+    // A refusal has shown its message and stored nothing: the first one stops everything.
+    if (!h.holder->storeEdits()) {
+      if (h.window) bringForward(h.window);
       return false;
     }
   }
   return true;
 }
 
-std::vector<ModuleWindow*> loadedWindows() {
+// The loaded windows that hold edits: the module windows in module order, then the others as
+// they were opened.
+std::vector<EditsHolder*> loadedHolders() {
   Session& s = Session::instance();
-  std::vector<ModuleWindow*> windows;
-  for (const ModuleDescriptor& m : kModules) windows.push_back(s.moduleWindows().window(moduleNumber(m.id)));
-  return windows;
+  std::vector<EditsHolder*> holders;
+  for (const ModuleDescriptor& m : kModules)
+    if (ModuleWindow* w = s.moduleWindows().window(moduleNumber(m.id))) holders.push_back(w);
+  const auto* main = qobject_cast<const MDIForm1*>(s.mainWindow.data());
+  if (!main) return holders;
+  for (const QMdiSubWindow* frame : main->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+    QWidget* w = frame->widget();
+    // A window being unloaded is no longer the session's.
+    if (!w || qobject_cast<ModuleWindow*>(w) || s.window(w->objectName()) != w) continue;
+    if (auto* h = dynamic_cast<EditsHolder*>(w)) holders.push_back(h);
+  }
+  return holders;
 }
 
 }  // namespace
 
 bool pendingEdits() {
-  for (const ModuleWindow* w : loadedWindows())
-    if (w && w->pending()) return true;
+  for (const EditsHolder* h : loadedHolders())
+    if (h->pending()) return true;
   return false;
 }
 
 bool settlePendingEdits(QWidget* parent) {
-  Session& s = Session::instance();
-  s.moduleWindows().storeOnScreen();
-  return settle(parent, loadedWindows());
+  Session::instance().moduleWindows().storeOnScreen();
+  return settle(parent, loadedHolders());
 }
 
-bool settlePendingEdits(QWidget* parent, ModuleWindow& window) { return settle(parent, {&window}); }
+bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}); }
 
 }  // namespace gelva

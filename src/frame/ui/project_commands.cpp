@@ -111,7 +111,10 @@ bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock, std
 bool ProjectCommands::mayWriteOver(const QString& path) {
   const std::optional<LockHolder> holder =
       holdsLockOf(path) ? std::nullopt : otherHolder(pathBytes(path), lockToken_);
-  if (!holder) return mayReplace(&main_, path);
+  // The project under its own name is saved, not replaced by another: only a change made
+  // meanwhile by another program is asked about (saveTo).
+  if (!holder) return samePlace(pathBytes(path), Session::instance().projet.Chemin_Projet) ||
+                    mayReplace(&main_, path);
   Session& s = Session::instance();
   if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageEnregistrerSurDetenu).arg(holderText(*holder)),
                           s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
@@ -175,7 +178,7 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   Projet& p = s.projet;
   const ProjectPaths before(p);
   // Under its own name, the project may have been saved meanwhile by another copy.
-  const bool samePath = pathBytes(path) == p.Chemin_Projet;
+  const bool samePath = samePlace(pathBytes(path), p.Chemin_Projet);
   if (samePath && !mayOverwriteChanged(&main_, p)) return false;
   s.moduleWindows().storeOnScreen();
   if (!maySaveTexts(&main_, p)) return false;
@@ -232,7 +235,8 @@ bool ProjectCommands::saveFirst(const std::function<bool()>& dialog) {
 }
 
 bool ProjectCommands::offerToSave() {
-  if (!main_.projectOpen()) return true;
+  // Before any project was made, opened or saved, only what is typed is there to lose.
+  if (!main_.projectOpen() && !(main_.holdsUnsavedWork && main_.holdsUnsavedWork())) return true;
   // One Enter keeps everything as it is: the project is not left before the user says so.
   switch (askSaveFirst(&main_, Session::instance().TabTXT(902), {}, MsgAnswer::Cancel)) {
     case SaveFirst::GiveUp:

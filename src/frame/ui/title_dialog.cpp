@@ -127,12 +127,27 @@ void Form30::Form_Load() {
   installStatusHints(this, kHints);
 }
 
-void Form30::Command1_Click() {
-  Session& s = Session::instance();
-  Projet& p = s.projet;
+QString Form30::editsName() const { return windowTitle(); }
+
+bool Form30::pending() const {
+  const Projet& p = Session::instance().projet;
+  const std::string* values[] = {&p.Numero_Affaire, &p.Titre_Projet, &p.Commentaire1, &p.Commentaire2};
+  for (int k = 0; k < 4; ++k)
+    if (text_[k]->text().trimmed().toStdString() != *values[k]) return true;
+  return option1_->isChecked() != (p.Unites_Projet == 1);
+}
+
+bool Form30::storeEdits() {
+  Projet& p = Session::instance().projet;
   std::string* values[] = {&p.Numero_Affaire, &p.Titre_Projet, &p.Commentaire1, &p.Commentaire2};
   for (int k = 0; k < 4; ++k) *values[k] = text_[k]->text().trimmed().toStdString();
   p.Unites_Projet = option1_->isChecked() ? 1 : 1000;
+  return true;
+}
+
+void Form30::Command1_Click() {
+  Session& s = Session::instance();
+  storeEdits();
   const bool newProject = !command2_->isEnabled();
   s.unload("Form30");
   if (newProject) {

@@ -5,13 +5,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "frame/ui/edits_holder.h"
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace gelva {
 
-class Form30 : public QWidget {
+class Form30 : public QWidget, public EditsHolder {
   Q_OBJECT
  public:
   // Loads the dialog as a child of the main window, or brings forward the one loaded.
@@ -19,6 +21,12 @@ class Form30 : public QWidget {
 
   void Command1_Click();
   void Command2_Click();
+
+  // Its caption; whether a text or the unit differs from the project's; OK's store, the
+  // dialog left open.
+  QString editsName() const override;
+  bool pending() const override;
+  bool storeEdits() override;
 
   QLineEdit* Text(int k) const;
   QRadioButton* Option(int k) const;

@@ -59,7 +59,8 @@ struct PileValidation {
 };
 
 // Switches `window` from the current pile to pile k: validates it; refuses (message 13) when a
-// grid was refused or the pile left has layers and an input error, and (message 12) when the
+// grid was refused or, on an input error, when the pile left has layers or the window shows
+// what its data do not hold, and (message 12) when the
 // project was never saved; reads pile k's side file apart first and, when it cannot be read,
 // asks whether to start pile k empty, the file kept under a free name the question gives (No,
 // the default, changes nothing); writes the pile left into its side file (an error box when it

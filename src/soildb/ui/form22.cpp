@@ -302,6 +302,20 @@ bool Form22::Valider(const QString& suite) {
   return true;
 }
 
+QString Form22::editsName() const { return windowTitle(); }
+
+bool Form22::pending() const {
+  const GridAdapterTexts shown{GridAdapter(Grid1)};
+  modules::TextGrid stored(soildb::kLignesGrilleBase, soildb::kColonnesGrilleBase);
+  soildb::RempliComplet(stored, Session::instance().projet.Base);
+  for (int r = 1; r < soildb::kLignesGrilleBase; ++r)
+    for (int c = 1; c < soildb::kColonnesGrilleBase; ++c)
+      if (Trim(shown.TextMatrix(r, c)) != stored.TextMatrix(r, c)) return true;
+  return false;
+}
+
+bool Form22::storeEdits() { return Valider(); }
+
 QString Form22::nomCellule(int row, int col) const {
   const GridAdapter g(Grid1);
   const QString layer = g.TextMatrix(row, 1).trimmed(), column = g.TextMatrix(0, col).simplified();

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "frame/ui/edits_holder.h"
 #include "soildb/grille_base.h"
 
 class QGroupBox;
@@ -14,11 +15,16 @@ class QTableWidget;
 
 namespace gelva {
 
-class Form22 : public QWidget {
+class Form22 : public QWidget, public EditsHolder {
   Q_OBJECT
  public:
   Form22();
   ~Form22() override;
+
+  // Its caption; whether the grid shows other names or values than the stored database; Valider.
+  QString editsName() const override;
+  bool pending() const override;
+  bool storeEdits() override;
 
   // Loads the window (or brings the loaded one forward) as a child of the main window.
   static Form22* load();

@@ -110,6 +110,24 @@ class DialogServicesTest : public QObject {
     }
   }
 
+  // A save dialog offers the name it is given, a file that is there (the project saved under
+  // its own name) as well as a new one.
+  void saveDialogOffersTheNameGiven() {
+    gelva::testing::ScratchFolder folder;
+    const QString root = QString::fromStdString(folder.path().string());
+    std::ofstream(folder.path() / "projet.gvx") << "x";
+    QtDialogServices dialogs;
+    for (const QString& name : {QString("projet.gvx"), QString("nouveau.gvx")}) {
+      QString typed;
+      whenModalShows([&](QWidget* modal) {
+        if (auto* edit = modal->findChild<QLineEdit*>("fileNameEdit")) typed = edit->text();
+        modal->close();
+      });
+      QVERIFY(!dialogs.saveFile(nullptr, "t", "GELVA (*.gvx)|*.gvx|", root + "/" + name, ExistingFile::LeaveToCaller));
+      QCOMPARE(typed, name);
+    }
+  }
+
   // Enter presses the default button the caller gives; without one the box keeps its own.
   void messageTakesTheDefaultButton() {
     QtDialogServices dialogs;

@@ -133,6 +133,7 @@ class ModuleInstallerTest : public QObject {
     QVERIFY(saved.find("Pieux d'essai") != std::string::npos);
 
     s().projet.section(ModuleId::Haliko).reset();
+    dialogs_->answers.push_back(MsgAnswer::No);  // the emptied module is not saved first
     dialogs_->files.push_back(QString::fromStdString(path));
     trigger("Ouvrir_Projet");
     QCOMPARE(essai().pieux, 2);

@@ -239,6 +239,8 @@ class ProjectCommandsTest : public QObject {
         choose("Nouveau_Projet");
       }
       projet().Commentaire1 = "travail non enregistré";
+      // The title dialog of the new project shows it, as it would once typed there and stored.
+      if (Form30* d = titleDialog()) d->Text(3)->setText(QString::fromUtf8("travail non enregistré"));
       const std::string onDisk = *readFileBytes(projects("Garde.gvx").toStdString(), nullptr);
       dialogs_->messages.clear();
       dialogs_->fileTitles.clear();

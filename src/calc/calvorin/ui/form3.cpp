@@ -404,15 +404,20 @@ int Form3::Valider() {
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
   // not read as its leading digits.
   if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = calvorin::kValeurInvalide;
-  Controle_Coherence(kModule, v.comptes.couches);
-  // The coherence answers may have changed the grid and the database: read both afresh.
-  calvorin::litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base, unitesMN());
-  metLibellesRestants();
-  int sortie = Combo1->currentIndex();
-  const calvorin::ResultatSaisie r = calvorin::Controles_generaux(donnees(), sortie);
-  Combo1->setCurrentIndex(sortie);
-  montreMessages(r.messages);
-  return s.Code_Erreur_Saisie = r.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        Controle_Coherence(kModule, v.comptes.couches);
+        // The coherence answers may have changed the grid and the database: read both afresh.
+        calvorin::litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base, unitesMN());
+        metLibellesRestants();
+        int sortie = Combo1->currentIndex();
+        const calvorin::ResultatSaisie r = calvorin::Controles_generaux(donnees(), sortie);
+        Combo1->setCurrentIndex(sortie);
+        montreMessages(r.messages);
+        return r.code;
+      },
+      donnees());
+  return s.Code_Erreur_Saisie = code;
 }
 
 std::vector<NumberFieldCheck> Form3::champsVerifies() const {

@@ -393,12 +393,17 @@ int Form18::Valider() {
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
   // not read as its leading digits.
   if (refuseFaultyFields(this, champsVerifies(e))) return session.Code_Erreur_Saisie = kValeurInvalide;
-  Controle_Coherence(kModule, v.couches);
-  // The coherence answers may have changed the grid and the database: read both afresh.
-  litEcran(donnees(), ecran(), g, v.couches, session.projet.Base);
-  const ResultatSaisie r = Controles_generaux(donnees());
-  showEntryMessages(this, r.messages);
-  return session.Code_Erreur_Saisie = r.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        Controle_Coherence(kModule, v.couches);
+        // The coherence answers may have changed the grid and the database: read both afresh.
+        litEcran(donnees(), ecran(), g, v.couches, session.projet.Base);
+        const ResultatSaisie r = Controles_generaux(donnees());
+        showEntryMessages(this, r.messages);
+        return r.code;
+      },
+      donnees());
+  return session.Code_Erreur_Saisie = code;
 }
 
 std::vector<NumberFieldCheck> Form18::champsVerifies(const EcranDorima& e) const {
@@ -427,8 +432,8 @@ bool Form18::pending() const {
 }
 
 void Form18::valideEtActualise(bool niveaux) {
-  Valider();
-  if (niveaux) {
+  // A refusal leaves the levels shown as typed.
+  if (Valider() == 0 && niveaux) {
     GridAdapterTexts t2{GridAdapter(Grid2)};
     niveauxSupplements(donnees(), t2);
   }

@@ -44,12 +44,17 @@ int Form16::Valider() {
   // not read as its leading digits; an empty one the calculation needs is refused.
   if (refuseFaultyFields(this, champsVerifies(v.comptes))) return s.Code_Erreur_Saisie = haliko::kValeurInvalide;
 
-  // Only the layers shown are put to the user: the point law's are not in Grid1.
-  if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
-  haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
-  const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
-  showEntryMessages(this, r.messages);
-  return s.Code_Erreur_Saisie = r.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        // Only the layers shown are put to the user: the point law's are not in Grid1.
+        if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
+        haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
+        const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
+        showEntryMessages(this, r.messages);
+        return r.code;
+      },
+      d);
+  return s.Code_Erreur_Saisie = code;
 }
 
 bool Form16::tassementsImposes() const {

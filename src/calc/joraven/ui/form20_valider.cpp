@@ -43,12 +43,17 @@ int Form20::Valider() {
   // not read as its leading digits.
   if (refuseFaultyFields(this, champsVerifies(v.comptes.couches))) return s.Code_Erreur_Saisie = joraven::kValeurInvalide;
 
-  Controle_Coherence(kModule, v.comptes.couches);
   joraven::DonneesJoraven& d = donnees();
-  joraven::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
-  const ResultatSaisie r = joraven::Controles_generaux(d);
-  showEntryMessages(this, r.messages);
-  return s.Code_Erreur_Saisie = r.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        Controle_Coherence(kModule, v.comptes.couches);
+        joraven::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
+        const ResultatSaisie r = joraven::Controles_generaux(d);
+        showEntryMessages(this, r.messages);
+        return r.code;
+      },
+      d);
+  return s.Code_Erreur_Saisie = code;
 }
 
 int Form20::modeK() const { return Option[6]->isChecked() ? joraven::kKCalcule : joraven::kKDonne; }

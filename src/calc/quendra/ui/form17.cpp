@@ -319,12 +319,16 @@ int Form17::Valider() {
     return v.code;
   }
   if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = quendra::kCoteInvalide;
-  quendra::EcranQuendra e{texte(Text1), texte(Text2)};
-  quendra::litEcran(donnees(), e, g, v.comptes);
-  const ResultatSaisie r = quendra::Controles_generaux(donnees());
-  showEntryMessages(this, r.messages);
-  s.Code_Erreur_Saisie = r.code;
-  return r.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        quendra::EcranQuendra e{texte(Text1), texte(Text2)};
+        quendra::litEcran(donnees(), e, g, v.comptes);
+        const ResultatSaisie r = quendra::Controles_generaux(donnees());
+        showEntryMessages(this, r.messages);
+        return r.code;
+      },
+      donnees());
+  return s.Code_Erreur_Saisie = code;
 }
 
 std::vector<NumberFieldCheck> Form17::champsVerifies() const {

@@ -397,12 +397,17 @@ int Form21::Valider() {
   // not read as its leading digits. An empty axis value has its own check, an empty subdivision
   // count stands for 1.
   if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = kValeurInvalide;
-  Controle_Coherence(kModule, v.comptes.couches);
-  // The coherence answers may have changed the grid and the database: read both afresh.
-  litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base);
-  const ResultatSaisie r = Controles_generaux(donnees());
-  showEntryMessages(this, r.messages);
-  return s.Code_Erreur_Saisie = r.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        Controle_Coherence(kModule, v.comptes.couches);
+        // The coherence answers may have changed the grid and the database: read both afresh.
+        litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base);
+        const ResultatSaisie r = Controles_generaux(donnees());
+        showEntryMessages(this, r.messages);
+        return r.code;
+      },
+      donnees());
+  return s.Code_Erreur_Saisie = code;
 }
 
 std::vector<NumberFieldCheck> Form21::champsVerifies() const {

@@ -25,15 +25,22 @@ void FrmTarvelo::Command2_Click() {
   alertes_.Alerte_Profil_Vide = true;
   alertes_.Alerte_Profil_Court = true;
   alertes_.Alerte_Ordre_Cotes = true;
-  // One store for the whole command; stepping the tabs evaluates each case on it.
+  // One store for the whole command; stepping the tabs evaluates each case on it. A refusal
+  // of what the store read leaves the data as they were, the cases stepped through too.
   ContexteTarvelo c = contexte();
-  stocke(c, true);
-  commande_ = &c;
-  const int t = ongletCas_;
-  for (int i = 0; i < kNbCas; ++i) setOngletCas(i);
-  setOngletCas(t);
-  commande_ = nullptr;
-  donnees().courant = casAffiche();
+  stockeSiAccepte(
+      [&] {
+        stocke(c, true);
+        const int code = c.Erreur_Saisie;
+        commande_ = &c;
+        const int t = ongletCas_;
+        for (int i = 0; i < kNbCas; ++i) setOngletCas(i);
+        setOngletCas(t);
+        commande_ = nullptr;
+        donnees().courant = casAffiche();
+        return code;
+      },
+      donnees(), enPhase_);
   termine(c);
   if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
     if (main->actualise3D) main->actualise3D(false);

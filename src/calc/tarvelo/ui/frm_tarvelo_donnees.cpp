@@ -300,7 +300,12 @@ std::vector<MessageSaisie> FrmTarvelo::casHorsLimites() const {
 
 int FrmTarvelo::Valider() {
   ContexteTarvelo c = contexte();
-  stocke(c, true);
+  stockeSiAccepte(
+      [&] {
+        stocke(c, true);
+        return c.Erreur_Saisie;
+      },
+      donnees(), enPhase_);
   alertes_ = c.alertes;
   res_.Profil_Discretise_Tarvelo = c.res.Profil_Discretise_Tarvelo;
   res_.Profil_Discretise_Complet = c.res.Profil_Discretise_Complet;

@@ -61,15 +61,19 @@ int Form49::Valider() {
   if (refuseFaultyFields(this, champsVerifies())) return session.Code_Erreur_Saisie = kValeurInvalide;
 
   DonneesWindaxel& d = donnees();
-  d.Nb_Couches_Pieu = n;
-  // One coherence question per row that differs from its database layer, in row order.
-  Controle_Coherence(kModule, n);
-  litEcran(d, session.projet.Base, n);
-  enPhase_ = contenuControles(controlesCas());
-
-  const ResultatSaisie controles = Controles_generaux(d);
-  showEntryMessages(this, controles.messages);
-  return session.Code_Erreur_Saisie = controles.code;
+  const int code = stockeSiAccepte(
+      [&] {
+        d.Nb_Couches_Pieu = n;
+        // One coherence question per row that differs from its database layer, in row order.
+        Controle_Coherence(kModule, n);
+        litEcran(d, session.projet.Base, n);
+        enPhase_ = contenuControles(controlesCas());
+        const ResultatSaisie controles = Controles_generaux(d);
+        showEntryMessages(this, controles.messages);
+        return controles.code;
+      },
+      d, enPhase_);
+  return session.Code_Erreur_Saisie = code;
 }
 
 ComptageCouches Form49::compteCouches() const {

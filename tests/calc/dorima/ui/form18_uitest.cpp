@@ -259,8 +259,8 @@ class Form18Test : public QObject {
     QCOMPARE(GridAdapter(f->Grid1).Row(), 2);
     QCOMPARE(GridAdapter(f->Grid1).Col(), 4);
 
-    // A faulty field is the only fault said; the range checks run on data that passed, after
-    // they are stored.
+    // A faulty field is the only fault said; the range checks run on data that passed, and
+    // their refusal stores nothing either.
     clic(f, "Command17");
     dialogs_->messages.clear();
     f->Text2->setText("2,5x");
@@ -273,7 +273,8 @@ class Form18Test : public QObject {
     clic(f, "Command2");
     QCOMPARE(messages(), QStringList{err(57)});
     QCOMPARE(Session::instance().Code_Erreur_Saisie, int(kPoidsEauNul));
-    QCOMPARE(donnees().Poids_Volumique_Eau_Dorima, 0.0);
+    QCOMPARE(donnees(), valide);
+    QCOMPARE(f->Text7->text(), QString("0"));
   }
 
   // A grid template that cannot be read is said when the window first fills, naming the file,

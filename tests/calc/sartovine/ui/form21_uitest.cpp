@@ -286,16 +286,20 @@ class Form21Test : public QObject {
     QVERIFY2(messages()[0].startsWith(err(179)) && messages()[0].contains(QString::fromUtf8("Thêta")),
              qPrintable(messages().join("|")));
     QCOMPARE(donnees().Theta_Sartovine, theta);
-    // The range checks run on data that passed, stored as typed all the same.
+    // The range checks run on data that passed; what they refuse is not stored, and the window
+    // still shows it.
+    const DonneesSartovine avant = donnees();
     f->Text5->setText("0");
     dialogs_->messages.clear();
     QVERIFY(f->Valider() != 0);
     const QStringList m = messages();
     QVERIFY(m.contains(err(kMessageAxeIncomplet) + "ZP"));
     QVERIFY(m.contains(QString::fromUtf8("La valeur nu de la couche 2 doit être strictement comprise entre 0 et 0,5.")));
-    QCOMPARE(donnees().ZP_Sartovine, std::string());
-    QCOMPARE(donnees().Theta_Sartovine, std::string("0"));
-    QCOMPARE(donnees().Nb_Subdivisions_Sartovine, 2.5);
+    QCOMPARE(donnees().Theta_Sartovine, avant.Theta_Sartovine);
+    QCOMPARE(donnees().Nb_Subdivisions_Sartovine, avant.Nb_Subdivisions_Sartovine);
+    QCOMPARE(donnees().Nb_Couches_Sartovine, avant.Nb_Couches_Sartovine);
+    QCOMPARE(f->Text5->text(), QString("0"));
+    QVERIFY(f->pending());
   }
 
   void layersComeFromTheChooserAndAreCheckedAgainstTheDatabase() {

@@ -473,11 +473,11 @@ class Form49Test : public QObject {
   // A later case that fails its own checks is reported and calculated all the same.
   void aLaterInvalidCaseIsReportedAndStillCalculated() {
     Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
     w->SSTab2->setCurrentIndex(7);
     click(w->Option3);
     w->Text6->setText("0");
-    dialogs_->files.push_back(path("Quai.gvx"));
-    QVERIFY(commands()->Enregistrer_Projet_Sous());
     QVERIFY(w->Command19_Click());
     QVERIFY(messages().contains(err(122)));
     QVERIFY(!messages().contains(err(117)));
