@@ -94,6 +94,9 @@ class FrmTarvelo : public ModuleWindow {
       *Command38, *Command1, *Command39, *Command40, *Command42, *Command43;
 
  private:
+  // calcul's run once the window is read: its input-error code (0 also when it stopped for
+  // another reason than what was typed).
+  int lanceCalcul(int mode);
   DonneesTarvelo& donnees() const;
   OptionsTarvelo options() const;
   ContexteTarvelo contexte() const;

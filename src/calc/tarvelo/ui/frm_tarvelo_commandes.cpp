@@ -67,22 +67,27 @@ void FrmTarvelo::Command3_Click() {
 }
 
 void FrmTarvelo::calcul(int mode) {
-  Session& s = Session::instance();
   debutCalcul(alertes_);
   alertes_.Alerte_Ordre_Cotes = true;
   storeOnScreen();
   Command38->setEnabled(false);
+  // The run reads the window into the data first: what its checks refuse is not kept there.
+  stockeSiAccepte([&] { return lanceCalcul(mode); }, donnees(), enPhase_);
+}
+
+int FrmTarvelo::lanceCalcul(int mode) {
+  Session& s = Session::instance();
   ContexteTarvelo c = contexte();
   if (!stocke(c, false)) {
     resultatsNonCalcules();
     termine(c);
-    return;
+    return 0;
   }
   // Without a layer there is no profile to calculate on: nothing is written or saved.
   if (donnees().Nb_Profil_Tarvelo == 0) {
     showEntryMessages(this, {{{kMsgSansCouche, {}}}});
     resultatsNonCalcules();
-    return;
+    return 0;
   }
   // A load no foundation can carry, in any case, refuses the run before anything is written;
   // so does a "Non" to the save's questions.
@@ -90,10 +95,10 @@ void FrmTarvelo::calcul(int mode) {
   if (!horsLimites.empty()) {
     showEntryMessages(this, horsLimites);
     resultatsNonCalcules();
-    return;
+    return 0;
   }
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
-  if (projet && !mayRunSave(this)) return;
+  if (projet && !mayRunSave(this)) return 0;
   DonneesTarvelo& d = donnees();
   d.Option_Calcul_Tarvelo = mode;
   EntreeCalculComplet e;
@@ -132,6 +137,7 @@ void FrmTarvelo::calcul(int mode) {
   GraphPressio();
   montre(r.messages);
   Command38->setEnabled(r.resultats);
+  return r.Erreur_Saisie;
 }
 
 void FrmTarvelo::resultatsNonCalcules() {

@@ -1,0 +1,24 @@
+// The matrix of windows, ways out and what was typed (nothing_lost.h), for the commands that
+// replace or empty the project or a module.
+#include "app/ui/nothing_lost.h"
+
+using namespace gelva::testing::matrix;
+
+class NothingLostCommandsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<Bench> B;
+
+ private slots:
+  void initTestCase() {
+    B = std::make_unique<Bench>();
+    const std::string faute = B->prepare();
+    QVERIFY2(faute.empty(), faute.c_str());
+  }
+  void cleanupTestCase() { B.reset(); }
+
+  void matrice_data() { lignes(sortiesRemplacement()); }
+  void matrice() { cellule(*B, sortiesRemplacement()); }
+};
+
+QTEST_MAIN(NothingLostCommandsTest)
+#include "nothing_lost_commands_uitest.moc"
