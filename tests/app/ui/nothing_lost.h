@@ -69,12 +69,14 @@ enum class Fermeture { Demande, Abandonne };
 enum class Echap { Rien, Abandonne };
 
 class Bench;
+// The module's window brought forward, as the module tool bar does.
+QWidget* ouvreModule(Bench& B, int m);
 
 struct Fenetre {
   const char* nom;
   int module;  // the project the cell opens: that module's
   // Brings the window forward as the user does, and what another window brings into it; the
-  // window that holds the typed data.
+  // window that holds the typed data (none: the module's window).
   std::function<QWidget*(Bench&)> ouvre;
   std::vector<Saisie> saisies;
   // What a sound store leaves in the data and in the project's file `fichier` (.gvx, .gvb).
@@ -220,7 +222,7 @@ class Bench {
     ScratchProgramFolder::writeAt(dossier / "projet.gvb", gvb);
     if (!commandes().openProject(QString::fromStdString(projet()), QString::fromStdString(dossier.string()), false))
       return nullptr;
-    fenetre = f.ouvre(*this);
+    fenetre = f.ouvre ? f.ouvre(*this) : ouvreModule(*this, f.module);
     d().messages.clear();
     return fenetre;
   }
@@ -337,35 +339,35 @@ inline QWidget* pieuEfface(Bench& B, int m) {
 inline const std::vector<Fenetre>& fenetres() {
   using G = Genre;
   static const std::vector<Fenetre> table = {
-      {"CALVORIN", 1, [](Bench& B) { return ouvreModule(B, 1); },
+      {"CALVORIN", 1, {},
        {{G::Valide, "Text1", "Remblai matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text3", "-10"}, {G::PasUnNombre, "Text3", "1e"}},
        "Remblai matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
-      {"DORIMA", 2, [](Bench& B) { return ouvreModule(B, 2); },
+      {"DORIMA", 2, {},
        {{G::Valide, "Text1", "Pieux matrice"}, {G::RefuseAvant, "Grid1", "", 1, 4},
         {G::RefuseApres, "Text7", "0"}, {G::PasUnNombre, "Text2", "1e"}},
        "Pieux matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
-      {"HALIKO", 3, [](Bench& B) { return ouvreModule(B, 3); },
+      {"HALIKO", 3, {},
        {{G::Valide, "Text1", "Pieu matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text8", "-20"}, {G::PasUnNombre, "Text8", "1e"}},
        "Pieu matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true},
-      {"JORAVEN", 4, [](Bench& B) { return ouvreModule(B, 4); },
+      {"JORAVEN", 4, {},
        {{G::Valide, "Text9", "Quai matrice"}, {G::RefuseAvant, "Grid1", "", 1, 2},
         {G::RefuseApres, "Text10", "-20"}, {G::PasUnNombre, "Text10", "1e"}},
        "Quai matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", true},
-      {"QUENDRA", 5, [](Bench& B) { return ouvreModule(B, 5); },
+      {"QUENDRA", 5, {},
        {{G::Valide, "Text1", "Pont matrice"}, {G::RefuseAvant, "Grid1", "", 1, 1},
         {G::RefuseApres, "Grid2", "-1", 1, 1}, {G::PasUnNombre, "Text2", "1e"}},
        "Pont matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command26"},
-      {"SARTOVINE", 6, [](Bench& B) { return ouvreModule(B, 6); },
+      {"SARTOVINE", 6, {},
        {{G::Valide, "Text1", "Poutre matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Grid1", "0.7", 1, 4}, {G::PasUnNombre, "Text5", "1e"}},
        "Poutre matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command29"},
-      {"TARVELO", 7, [](Bench& B) { return ouvreModule(B, 7); },
+      {"TARVELO", 7, {},
        {{G::Valide, "Text6", "Semelle matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text2", "5"}, {G::PasUnNombre, "Text2", "1e"}},
        "Semelle matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command10"},
-      {"WINDAXEL", 8, [](Bench& B) { return ouvreModule(B, 8); },
+      {"WINDAXEL", 8, {},
        {{G::Valide, "Text5", "Pieu fore matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text1", "0"}, {G::PasUnNombre, "Text1", "1e"}},
        "Pieu fore matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
@@ -512,6 +514,13 @@ inline const std::vector<Sortie>& sortiesFenetre() {
        [](const Fenetre& f) { return f.pieux; }, false},
   };
   return table;
+}
+
+// A test program's bench: the program and its projects, made once for all its cells.
+inline void prepareBench(std::unique_ptr<Bench>& B) {
+  B = std::make_unique<Bench>();
+  const std::string faute = B->prepare();
+  QVERIFY2(faute.empty(), faute.c_str());
 }
 
 // How many times the question about what windows show was asked.

@@ -19,13 +19,7 @@ class NothingLostSavesTest : public QObject {
   std::unique_ptr<Bench> B;
 
  private slots:
-  void initTestCase() {
-    B = std::make_unique<Bench>();
-    const std::string faute = B->prepare();
-    QVERIFY2(faute.empty(), faute.c_str());
-  }
-  void cleanupTestCase() { B.reset(); }
-
+  void initTestCase() { prepareBench(B); }
   void matrice_data() { lignes(sortiesEnregistrement()); }
   void matrice() { cellule(*B, sortiesEnregistrement()); }
 
@@ -97,6 +91,8 @@ class NothingLostSavesTest : public QObject {
       B->b.main->action("Enregistrer_Projet")->setEnabled(false);
     }
   }
+
+  void cleanupTestCase() { B.reset(); }
 };
 
 QTEST_MAIN(NothingLostSavesTest)

@@ -9,15 +9,10 @@ class NothingLostWindowsTest : public QObject {
   std::unique_ptr<Bench> B;
 
  private slots:
-  void initTestCase() {
-    B = std::make_unique<Bench>();
-    const std::string faute = B->prepare();
-    QVERIFY2(faute.empty(), faute.c_str());
-  }
-  void cleanupTestCase() { B.reset(); }
-
+  void initTestCase() { prepareBench(B); }
   void matrice_data() { lignes(sortiesFenetre()); }
   void matrice() { cellule(*B, sortiesFenetre()); }
+  void cleanupTestCase() { B.reset(); }
 };
 
 QTEST_MAIN(NothingLostWindowsTest)
