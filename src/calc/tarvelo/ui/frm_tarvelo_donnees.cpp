@@ -251,15 +251,18 @@ std::vector<QWidget*> FrmTarvelo::controlesCas() const {
 }
 
 bool FrmTarvelo::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
+  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf, bo = bf;
   const std::unique_ptr<ModuleSection> f = litFenetre(bf);
+  // The window filled afresh shows the case as its slot holds it (affecte), or as its tab shows
+  // it, its delta derived from Qv and Qh (the "Valider" button ends on that showing).
   const std::unique_ptr<SectionTarvelo> d = litDonnees();
-  DonneesTarvelo cas = donnees();
-  rangeCas(cas);
-  const size_t k = static_cast<size_t>(ongletCas_);
-  const bool memeAffichage =
-      cas.Cas_Charges[k] == d->donnees().Cas_Charges[k] && contenuControles(controlesCas()) == enPhase_;
-  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd);
+  auto onglet = std::make_unique<SectionTarvelo>(*d);
+  CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
+  if (montre[kModeSaisie] == "0") montre[kDelta] = deltaDepuisQvQh(montre[kQv], montre[kQh]);
+  const CasCharges ecran = casEcran();
+  const bool memeCas = ecran == d->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)] || ecran == montre;
+  const bool memeAffichage = memeCas && contenuControles(controlesCas()) == enPhase_;
+  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd) && pendingFrom(memeAffichage, f.get(), bf, onglet.get(), bo);
 }
 
 std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {

@@ -529,6 +529,27 @@ class FrmTarveloTest : public QObject {
     QVERIFY(!w->pending());
   }
 
+  // A footing read from its project and validated with its button holds nothing pending, though
+  // its first case's file delta (0) is not the one its tab derives from Qv 400 and Qh 20.
+  void aValidatedFootingHoldsNothingPending() {
+    const std::filesystem::path projet = folder_->root() / "semelle.gvx";
+    gelva::testing::ScratchProgramFolder::writeAt(
+        projet, gelva::testing::ScratchProgramFolder::read(std::string(GELVA_FIXTURES) +
+                                                            "/project/projet_calvorin_tarvelo_windaxel.gvx"));
+    auto* commands = main_->findChild<ProjectCommands*>();
+    QVERIFY(commands->openProject(QString::fromStdString(projet.string()), QString::fromStdString(folder_->root().string())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmTarvelo* w = fenetre();
+    QVERIFY(w);
+    QCOMPARE(Val(donnees().Cas_Charges[9][kDelta]), 0.0);
+    QVERIFY(!w->pending());
+    clic(w->Command2);
+    QCOMPARE(w->Text7->text(), QString::fromStdString(deltaDepuisQvQh("400", "20")));
+    QVERIFY(!w->pending());
+    tape(w->Text16, "450");
+    QVERIFY(w->pending());
+  }
+
   // A profile fault is said in its own box and nowhere else: no evaluation follows the refusal
   // of "Valider" or "Evaluer" to say the profile is empty.
   void aProfileFaultIsSaidOnce() {
