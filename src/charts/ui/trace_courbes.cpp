@@ -1,6 +1,7 @@
 #include "charts/ui/trace_courbes.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace gelva {
@@ -19,7 +20,15 @@ TraceCourbes::TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes)
 
 void TraceCourbes::dessine(QPainter& painter) const {
   painter.save();
-  painter.setClipRect(zone_, Qt::IntersectClip);
+  // Out to half the widest pen or marker around the plot area: a curve lying on an axis end
+  // (every pl* one value, the scale ending on it) is drawn whole, not cut along its middle.
+  double marge = 1;
+  for (const Courbe& c : courbes_) {
+    marge = std::max(marge, c.pen.widthF() / 2);
+    if (!c.marque.isNull())
+      marge = std::max(marge, std::max(c.marque.deviceIndependentSize().width(), c.marque.deviceIndependentSize().height()) / 2);
+  }
+  painter.setClipRect(zone_.adjusted(-marge, -marge, marge, marge), Qt::IntersectClip);
   painter.setBrush(Qt::NoBrush);
   for (const Courbe& c : courbes_) {
     const double largeur = c.pen.widthF();

@@ -359,6 +359,70 @@ class DessinGrapheTest : public QObject {
     }
   }
 
+  // A profile of one pressure lies on the right end of its automatic axis (the level lines run
+  // from 0 to it): its line and its markers are drawn whole there, on screen and on a page.
+  void aCurveOnAnAxisEndIsDrawnWhole() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "pl - po (kPa)", "Cote (m)", false, 1);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1000.0, 0.0, 0.0, 0.0}, {1000.0, -2.0, 1000.0, 0.0}, {1000.0, -5.0, Cellule(), Cellule()}},
+                    serie);
+    Couleur_Courbe(g, 1, RGB(255, 0, 0));
+    g.serie(1)->marquesVisibles = true;
+    g.serie(1)->styleMarque = 4;
+    g.serie(1)->tailleMarque = 120;
+    QCOMPARE(disposition(g, 300, 400).echelleX.maximum, 1000.0);
+    for (const double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      const QRectF target(0, 0, 300 * scale, 400 * scale);
+      const QImage picture = drawn(g, QSize(300, 400), dpi);
+      const QPoint top = pixelOf(g, target, dpi, 1000, -0.5), bottom = pixelOf(g, target, dpi, 1000, -4.5);
+      int red = 0;
+      for (int y = top.y(); y <= bottom.y(); ++y) {
+        bool here = false;
+        for (int dx = -1; dx <= 1; ++dx) here = here || reddish(picture.pixel(top.x() + dx, y));
+        red += here ? 1 : 0;
+      }
+      const QString at = QString("dpi %1: %2 of %3").arg(dpi).arg(red).arg(bottom.y() - top.y() + 1);
+      QVERIFY2(red > 0.95 * (bottom.y() - top.y() + 1), qPrintable(at));
+      // The marker at -2 shows its right half, beyond the axis end.
+      const QPoint marker = pixelOf(g, target, dpi, 1000, -2);
+      bool right = false;
+      for (int dx = qRound(2 * scale); dx <= qRound(4 * scale); ++dx)
+        for (int dy = -qRound(4 * scale); dy <= qRound(4 * scale); ++dy)
+          right = right || reddish(picture.pixel(marker.x() + dx, marker.y() + dy));
+      QVERIFY2(right, qPrintable(QString("dpi %1: no right half").arg(dpi)));
+    }
+  }
+
+  // A number format of one decimal too few is written with the decimals that tell the ticks
+  // apart, the same on screen and on a page.
+  void formattedTicksReadApartOnScreenAndPaper() {
+    VueGraphe vue;
+    vue.resize(300, 400);
+    ModeleGraphe& g = vue.modele();
+    g = diagonal();
+    for (Axe& a : g.axes) a.format = "0";
+    g.axes[kAxeY].echelle = {false, -2, -1, 5, 1};
+    vue.redessine();
+    RecordingDevice screen(vue.size(), 96);
+    vue.render(&screen);
+    const double scale = 600.0 / 96.0;
+    RecordingDevice page(QSize(qRound(300 * scale), qRound(400 * scale)), 600);
+    {
+      QPainter p(&page);
+      dessineGraphe(p, QRectF(0, 0, 300 * scale, 400 * scale), g);
+    }
+    for (const RecordingDevice* device : {&screen, &page}) {
+      QStringList shown;
+      for (const auto& t : device->texts()) shown << t.text;
+      for (const char* level : {"-2.0", "-1.8", "-1.6", "-1.4", "-1.2", "-1.0"})
+        QVERIFY2(shown.contains(level), qPrintable(level + QString(" in ") + shown.join('|')));
+      QVERIFY2(!shown.contains("-1") && !shown.contains("-2"), qPrintable(shown.join('|')));
+      QVERIFY2(shown.contains("0") && shown.contains("10"), qPrintable(shown.join('|')));  // X: whole steps
+    }
+  }
+
   // A curve of one point shows its marker, on screen and on a page, markers on or off.
   void aSinglePointShowsItsMarker() {
     for (const bool markers : {false, true}) {
