@@ -242,6 +242,19 @@ class DessinGrapheTest : public QObject {
       QVERIFY2(ok, qPrintable(QString("place %1: point %2,%3 text %4,%5").arg(place).arg(point.x()).arg(point.y())
                                   .arg(at[0].x()).arg(at[0].y())));
     }
+    // A point off the scale typed has no text beside the plot.
+    ModeleGraphe g = diagonal();
+    g.setEtiquettePoint(1, 0, " 1");
+    g.setEtiquettePoint(1, 1, " 2");
+    g.axes[kAxeY].echelle = {false, 0, 5, 5, 1};
+    RecordingDevice page(cible.size().toSize(), 96);
+    {
+      QPainter p(&page);
+      dessineGraphe(p, cible, g);
+    }
+    QStringList shown;
+    for (const auto& t : page.texts()) shown << t.text;
+    QVERIFY2(shown.contains(" 1") && !shown.contains(" 2"), qPrintable(shown.join('|')));
   }
 
   // A pick shows its marks on screen, a pick of the plot takes them away, and the copy of the
