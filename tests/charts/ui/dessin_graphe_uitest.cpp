@@ -82,6 +82,29 @@ class RecordingDevice : public QPaintDevice {
   mutable RecordingEngine engine_;
 };
 
+// The texts one chart writes, drawn by its view on screen and into a 600-dpi page, the page's
+// brought back to the chart's pixels.
+struct ScreenAndPage {
+  std::vector<RecordingEngine::Text> screen, page;
+};
+ScreenAndPage textsOnScreenAndPage(const ModeleGraphe& g, QSize size) {
+  VueGraphe vue;
+  vue.resize(size);
+  vue.modele() = g;
+  vue.redessine();
+  RecordingDevice screen(vue.size(), 96);
+  vue.render(&screen);
+  const double scale = 600.0 / 96.0;
+  RecordingDevice page(QSize(qRound(size.width() * scale), qRound(size.height() * scale)), 600);
+  {
+    QPainter p(&page);
+    dessineGraphe(p, QRectF(0, 0, size.width() * scale, size.height() * scale), g);
+  }
+  ScreenAndPage texts{screen.texts(), page.texts()};
+  for (auto& t : texts.page) t.at /= scale;
+  return texts;
+}
+
 bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
 
 // The pixel of data value (x, y) when the chart is drawn into `target` at `dpi`.
@@ -180,25 +203,14 @@ class DessinGrapheTest : public QObject {
   // One chart drawn by its view on screen and into a 600-dpi page: the same texts at the same
   // places of the chart, the round ticks, titles and legend included.
   void screenAndPaperDrawTheSameTexts() {
-    VueGraphe vue;
-    vue.resize(480, 320);
-    ModeleGraphe& g = vue.modele();
+    ModeleGraphe g;
     Init_Graphique(g, 16, "Module pressiométrique", "EM (kPa)", "Cote (m)", true, 1);
     int16_t serie = 0;
     Affecte_Donnees(g, {{1000.0, -2.0, 1200.0, -2.0}, {2800.0, -8.0, 2000.0, -9.0}}, serie, true);
     g.axes[kAxeX].echelle = {false, 0, 2800, 3, 1};
-    vue.redessine();
-    RecordingDevice screen(vue.size(), 96);
-    vue.render(&screen);
-
-    const double scale = 600.0 / 96.0;
-    RecordingDevice page(QSize(qRound(480 * scale), qRound(320 * scale)), 600);
-    {
-      QPainter p(&page);
-      dessineGraphe(p, QRectF(0, 0, 480 * scale, 320 * scale), g);
-    }
-    const auto& a = screen.texts();
-    const auto& b = page.texts();
+    const ScreenAndPage drawn = textsOnScreenAndPage(g, QSize(480, 320));
+    const auto& a = drawn.screen;
+    const auto& b = drawn.page;
     QStringList shown;
     for (const auto& t : a) shown << t.text;
     for (const char* expected : {"Module pressiométrique", "EM (kPa)", "Cote (m)", "0", "1000", "2000", "-2", "C1", "C3"})
@@ -207,7 +219,7 @@ class DessinGrapheTest : public QObject {
     QCOMPARE(b.size(), a.size());
     for (size_t i = 0; i < a.size(); ++i) {
       QCOMPARE(b[i].text, a[i].text);
-      const QPointF onPaper = b[i].at / scale;
+      const QPointF onPaper = b[i].at;
       QVERIFY2(std::abs(onPaper.x() - a[i].at.x()) < 1.5 && std::abs(onPaper.y() - a[i].at.y()) < 1.5,
                qPrintable(QString("%1: screen %2,%3 paper %4,%5").arg(a[i].text).arg(a[i].at.x()).arg(a[i].at.y())
                               .arg(onPaper.x()).arg(onPaper.y())));
@@ -411,24 +423,13 @@ class DessinGrapheTest : public QObject {
   // A number format of one decimal too few is written with the decimals that tell the ticks
   // apart, the same on screen and on a page.
   void formattedTicksReadApartOnScreenAndPaper() {
-    VueGraphe vue;
-    vue.resize(300, 400);
-    ModeleGraphe& g = vue.modele();
-    g = diagonal();
+    ModeleGraphe g = diagonal();
     for (Axe& a : g.axes) a.format = "0";
     g.axes[kAxeY].echelle = {false, -2, -1, 5, 1};
-    vue.redessine();
-    RecordingDevice screen(vue.size(), 96);
-    vue.render(&screen);
-    const double scale = 600.0 / 96.0;
-    RecordingDevice page(QSize(qRound(300 * scale), qRound(400 * scale)), 600);
-    {
-      QPainter p(&page);
-      dessineGraphe(p, QRectF(0, 0, 300 * scale, 400 * scale), g);
-    }
-    for (const RecordingDevice* device : {&screen, &page}) {
+    const ScreenAndPage drawn = textsOnScreenAndPage(g, QSize(300, 400));
+    for (const auto* texts : {&drawn.screen, &drawn.page}) {
       QStringList shown;
-      for (const auto& t : device->texts()) shown << t.text;
+      for (const auto& t : *texts) shown << t.text;
       for (const char* level : {"-2.0", "-1.8", "-1.6", "-1.4", "-1.2", "-1.0"})
         QVERIFY2(shown.contains(level), qPrintable(level + QString(" in ") + shown.join('|')));
       QVERIFY2(!shown.contains("-1") && !shown.contains("-2"), qPrintable(shown.join('|')));
