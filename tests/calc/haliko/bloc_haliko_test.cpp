@@ -243,6 +243,22 @@ TEST(BlocHaliko, EmptyValuesReadBackEmpty) {
   EXPECT_EQ(relu.Couches[1].Courbe_Qs_Haliko[2], "45");
 }
 
+// A block the program wrote, read and written again unchanged, gives the same bytes, whatever
+// form the service load was typed in; a text that is no number reads as its leading number.
+TEST(BlocHaliko, ServiceLoadSavedAgainToTheSameBytes) {
+  for (const char* charge : {"", "1200.0", "1.5E+03", "-0"}) {
+    DonneesHaliko d = pieuPressio();
+    d.Charge_Service_Haliko = charge;
+    const std::string premier = ecrit(d);
+    const DonneesHaliko relu = lit(premier);
+    EXPECT_EQ(relu.Charge_Service_Haliko, charge);
+    EXPECT_EQ(ecrit(relu), premier) << charge;
+  }
+  DonneesHaliko d = pieuPressio();
+  d.Charge_Service_Haliko = "12t";
+  EXPECT_EQ(lit(ecrit(d)).Charge_Service_Haliko, "12");
+}
+
 TEST(BlocHaliko, ReaderCases) {
   const std::vector<std::string> fin = {" 0 ", "2000", " 0  1", "1.00E-4  0 ", "50 1.00E-8 /"};
   auto bloc = [&](std::vector<std::string> debut) {

@@ -28,9 +28,15 @@ void FrmTarvelo::Command2_Click() {
   // One store for the whole command; stepping the tabs evaluates each case on it. A refusal
   // of what the store read leaves the data as they were, the cases stepped through too.
   ContexteTarvelo c = contexte();
+  bool refusees = false;
   stockeSiAccepte(
       [&] {
-        stocke(c, true);
+        // Refused data are neither stored nor evaluated case by case: the refusal is the one
+        // message.
+        if (!stocke(c, true)) {
+          refusees = true;
+          return c.Erreur_Saisie;
+        }
         const int code = c.Erreur_Saisie;
         commande_ = &c;
         const int t = ongletCas_;
@@ -42,6 +48,7 @@ void FrmTarvelo::Command2_Click() {
       },
       donnees(), enPhase_);
   termine(c);
+  if (refusees) return;
   if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
     if (main->actualise3D) main->actualise3D(false);
 }
@@ -49,8 +56,15 @@ void FrmTarvelo::Command2_Click() {
 void FrmTarvelo::evalue() {
   alertes_.Alerte_Ordre_Cotes = true;
   ContexteTarvelo c = contexte();
-  stocke(c, true);
-  evalueCas(c);
+  // What the checks refuse is not kept in the data, as for Valider.
+  stockeSiAccepte(
+      [&] {
+        if (!stocke(c, true)) return c.Erreur_Saisie;
+        const int code = c.Erreur_Saisie;
+        evalueCas(c);
+        return code;
+      },
+      donnees(), enPhase_);
   termine(c);
 }
 
@@ -69,7 +83,6 @@ void FrmTarvelo::Command3_Click() {
 void FrmTarvelo::calcul(int mode) {
   debutCalcul(alertes_);
   alertes_.Alerte_Ordre_Cotes = true;
-  storeOnScreen();
   Command38->setEnabled(false);
   // The run reads the window into the data first: what its checks refuse is not kept there.
   stockeSiAccepte([&] { return lanceCalcul(mode); }, donnees(), enPhase_);
@@ -89,14 +102,7 @@ int FrmTarvelo::lanceCalcul(int mode) {
     resultatsNonCalcules();
     return 0;
   }
-  // A load no foundation can carry, in any case, refuses the run before anything is written;
-  // so does a "Non" to the save's questions.
-  const std::vector<MessageSaisie> horsLimites = casHorsLimites();
-  if (!horsLimites.empty()) {
-    showEntryMessages(this, horsLimites);
-    resultatsNonCalcules();
-    return 0;
-  }
+  // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
   if (projet && !mayRunSave(this)) return 0;
   DonneesTarvelo& d = donnees();
