@@ -395,8 +395,8 @@ inline const std::vector<Fenetre>& fenetres() {
          if (w) w->setOngletCas(9);
          return w;
        },
-       {{G::Valide, "Text16", "1234.5", 0, 0, "cases"}, {G::RefuseApres, "Text24", "5000", 0, 0, "cases"},
-        {G::PasUnNombre, "Text16", "1e", 0, 0, "cases"}},
+       {{G::Valide, "Text16", "1234.5"}, {G::RefuseApres, "Text24", "5000"},
+        {G::PasUnNombre, "Text16", "1e"}},
        "1234.5", ".gvx", Fermeture::Demande, Echap::Rien, "Command10"},
       {"HALIKO, pieu efface", 3, [](Bench& B) { return pieuEfface(B, 3); },
        {{G::RefuseAvant, nullptr, "", 0, 0, "piles"}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true},
