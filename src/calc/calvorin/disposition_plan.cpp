@@ -20,13 +20,6 @@ std::vector<Rectangle> placesAutour(double px, double py, double l, double h, do
           {px - m - l, py - m - h, l, h}, {px - m - l, py + m, l, h}};
 }
 
-// Distance from a point to a rectangle, 0 inside it.
-double distance(const Rectangle& r, double x, double y) {
-  const double dx = std::max({r.x - x, 0.0, x - (r.x + r.largeur)});
-  const double dy = std::max({r.y - y, 0.0, y - (r.y + r.hauteur)});
-  return std::hypot(dx, dy);
-}
-
 double distanceSegment(const Renvoi& s, double x, double y) {
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
   const double l2 = dx * dx + dy * dy;
@@ -87,18 +80,16 @@ struct Placement {
     return true;
   }
 
-  // No other point's mark is as near to the label as its own: the label reads as its point's.
+  // From the label's middle, no other point's mark or bubble is as near as its own: the label
+  // reads as its point's, not as the one its text stands over.
   bool aSonPoint(const Rectangle& r, size_t i) const {
-    const auto centre = [this](size_t k) {
-      return std::pair{marques[k].x + rayons[k], marques[k].y + rayons[k]};
+    const double x = r.x + r.largeur / 2, y = r.y + r.hauteur / 2;
+    const auto eloignement = [&](size_t k) {
+      return std::hypot(x - (marques[k].x + rayons[k]), y - (marques[k].y + rayons[k])) - rayons[k];
     };
-    const auto [xi, yi] = centre(i);
-    const double propre = distance(r, xi, yi) - rayons[i];
-    for (size_t k = 0; k < marques.size(); ++k) {
-      if (k == i) continue;
-      const auto [xk, yk] = centre(k);
-      if (distance(r, xk, yk) - rayons[k] <= propre + marque) return false;
-    }
+    const double propre = eloignement(i);
+    for (size_t k = 0; k < marques.size(); ++k)
+      if (k != i && eloignement(k) <= propre + marque) return false;
     return true;
   }
 
@@ -109,24 +100,28 @@ struct Placement {
     return std::nullopt;
   }
 
-  // Rows above and below the point, nearest first, each clear of the marks, labels and lines,
-  // its line to the point passing clear of every other mark and label.
+  // Rows above and below the point, nearest first, the label over the point or shifted along
+  // its row, each clear of the marks, labels and lines, its line to the point passing clear of
+  // every other mark and label.
   std::optional<std::pair<Rectangle, Renvoi>> auLoin(size_t i, double px, double py, double l, double h) const {
     const double ecart = rayons[i] + marque / 2, pas = 1.25 * h;
-    const double x = std::clamp(px - l / 2, cadre.x, std::max(cadre.x, cadre.x + cadre.largeur - l));
     for (int rang = 1; rang <= kRangsEloignes; ++rang)
-      for (const bool dessus : {true, false}) {
-        const Rectangle r{x, dessus ? py - ecart - h - rang * pas : py + ecart + rang * pas, l, h};
-        if (!libre(r, marques.size())) continue;
-        const double bord = dessus ? r.y + r.hauteur : r.y;
-        const Renvoi s{std::clamp(px, r.x, r.x + r.largeur), bord, px, dessus ? py - rayons[i] : py + rayons[i]};
-        bool clair = true;
-        for (size_t k = 0; k < marques.size() && clair; ++k)
-          if (k != i) clair = distanceSegment(s, marques[k].x + rayons[k], marques[k].y + rayons[k]) > rayons[k] + marque / 2;
-        for (const Rectangle& q : poses)
-          if (clair && coupe(s, q)) clair = false;
-        if (clair) return std::pair{r, s};
-      }
+      for (const double decalage : {0.0, -0.5, 0.5, -1.0, 1.0})
+        for (const bool dessus : {true, false}) {
+          const double x = std::clamp(px - l / 2 + decalage * l, cadre.x, std::max(cadre.x, cadre.x + cadre.largeur - l));
+          const Rectangle r{x, dessus ? py - ecart - h - rang * pas : py + ecart + rang * pas, l, h};
+          if (!libre(r, marques.size())) continue;
+          // From the label's edge nearest the point to the edge of the point's mark.
+          const double x1 = std::clamp(px, r.x, r.x + r.largeur), y1 = dessus ? r.y + r.hauteur : r.y;
+          const double d = std::hypot(x1 - px, y1 - py);
+          const Renvoi s{x1, y1, px + (x1 - px) * rayons[i] / d, py + (y1 - py) * rayons[i] / d};
+          bool clair = true;
+          for (size_t k = 0; k < marques.size() && clair; ++k)
+            if (k != i) clair = distanceSegment(s, marques[k].x + rayons[k], marques[k].y + rayons[k]) > rayons[k] + marque / 2;
+          for (const Rectangle& q : poses)
+            if (clair && coupe(s, q)) clair = false;
+          if (clair) return std::pair{r, s};
+        }
     return std::nullopt;
   }
 
