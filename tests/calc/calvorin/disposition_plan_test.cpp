@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/number_forms.h"
+#include "calc/calvorin/plan_ligne_cercle.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -95,23 +96,6 @@ TEST(DispositionPlan, OnePointHasAxesAndItsLabel) {
   EXPECT_TRUE(dans(d.libelles[0], d.cadre));
 }
 
-// Points along a line 2.5 m apart and round a circle beside it, as CALVORIN's point generators
-// make them: a label is read as the point it stands by.
-Plan ligneEtCercle(bool bulles) {
-  Plan p;
-  for (int k = 0; k < 13; ++k) p.points.push_back({static_cast<float>(2.5 * k), 0, 33 + k, "", 0});
-  for (int k = 0; k < 8; ++k) {
-    const double a = 3.14159265358979 * (k + 0.5) / 4;
-    p.points.push_back({static_cast<float>(22 + 6 * std::cos(a)), static_cast<float>(6 * std::sin(a)), 46 + k, "", 0});
-  }
-  for (size_t i = 0; i < p.points.size(); ++i) {
-    const double s = 0.01 * static_cast<double>(i + 1);
-    p.points[i].libelle = Format(-s, "Scientific");
-    p.points[i].bulle = bulles ? static_cast<float>(s) : 0.0F;
-  }
-  return p;
-}
-
 // Each label stands where it reads as its own point's: beside it, its middle nearer to its own
 // mark or bubble than to any other; or, where the points crowd, away from it with a line from
 // the label to its own point that passes clear of every other mark. The plan is laid out once,
@@ -119,7 +103,7 @@ Plan ligneEtCercle(bool bulles) {
 TEST(DispositionPlan, EachLabelReadsAsItsOwnPoints) {
   for (const bool bulles : {false, true}) {
     SCOPED_TRACE(bulles ? "bubbles" : "marks");
-    const Plan plan = ligneEtCercle(bulles);
+    const Plan plan = testing::planLigneEtCercle(bulles);
     const DispositionPlan d = planDeReference(plan);
     ASSERT_EQ(d.renvois.size(), plan.points.size());
     auto centre = [&](size_t k) { return d.cadrage.position(plan.points[k]); };

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "base/number_forms.h"
+#include "calc/calvorin/plan_ligne_cercle.h"
 #include "calc/calvorin/plan_tassement_page.h"
 #include "calc/calvorin/ui/form46.h"
 #include "charts/ui/recording_device.h"
@@ -14,24 +14,6 @@ using namespace gelva;
 using namespace gelva::calvorin;
 
 namespace {
-
-// Points along a line 2.5 m apart and round a circle beside it, each labelled with its
-// settlement; with bubbles they crowd each other.
-Plan crowded(bool bubbles) {
-  Plan p;
-  p.titre = "Tassements de surface à la cote 0";
-  for (int k = 0; k < 13; ++k) p.points.push_back({static_cast<float>(2.5 * k), 0, 33 + k, "", 0});
-  for (int k = 0; k < 8; ++k) {
-    const double a = 3.14159265358979 * (k + 0.5) / 4;
-    p.points.push_back({static_cast<float>(22 + 6 * std::cos(a)), static_cast<float>(6 * std::sin(a)), 46 + k, "", 0});
-  }
-  for (size_t i = 0; i < p.points.size(); ++i) {
-    const double s = 0.01 * static_cast<double>(i + 1);
-    p.points[i].libelle = Format(-s, "Scientific");
-    p.points[i].bulle = bubbles ? static_cast<float>(s) : 0.0F;
-  }
-  return p;
-}
 
 // Each label's place within the box that all the labels take, from 0 to 1 across and down.
 std::map<std::string, QPointF> spread(const std::map<std::string, QPointF>& at) {
@@ -56,7 +38,7 @@ class PlanTassementTest : public QObject {
  private slots:
   void screenAndPageSetEachLabelAlike() {
     for (const bool bubbles : {false, true}) {
-      const Plan plan = crowded(bubbles);
+      const Plan plan = calvorin::testing::planLigneEtCercle(bubbles);
       std::map<std::string, QPointF> screen, page;
       for (const QSize size : {QSize(700, 380), QSize(1100, 600)}) {
         GraphePlan view;

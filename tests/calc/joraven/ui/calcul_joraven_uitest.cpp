@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
@@ -20,11 +20,11 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
+#include "results/results_layout.h"
 #include "results/ui/form10.h"
 #include "results/ui/quantity_charts_tab.h"
-#include "results/results_layout.h"
-#include "charts/ui/vue_graphe.h"
 #include "charts/modele_graphe.h"
+#include "charts/ui/vue_graphe.h"
 
 using namespace gelva;
 using namespace gelva::joraven;
