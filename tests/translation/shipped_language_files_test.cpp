@@ -69,10 +69,11 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // 232 a calculation without a soil layer; 233 data a module window shows that its Valider has
   // not stored; 234 and 235 a SARTOVINE layer's Poisson's ratio out of its bounds; 246 the pile
   // levels a HALIKO settlement import empties, 247 a Q1 a DORIMA stress import replaces; 260 to
-  // 263 the chart formatting dialog's refusals (a "-" holds a number not given out). Text 1050
-  // names a curve of the load-combination
-  // chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA window's caption, 1053
-  // the status hint of a cell filled by a chooser. Every entry has its line.
+  // 263 the chart formatting dialog's refusals; 264 an increment the HALIKO increment chooser does
+  // not list (a "-" holds a number not given out). Text 1050 names a curve of the
+  // load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
+  // window's caption, 1053 the status hint of a cell filled by a chooser, 1074 the caption's
+  // name of a new project. Every entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

@@ -103,7 +103,9 @@ class ProjectCommandsTest : public QObject {
     // path, so no later save can overwrite the saved one.
     dialogs_->answers.push_back(MsgAnswer::No);
     choose("Nouveau_Projet");
-    QCOMPARE(caption(), Session::instance().TabTXT(900));
+    // The caption names the new project rather than ending on a dash.
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + Session::instance().TabTXT(1074));
+    QVERIFY(!caption().trimmed().endsWith('-'));
     QVERIFY(projet().Chemin_Projet.empty());
     QVERIFY(projet().Titre_Projet.empty());
     QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());

@@ -94,10 +94,13 @@ void frmvalid::ListFichErr_Click() {
 }
 
 void frmvalid::CmdImprimerErr_Click() {
-  // A PDF file is proposed under the report's name.
+  // A PDF file is proposed under the report's name, in the run's folder.
   const auto selected = list(ListId::FichErr)->selectedItems();
   const QString page = selected.isEmpty() ? QString() : "validation_" + QFileInfo(selected.last()->text()).completeBaseName();
-  imprimeErreurs([page](QWidget* parent, const Pages& pages) { return printing::imprimeSurChoix(parent, pages, page); });
+  const QString folder = Dossier_Calcul;
+  imprimeErreurs([page, folder](QWidget* parent, const Pages& pages) {
+    return printing::imprimeSurChoix(parent, pages, page, 0, folder);
+  });
 }
 
 void frmvalid::imprimeErreurs(const Impression& imprime) {
@@ -122,16 +125,12 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
       return;
     }
   }
-  const int module = runModule().moduleNumber();
+  const ValidationRun run{runModule().moduleNumber(), std::string(runModule().caption),
+                          referenceFolder().toStdString(), Dossier_Calcul.toStdString()};
   s.Mode_Validation = 1;
   (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
-    // Each print's frames name its file and the module of the run; the project keeps its path.
-    auto framed = [&](size_t k) {
-      printing::PageContext c = context;
-      c.Chemin_Projet = files[k].string();
-      c.Module_Courant = module;
-      return c;
-    };
+    // Each print's frames name its file under the run's heading; the project keeps its path.
+    auto framed = [&](size_t k) { return validationContext(context, run, files[k].string()); };
     imprimeRapport(canvas, framed(0), listings[0].sections.front());
     for (size_t k = 1; k < listings.size(); ++k)
       for (const auto& section : listings[k].sections) imprimeRapport(canvas, framed(k), section);

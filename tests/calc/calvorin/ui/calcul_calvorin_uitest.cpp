@@ -154,7 +154,9 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(w->quantites().chooser(0)->itemText(1), Session::instance().TabTXT(1022));
     auto* maxSigma = w->findChild<QLabel*>("Label8");
     QVERIFY(maxSigma && !maxSigma->isHidden());
-    QCOMPARE(maxSigma->text(), QString("100.0"));  // the stand-in's stress at the point's level
+    // The stand-in's stress at the point's level, in the one form of the row, which the small
+    // settlements under the other charts make scientific.
+    QCOMPARE(maxSigma->text(), QString("1.00E+02"));
     QVERIFY(w->findChild<QLabel*>("Label23")->isHidden());
     QVERIFY(w->graphe("MSChart8")->isHidden());
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("substitution") ||

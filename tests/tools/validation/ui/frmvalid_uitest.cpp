@@ -16,6 +16,7 @@
 #include "app/ui/validation_calculations.h"
 #include "base/paths.h"
 #include "frame/ui/scripted_dialogs.h"
+#include "printing/ui/printer_choice.h"
 #include "frame/ui/session.h"
 #include "printing/recording_canvas.h"
 #include "tools/validation/ui/frmvalid.h"
@@ -285,10 +286,16 @@ class FrmvalidTest : public QObject {
     const std::string project = s.projet.Chemin_Projet;
     int printed = 0, modeWhilePrinting = -1;
     printing::RecordingCanvas canvas;
+    // The open project's heading, which a validation print does not take.
+    printing::PageContext projectPage;
+    projectPage.Numero_Affaire = "A-31";
+    projectPage.Titre_Projet = "Entrepôt de Lézat";
+    projectPage.Module_Courant = 1;
+    projectPage.studyTitles[0] = "Remblai d'accès";
     const auto recorder = [&](QWidget*, const frmvalid::Pages& pages) {
       ++printed;
       modeWhilePrinting = s.Mode_Validation;
-      pages(canvas, printing::PageContext{});
+      pages(canvas, projectPage);
       return true;
     };
     w->imprimeErreurs(recorder);  // no report selected: nothing printed
@@ -319,6 +326,12 @@ class FrmvalidTest : public QObject {
     // The report in the page frame of a listing, the module's title at its head, each line in
     // the font of its tag, every page numbered in its footer.
     QVERIFY(!texts(report, "|GELVA - Calvorin|").empty());
+    // Under the run's own heading: the module validated and the run's folders, not the open
+    // project's job number, title and study.
+    QVERIFY(!texts(report, "|Validation du module : Calvorin|").empty());
+    QVERIFY(!texts(report, "|Références : " + refFolder().string()).empty());
+    QVERIFY(!texts(report, "|Calculs : " + calcFolder().string()).empty());
+    for (const char* project : {"A-31", "Lézat", "Remblai"}) QVERIFY2(texts(report, project).empty(), project);
     QVERIFY(!texts(report, "Arial 14 bu |long.vld ").empty());
     QVERIFY(texts(report, "|Calc 9// ligne 6 |")[0].find(" Lucida Console 6 - ") != std::string::npos);
     const auto pageNumbers = texts(report, "|Page :");
@@ -331,6 +344,13 @@ class FrmvalidTest : public QObject {
     QVERIFY(!texts(documents[2], " Lucida Console 7 i |ligne 6 |").empty());
     QVERIFY(!texts(documents[4], " Lucida Console 7 i |Ligne 6 |").empty());
     QVERIFY(texts(documents[4], "|ligne 6 |").empty());
+
+    // Printed to a PDF file, the file is proposed in the run's folder, not the project's.
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    dialogs_->files.clear();  // the file dialog cancelled: nothing printed
+    click(w, "CmdImprimerErr");
+    QVERIFY(!dialogs_->initialPaths.isEmpty());
+    QCOMPARE(dialogs_->initialPaths.last(), QString::fromStdString((calcFolder() / "validation_long.pdf").string()));
 
     // A copy gone since the comparison: said, and nothing printed.
     fs::remove(findFileNoCase(refFolder() / "longtmp.ali"));
