@@ -159,18 +159,46 @@ class CalculDorimaTest : public QObject {
     QVERIFY(!f_->Command27->isEnabled());
   }
 
-  void aMissingSecondTableEmptiesItsChart() {
+  // A second table deleted since the run: named once, its chart empty but for the names of its
+  // two curves; the rest of the results shown.
+  void aMissingSecondTableIsNamedAndEmptiesItsChart() {
     QVERIFY(calcule());
     fs::remove(file("Pont 1.E02"));
+    dialogs_->messages.clear();
     f_->Command27_Click();
     results::Form10* w = results::Form10::loaded();
-    QVERIFY(w);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages()[0].startsWith(err(1)) && messages()[0].contains("Pont 1.E02"), qPrintable(messages()[0]));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("DORIMA"));
     w->SSTab1()->setCurrentIndex(7);  // its chart tab, which draws what the fill left for later
     const charts::ModeleGraphe& tassements = w->graphe("MSChart10")->modele();
     for (int r = 0; r < tassements.nbLignes(); ++r)
       for (int c = 0; c < tassements.nbColonnes(); ++c) QVERIFY(!tassements.valeur(r, c));
+    QCOMPARE(tassements.etiquetteColonne(1), Session::instance().TabTXT(986).toStdString());
+    QCOMPARE(tassements.etiquetteColonne(3), Session::instance().TabTXT(987).toStdString());
     // The quantity charts still come from the first table.
     QCOMPARE(w->findChild<QLabel*>("Label8")->text(), QString("120.0"));
+    QCOMPARE(messages().size(), 1);
+  }
+
+  // A first table deleted since the run: named once, and the window opens with what was filled
+  // before (the tabs and their captions), the loading stopped there.
+  void aMissingFirstTableIsNamedAndTheWindowStays() {
+    QVERIFY(calcule());
+    fs::remove(file("Pont 1.E01"));
+    dialogs_->messages.clear();
+    f_->Command27_Click();
+    results::Form10* w = results::Form10::loaded();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages()[0].startsWith(err(1)) && messages()[0].contains("Pont 1.E01"), qPrintable(messages()[0]));
+    QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(w->SSTab1()->tabText(0), Session::instance().TabTXT(945));
+    QVERIFY(w->SSTab1()->isTabVisible(7));
+    QVERIFY(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1).isEmpty());  // no table
+    QVERIFY(!Session::instance().isLoaded("frmAttend"));
+    QVERIFY(f_->isEnabled());
   }
 
   void refusedRunsWriteNothing() {
