@@ -19,9 +19,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
-#include "widgets/ui/grid_headings.h"
 #include "results/module_numbers.h"
-#include "results/result_grid.h"
 #include "results/result_names.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
@@ -119,16 +117,9 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
 
     const std::filesystem::path e01 = r.fichiers.table(1);
     FileError erreur;
-    const auto table = w.table(e01, &erreur);
+    w.ongletTableau().Remplit_Grille_Section(e01, 0, translation::resultTemplateName("drm", 1), kColonnesTableau,
+                                             &erreur);
     if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-    const auto entetes = windowHeadings(
-        &w,
-        translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                         translation::resultTemplateName("drm", 1)),
-        kColonnesTableau);
-    const results::ResultGrid grille =
-        results::Remplit_Grille_Section(table, 0, entetes.headings, kColonnesTableau, kModule);
-    w.ongletTableau().remplit(grille);
     attente->progression(40);
 
     // The charts when first wanted, of the section the window opens on.

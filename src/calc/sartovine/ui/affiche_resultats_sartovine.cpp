@@ -14,15 +14,12 @@
 #include "calc/sartovine/ui/form21.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "widgets/ui/grid_headings.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
 #include "printing/listing.h"
-#include "results/result_grid.h"
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
-#include "translation/heading_template.h"
 
 namespace gelva::sartovine {
 namespace {
@@ -49,16 +46,9 @@ FichiersResultatsSartovine fichiers() {
 }
 
 void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
-  const Session& s = Session::instance();
   FileError erreur;
-  const auto sections = w.table(tableau, &erreur);
+  w.ongletTableau().Remplit_Grille_Section(tableau, 0, kModeleTableau, kColonnesTableau, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-  const auto entetes = windowHeadings(
-      &w,
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                       kModeleTableau),
-      kColonnesTableau);
-  w.ongletTableau().remplit(results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule));
 }
 
 }  // namespace
