@@ -69,7 +69,8 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // 232 a calculation without a soil layer; 233 data a module window shows that its Valider has
   // not stored; 234 and 235 a SARTOVINE layer's Poisson's ratio out of its bounds; 252 a module
   // file about to replace the module's data; 253 validation pairs not compared, kept from the
-  // references; 254 and 255 the automatic QUENDRA assistant finding nothing to fill. Text 1050
+  // references; 254 and 255 the automatic QUENDRA assistant finding nothing to fill; 260 to 263
+  // the chart formatting dialog's refusals (a "-" holds a number not given out). Text 1050
   // names a curve of the load-combination
   // chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA window's caption, 1053
   // the status hint of a cell filled by a chooser. Every entry has its line.
