@@ -68,7 +68,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // holding values that its count leaves out, 231 a pile family that is neither 0 nor a letter,
   // 232 a calculation without a soil layer; 233 data a module window shows that its Valider has
   // not stored; 234 and 235 a SARTOVINE layer's Poisson's ratio out of its bounds; 246 the pile
-  // levels a HALIKO settlement import empties, 247 a Q1 a DORIMA stress import replaces; 260 to
+  // levels a HALIKO settlement import empties, 247 a Q1 a DORIMA stress import replaces; 252 a
+  // module file about to replace the module's data; 253 validation pairs not compared, kept from
+  // the references; 254 and 255 the automatic QUENDRA assistant finding nothing to fill; 260 to
   // 263 the chart formatting dialog's refusals; 264 an increment the HALIKO increment chooser does
   // not list (a "-" holds a number not given out). Text 1050 names a curve of the
   // load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA

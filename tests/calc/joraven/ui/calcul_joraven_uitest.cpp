@@ -25,6 +25,9 @@
 #include "results/ui/quantity_charts_tab.h"
 #include "charts/modele_graphe.h"
 #include "charts/ui/vue_graphe.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::joraven;
@@ -119,7 +122,7 @@ class CalculJoravenTest : public QObject {
   QList<int> messageNumbers() {
     QList<int> numbers;
     for (const auto& m : dialogs().messages)
-      for (int n : {kMsgProjetNonEnregistre, kMsgCalculRefuse, kMsgCalculEnCours, kMsgSansCouche})
+      for (int n : {msg::kProjetNonEnregistre, msg::kCalculRefuseJoraven, msg::kCalculEnCours, msg::kSansCouche})
         if (m.text == Session::instance().TabERR(n)) numbers << n;
     return numbers;
   }
@@ -304,11 +307,11 @@ class CalculJoravenTest : public QObject {
       int message;
       bool sansCouche = false;
     } cases[] = {
-        {"input error", 4, true, false, kMsgCalculRefuse},
-        {"never saved", 0, false, false, kMsgProjetNonEnregistre},
-        {"run under way", 0, true, true, kMsgCalculEnCours},
+        {"input error", 4, true, false, msg::kCalculRefuseJoraven},
+        {"never saved", 0, false, false, msg::kProjetNonEnregistre},
+        {"run under way", 0, true, true, msg::kCalculEnCours},
         // A pile in no soil: nothing for the solver to calculate.
-        {"no layer", 0, true, false, kMsgSansCouche, true},
+        {"no layer", 0, true, false, msg::kSansCouche, true},
     };
     for (const auto& c : cases) {
       Session& s = Session::instance();

@@ -45,6 +45,9 @@
 #include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_files.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::windaxel;
@@ -551,7 +554,7 @@ class Form49Test : public QObject {
     dialogs_->messages.clear();
     QCOMPARE(w->Valider(), int(kValeurInvalide));
     const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
-    QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + grille + err(kMessageHorsCompteLigne) + "1"});
+    QCOMPARE(messages(), QStringList{err(msg::kHorsCompte) + grille + err(msg::kHorsCompteLigne) + "1"});
     QCOMPARE(w->Grid1->currentRow(), 1);
     QCOMPARE(w->Grid1->currentColumn(), 2);
     QCOMPARE(donnees(), avant);
@@ -559,7 +562,7 @@ class Form49Test : public QObject {
     setRow(w->Grid1, 1, {"", "", "", "", ""});
     dialogs_->messages.clear();
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), QStringList{err(kMsgSansCouche)});
+    QCOMPARE(messages(), QStringList{err(msg::kSansCouche)});
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());

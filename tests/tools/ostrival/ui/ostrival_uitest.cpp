@@ -27,6 +27,9 @@
 #include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::results::Form10;
@@ -208,7 +211,7 @@ class OstrivalTest : public QObject {
     s.Calcul_En_Cours = true;
     f->Command(3)->click();
     s.Calcul_En_Cours = false;
-    QCOMPARE(messages(), QStringList{s.TabERR(kMsgCalculEnCours)});
+    QCOMPARE(messages(), QStringList{s.TabERR(msg::kCalculEnCours)});
     QCOMPARE(dialogs().messages.back().icon, MsgIcon::Critical);
     QCOMPARE(fs::current_path(), avant);
     QVERIFY(!fs::exists(study() / "pieu_1.xy.D01"));
@@ -356,7 +359,7 @@ class OstrivalTest : public QObject {
     f->Command(4)->click();
     QVERIFY(charts());
     QCOMPARE(dialogs().messages.size(), shown + 1);
-    QCOMPARE(messages().last(), s.TabERR(kMessageLignesIgnorees) + "2");
+    QCOMPARE(messages().last(), s.TabERR(msg::kLignesIgnorees) + "2");
   }
 
   // The chart protocol on the five charts: what a pick, a point and a press leave behind.
