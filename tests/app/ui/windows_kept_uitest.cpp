@@ -144,6 +144,60 @@ class WindowsKeptTest : public QObject {
     }
   }
 
+  // The window whose pile changes stays the current one and keeps its width, also one that
+  // opened narrower than its grids ask (the area was narrow then): while the box says the pile
+  // chosen starts empty, the window is on screen and in front, its module current.
+  void aPileSwitchKeepsTheWindowCurrentAndItsWidth_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("module");
+    QTest::newRow("HALIKO") << "Afficher_Haliko" << "Form16" << 3;
+    QTest::newRow("JORAVEN") << "Afficher_joraven" << "Form20" << 4;
+  }
+  void aPileSwitchKeepsTheWindowCurrentAndItsWidth() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(int, module);
+    bench_ = std::make_unique<Bench>();
+    bench_->saveAs("Quai.gvx");
+    bench_->show<QWidget>("Afficher_WindAxel", "Form49");
+    bench_->main->resize(640, 1000);
+    QCoreApplication::processEvents();
+    QWidget* w = bench_->show<QWidget>(entry.toUtf8().constData(), window.toUtf8().constData());
+    QVERIFY(w);
+    bench_->main->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    const QRect before = frameOf(w)->geometry();
+
+    struct Seen {
+      QString current;
+      bool shown = false;
+      int module = 0;
+    };
+    std::vector<Seen> seen;
+    bench_->dialogs->onMessage = [&] {
+      QMdiSubWindow* active = bench_->main->mdiArea()->activeSubWindow();
+      QWidget* now = bench_->s().window(window);
+      seen.push_back({active && active->widget() ? active->widget()->objectName() : QString(),
+                      now && now->isVisible(), bench_->s().Module_Courant});
+    };
+    auto* strip = w->findChild<QTabBar*>("SSTab2");
+    strip->setCurrentIndex(tabOfPile(2));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->tabRect(tabOfPile(2)).center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bench_->dialogs->onMessage = nullptr;
+    QCOMPARE(seen.size(), size_t(1));
+    QCOMPARE(seen[0].current, window);
+    QVERIFY(seen[0].shown);
+    QCOMPARE(seen[0].module, module);
+
+    w = bench_->s().window(window);
+    QVERIFY(w);
+    QCOMPARE(bench_->main->mdiArea()->activeSubWindow(), frameOf(w));
+    QCOMPARE(bench_->s().Module_Courant, module);
+    QCOMPARE(frameOf(w)->geometry(), before);
+  }
+
   // A choice that shows or hides other controls moves none of those the mouse may reach next:
   // the options of WINDAXEL's stopping criterion and pile shape, TARVELO's slope question and
   // DORIMA's uniform stress supplement, each chosen with the mouse one after the other.
