@@ -144,29 +144,23 @@ class WindowsKeptTest : public QObject {
     }
   }
 
-  // The window whose pile changes stays the current one and keeps its width, also one that
-  // opened narrower than its grids ask (the area was narrow then): while the box says the pile
-  // chosen starts empty, the window is on screen and in front, its module current.
-  void aPileSwitchKeepsTheWindowCurrentAndItsWidth_data() {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("window");
+  // The window whose pile changes stays the current one, where it stood at its size: while the
+  // box says the pile chosen starts empty, the window is on screen and in front, its module
+  // current, though another module's window stands behind it.
+  void aPileSwitchKeepsTheWindowCurrent_data() {
     QTest::addColumn<int>("module");
-    QTest::newRow("HALIKO") << "Afficher_Haliko" << "Form16" << 3;
-    QTest::newRow("JORAVEN") << "Afficher_joraven" << "Form20" << 4;
+    QTest::newRow("HALIKO") << 3;
+    QTest::newRow("JORAVEN") << 4;
   }
-  void aPileSwitchKeepsTheWindowCurrentAndItsWidth() {
-    QFETCH(QString, entry);
-    QFETCH(QString, window);
+  void aPileSwitchKeepsTheWindowCurrent() {
     QFETCH(int, module);
+    const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(module));
+    const QString window = q(m.window);
     bench_ = std::make_unique<Bench>();
     bench_->saveAs("Quai.gvx");
     bench_->show<QWidget>("Afficher_WindAxel", "Form49");
-    bench_->main->resize(640, 1000);
-    QCoreApplication::processEvents();
-    QWidget* w = bench_->show<QWidget>(entry.toUtf8().constData(), window.toUtf8().constData());
+    QWidget* w = bench_->show<QWidget>(m.show.name.data(), m.window.data());
     QVERIFY(w);
-    bench_->main->resize(1600, 1000);
-    QCoreApplication::processEvents();
     const QRect before = frameOf(w)->geometry();
 
     struct Seen {

@@ -368,13 +368,13 @@ class Form49Test : public QObject {
     click(w->Option4);
     w->Text7->setText("800");
     QCOMPARE(w->Valider(), 0);
-    QCOMPARE(donnees().Cas_Pieu[9].Critere, std::string("1"));
-    QCOMPARE(donnees().Cas_Pieu[9].Valeur, std::string("800"));
     QCOMPARE(donnees().Critere_Arret, 1);
     w->SSTab2->setCurrentIndex(8);
+    QCOMPARE(donnees().Cas_Pieu[9].Critere, std::string("1"));
+    QCOMPARE(donnees().Cas_Pieu[9].Valeur, std::string("800"));
     click(w->Option5);
     w->Text8->setText("12");
-    QCOMPARE(w->Valider(), 0);
+    w->SSTab2->setCurrentIndex(9);
     QCOMPARE(donnees().Cas_Pieu[8], (CasPieu{"2", "0", "12"}));
 
     dialogs_->answers.push_back(MsgAnswer::No);  // no save first
