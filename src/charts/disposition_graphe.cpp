@@ -11,6 +11,8 @@ namespace {
 constexpr double kLargeurCaractere = 6.5;  // average width of a legend character, pixels
 constexpr double kTolerancePoint = 5;
 constexpr double kToleranceTrait = 3;
+// A click this near a point is on it, whatever line runs nearer: a pixel holds its point.
+constexpr double kRayonSommet = 1;
 
 double distanceSegment(double px, double py, double ax, double ay, double bx, double by) {
   const double dx = bx - ax, dy = by - ay;
@@ -108,27 +110,47 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
 
 ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, double y) {
   if (d.zone.contient(x, y)) {
-    // Points first, then the lines between them.
+    // A point whose marker shows is picked around it, the nearest one. Where no marker shows,
+    // a point is picked on its pixel, else the nearest of a line and a point: the points of a
+    // long curve lie a few pixels apart, and a click on its line must find the curve, not
+    // always one of its points.
+    std::optional<ElementTrouve> marque;
+    double distanceMarque = 0;
+    std::optional<ElementTrouve> point;
+    double distancePoint = kTolerancePoint;
+    std::optional<ElementTrouve> ligne;
+    double distanceLigne = kToleranceTrait;
     for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
       const Serie* serie = g.serie(s);
-      const double rayon = std::max(kTolerancePoint, serie->marquesVisibles ? serie->tailleMarque / 15.0 / 2 : 0);
-      for (int r = 0; r < g.nbLignes(); ++r) {
-        auto vx = g.valeur(r, s - 1), vy = g.valeur(r, s);
-        if (vx && vy && std::hypot(d.px(*vx) - x, d.py(*vy) - y) <= rayon) return {Element::Point, 0, s, r};
-      }
-    }
-    for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
-      if (g.serie(s)->styleTrait == 0) continue;
+      const double rayon = std::max(kTolerancePoint, serie->tailleMarque / 15.0 / 2);
+      const bool trait = serie->styleTrait != 0;
       std::optional<std::pair<double, double>> avant;
       for (int r = 0; r < g.nbLignes(); ++r) {
         auto vx = g.valeur(r, s - 1), vy = g.valeur(r, s);
         if (!vx || !vy) continue;
         const std::pair<double, double> p{d.px(*vx), d.py(*vy)};
-        if (avant && distanceSegment(x, y, avant->first, avant->second, p.first, p.second) <= kToleranceTrait)
-          return {Element::Serie, 0, s, -1};
+        const double dp = std::hypot(p.first - x, p.second - y);
+        if (serie->marquesVisibles && dp <= rayon && (!marque || dp < distanceMarque)) {
+          distanceMarque = dp;
+          marque = ElementTrouve{Element::Point, 0, s, r};
+        }
+        if (dp <= distancePoint) {
+          distancePoint = dp;
+          point = ElementTrouve{Element::Point, 0, s, r};
+        }
+        if (trait && avant) {
+          const double dl = distanceSegment(x, y, avant->first, avant->second, p.first, p.second);
+          if (dl <= distanceLigne) {
+            distanceLigne = dl;
+            ligne = ElementTrouve{Element::Serie, 0, s, -1};
+          }
+        }
         avant = p;
       }
     }
+    if (marque) return *marque;
+    if (ligne && (!point || (distancePoint > kRayonSommet && distanceLigne < distancePoint))) return *ligne;
+    if (point) return *point;
   }
   if (d.legende.contient(x, y)) return {Element::Legende};
   if (d.titre.contient(x, y)) return {Element::Titre};

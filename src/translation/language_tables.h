@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1053;    // TabTXT 0..1053
-  static constexpr int kLastMessage = 242;  // TabERR 0..242
+  static constexpr int kLastMessage = 263;  // TabERR 0..263
 
   LanguageTables();
 

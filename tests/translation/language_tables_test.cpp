@@ -50,7 +50,7 @@ TEST(Charge_Langue, FillsEntryKFromLineK) {
 TEST(Charge_Langue, IgnoresLinesPastTheTables) {
   ScratchProgramFolder folder;
   auto load = Charge_Langue(folder.write("t.txt", numberedLines("T", 1100)),
-                            folder.write("m.txt", numberedLines("M", 250)));
+                            folder.write("m.txt", numberedLines("M", 300)));
   constexpr int lastText = LanguageTables::kLastText;
   EXPECT_EQ(load.tables.TabTXT(1047), "T1047");
   EXPECT_EQ(load.tables.TabTXT(lastText), "T" + std::to_string(lastText));

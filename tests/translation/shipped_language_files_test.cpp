@@ -68,7 +68,8 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // holding values that its count leaves out, 231 a pile family that is neither 0 nor a letter,
   // 232 a calculation without a soil layer; 233 data a module window shows that its Valider has
   // not stored; 234 and 235 a SARTOVINE layer's Poisson's ratio out of its bounds; 242 the
-  // question before a pile window is cleared. Text 1050
+  // question before a pile window is cleared; 260 to 263 the chart formatting dialog's refusals
+  // (a "-" holds a number not given out). Text 1050
   // names a curve of the load-combination
   // chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA window's caption, 1053
   // the status hint of a cell filled by a chooser. Every entry has its line.

@@ -133,11 +133,12 @@ void dessineAxes(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
 }
 
 // Series-name labels beside the points of the series that carry them, and the texts of single
-// points, each at the place its series gives its labels.
+// points, each at the place its series gives its labels; none for a point off the scales drawn.
 void dessineEtiquettesPoints(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  const Rect zone{d.zone.x - 0.5, d.zone.y - 0.5, d.zone.largeur + 1, d.zone.hauteur + 1};
   auto ecrit = [&](const EtiquettesPoints& e, int x, int r, const QString& texte) {
     auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
-    if (!vx || !vy || texte.isEmpty()) return;
+    if (!vx || !vy || texte.isEmpty() || !zone.contient(d.px(*vx), d.py(*vy))) return;
     const QFontMetricsF mesure(p.font());
     const Rect place = placeEtiquette(d.px(*vx), d.py(*vy), mesure.horizontalAdvance(texte), mesure.height(),
                                       e.emplacement, d.graphe);

@@ -82,6 +82,29 @@ class RecordingDevice : public QPaintDevice {
   mutable RecordingEngine engine_;
 };
 
+// The texts one chart writes, drawn by its view on screen and into a 600-dpi page, the page's
+// brought back to the chart's pixels.
+struct ScreenAndPage {
+  std::vector<RecordingEngine::Text> screen, page;
+};
+ScreenAndPage textsOnScreenAndPage(const ModeleGraphe& g, QSize size) {
+  VueGraphe vue;
+  vue.resize(size);
+  vue.modele() = g;
+  vue.redessine();
+  RecordingDevice screen(vue.size(), 96);
+  vue.render(&screen);
+  const double scale = 600.0 / 96.0;
+  RecordingDevice page(QSize(qRound(size.width() * scale), qRound(size.height() * scale)), 600);
+  {
+    QPainter p(&page);
+    dessineGraphe(p, QRectF(0, 0, size.width() * scale, size.height() * scale), g);
+  }
+  ScreenAndPage texts{screen.texts(), page.texts()};
+  for (auto& t : texts.page) t.at /= scale;
+  return texts;
+}
+
 bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
 
 // The pixel of data value (x, y) when the chart is drawn into `target` at `dpi`.
@@ -180,25 +203,14 @@ class DessinGrapheTest : public QObject {
   // One chart drawn by its view on screen and into a 600-dpi page: the same texts at the same
   // places of the chart, the round ticks, titles and legend included.
   void screenAndPaperDrawTheSameTexts() {
-    VueGraphe vue;
-    vue.resize(480, 320);
-    ModeleGraphe& g = vue.modele();
+    ModeleGraphe g;
     Init_Graphique(g, 16, "Module pressiométrique", "EM (kPa)", "Cote (m)", true, 1);
     int16_t serie = 0;
     Affecte_Donnees(g, {{1000.0, -2.0, 1200.0, -2.0}, {2800.0, -8.0, 2000.0, -9.0}}, serie, true);
     g.axes[kAxeX].echelle = {false, 0, 2800, 3, 1};
-    vue.redessine();
-    RecordingDevice screen(vue.size(), 96);
-    vue.render(&screen);
-
-    const double scale = 600.0 / 96.0;
-    RecordingDevice page(QSize(qRound(480 * scale), qRound(320 * scale)), 600);
-    {
-      QPainter p(&page);
-      dessineGraphe(p, QRectF(0, 0, 480 * scale, 320 * scale), g);
-    }
-    const auto& a = screen.texts();
-    const auto& b = page.texts();
+    const ScreenAndPage drawn = textsOnScreenAndPage(g, QSize(480, 320));
+    const auto& a = drawn.screen;
+    const auto& b = drawn.page;
     QStringList shown;
     for (const auto& t : a) shown << t.text;
     for (const char* expected : {"Module pressiométrique", "EM (kPa)", "Cote (m)", "0", "1000", "2000", "-2", "C1", "C3"})
@@ -207,7 +219,7 @@ class DessinGrapheTest : public QObject {
     QCOMPARE(b.size(), a.size());
     for (size_t i = 0; i < a.size(); ++i) {
       QCOMPARE(b[i].text, a[i].text);
-      const QPointF onPaper = b[i].at / scale;
+      const QPointF onPaper = b[i].at;
       QVERIFY2(std::abs(onPaper.x() - a[i].at.x()) < 1.5 && std::abs(onPaper.y() - a[i].at.y()) < 1.5,
                qPrintable(QString("%1: screen %2,%3 paper %4,%5").arg(a[i].text).arg(a[i].at.x()).arg(a[i].at.y())
                               .arg(onPaper.x()).arg(onPaper.y())));
@@ -242,6 +254,19 @@ class DessinGrapheTest : public QObject {
       QVERIFY2(ok, qPrintable(QString("place %1: point %2,%3 text %4,%5").arg(place).arg(point.x()).arg(point.y())
                                   .arg(at[0].x()).arg(at[0].y())));
     }
+    // A point off the scale typed has no text beside the plot.
+    ModeleGraphe g = diagonal();
+    g.setEtiquettePoint(1, 0, " 1");
+    g.setEtiquettePoint(1, 1, " 2");
+    g.axes[kAxeY].echelle = {false, 0, 5, 5, 1};
+    RecordingDevice page(cible.size().toSize(), 96);
+    {
+      QPainter p(&page);
+      dessineGraphe(p, cible, g);
+    }
+    QStringList shown;
+    for (const auto& t : page.texts()) shown << t.text;
+    QVERIFY2(shown.contains(" 1") && !shown.contains(" 2"), qPrintable(shown.join('|')));
   }
 
   // A pick shows its marks on screen, a pick of the plot takes them away, and the copy of the
@@ -356,6 +381,59 @@ class DessinGrapheTest : public QObject {
       const QString at = QString("dpi %1: %2 %3 %4 %").arg(dpi).arg(inked[0]).arg(inked[1]).arg(inked[2]);
       QVERIFY2(pictures[0] != pictures[1] && pictures[1] != pictures[2] && pictures[0] != pictures[2], qPrintable(at));
       QVERIFY2(inked[0] > 95 && inked[1] < 85 && inked[2] < 70 && inked[1] > 20 && inked[2] > 10, qPrintable(at));
+    }
+  }
+
+  // A profile of one pressure lies on the right end of its automatic axis (the level lines run
+  // from 0 to it): its line and its markers are drawn whole there, on screen and on a page.
+  void aCurveOnAnAxisEndIsDrawnWhole() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "pl - po (kPa)", "Cote (m)", false, 1);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1000.0, 0.0, 0.0, 0.0}, {1000.0, -2.0, 1000.0, 0.0}, {1000.0, -5.0, Cellule(), Cellule()}},
+                    serie);
+    Couleur_Courbe(g, 1, RGB(255, 0, 0));
+    g.serie(1)->marquesVisibles = true;
+    g.serie(1)->styleMarque = 4;
+    g.serie(1)->tailleMarque = 120;
+    QCOMPARE(disposition(g, 300, 400).echelleX.maximum, 1000.0);
+    for (const double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      const QRectF target(0, 0, 300 * scale, 400 * scale);
+      const QImage picture = drawn(g, QSize(300, 400), dpi);
+      const QPoint top = pixelOf(g, target, dpi, 1000, -0.5), bottom = pixelOf(g, target, dpi, 1000, -4.5);
+      int red = 0;
+      for (int y = top.y(); y <= bottom.y(); ++y) {
+        bool here = false;
+        for (int dx = -1; dx <= 1; ++dx) here = here || reddish(picture.pixel(top.x() + dx, y));
+        red += here ? 1 : 0;
+      }
+      const QString at = QString("dpi %1: %2 of %3").arg(dpi).arg(red).arg(bottom.y() - top.y() + 1);
+      QVERIFY2(red > 0.95 * (bottom.y() - top.y() + 1), qPrintable(at));
+      // The marker at -2 shows its right half, beyond the axis end.
+      const QPoint marker = pixelOf(g, target, dpi, 1000, -2);
+      bool right = false;
+      for (int dx = qRound(2 * scale); dx <= qRound(4 * scale); ++dx)
+        for (int dy = -qRound(4 * scale); dy <= qRound(4 * scale); ++dy)
+          right = right || reddish(picture.pixel(marker.x() + dx, marker.y() + dy));
+      QVERIFY2(right, qPrintable(QString("dpi %1: no right half").arg(dpi)));
+    }
+  }
+
+  // A number format of one decimal too few is written with the decimals that tell the ticks
+  // apart, the same on screen and on a page.
+  void formattedTicksReadApartOnScreenAndPaper() {
+    ModeleGraphe g = diagonal();
+    for (Axe& a : g.axes) a.format = "0";
+    g.axes[kAxeY].echelle = {false, -2, -1, 5, 1};
+    const ScreenAndPage drawn = textsOnScreenAndPage(g, QSize(300, 400));
+    for (const auto* texts : {&drawn.screen, &drawn.page}) {
+      QStringList shown;
+      for (const auto& t : *texts) shown << t.text;
+      for (const char* level : {"-2.0", "-1.8", "-1.6", "-1.4", "-1.2", "-1.0"})
+        QVERIFY2(shown.contains(level), qPrintable(level + QString(" in ") + shown.join('|')));
+      QVERIFY2(!shown.contains("-1") && !shown.contains("-2"), qPrintable(shown.join('|')));
+      QVERIFY2(shown.contains("0") && shown.contains("10"), qPrintable(shown.join('|')));  // X: whole steps
     }
   }
 
