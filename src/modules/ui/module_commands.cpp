@@ -104,7 +104,7 @@ void ModuleCommands::Nouveau(int module) {
   // The emptied window comes back where it stood, on the tab it showed.
   const int tab = s.moduleWindows().tabShown(module);
   s.moduleWindows().unload(module);
-  s.projet.section(*moduleOfNumber(module)).reset();
+  s.projet.section(*moduleOfNumber(module)).startNew();
   s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   s.moduleWindows().showTab(module, tab);
   main_.action("Enregistrer_Projet")->setEnabled(false);

@@ -285,6 +285,7 @@ class Form16Test : public QObject {
     ligne(f->Grid3, 1, {"0.004", "50"});
     f->Text3->setText("0.4");
     f->Text7->setText("1200");
+    f->Text11->setText("0.01");  // a pile whose yPMAX is blank is not validated by the switch
     f->SSTab1->setCurrentIndex(Form16::kOngletPieu);
     dialogs_->messages.clear();
     f = pieu(f, 1);
@@ -360,6 +361,7 @@ class Form16Test : public QObject {
     donnees() = haliko::DonneesHaliko{};
     f = ouvre();
     ligne(f->Grid3, 2, {"0.01", "20"});
+    f->Text11->setText("0.05");
     dialogs_->messages.clear();
     f = pieu(f, 4);
     QCOMPARE(Form16::loaded(), f);
