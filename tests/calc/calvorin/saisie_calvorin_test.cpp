@@ -11,6 +11,9 @@
 #include "calc/calvorin/saisie_calvorin.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -174,7 +177,7 @@ TEST(SaisieCalvorin, GridCheckFindsTheFirstFaultAndItsPlace) {
   const ResultatVerifier v = Verifier(f.g, f.e);
   EXPECT_EQ(v.code, kGrilleCharges);
   ASSERT_TRUE(v.faute);
-  EXPECT_EQ(v.faute->message, (MessageSaisie{{kMessageHorsLimites, {}}, {0, "2 : B (m)"}}));
+  EXPECT_EQ(v.faute->message, (MessageSaisie{{msg::kHorsLimites, {}}, {0, "2 : B (m)"}}));
   // A degree at a time not counted is named by its column.
   Fenetre t;
   t.consolidation();
@@ -383,7 +386,7 @@ TEST(SaisieCalvorin, ASubLayerCountMustBeAWholeNumberFromOne) {
     } else {
       ASSERT_FALSE(r.messages.empty()) << c.compte;
       EXPECT_EQ(r.messages.front(),
-                (MessageSaisie{{kMessageSousCouchesEntieres, ""}, {0, "2"}}))
+                (MessageSaisie{{msg::kSousCouchesEntieres, ""}, {0, "2"}}))
           << c.compte;
     }
   }

@@ -13,6 +13,9 @@
 #include "calc/haliko/section_haliko.h"
 #include "project/block_reading.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::haliko;
@@ -324,16 +327,16 @@ TEST(BlocHaliko, BlocksBeyondTheCapacitiesOrCutShortAreRefused) {
     const char* detail;
   };
   const Case cases[] = {
-      {"51 layers", avec(2, " 51  0  3   2 "), kBlocCapacite, "3 : 51 (0-50)"},
-      {"pile 11", avec(2, " 2  0  11   2 "), kBlocCapacite, "3 : 11 (0-10)"},
-      {"11 curve points", avec(4, " 11 "), kBlocCapacite, "5 : 11 (0-10)"},
-      {"11 tip points", avec(10, " 11 "), kBlocCapacite, "11 : 11 (0-10)"},
-      {"a text for the tip law", avec(10, "deux"), kBlocPasUnNombre, "11 : « deux »"},
+      {"51 layers", avec(2, " 51  0  3   2 "), msg::kBlocCapacite, "3 : 51 (0-50)"},
+      {"pile 11", avec(2, " 2  0  11   2 "), msg::kBlocCapacite, "3 : 11 (0-10)"},
+      {"11 curve points", avec(4, " 11 "), msg::kBlocCapacite, "5 : 11 (0-10)"},
+      {"11 tip points", avec(10, " 11 "), msg::kBlocCapacite, "11 : 11 (0-10)"},
+      {"a text for the tip law", avec(10, "deux"), msg::kBlocPasUnNombre, "11 : « deux »"},
       {"a text for a layer's reference", crlf({"T", "0  0   0  0.5 /", " 1  0  1   0 ", "-5 3 9 20 1 cinq"}),
-       kBlocPasUnNombre, "4 : « cinq »"},
-      {"cut in the curve", crlf({bon.begin(), bon.begin() + 6}), kBlocFinDeFichier, ""},
-      {"cut before the last line", crlf({bon.begin(), bon.end() - 1}), kBlocFinDeFichier, ""},
-      {"empty", "", kBlocFinDeFichier, ""},
+       msg::kBlocPasUnNombre, "4 : « cinq »"},
+      {"cut in the curve", crlf({bon.begin(), bon.begin() + 6}), msg::kBlocFinDeFichier, ""},
+      {"cut before the last line", crlf({bon.begin(), bon.end() - 1}), msg::kBlocFinDeFichier, ""},
+      {"empty", "", msg::kBlocFinDeFichier, ""},
   };
   for (const auto& c : cases) {
     DonneesHaliko d = pieuPressio();

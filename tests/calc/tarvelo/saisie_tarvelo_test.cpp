@@ -7,6 +7,9 @@
 #include "calc/tarvelo/ple_de.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/tarvelo_essais.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -77,8 +80,8 @@ TEST(SaisieTarvelo, RangeChecks) {
       {"d = 1.5", [](DonneesTarvelo& d) { d.Talus_Tarvelo = 1; d.Distance_Talus_Tarvelo = 1.5; d.Pente_Talus_Tarvelo = 20; }, 8, 148},
       {"d = 1.5 without slope", [](DonneesTarvelo& d) { d.Distance_Talus_Tarvelo = 1.5; }, 8, 148},
       // A width that is not there is said as such, not as an eccentricity too great.
-      {"no width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = 0; }, kLargeurNulle, kMessageLargeur},
-      {"negative width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = -1.5; }, kLargeurNulle, kMessageLargeur},
+      {"no width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = 0; }, kLargeurNulle, msg::kLargeur},
+      {"negative width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = -1.5; }, kLargeurNulle, msg::kLargeur},
       {"101 increments", [](DonneesTarvelo& d) { d.Nb_Increments_Tarvelo = 101; }, kTropIncrements, 0},
       {"last failure wins", [](DonneesTarvelo& d) { d.Cote_Zd_Tarvelo = 0.5; d.Cas_Charges[9][kE] = "-1"; }, 4, 145},
   };

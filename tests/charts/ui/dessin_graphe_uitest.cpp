@@ -12,11 +12,15 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/dessin_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/marques.h"
 #include "charts/ui/vue_graphe.h"
+#include "charts/ui/recording_device.h"
 
 using namespace gelva;
 using namespace gelva::charts;
+using gelva::testing::RecordingDevice;
+using gelva::testing::RecordingEngine;
 
 namespace {
 
@@ -31,56 +35,6 @@ ModeleGraphe diagonal() {
   for (Axe& a : g.axes) a.echelle = {false, 0, 10, 5, 1};
   return g;
 }
-
-// A paint device that draws nothing and records each text the painter writes, at the place
-// it lands on the device.
-class RecordingEngine : public QPaintEngine {
- public:
-  struct Text {
-    QString text;
-    QPointF at;
-  };
-  std::vector<Text> texts;
-
-  RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back({item.text(), state->transform().map(p)});
-  }
-  Type type() const override { return QPaintEngine::User; }
-};
-
-class RecordingDevice : public QPaintDevice {
- public:
-  RecordingDevice(QSize size, int dpi) : size_(size), dpi_(dpi) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  const std::vector<RecordingEngine::Text>& texts() const { return engine_.texts; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return size_.width();
-      case PdmHeight: return size_.height();
-      case PdmWidthMM: return qRound(size_.width() * 25.4 / dpi_);
-      case PdmHeightMM: return qRound(size_.height() * 25.4 / dpi_);
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
-      case PdmDepth: return 32;
-      case PdmNumColors: return INT_MAX;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-      default: return 0;
-    }
-  }
-
- private:
-  QSize size_;
-  int dpi_;
-  mutable RecordingEngine engine_;
-};
 
 // The texts one chart writes, drawn by its view on screen and into a 600-dpi page, the page's
 // brought back to the chart's pixels.
@@ -101,11 +55,15 @@ ScreenAndPage textsOnScreenAndPage(const ModeleGraphe& g, QSize size) {
     dessineGraphe(p, QRectF(0, 0, size.width() * scale, size.height() * scale), g);
   }
   ScreenAndPage texts{screen.texts(), page.texts()};
-  for (auto& t : texts.page) t.at /= scale;
+  for (auto& t : texts.page) {
+    t.at /= scale;
+    t.width /= scale;
+  }
   return texts;
 }
 
 bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
+
 
 // The pixel of data value (x, y) when the chart is drawn into `target` at `dpi`.
 QPoint pixelOf(const ModeleGraphe& g, const QRectF& target, double dpi, double x, double y) {
@@ -382,6 +340,113 @@ class DessinGrapheTest : public QObject {
       QVERIFY2(pictures[0] != pictures[1] && pictures[1] != pictures[2] && pictures[0] != pictures[2], qPrintable(at));
       QVERIFY2(inked[0] > 95 && inked[1] < 85 && inked[2] < 70 && inked[1] > 20 && inked[2] > 10, qPrintable(at));
     }
+  }
+
+  // Two curves or more are named in a legend across the chart's foot, on screen and on a
+  // page's narrow chart alike: every word of every name, within the chart's width, clear of
+  // the axis labels above it. A name too long for one line goes on to the next.
+  void legendAcrossTheFootNamesEveryCurve() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Moment fléchissant (kN.m)", "Cote (m)", false, 1, 0.92f);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1.0, 0.0, 2.0, 0.0, 3.0, 0.0}, {4.0, -10.0, 5.0, -10.0, 6.0, -10.0}}, serie);
+    const std::vector<std::string> noms = {"Fichier 1 - Chargement 1 - 1", "Fichier 2 - Chargement 1 - 4",
+                                           "Combinaison - Chargement 1B1 - 7"};
+    Nomme_Courbes(g, noms);
+    QVERIFY(g.legende.visible);
+    for (const QSize taille : {QSize(300, 600), QSize(151, 500)}) {
+      const ScreenAndPage t = textsOnScreenAndPage(g, taille);
+      QCOMPARE(t.page.size(), t.screen.size());
+      for (const auto* textes : {&t.screen, &t.page}) {
+        QStringList mots;
+        double bas = 0;  // the axis title's foot
+        for (const auto& x : *textes) {
+          QVERIFY2(x.at.x() >= -0.5 && x.at.x() + x.width <= taille.width() + 0.5,
+                   qPrintable(QString("%1 at %2 + %3 in %4").arg(x.text).arg(x.at.x()).arg(x.width).arg(taille.width())));
+          if (x.text == QString::fromUtf8("Moment fléchissant (kN.m)")) bas = x.at.y();
+          else mots << x.text.split(' ');
+        }
+        for (const std::string& nom : noms)
+          for (const QString& mot : QString::fromStdString(nom).split(' '))
+            QVERIFY2(mots.contains(mot), qPrintable(mot + " in " + mots.join('|')));
+        for (const auto& x : *textes)
+          if (x.text.contains("Chargement") || x.text.startsWith("Fichier") || x.text.startsWith("Combinaison"))
+            QVERIFY2(x.at.y() > bas, qPrintable(x.text));
+      }
+      for (size_t i = 0; i < t.screen.size(); ++i) QCOMPARE(t.page[i].text, t.screen[i].text);
+    }
+    // One curve left: no legend.
+    Affecte_Donnees(g, {{1.0, 0.0}, {4.0, -10.0}}, serie);
+    Nomme_Courbes(g, {"Fichier 1 - Chargement 1 - 1"});
+    QVERIFY(!g.legende.visible);
+  }
+
+  // An axis title longer than a page's narrow chart is printed whole, smaller, as on screen.
+  void axisTitlesShowWholeOnANarrowChart() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Subgrade reaction modulus (kPa)", "Depth below the pile head (m)", false, 1, 0.92f);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1000.0, 0.0}, {2600.0, -14.0}}, serie);
+    g.axes[kAxeX].policeTitre.taille = 8;
+    for (const QSize taille : {QSize(151, 120), QSize(151, 500), QSize(400, 300)}) {
+      const ScreenAndPage t = textsOnScreenAndPage(g, taille);
+      for (const auto* textes : {&t.screen, &t.page}) {
+        QStringList titres;
+        for (const auto& x : *textes) {
+          if (!x.text.contains("(")) continue;
+          titres << x.text;
+          if (x.text.startsWith("Subgrade"))
+            QVERIFY2(x.at.x() >= -0.5 && x.at.x() + x.width <= taille.width() + 0.5,
+                     qPrintable(QString("%1: %2 + %3").arg(taille.width()).arg(x.at.x()).arg(x.width)));
+        }
+        QVERIFY2(titres.contains("Subgrade reaction modulus (kPa)") && titres.contains("Depth below the pile head (m)"),
+                 qPrintable(titres.join('|')));
+      }
+    }
+  }
+
+  // Every curve of one chart in its own colour, on screen and on a page: a colour table whose
+  // entries 4 and 9 are two oranges hard to tell apart (as a colour file may hold), and whose
+  // entries repeat after 6, still draws nine curves no two of which look alike.
+  void everyCurveOfAChartInItsOwnColour() {
+    CouleursCourbes& table = Session::instance().graphes().Couleurs_Courbes;
+    const uint32_t six[] = {255, 40960, 16711680, 41215, 10485920, 32896};
+    for (int k = 1; k <= kCurveColourCount; ++k) table[static_cast<size_t>(k)] = six[(k - 1) % 6];
+    table[9] = 33023;  // (255, 128, 0) beside entry 4's (255, 160, 0)
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "", "", false, 1);
+    DonneesGraphe d(2, std::vector<Cellule>(18));
+    for (int c = 0; c < 9; ++c) {
+      d[0][static_cast<size_t>(2 * c)] = 0.0;
+      d[1][static_cast<size_t>(2 * c)] = 10.0;
+      d[0][static_cast<size_t>(2 * c + 1)] = d[1][static_cast<size_t>(2 * c + 1)] = 1.0 + c;
+    }
+    int16_t serie = 0;
+    Affecte_Donnees(g, d, serie);
+    for (Axe& a : g.axes) a.echelle = {false, 0, 10, 5, 1};
+    g.axes[kAxeY].echelle.maximum = 10;
+    for (int s = 1; s <= g.nbSeries(); ++s) g.serie(s)->largeurTrait = 60;
+    std::vector<QRgb> ecran, page;
+    for (const double dpi : {96.0, 300.0}) {
+      const QImage image = drawn(g, QSize(420, 420), dpi);
+      const QRectF cible(0, 0, 420 * dpi / 96, 420 * dpi / 96);
+      for (int c = 0; c < 9; ++c) (dpi == 96 ? ecran : page).push_back(image.pixel(pixelOf(g, cible, dpi, 5, 1.0 + c)));
+    }
+    auto ecart = [](QRgb a, QRgb b) {
+      return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    for (int a = 0; a < 9; ++a) {
+      QVERIFY2(ecart(ecran[static_cast<size_t>(a)], page[static_cast<size_t>(a)]) < 8,
+               qPrintable(QString("curve %1: screen and page differ").arg(a + 1)));
+      QVERIFY2(ecran[static_cast<size_t>(a)] != QColor(Qt::white).rgb(), qPrintable(QString("curve %1 not drawn").arg(a + 1)));
+      for (int b = a + 1; b < 9; ++b)
+        QVERIFY2(ecart(ecran[static_cast<size_t>(a)], ecran[static_cast<size_t>(b)]) >= 60,
+                 qPrintable(QString("curves %1 and %2 look alike").arg(a + 1).arg(b + 1)));
+    }
+    // The colour a user gave a curve stays its own.
+    Couleur_Courbe(g, 9, RGB(255, 128, 0));
+    const QImage image = drawn(g, QSize(420, 420), 96);
+    QCOMPARE(image.pixel(pixelOf(g, QRectF(0, 0, 420, 420), 96, 5, 5)), QColor(255, 128, 0).rgb());
   }
 
   // A profile of one pressure lies on the right end of its automatic axis (the level lines run

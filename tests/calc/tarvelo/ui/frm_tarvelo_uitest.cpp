@@ -38,6 +38,9 @@
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -262,7 +265,7 @@ class FrmTarveloTest : public QObject {
     Session::instance().projet.setPath(projet.string());
     dialogs_->messages.clear();
     clic(w->Command10);
-    QCOMPARE(messages(), QStringList{Session::instance().TabERR(kMsgSansCouche)});
+    QCOMPARE(messages(), QStringList{Session::instance().TabERR(msg::kSansCouche)});
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(!std::filesystem::exists(folder_->root() / "vide.tvq"));
     QVERIFY(!std::filesystem::exists(projet));
