@@ -98,7 +98,6 @@ enum class Issue {
   Abandonne,  // nothing asked, the window gone, nothing stored or written: the user's cancel
   Garde,      // nothing asked, the window as typed, nothing stored or written
   Retire,     // the removal asked, the module and its window gone, nothing written
-  Demande,    // a question before the data are replaced
 };
 
 struct Sortie {
@@ -411,6 +410,10 @@ inline Issue usuelle(const Fenetre&, Genre g) { return refusee(g) ? Issue::Refus
 inline bool fenetreDeModule(const Fenetre& f) { return f.donneesModule; }
 inline const ModuleDescriptor& descripteur(const Fenetre& f) { return moduleInfo(*moduleOfNumber(f.module)); }
 inline std::string fichierDuModule(const Fenetre& f) { return "module." + std::string(descripteur(f).extension); }
+// Where the save a module command offers first writes: the project, or WINDAXEL's data file.
+inline std::string cibleDuModule(const Fenetre& f) {
+  return f.module == 8 ? fichierDuModule(f) : std::string("projet") + f.fichier;
+}
 inline bool projetRemplace(Bench& B) { return B.s().projet.Chemin_Projet != B.projet(); }
 
 // Saves, quit and the calculation of another module: the project saved.
@@ -462,22 +465,23 @@ inline const std::vector<Sortie>& sortiesRemplacement() {
          B.b.main->trigger("hist1");
        },
        usuelle, {}, {}, [](Bench& B, const Fenetre&) { return projetRemplace(B); }},
-      // WINDAXEL's new calculation offers its own data file, through its Valider.
+      // WINDAXEL's new calculation and module file offer its own data file, through its Valider.
       {"Nouveau calcul du module, Oui",
        [](Bench& B, const Fenetre& f) {
          B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
          B.b.main->trigger(q(descripteur(f).fresh.name));
        },
-       usuelle, [](const Fenetre& f) { return f.module != 8; },
-       [](const Fenetre& f) { return f.module == 8 ? fichierDuModule(f) : std::string("projet") + f.fichier; },
+       usuelle, [](const Fenetre& f) { return f.module != 8; }, cibleDuModule,
        [](Bench& B, const Fenetre& f) { return B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0; },
        fenetreDeModule},
-      {"Ouvrir un fichier du module",
+      {"Ouvrir un fichier du module, Oui",
        [](Bench& B, const Fenetre& f) {
+         if (f.module == 8) B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
          B.d().files.push_back(QString::fromStdString(B.fichierModule(f.module)));
          B.b.main->trigger(q(descripteur(f).open.name));
        },
-       [](const Fenetre&, Genre) { return Issue::Demande; }, {}, {}, {}, fenetreDeModule, true, "tools"},
+       usuelle, [](const Fenetre& f) { return f.module != 8; }, cibleDuModule,
+       [](Bench& B, const Fenetre&) { return !B.fenetre; }, fenetreDeModule},
       {"Supprimer le module, Oui", [](Bench& B, const Fenetre& f) { B.b.main->trigger(q(descripteur(f).remove.name)); },
        [](const Fenetre&, Genre) { return Issue::Retire; }, [](const Fenetre&) { return false; }, {}, {},
        fenetreDeModule},
@@ -533,7 +537,7 @@ inline int demandes(const ScriptedDialogs& d) {
 }
 
 inline QString nomIssue(Issue i) {
-  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire", "demande"};
+  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire"};
   return noms[int(i)];
 }
 
@@ -637,9 +641,6 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(!B.fenetre, ctx);
       QVERIFY2(B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0, ctx);
       QVERIFY2(B.disque() == disque, ctx);
-      break;
-    case Issue::Demande:
-      QVERIFY2(!B.d().messages.empty() && B.d().messages.front().buttons != MsgButtons::Ok, ctx);
       break;
   }
 }
