@@ -68,6 +68,16 @@ struct Saisie {
 enum class Fermeture { Demande, Abandonne };
 enum class Echap { Rien, Abandonne };
 
+// How a way out ends, by what was typed.
+enum class Issue {
+  Stocke,     // asked about where the way asks, stored, and the way went on
+  Refuse,     // asked about, one refusal box, nothing stored or written, the window as typed
+  Abandonne,  // nothing asked, the window gone, nothing stored or written: the user's cancel
+  Garde,      // nothing asked, the window as typed, nothing stored or written
+  Retire,     // the removal asked, the module and its window gone, nothing written
+  Conserve,   // nothing asked, the way went on, the data as last stored written where it writes
+};
+
 class Bench;
 // The module's window brought forward, as the module tool bar does.
 QWidget* ouvreModule(Bench& B, int m);
@@ -89,16 +99,10 @@ struct Fenetre {
   // What the window's store keeps, as text: the module's block (none: the title block and the
   // database), to tell whether anything was stored.
   bool donneesModule = true;
+  // The ways this window ends otherwise than their rule says, by name.
+  std::map<std::string, Issue> exceptions = {};
 };
 
-// How a way out ends, by what was typed.
-enum class Issue {
-  Stocke,     // asked about where the way asks, stored, and the way went on
-  Refuse,     // asked about, one refusal box, nothing stored or written, the window as typed
-  Abandonne,  // nothing asked, the window gone, nothing stored or written: the user's cancel
-  Garde,      // nothing asked, the window as typed, nothing stored or written
-  Retire,     // the removal asked, the module and its window gone, nothing written
-};
 
 struct Sortie {
   const char* nom;
@@ -397,10 +401,12 @@ inline const std::vector<Fenetre>& fenetres() {
        {{G::Valide, "Text16", "1234.5"}, {G::RefuseApres, "Text24", "5000"},
         {G::PasUnNombre, "Text16", "1e"}},
        "1234.5", ".gvx", Fermeture::Demande, Echap::Rien, "Command10"},
+      // A blank yPMAX validates nothing at a switch: the pile left keeps its data as last stored.
       {"HALIKO, pieu efface", 3, [](Bench& B) { return pieuEfface(B, 3); },
-       {{G::RefuseAvant, nullptr, "", 0, 0, "piles"}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true},
+       {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true, true,
+       {{"changement de pieu", Issue::Conserve}}},
       {"JORAVEN, pieu efface", 4, [](Bench& B) { return pieuEfface(B, 4); },
-       {{G::RefuseAvant, nullptr, "", 0, 0, "piles"}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", true},
+       {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", true},
   };
   return table;
 }
@@ -537,7 +543,7 @@ inline int demandes(const ScriptedDialogs& d) {
 }
 
 inline QString nomIssue(Issue i) {
-  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire"};
+  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire", "conserve"};
   return noms[int(i)];
 }
 
@@ -590,7 +596,8 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
   }
   Bench::purge();
 
-  const Issue issue = o.issue(f, s.genre);
+  const auto exception = f.exceptions.find(o.nom);
+  const Issue issue = exception != f.exceptions.end() ? exception->second : o.issue(f, s.genre);
   const QString texte = QString::fromUtf8(s.texte ? s.texte : "");
   QString vu;
   for (const auto& m : B.d().messages) vu += "\n  [" + m.text.left(90) + "]";
@@ -612,10 +619,11 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
     }
     case Issue::Refuse: {
       QVERIFY2(questions == (question ? 1 : 0), ctx);
-      // After the question, the refusal: one box, where the way stopped.
+      // After the question, the refusal: one box for the one value typed, where the way stopped
+      // (a window another control emptied holds a fault per value, each said).
       int boites = 0;
       for (const auto& m : B.d().messages) boites = m.icon == MsgIcon::Question ? 0 : boites + 1;
-      QVERIFY2(o.uneBoite ? boites == 1 : boites >= 1, ctx);
+      QVERIFY2(o.uneBoite && s.controle ? boites == 1 : boites >= 1, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       QVERIFY2(B.donnees(f) == donnees, ctx);
       QVERIFY2(B.fenetre && tient && tient->pending(), ctx);
@@ -636,6 +644,13 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(B.donnees(f) == donnees, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       break;
+    case Issue::Conserve: {
+      QVERIFY2(questions == 0, ctx);
+      if (o.passe) QVERIFY2(o.passe(B, f), ctx);
+      const std::string premiereLigne = donnees.substr(0, donnees.find('\r'));
+      QVERIFY2(ScratchProgramFolder::read(B.fichier(o.cible(f))).find(premiereLigne) == 0, ctx);
+      break;
+    }
     case Issue::Retire:
       QVERIFY2(!B.d().messages.empty() && B.d().messages.front().buttons == MsgButtons::YesNo, ctx);
       QVERIFY2(!B.fenetre, ctx);

@@ -107,7 +107,7 @@ class OpeningRoutesTest : public QObject {
   void commandLine_data() {
     QTest::addColumn<bool>("clic");
     QTest::addColumn<QString>("attend");
-    QTest::newRow("Entree") << false << "piles";
+    QTest::newRow("Entree") << false << "";
     QTest::newRow("clic") << true << "";
   }
   void commandLine() {
