@@ -39,6 +39,7 @@ TEST(ChartChoosers, IncrementTextRoundsHalvesToEvenAndRefusesTheRest) {
   for (const auto& c : cases) EXPECT_EQ(incrementFromText(c.text), c.k) << c.text;
 }
 
-TEST(ChartChoosers, IncrementTitleHasNoDashesAround) {
+TEST(ChartChoosers, IncrementTitleFramedOnlyOnceChosen) {
   EXPECT_EQ(incrementChartTitle("Profils (", "3"), "Profils (3)");
+  EXPECT_EQ(chosenIncrementTitle("(Incr. ", "3"), "-                 (Incr. 3)                 -");
 }

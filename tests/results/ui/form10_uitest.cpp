@@ -700,7 +700,8 @@ class Form10Test : public QObject {
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
     for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->ongletIncrements().Combo17()->setEditText(text);
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
-    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
+    const std::string blanks(17, ' ');
+    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
   }
 
   void printButtonOpensThePrintDialogOverTheWindow() {
