@@ -6,22 +6,23 @@ namespace gelva::charts {
 
 void PointStore::clear() { curves_.clear(); }
 
-size_t PointStore::slot(int column, int point) {
-  return static_cast<size_t>(column - 1) * kPoints + static_cast<size_t>(point - 1);
-}
-
 double PointStore::at(int curve, int column, int point) const {
   if (!inRange(curve, column, point) || static_cast<size_t>(curve) > curves_.size()) return Marque_Sans_Valeur;
-  const std::vector<double>& values = curves_[static_cast<size_t>(curve - 1)];
-  return values.empty() ? Marque_Sans_Valeur : values[slot(column, point)];
+  const std::vector<Point>& points = curves_[static_cast<size_t>(curve - 1)];
+  return static_cast<size_t>(point) > points.size() ? Marque_Sans_Valeur
+                                                    : points[static_cast<size_t>(point - 1)][static_cast<size_t>(column - 1)];
 }
 
 bool PointStore::set(int curve, int column, int point, double value) {
   if (!inRange(curve, column, point)) return false;
   if (curves_.empty()) curves_.resize(kCurves);
-  std::vector<double>& values = curves_[static_cast<size_t>(curve - 1)];
-  if (values.empty()) values.assign(static_cast<size_t>(kColumns) * kPoints, Marque_Sans_Valeur);
-  values[slot(column, point)] = value;
+  std::vector<Point>& points = curves_[static_cast<size_t>(curve - 1)];
+  if (static_cast<size_t>(point) > points.size()) {
+    Point missing;
+    missing.fill(Marque_Sans_Valeur);
+    points.resize(static_cast<size_t>(point), missing);
+  }
+  points[static_cast<size_t>(point - 1)][static_cast<size_t>(column - 1)] = value;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // (1 to 9) and point (1 to 500), with the bounds kept beside it for the drawings that scale the
 // whole store. Column 1 holds the curve number, column 2 the depth. Values are kept as the files
 // give them, in double precision: a chart or a page then shows no digit the file does not hold.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,11 +50,11 @@ class PointStore {
   std::optional<ValueRange> valueRange(const std::vector<int>& curves, int column, bool stopAtMissing) const;
 
  private:
-  static size_t slot(int column, int point);
-  // One block of columns by points for each curve, made with the mark in every slot when the
-  // curve is first written: a reading mostly fills a few curves of the thousand, and a clear
-  // then only lets go of those.
-  std::vector<std::vector<double>> curves_;
+  using Point = std::array<double, kColumns>;
+  // Each curve's points up to the last one written, those between holding the mark: a reading
+  // mostly fills a few curves of the thousand with a few points of the 500, and a clear then
+  // only lets go of those.
+  std::vector<std::vector<Point>> curves_;
 };
 
 }  // namespace gelva::charts
