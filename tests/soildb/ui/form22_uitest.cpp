@@ -33,6 +33,9 @@
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "soildb/ui/form52.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -266,7 +269,7 @@ class Form22Test : public QObject {
       QVERIFY2(!w->Valider(), c.what);
       QCOMPARE(messages().size(), 1);
       QCOMPARE(messages()[0],
-               err(kMessageHorsCompte) + w->windowTitle() + err(kMessageHorsCompteLigne) + QString::number(c.row));
+               err(msg::kHorsCompte) + w->windowTitle() + err(msg::kHorsCompteLigne) + QString::number(c.row));
       QVERIFY2(w->Grid1->currentRow() == c.row && w->Grid1->currentColumn() == c.shownCol, c.what);
       QCOMPARE(projet().Base.Nb_Sols, 1);
       QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));
@@ -618,7 +621,7 @@ class Form22Test : public QObject {
     sartovine.reset();
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     settle();
-    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(kMessageCibleFermee));
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(msg::kCibleFermee));
     QCOMPARE(Form39::loaded(), chooser);
 
     // JORAVEN opens a fresh chooser, whatever was selected in the open one.

@@ -271,8 +271,6 @@ void Form49::nettoyer() {
 
 void Form49::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 
-void Form49::storeOnScreen() { rangeCas(SSTab2->currentIndex()); }
-
 // --- option handlers
 
 void Form49::Option1_Click() {
@@ -382,6 +380,20 @@ void Form49::montreCas(int t) {
 }
 
 void Form49::SSTab2_Click(int t) {
+  // A case goes into its slot as its tab is left: one whose criterion the checks refuse keeps
+  // its tab, never stored as its leading digits.
+  if (const std::optional<MessageSaisie> m = critereRefuse()) {
+    {
+      const QSignalBlocker b(SSTab2);
+      SSTab2->setCurrentIndex(casAffiche_);
+    }
+    showEntryMessages(this, {*m});
+    if (const std::optional<int> kind = critereAffiche()) {
+      texteCritere(*kind)->setFocus();
+      texteCritere(*kind)->selectAll();
+    }
+    return;
+  }
   rangeCas(casAffiche_);
   montreCas(t);
 }

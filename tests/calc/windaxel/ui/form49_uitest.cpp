@@ -41,9 +41,13 @@
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_files.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::windaxel;
@@ -550,7 +554,7 @@ class Form49Test : public QObject {
     dialogs_->messages.clear();
     QCOMPARE(w->Valider(), int(kValeurInvalide));
     const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
-    QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + grille + err(kMessageHorsCompteLigne) + "1"});
+    QCOMPARE(messages(), QStringList{err(msg::kHorsCompte) + grille + err(msg::kHorsCompteLigne) + "1"});
     QCOMPARE(w->Grid1->currentRow(), 1);
     QCOMPARE(w->Grid1->currentColumn(), 2);
     QCOMPARE(donnees(), avant);
@@ -558,7 +562,7 @@ class Form49Test : public QObject {
     setRow(w->Grid1, 1, {"", "", "", "", ""});
     dialogs_->messages.clear();
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), QStringList{err(kMsgSansCouche)});
+    QCOMPARE(messages(), QStringList{err(msg::kSansCouche)});
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());
@@ -823,6 +827,44 @@ class Form49Test : public QObject {
       QVERIFY2(said, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
       QVERIFY2(!fs::exists(path("Quai.H01").toStdString()), c.what);
     }
+  }
+
+  // A criterion typed as what is not a number keeps its case's tab, in one box naming it and
+  // its case, and is never stored as its leading digits; "Calculer" stops on it with that one
+  // box and writes nothing.
+  void aCriterionThatIsNoNumberKeepsItsCase() {
+    Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    w->SSTab1->setCurrentIndex(Form49::kOngletCalcul);
+    w->SSTab2->setCurrentIndex(7);  // case 3
+    click(w->Option3);
+    const CasPieu avant = donnees().Cas_Pieu[7];
+    w->Text6->setFocus();
+    QTest::keyClicks(w->Text6, "1e");
+    QVERIFY(w->pending());
+    dialogs_->messages.clear();
+    QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(6).center());
+    const QString refus = err(kMessagePasUnNombre) + captionName(w->Option3) + " (" +
+                          Session::instance().TabTXT(769).trimmed() + " 3)";
+    QCOMPARE(messages(), QStringList{refus});
+    QCOMPARE(w->SSTab2->currentIndex(), 7);
+    QCOMPARE(w->Text6->text(), QString("1e"));
+    QCOMPARE(donnees().Cas_Pieu[7], avant);
+
+    dialogs_->messages.clear();
+    QVERIFY(!w->Command19_Click());
+    QCOMPARE(messages(), QStringList{refus});
+    QCOMPARE(w->SSTab2->currentIndex(), 7);
+    QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
+
+    // Typed as a number, the case goes into its slot as its tab is left.
+    w->Text6->selectAll();
+    QTest::keyClicks(w->Text6, "4500");
+    QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(6).center());
+    QCOMPARE(w->SSTab2->currentIndex(), 6);
+    QCOMPARE(donnees().Cas_Pieu[7].Critere, std::string("0"));
+    QCOMPARE(donnees().Cas_Pieu[7].Valeur, std::string("4500"));
   }
 
   // Each fault is said once, by its own message, and by no other.
