@@ -214,6 +214,8 @@ void frmGraphostrival::Command3_Click() {
 }
 
 void frmGraphostrival::Command5_Click() {
+  // Every curve once: the ones already shown are not added a second time.
+  combo8_->clear();
   for (int i = 0; i < combo7_->count(); ++i)
     if (!combo7_->itemText(i).trimmed().isEmpty()) combo8_->addItem(combo7_->itemText(i));
   combo8_->setCurrentIndex(0);

@@ -260,19 +260,19 @@ class OstrivalTest : public QObject {
     QCOMPARE(w->Combo(8)->count(), 2);
     QCOMPARE(w->Combo(8)->currentIndex(), 1);  // every drawing ends on the last entry
     QVERIFY(std::abs(cell(w->MSChart(1), 0, 2) - std::hypot(13.0, 26.0)) < 1e-4);
-    // ">>" adds every curve again; "X" removes the current one, the last.
+    // ">>" shows every curve once, those already shown too; "X" removes the current one, the last.
     w->findChild<QPushButton*>("Command5")->click();
-    QCOMPARE(w->Combo(8)->count(), 8);
-    QCOMPARE(w->MSChart(3)->modele().donnees().front().size(), size_t{17});
+    QCOMPARE(items(w->Combo(8)), items(w->Combo(7)));
+    QCOMPARE(w->MSChart(3)->modele().donnees().front().size(), size_t{13});
     // Several curves: every chart names each in its legend, across its foot.
     for (int k = 1; k <= 5; ++k) {
       const charts::ModeleGraphe& g = w->MSChart(k)->modele();
       QVERIFY(g.legende.visible);
-      for (int e = 0; e < 8; ++e) QCOMPARE(g.etiquetteColonne(2 * e + 1), w->Combo(8)->itemText(e).toStdString());
+      for (int e = 0; e < 6; ++e) QCOMPARE(g.etiquetteColonne(2 * e + 1), w->Combo(8)->itemText(e).toStdString());
     }
     w->findChild<QPushButton*>("Command4")->click();
-    QCOMPARE(w->Combo(8)->count(), 7);
-    QCOMPARE(w->Combo(8)->itemText(6), tc + "1B1 - 5");
+    QCOMPARE(w->Combo(8)->count(), 5);
+    QCOMPARE(w->Combo(8)->itemText(4), tc + "1B1 - 5");
     // Choosing a quantity redraws its chart: position 0, the depth against its level.
     w->Combo(2)->setCurrentIndex(0);
     QCOMPARE(cell(w->MSChart(2), 2, 0), 2.0);
@@ -340,7 +340,7 @@ class OstrivalTest : public QObject {
     f->Command(3)->click();
     f->Command(4)->click();
     QVERIFY(charts());
-    const float before = s.Trace_Points().at(1, 3, 1);
+    const double before = s.Trace_Points().at(1, 3, 1);
 
     // The combined file gone: the box names it, no window, the store stays.
     fs::remove(study() / "pieu_1.xy.D01");
