@@ -1,14 +1,13 @@
 #include "soildb/ui/form52.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "widgets/ui/grid_adapter.h"
@@ -81,8 +80,8 @@ Form52::Form52(int row, int preselected, QWidget* parent)
   const Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   setFixedSize(twips::size(6435, 2550));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Over the window whose layer it asks about.
+  centreOver(this, parent);
 }
 
 int Form52::choice() const {

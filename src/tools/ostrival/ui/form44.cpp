@@ -27,8 +27,6 @@ namespace {
 const CaptionSetting kCaptions[] = {{126, "Form44"},   {127, "Frame1"},   {128, "Command1"}, {129, "Command2"},
                                     {130, "Command3"}, {131, "Command4"}, {6, "Command5"}};
 
-const QPoint kPlace{45, 330};  // twips
-
 QLabel* pathLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -78,12 +76,14 @@ Form44::Form44(ostrival::CombinationFiles& choix) : choix_(choix) {
 Form44* Form44::load() {
   Session& s = Session::instance();
   if (auto* loaded = s.windowAs<Form44>("Form44")) {
-    if (loaded->parentWidget()) loaded->parentWidget()->raise();
+    bringForward(loaded);
     return loaded;
   }
   auto* w = new Form44(s.combinaison());
   w->Form_Load();
-  showChild(w, QPoint(twips::px(kPlace.x()), twips::px(kPlace.y())), true);
+  showChild(w, QPoint(), true);
+  // Over the client area of the main window whose menu opened it.
+  centreOver(w, s.mainWindow);
   return w;
 }
 
