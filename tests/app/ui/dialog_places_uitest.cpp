@@ -4,6 +4,7 @@
 // called them; and an import window stays in front once its own refusal is read.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +103,8 @@ const std::vector<Case>& cases() {
       {"Form43", "Form18",
        [](const Bench& b) -> QWidget* {
          auto* w = b.show<QWidget>("Afficher_Dorima", "Form18");
+         if (!w) return nullptr;
+         w->findChild<QLineEdit*>("Text5")->setText("1");  // data the window accepts
          if (QWidget* c = button(w, "Command22")) static_cast<QPushButton*>(c)->click();
          return b.s().window("Form43");
        }},
@@ -113,6 +116,8 @@ const std::vector<Case>& cases() {
       {"Form57", "Form18",
        [](const Bench& b) -> QWidget* {
          auto* w = b.show<QWidget>("Afficher_Dorima", "Form18");
+         if (!w) return nullptr;
+         w->findChild<QLineEdit*>("Text5")->setText("1");  // data the window accepts
          if (QWidget* c = button(w, "Command26")) static_cast<QPushButton*>(c)->click();
          return b.s().window("Form57");
        }},
