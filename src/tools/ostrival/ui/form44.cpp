@@ -17,6 +17,7 @@
 #include "frame/ui/solver_run.h"
 #include "tools/ostrival/curve_files.h"
 #include "tools/ostrival/ui/combination_files.h"
+#include "tools/ostrival/ui/combination_module.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 #include "translation/ui/caption_applier.h"
 
@@ -89,7 +90,7 @@ Form44* Form44::load() {
 
 void Form44::Form_Load() {
   Session& s = Session::instance();
-  s.Module_Courant = ostrival::kModuleCombinaison;
+  ostrival::entreCombinaison();
   commands_[3]->setEnabled(false);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
@@ -155,10 +156,15 @@ void Form44::Command3_Click() {
 void Form44::Command4_Click() {
   Session& s = Session::instance();
   s.unload("frmGraphostrival");
-  s.Module_Courant = ostrival::kModuleCombinaison;
+  ostrival::entreCombinaison();
   frmGraphostrival::load();
 }
 
 void Form44::Command5_Click() { Session::instance().unload("Form44"); }
+
+void Form44::closeEvent(QCloseEvent* event) {
+  ostrival::quitteCombinaison(this);
+  QWidget::closeEvent(event);
+}
 
 }  // namespace gelva
