@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "frame/ui/child_window.h"
@@ -80,8 +81,12 @@ Form52::Form52(int row, int preselected, QWidget* parent)
   const Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   setFixedSize(twips::size(6435, 2550));
+}
+
+void Form52::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
   // Over the window whose layer it asks about.
-  centreOver(this, parent);
+  if (!event->spontaneous()) centreOver(this, parentWidget());
 }
 
 int Form52::choice() const {
