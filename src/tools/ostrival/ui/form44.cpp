@@ -15,6 +15,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
+#include "frame/ui/status_hints.h"
 #include "tools/ostrival/curve_files.h"
 #include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/combination_module.h"
@@ -27,6 +28,9 @@ namespace {
 
 const CaptionSetting kCaptions[] = {{126, "Form44"},   {127, "Frame1"},   {128, "Command1"}, {129, "Command2"},
                                     {130, "Command3"}, {131, "Command4"}, {6, "Command5"}};
+// The tool has no hint of its own: over it, the status bar says nothing rather than what the
+// window the mouse came from said.
+const StatusHint kHints[] = {{"Form44", 0, ""}};
 
 QLabel* pathLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -93,6 +97,7 @@ void Form44::Form_Load() {
   ostrival::entreCombinaison();
   commands_[3]->setEnabled(false);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  installStatusHints(this, kHints);
 }
 
 std::optional<QString> Form44::chooseFile() {

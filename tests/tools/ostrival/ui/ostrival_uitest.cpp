@@ -466,8 +466,12 @@ class OstrivalTest : public QObject {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
-    s.statusHelpSink = {};  // the hint lives no longer than this test
     QCOMPARE(hint, s.TabTXT(893));
+    // The tool window has no hint: over it the one the mouse brought goes, it does not linger.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f, &enter);
+    s.statusHelpSink = {};  // the hint lives no longer than this test
+    QCOMPARE(hint, QString());
   }
 };
 
