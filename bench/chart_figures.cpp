@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "charts/couleurs_graphe.h"
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
 #include "charts/curve_colours.h"
@@ -59,10 +60,11 @@ Figures chartFigures() {
   const Disposition d = vue.disposition();
   std::vector<QPolygonF> lines(kCurves);
   std::vector<QColor> colours;
+  const std::vector<Couleur> teintes = couleursDesCourbes(g, Session::instance().graphes().Couleurs_Courbes);
   for (int c = 0; c < kCurves; ++c) {
     for (int r = 0; r < kPoints; ++r)
       lines[static_cast<size_t>(c)] << QPointF(d.px(*g.valeur(r, 2 * c)), d.py(*g.valeur(r, 2 * c + 1)));
-    colours.push_back(couleurSerie(g, 2 * c + 1, Session::instance().graphes().Couleurs_Courbes));
+    colours.push_back(versQColor(teintes[static_cast<size_t>(c)]));
   }
   QImage image(vue.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
   auto plain = [&] {

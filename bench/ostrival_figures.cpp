@@ -10,6 +10,7 @@
 #include <iostream>
 #include <vector>
 
+#include "charts/couleurs_graphe.h"
 #include "charts/curve_colours.h"
 #include "charts/ui/dessin_graphe.h"
 #include "charts/ui/etat_graphes.h"
@@ -42,6 +43,7 @@ Drawing drawingOf(const VueGraphe& view) {
   d.size = view.viewport()->size();
   const charts::ModeleGraphe& g = view.modele();
   const charts::Disposition place = view.disposition();
+  const std::vector<charts::Couleur> teintes = charts::couleursDesCourbes(g, Session::instance().graphes().Couleurs_Courbes);
   for (int c = 0; 2 * c + 1 < g.nbColonnes(); ++c) {
     QPolygonF line;
     for (int r = 0; r < g.nbLignes(); ++r) {
@@ -49,7 +51,7 @@ Drawing drawingOf(const VueGraphe& view) {
       if (x && y) line << QPointF(place.px(*x), place.py(*y));
     }
     d.lines.push_back(line);
-    d.colours.push_back(couleurSerie(g, 2 * c + 1, Session::instance().graphes().Couleurs_Courbes));
+    d.colours.push_back(versQColor(teintes[static_cast<size_t>(c)]));
   }
   return d;
 }

@@ -9,8 +9,14 @@ namespace gelva::charts {
 namespace {
 
 constexpr double kLargeurCaractere = 6.5;  // average width of a legend character, pixels
+constexpr double kInterligneLegende = 2;   // between two lines of the legend, pixels
+constexpr double kEcartLegende = 4;        // between a legend at the chart's foot and the axis above
+// A legend at the foot takes no more of the plot than this share of its height.
+constexpr double kPartLegendeAuPied = 0.45;
 constexpr double kTolerancePoint = 5;
 constexpr double kToleranceTrait = 3;
+// A click this near a point is on it, whatever line runs nearer: a pixel holds its point.
+constexpr double kRayonSommet = 1;
 
 double distanceSegment(double px, double py, double ax, double ay, double bx, double by) {
   const double dx = bx - ax, dy = by - ay;
@@ -26,6 +32,62 @@ double ligneAxe(double croisement, const Echelle& autre, double bord0, double bo
   if (croisement <= autre.minimum) return bord0;
   if (croisement >= autre.maximum) return bord1;
   return versPixel;
+}
+
+// A curve's name cut at its blanks into lines no wider than `place` in the legend's font; a
+// word wider than that stands alone on its line.
+std::vector<std::string> lignesNom(const std::string& nom, double place) {
+  std::vector<std::string> lignes;
+  std::string ligne;
+  size_t debut = 0;
+  while (debut <= nom.size()) {
+    const size_t blanc = std::min(nom.find(' ', debut), nom.size());
+    const std::string mot = nom.substr(debut, blanc - debut);
+    const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
+    if (!ligne.empty() && largeurEtiquette(essai) > place) {
+      lignes.push_back(ligne);
+      ligne = mot;
+    } else {
+      ligne = essai;
+    }
+    debut = blanc + 1;
+  }
+  lignes.push_back(ligne);
+  return lignes;
+}
+
+// The legend across the chart's foot (places 5, 6 and 7: left, middle, right): its entries side
+// by side in as many columns as the width holds, each name wrapped to its column, the rows one
+// under the other; no taller than its share of the plot.
+void legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement) {
+  const Rect& t = d.trace;
+  const double largeur = std::max(1.0, t.largeur - 8);
+  double nomMax = 0;
+  for (int s : d.seriesLegende) nomMax = std::max(nomMax, largeurEtiquette(g.etiquetteColonne(s)));
+  const double colonne = std::min(largeur, kDebutNom + nomMax + 8);
+  const size_t colonnes = std::max<size_t>(1, static_cast<size_t>(largeur / colonne));
+  double hauteur = 4, rang = 0;
+  for (size_t i = 0; i < d.seriesLegende.size(); ++i) {
+    const int s = d.seriesLegende[i];
+    if (i % colonnes == 0) {
+      hauteur += rang;
+      rang = 0;
+    }
+    EntreeLegende entree{s, static_cast<double>(i % colonnes) * colonne, hauteur,
+                         lignesNom(g.etiquetteColonne(s), colonne - kDebutNom - 4)};
+    rang = std::max(rang, d.hauteurLigneLegende * static_cast<double>(entree.lignes.size()));
+    d.entreesLegende.push_back(std::move(entree));
+  }
+  hauteur = std::min(hauteur + rang + 4, kPartLegendeAuPied * t.hauteur);
+  const double occupe = colonne * static_cast<double>(std::clamp<size_t>(d.seriesLegende.size(), 1, colonnes));
+  double x = t.x + (t.largeur - occupe) / 2;
+  if (emplacement == 5) x = t.x + 4;
+  if (emplacement == 7) x = t.x + t.largeur - occupe - 4;
+  d.legende = {x, t.y + t.hauteur - hauteur - 2, occupe, hauteur};
+  for (EntreeLegende& entree : d.entreesLegende) {
+    entree.x += d.legende.x;
+    entree.y += d.legende.y;
+  }
 }
 
 }  // namespace
@@ -59,25 +121,41 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
     if (enBas) d.trace = {0, 0, d.trace.largeur, std::min(h * H, H - th)};
   }
 
-  // Legend: one line per curve.
+  // Legend: one entry per curve.
   for (int s = 1; s <= g.nbSeries(); s += 2)
     if (s + 1 <= g.nbSeries()) d.seriesLegende.push_back(s);
-  double retraitGauche = 0, retraitDroit = 0;
+  double retraitGauche = 0, retraitDroit = 0, retraitBas = 0;
   if (g.legende.visible) {
-    size_t texteMax = 4;
-    for (int s : d.seriesLegende) texteMax = std::max(texteMax, g.etiquetteColonne(s).size());
-    const double lw = std::min(W * 0.3, 30 + kLargeurCaractere * static_cast<double>(texteMax));
-    const double lh = std::min(d.trace.hauteur, 8 + d.hauteurLigneLegende * std::max<size_t>(1, d.seriesLegende.size()));
+    d.hauteurLigneLegende = hauteurTexte(kPoliceEtiquettes.taille) + kInterligneLegende;
     const int e = g.legende.emplacement;
     const Rect& t = d.trace;
-    double lx = t.x + t.largeur - lw - 4, ly = t.y + (t.hauteur - lh) / 2;  // right (4) and free (8)
-    if (e == 0 || e == 3 || e == 5) lx = t.x + 4;
-    if (e == 1 || e == 6) lx = t.x + (t.largeur - lw) / 2;
-    if (e == 0 || e == 1 || e == 2) ly = t.y + 4;
-    if (e == 5 || e == 6 || e == 7) ly = t.y + t.hauteur - lh - 4;
-    d.legende = {lx, ly, lw, lh};
-    if (e == 0 || e == 3 || e == 5) retraitGauche = lw + 8;
-    else if (e != 1 && e != 6) retraitDroit = lw + 8;
+    if (e >= 5 && e <= 7) {
+      legendeAuPied(g, d, e);
+      retraitBas = d.legende.hauteur + kEcartLegende;
+    } else {
+      size_t texteMax = 4;
+      for (int s : d.seriesLegende) texteMax = std::max(texteMax, g.etiquetteColonne(s).size());
+      const double lw = std::min(W * 0.3, 30 + kLargeurCaractere * static_cast<double>(texteMax));
+      double lignes = 0;
+      for (int s : d.seriesLegende) {
+        d.entreesLegende.push_back({s, 0, 0, lignesNom(g.etiquetteColonne(s), lw - kDebutNom - 4)});
+        lignes += static_cast<double>(d.entreesLegende.back().lignes.size());
+      }
+      const double lh = std::min(d.trace.hauteur, 8 + d.hauteurLigneLegende * std::max(1.0, lignes));
+      double lx = t.x + t.largeur - lw - 4, ly = t.y + (t.hauteur - lh) / 2;  // right (4) and free (8)
+      if (e == 0 || e == 3) lx = t.x + 4;
+      if (e == 1) lx = t.x + (t.largeur - lw) / 2;
+      if (e == 0 || e == 1 || e == 2) ly = t.y + 4;
+      d.legende = {lx, ly, lw, lh};
+      double y = ly + 4;
+      for (EntreeLegende& entree : d.entreesLegende) {
+        entree.x = lx;
+        entree.y = y;
+        y += d.hauteurLigneLegende * static_cast<double>(entree.lignes.size());
+      }
+      if (e == 0 || e == 3) retraitGauche = lw + 8;
+      else if (e != 1) retraitDroit = lw + 8;
+    }
   }
 
   // Room for the labels and titles of the axes: the height first, whose Y labels then give
@@ -87,7 +165,7 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   const double bas = titreX + hauteurTexte(8) + 6;
   const Rect& t = d.trace;
   d.zone.y = t.y + 8;
-  d.zone.hauteur = std::max(1.0, t.hauteur - 8 - bas);
+  d.zone.hauteur = std::max(1.0, t.hauteur - 8 - bas - retraitBas);
   // An automatic scale is drawn out to the ticks its length allows.
   d.graduationsY = graduationsAxe(ay, d.echelleY, d.zone.hauteur, false);
   d.echelleY = d.graduationsY.echelle;
@@ -108,27 +186,47 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
 
 ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, double y) {
   if (d.zone.contient(x, y)) {
-    // Points first, then the lines between them.
+    // A point whose marker shows is picked around it, the nearest one. Where no marker shows,
+    // a point is picked on its pixel, else the nearest of a line and a point: the points of a
+    // long curve lie a few pixels apart, and a click on its line must find the curve, not
+    // always one of its points.
+    std::optional<ElementTrouve> marque;
+    double distanceMarque = 0;
+    std::optional<ElementTrouve> point;
+    double distancePoint = kTolerancePoint;
+    std::optional<ElementTrouve> ligne;
+    double distanceLigne = kToleranceTrait;
     for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
       const Serie* serie = g.serie(s);
-      const double rayon = std::max(kTolerancePoint, serie->marquesVisibles ? serie->tailleMarque / 15.0 / 2 : 0);
-      for (int r = 0; r < g.nbLignes(); ++r) {
-        auto vx = g.valeur(r, s - 1), vy = g.valeur(r, s);
-        if (vx && vy && std::hypot(d.px(*vx) - x, d.py(*vy) - y) <= rayon) return {Element::Point, 0, s, r};
-      }
-    }
-    for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
-      if (g.serie(s)->styleTrait == 0) continue;
+      const double rayon = std::max(kTolerancePoint, serie->tailleMarque / 15.0 / 2);
+      const bool trait = serie->styleTrait != 0;
       std::optional<std::pair<double, double>> avant;
       for (int r = 0; r < g.nbLignes(); ++r) {
         auto vx = g.valeur(r, s - 1), vy = g.valeur(r, s);
         if (!vx || !vy) continue;
         const std::pair<double, double> p{d.px(*vx), d.py(*vy)};
-        if (avant && distanceSegment(x, y, avant->first, avant->second, p.first, p.second) <= kToleranceTrait)
-          return {Element::Serie, 0, s, -1};
+        const double dp = std::hypot(p.first - x, p.second - y);
+        if (serie->marquesVisibles && dp <= rayon && (!marque || dp < distanceMarque)) {
+          distanceMarque = dp;
+          marque = ElementTrouve{Element::Point, 0, s, r};
+        }
+        if (dp <= distancePoint) {
+          distancePoint = dp;
+          point = ElementTrouve{Element::Point, 0, s, r};
+        }
+        if (trait && avant) {
+          const double dl = distanceSegment(x, y, avant->first, avant->second, p.first, p.second);
+          if (dl <= distanceLigne) {
+            distanceLigne = dl;
+            ligne = ElementTrouve{Element::Serie, 0, s, -1};
+          }
+        }
         avant = p;
       }
     }
+    if (marque) return *marque;
+    if (ligne && (!point || (distancePoint > kRayonSommet && distanceLigne < distancePoint))) return *ligne;
+    if (point) return *point;
   }
   if (d.legende.contient(x, y)) return {Element::Legende};
   if (d.titre.contient(x, y)) return {Element::Titre};

@@ -14,6 +14,14 @@ namespace gelva::charts {
 // Length of the tick marks, outside the plot, in pixels.
 inline constexpr double kLongueurGraduation = 3;
 
+// One curve in the legend: its sample line, then its name wrapped at its blanks to the room
+// the legend leaves it, one text a line.
+struct EntreeLegende {
+  int serie = 0;
+  double x = 0, y = 0;  // the entry's top left corner
+  std::vector<std::string> lignes;
+};
+
 struct Disposition {
   Rect graphe;   // the whole chart
   Rect titre;    // empty when the title has no text
@@ -27,6 +35,7 @@ struct Disposition {
   double ligneAxeX = 0;  // y of the X axis
   double ligneAxeY = 0;  // x of the Y axis
   std::vector<int> seriesLegende;  // the curves' series shown in the legend, in order
+  std::vector<EntreeLegende> entreesLegende;  // where each is written, when the legend shows
   double hauteurLigneLegende = 16;
 
   double px(double x) const;  // data to pixels
@@ -37,6 +46,10 @@ Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);
 
 // Height in pixels of a line of text in a font of `taille` points.
 double hauteurTexte(float taille);
+
+// A legend's entry: where its sample line starts and ends and where its name starts, from the
+// entry's left edge, in pixels.
+inline constexpr double kDebutEchantillon = 4, kFinEchantillon = 22, kDebutNom = 26;
 
 // Where a label of `largeur` x `hauteur` stands beside the point (px, py), by its place
 // (EtiquettesPoints::emplacement): 0 above it, 1 below, 2 on its left, 3 on its right, a

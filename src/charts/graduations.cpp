@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "base/number_forms.h"
 #include "charts/echelle_auto.h"
@@ -30,6 +32,8 @@ constexpr int kMineuresMax = 2000;
 constexpr double kResolution = 1e-12;
 constexpr double kEtendueMin = 1e-280;
 constexpr double kEtendueMax = 1e300;
+// A label format takes at most this many decimals more to tell its ticks apart.
+constexpr int kDecimalesEnPlus = 15;
 
 double puissanceDix(double v) { return std::pow(10.0, std::floor(std::log10(v) + kTolerance)); }
 
@@ -80,9 +84,10 @@ std::string scientifique(double v, double pas) {
   return mantisse + "E" + t.substr(e + 1);
 }
 
-// The label of tick `v`: the axis's number format when it has one; otherwise in the axis's form.
-std::string etiquette(const Axe& a, double v, const Forme& forme) {
-  if (!a.format.empty()) return Format(v, a.format);
+// The label of tick `v`: in the number format `format` when there is one; otherwise in the
+// axis's form.
+std::string etiquette(const std::string& format, double v, const Forme& forme) {
+  if (!format.empty()) return Format(v, format);
   if (!(forme.pas > 0)) return CStr(v);
   if (forme.scientifique) return scientifique(v, forme.pas);
   const int decimales = std::max(0, -static_cast<int>(std::floor(std::log10(forme.pas) + kTolerance)));
@@ -90,16 +95,64 @@ std::string etiquette(const Axe& a, double v, const Forme& forme) {
 }
 
 // The values k x pas for k from k0 to k1 (whole numbers, their count checked by the caller),
-// each kept only when above the one before.
-void ajouteMultiples(std::vector<double>& valeurs, double k0, double k1, double pas, int64_t sauf = 0) {
+// each brought inside [bas, haut] and kept only when above the one before. A product rounds to
+// the doubles near it, which around a large value are coarser than a short scale: the first
+// and last ticks of a typed scale would stand a few doubles outside it.
+void ajouteMultiples(std::vector<double>& valeurs, double k0, double k1, double pas, double bas, double haut,
+                     int64_t sauf = 0) {
   const auto premier = static_cast<int64_t>(k0);
   const auto n = static_cast<int64_t>(k1 - k0) + 1;
   for (int64_t i = 0; i < n; ++i) {
     const int64_t k = premier + i;
     if (sauf > 1 && k % sauf == 0) continue;
-    const double v = net(static_cast<double>(k) * pas, pas);
+    const double v = std::clamp(net(static_cast<double>(k) * pas, pas), bas, haut);
     if (valeurs.empty() || v > valeurs.back()) valeurs.push_back(v);
   }
+}
+
+// The indexes of the first and last ticks of step `pas` on scale `e`: out to the ticks at or
+// beyond its bounds (`auPas`), else within them.
+std::pair<double, double> indices(const Echelle& e, double pas, bool auPas) {
+  const double k0 = auPas ? std::floor(e.minimum / pas + kTolerance) : std::ceil(e.minimum / pas - kTolerance);
+  const double k1 = auPas ? std::max(k0 + 1, std::ceil(e.maximum / pas - kTolerance))
+                          : std::floor(e.maximum / pas + kTolerance);
+  return {k0, k1};
+}
+
+// Format `f` with one decimal more: a "0" right after its point, or a point and a "0" before
+// its exponent (or at its end).
+std::string uneDecimaleDePlus(const std::string& f) {
+  size_t e = std::string::npos;
+  for (size_t i = 0; i + 1 < f.size() && e == std::string::npos; ++i)
+    if ((f[i] == 'e' || f[i] == 'E') && std::strchr("+-0#", f[i + 1])) e = i;
+  const size_t point = f.find('.');
+  if (point != std::string::npos && point < e) return f.substr(0, point + 1) + "0" + f.substr(point + 1);
+  if (e == std::string::npos) return f + ".0";
+  return f.substr(0, e) + ".0" + f.substr(e);
+}
+
+// The number format the labels of axis `a` take over scale `e`: the axis's own, or, where it
+// would write two ticks of the finest step alike, the fewest more decimals that tell them
+// apart (every label of the axis with the same, so the screen and a page agree whatever step
+// their lengths leave). None, the axis's own form, when no decimals do.
+std::string formatDesEtiquettes(const Axe& a, const Echelle& e, double pas, bool auPas) {
+  if (a.format.empty()) return {};
+  const auto [k0, k1] = indices(e, pas, auPas);
+  if (!(k1 > k0) || k1 - k0 + 1 > kTicksMax) return a.format;
+  std::vector<double> valeurs;
+  ajouteMultiples(valeurs, k0, k1, pas, auPas ? -HUGE_VAL : e.minimum, auPas ? HUGE_VAL : e.maximum);
+  std::string format = a.format;
+  for (int essai = 0; essai <= kDecimalesEnPlus; ++essai, format = uneDecimaleDePlus(format)) {
+    std::string avant = Format(valeurs.front(), format);
+    bool distinctes = true;
+    for (size_t i = 1; i < valeurs.size() && distinctes; ++i) {
+      std::string texte = Format(valeurs[i], format);
+      distinctes = texte != avant;
+      avant = std::move(texte);
+    }
+    if (distinctes) return format;
+  }
+  return {};
 }
 
 }  // namespace
@@ -147,27 +200,28 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
   if (!std::isfinite(e.minimum) || !std::isfinite(e.maximum)) return g;
   if (!aUneEtendue(e)) {
     g.valeurs = {e.minimum};
-    g.textes = {etiquette(a, e.minimum, {})};
+    g.textes = {etiquette(a.format, e.minimum, {})};
     return g;
   }
-  // Automatic bounds, and bounds made from them, run out to the ticks of the step drawn.
+  // Automatic bounds, and bounds made from them, run out to the ticks of the step drawn; a
+  // typed scale holds its ticks.
   const bool auPas = e.automatique || e.bornesAuPas;
+  const double bas = auPas ? -HUGE_VAL : e.minimum, haut = auPas ? HUGE_VAL : e.maximum;
   const Forme forme = formeDe(e);
+  const std::string format = formatDesEtiquettes(a, e, forme.pas, auPas);
   const double hauteur = pixelsPolice(kPoliceEtiquettes.taille) * 1.25;
   double pas = forme.pas;
   for (int essai = 0; essai < 64 && std::isfinite(pas); ++essai, pas = pasSuivant(pas)) {
     // The indexes of the first and last ticks: whole numbers, far below 2^53 since the step is
     // at least the extent over kTicksMax and the extent a fair share of the magnitude.
-    const double k0 = auPas ? std::floor(e.minimum / pas + kTolerance) : std::ceil(e.minimum / pas - kTolerance);
-    const double k1 = auPas ? std::max(k0 + 1, std::ceil(e.maximum / pas - kTolerance))
-                            : std::floor(e.maximum / pas + kTolerance);
+    const auto [k0, k1] = indices(e, pas, auPas);
     if (k1 - k0 + 1 > kTicksMax) continue;
     // A step so long that no tick is left keeps the ticks of the step before.
     if (k1 < k0 && !g.valeurs.empty()) break;
     Graduations essai_g;
     essai_g.pas = pas;
     essai_g.echelle = e;
-    if (k1 >= k0) ajouteMultiples(essai_g.valeurs, k0, k1, pas);
+    if (k1 >= k0) ajouteMultiples(essai_g.valeurs, k0, k1, pas, bas, haut);
     if (auPas && essai_g.valeurs.size() >= 2) {
       essai_g.echelle.minimum = essai_g.valeurs.front();
       essai_g.echelle.maximum = essai_g.valeurs.back();
@@ -175,7 +229,7 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
     const double etendue = essai_g.echelle.maximum - essai_g.echelle.minimum;
     double place = 0;
     for (double v : essai_g.valeurs) {
-      essai_g.textes.push_back(etiquette(a, v, forme));
+      essai_g.textes.push_back(etiquette(format, v, forme));
       place = std::max(place, horizontal ? largeurEtiquette(essai_g.textes.back()) + kEcartHorizontal
                                          : hauteur + kEcartVertical);
     }
@@ -196,7 +250,7 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
     const double k0 = std::ceil(g.echelle.minimum / sous - kTolerance);
     const double k1 = std::floor(g.echelle.maximum / sous + kTolerance);
     if (k1 >= k0 && k1 - k0 + 1 <= kMineuresMax && std::fabs(k0) < 1e15 && std::fabs(k1) < 1e15)
-      ajouteMultiples(g.mineures, k0, k1, sous, n);
+      ajouteMultiples(g.mineures, k0, k1, sous, g.echelle.minimum, g.echelle.maximum, n);
   }
   return g;
 }

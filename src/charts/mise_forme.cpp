@@ -53,45 +53,85 @@ std::optional<int> entier16(double v) {
   return static_cast<int>(r);
 }
 
-void appliqueAxe(const ChampsAxe& c, Axe& a) {
+// The three parts of an axis page an "OK" writes each on its own: the scale, the title with
+// its font, the crossing.
+void appliqueEchelle(const ChampsAxe& c, Axe& a) {
   a.echelle.automatique = false;
   a.echelle.bornesAuPas = false;
   a.echelle.maximum = Val(c.maximum);
   a.echelle.minimum = Val(c.minimum);
   a.echelle.divisionsPrincipales = entier16(Val(c.principale)).value_or(a.echelle.divisionsPrincipales);
   a.echelle.divisionsSecondaires = entier16(Val(c.secondaire)).value_or(a.echelle.divisionsSecondaires);
+}
+
+void appliqueTitreAxe(const ChampsAxe& c, Axe& a) {
   a.titreVisible = true;
   a.titre = c.titre;
   if (Trim(c.titre).empty()) a.titreVisible = false;
   a.policeTitre.taille = static_cast<float>(Val(c.taille));
   a.policeTitre.nom = c.police;
   appliqueStyles(c.styles, a.policeTitre);
+}
+
+void appliqueCroisement(const ChampsAxe& c, Axe& a) {
   a.croisementAutomatique = false;
   a.croisement = Val(c.coupe);
 }
 
-// The values of an axis page the chart can take: eight numbers, a crossing, a scale that
-// runs upward, divisions of at least one, a font size.
-bool axeAcceptable(ChampsAxe& c) {
+void appliqueAxe(const ChampsAxe& c, Axe& a) {
+  appliqueEchelle(c, a);
+  appliqueTitreAxe(c, a);
+  appliqueCroisement(c, a);
+}
+
+bool echelleChangee(const ChampsAxe& c, const ChampsAxe& avant) {
+  return Val(c.maximum) != Val(avant.maximum) || Val(c.minimum) != Val(avant.minimum) ||
+         Val(c.principale) != Val(avant.principale) || Val(c.secondaire) != Val(avant.secondaire);
+}
+
+bool titreAxeChange(const ChampsAxe& c, const ChampsAxe& avant) {
+  return c.titre != avant.titre || c.police != avant.police || Val(c.taille) != Val(avant.taille) ||
+         c.styles != avant.styles;
+}
+
+// Writes the parts of axis page `c` that differ from `avant`, as loaded; all of them without it.
+void appliqueAxeChange(const ChampsAxe& c, const ChampsAxe* avant, Axe& a) {
+  if (!avant || echelleChangee(c, *avant)) appliqueEchelle(c, a);
+  if (!avant || titreAxeChange(c, *avant)) appliqueTitreAxe(c, a);
+  if (!avant || Val(c.coupe) != Val(avant->coupe)) appliqueCroisement(c, a);
+}
+
+Application refus(int message, std::vector<std::string> arguments = {}) {
+  return {false, message, std::move(arguments)};
+}
+
+// The four scale boxes of an axis page are numbers (trimmed in place).
+bool axeNumerique(ChampsAxe& c) {
   bool ok = true;
   for (std::string* t : {&c.minimum, &c.maximum, &c.principale, &c.secondaire})
     if (!Est_Numerique(*t)) ok = false;
   return ok;
 }
 
-bool axeCoherent(ChampsAxe& c) {
-  std::string coupe = c.coupe, taille = c.taille;
-  if (!Est_Numerique(coupe) || !Est_Numerique(taille)) return false;
-  const auto principale = entier16(Val(c.principale));
-  const auto secondaire = entier16(Val(c.secondaire));
-  return Val(c.minimum) < Val(c.maximum) && principale && *principale >= 1 && secondaire && *secondaire >= 0 &&
-         Val(taille) > 0;
-}
-
 bool nombrePositif(const std::string& texte, bool strict) {
   std::string t = texte;
   if (!Est_Numerique(t)) return false;
   return strict ? Val(t) > 0 : Val(t) >= 0;
+}
+
+// Why the chart cannot take axis page `c` of axis `nom` (its scale boxes numbers): a crossing
+// that is no number, a scale that does not run upward, divisions out of their range, a font
+// size that is no size.
+std::optional<Application> refusAxe(const ChampsAxe& c, const std::string& nom) {
+  std::string coupe = c.coupe;
+  if (!Est_Numerique(coupe)) return refus(kMessageEchelles);
+  if (Val(c.minimum) > Val(c.maximum)) return refus(kMessageMinimumAuDessus, {nom});
+  if (Val(c.minimum) == Val(c.maximum)) return refus(kMessageEchelleSansEtendue, {nom});
+  const auto principale = entier16(Val(c.principale));
+  const auto secondaire = entier16(Val(c.secondaire));
+  if (!principale || *principale < 1 || !secondaire || *secondaire < 0) return refus(kMessageDivisions, {nom});
+  if (!nombrePositif(c.taille, true)) return refus(kMessageTaille);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -302,38 +342,47 @@ int16_t elementDesPages(const ChampsMiseForme& c) {
   return e;
 }
 
-Application Applique_Page(ChampsMiseForme& c, ModeleGraphe& g, int16_t& element, int serie) {
+Application Applique_Page(ChampsMiseForme& c, ModeleGraphe& g, int16_t& element, int serie,
+                          const ChampsMiseForme* charges) {
   element = elementDesPages(c);
-  const Application refus{false, kMessageEchelles};
   switch (element) {
     case 1:
-      if (Val(c.tailleCadre) < 0) return refus;
+      if (Val(c.tailleCadre) < 0) return refus(kMessageTaille);
       applic_graph(c, g);
       break;
     case 2:
-      if (Val(c.tailleTitre) <= 0) return refus;
+      if (Val(c.tailleTitre) <= 0) return refus(kMessageTaille);
       applic_Titre(c, g);
       break;
     case 5: applic_Legende(c, g); break;
     case 7:
       if (!g.serie(serie)) return {};
-      if (!nombrePositif(c.epaisseur, false) || (c.marques && Val(c.tailleMarque) <= 0)) return refus;
+      if (!nombrePositif(c.epaisseur, false) || (c.marques && Val(c.tailleMarque) <= 0)) return refus(kMessageTaille);
       applic_Courbe(c, g, serie);
       break;
     case 6: {
       // All eight scale boxes are trimmed and tested, Y first.
-      const bool y = axeAcceptable(c.axeY);
-      const bool x = axeAcceptable(c.axeX);
-      if (!x || !y || !axeCoherent(c.axeX) || !axeCoherent(c.axeY)) return refus;
-      applic_AxeX(c, g);
-      applic_AxeY(c, g);
-      applic_Quadrillage(c, g);
-      applic_Label(c, g);
+      const bool y = axeNumerique(c.axeY);
+      const bool x = axeNumerique(c.axeX);
+      if (!x || !y) return refus(kMessageEchelles);
+      if (auto r = refusAxe(c.axeX, "X")) return *r;
+      if (auto r = refusAxe(c.axeY, "Y")) return *r;
+      appliqueAxeChange(c.axeX, charges ? &charges->axeX : nullptr, g.axes[kAxeX]);
+      appliqueAxeChange(c.axeY, charges ? &charges->axeY : nullptr, g.axes[kAxeY]);
+      ChampsMiseForme quadrillage = c;
+      if (charges && quadrillage.principal.option == charges->principal.option &&
+          quadrillage.principal.liste == charges->principal.liste)
+        quadrillage.principal.option = -1;
+      if (charges && quadrillage.secondaire.option == charges->secondaire.option &&
+          quadrillage.secondaire.liste == charges->secondaire.liste)
+        quadrillage.secondaire.option = -1;
+      applic_Quadrillage(quadrillage, g);
+      if (!charges || formatLabel(c) != formatLabel(*charges)) applic_Label(c, g);
       break;
     }
     default: return {};
   }
-  return {true, std::nullopt};
+  return {true, std::nullopt, {}};
 }
 
 }  // namespace gelva::charts

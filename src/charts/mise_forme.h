@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "charts/modele_graphe.h"
 
@@ -16,7 +17,14 @@ inline constexpr std::array<int, 5> kStylesTrait{7, 8, 2, 6, 1};
 inline constexpr std::array<int, 4> kStylesCadre{2, 1, 3, 4};
 inline constexpr std::array<int, 16> kStylesMarque{14, 4, 0, 6, 8, 9, 11, 13, 10, 12, 15, 1, 5, 3, 7, 2};
 
+// Refusals of "OK": a scale box that is no number; a scale's minimum above its maximum, or
+// equal to it (the axis's name in %1); divisions out of range (%1 the axis); a size or a
+// thickness that is none.
 inline constexpr int kMessageEchelles = 158;
+inline constexpr int kMessageMinimumAuDessus = 260;
+inline constexpr int kMessageEchelleSansEtendue = 261;
+inline constexpr int kMessageDivisions = 262;
+inline constexpr int kMessageTaille = 263;
 
 // The style list of a font: bold, italic, underline.
 using StylesPolice = std::array<bool, 3>;
@@ -96,13 +104,18 @@ int16_t elementDesPages(const ChampsMiseForme& c);
 
 struct Application {
   bool appliquee = false;
-  std::optional<int> message;  // the refusal to show: nothing was written
+  std::optional<int> message;           // the refusal to show: nothing was written
+  std::vector<std::string> arguments;   // its %1, %2 ...
 };
 
 // "OK": the kind from the visible pages goes to `element`; every value is checked (the scale
 // boxes are trimmed in place), then the page's appliers run on chart `g`, series `serie`. A
 // refused value (not a number, a minimum not below the maximum, a size or width the chart
-// cannot take, a series the chart lacks) writes nothing.
-Application Applique_Page(ChampsMiseForme& c, ModeleGraphe& g, int16_t& element, int serie);
+// cannot take, a series the chart lacks) writes nothing. With `charges`, the fields as the
+// dialog loaded them, the axis pages write only what the user changed there (each axis's
+// scale, title and crossing, each grid frame, the number format): an axis left alone keeps
+// its automatic scale and the labels their own form.
+Application Applique_Page(ChampsMiseForme& c, ModeleGraphe& g, int16_t& element, int serie,
+                          const ChampsMiseForme* charges = nullptr);
 
 }  // namespace gelva::charts

@@ -10,6 +10,8 @@ namespace gelva::charts {
 
 namespace {
 
+constexpr int kLegendeAuPied = 6;  // the legend's place across the chart's foot, in the middle
+
 void formatSeries(ModeleGraphe& g) {
   // The series the chart holds now, less the last one.
   for (int i = 1; i <= g.nbSeries() - 1; ++i) {
@@ -118,6 +120,13 @@ namespace {
 double maxX(const ModeleGraphe& g) { return extremeX(g, [](double v, double c) { return v > c; }); }
 double minX(const ModeleGraphe& g) { return extremeX(g, [](double v, double c) { return v < c; }); }
 }  // namespace
+
+void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms) {
+  for (size_t e = 0; e < noms.size(); ++e) g.setEtiquetteColonne(static_cast<int>(2 * e + 1), noms[e]);
+  const bool plusieurs = g.nbCourbes() >= 2;
+  if (plusieurs && !g.legende.visible) g.legende.emplacement = kLegendeAuPied;
+  g.legende.visible = plusieurs;
+}
 
 float Max_Donnees(const ModeleGraphe& g) { return static_cast<float>(maxX(g)); }
 float Min_Donnees(const ModeleGraphe& g) { return static_cast<float>(minX(g)); }

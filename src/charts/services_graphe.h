@@ -24,6 +24,11 @@ void Affecte_Donnees(ModeleGraphe& g, const DonneesGraphe& donnees, int16_t& ser
 // The same for a table of numbers only, kept as it is.
 void Affecte_Nombres(ModeleGraphe& g, TableNombres donnees, int16_t& serieCourante, bool marques = false);
 
+// The curves' names, columns 2e + 1 for curve e + 1; a chart of two curves or more then names
+// them in a legend across its foot (place 6), a single curve needs none. A legend shown stays
+// where the user put it.
+void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms);
+
 // Extreme values of the X columns: the data's own, 0 for a chart without data.
 float Max_Donnees(const ModeleGraphe& g);
 float Min_Donnees(const ModeleGraphe& g);

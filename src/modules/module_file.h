@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/file_error.h"
@@ -16,6 +17,10 @@ class Projet;
 
 // The form of the block a module's data file holds.
 BlockForm moduleFileForm(ModuleId id);
+
+// The data file a save dialog's choice names for module `id`: blanks of the file name replaced,
+// and the module's extension added unless the name ends with one its save filter lists.
+std::string moduleFileName(ModuleId id, std::string_view chosenPath);
 
 // Writes the section's block to `path` through a temporary file, so a failed save leaves the
 // old file whole.

@@ -45,6 +45,8 @@ class Canvas {
   double ScaleTop() const { return 0; }
   virtual double ScaleWidth() const = 0;
   virtual double ScaleHeight() const = 0;
+  // Font points in one scale unit.
+  double pointsPerUnit() const { return scaleMode() == ScaleMode::Twips ? 1.0 / 20 : 72 / 2.54; }
 
   double CurrentX = 0;
   double CurrentY = 0;

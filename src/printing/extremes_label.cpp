@@ -35,11 +35,31 @@ bool extremesInScientific(double minimum, double maximum) {
   return M > 1000.0f || M < 0.01f || (m < 0.0f && (m < -1000.0f || m > -0.01f));
 }
 
-ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view plainMask) {
+namespace {
+
+ExtremesLabels labelsIn(double minimum, double maximum, bool scientific, std::string_view plainMask) {
   const float m = static_cast<float>(minimum);
   const float M = static_cast<float>(maximum);
-  if (extremesInScientific(minimum, maximum)) return {Format(m, "Scientific"), Format(M, "Scientific")};
+  if (scientific) return {Format(m, "Scientific"), Format(M, "Scientific")};
   return {Format(m, plainMaskFor(m, plainMask)), Format(M, plainMaskFor(M, plainMask))};
+}
+
+}  // namespace
+
+ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view plainMask) {
+  return labelsIn(minimum, maximum, extremesInScientific(minimum, maximum), plainMask);
+}
+
+std::vector<std::optional<ExtremesLabels>> rowExtremesLabels(std::span<const std::optional<Extremes>> row,
+                                                             std::string_view plainMask) {
+  const bool scientific = std::any_of(row.begin(), row.end(), [](const std::optional<Extremes>& e) {
+    return e && extremesInScientific(e->minimum, e->maximum);
+  });
+  std::vector<std::optional<ExtremesLabels>> labels;
+  labels.reserve(row.size());
+  for (const std::optional<Extremes>& e : row)
+    labels.push_back(e ? std::optional(labelsIn(e->minimum, e->maximum, scientific, plainMask)) : std::nullopt);
+  return labels;
 }
 
 }  // namespace gelva::printing

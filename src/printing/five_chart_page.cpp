@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/joined_texts.h"
 #include "base/number_forms.h"
 #include "printing/text_cut.h"
 #include "printing/extremes_label.h"
@@ -99,6 +100,12 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
     if (cell.visible) cells.push_back(&cell);
   const double column = cells.empty() ? C : 0.9 * W / static_cast<double>(cells.size());
 
+  std::vector<std::optional<Extremes>> extremes;
+  for (const ChartCell* cell : cells) {
+    const ChartExtremes e = chartExtremes(cell->data);
+    extremes.push_back(e.largest.empty() ? std::nullopt : std::optional(Extremes{Val(e.smallest), Val(e.largest)}));
+  }
+  const auto labels = rowExtremesLabels(extremes, kChooserMask);
   for (size_t k = 0; k < cells.size(); ++k) {
     const ChartCell& cell = *cells[k];
     const double left = L0 + static_cast<double>(k) * column;
@@ -107,20 +114,11 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
     // the caption; it ends where the Part's picture ends, above the extremes.
     const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
     if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
-    const ChartExtremes e = chartExtremes(cell.data);
-    std::string largest, smallest;
-    const bool general = in.extremes == ExtremesForm::General;
-    if (!e.largest.empty() && general) {
-      largest = CStr(Val(e.largest));
-      smallest = CStr(Val(e.smallest));
-    } else if (!e.largest.empty()) {
-      const auto labels = printing::extremesLabels(Val(e.smallest), Val(e.largest), printing::kChooserMask);
-      largest = labels.maximum;
-      smallest = labels.minimum;
-    }
+    const std::string largest = labels[k] ? labels[k]->maximum : std::string();
+    const std::string smallest = labels[k] ? labels[k]->minimum : std::string();
     // About the size of the charts' own labels on the page.
     c.setFontSize(kTailleExtremes);
-    const double x = 1.01 * left + (general ? 0 : 0.5);
+    const double x = 1.01 * left + (in.extremes == ExtremesPlace::AtColumnEdge ? 0 : 0.5);
     c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
     c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
     c.setFontSize(8);
@@ -132,7 +130,8 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
   const double room = R0 - 0.005 * W - (L0 + C);
   c.setFontSize(Int(0.4 * W));
   c.PrintAt(L0 + C, 0.86 * H,
-            fitText(c, " Projet : " + firstCharacters(ctx.Titre_Projet, 40) + " - " + Trim(ctx.studyTitle()), room));
+            fitText(c, " Projet : " + joinedNonEmpty({firstCharacters(ctx.Titre_Projet, 40), Trim(ctx.studyTitle())}),
+                    room));
   std::string authors = ctx.Utilisateur1;
   if (!Trim(ctx.Utilisateur2).empty()) authors += " - " + ctx.Utilisateur2;
   c.setFontSize(Int(0.4 * W));
@@ -150,7 +149,9 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
   c.setBold(true);
   c.setFontName("Arial");
   for (size_t k = 0; k < cells.size(); ++k) {
-    const std::string caption = Trim(cells[k]->caption);
+    // A caption wider than its column is printed smaller, within the column's rules.
+    c.setFontSize(Int(0.35 * W));
+    const std::string caption = fitText(c, Trim(cells[k]->caption), 0.96 * column);
     const double left = L0 + static_cast<double>(k) * column;
     c.PrintAt(left + (column - c.TextWidth(caption)) / 2, 0.06 * H, caption);
   }

@@ -21,15 +21,15 @@ struct ChartCell {
   GridTexts data;              // data[r - 1][c - 1]: the chart's data cell (r, c) as text
 };
 
-// How the largest and smallest values are written under the charts: the results window's
-// chooser form, half a centimetre into the column; or the general number form, at the
-// column's edge (the combination charts).
-enum class ExtremesForm { Chooser, General };
+// Where the largest and smallest values stand under the charts: half a centimetre into the
+// column (the results window's charts) or at the column's edge (the combination charts). Both
+// write them as the quantity choosers do, in one form for the whole row.
+enum class ExtremesPlace { IntoColumn, AtColumnEdge };
 
 struct FiveChartInputs {
   std::array<ChartCell, 5> cells;
   int pile = 1;  // HALIKO and JORAVEN: the pile of the calculation
-  ExtremesForm extremes = ExtremesForm::Chooser;
+  ExtremesPlace extremes = ExtremesPlace::IntoColumn;
 };
 
 // Largest and smallest of the chart's odd data columns, as their texts; seeded with the first

@@ -65,6 +65,9 @@ class ModuleSection {
   virtual int presence() const = 0;
   // Restores the module's defaults; the presence count becomes 0.
   virtual void reset() = 0;
+  // Empties the module for a new calculation: the reset, and what the reset keeps that belongs
+  // to the calculation left rather than to the user's settings.
+  virtual void startNew() { reset(); }
 
   // Prints the data block (without header and presence lines).
   virtual void write(TextWriter& w, const BlockWriteContext& context) const = 0;

@@ -14,14 +14,25 @@ std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTit
   return out;
 }
 
-std::string projectFileName(std::string_view chosenPath) {
+std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
   const fs::path p{std::string(chosenPath)};
   std::string name = Souligne_Nom_Fichier(chosenPath, p.filename().string());
-  std::string tail = name.size() >= 4 ? name.substr(name.size() - 4) : name;
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (tail != ".gvx") name += ".gvx";
+  const auto lower = [](std::string_view t) {
+    std::string out(t);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+  };
+  const std::string lowered = lower(name);
+  for (std::string_view e : extensions) {
+    const std::string tail = "." + lower(e);
+    if (lowered.size() >= tail.size() && lowered.compare(lowered.size() - tail.size(), tail.size(), tail) == 0)
+      return name;
+  }
+  if (!extensions.empty()) name += "." + std::string(extensions.front());
   return name;
 }
+
+std::string projectFileName(std::string_view chosenPath) { return savedFileName(chosenPath, {"gvx"}); }
 
 std::string sideFileName(const std::string& base, int pile, std::string_view extension) {
   return base + "_" + std::to_string(pile) + "." + std::string(extension);

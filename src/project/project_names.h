@@ -2,6 +2,7 @@
 // File-name rules of the project commands.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gelva {
 
@@ -9,8 +10,12 @@ namespace gelva {
 // folders) replaced by "_". An empty title leaves the path whole.
 std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTitle);
 
-// The project name a save dialog's choice gives: blanks of the file name replaced, and
-// ".gvx" added when the name does not end with it (letter case aside).
+// The name a save dialog's choice gives: blanks of the file name replaced, and "." and the
+// first of `extensions` added when the name ends with none of them (letter case aside), so
+// that the dialogs' filters list the file.
+std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions);
+
+// The same for a project: ".gvx".
 std::string projectFileName(std::string_view chosenPath);
 
 // The side file of pile `pile` of a module that keeps up to ten piles: the project's base name,

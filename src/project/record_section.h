@@ -9,6 +9,8 @@
 //   static constexpr ModuleId kModule;
 //   static int presence(const Donnees&);                   rows, layers or piles held
 //   static void efface(Donnees&);                          the module's reset
+//   static void nouveau(Donnees&);                         optional: the new calculation's reset,
+//                                                          when it empties more than efface
 //   static void ecrit(const Donnees&, TextWriter&);        the block writer (or, for a module
 //                                                          with a solver form, ecrit(d, w, BlockForm))
 //   static FileError lit(TextReader&, Donnees&);           the block reader (or, for a module
@@ -48,6 +50,12 @@ class RecordSection : public ModuleSection {
   ModuleId module() const override { return Module::kModule; }
   int presence() const override { return Module::presence(d_); }
   void reset() override { Module::efface(d_); }
+  void startNew() override {
+    if constexpr (requires { Module::nouveau(d_); })
+      Module::nouveau(d_);
+    else
+      Module::efface(d_);
+  }
   std::string studyTitle() const override {
     if constexpr (requires { Module::titre(d_); })
       return Module::titre(d_);

@@ -7,9 +7,9 @@
 
 namespace gelva::results {
 
-std::optional<printing::ExtremesLabels> chooserLabels(int choice, double minimum, double maximum) {
+std::optional<printing::Extremes> chooserExtremes(int choice, double minimum, double maximum) {
   if (choice <= 0) return std::nullopt;
-  return printing::extremesLabels(minimum, maximum, printing::kChooserMask);
+  return printing::Extremes{minimum, maximum};
 }
 
 std::optional<int> incrementFromText(std::string_view text) {
@@ -17,6 +17,12 @@ std::optional<int> incrementFromText(std::string_view text) {
   const double k = RoundHalfEven(Val(text));
   if (k < std::numeric_limits<int16_t>::min() || k > std::numeric_limits<int16_t>::max()) return std::nullopt;
   return static_cast<int>(k);
+}
+
+std::optional<int> listedIncrement(std::string_view text, int count) {
+  const std::optional<int> k = incrementFromText(text);
+  if (!k || (count > 0 && (*k < 1 || *k > count))) return std::nullopt;
+  return k;
 }
 
 std::string incrementChartTitle(std::string_view caption, std::string_view chooserText) {

@@ -8,13 +8,17 @@
 
 namespace gelva::results {
 
-// The minimum and maximum labels under a quantity chart for choice n; nothing (labels hidden)
-// for n <= 0.
-std::optional<printing::ExtremesLabels> chooserLabels(int choice, double minimum, double maximum);
+// The minimum and maximum under a quantity chart for choice n; nothing (labels hidden) for
+// n <= 0. The row of charts writes them in its one form (printing::rowExtremesLabels).
+std::optional<printing::Extremes> chooserExtremes(int choice, double minimum, double maximum);
 
 // The increment a typed or chosen text names: its value, halves to even. Nothing for a text
 // that is not a number or lies outside the 16-bit range, so no chart is redrawn.
 std::optional<int> incrementFromText(std::string_view text);
+
+// The increment a text names among the `count` the chooser lists (1 to count): nothing for a
+// text that names none of them, which draws nothing. A chooser that lists none yet takes any.
+std::optional<int> listedIncrement(std::string_view text, int count);
 
 // Title of the increment chart: the caption text, the chooser's text and ")", the same at the
 // opening and at every increment chosen.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/file_io.h"
+#include "base/joined_texts.h"
 #include "base/line_ends.h"
 #include "base/number_forms.h"
 #include "base/windows1252.h"
@@ -65,7 +66,7 @@ std::string_view ResultSection::line(size_t n) const {
 
 std::string ResultSection::caption() const {
   if (lines.size() < 2) return {};
-  return std::string(lines[0]) + " - " + std::string(lines[1]);
+  return joinedNonEmpty({lines[0], lines[1]});
 }
 
 const std::vector<double>& ResultSection::firstFieldValues() const {

@@ -22,7 +22,8 @@ struct ResultSection {
   // Line n counted from 1 (data row r is line r + 2); the empty text out of range.
   std::string_view line(size_t n) const;
   size_t dataRowCount() const { return lines.size() > 2 ? lines.size() - 2 : 0; }
-  // "title1 - title2"; empty when the section lacks its two title lines.
+  // "title1 - title2", a blank title left out with its dash; empty when the section lacks its
+  // two title lines.
   std::string caption() const;
   // Field 1 of every line read as a number (line n at n - 1): the curve or increment a row
   // belongs to. Worked out on first use and kept, so that the rows of one curve are found

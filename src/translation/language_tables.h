@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1053;    // TabTXT 0..1053
-  static constexpr int kLastMessage = 235;  // TabERR 0..235
+  static constexpr int kLastText = 1074;    // TabTXT 0..1074
+  static constexpr int kLastMessage = 264;  // TabERR 0..264
 
   LanguageTables();
 

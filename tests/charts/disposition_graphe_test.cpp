@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "charts/disposition_graphe.h"
 #include "charts/services_graphe.h"
 
@@ -75,6 +77,29 @@ TEST(ChartLayout, ElementAtFindsWhatIsDrawn) {
       {"chart edge", d.trace.x + d.trace.largeur - 1, d.trace.y + 1, {Element::Graphe}},
   };
   for (const auto& c : cases) EXPECT_EQ(elementAt(g, d, c.x, c.y), c.expected) << c.name;
+}
+
+// A long curve's points lie a few pixels apart: without markers, a click on its line picks the
+// curve and one on a point the point; with markers, the marker under the click is the point.
+TEST(ChartLayout, ALongCurveIsPickedByItsLine) {
+  DonneesGraphe steps;
+  for (int i = 0; i <= 100; ++i) steps.push_back({static_cast<double>(i), -0.06 * i});
+  for (const bool markers : {false, true}) {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Ql (kN)", "Profondeur (m)", false, 1, 0.92f);
+    int16_t serie = 0;
+    Affecte_Donnees(g, steps, serie, markers);
+    const Disposition d = disposition(g, 280, 400);
+    ASSERT_LT(std::hypot(d.px(51) - d.px(50), d.py(-3.06) - d.py(-3.0)), 5.0) << "points a few pixels apart";
+    const ElementTrouve between = elementAt(g, d, (d.px(50) + d.px(51)) / 2, (d.py(-3.0) + d.py(-3.06)) / 2);
+    const ElementTrouve expected = markers ? ElementTrouve{Element::Point, 0, 1, 50} : ElementTrouve{Element::Serie, 0, 1, -1};
+    EXPECT_EQ(between, expected) << markers;
+    EXPECT_EQ(elementAt(g, d, d.px(50), d.py(-3.0)), (ElementTrouve{Element::Point, 0, 1, 50})) << markers;
+    // Off the line by a pixel, between two points: still the curve without markers.
+    if (!markers) {
+      EXPECT_EQ(elementAt(g, d, (d.px(20) + d.px(21)) / 2 + 1, (d.py(-1.2) + d.py(-1.26)) / 2).element, Element::Serie);
+    }
+  }
 }
 
 TEST(ChartLayout, EmptyCellsGiveNoPoint) {

@@ -95,6 +95,9 @@ TEST(AxisTicks, AnyTypedScaleEndsWithFewIncreasingTicks) {
       {"near the smallest doubles", manual(1e-300, 2e-300, 5), 0},
       {"the most divisions typed", manual(0, 1, 32767), 0},
       {"bounds the wrong way", manual(1, 0, 5), 1},
+      // Products of a step of 5e-12 round to the doubles around 250, coarser than the scale.
+      {"a short scale at 250 in 17920 divisions", manual(250, 250.00000000050932, 17920), 0},
+      {"a short scale below -250", manual(-250.00000000050932, -250, 17920), 0},
   };
   for (const auto& c : cases) {
     for (double length : {0.0, 50.0, 5000.0}) {
@@ -103,6 +106,11 @@ TEST(AxisTicks, AnyTypedScaleEndsWithFewIncreasingTicks) {
       EXPECT_EQ(g.valeurs.size(), g.textes.size()) << c.name;
       if (c.ticks) {
         EXPECT_EQ(g.valeurs.size(), c.ticks) << c.name;
+      }
+      // A typed scale holds its ticks, however few doubles lie between its bounds.
+      if (aUneEtendue(c.scale) && !g.valeurs.empty()) {
+        EXPECT_GE(g.valeurs.front(), c.scale.minimum) << c.name;
+        EXPECT_LE(g.valeurs.back(), c.scale.maximum) << c.name;
       }
       EXPECT_TRUE(std::is_sorted(g.valeurs.begin(), g.valeurs.end(), std::less_equal<>())) << c.name;
       EXPECT_TRUE(std::adjacent_find(g.valeurs.begin(), g.valeurs.end()) == g.valeurs.end()) << c.name;
@@ -159,4 +167,34 @@ TEST(AxisTicks, ScreenAndPageWriteATickAlike) {
   const Echelle rotations = echelleAutomatique(-9.3e-5, 9.3e-5);
   EXPECT_EQ(graduationsAxe({}, rotations, 400, true).textes, (Labels{"-1E-04", "-5E-05", "0", "5E-05", "1E-04"}));
   EXPECT_EQ(graduationsAxe({}, rotations, 110, true).textes, (Labels{"-1E-04", "0", "1E-04"}));
+}
+
+// A number format of the user's never writes two ticks alike: where its decimals would, the
+// labels take the fewest more that tell the ticks apart, all alike on screen and on a page.
+TEST(AxisTicks, AFormatNeverWritesTwoTicksAlike) {
+  const struct {
+    const char* name;
+    const char* format;
+    Echelle scale;
+    Labels labels;
+  } cases[] = {
+      {"levels from -2 to -1 in fifths, no decimal", "0", manual(-2, -1, 5), {"-2.0", "-1.8", "-1.6", "-1.4", "-1.2", "-1.0"}},
+      {"hundredths of a unit, one decimal", "0.0", manual(0, 0.04, 4), {"0.00", "0.01", "0.02", "0.03", "0.04"}},
+      {"scientific, no decimal", "0e00", manual(1000, 1600, 3), {"1.0e03", "1.2e03", "1.4e03", "1.6e03"}},
+      {"enough decimals already", "0.00", manual(0, 1, 2), {"0.00", "0.50", "1.00"}},
+      {"whole steps, no decimal", "0", manual(0, 1000, 5), {"0", "200", "400", "600", "800", "1000"}},
+  };
+  for (const auto& c : cases) {
+    Axe axis;
+    axis.format = c.format;
+    EXPECT_EQ(graduationsAxe(axis, c.scale, 1000, false).textes, c.labels) << c.name;
+    // A short axis takes a longer step, and writes its ticks with the same decimals.
+    auto decimals = [](const std::string& t) {
+      const size_t point = t.find('.');
+      if (point == std::string::npos) return size_t{0};
+      return std::min(t.size(), t.find_first_not_of("0123456789", point + 1)) - point - 1;
+    };
+    for (const std::string& t : graduationsAxe(axis, c.scale, 40, false).textes)
+      EXPECT_EQ(decimals(t), decimals(c.labels.front())) << c.name << ": " << t;
+  }
 }

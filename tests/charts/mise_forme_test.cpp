@@ -5,6 +5,7 @@
 #include "charts/echelle_auto.h"
 #include "charts/mise_forme.h"
 #include "charts/services_graphe.h"
+#include "translation/french_tables.h"
 
 using namespace gelva::charts;
 
@@ -96,19 +97,44 @@ TEST(ChartFormatting, AxisPagesApplyToBothAxes) {
   EXPECT_EQ(again.secondaire.liste, 0);
 }
 
+namespace {
+
+// The refusal's text as the French message file gives it, its %1 filled.
+std::string refusal(const Application& a) {
+  static const gelva::translation::LanguageTables french = gelva::testing::frenchTables();
+  if (!a.message) return {};
+  std::string text = french.TabERR(*a.message);
+  for (const std::string& argument : a.arguments)
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+  return text;
+}
+
+}  // namespace
+
+// A refused value writes nothing, and the refusal says why.
 TEST(ChartFormatting, RefusedValuesWriteNothing) {
+  const std::string numbers = "Les valeurs des échelles doivent être numériques.";
+  const std::string sizes = "Une taille de police ou de marque doit être un nombre strictement positif, une épaisseur "
+                            "ou une taille de cadre un nombre positif ou nul.";
   struct Case {
     const char* name;
     void (*edit)(ChampsMiseForme&);
+    std::string why;
   } cases[] = {
-      {"a scale box of letters", [](ChampsMiseForme& c) { c.axeY.maximum = "abc"; }},
-      {"an empty scale box", [](ChampsMiseForme& c) { c.axeX.secondaire = ""; }},
-      {"a crossing of letters", [](ChampsMiseForme& c) { c.axeX.coupe = "bas"; }},
-      {"minimum above maximum", [](ChampsMiseForme& c) { c.axeX.minimum = "150"; }},
-      {"minimum equal to maximum", [](ChampsMiseForme& c) { c.axeY.minimum = "10"; }},
-      {"no major division", [](ChampsMiseForme& c) { c.axeY.principale = "0.4"; }},
-      {"a font size of letters", [](ChampsMiseForme& c) { c.axeX.taille = "grand"; }},
-      {"a font size of 0", [](ChampsMiseForme& c) { c.axeY.taille = "0"; }},
+      {"a scale box of letters", [](ChampsMiseForme& c) { c.axeY.maximum = "abc"; }, numbers},
+      {"an empty scale box", [](ChampsMiseForme& c) { c.axeX.secondaire = ""; }, numbers},
+      {"a crossing of letters", [](ChampsMiseForme& c) { c.axeX.coupe = "bas"; }, numbers},
+      {"minimum above maximum", [](ChampsMiseForme& c) { c.axeX.minimum = "150"; },
+       "Le minimum de l'échelle de l'axe X est supérieur à son maximum."},
+      {"minimum equal to maximum", [](ChampsMiseForme& c) { c.axeY.minimum = "10"; },
+       "Le minimum et le maximum de l'échelle de l'axe Y sont égaux : une échelle va d'une valeur à une valeur "
+       "plus grande."},
+      {"no major division", [](ChampsMiseForme& c) { c.axeY.principale = "0.4"; },
+       "L'unité principale de l'axe Y doit compter de 1 à 32767 divisions, l'unité secondaire de 0 à 32767."},
+      {"minor divisions beyond 16 bits", [](ChampsMiseForme& c) { c.axeX.secondaire = "40000"; },
+       "L'unité principale de l'axe X doit compter de 1 à 32767 divisions, l'unité secondaire de 0 à 32767."},
+      {"a font size of letters", [](ChampsMiseForme& c) { c.axeX.taille = "grand"; }, sizes},
+      {"a font size of 0", [](ChampsMiseForme& c) { c.axeY.taille = "0"; }, sizes},
   };
   for (const auto& k : cases) {
     ModeleGraphe g = twoCurves();
@@ -118,7 +144,7 @@ TEST(ChartFormatting, RefusedValuesWriteNothing) {
     k.edit(c);
     const Application a = ok(c, g);
     EXPECT_FALSE(a.appliquee) << k.name;
-    EXPECT_EQ(a.message, 158) << k.name;
+    EXPECT_EQ(refusal(a), k.why) << k.name;
     EXPECT_EQ(g.axes[kAxeX].echelle.maximum, 10) << k.name;
     EXPECT_EQ(g.axes[kAxeX].format, "") << k.name;
   }
@@ -141,10 +167,75 @@ TEST(ChartFormatting, RefusedValuesWriteNothing) {
     c.titre = "autre";
     c.styleCourbe = 0;
     k.edit(c);
-    EXPECT_EQ(ok(c, g).message, 158) << k.name;
+    EXPECT_EQ(refusal(ok(c, g)), sizes) << k.name;
     EXPECT_EQ(g.titre.texte, before.titre.texte) << k.name;
     EXPECT_EQ(g.fond.largeurCadre, before.fond.largeurCadre) << k.name;
     EXPECT_EQ(g.serie(1)->styleTrait, before.serie(1)->styleTrait) << k.name;
+  }
+}
+
+// "OK" on the axis pages writes what the user changed there and leaves the rest as it was: an
+// automatic scale stays automatic, labels keep their own form, the other axis's grid pens and
+// a crossing left alone keep theirs.
+TEST(ChartFormatting, OkWritesOnlyWhatTheUserChanged) {
+  ModeleGraphe g;
+  Init_Graphique(g, 16, "", "pl - po (kPa)", "Cote (m)", false, 1);
+  int16_t serie = 0;
+  Affecte_Donnees(g, {{1000.0, 0.0}, {1000.0, -2.0}, {1000.0, -5.0}}, serie, true);
+  g.axes[kAxeY].stylePrincipal = 2;  // the Y axis's own grid pen, which the dialog does not read
+  g.axes[kAxeX].croisementAutomatique = true;
+  const Disposition d = disposition(g, 300, 400);
+  const ChampsMiseForme charges = chargeMiseForme(g, 6, 0, {d.echelleX, d.echelleY});
+
+  // Nothing changed: nothing written.
+  {
+    ModeleGraphe h = g;
+    ChampsMiseForme c = charges;
+    int16_t element = 0;
+    ASSERT_TRUE(Applique_Page(c, h, element, 0, &charges).appliquee);
+    EXPECT_EQ(element, 6);
+    for (int a : {kAxeX, kAxeY}) {
+      const Axe &before = g.axes[static_cast<size_t>(a)], &after = h.axes[static_cast<size_t>(a)];
+      EXPECT_EQ(after.echelle.automatique, before.echelle.automatique) << a;
+      EXPECT_EQ(after.format, before.format) << a;
+      EXPECT_EQ(after.stylePrincipal, before.stylePrincipal) << a;
+      EXPECT_EQ(after.croisementAutomatique, before.croisementAutomatique) << a;
+      EXPECT_EQ(after.titre, before.titre) << a;
+    }
+  }
+  // The Y scale typed: only it is written.
+  {
+    ModeleGraphe h = g;
+    ChampsMiseForme c = charges;
+    c.axeY.maximum = "-1";
+    c.axeY.minimum = "-2";
+    c.axeY.principale = "5";
+    int16_t element = 0;
+    ASSERT_TRUE(Applique_Page(c, h, element, 0, &charges).appliquee);
+    EXPECT_FALSE(h.axes[kAxeY].echelle.automatique);
+    EXPECT_EQ(h.axes[kAxeY].echelle.minimum, -2);
+    EXPECT_EQ(h.axes[kAxeY].echelle.maximum, -1);
+    EXPECT_EQ(h.axes[kAxeY].echelle.divisionsPrincipales, 5);
+    EXPECT_TRUE(h.axes[kAxeX].echelle.automatique);
+    EXPECT_TRUE(h.axes[kAxeX].croisementAutomatique);
+    for (const Axe& a : h.axes) EXPECT_EQ(a.format, "");
+    EXPECT_EQ(h.axes[kAxeY].stylePrincipal, 2);
+    EXPECT_EQ(disposition(h, 300, 400).graduationsY.textes,
+              (std::vector<std::string>{"-2.0", "-1.8", "-1.6", "-1.4", "-1.2", "-1.0"}));
+  }
+  // The number format and a grid frame changed: both go to both axes, as they always did.
+  {
+    ModeleGraphe h = g;
+    ChampsMiseForme c = charges;
+    c.decimales = "1";
+    choixQuadrillage(c.principal, 1);
+    int16_t element = 0;
+    ASSERT_TRUE(Applique_Page(c, h, element, 0, &charges).appliquee);
+    for (const Axe& a : h.axes) {
+      EXPECT_EQ(a.format, "0.0");
+      EXPECT_EQ(a.stylePrincipal, 0);
+    }
+    EXPECT_TRUE(h.axes[kAxeX].echelle.automatique);
   }
 }
 

@@ -35,3 +35,40 @@ TEST(ExtremesLabels, SwitchToScientificOutsideTheirThresholds) {
     EXPECT_EQ(l.maximum, c.max) << c.m << " " << c.M;
   }
 }
+
+// One form for a row of charts: a chart whose extremes call for the scientific form brings the
+// whole row to it, so that a row never mixes "466.53", "1.13E+03" and "0.0"; a row of plain
+// values keeps the mask, and a chart alone follows its own extremes.
+TEST(ExtremesLabels, OneFormForARowOfCharts) {
+  using Row = std::vector<std::optional<Extremes>>;
+  using Texts = std::vector<std::optional<std::pair<std::string, std::string>>>;
+  struct Case {
+    const char* what;
+    Row row;
+    std::string_view mask;
+    Texts labels;
+  } cases[] = {
+      {"alone, over 1000", {Extremes{0, 1000.5}}, kChooserMask, {std::pair{"0.00E+00", "1.00E+03"}}},
+      {"alone, small negative", {Extremes{-0.005, 50}}, kChooserMask, {std::pair{"-5.00E-03", "5.00E+01"}}},
+      {"alone, plain", {Extremes{-0.02, 50}}, kChooserMask, {std::pair{"-0.02", "50.0"}}},
+      {"alone, two decimals", {Extremes{0.5, 12.345}}, kChooserMask, {std::pair{"0.5", "12.35"}}},
+      {"one chart over 1000",
+       {Extremes{0, 0.1}, Extremes{1000, 2600}, std::nullopt, Extremes{-309.375, 50}},
+       kFillRoutineMask,
+       {std::pair{"0.00E+00", "1.00E-01"}, std::pair{"1.00E+03", "2.60E+03"}, std::nullopt,
+        std::pair{"-3.09E+02", "5.00E+01"}}},
+      {"plain row", {Extremes{0, 466.53}, Extremes{0.5, 12.345}}, kChooserMask,
+       {std::pair{"0.0", "466.53"}, std::pair{"0.5", "12.35"}}},
+      {"nothing shown", {std::nullopt, std::nullopt}, kChooserMask, {std::nullopt, std::nullopt}},
+  };
+  for (const auto& c : cases) {
+    const auto got = rowExtremesLabels(c.row, c.mask);
+    ASSERT_EQ(got.size(), c.labels.size()) << c.what;
+    for (size_t k = 0; k < got.size(); ++k) {
+      ASSERT_EQ(got[k].has_value(), c.labels[k].has_value()) << c.what << " " << k;
+      if (!got[k]) continue;
+      EXPECT_EQ(got[k]->minimum, c.labels[k]->first) << c.what << " " << k;
+      EXPECT_EQ(got[k]->maximum, c.labels[k]->second) << c.what << " " << k;
+    }
+  }
+}

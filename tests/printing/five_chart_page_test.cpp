@@ -130,7 +130,7 @@ TEST(FiveChartPage, CombinationChartsPageAtItsOwnPaperWidth) {
   NamedPicture charts[] = {NamedPicture("MSChart1"), NamedPicture("MSChart2"), NamedPicture("MSChart3"),
                            NamedPicture("MSChart4"), NamedPicture("MSChart5")};
   FiveChartInputs in;
-  in.extremes = ExtremesForm::General;
+  in.extremes = ExtremesPlace::AtColumnEdge;
   for (size_t k = 0; k < 5; ++k) in.cells[k] = {"  Moment  ", true, &charts[k], {}};
   in.cells[0].data = {{"", "0"}, {"-12.5", "-1"}, {"-3", "-2"}};  // empty first cell, all negative
   in.cells[1].data = {{"1234567.5", "0"}, {"0.001", "-1"}};
@@ -144,18 +144,20 @@ TEST(FiveChartPage, CombinationChartsPageAtItsOwnPaperWidth) {
   const std::string t = c.text();
   auto has = [&t](const std::string& s) { return t.find(s) != std::string::npos; };
   EXPECT_TRUE(has("Arial 8 - |Calcul OSTRIVAL - |"));
-  EXPECT_TRUE(has("Arial 11 - | Projet : " + std::string(40, 't') + " - |"));  // no study title for 9
+  // No study title for 9, and no dash left before it.
+  EXPECT_TRUE(has("Arial 11 - | Projet : " + std::string(40, 't') + "|"));
   EXPECT_TRUE(has("| Calcul effectué par : Bureau Études Sud|"));
   EXPECT_TRUE(has("Arial 8 - | - " + std::string(50, 'a') + " - bcde|"));  // 60 characters
   EXPECT_TRUE(has("Arial 9 b |Moment|"));
-  // The values in their general form, at 1.01 of the column's left edge.
+  // The values rounded, in one form for the row, at 1.01 of the column's left edge: a largest
+  // value below 0.01 and one above 1000 make it the scientific form.
   const double L1 = 0.05 * 27.7, L2 = L1 + 0.18 * 27.7;
   EXPECT_TRUE(has("text " + recordedNumber(1.01 * L1) + " "));
-  EXPECT_TRUE(has("|Max = -3|")) << "the first filled cell seeds the extremes";
-  EXPECT_TRUE(has("|Min = -12.5|"));
+  EXPECT_TRUE(has("|Max = -3.00E+00|")) << "the first filled cell seeds the extremes";
+  EXPECT_TRUE(has("|Min = -1.25E+01|"));
   EXPECT_TRUE(has("text " + recordedNumber(1.01 * L2) + " "));
-  EXPECT_TRUE(has("|Max = 1234567.5|"));
-  EXPECT_TRUE(has("|Min = 0.001|"));
+  EXPECT_TRUE(has("|Max = 1.23E+06|"));
+  EXPECT_TRUE(has("|Min = 1.00E-03|"));
   // A chart without curves: its picture, and nothing after "Max = " or "Min = ".
   EXPECT_EQ(operationsStarting(c, "picture MSChart").size(), 5u);
   EXPECT_TRUE(has("|Max = |"));

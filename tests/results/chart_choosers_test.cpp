@@ -4,25 +4,20 @@
 
 using namespace gelva::results;
 
-TEST(ChartChoosers, LabelsByChoiceAndRange) {
+// A choice shows the chart's extremes, whatever their size; the first entry (no curve) or no
+// choice hides them. Their form is the row's (extremes_label_test).
+TEST(ChartChoosers, ExtremesShownForAChoiceOnly) {
   struct Case {
     int choice;
     double min, max;
-    std::optional<std::pair<std::string, std::string>> labels;
-  } cases[] = {
-      {1, 0, 1000.5, std::pair{"0.00E+00", "1.00E+03"}},
-      {2, -0.005, 50, std::pair{"-5.00E-03", "5.00E+01"}},
-      {3, -0.02, 50, std::pair{"-0.02", "50.0"}},
-      {4, 0.5, 12.345, std::pair{"0.5", "12.35"}},
-      {0, 1, 2, std::nullopt},
-      {-1, 1, 2, std::nullopt},
-  };
+    bool shown;
+  } cases[] = {{1, 0, 1000.5, true}, {4, -0.005, 50, true}, {0, 1, 2, false}, {-1, 1, 2, false}};
   for (const auto& c : cases) {
-    auto got = chooserLabels(c.choice, c.min, c.max);
-    ASSERT_EQ(got.has_value(), c.labels.has_value()) << c.choice;
+    const auto got = chooserExtremes(c.choice, c.min, c.max);
+    ASSERT_EQ(got.has_value(), c.shown) << c.choice;
     if (got) {
-      EXPECT_EQ(got->minimum, c.labels->first) << c.min;
-      EXPECT_EQ(got->maximum, c.labels->second) << c.max;
+      EXPECT_EQ(got->minimum, c.min);
+      EXPECT_EQ(got->maximum, c.max);
     }
   }
 }
@@ -37,6 +32,18 @@ TEST(ChartChoosers, IncrementTextRoundsHalvesToEvenAndRefusesTheRest) {
       {"3x", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(incrementFromText(c.text), c.k) << c.text;
+}
+
+// Of the increments a result lists (1 to 12 here), a typed text draws one it names; beyond
+// them, or not a number, it draws nothing, and the chooser refuses it.
+TEST(ChartChoosers, OnlyListedIncrementsAreDrawn) {
+  struct Case {
+    std::string_view text;
+    std::optional<int> k;
+  } cases[] = {{"1", 1}, {"12", 12}, {"2.5", 2}, {"12.4", 12}, {"99", std::nullopt}, {"13", std::nullopt},
+               {"0", std::nullopt}, {"-3", std::nullopt}, {"0.4", std::nullopt}, {"x", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(listedIncrement(c.text, 12), c.k) << c.text;
+  EXPECT_EQ(listedIncrement("99", 0), 99);  // a chooser that lists nothing yet
 }
 
 TEST(ChartChoosers, IncrementTitleHasNoDashesAround) {

@@ -159,6 +159,21 @@ TEST(ResultSections, ReadFilesAndReportUnreadableOnes) {
   EXPECT_TRUE(t.empty());
 }
 
+// The window's caption joins the two title lines; a blank one leaves no dash behind.
+TEST(ResultSections, CaptionOfTheTitleLines) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Semelle S2\r\nCalcul du 14/12/2026\r\n1 2\r\n", "Semelle S2 - Calcul du 14/12/2026"},
+      {"\r\n14/12/2026 20:00:36\r\n1 2\r\n", "14/12/2026 20:00:36"},
+      {"Semelle S2\r\n  \r\n", "Semelle S2"},
+      {"Semelle S2\r\n", ""},
+  };
+  for (const auto& [text, caption] : cases) {
+    const ResultTable t = parseResultTable(text);
+    ASSERT_FALSE(t.sections.empty()) << text;
+    EXPECT_EQ(t.sections[0].caption(), caption) << text;
+  }
+}
+
 TEST(ResultSections, ReadTenThousandRows) {
   const gelva::testing::ScratchFolder scratch;
   const fs::path path = scratch / "long.A01";

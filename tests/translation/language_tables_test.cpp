@@ -49,8 +49,9 @@ TEST(Charge_Langue, FillsEntryKFromLineK) {
 
 TEST(Charge_Langue, IgnoresLinesPastTheTables) {
   ScratchProgramFolder folder;
-  auto load = Charge_Langue(folder.write("t.txt", numberedLines("T", 1100)),
-                            folder.write("m.txt", numberedLines("M", 250)));
+  // More lines than either table holds.
+  auto load = Charge_Langue(folder.write("t.txt", numberedLines("T", LanguageTables::kLastText + 50)),
+                            folder.write("m.txt", numberedLines("M", LanguageTables::kLastMessage + 15)));
   constexpr int lastText = LanguageTables::kLastText;
   EXPECT_EQ(load.tables.TabTXT(1047), "T1047");
   EXPECT_EQ(load.tables.TabTXT(lastText), "T" + std::to_string(lastText));

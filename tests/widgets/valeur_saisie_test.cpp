@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "widgets/valeur_saisie.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 
@@ -40,13 +43,13 @@ TEST(ValeurSaisie, MessageOwnOrNamingTheValue) {
   const MessageSaisie propre{{119, {}}};
   EXPECT_FALSE(messageValeur(DefautValeur::Aucun, propre, "Diamètre"));
   EXPECT_EQ(*messageValeur(DefautValeur::Vide, propre, "Diamètre"), propre);
-  const MessageSaisie diametre{{kMessagePasUnNombre, {}}, {0, "Diamètre"}};
+  const MessageSaisie diametre{{msg::kPasUnNombre, {}}, {0, "Diamètre"}};
   EXPECT_EQ(*messageValeur(DefautValeur::PasUnNombre, propre, "Diamètre"), diametre)
       << "letters are said to be no number, whatever the field's own message says";
-  const MessageSaisie horsLimites{{kMessageHorsLimites, {}}, {0, "Diamètre"}};
+  const MessageSaisie horsLimites{{msg::kHorsLimites, {}}, {0, "Diamètre"}};
   EXPECT_EQ(*messageValeur(DefautValeur::HorsLimites, propre, "Diamètre"), horsLimites)
       << "a value beyond any foundation is named, whatever the field's own message says";
-  const MessageSaisie pasUnNombre{{kMessagePasUnNombre, {}}, {0, "Cote de tête"}};
+  const MessageSaisie pasUnNombre{{msg::kPasUnNombre, {}}, {0, "Cote de tête"}};
   EXPECT_EQ(*messageValeur(DefautValeur::PasUnNombre, {}, "Cote de tête"), pasUnNombre);
 }
 
@@ -66,12 +69,12 @@ TEST(ValeurSaisie, FirstFaultyCellOfTheCountedRows) {
       {"an empty kp, named after the grid's message",
        {entetes, {"1", "A", "-1", "1.2"}, {"2", "B", "-3", ""}}, 2, 2, 3, {{55, {}}, {0, "\n2 : kp"}}},
       {"a decimal comma is no number, named", {entetes, {"1", "A", "-1", "1,2"}}, 1, 1, 3,
-       {{kMessagePasUnNombre, {}}, {0, "1 : kp"}}},
+       {{msg::kPasUnNombre, {}}, {0, "1 : kp"}}},
       {"row before column", {entetes, {"1", "A", "", "x"}}, 1, 1, 2, {{55, {}}, {0, "\n1 : Z"}}},
       {"letters are not an empty cell", {entetes, {"1", "A", "-1", "2"}, {"2", "B", "eee", ""}}, 2, 2, 2,
-       {{kMessagePasUnNombre, {}}, {0, "2 : Z"}}},
+       {{msg::kPasUnNombre, {}}, {0, "2 : Z"}}},
       {"beyond any foundation, named", {entetes, {"1", "A", "-1", "1e300"}}, 1, 1, 3,
-       {{kMessageHorsLimites, {}}, {0, "1 : kp"}}},
+       {{msg::kHorsLimites, {}}, {0, "1 : kp"}}},
   };
   for (const Case& c : cases) {
     const TextGrid g = TextGrid::fromRows(c.rows);
@@ -107,7 +110,7 @@ TEST(ValeurSaisie, FirstRecordTheCountLeavesOut) {
       {"every row counted", 4, {1, 2, 3}, 0, 0},
       {"no row counted", 0, {1, 2, 3}, 1, 1},
   };
-  const MessageSaisie message{{kMessageHorsCompte, {}}};
+  const MessageSaisie message{{msg::kHorsCompte, {}}};
   for (const Case& c : cases) {
     const auto f = premiereLigneHorsCompte(g, c.comptees, c.colonnes);
     ASSERT_EQ(f.has_value(), c.ligne != 0) << c.name;

@@ -15,29 +15,30 @@ constexpr int kCouleursPalette = 14;  // QBColor 1..14: no black, no white
 constexpr printing::Rgb kGris = 0xC0C0C0;
 constexpr int kCotesBulle = 36;  // the sides of the polygon that draws a bubble
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTaillePlan = 8;
-constexpr double kPixelsParTwip = 96.0 / 1440;
 
-// The frame, the ticks with their values and the axes' titles.
-void dessineAxes(printing::Canvas& c, const DispositionPlan& d, double tick) {
+// The frame, the ticks with their values and the axes' titles, from the box laid out for
+// every medium, scaled into the page.
+void dessineAxes(printing::Canvas& c, const DispositionPlan& d, const EchellePlan& e) {
   const Rectangle& f = d.cadre;
-  c.Line(f.x, f.y, f.x + f.largeur, f.y);
-  c.LineTo(f.x + f.largeur, f.y + f.hauteur);
-  c.LineTo(f.x, f.y + f.hauteur);
-  c.LineTo(f.x, f.y);
-  const double bas = f.y + f.hauteur;
-  double hauteur = 0;
+  const double gauche = e.versX(f.x), haut = e.versY(f.y);
+  const double droite = e.versX(f.x + f.largeur), bas = e.versY(f.y + f.hauteur);
+  const double tick = kMarquePlan * e.echelle, ligne = mesurePlan("").second * e.echelle;
+  c.Line(gauche, haut, droite, haut);
+  c.LineTo(droite, bas);
+  c.LineTo(gauche, bas);
+  c.LineTo(gauche, haut);
   for (const Graduation& g : d.x) {
-    c.Line(g.position, bas, g.position, bas + tick);
-    c.PrintCentred(g.position, bas + tick, g.texte);
-    hauteur = std::max(hauteur, c.TextHeight(g.texte));
+    const double x = e.versX(g.position);
+    c.Line(x, bas, x, bas + tick);
+    c.PrintAt(x - mesurePlan(g.texte).first * e.echelle / 2, bas + tick, g.texte);
   }
   for (const Graduation& g : d.y) {
-    c.Line(f.x - tick, g.position, f.x, g.position);
-    c.PrintAt(f.x - tick - c.TextWidth(g.texte), g.position - c.TextHeight(g.texte) / 2, g.texte);
+    const double y = e.versY(g.position);
+    c.Line(gauche - tick, y, gauche, y);
+    c.PrintAt(gauche - tick - mesurePlan(g.texte).first * e.echelle, y - ligne / 2, g.texte);
   }
-  c.PrintCentred(f.x + f.largeur / 2, bas + tick + hauteur, d.titreX);
-  c.PrintAt(f.x - c.TextWidth(d.titreY) / 2, f.y - 1.5 * c.TextHeight(d.titreY), d.titreY);
+  c.PrintAt((gauche + droite) / 2 - mesurePlan(d.titreX).first * e.echelle / 2, bas + tick + ligne, d.titreX);
+  c.PrintAt(gauche - mesurePlan(d.titreY).first * e.echelle / 2, haut - 1.5 * ligne, d.titreY);
 }
 
 }  // namespace
@@ -59,21 +60,19 @@ void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const pri
   c.setBold(false);
   c.PrintCentred(x0 + l / 2, y0 + h * 0.02, plan.titre);
 
-  // The plan under its title, its axes and labels in the charts' small type.
-  c.setFontSize(kTaillePlan);
+  // The plan under its title, laid out as on screen and scaled into the page.
   const double titre = c.TextHeight(plan.titre);
-  const Rectangle boite{x0 + l * 0.02, y0 + h * 0.03 + titre, l * 0.96, h * 0.95 - titre};
-  const double rayonMax = std::min(l, h) * 0.06;
-  const double m = rayonMax / 4;
-  const DispositionPlan d = disposePlan(
-      plan, boite, [&c](const std::string& t) { return std::pair{c.TextWidth(t), c.TextHeight(t)}; }, m,
-      rayonMax, kPixelsParTwip);
-  dessineAxes(c, d, m);
+  const EchellePlan e = echellePlan(x0 + l * 0.02, y0 + h * 0.03 + titre, l * 0.96, h * 0.95 - titre);
+  const DispositionPlan d = planDeReference(plan);
+  c.setFontSize(kTaillePlan * e.echelle * c.pointsPerUnit());
+  dessineAxes(c, d, e);
 
+  const double m = kMarquePlan * e.echelle;
   for (const PointPlan& p : plan.points) {
-    const double r = rayonBulle(plan, p, rayonMax);
+    const double r = rayonBulle(plan, p, kRayonBullePlan) * e.echelle;
     if (r <= 0) continue;
-    const auto [x, y] = d.cadrage.position(p);
+    const auto [px, py] = d.cadrage.position(p);
+    const double x = e.versX(px), y = e.versY(py);
     c.ForeColor = couleurs ? couleurCode(p.couleur) : kGris;
     for (int k = 0; k < kCotesBulle; ++k) {
       const double a0 = 2 * kPi * k / kCotesBulle, a1 = 2 * kPi * (k + 1) / kCotesBulle;
@@ -82,12 +81,17 @@ void imprimePlan(printing::Canvas& c, const Plan& plan, bool couleurs, const pri
   }
   for (size_t i = 0; i < plan.points.size(); ++i) {
     const PointPlan& p = plan.points[i];
-    const auto [x, y] = d.cadrage.position(p);
+    const auto [px, py] = d.cadrage.position(p);
+    const double x = e.versX(px), y = e.versY(py);
     c.ForeColor = couleurs ? couleurCode(p.couleur) : 0;
     c.Line(x - m, y, x + m, y);
     c.Line(x, y - m, x, y + m);
+    if (const auto& s = d.renvois[i]) {
+      c.ForeColor = kCouleurRenvoi;
+      c.Line(e.versX(s->x1), e.versY(s->y1), e.versX(s->x2), e.versY(s->y2));
+    }
     c.ForeColor = 0;
-    if (!p.libelle.empty()) c.PrintAt(d.libelles[i].x, d.libelles[i].y, p.libelle);
+    if (!p.libelle.empty()) c.PrintAt(e.versX(d.libelles[i].x), e.versY(d.libelles[i].y), p.libelle);
   }
   c.ForeColor = 0;
   // The plan is CALVORIN's, whichever module window was used last.

@@ -62,7 +62,7 @@ FileError litResultatsCalvorin(const std::filesystem::path& base, const std::fil
     const int choix = kChoixInitiaux[g];
     if (choix <= 0) continue;
     const auto [mini, maxi] = extremesQuantite(lu.colonnes, choix);
-    lu.extremes[g] = printing::extremesLabels(mini, maxi, printing::kFillRoutineMask);
+    lu.extremes[g] = printing::Extremes{mini, maxi};
   }
   r = std::move(lu);
   return {};

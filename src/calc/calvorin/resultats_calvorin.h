@@ -27,8 +27,8 @@ struct ResultatsCalvorin {
   std::vector<std::array<std::string, 3>> lignes2;  // Grid2 rows 1..; the grid has one more, empty
   std::vector<std::string> courbes;              // Combo15: "Point  1" ...
   results::CurveArrays colonnes;                 // the curve of point 1
-  // Labels under MSChart4 .. MSChart8 at their first choices; none for a hidden chart.
-  std::array<std::optional<printing::ExtremesLabels>, kGraphesQuantite> extremes{};
+  // Extremes under MSChart4 .. MSChart8 at their first choices; none for a hidden chart.
+  std::array<std::optional<printing::Extremes>, kGraphesQuantite> extremes{};
 };
 
 // The curve name of point i: "Point", then i with its sign position.

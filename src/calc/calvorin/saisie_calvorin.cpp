@@ -135,20 +135,22 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
     v.faute = std::move(f);
     return v;
   };
+  // Values under the named layers would be dropped: only the columns the calculation type shows.
+  // A name after an empty row leaves that row out of the count: it is named as such.
+  const std::vector<int> montrees = e.Option6 ? colonnes(1, g.Grid1.Cols() - 1) : colonnes(1, kPoisson + 1);
+  std::vector<int> affichees = montrees;
+  if (!e.Option6) affichees.push_back(kColonneSousCouches);
   v.comptes.couches = modules::compteLignes(g.Grid1, trou);
-  if (trou) return refuse(kGrilleCouches);
+  if (trou) return refuse(kGrilleCouches, premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees));
   etiquettesDegres(g.Grid4, v.comptes.couches, " %");
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
   // The name first, then the values.
   if (auto f = faute(g.Grid1, v.comptes.couches, colonnesCouche, kGrilleCouches, 2)) return refuse(kGrilleCouches, f);
-  // Values under the named layers would be dropped: only the columns the calculation type shows.
-  const std::vector<int> montrees = e.Option6 ? colonnes(1, g.Grid1.Cols() - 1) : colonnes(1, kPoisson + 1);
-  std::vector<int> affichees = montrees;
-  if (!e.Option6) affichees.push_back(kColonneSousCouches);
   if (auto f = premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees)) return refuse(kGrilleCouches, f);
 
   v.comptes.charges = modules::compteLignes(g.Grid2, trou);
-  if (trou) return refuse(kGrilleCharges);
+  if (trou)
+    return refuse(kGrilleCharges, premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge)));
   if (auto f = faute(g.Grid2, v.comptes.charges, kNbColonnesCharge, kGrilleCharges)) return refuse(kGrilleCharges, f);
   if (auto f = premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge)))
     return refuse(kGrilleCharges, f);
@@ -157,7 +159,7 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
     v.comptes.temps = modules::compteRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
-    if (trou) return refuse(kGrilleTemps);
+    if (trou) return refuse(kGrilleTemps, premiereColonneHorsCompte(g.Grid3, v.comptes.temps, {1}));
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
     if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);
     // A degree is kept for a counted layer at a counted time only.
@@ -168,7 +170,8 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   }
 
   v.comptes.points = modules::compteLignes(g.Grid5, trou);
-  if (trou) return refuse(kGrillePoints);
+  if (trou)
+    return refuse(kGrillePoints, premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint)));
   if (auto f = faute(g.Grid5, v.comptes.points, kNbColonnesPoint, kGrillePoints)) return refuse(kGrillePoints, f);
   if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint)))
     return refuse(kGrillePoints, f);

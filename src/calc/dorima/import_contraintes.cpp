@@ -47,11 +47,16 @@ std::optional<size_t> coucheAtteinte(double z, const NiveauxDorima& n) {
   return std::nullopt;
 }
 
-void supplement(Transfert& t, size_t j, double s, const NiveauxDorima& n) {
+// The supplement of layer j, in the form Q1 takes: every digit the results give, as the window
+// keeps what is typed.
+void supplement(Transfert& t, size_t j, std::string s, const NiveauxDorima& n) {
   if (t.lignes.size() <= j) t.lignes.resize(j + 1);
   if (j < n.bases.size()) t.lignes[j].z = Trim(n.bases[j]);
-  t.lignes[j].sigma = Format(s, "Scientific");
+  t.lignes[j].sigma = std::move(s);
 }
+
+// A CALVORIN stress, held in single precision: its 7 digits.
+std::string contrainteSimple(double s) { return CStrSingle(static_cast<float>(std::clamp(s, -3.4e38, 3.4e38))); }
 
 }  // namespace
 
@@ -87,13 +92,13 @@ std::optional<Transfert> transfertCalvorin(const std::vector<LigneContrainte>& l
     const double zc = Val(lignes[i].z);
     const float sc = static_cast<float>(std::clamp(Val(lignes[i].sigma), -3.4e38, 3.4e38));
     if (niveauAtteint(zc, n.reference)) t.q1 = CStrSingle(sc);
-    if (const auto j = coucheAtteinte(zp, n)) supplement(t, *j, (static_cast<double>(sc) + sp) / 2, n);
+    if (const auto j = coucheAtteinte(zp, n)) supplement(t, *j, contrainteSimple((static_cast<double>(sc) + sp) / 2), n);
     zp = zc;
     sp = sc;
   }
   // The last row read closes the profile, but gives its stress only to a base it stands at:
   // a profile that stops short of the deepest base leaves that base empty.
-  if (const auto j = coucheAtteinte(zp, n)) supplement(t, *j, sp, n);
+  if (const auto j = coucheAtteinte(zp, n)) supplement(t, *j, contrainteSimple(sp), n);
   return t;
 }
 
@@ -132,7 +137,7 @@ std::optional<Transfert> transfertHaliko(const std::vector<LigneContrainte>& lig
     const double z = Val(lignes[k].z), s = Val(lignes[k].sigma);
     if (niveauAtteint(z, n.reference)) t.q1 = CStr(s);
     if (const auto j = coucheAtteinte(z, n)) {
-      supplement(t, *j, s, n);
+      supplement(t, *j, CStr(s), n);
       // The solver may write a base on two rows (the layer above, the layer below): the
       // second is passed over, but a row at another level is the next base's own.
       if (k + 1 < lignes.size() && Val(lignes[k + 1].z) == z) ++k;

@@ -68,7 +68,8 @@ GrapheDorima grapheResultats(const results::ResultTable& e02, size_t k) {
     g.donnees.set(r, static_cast<size_t>(2 * courbe), Val(f[2]));
     g.donnees.set(r, static_cast<size_t>(2 * courbe + 1), Val(f[1]));
   }
-  if (!lignes.empty()) g.etiquettes = {{1, kTexteSansInclusion}, {3, kTexteReseau}};
+  // Labelled even without rows: the legend names the two curves, not the chart's columns.
+  g.etiquettes = {{1, kTexteSansInclusion}, {3, kTexteReseau}};
   return g;
 }
 

@@ -22,7 +22,11 @@ constexpr int kFacettes = 8;
 constexpr double kAngleFacette = 45;
 constexpr double kDemiMaille = 1.5;   // plan bounds: 1.5 spacing either side of the middle pile
 constexpr double kDemiCharge = 1.35;  // load box: 1.35 spacing either side
-constexpr double kHauteurParContrainte = 1.0 / 20;
+// The load box stands on the ground as a sign of the stress, whatever its value: a quarter of
+// the block's depth high, so that it never dwarfs the block, and a new value of Q1 leaves the
+// scene as the view was fitted to it.
+constexpr double kPartBoiteCharge = 0.25;
+constexpr double kHauteurBoiteMin = 1;  // a block without depth
 
 // The plan bound on one side: 1.5 spacing, or 1.5 pile width when the spacing is 0.
 double borne(double maille, double largeur) { return -kDemiMaille * (maille != 0 ? maille : largeur); }
@@ -77,8 +81,9 @@ void scene_dorima(scene3d::Scene3D& scene, const scene3d::LegendesScene& legende
     const CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
     e.couches.push_back({c.col[kCoteBase], nomSol ? nomSol(c.refSol) : std::string()});
   }
-  e.borneZ1 = -d.Q1_Dorima * kHauteurParContrainte;
   e.borneZ2 = static_cast<double>(sol) - Val(e.couches.back().base);
+  const double hauteurBoite = e.borneZ2 > 0 ? kPartBoiteCharge * e.borneZ2 : kHauteurBoiteMin;
+  e.borneZ1 = d.Q1_Dorima != 0 ? -hauteurBoite : 0;
   e.borneX1 = borne(maille, b1);
   e.borneY1 = borne(maille2, b1);
   e.borneX2 = -e.borneX1;
@@ -103,7 +108,7 @@ void scene_dorima(scene3d::Scene3D& scene, const scene3d::LegendesScene& legende
         pieu(scene, z, rayons, maille * (j - 2), maille2 * (k - 2), libelle);
       }
   }
-  if (d.Q1_Dorima != 0) boiteCharge(scene, maille, maille2, -d.Q1_Dorima * kHauteurParContrainte, legendes.charges);
+  if (d.Q1_Dorima != 0) boiteCharge(scene, maille, maille2, -hauteurBoite, legendes.charges);
   scene3d::ajouteSigneNappe(scene, *communs, sol, d.Niveau_Nappe_Dorima);
 }
 

@@ -128,8 +128,10 @@ void litSuite(BlockLines& in, DonneesHaliko& d, int n) {
   f = in.fields();
   d.Critere_Convergence_Haliko = valeurLue(f(1));
   d.Type_Impression_Haliko = toInt(in.number(f(2), false));
-  // A typed value, which the window's checks judge: its number, whatever the text.
-  d.Charge_Service_Haliko = Trim(f(3)).empty() ? "0" : CStr(Val(f(3)));
+  // A typed value, which the window's checks judge: kept as written when it is one number or
+  // none (the next save writes the same line), else its leading number.
+  const std::string charge = Trim(f(3));
+  d.Charge_Service_Haliko = charge.empty() || isNumber(charge) ? charge : CStr(Val(charge));
 
   f = in.fields();
   d.NPAS_Haliko = valeurLue(f(1));

@@ -1,6 +1,7 @@
 #include "calc/quendra/assistant_quendra.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/champs.h"
 #include "base/number_forms.h"
@@ -152,6 +153,35 @@ void assistantAutomatique(const std::vector<TransfertAuto>& plan, modules::GridT
     const ValeursJoraven j = t.haliko ? ValeursJoraven{} : litResultatJoraven(t.resultat);
     transfere(h, j, Axes::Deux, false, grid2, grid3, t.ligne);
   }
+}
+
+bool apporteValeurs(const TransfertAuto& t) {
+  const auto rempli = [](const std::string& v) { return !Trim(v).empty(); };
+  if (t.haliko) {
+    const ValeursHaliko h = litResultatHaliko(t.resultat);
+    return rempli(h.Mu) || rempli(h.Tz0);
+  }
+  const ValeursJoraven j = litResultatJoraven(t.resultat);
+  return std::any_of(j.R.begin() + 1, j.R.end(), rempli) || rempli(j.Tx0) || rempli(j.My0) || rempli(j.Ty0) ||
+         rempli(j.Mx0);
+}
+
+std::vector<int> famillesDesPieux(const DonneesQuendra& d) {
+  std::set<int> familles;
+  const int piles = std::clamp(d.Nb_Pieux_Quendra, 0, kMaxPieux);
+  for (int i = 1; i <= piles; ++i)
+    if (const int f = d.Pieux[static_cast<size_t>(i)].Famille; f != 0) familles.insert(f);
+  return {familles.begin(), familles.end()};
+}
+
+std::vector<int> famillesSansResultat(const DonneesQuendra& d, const std::vector<TransfertAuto>& plan) {
+  std::set<int> servies;
+  for (const TransfertAuto& t : plan)
+    if (apporteValeurs(t)) servies.insert(d.Pieux[static_cast<size_t>(t.ligne)].Famille);
+  std::vector<int> sans;
+  for (const int f : famillesDesPieux(d))
+    if (!servies.count(f)) sans.push_back(f);
+  return sans;
 }
 
 }  // namespace gelva::quendra

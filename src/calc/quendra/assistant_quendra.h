@@ -67,4 +67,12 @@ std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::s
 // empty).
 void assistantAutomatique(const std::vector<TransfertAuto>& plan, modules::GridTexts& grid2, modules::GridTexts& grid3);
 
+// Whether a transfer's result file gives it a value to write (Mu or Tz0; a stiffness or a
+// value at the origin), beyond the column-8 "1" and Grid3's "0" that every transfer writes.
+bool apporteValeurs(const TransfertAuto& t);
+// The families (1 to 26) that piles carry, each once, in increasing order, and of those the
+// families whose piles no transfer of `plan` brings a value to.
+std::vector<int> famillesDesPieux(const DonneesQuendra& d);
+std::vector<int> famillesSansResultat(const DonneesQuendra& d, const std::vector<TransfertAuto>& plan);
+
 }  // namespace gelva::quendra

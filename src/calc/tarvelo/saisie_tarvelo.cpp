@@ -127,6 +127,27 @@ CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
   return k;
 }
 
+std::optional<ValeurCasRefusee> valeurCasRefusee(const CasCharges& cas) {
+  static constexpr std::array<int, 8> kOrdreQvQh = {kQv, kQh, kMB, kE, kML, kE2, kQ, kDelta};
+  static constexpr std::array<int, 8> kOrdreQDelta = {kQ, kDelta, kMB, kE, kML, kE2, kQv, kQh};
+  for (int k : Trim(cas[kModeSaisie]) == "1" ? kOrdreQDelta : kOrdreQvQh) {
+    const DefautValeur defaut = defautValeur(cas[static_cast<size_t>(k)]);
+    if (defaut != DefautValeur::Aucun && defaut != DefautValeur::Vide) return ValeurCasRefusee{k, defaut};
+  }
+  return std::nullopt;
+}
+
+std::optional<CasRefuse> premierCasRefuse(const std::array<CasCharges, kNbCas + 1>& cas) {
+  for (int slot = kNbCas - 1; slot >= 0; --slot)
+    if (const auto v = valeurCasRefusee(cas[static_cast<size_t>(slot)])) return CasRefuse{slot, *v};
+  return std::nullopt;
+}
+
+std::string nomValeurCas(int colonne) {
+  static constexpr std::array<const char*, kNbValeursCas> kNoms = {"", "Qv", "Qh", "Q", "e", "e'", "delta", "MB", "ML"};
+  return colonne > 0 && colonne < kNbValeursCas ? kNoms[static_cast<size_t>(colonne)] : "";
+}
+
 bool verif_multicalcul(DonneesTarvelo& d, int slot) {
   const CasCharges& c = d.Cas_Charges[slot];
   bool defini = false;

@@ -2,10 +2,13 @@
 // What the TARVELO window does with the data before the calculation reads them: the round
 // trip of the values through its fields, the load case a tab shows, the reduced footing, the
 // discretised profile, the input checks and the soil category proposal.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/tarvelo/contexte_tarvelo.h"
+#include "widgets/valeur_saisie.h"
 
 namespace gelva::tarvelo {
 
@@ -35,6 +38,24 @@ void distanceCalcul(DonneesTarvelo& d);
 CasCourant CasAffiche(const DonneesTarvelo& d, int slot);
 // The delta text the window derives from the texts of Qv and Qh (equal loads give 45).
 std::string deltaDepuisQvQh(const std::string& qv, const std::string& qh);
+// A value of a load case that the checks refuse (not wholly a number, or beyond what a foundation
+// can carry; an empty one stands for 0): its column and its fault. The loads of the case's entry
+// mode are looked at first, then the moments and eccentricities, then what the window derives
+// from them, so the value named is one the user typed.
+struct ValeurCasRefusee {
+  int colonne = 0;
+  DefautValeur defaut = DefautValeur::Aucun;
+};
+std::optional<ValeurCasRefusee> valeurCasRefusee(const CasCharges& cas);
+// The first slot, case 1 first, holding such a value.
+struct CasRefuse {
+  int slot = 0;
+  ValeurCasRefusee valeur;
+};
+std::optional<CasRefuse> premierCasRefuse(const std::array<CasCharges, kNbCas + 1>& cas);
+// The symbol of a case's value, as every language writes it ("Qv", "delta", ...).
+std::string nomValeurCas(int colonne);
+
 // True when one of the slot's eight values is not 0; the case then becomes the current one.
 bool verif_multicalcul(DonneesTarvelo& d, int slot);
 

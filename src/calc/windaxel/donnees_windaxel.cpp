@@ -20,6 +20,11 @@ void Efface_Windaxel(DonneesWindaxel& d) {
   d.Nb_Couches_Pieu = 0;
 }
 
+void Nouveau_Calcul_Windaxel(DonneesWindaxel& d) {
+  Efface_Windaxel(d);
+  d.Cas_Pieu = {};
+}
+
 bool casDefini(const CasPieu& c) {
   return (c.Critere == "0" || c.Critere == "1" || c.Critere == "2") && !c.Valeur.empty();
 }

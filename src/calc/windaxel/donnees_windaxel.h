@@ -62,6 +62,8 @@ struct DonneesWindaxel {
 // Resets the module; the design code, the combination, the discretisation, the profile
 // choices, the correction coefficients, the cases and the layer rows are kept.
 void Efface_Windaxel(DonneesWindaxel& d);
+// A new calculation: the reset, and the cases emptied, which belong to the calculation left.
+void Nouveau_Calcul_Windaxel(DonneesWindaxel& d);
 
 // Case number shown to the user for a slot, and back.
 constexpr int numeroCas(int slot) { return kNbCasPieu - slot; }

@@ -8,6 +8,7 @@
 
 #include "base/ui/named_font.h"
 #include "base/ui/twips.h"
+#include "charts/couleurs_graphe.h"
 #include "charts/points_au_pixel.h"
 #include "charts/ui/etat_graphes.h"
 #include "charts/ui/marques.h"
@@ -51,6 +52,21 @@ QFont versQFont(const Police& police) {
 }
 
 QRectF versQRect(const Rect& r) { return QRectF(r.x, r.y, r.largeur, r.hauteur); }
+
+// Blank kept between an axis title and the chart's edge, pixels.
+constexpr double kMargeTitre = 2;
+// The smallest size an axis title is brought down to, pixels.
+constexpr int kPixelsTitreMin = 6;
+
+// An axis title's font, smaller when the title is longer than `place`: a title shows whole on a
+// page's narrow chart as on the screen's wider one.
+QFont titreAjuste(const Police& police, const QString& titre, double place) {
+  QFont f = versQFont(police);
+  const double longueur = QFontMetricsF(f).horizontalAdvance(titre);
+  if (place > 0 && longueur > place)
+    f.setPixelSize(std::max(kPixelsTitreMin, static_cast<int>(std::floor(f.pixelSize() * place / longueur))));
+  return f;
+}
 
 // A frame of the given style around `r`.
 void cadre(QPainter& p, const QRectF& r, int style, double largeur) {
@@ -115,29 +131,42 @@ void dessineAxes(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
 
   const Axe& ax = g.axes[kAxeX];
   if (ax.titreVisible && !ax.titre.empty()) {
-    p.setFont(versQFont(ax.policeTitre));
     const double ht = hauteurTexte(ax.policeTitre.taille);
-    p.drawText(QRectF(d.bandeX.x, d.bandeX.y + d.bandeX.hauteur - ht, d.bandeX.largeur, ht), Qt::AlignCenter,
-               QString::fromStdString(ax.titre));
+    const QString titre = QString::fromStdString(ax.titre);
+    p.setFont(titreAjuste(ax.policeTitre, titre, chart.width() - 2 * kMargeTitre));
+    const double largeur = QFontMetricsF(p.font()).horizontalAdvance(titre);
+    const double milieu = d.bandeX.x + d.bandeX.largeur / 2;
+    // Wider than its band, it stands on the band's middle as far as the chart lets it.
+    const double gauche = std::clamp(milieu - largeur / 2, chart.left() + kMargeTitre,
+                                     std::max(chart.left() + kMargeTitre, chart.right() - kMargeTitre - largeur));
+    p.drawText(QRectF(gauche, d.bandeX.y + d.bandeX.hauteur - ht, largeur, ht), Qt::AlignCenter | Qt::TextDontClip,
+               titre);
   }
   const Axe& ay = g.axes[kAxeY];
   if (ay.titreVisible && !ay.titre.empty()) {
-    p.setFont(versQFont(ay.policeTitre));
     const double ht = hauteurTexte(ay.policeTitre.taille);
+    const QString titre = QString::fromStdString(ay.titre);
+    p.setFont(titreAjuste(ay.policeTitre, titre, chart.height() - 2 * kMargeTitre));
+    const double longueur = QFontMetricsF(p.font()).horizontalAdvance(titre);
+    // Upwards from the band's foot: the chart runs from `bas` below it to `haut` above it.
+    const double pied = d.bandeY.y + d.bandeY.hauteur;
+    const double bas = pied - chart.bottom() + kMargeTitre, haut = pied - chart.top() - kMargeTitre;
+    const double debut = std::clamp(d.bandeY.hauteur / 2 - longueur / 2, bas, std::max(bas, haut - longueur));
     p.save();
-    p.translate(d.bandeY.x, d.bandeY.y + d.bandeY.hauteur);
+    p.translate(d.bandeY.x, pied);
     p.rotate(-90);
-    p.drawText(QRectF(0, 0, d.bandeY.hauteur, ht), Qt::AlignCenter, QString::fromStdString(ay.titre));
+    p.drawText(QRectF(debut, 0, longueur, ht), Qt::AlignCenter | Qt::TextDontClip, titre);
     p.restore();
   }
 }
 
 // Series-name labels beside the points of the series that carry them, and the texts of single
-// points, each at the place its series gives its labels.
+// points, each at the place its series gives its labels; none for a point off the scales drawn.
 void dessineEtiquettesPoints(QPainter& p, const ModeleGraphe& g, const Disposition& d) {
+  const Rect zone{d.zone.x - 0.5, d.zone.y - 0.5, d.zone.largeur + 1, d.zone.hauteur + 1};
   auto ecrit = [&](const EtiquettesPoints& e, int x, int r, const QString& texte) {
     auto vx = g.valeur(r, x), vy = g.valeur(r, x + 1);
-    if (!vx || !vy || texte.isEmpty()) return;
+    if (!vx || !vy || texte.isEmpty() || !zone.contient(d.px(*vx), d.py(*vy))) return;
     const QFontMetricsF mesure(p.font());
     const Rect place = placeEtiquette(d.px(*vx), d.py(*vy), mesure.horizontalAdvance(texte), mesure.height(),
                                       e.emplacement, d.graphe);
@@ -174,19 +203,23 @@ void dessineLegende(QPainter& p, const ModeleGraphe& g, const Disposition& d, co
   p.fillRect(r, g.legende.remplissage == 1 ? versQColor(g.legende.couleurFond) : QColor(Qt::transparent));
   p.setPen(QPen(Qt::black, std::max(1.0, static_cast<double>(g.legende.largeurCadre))));
   p.drawRect(r);
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
   p.setFont(versQFont(kPoliceEtiquettes));
-  double y = r.y() + 4;
-  for (int s : d.seriesLegende) {
-    if (y + d.hauteurLigneLegende > r.bottom()) break;
-    const double milieu = y + d.hauteurLigneLegende / 2;
-    const Serie& serie = *g.serie(s);
-    p.setPen(stylo(couleurSerie(g, s, couleurs), 2, serie.styleTrait));
-    p.drawLine(QPointF(r.x() + 4, milieu), QPointF(r.x() + 22, milieu));
+  const std::vector<Couleur> teintes = couleursDesCourbes(g, couleurs);
+  const double h = d.hauteurLigneLegende;
+  for (const EntreeLegende& e : d.entreesLegende) {
+    // An entry the legend has no room for is left out whole.
+    if (e.y + h > r.bottom() + 0.5) continue;
+    const Serie& serie = *g.serie(e.serie);
+    p.setPen(stylo(versQColor(teintes[static_cast<size_t>((e.serie - 1) / 2)]), 2, serie.styleTrait));
+    p.drawLine(QPointF(e.x + kDebutEchantillon, e.y + h / 2), QPointF(e.x + kFinEchantillon, e.y + h / 2));
     p.setPen(Qt::black);
-    p.drawText(QRectF(r.x() + 26, y, r.width() - 28, d.hauteurLigneLegende), Qt::AlignVCenter | Qt::AlignLeft,
-               QString::fromStdString(g.etiquetteColonne(s)));
-    y += d.hauteurLigneLegende;
+    for (size_t k = 0; k < e.lignes.size(); ++k)
+      p.drawText(QRectF(e.x + kDebutNom, e.y + static_cast<double>(k) * h, r.right() - e.x - kDebutNom, h),
+                 Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(e.lignes[k]));
   }
+  p.restore();
 }
 
 }  // namespace
@@ -194,20 +227,13 @@ void dessineLegende(QPainter& p, const ModeleGraphe& g, const Disposition& d, co
 QColor versQColor(Couleur c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 Couleur depuisQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
-QColor couleurSerie(const ModeleGraphe& g, int serie, const CouleursCourbes& couleurs) {
-  const Serie* s = g.serie(serie);
-  if (s && s->couleurPoints) return versQColor(*s->couleurPoints);
-  const int courbe = (serie + 1) / 2;
-  if (courbe < 1 || courbe > kCurveColourCount) return Qt::black;
-  return versQColor(colourOfEntry(couleurs[static_cast<size_t>(courbe)]));
-}
-
 TraceCourbes prepareCourbes(const ModeleGraphe& g, const Disposition& d, const CouleursCourbes& couleurs,
                             Support support) {
   std::vector<TraceCourbes::Courbe> courbes;
+  const std::vector<Couleur> teintes = couleursDesCourbes(g, couleurs);
   for (int s = 1; s + 1 <= g.nbSeries(); s += 2) {
     const Serie& serie = *g.serie(s);
-    const QColor couleur = couleurSerie(g, s, couleurs);
+    const QColor couleur = versQColor(teintes[static_cast<size_t>((s - 1) / 2)]);
     TraceCourbes::Courbe c;
     c.pen = stylo(couleur, std::max(1.0, serie.largeurTrait / twips::kDrawingPerPixel), serie.styleTrait);
     c.pen.setCosmetic(support == Support::Ecran);

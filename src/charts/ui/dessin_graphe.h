@@ -18,10 +18,6 @@ namespace gelva {
 QColor versQColor(charts::Couleur c);
 charts::Couleur depuisQColor(const QColor& c);
 
-// The colour of series n: its points' brush colour, else curve (n + 1) / 2 of the program's
-// curve colours.
-QColor couleurSerie(const charts::ModeleGraphe& g, int serie, const CouleursCourbes& couleurs);
-
 // Where a chart is drawn. On screen its pixels are the chart's own, so the curves take
 // cosmetic pens, which the painter strokes far faster, and only the points the pixels show; a
 // page scales the chart, and its pens must scale with it.

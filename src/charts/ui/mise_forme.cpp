@@ -35,7 +35,7 @@ namespace {
 using P = CaptionProperty;
 
 const CaptionSetting kCaptions[] = {
-    {209, "Mise_Forme"},       {210, "lblnameAxe"},     {211, "lblMaxX"},       {212, "lblMinX"},
+    {210, "lblnameAxe"},     {211, "lblMaxX"},       {212, "lblMinX"},
     {213, "lblPrincX"},        {214, "lblSecdX"},       {215, "lblSecantX"},    {216, "lblPoliceX"},
     {217, "lblTailleX"},       {218, "LblNomX"},        {244, "lblnameAxeY"},   {211, "lblMaxY"},
     {212, "LblMinY"},          {213, "LblSecX"},        {214, "lblSrcdY"},      {215, "LblSecantY"},
@@ -110,7 +110,6 @@ std::string s(const QString& q) { return q.toStdString(); }
 Mise_Forme::Mise_Forme(VueGraphe* graphe, int16_t element, int16_t serie)
     : graphe_(graphe), element_(element), serie_(serie) {
   setObjectName("Mise_Forme");
-  setWindowTitle("Form1");
   construit();
   // The dialog goes with the chart it works on.
   connect(graphe, &QObject::destroyed, this, [this] { decharge(); });
@@ -327,8 +326,15 @@ void Mise_Forme::Form_Load() {
   remplit(CmbStylemark, entreesMarques());
   for (const std::string& t : Remplit_Tailles()) CmbEpaiCourbe->addItem(q(t));
 
+  // Titled by what it formats, as the menu entry that opened it reads.
+  if (const auto entree = Libelle_Menu_Format(element_)) {
+    QString titre = session.TabTXT(*entree).trimmed();
+    while (titre.endsWith('.') || titre.endsWith(QChar(0x2026))) titre.chop(1);
+    setWindowTitle(titre.trimmed());
+  }
   const Disposition d = graphe_->disposition();
-  const ChampsMiseForme c = chargeMiseForme(g, element_, serie_, {d.echelleX, d.echelleY});
+  charges_ = chargeMiseForme(g, element_, serie_, {d.echelleX, d.echelleY});
+  const ChampsMiseForme& c = charges_;
   ecrisChamps(c);
   for (int p = 0; p < 8; ++p) SSTab1->setTabVisible(p, c.pages[static_cast<size_t>(p)]);
   for (int p = 0; p < 8; ++p)
@@ -431,7 +437,8 @@ Mise_Forme* Mise_Forme::ouvre() {
   if (element == 7 && !graphe->modele().serie(s.graphes().Serie_Courante)) return nullptr;
   auto* dialogue = new Mise_Forme(graphe, element, s.graphes().Serie_Courante);
   dialogue->Form_Load();
-  showDialog(dialogue);
+  showDialog(dialogue, QPoint(0, 0));
+  centreOver(dialogue, graphe);
   return dialogue;
 }
 
@@ -439,7 +446,7 @@ void Mise_Forme::CmdOK_Click() {
   if (!graphe_) return decharge();
   Session& session = Session::instance();
   ChampsMiseForme c = lisChamps();
-  const Application a = Applique_Page(c, graphe_->modele(), session.graphes().Element_Graphe, serie_);
+  const Application a = Applique_Page(c, graphe_->modele(), session.graphes().Element_Graphe, serie_, &charges_);
   if (a.message) {
     // The trimmed scale boxes show what was read; the dialog stays open for a correction.
     for (auto [champ, ctl] : {std::pair{&c.axeX, &axeX_}, std::pair{&c.axeY, &axeY_}}) {
@@ -448,8 +455,9 @@ void Mise_Forme::CmdOK_Click() {
       ctl->principale->setText(q(champ->principale));
       ctl->secondaire->setText(q(champ->secondaire));
     }
-    const QString texte = session.TabERR(*a.message);
-    session.dialogs().message(this, texte, texte, MsgButtons::Ok, MsgIcon::Critical);
+    QString texte = session.TabERR(*a.message);
+    for (const std::string& argument : a.arguments) texte = texte.arg(q(argument));
+    session.dialogs().message(this, texte, session.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return;
   }
   if (a.appliquee) graphe_->redessine();

@@ -43,6 +43,7 @@ class Mise_Forme : public QWidget {
   QPointer<VueGraphe> graphe_;
   int16_t element_;
   int16_t serie_;
+  charts::ChampsMiseForme charges_;  // the fields as loaded: "OK" writes what differs
 
   QTabWidget* SSTab1 = nullptr;
   struct ControlesAxe {

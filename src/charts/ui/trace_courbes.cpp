@@ -1,6 +1,7 @@
 #include "charts/ui/trace_courbes.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace gelva {
@@ -19,10 +20,17 @@ TraceCourbes::TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes)
 
 void TraceCourbes::dessine(QPainter& painter) const {
   painter.save();
-  painter.setClipRect(zone_, Qt::IntersectClip);
   painter.setBrush(Qt::NoBrush);
+  // Each line clipped to the plot area widened by its pen, each marker by its half size: a
+  // curve lying on an axis end (every pl* one value, the scale ending on it) is drawn whole,
+  // not cut along its middle, and one crossing an end stops there.
+  auto clipAutour = [&painter, this](double x, double y) {
+    painter.save();
+    painter.setClipRect(zone_.adjusted(-x, -y, x, y), Qt::IntersectClip);
+  };
   for (const Courbe& c : courbes_) {
     const double largeur = c.pen.widthF();
+    clipAutour(std::max(1.0, largeur), std::max(1.0, largeur));
     if (c.pen.isCosmetic() && largeur > 1 && largeur <= kLargeurTraitsFins && c.pen.style() != Qt::NoPen) {
       QPen fin = c.pen;
       fin.setWidthF(1);
@@ -42,10 +50,13 @@ void TraceCourbes::dessine(QPainter& painter) const {
       painter.setPen(c.pen);
       painter.drawPolyline(c.points);
     }
+    painter.restore();
     if (c.marque.isNull()) continue;
     const QSizeF taille = c.marque.deviceIndependentSize();
     const QPointF coin(taille.width() / 2, taille.height() / 2);
+    clipAutour(coin.x(), coin.y());
     for (const QPointF& p : c.points) painter.drawImage(QRectF(p - coin, taille), c.marque);
+    painter.restore();
   }
   painter.restore();
 }

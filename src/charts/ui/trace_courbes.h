@@ -23,7 +23,7 @@ class TraceCourbes {
   TraceCourbes() = default;
   TraceCourbes(const QRectF& zone, std::vector<Courbe> courbes);
 
-  // Clipped to the plot area.
+  // Clipped to the plot area, widened by each curve's pen and half its marker.
   void dessine(QPainter& painter) const;
 
  private:

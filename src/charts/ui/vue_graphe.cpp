@@ -58,6 +58,17 @@ void VueGraphe::mousePressEvent(QMouseEvent* event) {
     versionSelection_ = modele_.versionDonnees();
     update();
     emit elementClique(e);
+  } else if (event->button() == Qt::RightButton) {
+    // The right button on a curve, or on one of its points, picks the curve, so that the menu
+    // it opens is the curve's whatever was picked before.
+    const ElementTrouve e = elementAt(event->position());
+    if (e.element == Element::Serie || e.element == Element::Point) {
+      const ElementTrouve courbe{Element::Serie, 0, e.serie, -1};
+      selection_ = courbe;
+      versionSelection_ = modele_.versionDonnees();
+      update();
+      emit elementClique(courbe);
+    }
   }
   emit boutonPresse(event->button(), event->globalPosition().toPoint());
   event->accept();

@@ -196,6 +196,11 @@ void growToLayout(QWidget* window) {
 void resizeFrame(QWidget* window, QSize size) {
   QWidget* frame = outerFrame(window);
   const QSize trim = frame->size() - window->size();
+  // A window that stood narrower than its layout now asks (its grids narrowed to a smaller room)
+  // keeps that width where its narrowable controls can give it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (const int excess = least(window).width() - (size - trim).width(); excess > 0 && narrow(window, excess))
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QSize inner = (size - trim).expandedTo(least(window));
   if (window->minimumSize() == window->maximumSize()) window->setFixedSize(inner);
   else window->resize(inner);

@@ -37,8 +37,8 @@ QRect roomOf(const QWidget* window);
 // its room narrows its narrowable controls to fit; the frame is kept inside its room.
 void growToLayout(QWidget* window);
 
-// Gives the frame holding `window` the size `size`, or what the window's layout needs at the
-// least when that is more.
+// Gives the frame holding `window` the size `size`, its narrowable controls narrowed where its
+// layout needs more, or what the layout then needs at the least when that is still more.
 void resizeFrame(QWidget* window, QSize size);
 
 // How many pixels wider the frame (a window's frame in the main window, or a window on its own)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/ui/child_window.h"
+#include "frame/ui/first_field.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 
@@ -90,13 +91,17 @@ ModuleWindow* ModuleWindows::affiche(int module, Place place) {
   if (keep) keepPlace();
   docked->raise();
   if (frame) main->mdiArea()->setActiveSubWindow(frame);
+  if (!loaded) focusFirstField(w);
   return w;
 }
 
 ModuleWindow* ModuleWindows::afficheSurPremierOnglet(int module, Place place) {
   const bool loaded = isLoaded(module);
   ModuleWindow* w = affiche(module, place);
-  if (w && !loaded) w->selectFirstTab();
+  if (w && !loaded) {
+    w->selectFirstTab();
+    focusFirstField(w);
+  }
   return w;
 }
 
@@ -107,9 +112,12 @@ int ModuleWindows::tabShown(int module) const {
 }
 
 void ModuleWindows::showTab(int module, int tab) const {
-  const ModuleWindow* w = window(module);
+  ModuleWindow* w = window(module);
   auto* tabs = w ? w->findChild<QTabWidget*>("SSTab1") : nullptr;
-  if (tabs && tab >= 0 && tab < tabs->count() && tabs->isTabVisible(tab)) tabs->setCurrentIndex(tab);
+  if (tabs && tab >= 0 && tab < tabs->count() && tabs->isTabVisible(tab)) {
+    tabs->setCurrentIndex(tab);
+    focusFirstField(w);
+  }
 }
 
 void ModuleWindows::unload(int module) {

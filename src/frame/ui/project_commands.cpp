@@ -31,6 +31,8 @@ const char* const kProjectFilter = "GELVA (*.gvx)|*.gvx|";
 // The caption of a project with a path: the same after a save, a save under a new name and an
 // opening.
 constexpr int kTexteProjet = 900;
+// What the caption names for a project without a file yet.
+constexpr int kTexteNouveauProjet = 1074;
 QString projectCaption(const QString& path) {
   return Session::instance().TabTXT(kTexteProjet) + pathShown(pathBytes(path));
 }
@@ -374,7 +376,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
   lock_.release();
   remote_.reset();
   main_.action("Enregistrer_Projet")->setEnabled(false);
-  main_.setCaption(s.TabTXT(kTexteProjet));
+  main_.setCaption(s.TabTXT(kTexteProjet) + s.TabTXT(kTexteNouveauProjet));
   Form30::load(true);
 }
 

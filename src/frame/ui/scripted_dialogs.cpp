@@ -21,6 +21,7 @@ void ScriptedDialogs::record(const QString& title, const QString& filter, const 
 MsgAnswer ScriptedDialogs::showMessage(QWidget*, const QString& text, const QString& title, MsgButtons buttons,
                                        MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
   messages.push_back({text, title, buttons, icon, defaultButton});
+  if (onMessage) onMessage();
   const MsgAnswer fallback =
       (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel) ? MsgAnswer::Yes : MsgAnswer::Ok;
   return next(answers, fallback);

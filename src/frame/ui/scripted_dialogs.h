@@ -3,6 +3,7 @@
 // its kind (a default when none is left) and is recorded.
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "frame/ui/dialog_services.h"
 
@@ -25,6 +26,7 @@ class ScriptedDialogs : public DialogServices {
   QString printerPdf;  // an accepted printer dialog chooses this PDF file when given
 
   std::vector<Message> messages;  // every message shown
+  std::function<void()> onMessage;  // run as each message shows, for what is on screen then
   QStringList fileTitles;         // every file dialog opened (title), in order
   QStringList fileFilters;
   int printerSetups = 0;

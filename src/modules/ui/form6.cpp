@@ -98,6 +98,11 @@ void Form6::Command1_Click() {
   while (k < 8 && !option_[k - 1]->isChecked()) ++k;
   s.Module_Importe = k;
   auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
+  // The file replaces the module's data: they may be saved first.
+  if (main && !mayReplaceModuleData(*main, this, k)) {
+    s.unload("Form6");
+    return;
+  }
   const auto chosen = s.dialogs().openFile(this, windowTitle(), kChoices[k - 1].filter, moduleFileFolder());
   // The dialog closes however the import ends. Only the chosen file's read is a module-file
   // read: a project opened meanwhile reads its sections as usual.

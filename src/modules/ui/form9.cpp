@@ -114,7 +114,7 @@ void Form9::Image_Click(int module) {
   s.unload("Form9");
   // The module starts anew: its window closes without storing what it showed.
   s.moduleWindows().unload(module);
-  s.projet.section(*moduleOfNumber(module)).reset();
+  s.projet.section(*moduleOfNumber(module)).startNew();
   if (ModuleWindow* w = s.moduleWindows().affiche(module)) w->selectFirstTabs();
 }
 

@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
 
+#include "base/ui/path_text.h"
 #include "base/ui/utf8_text.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
@@ -29,11 +29,38 @@ QString entryTitle(MDIForm1& main, std::string_view entry) {
 // Messages of the module commands.
 constexpr int kMessageSupprimerModule = 209;  // remove the module and its data? (%1: the module)
 constexpr int kMessageEffacerModule = 210;    // the module's data will be erased: save first?
+constexpr int kMessageRemplacerModule = 252;  // the module's data will be replaced by a file's: save first?
 
 QString withModule(int message, int module) {
   return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));
 }
+
+// Before a command empties or replaces the module's data: save them first (the project, or
+// WINDAXEL's own data file), go on without them, or give the command up. True: it goes on,
+// after No or a save that was written.
+bool saveFirst(MDIForm1& main, QWidget* parent, int module, int question) {
+  switch (askSaveFirst(parent, withModule(question, module), Session::instance().messageTitle())) {
+    case SaveFirst::GiveUp:
+      return false;
+    case SaveFirst::Save:
+      return module == moduleNumber(ModuleId::Windaxel) ? saveModuleFile(main, module)
+                                                        : main.enregistre && main.enregistre();
+    case SaveFirst::DontSave:
+      return true;
+  }
+  return false;
+}
 }  // namespace
+
+bool mayReplaceModuleData(MDIForm1& main, QWidget* parent, int module) {
+  Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  if (!id) return false;
+  ModuleWindow* w = s.moduleWindows().window(module);
+  // A module absent from the project whose window shows nothing typed has nothing to lose.
+  if (!s.projet.isPresent(*id) && !(w && w->pending())) return true;
+  return saveFirst(main, parent, module, kMessageRemplacerModule);
+}
 
 ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {
   for (const ModuleDescriptor& m : kModules) {
@@ -72,25 +99,12 @@ void ModuleCommands::Nouveau_Module() {
 
 void ModuleCommands::Nouveau(int module) {
   Session& s = Session::instance();
-  // The module is emptied after a save that was written (the project, or WINDAXEL's own data
-  // file), or after No: Cancel, in the question or in the save dialog, keeps its data.
-  switch (askSaveFirst(&main_, withModule(kMessageEffacerModule, module), s.messageTitle())) {
-    case SaveFirst::GiveUp:
-      return;
-    case SaveFirst::Save: {
-      const bool saved = module == moduleNumber(ModuleId::Windaxel)
-                             ? Enregistrer(module)
-                             : main_.enregistre && main_.enregistre();
-      if (!saved) return;
-      break;
-    }
-    case SaveFirst::DontSave:
-      break;
-  }
+  // Cancel, in the question or in the save dialog, keeps the module's data.
+  if (!saveFirst(main_, &main_, module, kMessageEffacerModule)) return;
   // The emptied window comes back where it stood, on the tab it showed.
   const int tab = s.moduleWindows().tabShown(module);
   s.moduleWindows().unload(module);
-  s.projet.section(*moduleOfNumber(module)).reset();
+  s.projet.section(*moduleOfNumber(module)).startNew();
   s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   s.moduleWindows().showTab(module, tab);
   main_.action("Enregistrer_Projet")->setEnabled(false);
@@ -108,6 +122,8 @@ bool ModuleCommands::Ouvrir(int module) {
   const auto id = moduleOfNumber(module);
   if (!id) return false;
   s.Module_Importe = module;
+  // The file replaces the module's data: they may be saved first, as for a new calculation.
+  if (!mayReplaceModuleData(main_, &main_, module)) return false;
   const ModuleDescriptor& m = moduleInfo(*id);
   // Not the name the project or another module left: the dialog would list it under this filter.
   auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), q(m.openFilter), moduleFileFolder());
@@ -147,7 +163,7 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
   return true;
 }
 
-bool ModuleCommands::Enregistrer(int module) {
+bool saveModuleFile(MDIForm1& main, int module) {
   Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   if (!id) return false;
@@ -162,17 +178,20 @@ bool ModuleCommands::Enregistrer(int module) {
   const QString proposed = project.isEmpty()
                                ? moduleFileFolder()
                                : (q(baseName(project.toStdString())) + "." + q(m.extension)).trimmed();
-  auto chosen = s.dialogs().saveFile(&main_, entryTitle(main_, m.save.name), q(m.saveFilter), proposed,
+  // The dialog checks the name as typed; the question is asked here about the file written.
+  auto chosen = s.dialogs().saveFile(&main, entryTitle(main, m.save.name), q(m.saveFilter), proposed,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return false;
-  const std::string path =
-      Souligne_Nom_Fichier(chosen->toStdString(), QFileInfo(*chosen).fileName().toStdString());
+  const std::string path = moduleFileName(*id, pathBytes(*chosen));
+  if (!mayReplace(&main, pathText(path))) return false;
   if (FileError error = writeModuleFile(path, s.projet, *id)) {
-    afficheErreur(&main_, error);
+    afficheErreur(&main, error);
     return false;
   }
   return true;
 }
+
+bool ModuleCommands::Enregistrer(int module) { return saveModuleFile(main_, module); }
 
 void ModuleCommands::Supprimer(int module) {
   Session& s = Session::instance();

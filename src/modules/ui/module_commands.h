@@ -5,6 +5,8 @@
 
 #include "project/module_descriptors.h"
 
+class QWidget;
+
 namespace gelva {
 
 class MDIForm1;
@@ -17,6 +19,16 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
 
 // The folder every module file dialog opens in: the project's, else the working folder.
 QString moduleFileFolder();
+
+// Before a module data file replaces the module's data (open, import): when the module is in
+// the project or its window shows edits, offers to save them first, as a new calculation
+// does. False: the command stops, nothing changed.
+bool mayReplaceModuleData(MDIForm1& main, QWidget* parent, int module);
+
+// The module's save command: its window's data, once accepted, written into the data file the
+// save dialog names (the module's extension added, replacing an existing file only on Yes).
+// True when written.
+bool saveModuleFile(MDIForm1& main, int module);
 
 class ModuleCommands : public QObject {
   Q_OBJECT

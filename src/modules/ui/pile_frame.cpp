@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "base/ui/named_widgets.h"
+#include "frame/ui/session.h"
 #include "widgets/ui/picture_button.h"
 #include "modules/ui/pile_switch.h"
 
@@ -52,6 +54,15 @@ QVBoxLayout* layOutPileWindow(QWidget* window, const char* frameName, QGroupBox*
 
 void watchPileStrip(QTabBar* strip, std::function<void(int)> choose) {
   strip->installEventFilter(new PileStripRelease(strip, std::move(choose)));
+}
+
+void askBeforeClearing(QPushButton* effacer, std::function<void()> clear) {
+  QObject::connect(effacer, &QPushButton::clicked, effacer, [effacer, clear = std::move(clear)] {
+    Session& s = Session::instance();
+    if (s.dialogs().message(effacer->window(), s.TabERR(kMessageEffacerPieu), s.messageTitle(), MsgButtons::YesNo,
+                            MsgIcon::Question, MsgAnswer::No) == MsgAnswer::Yes)
+      clear();
+  });
 }
 
 }  // namespace gelva

@@ -21,4 +21,11 @@ QVBoxLayout* layOutPileWindow(QWidget* window, const char* frameName, QGroupBox*
 // `choose` gets the pile of the strip's current tab.
 void watchPileStrip(QTabBar* strip, std::function<void(int)> choose);
 
+// The question asked before the button clears the pile shown: everything typed would go.
+inline constexpr int kMessageEffacerPieu = 242;
+
+// A press of `effacer` clears the window with `clear` once the user has said Oui to the
+// question; Non, the default, keeps everything.
+void askBeforeClearing(QPushButton* effacer, std::function<void()> clear);
+
 }  // namespace gelva

@@ -1,6 +1,8 @@
 #include "modules/ui/pile_switch.h"
 
 #include <QFont>
+#include <QMdiArea>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
@@ -126,35 +128,41 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
   const int module = moduleNumber(m.module);
-  // What the window shows went into the pile left with its Valider above.
-  s.moduleWindows().unload(module);
+  auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
+  {
+    // The window closed to be loaded again stays the current one: the window the main window's
+    // area activates meanwhile is not made current (its module, its menu).
+    const QSignalBlocker calme(main ? main->mdiArea() : nullptr);
+    // What the window shows went into the pile left with its Valider above.
+    s.moduleWindows().unload(module);
+  }
   // Pile k starts from a new record: nothing of the pile left (its curves, its settings) stays.
   std::unique_ptr<ModuleSection> nouvelle = s.sections().make(m.module);
   nouvelle->setCurrentPile(k);
   std::vector<std::string> avertissements;
   const bool lu = fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet, &avertissements);
+  if (!lu) {
+    nouvelle = s.sections().make(m.module);
+    nouvelle->setCurrentPile(k);
+  }
+  s.projet.replaceSection(std::move(nouvelle));
+  // The window reloaded where it stood, at its size.
+  ModuleWindow* affichee = s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
+  if (main && main->actualise3D) main->actualise3D(true);
+  if (affichee) {
+    // On the data tab of before, the pile read or started empty alike.
+    s.moduleWindows().showTab(module, m.onglet);
+    if (lu && m.caption) affichee->setWindowTitle(m.caption(k));
+  }
+  // What the user is told about pile k comes over the window that shows it.
   if (lu && !avertissements.empty()) {
     QStringList lignes{QString::fromStdString(choisi), QString()};
     for (const std::string& a : avertissements) lignes << QString::fromStdString(a);
     message(lignes.join("\n"), MsgIcon::Exclamation);
   }
-  if (!lu) {
-    nouvelle = s.sections().make(m.module);
-    nouvelle->setCurrentPile(k);
-    // A pile started empty on purpose has had its message; one never saved is no fault: it
-    // starts empty, and the user is told so.
-    if (illisible.empty()) message(s.TabERR(kMessagePieuSansFichier), MsgIcon::Information);
-  }
-  s.projet.replaceSection(std::move(nouvelle));
-  const ModuleSection& section_k = s.projet.section(m.module);
-  if (lu && section_k.presence() > 0)
-    if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->actualise3D) main->actualise3D(true);
-  // The window reloaded where it stood.
-  ModuleWindow* affichee = s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
-  if (!affichee) return true;
-  // On the data tab of before, the pile read or started empty alike.
-  s.moduleWindows().showTab(module, m.onglet);
-  if (lu && m.caption) affichee->setWindowTitle(m.caption(k));
+  // A pile started empty on purpose has had its message; one never saved is no fault: it starts
+  // empty, and the user is told so.
+  if (!lu && illisible.empty()) message(s.TabERR(kMessagePieuSansFichier), MsgIcon::Information);
   return true;
 }
 

@@ -10,9 +10,9 @@
 namespace gelva::printing {
 
 bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
-                     const QString& pageName, int module) {
+                     const QString& pageName, int module, const QString& folder) {
   Session& s = Session::instance();
-  const std::optional<PrinterChoice> output = outputForPrint(parent, pageName);
+  const std::optional<PrinterChoice> output = outputForPrint(parent, pageName, folder);
   if (!output) return false;
   const SessionPageContext page(module > 0 ? module : s.Module_Courant);
   PainterCanvas canvas(*output);

@@ -55,19 +55,20 @@ bool configurePrinter(QWidget* parent) {
   return chosen;
 }
 
-QString proposedPdfName(const QString& page) {
+QString proposedPdfName(const QString& page, const QString& folder) {
   const Projet& p = Session::instance().projet;
   QString name = fileNamePart(page);
   if (name.isEmpty()) name = QStringLiteral("impression");
+  if (!folder.isEmpty()) return QDir(folder).filePath(name + ".pdf");
   if (p.Chemin_Projet.empty()) return QDir::current().filePath(name + ".pdf");
   const QString project = QFileInfo(QString::fromStdString(baseName(p.Chemin_Projet))).fileName();
   return QDir(QString::fromStdString(p.Repertoire_Projet)).filePath(project + "_" + name + ".pdf");
 }
 
-bool choosePdfFile(QWidget* parent, const QString& page) {
+bool choosePdfFile(QWidget* parent, const QString& page, const QString& folder) {
   Session& s = Session::instance();
   PrinterChoice& choice = s.Choix_Imprimante();
-  QString proposed = proposedPdfName(pageOrTitle(parent, page));
+  QString proposed = proposedPdfName(pageOrTitle(parent, page), folder);
   for (;;) {
     auto path = s.dialogs().saveFile(parent, s.TabTXT(kTexteImprimerPdf), "Document PDF (*.pdf)|*.pdf", proposed,
                                      ExistingFile::LeaveToCaller);
@@ -86,11 +87,11 @@ bool choosePdfFile(QWidget* parent, const QString& page) {
   }
 }
 
-std::optional<PrinterChoice> outputForPrint(QWidget* parent, const QString& page) {
+std::optional<PrinterChoice> outputForPrint(QWidget* parent, const QString& page, const QString& folder) {
   PrinterChoice& choice = Session::instance().Choix_Imprimante();
   const bool printers = choice.printersInstalled && choice.printersInstalled();
   if (printers && !choice.toPdf) return choice;
-  if (!choice.pdfChosenForNextRun && !choosePdfFile(parent, page)) return std::nullopt;
+  if (!choice.pdfChosenForNextRun && !choosePdfFile(parent, page, folder)) return std::nullopt;
   choice.pdfChosenForNextRun = false;
   return choice;
 }

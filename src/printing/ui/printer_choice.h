@@ -29,14 +29,16 @@ bool choosePrinter(QWidget* parent, const QString& page = {});
 // which asks its own PDF file.
 bool configurePrinter(QWidget* parent);
 // The PDF file step alone: the file to write asked through the session's dialogs, proposed
-// from the project and `page` (the window's caption when empty); an existing file is replaced
-// only after the overwrite question. Kept in the session's choice. False when cancelled.
-bool choosePdfFile(QWidget* parent, const QString& page = {});
+// from the project and `page` (the window's caption when empty), or in `folder`; an existing
+// file is replaced only after the overwrite question. Kept in the session's choice. False when
+// cancelled.
+bool choosePdfFile(QWidget* parent, const QString& page = {}, const QString& folder = {});
 // The output of a print about to run: the session's printer, or a PDF file asked for this very
 // print (unless its own dialog has just chosen it). Nothing when the user cancelled.
-std::optional<PrinterChoice> outputForPrint(QWidget* parent, const QString& page = {});
+std::optional<PrinterChoice> outputForPrint(QWidget* parent, const QString& page = {}, const QString& folder = {});
 // The PDF file proposed for a print of `page`: the project's name and the page, beside the
-// project (in the current folder while the project has no file).
-QString proposedPdfName(const QString& page);
+// project (in the current folder while the project has no file); or, for a print of files that
+// are not the project's (a validation run's), the page alone in their `folder`.
+QString proposedPdfName(const QString& page, const QString& folder = {});
 
 }  // namespace gelva::printing

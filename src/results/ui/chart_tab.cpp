@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
+#include "frame/ui/dialog_services.h"
 #include "frame/ui/session.h"
 #include "results/chart_choosers.h"
 #include "results/ui/results_texts.h"
@@ -23,10 +25,13 @@ OngletIncrements::OngletIncrements(QWidget* parent) : OngletGraphe("MSChart10", 
   combo17_->setObjectName("Combo17");
   combo17_->setEditable(true);
   numberCombo(combo17_);  // the increment: a number typed or chosen
+  // A typed number is not added to the list: the list is the result's increments.
+  combo17_->setInsertPolicy(QComboBox::NoInsert);
   label3_ = libelle("Label3", QString::fromUtf8("Choix de l'incrément"), this);
   label3_->adjustSize();
   connect(combo17_, &QComboBox::editTextChanged, this, &OngletIncrements::Combo17_Change);
   connect(combo17_, &QComboBox::activated, this, &OngletIncrements::Combo17_Change);
+  connect(combo17_->lineEdit(), &QLineEdit::editingFinished, this, &OngletIncrements::Combo17_Valide);
   combo17_->hide();
   label3_->hide();
   label3_->setText(Session::instance().TabTXT(kTexteChoixIncrement));
@@ -40,18 +45,38 @@ void OngletIncrements::remplitIncrements(const QStringList& increments) {
   combo17_->clear();
   combo17_->addItems(increments);
   combo17_->setCurrentIndex(0);
+  // The module draws the first increment next.
+  dessine_ = combo17_->currentText();
+  dessineK_ = listedIncrement(dessine_.toStdString(), combo17_->count());
 }
 
 void OngletIncrements::Combo17_Change() {
   const QString text = combo17_->currentText();
-  // A text that names no increment redraws nothing.
-  const std::optional<int> k = incrementFromText(text.toStdString());
-  if (!k) return;
+  // A text that names no increment of the list redraws nothing.
+  const std::optional<int> k = listedIncrement(text.toStdString(), combo17_->count());
+  // Nor does one naming the increment on show (the chooser shown again after a refusal).
+  if (!k || k == dessineK_) return;
   if (affiche_) affiche_(*k);
+  dessine_ = text;
+  dessineK_ = k;
   VueGraphe* chart = graphe();
   chart->modele().titre.texte =
       incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
   chart->redessine();
+}
+
+void OngletIncrements::Combo17_Valide() {
+  if (refus_ || combo17_->count() == 0) return;
+  const QString text = combo17_->currentText();
+  if (listedIncrement(text.toStdString(), combo17_->count())) return;
+  refus_ = true;
+  Session& s = Session::instance();
+  s.dialogs().message(this,
+                      s.TabERR(kMessageIncrementInconnu)
+                          .arg(text.trimmed(), combo17_->itemText(0), combo17_->itemText(combo17_->count() - 1)),
+                      s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  combo17_->setEditText(dessine_);
+  refus_ = false;
 }
 
 }  // namespace gelva::results

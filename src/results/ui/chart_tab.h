@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -37,11 +38,18 @@ class OngletIncrements : public OngletGraphe {
   // The chooser and its caption shown, the chooser holding `increments`, the first chosen;
   // nothing drawn.
   void remplitIncrements(const QStringList& increments);
-  // Change or click of the chooser: draws the increment its text names.
+  // Change or click of the chooser: draws the increment its text names, when the chooser lists
+  // it; a text naming none draws nothing.
   void Combo17_Change();
+  // The typed text given (Enter, or the chooser left): one naming no listed increment is
+  // refused with a message naming the range, and the chooser shows the increment drawn again.
+  void Combo17_Valide();
 
  private:
   std::function<void(int)> affiche_;
+  QString dessine_;  // the chooser's text of the increment drawn
+  std::optional<int> dessineK_;
+  bool refus_ = false;
   QComboBox* combo17_;
   QLabel* label3_;
 };

@@ -61,7 +61,7 @@ Form10::Form10(RoutinesResultats& routines, int module)
   sstab1_ = new QTabWidget(this);
   sstab1_->setObjectName("SSTab1");
   tableau_ = new OngletTableau(module_, *this);
-  tableau_->setTables([this](const std::filesystem::path& path) { return table(path); });
+  tableau_->setTables([this](const std::filesystem::path& path, FileError* error) { return table(path, error); });
   listing_ = new OngletListing;
   transfert_ = new OngletTransfert(module_, *this);
   croquis_ = new OngletCroquis;

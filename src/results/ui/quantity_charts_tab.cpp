@@ -206,6 +206,10 @@ void OngletQuantites::Trace_Courbe_Resultats(size_t k, int choice) {
   chart->setVisible(draw.visible);
   if (draw.quantity) {
     charts::Affecte_Nombres(chart->modele(), colonnes_.quantity(*draw.quantity), etat_.Serie_Courante);
+    // The curves drawn are those listed as drawn, or the first available one.
+    CurveList noms = itemsOf(combo16_);
+    if (noms.empty() && combo15_->count() > 0) noms.push_back(combo15_->itemText(0).toStdString());
+    charts::Nomme_Courbes(chart->modele(), noms);
     chart->redessine();
   }
 }
@@ -223,32 +227,31 @@ void OngletQuantites::Combo_Quantite_Click(size_t k) {
 
 void OngletQuantites::Extremes_Choix(size_t k) {
   const charts::ModeleGraphe& g = charts_.at(k)->modele();
-  const auto labels = chooserLabels(choosers_.at(k)->currentIndex(), charts::Min_Donnees(g), charts::Max_Donnees(g));
-  for (QLabel* l : extremes_[k]) l->setVisible(labels.has_value());
-  if (!labels) return;
-  extremes_[k][2]->setText(QString::fromStdString(labels->minimum));
-  extremes_[k][3]->setText(QString::fromStdString(labels->maximum));
-  for (QLabel* l : extremes_[k]) l->adjustSize();
+  montreExtremes(k, chooserExtremes(choosers_.at(k)->currentIndex(), charts::Min_Donnees(g), charts::Max_Donnees(g)),
+                 printing::kChooserMask);
 }
 
-printing::ExtremesLabels OngletQuantites::extremesTraces(size_t k) const {
+printing::Extremes OngletQuantites::extremesTraces(size_t k) const {
   const charts::ModeleGraphe& g = charts_.at(k)->modele();
-  return printing::extremesLabels(charts::Min_Donnees(g), charts::Max_Donnees(g), printing::kFillRoutineMask);
+  return {charts::Min_Donnees(g), charts::Max_Donnees(g)};
 }
 
-void OngletQuantites::montreExtremes(size_t k, const std::optional<printing::ExtremesLabels>& valeurs) {
+void OngletQuantites::montreExtremes(size_t k, const std::optional<printing::Extremes>& valeurs,
+                                     std::string_view masque) {
   pret();
-  for (QLabel* l : extremes_.at(k)) l->setVisible(valeurs.has_value());
-  if (!valeurs) return;
-  extremes_[k][2]->setText(QString::fromStdString(valeurs->minimum));
-  extremes_[k][3]->setText(QString::fromStdString(valeurs->maximum));
+  valeursExtremes_.at(k) = valeurs;
+  const auto labels = printing::rowExtremesLabels(valeursExtremes_, masque);
+  for (size_t i = 0; i < kGraphes; ++i) {
+    for (QLabel* l : extremes_[i]) l->setVisible(labels[i].has_value());
+    if (!labels[i]) continue;
+    extremes_[i][2]->setText(QString::fromStdString(labels[i]->minimum));
+    extremes_[i][3]->setText(QString::fromStdString(labels[i]->maximum));
+    // A value wider than the one before shows whole.
+    for (QLabel* l : extremes_[i]) l->adjustSize();
+  }
 }
 
-void OngletQuantites::Extremes_Remplissage(size_t k) {
-  montreExtremes(k, extremesTraces(k));
-  // A value wider than the one before shows whole.
-  for (QLabel* l : extremes_[k]) l->adjustSize();
-}
+void OngletQuantites::Extremes_Remplissage(size_t k) { montreExtremes(k, extremesTraces(k)); }
 
 void OngletQuantites::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
   pret();

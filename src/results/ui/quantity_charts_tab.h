@@ -85,12 +85,14 @@ class OngletQuantites : public QWidget {
   void chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel = {});
   // Puts chooser's choice `choice` into chart k (no title, no labels).
   void Trace_Courbe_Resultats(size_t k, int choice);
-  // Chart k's minimum and maximum in the fill routines' form.
-  printing::ExtremesLabels extremesTraces(size_t k) const;
-  // The four labels of chart k shown with these values, or hidden.
-  void montreExtremes(size_t k, const std::optional<printing::ExtremesLabels>& valeurs);
-  // What a fill routine writes under chart k: its labels shown with extremesTraces, each wide
-  // enough for its text.
+  // Chart k's smallest and largest value drawn.
+  printing::Extremes extremesTraces(size_t k) const;
+  // The four labels of chart k shown with these values, or hidden; the labels of every chart
+  // shown are then written again, in the one form of the row and the plain mask given, each
+  // wide enough for its text.
+  void montreExtremes(size_t k, const std::optional<printing::Extremes>& valeurs,
+                      std::string_view masque = printing::kFillRoutineMask);
+  // What a fill routine writes under chart k: its labels shown with extremesTraces.
   void Extremes_Remplissage(size_t k);
 
   // Click of chooser k: its quantity into its chart, the chart's X-axis title and its labels.
@@ -130,8 +132,9 @@ class OngletQuantites : public QWidget {
   CurveArrays colonnes_;
   std::array<VueGraphe*, kGraphes> charts_{};
   std::array<QComboBox*, kGraphes> choosers_{};
-  // The minimum and maximum labels (captions and values) of each chart.
+  // The minimum and maximum labels (captions and values) of each chart, and what they show.
   std::array<std::array<QLabel*, 4>, kGraphes> extremes_{};
+  std::array<std::optional<printing::Extremes>, kGraphes> valeursExtremes_{};
   QComboBox* combo15_;
   QComboBox* combo16_;
   std::vector<QWidget*> listes_;  // Combo15, Combo16 and their buttons

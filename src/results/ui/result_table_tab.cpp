@@ -41,7 +41,7 @@ void OngletTableau::remplit(ResultGrid contents) {
 }
 
 void OngletTableau::Remplit_Grille_Section(const std::filesystem::path& path, size_t k,
-                                           const std::string& templateName, size_t columns) {
+                                           const std::string& templateName, size_t columns, FileError* error) {
   const Session& s = Session::instance();
   const auto headings = windowHeadings(
       &fenetre_,
@@ -49,7 +49,7 @@ void OngletTableau::Remplit_Grille_Section(const std::filesystem::path& path, si
                                        templateName),
       columns);
   // Looked up by path each time: a table that has gone leaves an empty grid, not the previous one.
-  remplit(results::Remplit_Grille_Section(tables_(path), k, headings.headings, columns, module_));
+  remplit(results::Remplit_Grille_Section(tables_(path, error), k, headings.headings, columns, module_));
 }
 
 bool OngletTableau::eventFilter(QObject* watched, QEvent* event) {

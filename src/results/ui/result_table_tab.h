@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/file_error.h"
 #include "results/result_grid.h"
 
 class QEvent;
@@ -28,7 +29,7 @@ class OngletTableau : public QWidget {
   OngletTableau(int module, QWidget& fenetre, QWidget* parent = nullptr);
 
   // The results window's table cache, where the sections are read.
-  using Tables = std::function<std::shared_ptr<const ResultTable>(const std::filesystem::path&)>;
+  using Tables = std::function<std::shared_ptr<const ResultTable>(const std::filesystem::path&, FileError*)>;
   void setTables(Tables tables) { tables_ = std::move(tables); }
 
   ResultGridView* Grid1() const { return grid1_; }
@@ -37,9 +38,9 @@ class OngletTableau : public QWidget {
   void remplit(ResultGrid contents);
   // Fills Grid1 with section k of the table the path names, under the headings of the template
   // (in the language's template folder). A file that cannot be read leaves the heading row
-  // alone, so no earlier table stays on screen.
+  // alone, so no earlier table stays on screen, and is told in `error` when given.
   void Remplit_Grille_Section(const std::filesystem::path& path, size_t k, const std::string& templateName,
-                              size_t columns);
+                              size_t columns, FileError* error = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -50,6 +50,17 @@ void montreErreurResultats(QWidget* parent, const std::exception& e) {
   s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }
 
+bool remplitJusquAErreur(Form10& w, const std::function<void()>& etapes) {
+  try {
+    etapes();
+    return true;
+  } catch (const std::exception& e) {
+    FrmAttend::unload();
+    montreErreurResultats(&w, e);
+    return false;
+  }
+}
+
 std::vector<std::filesystem::path> fichiersResultats(int module, std::initializer_list<int> tables) {
   const ResultFiles names{baseName(Session::instance().projet.Chemin_Projet), module};
   std::vector<std::filesystem::path> files{names.listingName()};

@@ -75,6 +75,11 @@ FrmAttend* attenteResultats();
 // else 0), message 2 and the description.
 void montreErreurResultats(QWidget* parent, const std::exception& e);
 
+// The steps of a fill that reports its own failure: the first error stops them, its box is
+// shown and the wait window goes; what they filled before stays and the window still opens.
+// False when they failed.
+bool remplitJusquAErreur(Form10& w, const std::function<void()>& etapes);
+
 // The results button of every module window: wait cursor, caller disabled, `module` made
 // current, the results window loaded afresh, caller enabled. The loaded window, or nothing.
 Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* caller);

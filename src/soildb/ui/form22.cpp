@@ -111,7 +111,14 @@ Form22::Form22() {
     auto* option = new QRadioButton(QString::fromUtf8(kFilterOptions[f].caption), Frame1);
     option->setObjectName(kFilterOptions[f].name);
     filters->addWidget(option, f / 5, f % 5);
-    connect(option, &QRadioButton::clicked, this, [this, f] { choisitFiltre(f); });
+    // A filter only changes the columns shown: the keys go on to the cell the grid shows
+    // selected, the layer's name when the filter hid its column.
+    connect(option, &QRadioButton::clicked, this, [this, f] {
+      choisitFiltre(f);
+      GridAdapter g(Grid1);
+      if (g.Col() > 1 && !soildb::colonneAffichee(Filtre_Module, g.Col())) g.setCol(1);
+      Grid1->setFocus(Qt::OtherFocusReason);
+    });
     filterOptions[static_cast<size_t>(f)] = option;
   }
   Frame2 = new QGroupBox(QString::fromUtf8("Unités"), this);

@@ -46,8 +46,7 @@ std::string currentStamp() {
          twoDigits(t.tm_hour) + ":" + twoDigits(t.tm_min) + ":" + twoDigits(t.tm_sec);
 }
 
-ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp, ToolFiles& files,
-                                  const CalculatedState& calculated) {
+ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp, ToolFiles& files) {
   std::vector<std::string> report{paths.report.filename().string() + " " + std::string(stamp) + " " +
                                   Fabrique_Balise("Arial", 14, 1, 0, 1)};
   ComparisonResult result;
@@ -77,10 +76,6 @@ ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view
   };
   if (inTheWay(paths.report, false)) return result;
 
-  if (!calculated.failure.empty()) {
-    report.push_back(calculated.failure);
-    return finish(false);
-  }
   auto calc = readLines(paths.calculated);
   auto ref = readLines(paths.reference);
   if (!calc || !ref) {

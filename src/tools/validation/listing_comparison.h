@@ -26,17 +26,11 @@ struct ComparisonResult {
   std::string clash;
 };
 
-// Why the calculated side has no listing to compare: empty when the run produced one.
-struct CalculatedState {
-  std::string failure;  // "le calcul a échoué ...": written in the report, nothing compared
-};
-
 // `stamp`: the date and time of the header ("13/12/2026 05:55:01"). A missing listing is a
 // difference named in the report. The report is removed when the listings agree. The report
 // and the marked copies go only where no file stands but one of the tool's (`files`, which
 // records them): another file refuses the pair (`clash`).
-ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp, ToolFiles& files,
-                                  const CalculatedState& calculated = {});
+ComparisonResult Compare_Listings(const ComparisonPaths& paths, std::string_view stamp, ToolFiles& files);
 
 // The report's header stamp for the current time, day/month/year hours:minutes:seconds.
 std::string currentStamp();

@@ -19,18 +19,23 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 
 PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calculationFolder,
                             const fs::path& referenceFolder, const std::vector<std::string>& calculatedListings,
-                            const std::set<std::string>& failedListings, const ToolFiles& files,
-                            const std::vector<std::string>& referenceListings) {
+                            const std::vector<std::string>& referenceListings,
+                            const std::set<std::string>& comparedListings, const ToolFiles& files) {
   PromotionPlan plan;
   if (sameFolder(calculationFolder, referenceFolder)) {
     plan.sameFolder = true;
     return plan;
   }
-  for (const auto& listing : calculatedListings) {
-    if (failedListings.count(listing)) {
-      plan.failed.push_back(listing);
+  const auto reference = [&](size_t i) { return i < referenceListings.size() ? referenceListings[i] : std::string(); };
+  std::vector<size_t> promoted;
+  for (size_t i = 0; i < calculatedListings.size(); ++i) {
+    const std::string& listing = calculatedListings[i];
+    // A reference is replaced only by a listing seen against it.
+    if (!reference(i).empty() && !comparedListings.count(listing)) {
+      plan.notCompared.push_back(listing);
       continue;
     }
+    promoted.push_back(i);
     const std::string base = nameLess(listing, 3);
     for (const auto& ext : module.resultExtensions) {
       const std::string name = base + ext;
@@ -53,10 +58,9 @@ PromotionPlan planPromotion(const ValidationModule& module, const fs::path& calc
       plan.moves.push_back(std::move(move));
     }
   }
-  for (size_t i = 0; i < calculatedListings.size() && i < referenceListings.size(); ++i) {
-    const std::string& reference = referenceListings[i];
-    if (reference.empty() || failedListings.count(calculatedListings[i])) continue;
-    for (const fs::path& listing : {calculationFolder / calculatedListings[i], referenceFolder / reference})
+  for (size_t i : promoted) {
+    if (reference(i).empty()) continue;
+    for (const fs::path& listing : {calculationFolder / calculatedListings[i], referenceFolder / reference(i)})
       for (const fs::path& copy : filesNamedNoCase(Nom_Fichier_Tmp(listing.string())))
         if (files.isOwn(copy) && !files.isRunResult(copy)) plan.markedCopies.push_back(copy);
   }

@@ -26,19 +26,22 @@ struct PromotionPlan {
   std::vector<std::filesystem::path> markedCopies;
   std::vector<std::string> missing;     // result files not found in the calculation folder
   std::vector<std::string> notWritten;  // result files there that the last run did not write
-  std::vector<std::string> failed;      // listings of failed runs: never promoted
-  bool sameFolder = false;              // the two folders are one: nothing is moved
+  // Listings that have a reference but were not compared with it: never promoted.
+  std::vector<std::string> notCompared;
+  bool sameFolder = false;  // the two folders are one: nothing is moved
 };
 
-// For each calculated listing (failed ones aside), every result file of the module that the
-// last run wrote (`files`), listing first, in the row's order; and, for the same listings, the
-// marked copies of each pair (`referenceListings`, pair by pair, "" for none) that the tool
-// wrote, beside the calculated listing and beside its reference.
+// For each calculated listing, every result file of the module that the last run wrote
+// (`files`), listing first, in the row's order, unless the listing has a reference
+// (`referenceListings`, pair by pair, "" for none) it was not compared with
+// (`comparedListings`); and, for the same listings, the marked copies of each pair that the
+// tool wrote, beside the calculated listing and beside its reference. A listing without a
+// reference becomes one.
 PromotionPlan planPromotion(const ValidationModule& module, const std::filesystem::path& calculationFolder,
                             const std::filesystem::path& referenceFolder,
                             const std::vector<std::string>& calculatedListings,
-                            const std::set<std::string>& failedListings, const ToolFiles& files,
-                            const std::vector<std::string>& referenceListings = {});
+                            const std::vector<std::string>& referenceListings,
+                            const std::set<std::string>& comparedListings, const ToolFiles& files);
 
 // The two folders are the same folder (links and "." resolved).
 bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -29,6 +29,8 @@
 #include "calc/windaxel/ui/form51.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/modal_watch.h"
+#include "charts/ui/mise_forme.h"
+#include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/child_window.h"
 #include "project/project_lock.h"
@@ -158,6 +160,16 @@ const std::vector<Case>& cases() {
          b.layers();
          windaxel::Form49* w = b.pile();
          return w ? Form51::load(w->Grid1, 1, 4, "1.2") : nullptr;
+       }},
+      {"Mise_Forme", "frmTarvelo",
+       [](const Bench& b) -> QWidget* {
+         tarvelo::FrmTarvelo* w = b.footing();
+         if (!w) return nullptr;
+         w->GraphPressio();
+         const charts::Rect band = w->tvqChart->disposition().bandeY;
+         QTest::mouseClick(w->tvqChart, Qt::LeftButton, {},
+                           QPoint(qRound(band.x + band.largeur / 2), qRound(band.y + band.hauteur / 2)));
+         return Mise_Forme::ouvre();
        }},
       {"Form36", "Form20",
        [](const Bench& b) -> QWidget* {

@@ -147,6 +147,54 @@ class WindowsKeptTest : public QObject {
     }
   }
 
+  // The window whose pile changes stays the current one, where it stood at its size: while the
+  // box says the pile chosen starts empty, the window is on screen and in front, its module
+  // current, though another module's window stands behind it.
+  void aPileSwitchKeepsTheWindowCurrent_data() {
+    QTest::addColumn<int>("module");
+    QTest::newRow("HALIKO") << 3;
+    QTest::newRow("JORAVEN") << 4;
+  }
+  void aPileSwitchKeepsTheWindowCurrent() {
+    QFETCH(int, module);
+    const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(module));
+    const QString window = q(m.window);
+    bench_ = std::make_unique<Bench>();
+    bench_->saveAs("Quai.gvx");
+    bench_->show<QWidget>("Afficher_WindAxel", "Form49");
+    QWidget* w = bench_->show<QWidget>(m.show.name.data(), m.window.data());
+    QVERIFY(w);
+    const QRect before = frameOf(w)->geometry();
+
+    struct Seen {
+      QString current;
+      bool shown = false;
+      int module = 0;
+    };
+    std::vector<Seen> seen;
+    bench_->dialogs->onMessage = [&] {
+      QMdiSubWindow* active = bench_->main->mdiArea()->activeSubWindow();
+      QWidget* now = bench_->s().window(window);
+      seen.push_back({active && active->widget() ? active->widget()->objectName() : QString(),
+                      now && now->isVisible(), bench_->s().Module_Courant});
+    };
+    auto* strip = w->findChild<QTabBar*>("SSTab2");
+    strip->setCurrentIndex(tabOfPile(2));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->tabRect(tabOfPile(2)).center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    bench_->dialogs->onMessage = nullptr;
+    QCOMPARE(seen.size(), size_t(1));
+    QCOMPARE(seen[0].current, window);
+    QVERIFY(seen[0].shown);
+    QCOMPARE(seen[0].module, module);
+
+    w = bench_->s().window(window);
+    QVERIFY(w);
+    QCOMPARE(bench_->main->mdiArea()->activeSubWindow(), frameOf(w));
+    QCOMPARE(bench_->s().Module_Courant, module);
+    QCOMPARE(frameOf(w)->geometry(), before);
+  }
+
   // A choice that shows or hides other controls moves none of those the mouse may reach next:
   // the options of WINDAXEL's stopping criterion and pile shape, TARVELO's slope question and
   // DORIMA's uniform stress supplement, each chosen with the mouse one after the other.

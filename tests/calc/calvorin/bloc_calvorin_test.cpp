@@ -13,6 +13,9 @@
 #include "project/block_reading.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -262,19 +265,19 @@ TEST(BlocCalvorin, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
     std::string detail;  // what follows the entry
   };
   const Case cases[] = {
-      {"51 layers", with(3, " 51   20 "), kBlocCapacite, "4 : 51 (0-50)"},
-      {"251 loads", with(6, " 251 "), kBlocCapacite, "7 : 251 (0-250)"},
-      {"21 times", with(8, " 21 "), kBlocCapacite, "9 : 21 (0-20)"},
-      {"52 points", with(11, " 52   0 "), kBlocCapacite, "12 : 52 (0-51)"},
-      {"negative load count", with(6, "-1"), kBlocCapacite, "7 : -1 (0-250)"},
-      {"99999 layers, said once", with(3, " 99999   20 "), kBlocCapacite, "4 : 99999 (0-50)"},
-      {"a text for the load count", with(6, "quatre"), kBlocPasUnNombre, "7 : « quatre »"},
+      {"51 layers", with(3, " 51   20 "), msg::kBlocCapacite, "4 : 51 (0-50)"},
+      {"251 loads", with(6, " 251 "), msg::kBlocCapacite, "7 : 251 (0-250)"},
+      {"21 times", with(8, " 21 "), msg::kBlocCapacite, "9 : 21 (0-20)"},
+      {"52 points", with(11, " 52   0 "), msg::kBlocCapacite, "12 : 52 (0-51)"},
+      {"negative load count", with(6, "-1"), msg::kBlocCapacite, "7 : -1 (0-250)"},
+      {"99999 layers, said once", with(3, " 99999   20 "), msg::kBlocCapacite, "4 : 99999 (0-50)"},
+      {"a text for the load count", with(6, "quatre"), msg::kBlocPasUnNombre, "7 : « quatre »"},
       // A line of another file's bytes is quoted by its start, what cannot be shown replaced.
-      {"a binary line for the load count", with(6, "\x01\x02" + std::string(300, 'x')), kBlocPasUnNombre,
+      {"a binary line for the load count", with(6, "\x01\x02" + std::string(300, 'x')), msg::kBlocPasUnNombre,
        "7 : « ??" + std::string(38, 'x') + "… »"},
-      {"cut in the layers", crlf({good.begin(), good.begin() + 5}), kBlocFinDeFichier, ""},
-      {"cut in the points", crlf({good.begin(), good.end() - 1}), kBlocFinDeFichier, ""},
-      {"empty", "", kBlocFinDeFichier, ""},
+      {"cut in the layers", crlf({good.begin(), good.begin() + 5}), msg::kBlocFinDeFichier, ""},
+      {"cut in the points", crlf({good.begin(), good.end() - 1}), msg::kBlocFinDeFichier, ""},
+      {"empty", "", msg::kBlocFinDeFichier, ""},
   };
   for (const auto& c : cases) {
     DonneesCalvorin d = remblai();

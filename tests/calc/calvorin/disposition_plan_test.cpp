@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/number_forms.h"
+#include "calc/calvorin/plan_ligne_cercle.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -93,6 +94,54 @@ TEST(DispositionPlan, OnePointHasAxesAndItsLabel) {
   EXPECT_FALSE(d.x.empty());
   EXPECT_FALSE(d.y.empty());
   EXPECT_TRUE(dans(d.libelles[0], d.cadre));
+}
+
+// Each label stands where it reads as its own point's: beside it, its middle nearer to its own
+// mark or bubble than to any other; or, where the points crowd, away from it with a line from
+// the label to its own point that passes clear of every other mark. The plan is laid out once,
+// in the box both the window and the page draw it from.
+TEST(DispositionPlan, EachLabelReadsAsItsOwnPoints) {
+  for (const bool bulles : {false, true}) {
+    SCOPED_TRACE(bulles ? "bubbles" : "marks");
+    const Plan plan = testing::planLigneEtCercle(bulles);
+    const DispositionPlan d = planDeReference(plan);
+    ASSERT_EQ(d.renvois.size(), plan.points.size());
+    auto centre = [&](size_t k) { return d.cadrage.position(plan.points[k]); };
+    auto rayon = [&](size_t k) { return std::max(kMarquePlan, rayonBulle(plan, plan.points[k], kRayonBullePlan)); };
+    size_t renvois = 0;
+    for (size_t i = 0; i < plan.points.size(); ++i) {
+      const Rectangle& r = d.libelles[i];
+      EXPECT_TRUE(dans(r, d.cadre)) << i;
+      const auto [xi, yi] = centre(i);
+      if (const auto& s = d.renvois[i]) {
+        ++renvois;
+        // The line runs from the label's edge to its own point's mark.
+        EXPECT_TRUE(std::abs(s->y1 - r.y) < 1e-9 || std::abs(s->y1 - (r.y + r.hauteur)) < 1e-9) << i;
+        EXPECT_NEAR(std::hypot(s->x2 - xi, s->y2 - yi), rayon(i), 1e-9) << i;
+        for (size_t k = 0; k < plan.points.size(); ++k) {
+          if (k == i) continue;
+          const auto [xk, yk] = centre(k);
+          // Sampled along the line: never over another mark.
+          for (int t = 0; t <= 20; ++t) {
+            const double x = s->x1 + (s->x2 - s->x1) * t / 20, y = s->y1 + (s->y2 - s->y1) * t / 20;
+            EXPECT_GT(std::hypot(x - xk, y - yk), rayon(k)) << "line of " << i << " over mark " << k;
+          }
+        }
+        continue;
+      }
+      const double mx = r.x + r.largeur / 2, my = r.y + r.hauteur / 2;
+      const double propre = std::hypot(mx - xi, my - yi) - rayon(i);
+      for (size_t k = 0; k < plan.points.size(); ++k) {
+        if (k == i) continue;
+        const auto [xk, yk] = centre(k);
+        EXPECT_LT(propre, std::hypot(mx - xk, my - yk) - rayon(k)) << "label " << i << " by point " << k;
+      }
+    }
+    // The bubbles crowd the line: some labels stand away, joined to their point.
+    if (bulles) {
+      EXPECT_GT(renvois, 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "calc/calvorin/generateurs.h"
 #include "widgets/valeur_saisie.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -246,7 +249,7 @@ TEST(GenerateurTalus, WidthsThatAreNotPositiveAreRefused) {
     const Generation g = genereTalus(entree, false);
     EXPECT_FALSE(g.acceptee);
     EXPECT_TRUE(g.lignes.empty());
-    EXPECT_EQ(numeros(g), std::vector<int>{kMsgLargeursTalus});
+    EXPECT_EQ(numeros(g), std::vector<int>{msg::kLargeursTalus});
   }
 }
 
@@ -285,7 +288,7 @@ TEST(GenerateurTriangle, DegenerateInputsListNothing) {
   for (const char* n : {"0", "-4"}) {
     const Generation g = genereTriangle(boites({{11, n}}));
     EXPECT_FALSE(g.acceptee) << n;
-    EXPECT_EQ(g.faute, (FauteGeneration{kMsgRienAGenerer, 11})) << n;
+    EXPECT_EQ(g.faute, (FauteGeneration{msg::kRienAGenerer, 11})) << n;
   }
   const Generation g = genereTriangle(boites({{4, "0"}}));
   EXPECT_EQ(g.messages[0], (MessageSaisie{{0, "Veuillez respecter la position relative des Points A B et C"}}));
@@ -300,7 +303,7 @@ TEST(GenerateurTriangle, StripCountStaysWithinTheGrid) {
       genereTriangle(boites({{1, "999999999"}, {4, "1e9"}, {7, "999999999.0000002"}, {11, "10"}}));
   EXPECT_FALSE(g.acceptee);
   EXPECT_TRUE(g.lignes.empty());
-  EXPECT_EQ(g.faute, (FauteGeneration{kMsgRienAGenerer, 11}));
+  EXPECT_EQ(g.faute, (FauteGeneration{msg::kRienAGenerer, 11}));
   // A step of 1.4 units of X's last place moves X by one unit only: 249 strips would take 349
   // steps to cross AC. The strips end at the grid's last row.
   const Generation serre = genereTriangle(boites(
@@ -343,7 +346,7 @@ TEST(GenerateurSegment, CoordinatesAreCutDownToHundredths) {
 TEST(GenerateurSegment, SamePointsAreRefused) {
   const Generation g = genereSegment(boites({{1, "1"}, {6, "1"}, {7, "100"}}));
   EXPECT_FALSE(g.acceptee);
-  EXPECT_EQ(numeros(g), std::vector<int>{kMsgPointsABConfondus});
+  EXPECT_EQ(numeros(g), std::vector<int>{msg::kPointsABConfondus});
   EXPECT_EQ(g.boites[7], "50");
   const Generation vide = genereSegment(Boites{});
   EXPECT_FALSE(vide.acceptee);
@@ -382,7 +385,7 @@ TEST(GenerateurCercle, CountAndRadius) {
   EXPECT_EQ(genereCercle(boites({{4, "10"}, {6, "7.5"}})).lignes[1], (Ligne{" 6.69", " 7.43", " 0"}));
   const Generation r = genereCercle(boites({{6, "3"}}));
   EXPECT_FALSE(r.acceptee);
-  EXPECT_EQ(numeros(r), std::vector<int>{kMsgRayonNul});
+  EXPECT_EQ(numeros(r), std::vector<int>{msg::kRayonNul});
   EXPECT_EQ(r.boites[6], "6");
 }
 
@@ -425,12 +428,12 @@ TEST(GenerateurDisque, AngleAtLeastEightTimesTheCircles) {
   const Generation f = genereDisque(boites({{4, "10"}, {7, "2.5"}, {6, "90"}}));
   EXPECT_EQ(f.lignes[0][0], " 4");
   EXPECT_EQ(f.lignes[4][0], " 8");
-  EXPECT_EQ(numeros(genereDisque(boites({{7, "2"}}))), std::vector<int>{kMsgRayonNul});
+  EXPECT_EQ(numeros(genereDisque(boites({{7, "2"}}))), std::vector<int>{msg::kRayonNul});
   // From 46 circles on no circle holds a point: said, naming the count, and the grid kept.
   const Generation vide = genereDisque(boites({{4, "10"}, {7, "46"}}));
   EXPECT_EQ(vide.boites[6], " 368");
   EXPECT_FALSE(vide.acceptee);
-  EXPECT_EQ(vide.faute, (FauteGeneration{kMsgRienAGenerer, 7}));
+  EXPECT_EQ(vide.faute, (FauteGeneration{msg::kRienAGenerer, 7}));
 }
 
 TEST(GenerateurQuadrilatere, BilinearMeshFromABToDC) {
@@ -474,7 +477,7 @@ TEST(GenerateurQuadrilatere, OppositeCornersTogetherAreRefused) {
   for (const auto& b : {boites({{6, "10"}, {12, "10"}}), boites({{1, "1"}, {11, "5"}})}) {
     const Generation g = genereQuadrilatere(b);
     EXPECT_FALSE(g.acceptee);
-    EXPECT_EQ(numeros(g), std::vector<int>{kMsgPointsACouBDConfondus});
+    EXPECT_EQ(numeros(g), std::vector<int>{msg::kPointsACouBDConfondus});
   }
 }
 
@@ -488,29 +491,29 @@ TEST(Generateurs, AbsurdValuesAreRefusedNamingTheBoxOrTheCell) {
   };
   const Cas cas[] = {
       {"tank R beyond the doubles", [] { return genereReservoir(boites({{5, "1e400"}}), false); },
-       {kMessageHorsLimites, 5}},
-      {"tank R of 1e308", [] { return genereReservoir(boites({{5, "1e308"}}), false); }, {kMessageHorsLimites, 5}},
+       {msg::kHorsLimites, 5}},
+      {"tank R of 1e308", [] { return genereReservoir(boites({{5, "1e308"}}), false); }, {msg::kHorsLimites, 5}},
       {"tank strips counted beyond the doubles", [] { return genereReservoir(boites({{5, "1e400"}}), true); },
-       {kMessageHorsLimites, 5}},
-      {"ring width", [] { return genereCouronne(boites({{7, "-1e10"}})); }, {kMessageHorsLimites, 7}},
+       {msg::kHorsLimites, 5}},
+      {"ring width", [] { return genereCouronne(boites({{7, "-1e10"}})); }, {msg::kHorsLimites, 7}},
       {"embankment width beyond the doubles", [] { return genereTalus(boites({{5, "1e400"}}), false); },
-       {kMessageHorsLimites, 5}},
-      {"embankment pressure", [] { return genereTalus(boites({{11, "1e12"}}), false); }, {kMessageHorsLimites, 11}},
-      {"embankment without a slice", [] { return genereTalus(boites({{1, "-5"}}), false); }, {kMsgRienAGenerer, 1}},
-      {"triangle point", [] { return genereTriangle(boites({{1, "1e16"}})); }, {kMessageHorsLimites, 1}},
-      {"segment: a sign alone", [] { return genereSegment(boites({{1, "-"}, {6, "3"}})); }, {kMessagePasUnNombre, 1}},
+       {msg::kHorsLimites, 5}},
+      {"embankment pressure", [] { return genereTalus(boites({{11, "1e12"}}), false); }, {msg::kHorsLimites, 11}},
+      {"embankment without a slice", [] { return genereTalus(boites({{1, "-5"}}), false); }, {msg::kRienAGenerer, 1}},
+      {"triangle point", [] { return genereTriangle(boites({{1, "1e16"}})); }, {msg::kHorsLimites, 1}},
+      {"segment: a sign alone", [] { return genereSegment(boites({{1, "-"}, {6, "3"}})); }, {msg::kPasUnNombre, 1}},
       {"segment: an exponent without digits", [] { return genereSegment(boites({{5, "2e"}})); },
-       {kMessagePasUnNombre, 5}},
-      {"circle R beyond the doubles", [] { return genereCercle(boites({{4, "1e400"}})); }, {kMessageHorsLimites, 4}},
+       {msg::kPasUnNombre, 5}},
+      {"circle R beyond the doubles", [] { return genereCercle(boites({{4, "1e400"}})); }, {msg::kHorsLimites, 4}},
       {"disc of a billion circles", [] { return genereDisque(boites({{4, "10"}, {7, "1e9"}, {6, "0"}})); },
-       {kMsgRienAGenerer, 7}},
+       {msg::kRienAGenerer, 7}},
       {"quadrilateral corner", [] { return genereQuadrilatere(boites({{12, "1e400"}, {6, "1"}})); },
-       {kMessageHorsLimites, 12}},
+       {msg::kHorsLimites, 12}},
       // Within the limits as typed, beyond them as listed: the tank's third piece, X = 1e9 + 8.535.
       {"tank listed beyond the limits", [] { return genereReservoir(boites({{1, "1e9"}}), false); },
-       {kMessageHorsLimites, 0, 3, 1}},
+       {msg::kHorsLimites, 0, 3, 1}},
       {"circle listed beyond the limits", [] { return genereCercle(boites({{2, "-1e9"}, {4, "1"}})); },
-       {kMessageHorsLimites, 0, 5, 2}},
+       {msg::kHorsLimites, 0, 5, 2}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

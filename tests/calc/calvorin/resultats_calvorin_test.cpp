@@ -49,15 +49,26 @@ TEST(ResultatsCalvorin, TablesCurvesAndExtremes) {
   EXPECT_DOUBLE_EQ(mini, 20);
   EXPECT_DOUBLE_EQ(maxi, 100);
   ASSERT_TRUE(r.extremes[0]);
-  EXPECT_EQ(r.extremes[0]->minimum, "20.0");
-  EXPECT_EQ(r.extremes[0]->maximum, "100.0");
+  EXPECT_DOUBLE_EQ(r.extremes[0]->minimum, 20);
+  EXPECT_DOUBLE_EQ(r.extremes[0]->maximum, 100);
   ASSERT_TRUE(r.extremes[1]);
-  EXPECT_EQ(r.extremes[1]->minimum, "0.0005");
-  EXPECT_EQ(r.extremes[1]->maximum, "0.0125");
+  EXPECT_DOUBLE_EQ(r.extremes[1]->minimum, 0.0005);
+  EXPECT_DOUBLE_EQ(r.extremes[1]->maximum, 0.0125);
   ASSERT_TRUE(r.extremes[3]);
-  EXPECT_EQ(r.extremes[3]->minimum, "-2.00E-04");  // a small negative minimum: scientific
-  EXPECT_EQ(r.extremes[3]->maximum, "1.40E-02");
+  EXPECT_DOUBLE_EQ(r.extremes[3]->minimum, -0.0002);
+  EXPECT_DOUBLE_EQ(r.extremes[3]->maximum, 0.014);
   EXPECT_FALSE(r.extremes[4]);
+  // Under the charts, one form for the row: a small negative minimum calls for the scientific
+  // form, which every chart of the row then takes.
+  const auto labels = printing::rowExtremesLabels(r.extremes, printing::kFillRoutineMask);
+  ASSERT_TRUE(labels[0] && labels[1] && labels[3]);
+  EXPECT_EQ(labels[0]->minimum, "2.00E+01");
+  EXPECT_EQ(labels[0]->maximum, "1.00E+02");
+  EXPECT_EQ(labels[1]->minimum, "5.00E-04");
+  EXPECT_EQ(labels[1]->maximum, "1.25E-02");
+  EXPECT_EQ(labels[3]->minimum, "-2.00E-04");
+  EXPECT_EQ(labels[3]->maximum, "1.40E-02");
+  EXPECT_FALSE(labels[4]);
 }
 
 TEST(ResultatsCalvorin, EdgesAndErrors) {

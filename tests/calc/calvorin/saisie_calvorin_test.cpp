@@ -11,6 +11,9 @@
 #include "calc/calvorin/saisie_calvorin.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -174,7 +177,7 @@ TEST(SaisieCalvorin, GridCheckFindsTheFirstFaultAndItsPlace) {
   const ResultatVerifier v = Verifier(f.g, f.e);
   EXPECT_EQ(v.code, kGrilleCharges);
   ASSERT_TRUE(v.faute);
-  EXPECT_EQ(v.faute->message, (MessageSaisie{{kMessageHorsLimites, {}}, {0, "2 : B (m)"}}));
+  EXPECT_EQ(v.faute->message, (MessageSaisie{{msg::kHorsLimites, {}}, {0, "2 : B (m)"}}));
   // A degree at a time not counted is named by its column.
   Fenetre t;
   t.consolidation();
@@ -185,6 +188,43 @@ TEST(SaisieCalvorin, GridCheckFindsTheFirstFaultAndItsPlace) {
   EXPECT_EQ(d.faute->horsCompte, FauteCellule::HorsCompte::Colonne);
   EXPECT_EQ(d.faute->ligne, 2);
   EXPECT_EQ(d.faute->colonne, 4);
+  // A key after an empty one leaves its row (or column) out of the count: the fault is that
+  // row's, named as such, its first cell holding text the one selected.
+  struct Trou {
+    const char* quoi;
+    std::function<void(Fenetre&)> change;
+    int code, ligne, colonne;
+    FauteCellule::HorsCompte sens;
+  };
+  const Trou trous[] = {
+      {"layer row 3 after an empty row",
+       [](Fenetre& f) {
+         f.couche(3, {"Sable", "-9", "9000", "0.3"});
+         f.couche(2, {"", "", "", "", "", "", "", "", ""});
+       },
+       kGrilleCouches, 3, 1, FauteCellule::HorsCompte::Ligne},
+      {"load row 4 after an empty row", [](Fenetre& f) { f.charge(4, {"1", "1", "0", "1", "1", "0", "1"}); },
+       kGrilleCharges, 4, 1, FauteCellule::HorsCompte::Ligne},
+      {"time column 4 after an empty one",
+       [](Fenetre& f) {
+         f.consolidation();
+         f.g3.setTextMatrix(1, 4, "1000");
+       },
+       kGrilleTemps, 1, 4, FauteCellule::HorsCompte::Colonne},
+      {"point row 5 after an empty row", [](Fenetre& f) { f.point(5, {"1", "1", "1"}); }, kGrillePoints, 5, 1,
+       FauteCellule::HorsCompte::Ligne},
+  };
+  for (const Trou& c : trous) {
+    Fenetre w;
+    c.change(w);
+    const ResultatVerifier r = Verifier(w.g, w.e);
+    EXPECT_EQ(r.code, c.code) << c.quoi;
+    ASSERT_TRUE(r.faute) << c.quoi;
+    EXPECT_EQ(r.faute->ligne, c.ligne) << c.quoi;
+    EXPECT_EQ(r.faute->colonne, c.colonne) << c.quoi;
+    EXPECT_EQ(r.faute->horsCompte, c.sens) << c.quoi;
+    EXPECT_EQ(r.faute->message, (MessageSaisie{{kMessageHorsCompte, {}}})) << c.quoi;
+  }
   EXPECT_EQ(lieuFauteGrille(kGrilleCouches).message, 55);
   EXPECT_EQ(lieuFauteGrille(kGrilleDegres).onglet, 3);
   EXPECT_EQ(lieuFauteGrille(kGrillePoints).grille, 5);
@@ -346,7 +386,7 @@ TEST(SaisieCalvorin, ASubLayerCountMustBeAWholeNumberFromOne) {
     } else {
       ASSERT_FALSE(r.messages.empty()) << c.compte;
       EXPECT_EQ(r.messages.front(),
-                (MessageSaisie{{kMessageSousCouchesEntieres, ""}, {0, "2"}}))
+                (MessageSaisie{{msg::kSousCouchesEntieres, ""}, {0, "2"}}))
           << c.compte;
     }
   }

@@ -13,6 +13,9 @@
 #include "calc/dorima/section_dorima.h"
 #include "project/block_reading.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::dorima;
@@ -228,14 +231,14 @@ TEST(BlocDorima, RefusesABlockItCannotReadWholeAndChangesNothing) {
   cinquanteEtUne.push_back(" 0   1 ");
   cinquanteEtUne.push_back("/");
   const Cas cases[] = {
-      {"no line", {}, kBlocFinDeFichier},
-      {"the supplement line missing", {"T", " 0  0 ", " 0  0  10 ", " 0   0   0 ", " 0   1 "}, kBlocFinDeFichier},
+      {"no line", {}, msg::kBlocFinDeFichier},
+      {"the supplement line missing", {"T", " 0  0 ", " 0  0  10 ", " 0   0   0 ", " 0   1 "}, msg::kBlocFinDeFichier},
       {"fewer layer lines than counted",
        {"T", " 0  0 ", " 0  0  10 ", " 3   0   0 ", "-4 0.3 18 0.5 / / /  0", " 0   1 ", "/"},
-       kBlocFinDeFichier},
-      {"a text for a spacing", {"T", " 1,5  0 ", " 0  0  10 ", " 0   0   0 ", " 0   1 ", "/"}, kBlocPasUnNombre},
-      {"a missing unit weight of water", {"T", " 0  0 ", " 0  0 ", " 0   0   0 ", " 0   1 ", "/"}, kBlocPasUnNombre},
-      {"over 50 layers", cinquanteEtUne, kBlocCapacite},
+       msg::kBlocFinDeFichier},
+      {"a text for a spacing", {"T", " 1,5  0 ", " 0  0  10 ", " 0   0   0 ", " 0   1 ", "/"}, msg::kBlocPasUnNombre},
+      {"a missing unit weight of water", {"T", " 0  0 ", " 0  0 ", " 0   0   0 ", " 0   1 ", "/"}, msg::kBlocPasUnNombre},
+      {"over 50 layers", cinquanteEtUne, msg::kBlocCapacite},
   };
   for (const Cas& c : cases) {
     DonneesDorima d = deuxCouches();

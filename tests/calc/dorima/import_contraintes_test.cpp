@@ -68,19 +68,19 @@ TEST(ImportCalvorin, TransfersMeansOfPairsToTheLayersTheyMeet) {
       lignes({{"0", "100"}, {"-1", "90"}, {"-1", "90"}, {"-2", "70"}, {"-2", "70"}, {"-3", "60"}});
   const Cas cases[] = {
       {"rows 1 and the even rows, a closing row", exemple, kTroisCouches, "100",
-       lignes({{"-1", "8.00E+01"}, {"-2", "6.50E+01"}, {"-3", "6.00E+01"}})},
+       lignes({{"-1", "80"}, {"-2", "65"}, {"-3", "60"}})},
       {"a base no pair meets keeps its row empty; the closing row at -3 meets no base", exemple,
-       NiveauxDorima{0, {"-1", "-1.5", "-2"}}, "100", lignes({{"-1", "8.00E+01"}, {"-1.5", ""}, {"-2", "6.50E+01"}})},
+       NiveauxDorima{0, {"-1", "-1.5", "-2"}}, "100", lignes({{"-1", "80"}, {"-1.5", ""}, {"-2", "65"}})},
       {"a profile ending at -1.5 gives base -2 nothing",
        lignes({{"0", "100"}, {"-1", "90"}, {"-1", "90"}, {"-1.5", "80"}}), NiveauxDorima{0, {"-1", "-2"}}, "100",
-       lignes({{"-1", "8.50E+01"}, {"-2", ""}})},
+       lignes({{"-1", "85"}, {"-2", ""}})},
       {"rows that meet no base give no layer the deepest stress",
        lignes({{"0", "100"}, {"-0.5", "90"}, {"-0.5", "90"}, {"-0.7", "80"}}), NiveauxDorima{0, {"-1", "-2"}}, "100",
        lignes({{"-1", ""}, {"-2", ""}})},
       {"a level exactly 0.01 away meets nothing", lignes({{"0.01", "100"}, {"-1.01", "90"}}), kTroisCouches,
        std::nullopt, lignes({{"-1", ""}, {"-2", ""}, {"-3", ""}})},
       {"just inside 0.01", lignes({{"0.0099", "100"}, {"-0.9901", "90"}, {"x", "x"}, {"-2", "80"}}),
-       kTroisCouches, "100", lignes({{"-1", "8.50E+01"}, {"-2", "8.00E+01"}, {"-3", ""}})},
+       kTroisCouches, "100", lignes({{"-1", "85"}, {"-2", "80"}, {"-3", ""}})},
   };
   for (const Cas& c : cases) {
     const auto t = transfertCalvorin(c.lignes, c.niveaux);
@@ -127,18 +127,18 @@ TEST(ImportHaliko, TransfersEachRowsOwnStressToTheLayerItMeets) {
       {"the example: the row after a base is passed over",
        lignes({{"0.000", "100"}, {"-1.000", "90"}, {"-1.000", "88"}, {"-2.000", "70"}, {"-2.000", "69"},
                {"-3.000", "60"}}),
-       "100", lignes({{"-1", "9.00E+01"}, {"-2", "7.00E+01"}, {"-3", "6.00E+01"}})},
+       "100", lignes({{"-1", "90"}, {"-2", "70"}, {"-3", "60"}})},
       {"a base met by no row, the last row at the reference gives Q1",
        lignes({{"0.000", "100"}, {"-0.005", "98.5"}, {"-3.000", "60"}}), "98.5",
-       lignes({{"-1", ""}, {"-2", ""}, {"-3", "6.00E+01"}})},
+       lignes({{"-1", ""}, {"-2", ""}, {"-3", "60"}})},
       {"exactly 0.01 away", lignes({{"-1.010", "90"}, {"0.010", "5"}}), std::nullopt,
        lignes({{"-1", ""}, {"-2", ""}, {"-3", ""}})},
       {"one row a base: the next base's row is not passed over",
        lignes({{"0.000", "100"}, {"-1.000", "90"}, {"-2.000", "70"}, {"-3.000", "60"}}), "100",
-       lignes({{"-1", "9.00E+01"}, {"-2", "7.00E+01"}, {"-3", "6.00E+01"}})},
+       lignes({{"-1", "90"}, {"-2", "70"}, {"-3", "60"}})},
       {"a row without its level stands at no base nor at the reference",
        lignes({{"", "1"}, {"-1.000", "90"}, {"", "2"}, {"-2.000", "70"}}), std::nullopt,
-       lignes({{"-1", "9.00E+01"}, {"-2", "7.00E+01"}, {"-3", ""}})},
+       lignes({{"-1", "90"}, {"-2", "70"}, {"-3", ""}})},
   };
   for (const Cas& c : cases) {
     const auto t = transfertHaliko(c.lignes, kTroisCouches);
@@ -155,8 +155,23 @@ TEST(ImportHaliko, EveryBaseWrittenOnceGetsItsStress) {
                                  NiveauxDorima{1.5, {"-3", "-10", "-18"}});
   ASSERT_TRUE(t);
   EXPECT_EQ(t->q1, "20");
-  EXPECT_EQ(t->lignes, lignes({{"-3", "4.50E+01"}, {"-10", "1.20E+02"}, {"-18", "2.10E+02"}}));
+  EXPECT_EQ(t->lignes, lignes({{"-3", "45"}, {"-10", "120"}, {"-18", "210"}}));
   EXPECT_TRUE(basesSansContrainte(*t).empty());
+}
+
+// Every imported stress keeps the digits the results give, as Q1 does and as the window keeps
+// what is typed: a HALIKO stress to 15 digits, a CALVORIN one (single precision) to 7.
+TEST(ImportContraintes, StressesKeepTheirDigits) {
+  const NiveauxDorima niveaux{0, {"-2", "-8"}};
+  const auto h = transfertHaliko(lignes({{"0.000", "109.090909090909"}, {"-2.000", "97.86"}, {"-8.000", "1.23456E-3"}}),
+                                 niveaux);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->q1, "109.090909090909");
+  EXPECT_EQ(h->lignes, lignes({{"-2", "97.86"}, {"-8", "0.00123456"}}));
+  // Means of the pairs (-2, -8) and (-8, -9).
+  const auto c = transfertCalvorin(lignes({{"-2", "97.86"}, {"-8", "95.3"}, {"-8", "95.3"}, {"-9", "80.12345"}}), niveaux);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->lignes, lignes({{"-2", "96.58"}, {"-8", "87.71173"}}));
 }
 
 TEST(ImportContraintes, TheBasesLeftEmptyAreNamed) {

@@ -89,10 +89,12 @@ TEST(ResultatsDorima, TheResultsChartCountsEachCurveFromRow1) {
   EXPECT_EQ(g.etiquettes, etiquettes);
 }
 
+// Its legend still names the two curves, not the chart's columns ("C1", "C3").
 TEST(ResultatsDorima, AMissingSecondTableGivesAnEmptyChart) {
   const auto g = grapheResultats(results::ResultTable{}, 0);
   ASSERT_EQ(g.donnees.size(), 2u);
   for (size_t r = 0; r < g.donnees.lignes(); ++r)
     for (size_t c = 0; c < g.donnees.colonnes(); ++c) EXPECT_FALSE(g.donnees.at(r, c)) << r << "," << c;
-  EXPECT_TRUE(g.etiquettes.empty());
+  const std::vector<std::pair<int, int>> etiquettes = {{1, 986}, {3, 987}};
+  EXPECT_EQ(g.etiquettes, etiquettes);
 }

@@ -8,6 +8,9 @@
 #include "calc/dorima/section_dorima.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::dorima;
@@ -72,7 +75,7 @@ TEST(VerifierDorima, FindsGapsAndFaultyCellsInTheGrids) {
          for (int r = 1; r <= 3; ++r) f.couche(r, "Argile");
          f.g1.setTextMatrix(5, 2, "1.5");
        },
-       kGrilleCouches, 3, "<" + std::to_string(kMessageHorsCompte) + ">", 5, 2},
+       kGrilleCouches, 3, "<" + std::to_string(msg::kHorsCompte) + ">", 5, 2},
       {"the hidden model column is not looked at under the named rows",
        [](Fenetre& f) {
          f.e.modele = kElastiqueLineaire;
@@ -142,7 +145,7 @@ TEST(VerifierDorima, FindsGapsAndFaultyCellsInTheGrids) {
          f.g2.setTextMatrix(1, 2, "10");
          f.g2.setTextMatrix(2, 2, "5");
        },
-       kGrilleSupplements, 1, "<" + std::to_string(kMessageHorsCompte) + ">", 2, 2},
+       kGrilleSupplements, 1, "<" + std::to_string(msg::kHorsCompte) + ">", 2, 2},
       {"a uniform supplement ignores the hidden grid",
        [](Fenetre& f) {
          f.couche(1, "Argile");

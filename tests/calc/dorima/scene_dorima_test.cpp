@@ -85,22 +85,35 @@ TEST(SceneDorima, NinePilesOfTwoLayers) {
   EXPECT_FLOAT_EQ(s.Scene_Z(w + 2), 2.1F);
 }
 
+// The box stands on the ground over the mesh, a quarter of the block's depth high whatever Q1
+// is: 20 kPa, 109 kPa as a HALIKO import gives, or 0.109 in MPa draw the same scene, which a
+// new value therefore never pushes out of the view fitted to it.
 TEST(SceneDorima, Q1DrawsABoxOverTheMesh) {
   const Scene3D s = construit(maille(2, 3, 100), {.charges = true});
   EXPECT_EQ(s.Scene_Nb_Polylignes(), 176);
   EXPECT_EQ(s.Scene_Dernier_Point(), 655);
-  EXPECT_DOUBLE_EQ(s.Scene_Borne_Z1, -5);
-  EXPECT_NEAR(*s.Scene_X(2), 1.5, 1e-12);
+  EXPECT_DOUBLE_EQ(s.Scene_Borne_Z1, -2.5);
+  EXPECT_NEAR(*s.Scene_X(2), 1.25, 1e-12);  // a tenth of the depth range, 12.5
   const int q = apresCommuns(2) + 9 * 64;
   EXPECT_EQ(s.Scene_Couleur(q + 1), QBColor(13));
   EXPECT_NEAR(*s.Scene_X(q + 1), -2.7, 1e-12);
   EXPECT_NEAR(*s.Scene_Y(q + 2), 4.05, 1e-12);
-  EXPECT_FLOAT_EQ(s.Scene_Z(q + 6), -5);
+  EXPECT_FLOAT_EQ(s.Scene_Z(q + 6), -2.5);
   EXPECT_EQ(s.Scene_Libelle(q + 10), "Q1");
   EXPECT_EQ(s.Scene_Libelle(q + 5), "");
   // Edges from the top down to the ground.
-  EXPECT_FLOAT_EQ(s.Scene_Z(q + 11), -5);
+  EXPECT_FLOAT_EQ(s.Scene_Z(q + 11), -2.5);
   EXPECT_FLOAT_EQ(s.Scene_Z(q + 12), 0);
+  // The box within the block's plan: its corners at 1.35 spacings, the block's at 1.8.
+  EXPECT_LT(std::abs(*s.Scene_X(q + 1)), std::abs(*s.Scene_X(7)));
+  for (const double q1 : {20.0, 109.090909090909, 0.109}) {
+    const Scene3D autre = construit(maille(2, 3, q1), {.charges = true});
+    ASSERT_EQ(autre.Scene_Dernier_Point(), s.Scene_Dernier_Point()) << q1;
+    for (int k = 1; k <= s.Scene_Dernier_Point(); ++k) {
+      EXPECT_EQ(autre.Scene_Z(k), s.Scene_Z(k)) << q1 << " point " << k;
+      EXPECT_EQ(autre.Scene_X(k), s.Scene_X(k)) << q1 << " point " << k;
+    }
+  }
 }
 
 TEST(SceneDorima, ZeroSpacingsDrawFewerPiles) {

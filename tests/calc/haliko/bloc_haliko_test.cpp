@@ -13,6 +13,9 @@
 #include "calc/haliko/section_haliko.h"
 #include "project/block_reading.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::haliko;
@@ -243,6 +246,22 @@ TEST(BlocHaliko, EmptyValuesReadBackEmpty) {
   EXPECT_EQ(relu.Couches[1].Courbe_Qs_Haliko[2], "45");
 }
 
+// A block the program wrote, read and written again unchanged, gives the same bytes, whatever
+// form the service load was typed in; a text that is no number reads as its leading number.
+TEST(BlocHaliko, ServiceLoadSavedAgainToTheSameBytes) {
+  for (const char* charge : {"", "1200.0", "1.5E+03", "-0"}) {
+    DonneesHaliko d = pieuPressio();
+    d.Charge_Service_Haliko = charge;
+    const std::string premier = ecrit(d);
+    const DonneesHaliko relu = lit(premier);
+    EXPECT_EQ(relu.Charge_Service_Haliko, charge);
+    EXPECT_EQ(ecrit(relu), premier) << charge;
+  }
+  DonneesHaliko d = pieuPressio();
+  d.Charge_Service_Haliko = "12t";
+  EXPECT_EQ(lit(ecrit(d)).Charge_Service_Haliko, "12");
+}
+
 TEST(BlocHaliko, ReaderCases) {
   const std::vector<std::string> fin = {" 0 ", "2000", " 0  1", "1.00E-4  0 ", "50 1.00E-8 /"};
   auto bloc = [&](std::vector<std::string> debut) {
@@ -308,16 +327,16 @@ TEST(BlocHaliko, BlocksBeyondTheCapacitiesOrCutShortAreRefused) {
     const char* detail;
   };
   const Case cases[] = {
-      {"51 layers", avec(2, " 51  0  3   2 "), kBlocCapacite, "3 : 51 (0-50)"},
-      {"pile 11", avec(2, " 2  0  11   2 "), kBlocCapacite, "3 : 11 (0-10)"},
-      {"11 curve points", avec(4, " 11 "), kBlocCapacite, "5 : 11 (0-10)"},
-      {"11 tip points", avec(10, " 11 "), kBlocCapacite, "11 : 11 (0-10)"},
-      {"a text for the tip law", avec(10, "deux"), kBlocPasUnNombre, "11 : « deux »"},
+      {"51 layers", avec(2, " 51  0  3   2 "), msg::kBlocCapacite, "3 : 51 (0-50)"},
+      {"pile 11", avec(2, " 2  0  11   2 "), msg::kBlocCapacite, "3 : 11 (0-10)"},
+      {"11 curve points", avec(4, " 11 "), msg::kBlocCapacite, "5 : 11 (0-10)"},
+      {"11 tip points", avec(10, " 11 "), msg::kBlocCapacite, "11 : 11 (0-10)"},
+      {"a text for the tip law", avec(10, "deux"), msg::kBlocPasUnNombre, "11 : « deux »"},
       {"a text for a layer's reference", crlf({"T", "0  0   0  0.5 /", " 1  0  1   0 ", "-5 3 9 20 1 cinq"}),
-       kBlocPasUnNombre, "4 : « cinq »"},
-      {"cut in the curve", crlf({bon.begin(), bon.begin() + 6}), kBlocFinDeFichier, ""},
-      {"cut before the last line", crlf({bon.begin(), bon.end() - 1}), kBlocFinDeFichier, ""},
-      {"empty", "", kBlocFinDeFichier, ""},
+       msg::kBlocPasUnNombre, "4 : « cinq »"},
+      {"cut in the curve", crlf({bon.begin(), bon.begin() + 6}), msg::kBlocFinDeFichier, ""},
+      {"cut before the last line", crlf({bon.begin(), bon.end() - 1}), msg::kBlocFinDeFichier, ""},
+      {"empty", "", msg::kBlocFinDeFichier, ""},
   };
   for (const auto& c : cases) {
     DonneesHaliko d = pieuPressio();

@@ -14,6 +14,9 @@
 #include "calc/haliko/section_haliko.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::haliko;
@@ -478,7 +481,7 @@ TEST(SaisieHaliko, StoredCurvesWithAnEmptyPointAreRefused) {
   ResultatSaisie r = Controles_generaux(d, false);
   EXPECT_EQ(r.code, kCourbeIncomplete);
   ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_EQ(r.messages[0], (MessageSaisie{{kMessageCourbeIncomplete, {}}, {0, "2"}}));
+  EXPECT_EQ(r.messages[0], (MessageSaisie{{msg::kCourbeIncomplete, {}}, {0, "2"}}));
   d.Couches[2].Nb_Points_Courbe_Haliko = 1;
   EXPECT_EQ(Controles_generaux(d, false).code, kSaisieOk);
 }

@@ -16,6 +16,9 @@
 #include "project/projet_fichier.h"
 #include "scratch_folder.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::joraven;
@@ -352,15 +355,15 @@ TEST(BlocJoraven, BlocksBeyondTheCapacitiesOrCutShortAreRefused) {
     const char* detail;
   };
   const Case cases[] = {
-      {"51 layers", avec(8, " 51   2   3 "), kBlocCapacite, "9 : 51 (0-50)"},
-      {"11 load files", bloc(onzeFichiers), kBlocCapacite, "47 : 11 (0-10)"},
-      {"a couple no loading has room for", bloc(cinqTypes), kBlocCapacite, "74 : 5 (0-4)"},
-      {"a text for a layer's reference", avec(9, "-3 cinq"), kBlocPasUnNombre, "10 : « cinq »"},
-      {"a text for the foot condition", avec(4, "libre"), kBlocPasUnNombre, "5 : « libre »"},
-      {"cut in the layers", crlf({charges.begin(), charges.begin() + 14}), kBlocFinDeFichier, ""},
-      {"cut before the load list", crlf({charges.begin(), charges.begin() + 21}), kBlocFinDeFichier, ""},
-      {"cut inside a couple", crlf({charges.begin(), charges.begin() + 29}), kBlocFinDeFichier, ""},
-      {"empty", "", kBlocFinDeFichier, ""},
+      {"51 layers", avec(8, " 51   2   3 "), msg::kBlocCapacite, "9 : 51 (0-50)"},
+      {"11 load files", bloc(onzeFichiers), msg::kBlocCapacite, "47 : 11 (0-10)"},
+      {"a couple no loading has room for", bloc(cinqTypes), msg::kBlocCapacite, "74 : 5 (0-4)"},
+      {"a text for a layer's reference", avec(9, "-3 cinq"), msg::kBlocPasUnNombre, "10 : « cinq »"},
+      {"a text for the foot condition", avec(4, "libre"), msg::kBlocPasUnNombre, "5 : « libre »"},
+      {"cut in the layers", crlf({charges.begin(), charges.begin() + 14}), msg::kBlocFinDeFichier, ""},
+      {"cut before the load list", crlf({charges.begin(), charges.begin() + 21}), msg::kBlocFinDeFichier, ""},
+      {"cut inside a couple", crlf({charges.begin(), charges.begin() + 29}), msg::kBlocFinDeFichier, ""},
+      {"empty", "", msg::kBlocFinDeFichier, ""},
   };
   for (const auto& c : cases) {
     DonneesJoraven d = pieuSansOptions();

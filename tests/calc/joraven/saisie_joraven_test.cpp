@@ -8,6 +8,9 @@
 #include "calc/joraven/section_joraven.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::joraven;
@@ -87,7 +90,7 @@ TEST(ControlesJoraven, RangeChecksReportEveryFailureAndKeepTheLastCode) {
     if (fichier) d.Fichiers_Charges_Joraven = {"/p/groupe_A.C01"};
     return d;
   };
-  const MessageSaisie chargesVides{err(kMessageChargesVides)};
+  const MessageSaisie chargesVides{err(msg::kChargesVides)};
 
   const Case cases[] = {
       {"sound", pieu("0", {{"-5", "300"}, {"-10", "200"}}), {}, 0},
@@ -171,7 +174,7 @@ TEST(SaisieJoraven, GridCheckFindsGapsAndFaultyCells) {
       // Not an empty cell: a text that is no number, said as such with its row and column.
       {"a comma in a layer value",
        [](Grilles& g) { g.ligne(1, {"A", "-5", "1,5", "0", "1000", "", "", "1", "0"}); }, kKDonne, kGrilleCouches,
-       {err(kMessagePasUnNombre), texte("1 : h3")}, 1},
+       {err(msg::kPasUnNombre), texte("1 : h3")}, 1},
       {"a gap in loading 2",
        [](Grilles& g) {
          g.chargements[1].setTextMatrix(2, 1, "10");
@@ -183,13 +186,13 @@ TEST(SaisieJoraven, GridCheckFindsGapsAndFaultyCells) {
        {err(66), texte("4"), texte("\n1 : h")}, 0},
       // Values the counts leave out would be dropped without a word.
       {"a value in column 2 only is no couple",
-       [](Grilles& g) { g.chargements[0].setTextMatrix(1, 2, "10"); }, kKDonne, 2, {err(kMessageHorsCompte)}, 0},
+       [](Grilles& g) { g.chargements[0].setTextMatrix(1, 2, "10"); }, kKDonne, 2, {err(msg::kHorsCompte)}, 0},
       {"a layer's values without its name",
        [](Grilles& g) {
          g.ligne(1, {"A", "-5", "10", "0", "1000", "", "", "1", "0"});
          g.ligne(2, {"", "-9", "10"});
        },
-       kKDonne, kGrilleCouches, {err(kMessageHorsCompte)}, 1},
+       kKDonne, kGrilleCouches, {err(msg::kHorsCompte)}, 1},
       {"a column the K mode hides is not looked at under the layers",
        [](Grilles& g) {
          g.ligne(1, {"A", "-5", "10", "0", "1000", "", "", "1", "0"});

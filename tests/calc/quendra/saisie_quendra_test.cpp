@@ -6,6 +6,9 @@
 #include "exemple_quendra.h"
 
 #include "calc/quendra/saisie_quendra.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::quendra;
@@ -54,33 +57,33 @@ TEST(SaisieQuendra, GridChecks) {
       {"complete", [](Ecran&) {}, false, kSaisieOk, 3, 2},
       {"gap in Grid1", [](Ecran& s) { Ecran::ligne(s.g1, 5, {"1", "1", "1", "1", "1", "0"}); }, false, kGrillePieux, 3, 0},
       {"blank cell in Grid1", [](Ecran& s) { s.g1.setTextMatrix(2, 4, " "); }, false, kGrillePieux, 3, 0},
-      {"word in Grid1", [](Ecran& s) { s.g1.setTextMatrix(2, 1, "1,5"); }, false, kGrillePieux, 3, 0, kMessagePasUnNombre},
+      {"word in Grid1", [](Ecran& s) { s.g1.setTextMatrix(2, 1, "1,5"); }, false, kGrillePieux, 3, 0, msg::kPasUnNombre},
       {"blank family", [](Ecran& s) { s.g2.setTextMatrix(2, 9, ""); }, false, kGrilleProprietes, 3, 0},
       {"blank family, assistant", [](Ecran& s) { s.g2.setTextMatrix(2, 9, ""); }, true, kSaisieOk, 3, 2},
       {"blank Mu, assistant", [](Ecran& s) { s.g2.setTextMatrix(1, 1, ""); }, true, kSaisieOk, 3, 2},
       {"word in Grid2, assistant", [](Ecran& s) { s.g2.setTextMatrix(1, 1, "x"); }, true, kGrilleProprietes, 3, 0,
-       kMessagePasUnNombre},
+       msg::kPasUnNombre},
       {"blank row of Grid3", [](Ecran& s) { Ecran::ligne(s.g3, 3, {"", "", "", "", "", ""}); }, false, kSaisieOk, 3, 2},
-      {"word in Grid4", [](Ecran& s) { s.g4.setTextMatrix(1, 6, "z"); }, false, 4, 3, 0, kMessagePasUnNombre},
+      {"word in Grid4", [](Ecran& s) { s.g4.setTextMatrix(1, 6, "z"); }, false, 4, 3, 0, msg::kPasUnNombre},
       {"no load case", [](Ecran& s) { for (int k = 1; k <= 6; ++k) for (int j = 1; j <= 2; ++j) s.g5.setTextMatrix(j, k, ""); },
        false, kSaisieOk, 3, 0},
       {"gap in Grid5", [](Ecran& s) { s.g5.setTextMatrix(4, 1, "1"); }, false, kGrilleCharges, 3, 2},
       // A family the chooser cannot give would be stored as 0 without a word.
       {"family typed as 1", [](Ecran& s) { s.g2.setTextMatrix(2, 9, "1"); }, false, kGrilleProprietes, 3, 0,
-       kMessageFamilleInvalide},
+       msg::kFamilleInvalide},
       {"family in lower case", [](Ecran& s) { s.g2.setTextMatrix(2, 9, "c"); }, false, kGrilleProprietes, 3, 0,
-       kMessageFamilleInvalide},
+       msg::kFamilleInvalide},
       {"two letters", [](Ecran& s) { s.g2.setTextMatrix(2, 9, "CX"); }, false, kGrilleProprietes, 3, 0,
-       kMessageFamilleInvalide},
+       msg::kFamilleInvalide},
       // Values under the counted piles or load cases would be dropped.
       {"a pile row without its x", [](Ecran& s) { s.g1.setTextMatrix(4, 3, "10"); }, false, kGrillePieux, 3, 0,
-       kMessageHorsCompte},
+       msg::kHorsCompte},
       {"properties under the piles", [](Ecran& s) { s.g2.setTextMatrix(4, 9, "B"); }, false, kGrilleProprietes, 3, 0,
-       kMessageHorsCompte},
+       msg::kHorsCompte},
       {"stiffnesses under the piles", [](Ecran& s) { s.g3.setTextMatrix(5, 2, "0"); }, false, 3, 3, 0,
-       kMessageHorsCompte},
+       msg::kHorsCompte},
       {"a load under the load cases", [](Ecran& s) { s.g5.setTextMatrix(3, 2, "5"); }, false, kGrilleCharges, 3, 2,
-       kMessageHorsCompte},
+       msg::kHorsCompte},
       {"blank load", [](Ecran& s) { s.g5.setTextMatrix(2, 6, ""); }, false, kGrilleCharges, 3, 2},
   };
   for (const auto& c : cases) {

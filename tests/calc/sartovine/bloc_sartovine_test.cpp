@@ -13,6 +13,9 @@
 #include "calc/sartovine/section_sartovine.h"
 #include "project/block_reading.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::sartovine;
@@ -226,16 +229,16 @@ TEST(BlocSartovine, CountsAboveCapacityAndTruncatedBlocksAreRefused) {
     const char* detail;
   };
   const Case cases[] = {
-      {"51 layers", with(2, " 51 "), kBlocCapacite, "3 : 51 (0-50)"},
-      {"51 segments", with(4, " 1   51 "), kBlocCapacite, "5 : 51 (0-50)"},
-      {"101 surfaces", with(7, " 101 "), kBlocCapacite, "8 : 101 (0-100)"},
-      {"251 detached nodes", with(8, " 251 "), kBlocCapacite, "9 : 251 (0-250)"},
-      {"52 nodal loads", with(11, " 52 "), kBlocCapacite, "12 : 52 (0-51)"},
-      {"51 trapezoidal loads", with(12, " 51 "), kBlocCapacite, "13 : 51 (0-50)"},
-      {"a text for the subdivisions", with(1, "deux 0"), kBlocPasUnNombre, "2 : « deux »"},
-      {"cut in the segments", crlf({good.begin(), good.begin() + 6}), kBlocFinDeFichier, ""},
-      {"cut before the trapezoidal count", crlf({good.begin(), good.end() - 1}), kBlocFinDeFichier, ""},
-      {"empty", "", kBlocFinDeFichier, ""},
+      {"51 layers", with(2, " 51 "), msg::kBlocCapacite, "3 : 51 (0-50)"},
+      {"51 segments", with(4, " 1   51 "), msg::kBlocCapacite, "5 : 51 (0-50)"},
+      {"101 surfaces", with(7, " 101 "), msg::kBlocCapacite, "8 : 101 (0-100)"},
+      {"251 detached nodes", with(8, " 251 "), msg::kBlocCapacite, "9 : 251 (0-250)"},
+      {"52 nodal loads", with(11, " 52 "), msg::kBlocCapacite, "12 : 52 (0-51)"},
+      {"51 trapezoidal loads", with(12, " 51 "), msg::kBlocCapacite, "13 : 51 (0-50)"},
+      {"a text for the subdivisions", with(1, "deux 0"), msg::kBlocPasUnNombre, "2 : « deux »"},
+      {"cut in the segments", crlf({good.begin(), good.begin() + 6}), msg::kBlocFinDeFichier, ""},
+      {"cut before the trapezoidal count", crlf({good.begin(), good.end() - 1}), msg::kBlocFinDeFichier, ""},
+      {"empty", "", msg::kBlocFinDeFichier, ""},
   };
   for (const auto& c : cases) {
     DonneesSartovine d = poutre();

@@ -8,6 +8,9 @@
 #include "calc/sartovine/section_sartovine.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::sartovine;
@@ -84,12 +87,12 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
       {"a segment column after an empty one", [](Fenetre& f) { f.segment(3, "1", "1", "1"); }, kGrilleSegments,
        {87, 3, 2}, std::nullopt},
       {"a segment's inertia that is not a number", [](Fenetre& f) { f.segment(2, "5", "1,5", "2"); }, kGrilleSegments,
-       {87, 3, 2}, std::pair{2, 2}, kMessagePasUnNombre},
+       {87, 3, 2}, std::pair{2, 2}, msg::kPasUnNombre},
       // Values the counts leave out would be dropped: a segment is a column, a layer a row.
       {"a segment's values without its length", [](Fenetre& f) { f.segment(2, "", "0.001", "4"); }, kGrilleSegments,
-       {87, 3, 2}, std::pair{2, 2}, kMessageHorsCompte},
+       {87, 3, 2}, std::pair{2, 2}, msg::kHorsCompte},
       {"a layer's values without its name", [](Fenetre& f) { f.couche(3, "", "-12", "", ""); }, kGrilleCouches,
-       {55, 1, 1}, std::pair{3, 2}, kMessageHorsCompte},
+       {55, 1, 1}, std::pair{3, 2}, msg::kHorsCompte},
       {"a nodal load row after an empty one", [](Fenetre& f) { f.g4.setTextMatrix(2, 1, "3"); }, kGrilleChargesNoeuds,
        {89, 4, 4}, std::nullopt},
       {"a trapezoidal load without its end value",
@@ -99,7 +102,7 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
        kGrilleNoeuds, {91, 5, 6}, std::nullopt},
       {"a detached node that is not a number, box ticked",
        [](Fenetre& f) { f.e.Check1 = true; f.g6.setTextMatrix(1, 1, "n4"); }, kGrilleNoeuds, {91, 5, 6}, std::pair{1, 1},
-       kMessagePasUnNombre},
+       msg::kPasUnNombre},
   };
   for (const auto& c : cases) {
     Fenetre f;
@@ -160,12 +163,12 @@ TEST(SaisieSartovine, RangeChecksRunToTheEndAndLeaveTheLastCode) {
        kTropDeSurfaces, {err(82), err(85)}, 250},
       {"a surface without width", [](Fenetre& f) { f.surface(1, {"0", "0", "0", "2", "0", "0", "10"}); }, kSurfaceNulle,
        {{{83, {}}, {0, "1"}, {84, {}}}}, 4},
-      {"an empty YP", [](Fenetre& f) { f.e.Text3 = " "; }, kAxeIncomplet, {{{kMessageAxeIncomplet, {}}, {0, "YP"}}}, 4},
+      {"an empty YP", [](Fenetre& f) { f.e.Text3 = " "; }, kAxeIncomplet, {{{msg::kAxeIncomplet, {}}, {0, "YP"}}}, 4},
       {"a segment of two and a half elements", [](Fenetre& f) { f.segment(1, "10", "1", "2.5"); }, kElementsNonEntiers,
-       {{{kMessageElementsEntiers, {}}, {0, "1"}}}, 2},
+       {{{msg::kElementsEntiers, {}}, {0, "1"}}}, 2},
       {"an empty ZP and a layer",
        [](Fenetre& f) { f.e.Text4 = ""; f.g1.setTextMatrix(1, 2, "0"); f.g1.setTextMatrix(2, 2, "-1"); },
-       kZPSousCouche1, {{{kMessageAxeIncomplet, {}}, {0, "ZP"}}, err(81)}, 4},
+       kZPSousCouche1, {{{msg::kAxeIncomplet, {}}, {0, "ZP"}}, err(81)}, 4},
   };
   for (const auto& c : cases) {
     Fenetre f;

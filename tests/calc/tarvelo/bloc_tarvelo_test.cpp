@@ -11,6 +11,9 @@
 #include "base/windows1252.h"
 #include "calc/tarvelo/bloc_tarvelo.h"
 #include "project/block_reading.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -152,7 +155,7 @@ TEST(BlocTarvelo, AHugeRowCountIsReportedAsRead) {
   TextReader r(decodeFileText(bytes));
   const FileError e = Lit_Tarvelo(r, d);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e.message, kBlocCapacite);
+  EXPECT_EQ(e.message, msg::kBlocCapacite);
   EXPECT_EQ(e.detail, "6 : 1e400 (0-50)") << "the line and the count as written";
 }
 

@@ -4,6 +4,9 @@
 #include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "widgets/valeur_saisie.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva::tarvelo;
 
@@ -110,15 +113,15 @@ TEST(GrilleTarvelo, CountsConsecutiveWholeRows) {
       {"gap in the names", {{"1", "A", "0", "1", "2"}, {"2", "", "", "", ""}, {"3", "B", "-1", "1", "2"}},
        kTrouDansLesNoms, 1},
       {"empty EM in a counted row, named", {{"1", "A", "0", "1", "2"}, {"2", "B", "-1", "1", "  "}}, kCelluleVide, 2,
-       {{kMessageProfil, {}}, {0, "\n2 : EM"}}},
+       {{msg::kProfil, {}}, {0, "\n2 : EM"}}},
       {"a pl* that is not wholly a number", {{"1", "A", "0", "1,2", "2"}}, kCelluleVide, 1,
-       {{gelva::kMessagePasUnNombre, {}}, {0, "1 : pl"}}},
+       {{msg::kPasUnNombre, {}}, {0, "1 : pl"}}},
       {"a modulus beyond any soil", {{"1", "A", "0", "1", "1e300"}}, kValeurHorsLimites, 1,
-       {{gelva::kMessageHorsLimites, {}}, {0, "1 : EM"}}},
+       {{msg::kHorsLimites, {}}, {0, "1 : EM"}}},
       // Not an empty profile: the name is missing.
-      {"values without a name", {{"1", "", "0", "1", "2"}}, kSansNom, 0, {{kMessageNomManquant, {}}, {0, "1"}}},
+      {"values without a name", {{"1", "", "0", "1", "2"}}, kSansNom, 0, {{msg::kNomManquant, {}}, {0, "1"}}},
       {"values without a name below named rows", {{"1", "A", "0", "1", "2"}, {"2", "", "-1", "", ""}}, kSansNom, 0,
-       {{kMessageNomManquant, {}}, {0, "2"}}},
+       {{msg::kNomManquant, {}}, {0, "2"}}},
   };
   for (const Case& k : cases) {
     Rows rows = {tete};

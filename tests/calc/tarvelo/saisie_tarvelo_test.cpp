@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "base/number_forms.h"
 #include "calc/tarvelo/ple_de.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/tarvelo_essais.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -76,8 +80,8 @@ TEST(SaisieTarvelo, RangeChecks) {
       {"d = 1.5", [](DonneesTarvelo& d) { d.Talus_Tarvelo = 1; d.Distance_Talus_Tarvelo = 1.5; d.Pente_Talus_Tarvelo = 20; }, 8, 148},
       {"d = 1.5 without slope", [](DonneesTarvelo& d) { d.Distance_Talus_Tarvelo = 1.5; }, 8, 148},
       // A width that is not there is said as such, not as an eccentricity too great.
-      {"no width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = 0; }, kLargeurNulle, kMessageLargeur},
-      {"negative width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = -1.5; }, kLargeurNulle, kMessageLargeur},
+      {"no width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = 0; }, kLargeurNulle, msg::kLargeur},
+      {"negative width", [](DonneesTarvelo& d) { d.Largeur_B_Tarvelo = -1.5; }, kLargeurNulle, msg::kLargeur},
       {"101 increments", [](DonneesTarvelo& d) { d.Nb_Increments_Tarvelo = 101; }, kTropIncrements, 0},
       {"last failure wins", [](DonneesTarvelo& d) { d.Cote_Zd_Tarvelo = 0.5; d.Cas_Charges[9][kE] = "-1"; }, 4, 145},
   };
@@ -160,6 +164,45 @@ TEST(SaisieTarvelo, DefinedCases) {
     EXPECT_EQ(verif_multicalcul(d, 4), k.defini);
     EXPECT_EQ(d.courant.Charge_Qv_Tarvelo, k.defini ? 0 : 77);
   }
+}
+
+// A case's values are judged whole: the first one refused is one the user typed, in the case's
+// entry mode (what the window derives from it follows the fault).
+TEST(SaisieTarvelo, CaseValuesThatAreNoNumbers) {
+  struct Case {
+    const char* what;
+    CasCharges valeurs;
+    std::optional<int> colonne;
+    DefautValeur defaut;
+  } cases[] = {
+      {"sound, empty values stand for 0", {"0", "300", "", "300", " 0.10 ", "", "0", "30", ""}, {}, DefautValeur::Aucun},
+      {"Qv as its leading digits", {"0", "1e", "", "1e", "", "", "0", "", ""}, kQv, DefautValeur::PasUnNombre},
+      {"a sign alone in Qh", {"0", "300", "-", "300", "", "", "0", "", ""}, kQh, DefautValeur::PasUnNombre},
+      {"beyond the doubles", {"0", "1e400", "", "9223372036854775807", "", "", "-1", "", ""}, kQv,
+       DefautValeur::HorsLimites},
+      {"Q and delta typed first", {"1", "1e", "x", "1,5", "", "", "10", "", ""}, kQ, DefautValeur::PasUnNombre},
+      {"a moment", {"0", "300", "20", "300", "", "", "4", "20 kN.m", ""}, kMB, DefautValeur::PasUnNombre},
+      {"a derived value last", {"0", "300", "20", "300", "", "", "abc", "", ""}, kDelta, DefautValeur::PasUnNombre},
+  };
+  for (const Case& k : cases) {
+    const std::optional<ValeurCasRefusee> v = valeurCasRefusee(k.valeurs);
+    ASSERT_EQ(v.has_value(), k.colonne.has_value()) << k.what;
+    if (!v) continue;
+    EXPECT_EQ(v->colonne, *k.colonne) << k.what;
+    EXPECT_EQ(v->defaut, k.defaut) << k.what;
+  }
+  EXPECT_EQ(nomValeurCas(kQv), "Qv");
+  EXPECT_EQ(nomValeurCas(kE2), "e'");
+
+  // Case 1 (slot 9) comes first.
+  DonneesTarvelo d;
+  EXPECT_FALSE(premierCasRefuse(d.Cas_Charges));
+  d.Cas_Charges[2][kML] = "7..5";
+  d.Cas_Charges[6][kQh] = "1e";
+  const std::optional<CasRefuse> f = premierCasRefuse(d.Cas_Charges);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->slot, 6);
+  EXPECT_EQ(f->valeur.colonne, kQh);
 }
 
 TEST(SaisieTarvelo, CategoryProposal) {

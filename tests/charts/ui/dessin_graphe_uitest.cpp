@@ -12,11 +12,15 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/dessin_graphe.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/marques.h"
 #include "charts/ui/vue_graphe.h"
+#include "charts/ui/recording_device.h"
 
 using namespace gelva;
 using namespace gelva::charts;
+using gelva::testing::RecordingDevice;
+using gelva::testing::RecordingEngine;
 
 namespace {
 
@@ -32,57 +36,34 @@ ModeleGraphe diagonal() {
   return g;
 }
 
-// A paint device that draws nothing and records each text the painter writes, at the place
-// it lands on the device.
-class RecordingEngine : public QPaintEngine {
- public:
-  struct Text {
-    QString text;
-    QPointF at;
-  };
-  std::vector<Text> texts;
-
-  RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back({item.text(), state->transform().map(p)});
-  }
-  Type type() const override { return QPaintEngine::User; }
+// The texts one chart writes, drawn by its view on screen and into a 600-dpi page, the page's
+// brought back to the chart's pixels.
+struct ScreenAndPage {
+  std::vector<RecordingEngine::Text> screen, page;
 };
-
-class RecordingDevice : public QPaintDevice {
- public:
-  RecordingDevice(QSize size, int dpi) : size_(size), dpi_(dpi) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-  const std::vector<RecordingEngine::Text>& texts() const { return engine_.texts; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: return size_.width();
-      case PdmHeight: return size_.height();
-      case PdmWidthMM: return qRound(size_.width() * 25.4 / dpi_);
-      case PdmHeightMM: return qRound(size_.height() * 25.4 / dpi_);
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
-      case PdmDepth: return 32;
-      case PdmNumColors: return INT_MAX;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-      default: return 0;
-    }
+ScreenAndPage textsOnScreenAndPage(const ModeleGraphe& g, QSize size) {
+  VueGraphe vue;
+  vue.resize(size);
+  vue.modele() = g;
+  vue.redessine();
+  RecordingDevice screen(vue.size(), 96);
+  vue.render(&screen);
+  const double scale = 600.0 / 96.0;
+  RecordingDevice page(QSize(qRound(size.width() * scale), qRound(size.height() * scale)), 600);
+  {
+    QPainter p(&page);
+    dessineGraphe(p, QRectF(0, 0, size.width() * scale, size.height() * scale), g);
   }
-
- private:
-  QSize size_;
-  int dpi_;
-  mutable RecordingEngine engine_;
-};
+  ScreenAndPage texts{screen.texts(), page.texts()};
+  for (auto& t : texts.page) {
+    t.at /= scale;
+    t.width /= scale;
+  }
+  return texts;
+}
 
 bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
+
 
 // The pixel of data value (x, y) when the chart is drawn into `target` at `dpi`.
 QPoint pixelOf(const ModeleGraphe& g, const QRectF& target, double dpi, double x, double y) {
@@ -180,25 +161,14 @@ class DessinGrapheTest : public QObject {
   // One chart drawn by its view on screen and into a 600-dpi page: the same texts at the same
   // places of the chart, the round ticks, titles and legend included.
   void screenAndPaperDrawTheSameTexts() {
-    VueGraphe vue;
-    vue.resize(480, 320);
-    ModeleGraphe& g = vue.modele();
+    ModeleGraphe g;
     Init_Graphique(g, 16, "Module pressiométrique", "EM (kPa)", "Cote (m)", true, 1);
     int16_t serie = 0;
     Affecte_Donnees(g, {{1000.0, -2.0, 1200.0, -2.0}, {2800.0, -8.0, 2000.0, -9.0}}, serie, true);
     g.axes[kAxeX].echelle = {false, 0, 2800, 3, 1};
-    vue.redessine();
-    RecordingDevice screen(vue.size(), 96);
-    vue.render(&screen);
-
-    const double scale = 600.0 / 96.0;
-    RecordingDevice page(QSize(qRound(480 * scale), qRound(320 * scale)), 600);
-    {
-      QPainter p(&page);
-      dessineGraphe(p, QRectF(0, 0, 480 * scale, 320 * scale), g);
-    }
-    const auto& a = screen.texts();
-    const auto& b = page.texts();
+    const ScreenAndPage drawn = textsOnScreenAndPage(g, QSize(480, 320));
+    const auto& a = drawn.screen;
+    const auto& b = drawn.page;
     QStringList shown;
     for (const auto& t : a) shown << t.text;
     for (const char* expected : {"Module pressiométrique", "EM (kPa)", "Cote (m)", "0", "1000", "2000", "-2", "C1", "C3"})
@@ -207,7 +177,7 @@ class DessinGrapheTest : public QObject {
     QCOMPARE(b.size(), a.size());
     for (size_t i = 0; i < a.size(); ++i) {
       QCOMPARE(b[i].text, a[i].text);
-      const QPointF onPaper = b[i].at / scale;
+      const QPointF onPaper = b[i].at;
       QVERIFY2(std::abs(onPaper.x() - a[i].at.x()) < 1.5 && std::abs(onPaper.y() - a[i].at.y()) < 1.5,
                qPrintable(QString("%1: screen %2,%3 paper %4,%5").arg(a[i].text).arg(a[i].at.x()).arg(a[i].at.y())
                               .arg(onPaper.x()).arg(onPaper.y())));
@@ -242,6 +212,19 @@ class DessinGrapheTest : public QObject {
       QVERIFY2(ok, qPrintable(QString("place %1: point %2,%3 text %4,%5").arg(place).arg(point.x()).arg(point.y())
                                   .arg(at[0].x()).arg(at[0].y())));
     }
+    // A point off the scale typed has no text beside the plot.
+    ModeleGraphe g = diagonal();
+    g.setEtiquettePoint(1, 0, " 1");
+    g.setEtiquettePoint(1, 1, " 2");
+    g.axes[kAxeY].echelle = {false, 0, 5, 5, 1};
+    RecordingDevice page(cible.size().toSize(), 96);
+    {
+      QPainter p(&page);
+      dessineGraphe(p, cible, g);
+    }
+    QStringList shown;
+    for (const auto& t : page.texts()) shown << t.text;
+    QVERIFY2(shown.contains(" 1") && !shown.contains(" 2"), qPrintable(shown.join('|')));
   }
 
   // A pick shows its marks on screen, a pick of the plot takes them away, and the copy of the
@@ -356,6 +339,166 @@ class DessinGrapheTest : public QObject {
       const QString at = QString("dpi %1: %2 %3 %4 %").arg(dpi).arg(inked[0]).arg(inked[1]).arg(inked[2]);
       QVERIFY2(pictures[0] != pictures[1] && pictures[1] != pictures[2] && pictures[0] != pictures[2], qPrintable(at));
       QVERIFY2(inked[0] > 95 && inked[1] < 85 && inked[2] < 70 && inked[1] > 20 && inked[2] > 10, qPrintable(at));
+    }
+  }
+
+  // Two curves or more are named in a legend across the chart's foot, on screen and on a
+  // page's narrow chart alike: every word of every name, within the chart's width, clear of
+  // the axis labels above it. A name too long for one line goes on to the next.
+  void legendAcrossTheFootNamesEveryCurve() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Moment fléchissant (kN.m)", "Cote (m)", false, 1, 0.92f);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1.0, 0.0, 2.0, 0.0, 3.0, 0.0}, {4.0, -10.0, 5.0, -10.0, 6.0, -10.0}}, serie);
+    const std::vector<std::string> noms = {"Fichier 1 - Chargement 1 - 1", "Fichier 2 - Chargement 1 - 4",
+                                           "Combinaison - Chargement 1B1 - 7"};
+    Nomme_Courbes(g, noms);
+    QVERIFY(g.legende.visible);
+    for (const QSize taille : {QSize(300, 600), QSize(151, 500)}) {
+      const ScreenAndPage t = textsOnScreenAndPage(g, taille);
+      QCOMPARE(t.page.size(), t.screen.size());
+      for (const auto* textes : {&t.screen, &t.page}) {
+        QStringList mots;
+        double bas = 0;  // the axis title's foot
+        for (const auto& x : *textes) {
+          QVERIFY2(x.at.x() >= -0.5 && x.at.x() + x.width <= taille.width() + 0.5,
+                   qPrintable(QString("%1 at %2 + %3 in %4").arg(x.text).arg(x.at.x()).arg(x.width).arg(taille.width())));
+          if (x.text == QString::fromUtf8("Moment fléchissant (kN.m)")) bas = x.at.y();
+          else mots << x.text.split(' ');
+        }
+        for (const std::string& nom : noms)
+          for (const QString& mot : QString::fromStdString(nom).split(' '))
+            QVERIFY2(mots.contains(mot), qPrintable(mot + " in " + mots.join('|')));
+        for (const auto& x : *textes)
+          if (x.text.contains("Chargement") || x.text.startsWith("Fichier") || x.text.startsWith("Combinaison"))
+            QVERIFY2(x.at.y() > bas, qPrintable(x.text));
+      }
+      for (size_t i = 0; i < t.screen.size(); ++i) QCOMPARE(t.page[i].text, t.screen[i].text);
+    }
+    // One curve left: no legend.
+    Affecte_Donnees(g, {{1.0, 0.0}, {4.0, -10.0}}, serie);
+    Nomme_Courbes(g, {"Fichier 1 - Chargement 1 - 1"});
+    QVERIFY(!g.legende.visible);
+  }
+
+  // An axis title longer than a page's narrow chart is printed whole, smaller, as on screen.
+  void axisTitlesShowWholeOnANarrowChart() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Subgrade reaction modulus (kPa)", "Depth below the pile head (m)", false, 1, 0.92f);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1000.0, 0.0}, {2600.0, -14.0}}, serie);
+    g.axes[kAxeX].policeTitre.taille = 8;
+    for (const QSize taille : {QSize(151, 120), QSize(151, 500), QSize(400, 300)}) {
+      const ScreenAndPage t = textsOnScreenAndPage(g, taille);
+      for (const auto* textes : {&t.screen, &t.page}) {
+        QStringList titres;
+        for (const auto& x : *textes) {
+          if (!x.text.contains("(")) continue;
+          titres << x.text;
+          if (x.text.startsWith("Subgrade"))
+            QVERIFY2(x.at.x() >= -0.5 && x.at.x() + x.width <= taille.width() + 0.5,
+                     qPrintable(QString("%1: %2 + %3").arg(taille.width()).arg(x.at.x()).arg(x.width)));
+        }
+        QVERIFY2(titres.contains("Subgrade reaction modulus (kPa)") && titres.contains("Depth below the pile head (m)"),
+                 qPrintable(titres.join('|')));
+      }
+    }
+  }
+
+  // Every curve of one chart in its own colour, on screen and on a page: a colour table whose
+  // entries 4 and 9 are two oranges hard to tell apart (as a colour file may hold), and whose
+  // entries repeat after 6, still draws nine curves no two of which look alike.
+  void everyCurveOfAChartInItsOwnColour() {
+    CouleursCourbes& table = Session::instance().graphes().Couleurs_Courbes;
+    const uint32_t six[] = {255, 40960, 16711680, 41215, 10485920, 32896};
+    for (int k = 1; k <= kCurveColourCount; ++k) table[static_cast<size_t>(k)] = six[(k - 1) % 6];
+    table[9] = 33023;  // (255, 128, 0) beside entry 4's (255, 160, 0)
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "", "", false, 1);
+    DonneesGraphe d(2, std::vector<Cellule>(18));
+    for (int c = 0; c < 9; ++c) {
+      d[0][static_cast<size_t>(2 * c)] = 0.0;
+      d[1][static_cast<size_t>(2 * c)] = 10.0;
+      d[0][static_cast<size_t>(2 * c + 1)] = d[1][static_cast<size_t>(2 * c + 1)] = 1.0 + c;
+    }
+    int16_t serie = 0;
+    Affecte_Donnees(g, d, serie);
+    for (Axe& a : g.axes) a.echelle = {false, 0, 10, 5, 1};
+    g.axes[kAxeY].echelle.maximum = 10;
+    for (int s = 1; s <= g.nbSeries(); ++s) g.serie(s)->largeurTrait = 60;
+    std::vector<QRgb> ecran, page;
+    for (const double dpi : {96.0, 300.0}) {
+      const QImage image = drawn(g, QSize(420, 420), dpi);
+      const QRectF cible(0, 0, 420 * dpi / 96, 420 * dpi / 96);
+      for (int c = 0; c < 9; ++c) (dpi == 96 ? ecran : page).push_back(image.pixel(pixelOf(g, cible, dpi, 5, 1.0 + c)));
+    }
+    auto ecart = [](QRgb a, QRgb b) {
+      return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    for (int a = 0; a < 9; ++a) {
+      QVERIFY2(ecart(ecran[static_cast<size_t>(a)], page[static_cast<size_t>(a)]) < 8,
+               qPrintable(QString("curve %1: screen and page differ").arg(a + 1)));
+      QVERIFY2(ecran[static_cast<size_t>(a)] != QColor(Qt::white).rgb(), qPrintable(QString("curve %1 not drawn").arg(a + 1)));
+      for (int b = a + 1; b < 9; ++b)
+        QVERIFY2(ecart(ecran[static_cast<size_t>(a)], ecran[static_cast<size_t>(b)]) >= 60,
+                 qPrintable(QString("curves %1 and %2 look alike").arg(a + 1).arg(b + 1)));
+    }
+    // The colour a user gave a curve stays its own.
+    Couleur_Courbe(g, 9, RGB(255, 128, 0));
+    const QImage image = drawn(g, QSize(420, 420), 96);
+    QCOMPARE(image.pixel(pixelOf(g, QRectF(0, 0, 420, 420), 96, 5, 5)), QColor(255, 128, 0).rgb());
+  }
+
+  // A profile of one pressure lies on the right end of its automatic axis (the level lines run
+  // from 0 to it): its line and its markers are drawn whole there, on screen and on a page.
+  void aCurveOnAnAxisEndIsDrawnWhole() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "pl - po (kPa)", "Cote (m)", false, 1);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{1000.0, 0.0, 0.0, 0.0}, {1000.0, -2.0, 1000.0, 0.0}, {1000.0, -5.0, Cellule(), Cellule()}},
+                    serie);
+    Couleur_Courbe(g, 1, RGB(255, 0, 0));
+    g.serie(1)->marquesVisibles = true;
+    g.serie(1)->styleMarque = 4;
+    g.serie(1)->tailleMarque = 120;
+    QCOMPARE(disposition(g, 300, 400).echelleX.maximum, 1000.0);
+    for (const double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      const QRectF target(0, 0, 300 * scale, 400 * scale);
+      const QImage picture = drawn(g, QSize(300, 400), dpi);
+      const QPoint top = pixelOf(g, target, dpi, 1000, -0.5), bottom = pixelOf(g, target, dpi, 1000, -4.5);
+      int red = 0;
+      for (int y = top.y(); y <= bottom.y(); ++y) {
+        bool here = false;
+        for (int dx = -1; dx <= 1; ++dx) here = here || reddish(picture.pixel(top.x() + dx, y));
+        red += here ? 1 : 0;
+      }
+      const QString at = QString("dpi %1: %2 of %3").arg(dpi).arg(red).arg(bottom.y() - top.y() + 1);
+      QVERIFY2(red > 0.95 * (bottom.y() - top.y() + 1), qPrintable(at));
+      // The marker at -2 shows its right half, beyond the axis end.
+      const QPoint marker = pixelOf(g, target, dpi, 1000, -2);
+      bool right = false;
+      for (int dx = qRound(2 * scale); dx <= qRound(4 * scale); ++dx)
+        for (int dy = -qRound(4 * scale); dy <= qRound(4 * scale); ++dy)
+          right = right || reddish(picture.pixel(marker.x() + dx, marker.y() + dy));
+      QVERIFY2(right, qPrintable(QString("dpi %1: no right half").arg(dpi)));
+    }
+  }
+
+  // A number format of one decimal too few is written with the decimals that tell the ticks
+  // apart, the same on screen and on a page.
+  void formattedTicksReadApartOnScreenAndPaper() {
+    ModeleGraphe g = diagonal();
+    for (Axe& a : g.axes) a.format = "0";
+    g.axes[kAxeY].echelle = {false, -2, -1, 5, 1};
+    const ScreenAndPage drawn = textsOnScreenAndPage(g, QSize(300, 400));
+    for (const auto* texts : {&drawn.screen, &drawn.page}) {
+      QStringList shown;
+      for (const auto& t : *texts) shown << t.text;
+      for (const char* level : {"-2.0", "-1.8", "-1.6", "-1.4", "-1.2", "-1.0"})
+        QVERIFY2(shown.contains(level), qPrintable(level + QString(" in ") + shown.join('|')));
+      QVERIFY2(!shown.contains("-1") && !shown.contains("-2"), qPrintable(shown.join('|')));
+      QVERIFY2(shown.contains("0") && shown.contains("10"), qPrintable(shown.join('|')));  // X: whole steps
     }
   }
 

@@ -167,6 +167,70 @@ class GraphesTest : public QObject {
     flottant()->hide();
   }
 
+  // The right button on a curve, or on one of its points, offers the curve's menu, whatever was
+  // picked before, nothing included.
+  void rightPressOnACurveOrItsPointOffersTheCurveMenu() {
+    const Disposition d = chart()->disposition();
+    QCOMPARE(int(s().graphes().Element_Graphe), 0);
+    const struct {
+      const char* name;
+      QPointF before;  // picked first; none for (-1, -1)
+      QPointF at;
+      int serie;
+    } presses[] = {
+        {"a line, nothing picked", {-1, -1}, QPointF(d.px(0.00125), d.py(10)), 1},
+        {"a point, the title picked", middle(d.titre), QPointF(d.px(0.0025), d.py(20)), 1},
+        {"a point of the second curve, an axis picked", middle(d.bandeY), QPointF(d.px(0.0009375), d.py(45)), 3},
+    };
+    for (const auto& p : presses) {
+      if (p.before.x() >= 0) click(p.before);
+      click(p.at, Qt::RightButton);
+      QVERIFY2(flottant()->isVisible(), p.name);
+      QCOMPARE(action("varie")->text(), s().TabTXT(937));
+      QVERIFY2(action("varie2")->isVisible(), p.name);
+      QCOMPARE(int(s().graphes().Element_Graphe), 7);
+      QCOMPARE(int(s().graphes().Serie_Courante), p.serie);
+      flottant()->hide();
+    }
+    // The entry opens the curve's page on that curve.
+    action("varie")->trigger();
+    Mise_Forme* f = formatDialog();
+    QVERIFY(f);
+    QVERIFY(control<QTabWidget>(f, "SSTab1")->isTabVisible(7));
+    QCOMPARE(f->windowTitle(), QString::fromUtf8("Format de la courbe"));
+    QTest::mouseClick(control<QPushButton>(f, "CmdAnnuler"), Qt::LeftButton);
+    unloaded("Mise_Forme");
+    // Elsewhere the right button keeps what was picked: the plot picked, no menu.
+    click(QPointF(d.px(0.025), d.py(5)));
+    click(QPointF(d.px(0.025), d.py(5)), Qt::RightButton);
+    QVERIFY(!flottant()->isVisible());
+  }
+
+  // Only what is typed is written: the Y scale of levels typed from -2 to -1 in five divisions
+  // is labelled in tenths, the X axis keeps its automatic scale and its labels their own form.
+  void okWritesOnlyTheTypedScale() {
+    Mise_Forme* f = openOnAxis();
+    QCOMPARE(f->windowTitle(), QString::fromUtf8("Format de l'axe"));
+    control<QTabWidget>(f, "SSTab1")->setCurrentIndex(1);
+    const struct {
+      const char* box;
+      const char* typed;
+    } typing[] = {{"TxtMaxY", "40"}, {"TxtMinY", "39"}, {"TxtPrincY", "5"}};
+    for (const auto& t : typing) {
+      auto* box = control<QLineEdit>(f, t.box);
+      box->selectAll();
+      QTest::keyClicks(box, t.typed);
+    }
+    QTest::mouseClick(control<QPushButton>(f, "CmdOK"), Qt::LeftButton);
+    unloaded("Mise_Forme");
+    const ModeleGraphe& g = chart()->modele();
+    QVERIFY(g.axes[kAxeX].echelle.automatique);
+    QVERIFY(!g.axes[kAxeY].echelle.automatique);
+    for (const Axe& a : g.axes) QCOMPARE(a.format, std::string());
+    const Disposition d = chart()->disposition();
+    QCOMPARE(d.graduationsY.textes, (std::vector<std::string>{"39.0", "39.2", "39.4", "39.6", "39.8", "40.0"}));
+  }
+
   void copyPutsTheChartOnWhiteOnePerCentLarger() {
     click(middle(chart()->disposition().titre));
     action("Copier1")->trigger();
@@ -223,11 +287,29 @@ class GraphesTest : public QObject {
     QTest::mouseClick(control<QPushButton>(f, "CmdOK"), Qt::LeftButton);
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QCOMPARE(dialogs_->messages[0].text, s().TabERR(158));
-    QCOMPARE(dialogs_->messages[0].title, s().TabERR(158));
+    QCOMPARE(dialogs_->messages[0].title, s().messageTitle());
     QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
     QCOMPARE(formatDialog(), f);
     QCOMPARE(control<QLineEdit>(f, "TxtMaxX")->text(), QString("7"));
     QCOMPARE(chart()->modele().axes[kAxeX].echelle.automatique, before.axes[kAxeX].echelle.automatique);
+    // A scale that does not run upward is refused for that reason, naming its axis.
+    const struct {
+      QString minimum;
+      const char* why;
+    } scales[] = {
+        {"1000", "Le minimum de l'échelle de l'axe Y est supérieur à son maximum."},
+        {control<QLineEdit>(f, "TxtMaxY")->text(),
+         "Le minimum et le maximum de l'échelle de l'axe Y sont égaux : une échelle va d'une valeur à une valeur plus "
+         "grande."},
+    };
+    for (const auto& k : scales) {
+      control<QLineEdit>(f, "TxtMinY")->setText(k.minimum);
+      QTest::mouseClick(control<QPushButton>(f, "CmdOK"), Qt::LeftButton);
+      QCOMPARE(dialogs_->messages.back().text, QString::fromUtf8(k.why));
+      QCOMPARE(dialogs_->messages.back().title, s().messageTitle());
+      QCOMPARE(formatDialog(), f);
+    }
+    QCOMPARE(dialogs_->messages.size(), size_t(3));
     // Corrected, it applies and closes.
     control<QLineEdit>(f, "TxtMinY")->setText("-10");
     QTest::mouseClick(control<QPushButton>(f, "CmdOK"), Qt::LeftButton);

@@ -27,6 +27,9 @@
 #include "frame/ui/title_dialog.h"
 #include "base/file_io.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -103,7 +106,9 @@ class ProjectCommandsTest : public QObject {
     // path, so no later save can overwrite the saved one.
     dialogs_->answers.push_back(MsgAnswer::No);
     choose("Nouveau_Projet");
-    QCOMPARE(caption(), Session::instance().TabTXT(900));
+    // The caption names the new project rather than ending on a dash.
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + Session::instance().TabTXT(1074));
+    QVERIFY(!caption().trimmed().endsWith('-'));
     QVERIFY(projet().Chemin_Projet.empty());
     QVERIFY(projet().Titre_Projet.empty());
     QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());
@@ -355,9 +360,9 @@ class ProjectCommandsTest : public QObject {
       QVERIFY2(dialogs_->messages.size() == size_t(c.marker ? 2 : 1), c.name);
       if (c.marker) {
         const QString report = dialogs_->messages[1].text;
-        QVERIFY2(report.startsWith(Session::instance().TabERR(kMessageBaseDecalee)), qPrintable(report));
+        QVERIFY2(report.startsWith(Session::instance().TabERR(msg::kBaseDecalee)), qPrintable(report));
         QVERIFY(report.contains("Paire.gvb"));
-        QVERIFY2(report.contains(Session::instance().TabERR(kMessageNouvelleVersionLaissee)
+        QVERIFY2(report.contains(Session::instance().TabERR(msg::kNouvelleVersionLaissee)
                                      .arg(left, projects("Copie/Paire.gvb"))),
                  qPrintable(report));
         QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
@@ -414,7 +419,7 @@ class ProjectCommandsTest : public QObject {
       QCOMPARE(commands()->Enregistrer_Projet_Click(), answer == MsgAnswer::Yes);
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       QVERIFY(dialogs_->messages[0].text.startsWith(QString::fromStdString(path) + "\n"));
-      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(kMessageModifieAilleurs)));
+      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(msg::kModifieAilleurs)));
       QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
       QCOMPARE(*readFileBytes(path, nullptr) == theirs, answer == MsgAnswer::No);
       QCOMPARE(projet().Commentaire1, std::string("travail d'ici"));
@@ -433,7 +438,7 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(!commands()->Enregistrer_Projet_Click());
     const QString database = QString::fromStdString(baseName(path) + ".gvb");
     QCOMPARE(dialogs_->messages.back().text, QString::fromStdString(path) + "\n" + database + "\n\n" +
-                                                 Session::instance().TabERR(kMessageModifiesAilleurs));
+                                                 Session::instance().TabERR(msg::kModifiesAilleurs));
 
     // Once the other copy has closed it, this copy takes the lock at its opening and leaves it
     // with the project.
@@ -468,8 +473,8 @@ class ProjectCommandsTest : public QObject {
     const QString question =
         projects("D.gvx") + "\n\n" +
         Session::instance()
-            .TabERR(kMessageEnregistrerSurDetenu)
-            .arg(Session::instance().TabERR(kMessageDetenteur)
+            .TabERR(msg::kEnregistrerSurDetenu)
+            .arg(Session::instance().TabERR(msg::kDetenteur)
                      .arg(QString::fromStdString(me.user), QString::fromStdString(me.host), QString::number(me.pid)));
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
       dialogs_->messages.clear();
@@ -522,7 +527,7 @@ class ProjectCommandsTest : public QObject {
       QVERIFY2(c.save(), c.what);
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       QVERIFY2(dialogs_->messages[0].text.startsWith(path + "\n\n"), c.what);
-      QVERIFY2(dialogs_->messages[0].text.contains(Session::instance().TabERR(kMessageVerrouRepris).section("%1", 0, 0)),
+      QVERIFY2(dialogs_->messages[0].text.contains(Session::instance().TabERR(msg::kVerrouRepris).section("%1", 0, 0)),
                c.what);
       QVERIFY2(dialogs_->messages[0].text.contains("poste-voisin"), c.what);
       QVERIFY2(readLock(lock) && readLock(lock)->token != "voisine", c.what);
@@ -564,7 +569,7 @@ class ProjectCommandsTest : public QObject {
       choose("Ouvrir_Projet");
       QCOMPARE(QString::fromStdString(projet().Chemin_Projet), path);
       QCOMPARE(dialogs_->messages.size(), size_t(2));
-      QCOMPARE(dialogs_->messages[1].text, path + "\n\n" + Session::instance().TabERR(kMessageDossierSansVerrou));
+      QCOMPARE(dialogs_->messages[1].text, path + "\n\n" + Session::instance().TabERR(msg::kDossierSansVerrou));
       projet().Commentaire1 = "modifié";
       dialogs_->messages.clear();
       QVERIFY2(!commands()->Enregistrer_Projet_Click(), c.what);

@@ -18,6 +18,9 @@
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
 #include "project/projet_fichier.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -74,7 +77,7 @@ class ProjectNameBytesTest : public QObject {
     QVERIFY(main_->windowTitle().endsWith(QString::fromUtf8("Projéÿ.gvx")));
     // Opened, and told what cannot take the name.
     QCOMPARE(dialogs_->messages.size(), size_t(1));
-    QVERIFY(dialogs_->messages[0].text.endsWith(s().TabERR(kMessageNomNonUtf8)));
+    QVERIFY(dialogs_->messages[0].text.endsWith(s().TabERR(msg::kNomNonUtf8)));
     QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Information);
 
     // Saved in place: the same file, no other name beside it.
@@ -107,7 +110,7 @@ class ProjectNameBytesTest : public QObject {
     main_->action("Ouvrir_Projet")->trigger();
     QCOMPARE(dialogs_->messages.size(), size_t(2));
     QCOMPARE(dialogs_->messages[1].text,
-             s().TabERR(kMessageProjetsNonMontres) + "\n" + QString::fromUtf8("Projéÿ.gvx"));
+             s().TabERR(msg::kProjetsNonMontres) + "\n" + QString::fromUtf8("Projéÿ.gvx"));
 
     // No solver is handed a name of another file: refused before anything is written.
     dialogs_->messages.clear();
@@ -118,7 +121,7 @@ class ProjectNameBytesTest : public QObject {
     c.ecritEntree = [](TextWriter& w) { w.line("x"); };
     c.solveur = "calvorin";
     QCOMPARE(calculeAvecSolveur(c), IssueCalcul::Refuse);
-    QCOMPARE(messages(), QStringList{s().TabERR(kMessageNomNonUtf8)});
+    QCOMPARE(messages(), QStringList{s().TabERR(msg::kNomNonUtf8)});
     QCOMPARE(namesInFolder(), before);
   }
 };

@@ -24,6 +24,9 @@
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 
@@ -160,7 +163,7 @@ class SolverRunTest : public QObject {
     QVERIFY(r.stopped);
     QVERIFY(!second.succeeded);
     // Refused aloud: the message of a run already under way, in an error box.
-    QCOMPARE(second.error, Session::instance().TabERR(kMsgCalculEnCours));
+    QCOMPARE(second.error, Session::instance().TabERR(msg::kCalculEnCours));
     bool said = false;
     for (const auto& m : dialogs_->messages) said |= m.text == second.error && m.icon == MsgIcon::Critical;
     QVERIFY(said);
@@ -273,7 +276,7 @@ class SolverRunTest : public QObject {
     QVERIFY(menu->isEnabled());
     QCOMPARE(main_->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(dialogs_->messages.size(), size_t(1));
-    QCOMPARE(dialogs_->messages[0].text, Session::instance().TabERR(kMsgArretUrgence));
+    QCOMPARE(dialogs_->messages[0].text, Session::instance().TabERR(msg::kArretUrgence));
     QVERIFY(dialogs_->messages[0].text.contains(QString::fromUtf8("arrêt d'urgence")));
     QCOMPARE(r.error, dialogs_->messages[0].text);
   }

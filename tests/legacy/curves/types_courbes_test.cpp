@@ -8,6 +8,9 @@
 #include "legacy/curves/messages_courbes.h"
 #include "legacy/curves/modele_courbe.h"
 #include "scratch_folder.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::legacy;
@@ -149,7 +152,7 @@ TEST(CurveKinds, LawsWithoutPileGeometryAreRefused) {
     e.haliko->text7 = "2200";
     const GrapheCourbe g = construit(type, e);
     ASSERT_TRUE(g.message) << type;
-    EXPECT_EQ(*g.message, (MessageCourbe{kMessageGeometrie, {}})) << type;
+    EXPECT_EQ(*g.message, (MessageCourbe{msg::kGeometrie, {}})) << type;
     for (const auto& s : g.series) EXPECT_TRUE(s.points.empty()) << type;
   }
 }
@@ -158,7 +161,7 @@ TEST(CurveKinds, InputKindsNeedTheirWindowOpen) {
   for (int type : {3, 4, 5, 6, 9}) {
     const GrapheCourbe g = construit(type, {});
     ASSERT_TRUE(g.message) << type;
-    EXPECT_EQ(g.message->numero, kMessageFenetreDonnees) << type;
+    EXPECT_EQ(g.message->numero, msg::kFenetreDonnees) << type;
     for (const auto& s : g.series) EXPECT_TRUE(s.points.empty()) << type;
   }
 }
@@ -259,7 +262,7 @@ TEST_F(CurveTables, EachKindNamesItsTable) {
     const GrapheCourbe g = construit(type, entrees());
     EXPECT_EQ(g.fichier, nom) << type;
     ASSERT_TRUE(g.message) << type;
-    EXPECT_EQ(*g.message, (MessageCourbe{kMessageTableIllisible, nom})) << type;
+    EXPECT_EQ(*g.message, (MessageCourbe{msg::kTableIllisible, nom})) << type;
   }
 }
 
@@ -272,7 +275,7 @@ TEST_F(CurveTables, NoSavedProjectReadsNothing) {
     const GrapheCourbe g = construit(type, e);
     EXPECT_EQ(g.fichier, "") << type;
     ASSERT_TRUE(g.message) << type;
-    EXPECT_EQ(g.message->numero, kMessageProjetNonEnregistre) << type;
+    EXPECT_EQ(g.message->numero, msg::kPasDeTableauSansProjet) << type;
     for (const auto& s : g.series) EXPECT_TRUE(s.points.empty()) << type;
   }
 }

@@ -12,6 +12,9 @@
 #include "base/file_io.h"
 #include "modules/ui/form24.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -107,7 +110,7 @@ class Form24Test : public QObject {
     QVERIFY(texts("List2").isEmpty());
     QVERIFY(texts("File1").isEmpty());
     QCOMPARE(dialogs().messages.size(), size_t(1));
-    QCOMPARE(dialogs().messages[0].text, s.TabERR(kMessageFichiersNonSupprimes) + "\n" + path("p.Hli"));
+    QCOMPARE(dialogs().messages[0].text, s.TabERR(msg::kFichiersNonSupprimes) + "\n" + path("p.Hli"));
 
     // An empty list only refreshes the file list.
     QVERIFY(!writeFileBytes(results() / "q.G02", "x"));

@@ -47,6 +47,9 @@
 #include "soildb/ui/form22.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -73,6 +76,10 @@ class PileWindow : public ModuleWindow {
     setFixedSize(300, 200);
   }
   void affecte() override { title->setText(QString::fromStdString(section().donnees().Titre_Pieu)); }
+  // A title typed and not validated is pending, once the test says the window tells it.
+  bool pending() const override {
+    return showsEdits && title->text().toStdString() != section().donnees().Titre_Pieu;
+  }
   int Valider() override {
     if (title->text() == "refus") return 1;
     section().donnees().Titre_Pieu = title->text().toStdString();
@@ -82,6 +89,7 @@ class PileWindow : public ModuleWindow {
 
   QTabWidget* tabs;
   QLineEdit* title;
+  bool showsEdits = false;
 };
 
 std::string bytesOf(const fs::path& p) {
@@ -96,7 +104,7 @@ bool presentInFile(const fs::path& project, ModuleId id) {
   return !iniGenerale(p, project.string(), "").error && p.isPresent(id);
 }
 
-const fs::path kFixture = fs::path(GELVA_FIXTURES) / "calc/windaxel/bloc_complet.wdx";
+const fs::path kFixtureSource = fs::path(GELVA_FIXTURES) / "calc/windaxel/bloc_complet.wdx";
 
 }  // namespace
 
@@ -104,6 +112,8 @@ class ModuleCommandsTest : public QObject {
   Q_OBJECT
   std::unique_ptr<gelva::testing::ScratchProgramFolder> folder_;
   MDIForm1* main_ = nullptr;
+  // A copy of the data file the tests open: no command may write over the test's fixture.
+  fs::path fixture_;
 
   ScriptedDialogs& dialogs() { return static_cast<ScriptedDialogs&>(Session::instance().dialogs()); }
   PileWindow* window() { return dynamic_cast<PileWindow*>(Session::instance().moduleWindows().window(8)); }
@@ -120,6 +130,9 @@ class ModuleCommandsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "fixture");
+    fixture_ = folder_->root() / "fixture" / kFixtureSource.filename();
+    fs::copy_file(kFixtureSource, fixture_);
     gelva::testing::freshSession(*folder_);
     main_ = gelva::testing::startedMainWindow();
     main_->showNormal();
@@ -158,14 +171,14 @@ class ModuleCommandsTest : public QObject {
 
   void openFillsTheWindowAndRecordsTheFolder() {
     trigger("Afficher_WindAxel");
-    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
     trigger("Ouvrir_WindAxel");
     QVERIFY(window());
     QCOMPARE(window()->title->text(), QString::fromUtf8("Étude pieux \u2013 bâtiment B"));
     QVERIFY(section().presence() > 0);
     QCOMPARE(Session::instance().Module_Importe, 8);
     QVERIFY(!saveEnabled());
-    QCOMPARE(Session::instance().projet.Repertoire_Courant, kFixture.parent_path().string());
+    QCOMPARE(Session::instance().projet.Repertoire_Courant, fixture_.parent_path().string());
     QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
   }
 
@@ -200,6 +213,122 @@ class ModuleCommandsTest : public QObject {
     }
   }
 
+  // Opening or importing a file replaces the module's data: where the module is in the project,
+  // or its window shows a title typed, the question of a new calculation comes first (Yes saves
+  // WINDAXEL's own data file); Cancel, or a save that was not written, keeps everything.
+  void openAndImportAskBeforeReplacingTheModulesData() {
+    Session& s = Session::instance();
+    const QString target = scratch("garde.wdx");
+    enum class State { Held, Typed, Empty };
+    struct Case {
+      const char* name;
+      State state;
+      std::optional<MsgAnswer> answer;  // none: no question
+      std::optional<QString> saved;     // Yes: the file the save dialog chooses
+      bool replaced;
+    } const cases[] = {
+        {"held, Cancel", State::Held, MsgAnswer::Cancel, {}, false},
+        {"held, No", State::Held, MsgAnswer::No, {}, true},
+        {"held, Yes, save cancelled", State::Held, MsgAnswer::Yes, std::nullopt, false},
+        {"held, Yes, saved", State::Held, MsgAnswer::Yes, target, true},
+        {"typed, Cancel", State::Typed, MsgAnswer::Cancel, {}, false},
+        {"typed, No", State::Typed, MsgAnswer::No, {}, true},
+        {"empty", State::Empty, std::nullopt, {}, true},
+    };
+    const std::string fromFile = "Étude pieux – bâtiment B";
+    for (const bool import : {false, true})
+      for (const Case& c : cases) {
+        const QString name = QString("%1 %2").arg(import ? "import" : "open", c.name);
+        s.projet.section(ModuleId::Windaxel).reset();
+        fs::remove(target.toStdString());
+        trigger("Afficher_WindAxel");
+        if (c.state == State::Held) {
+          QVERIFY(openModuleFile(*main_, 8, QString::fromStdString(fixture_.string()), true));
+          section().donnees().Titre_Pieu = "avant";
+        }
+        window()->showsEdits = c.state == State::Typed;
+        window()->affecte();
+        if (c.state == State::Typed) window()->title->setText("tapé");
+        dialogs().messages.clear();
+        dialogs().fileTitles.clear();
+        if (c.answer) dialogs().answers.push_back(*c.answer);
+        if (c.answer == MsgAnswer::Yes) dialogs().files.push_back(c.saved);
+        dialogs().files.push_back(QString::fromStdString(fixture_.string()));
+        if (import) {
+          trigger("Importer");
+          s.windowAs<Form6>("Form6")->Option(8)->setChecked(true);
+          s.windowAs<Form6>("Form6")->findChild<QPushButton*>("Command1")->click();
+          QCoreApplication::processEvents();
+          QVERIFY2(!s.isLoaded("Form6"), qPrintable(name));
+        } else {
+          trigger("Ouvrir_WindAxel");
+        }
+        QCOMPARE(s.Module_Importe, 8);
+        QVERIFY2(dialogs().messages.empty() == !c.answer, qPrintable(name));
+        if (c.answer) {
+          const auto& question = dialogs().messages[0];
+          QCOMPARE(question.text, s.TabERR(msg::kRemplacerModule).arg("WINDAXEL"));
+          QCOMPARE(question.title, s.messageTitle());
+          QVERIFY(question.buttons == MsgButtons::YesNoCancel);
+        }
+        QVERIFY2(fs::exists(target.toStdString()) == bool(c.saved), qPrintable(name));
+        // The open dialog comes only once the data may go.
+        QVERIFY2(dialogs().fileTitles.size() == (c.replaced ? 1 : 0) + (c.answer == MsgAnswer::Yes ? 1 : 0),
+                 qPrintable(name));
+        const std::string before = c.state == State::Held ? "avant" : "";
+        QVERIFY2(section().donnees().Titre_Pieu == (c.replaced ? fromFile : before), qPrintable(name));
+        if (!c.replaced)
+          QCOMPARE(window()->title->text(), QString::fromUtf8(c.state == State::Typed ? "tapé" : "avant"));
+        dialogs().files.clear();
+        dialogs().answers.clear();
+      }
+  }
+
+  // Saving a module file: a name typed without an extension takes the module's, so that the
+  // module's open dialog lists it; an existing file is replaced only on Yes to the question
+  // about the file really written (No the default).
+  void saveAddsTheExtensionAndAsksBeforeReplacing() {
+    const fs::path kept = folder_->root() / "garde.wdx";
+    struct Case {
+      const char* name;
+      const char* typed;
+      bool exists;
+      MsgAnswer answer;
+      const char* written;  // the file that holds the module's block afterwards, or none
+    } const cases[] = {
+        {"a new name without extension", "pieuA", false, MsgAnswer::Yes, "pieuA.wdx"},
+        {"an existing file, No", "garde.wdx", true, MsgAnswer::No, nullptr},
+        {"an existing file named without extension, No", "garde", true, MsgAnswer::No, nullptr},
+        {"an existing file, Yes", "garde.wdx", true, MsgAnswer::Yes, "garde.wdx"},
+    };
+    const std::string old = "Ancien fichier\r\n";
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    for (const Case& c : cases) {
+      fs::remove(kept);
+      if (c.exists) QVERIFY(!writeFileBytes(kept, old));
+      dialogs().messages.clear();
+      dialogs().answers.push_back(c.answer);
+      dialogs().files.push_back(scratch(c.typed));
+      trigger("Enregistrer_WindAxel");
+      QVERIFY2(dialogs().messages.size() == (c.exists ? 1u : 0u), c.name);
+      if (c.exists) {
+        const auto& question = dialogs().messages[0];
+        QCOMPARE(question.text, QString::fromStdString(kept.string()) + "\n\n" +
+                                    Session::instance().TabERR(msg::kFichierExiste));
+        QVERIFY(question.buttons == MsgButtons::YesNo);
+        QVERIFY(question.defaultButton == MsgAnswer::No);
+      }
+      if (c.written)
+        QVERIFY2(bytesOf(folder_->root() / c.written) == bytesOf(fixture_), c.name);
+      else
+        QVERIFY2(bytesOf(kept) == old, c.name);
+      QVERIFY2(!fs::exists(folder_->root() / "garde") && !fs::exists(folder_->root() / "pieuA"), c.name);
+      dialogs().answers.clear();
+    }
+  }
+
   // A file that is no data file of the module, opened or imported, is refused with its name
   // and changes nothing, in memory or on disk.
   void filesWithoutTheBlocksFormAreRefused() {
@@ -214,7 +343,7 @@ class ModuleCommandsTest : public QObject {
     p.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees() = tarvelo::essais::calculZd().donnees;
     section().donnees() = windaxel::DonneesWindaxel{};
     {
-      TextReader r(decodeFileText(bytesOf(kFixture)));
+      TextReader r(decodeFileText(bytesOf(fixture_)));
       QVERIFY(!windaxel::Lit_Windaxel(r, section().donnees()));
     }
     const std::map<ModuleId, std::string> sound = {
@@ -251,7 +380,7 @@ class ModuleCommandsTest : public QObject {
         QVERIFY2(!openModuleFile(*main_, moduleNumber(id), path, true), name.c_str());
         QCOMPARE(dialogs().messages.size(), size_t(1));
         const QString text = dialogs().messages[0].text;
-        QVERIFY2(text.startsWith(path) && text.contains(s.TabERR(kFichierModuleRefuse)), qPrintable(text));
+        QVERIFY2(text.startsWith(path) && text.contains(s.TabERR(msg::kFichierModuleRefuse)), qPrintable(text));
         QVERIFY2(!text.contains("Type incompatible"), qPrintable(text));
         QVERIFY2(block(id) == avant, name.c_str());
         QVERIFY2(bytesOf(f) == content, name.c_str());
@@ -271,17 +400,17 @@ class ModuleCommandsTest : public QObject {
     QVERIFY(!openModuleFile(*main_, moduleNumber(*sansLecteur), path, true));
     QCOMPARE(dialogs().messages.size(), size_t(1));
     Session& s = Session::instance();
-    QCOMPARE(dialogs().messages[0].text, path + "\n\n" + s.TabERR(kFichierModuleRefuse) + "\n" + s.TabERR(kBlocNonLu));
+    QCOMPARE(dialogs().messages[0].text, path + "\n\n" + s.TabERR(msg::kFichierModuleRefuse) + "\n" + s.TabERR(msg::kBlocNonLu));
   }
 
   void saveWritesTheBlockUnderTheUnderlinedName() {
     fs::create_directories(folder_->root() / "x y");
-    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
     trigger("Afficher_WindAxel");
     trigger("Ouvrir_WindAxel");
     dialogs().files.push_back(QString::fromStdString((folder_->root() / "x y" / "a b.wdx").string()));
     trigger("Enregistrer_WindAxel");
-    QCOMPARE(bytesOf(folder_->root() / "x y" / "a_b.wdx"), bytesOf(kFixture));
+    QCOMPARE(bytesOf(folder_->root() / "x y" / "a_b.wdx"), bytesOf(fixture_));
     QVERIFY(!fs::exists(folder_->root() / "x y" / "a b.wdx"));
     QCOMPARE(dialogs().saveExisting.back(), ExistingFile::LeaveToCaller);
   }
@@ -327,19 +456,22 @@ class ModuleCommandsTest : public QObject {
     int n = 0;
     for (const auto& c : cases) {
       s.unload("Form9");
-      dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+      // Read into an empty module: nothing to save first.
+      s.projet.section(ModuleId::Windaxel).reset();
+      dialogs().files.push_back(QString::fromStdString(fixture_.string()));
       trigger("Afficher_WindAxel");
       trigger("Ouvrir_WindAxel");
       window()->title->setText("en cours");
       main_->action("Enregistrer_Projet")->setEnabled(true);
-      const QString target = scratch(qPrintable(QString("copie%1.gvx").arg(++n)));
+      const bool isNew = QString(c.command) == "Nouveau_WindAxel";
+      // WINDAXEL's own data file, or the project.
+      const QString target = scratch(qPrintable(QString(isNew ? "copie%1.wdx" : "copie%1.gvx").arg(++n)));
       dialogs().messages.clear();
       dialogs().answers.push_back(c.answer);
       if (c.chooseFile) dialogs().files.push_back(target);
       trigger(c.command);
       QVERIFY2(dialogs().messages.size() >= 1, c.name);
       QVERIFY2(dialogs().messages[0].buttons == MsgButtons::YesNoCancel, c.name);
-      const bool isNew = QString(c.command) == "Nouveau_WindAxel";
       if (isNew) QVERIFY2(dialogs().messages[0].text.contains("WINDAXEL"), c.name);
       // A message of the table carries the messages' title; the project's question its own.
       QCOMPARE(dialogs().messages[0].title, isNew ? s.messageTitle() : s.TabTXT(903));
@@ -362,7 +494,7 @@ class ModuleCommandsTest : public QObject {
   // module without touching any file.
   void removeAsksThenResetsWithoutTouchingTheDisk() {
     const fs::path copy = folder_->root() / "garde.wdx";
-    fs::copy_file(kFixture, copy);
+    fs::copy_file(fixture_, copy);
     dialogs().files.push_back(QString::fromStdString(copy.string()));
     trigger("Afficher_WindAxel");
     trigger("Ouvrir_WindAxel");
@@ -428,7 +560,7 @@ class ModuleCommandsTest : public QObject {
   // module's filter); the project dialogs keep their own name.
   void moduleDialogsOpenInTheProjectFolder() {
     Session& s = Session::instance();
-    const QString fixture = QString::fromStdString(kFixture.string());
+    const QString fixture = QString::fromStdString(fixture_.string());
     fs::create_directories(folder_->root() / "travail");
     fs::create_directories(folder_->root() / "chantier");
     s.settings.Repertoire_Travail = (folder_->root() / "travail").string();
@@ -438,23 +570,29 @@ class ModuleCommandsTest : public QObject {
       QCOMPARE(lastStart().folder, folder);
       QCOMPARE(lastStart().name, name);
     };
+    // Once the module holds the file's data, an open asks first: not saved.
+    const auto notSaved = [this] { dialogs().answers.push_back(MsgAnswer::No); };
 
     trigger("Afficher_WindAxel");
     dialogs().files.push_back(fixture);
     check("Ouvrir_WindAxel", scratch("travail"), QString());
+    notSaved();
     check("Ouvrir_WindAxel", scratch("travail"), QString());  // not the folder of the file read
     check("Enregistrer_WindAxel", scratch("travail"), QString());
     dialogs().files.push_back(scratch("chantier/projet.gvx"));
     trigger("Enregistrer_sous");
     QCOMPARE(QString::fromStdString(s.projet.Chemin_Projet), scratch("chantier/projet.gvx"));
+    notSaved();
     check("Ouvrir_WindAxel", scratch("chantier"), QString());
     check("Enregistrer_WindAxel", scratch("chantier"), "projet.wdx");
     // The import dialog opens in the same folder, whatever folder the last file came from.
     dialogs().files.push_back(fixture);
+    notSaved();
     trigger("Ouvrir_WindAxel");
     trigger("Importer");
     auto* import = s.windowAs<Form6>("Form6");
     QVERIFY(import);
+    notSaved();
     import->findChild<QPushButton*>("Command1")->click();
     QCOMPARE(lastStart().folder, scratch("chantier"));
     QCOMPARE(lastStart().name, QString());
@@ -467,7 +605,7 @@ class ModuleCommandsTest : public QObject {
   void removeThenSaveWritesTheModuleAbsent() {
     const fs::path file = folder_->root() / "projet.gvx";
     Session::instance().projet.setPath(file.string());
-    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
     trigger("Afficher_WindAxel");
     trigger("Ouvrir_WindAxel");
     QVERIFY(project().Enregistrer_Projet_Click());
@@ -479,7 +617,7 @@ class ModuleCommandsTest : public QObject {
 
   void chooserStartsTheChosenModuleAnewOnItsFirstTab() {
     Session& s = Session::instance();
-    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
     trigger("Afficher_WindAxel");
     trigger("Ouvrir_WindAxel");
     window()->title->setText("en cours");
@@ -528,7 +666,7 @@ class ModuleCommandsTest : public QObject {
     trigger("Importer");
     auto* dialog = s.windowAs<Form6>("Form6");
     dialog->Option(8)->setChecked(true);
-    dialogs().files.push_back(QString::fromStdString(kFixture.string()));
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
     dialog->findChild<QPushButton*>("Command1")->click();
     QCoreApplication::processEvents();
     QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
@@ -574,7 +712,7 @@ class ModuleCommandsTest : public QObject {
     s.windowAs<Form55>("Form55")->Text1()->setText("9e99");
     s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
     QCOMPARE(dialogs().messages.size(), size_t(1));
-    QCOMPARE(dialogs().messages[0].text, s.TabERR(kMessageFigureHorsLimites));
+    QCOMPARE(dialogs().messages[0].text, s.TabERR(msg::kFigureHorsLimites));
     QVERIFY(s.isLoaded("Form55"));
     QCOMPARE(s.figure().Numero_Figure, int16_t(12));
     s.windowAs<Form55>("Form55")->Text1()->setText("");
@@ -594,7 +732,7 @@ class ModuleCommandsTest : public QObject {
     help->opener = [&](const QUrl& url) { return opened.push_back(url), accepts; };
     trigger("Aide");  // no help file in the program folder
     QVERIFY(opened.isEmpty());
-    QCOMPARE(dialogs().messages.back().text, s.TabERR(kMessageAideIntrouvable));
+    QCOMPARE(dialogs().messages.back().text, s.TabERR(msg::kAideIntrouvable));
     const fs::path file = folder_->program() / "AIDE_GELVA.hlp";
     QVERIFY(!writeFileBytes(file, "x"));
     trigger("Aide");
@@ -606,7 +744,7 @@ class ModuleCommandsTest : public QObject {
     accepts = false;
     trigger("KESTOVAN");
     QCOMPARE(dialogs().messages.size(), shown + 1);
-    QVERIFY(dialogs().messages.back().text.startsWith(s.TabERR(kMessageOuvertureImpossible)));
+    QVERIFY(dialogs().messages.back().text.startsWith(s.TabERR(msg::kOuvertureImpossible)));
   }
 
   void aboutBoxShowsTheVersionAndFallsBackForSystemInformation() {
@@ -617,7 +755,7 @@ class ModuleCommandsTest : public QObject {
     QCOMPARE(about->windowTitle(), QString::fromUtf8("À propos de GELVA"));
     QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 2.0.2"));
     about->findChild<QPushButton*>("cmdSysInfo")->click();
-    QCOMPARE(dialogs().messages.back().text, s.TabERR(kMessageInfosSysteme));
+    QCOMPARE(dialogs().messages.back().text, s.TabERR(msg::kInfosSysteme));
     QCOMPARE(dialogs().messages.back().buttons, MsgButtons::Ok);
     about->findChild<QPushButton*>("cmdOK")->click();
     QVERIFY(!s.isLoaded("frmAbout"));

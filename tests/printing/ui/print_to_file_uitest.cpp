@@ -8,6 +8,9 @@
 #include "frame/ui/session.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::printing;
@@ -87,7 +90,7 @@ class PrintToFileTest : public QObject {
       QCOMPARE(print("base"), answer == MsgAnswer::Yes);
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       QVERIFY(dialogs_->messages[0].text.startsWith(pdf("garde.pdf") + "\n"));
-      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(kMessageFichierExiste)));
+      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(msg::kFichierExiste)));
       QCOMPARE(*readFileBytes(pdf("garde.pdf").toStdString(), nullptr) == "page gardée", answer == MsgAnswer::No);
     }
   }

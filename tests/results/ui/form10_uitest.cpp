@@ -703,6 +703,46 @@ class Form10Test : public QObject {
     QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
   }
 
+  // Typed on the keyboard, an increment the result does not hold is refused by a message
+  // naming the range, is not added to the list, and leaves the chart and the chooser on the
+  // increment drawn; one it holds is drawn.
+  void aTypedIncrementTheResultLacksIsRefused() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(7, true);
+      QStringList numeros;
+      for (int k = 1; k <= 12; ++k) numeros << QString::number(k);
+      f.ongletIncrements().remplitIncrements(numeros);
+    });
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(7);
+    QComboBox* chooser = w->ongletIncrements().Combo17();
+    QLineEdit* edit = chooser->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "3");
+    QTest::keyClick(edit, Qt::Key_Return);
+    const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
+    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3)");
+    dialogs().messages.clear();
+    std::vector<int> drawnBefore = increments_;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "99");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+    QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(264).arg("99", "1", "12"));
+    drawnBefore.push_back(9);  // "9" is drawn while typing, "99" never, "9" once only
+    QCOMPARE(increments_, drawnBefore);
+    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "9)");
+    QCOMPARE(chooser->currentText(), QString("9"));
+    QCOMPARE(chooser->count(), 12);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(increments_.back(), 12);
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+  }
+
   void printButtonOpensThePrintDialogOverTheWindow() {
     Form10* w = open();
     QVERIFY(w);

@@ -33,6 +33,9 @@
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "soildb/ui/form52.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -266,7 +269,7 @@ class Form22Test : public QObject {
       QVERIFY2(!w->Valider(), c.what);
       QCOMPARE(messages().size(), 1);
       QCOMPARE(messages()[0],
-               err(kMessageHorsCompte) + w->windowTitle() + err(kMessageHorsCompteLigne) + QString::number(c.row));
+               err(msg::kHorsCompte) + w->windowTitle() + err(msg::kHorsCompteLigne) + QString::number(c.row));
       QVERIFY2(w->Grid1->currentRow() == c.row && w->Grid1->currentColumn() == c.shownCol, c.what);
       QCOMPARE(projet().Base.Nb_Sols, 1);
       QCOMPARE(projet().Base.Noms_Sols[1], std::string("Stored"));
@@ -309,6 +312,40 @@ class Form22Test : public QObject {
     QTest::keyClick(focus, Qt::Key_Return);
     QCOMPARE(cell(w->Grid1, 1, 6), QString("0.03"));
     QCOMPARE(w->Grid1->currentRow(), 2);
+  }
+
+  // A click on a module filter changes the columns shown, not where the keys go: what is typed
+  // next lands in the cell the grid shows selected, the layer's name when the filter hid the
+  // column of the cell.
+  void keysAfterAFilterGoToTheSelectedCell() {
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    const struct {
+      const char* filter;
+      int row, col;  // the cell clicked
+      const char* typed;
+      int landsIn;  // its column
+    } cases[] = {
+        {"Option5", 1, 4, "1000", 4},    // HALIKO shows EM
+        {"Option8", 2, 2, "Marne", 1},   // TARVELO hides E
+    };
+    for (const auto& c : cases) {
+      auto* tous = w->findChild<QRadioButton*>("Option1");
+      QTest::mouseClick(tous, Qt::LeftButton, {}, QPoint(tous->height() / 2, tous->height() / 2));
+      const QRect at = w->Grid1->visualRect(w->Grid1->model()->index(c.row, c.col));
+      QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, at.center());
+      auto* filter = w->findChild<QRadioButton*>(c.filter);
+      QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(filter->height() / 2, filter->height() / 2));
+      QVERIFY2(filter->isChecked(), c.filter);
+      QWidget* focus = QApplication::focusWidget();
+      QCOMPARE(focus, w->Grid1);
+      QCOMPARE(w->Grid1->currentColumn(), c.landsIn);
+      QTest::keyClicks(focus, c.typed);
+      QTest::keyClick(focus, Qt::Key_Return);
+      QCOMPARE(cell(w->Grid1, c.row, c.landsIn), QString(c.typed));
+    }
   }
 
   void missingTemplateIsReportedOnceAndTheGridStillValidates() {
@@ -618,7 +655,7 @@ class Form22Test : public QObject {
     sartovine.reset();
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     settle();
-    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(kMessageCibleFermee));
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(msg::kCibleFermee));
     QCOMPARE(Form39::loaded(), chooser);
 
     // JORAVEN opens a fresh chooser, whatever was selected in the open one.

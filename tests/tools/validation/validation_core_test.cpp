@@ -193,23 +193,12 @@ TEST(ValidationComparison, WhatAgreesAndWhatDiffers) {
   }
 }
 
-TEST(ValidationComparison, AMissingListingOrFailedRunIsADifferenceNamedInTheReport) {
-  {
-    Pair p;
-    const auto r = p.compare("", Pair::lines(listing(10)));
-    EXPECT_FALSE(r.agree);
-    EXPECT_NE(p.report().find("Fichier absent : " + (p.calc / "abc.ali").string()), std::string::npos);
-    EXPECT_FALSE(fs::exists(p.ref / "ABCtmp.ALI"));
-  }
-  {
-    Pair p;
-    putBytes(p.calc / "abc.ali", Pair::lines(listing(10)));  // left by an earlier run
-    putBytes(p.ref / "ABC.ALI", Pair::lines(listing(10)));
-    const auto r = Compare_Listings({p.calc / "abc.ali", p.ref / "ABC.ALI", p.calc / "ABC.vld"}, "s", p.files,
-                                    {"Calcul en échec : abc.cvr"});
-    EXPECT_FALSE(r.agree);
-    EXPECT_EQ(p.report(), "ABC.vld s  @Arial@14@1@0@1@\r\nCalcul en \xE9" "chec : abc.cvr\r\n");
-  }
+TEST(ValidationComparison, AMissingListingIsADifferenceNamedInTheReport) {
+  Pair p;
+  const auto r = p.compare("", Pair::lines(listing(10)));
+  EXPECT_FALSE(r.agree);
+  EXPECT_NE(p.report().find("Fichier absent : " + (p.calc / "abc.ali").string()), std::string::npos);
+  EXPECT_FALSE(fs::exists(p.ref / "ABCtmp.ALI"));
 }
 
 // The report and the marked copies never take the place of a file the tool did not write:
@@ -283,9 +272,9 @@ struct Folders {
     put(calc, names);
     files.recordRun(watched);
   }
-  PromotionPlan plan(int module, const std::vector<std::string>& listings, const std::set<std::string>& failed = {},
-                     const std::vector<std::string>& references = {}) {
-    return planPromotion(Table_Modules_Validation()[size_t(module)], calc, ref, listings, failed, files, references);
+  PromotionPlan plan(int module, const std::vector<std::string>& listings, const std::vector<std::string>& references = {},
+                     const std::set<std::string>& compared = {}) {
+    return planPromotion(Table_Modules_Validation()[size_t(module)], calc, ref, listings, references, compared, files);
   }
 };
 
@@ -306,24 +295,26 @@ TEST(ValidationPromotion, HalikoMovesFiveFilesPerListingInOrder) {
   EXPECT_TRUE(plan.missing.empty());
 }
 
-// Only what the last run wrote becomes a reference: a failed run's listing, a file it never
-// wrote and a file left from before it are named, never moved.
-TEST(ValidationPromotion, FailedMissingStaleAndSameFolder) {
+// Only what the last run wrote, and was compared with the reference it replaces, becomes a
+// reference: a listing not compared with its reference, a file the run never wrote and a file
+// left from before it are named, never moved. A listing without a reference becomes one.
+TEST(ValidationPromotion, NotComparedMissingStaleAndSameFolder) {
   Folders f;
   f.put(f.calc, {"a.a02"});  // from an earlier run
-  f.run({"a.ali", "a.a01", "b.ali", "b.a01", "b.a02"});
-  const auto plan = f.plan(0, {"a.ali", "b.ali", "c.ali"}, {"b.ali"});
-  EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.ali>a.ali", "a.a01>a.a01"}));
+  f.run({"a.ali", "a.a01", "b.ali", "b.a01", "b.a02", "d.ali", "d.a01", "d.a02"});
+  const auto plan = f.plan(0, {"a.ali", "b.ali", "c.ali", "d.ali"}, {"", "B.ALI", "", "d.ali"}, {"d.ali"});
+  EXPECT_EQ(moveNames(plan), (std::vector<std::string>{"a.ali>a.ali", "a.a01>a.a01", "d.ali>d.ali", "d.a01>d.a01",
+                                                       "d.a02>d.a02"}));
   EXPECT_EQ(plan.notWritten, std::vector<std::string>{"a.a02"});
   EXPECT_EQ(plan.missing, (std::vector<std::string>{"c.ali", "c.a01", "c.a02"}));
-  EXPECT_EQ(plan.failed, std::vector<std::string>{"b.ali"});
+  EXPECT_EQ(plan.notCompared, std::vector<std::string>{"b.ali"});
 
   // A new run: the results of the one before are not its own.
   f.files.startRun();
   EXPECT_TRUE(f.plan(0, {"a.ali"}).moves.empty());
 
   const auto same = planPromotion(Table_Modules_Validation()[0], f.calc, f.root.path() / "ref" / ".." / "calc",
-                                  {"a.ali"}, {}, f.files);
+                                  {"a.ali"}, {}, {}, f.files);
   EXPECT_TRUE(same.sameFolder);
   EXPECT_TRUE(same.moves.empty());
 }
@@ -345,15 +336,16 @@ TEST(ValidationPromotion, MoveReplacesAReferenceInAnotherCaseAndKeepsTheSourceOn
 }
 
 // The promotion takes away the marked copies its comparisons wrote, beside the new results and
-// beside the references, but never a file of that name it did not write, nor those of a failed
-// run's pair.
+// beside the references, but never a file of that name it did not write, nor those of a pair
+// it does not promote.
 TEST(ValidationPromotion, MarkedCopiesOfTheComparisonsGoWithThem) {
   Folders f;
   f.run({"a.ali", "b.ali", "c.ali"});
   f.put(f.ref, {"A.ALI", "b.ali", "btmp.ali", "c.ali"});
   for (const auto& [calc, ref] : {std::pair{"a.ali", "A.ALI"}, {"b.ali", "b.ali"}, {"c.ali", "c.ali"}})
     Compare_Listings({f.calc / calc, f.ref / ref, f.calc / reportName(ref)}, "s", f.files);
-  const auto plan = f.plan(0, {"a.ali", "b.ali", "c.ali"}, {"c.ali"}, {"A.ALI", "b.ali", "c.ali"});
+  // b's comparison was refused (btmp.ali is not the tool's), c's left out.
+  const auto plan = f.plan(0, {"a.ali", "b.ali", "c.ali"}, {"A.ALI", "b.ali", "c.ali"}, {"a.ali"});
   std::vector<std::string> copies;
   for (const fs::path& copy : plan.markedCopies)
     copies.push_back(copy.parent_path().filename().string() + "/" + copy.filename().string());

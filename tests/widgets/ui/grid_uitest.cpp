@@ -25,6 +25,9 @@
 #include "widgets/ui/grid_commands.h"
 #include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_protocol.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 
@@ -336,11 +339,11 @@ class GridTest : public QObject {
       Leave leave;
       int message;  // 0: none
     } cases[] = {
-        {"1e and Enter", "1e", Enter, kMessagePasUnNombre},
-        {"1e400 and Tab", "1e400", Tab, kMessageHorsLimites},
-        {"a lone sign and an arrow", "-", Down, kMessagePasUnNombre},
-        {"a click in another cell", "1e-", ClickCell, kMessagePasUnNombre},
-        {"a click in another control", "1e", ClickField, kMessagePasUnNombre},
+        {"1e and Enter", "1e", Enter, msg::kPasUnNombre},
+        {"1e400 and Tab", "1e400", Tab, msg::kHorsLimites},
+        {"a lone sign and an arrow", "-", Down, msg::kPasUnNombre},
+        {"a click in another cell", "1e-", ClickCell, msg::kPasUnNombre},
+        {"a click in another control", "1e", ClickField, msg::kPasUnNombre},
         {"a sound number", "1e3", Enter, 0},
         {"a button does what it does: its window's checks judge the cell", "1e", ClickButton, 0},
     };

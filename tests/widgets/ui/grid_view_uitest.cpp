@@ -135,6 +135,27 @@ class GridViewTest : public QObject {
     t->horizontalScrollBar()->setValue(0);
     QCOMPARE(cellAt(t, left).column(), 0);
   }
+
+  // A window given back the size it stood at, narrower than its columns now ask (a pile switch
+  // or a new calculation loading it again with other data), keeps that size: its grid scrolls.
+  void aWindowGivenANarrowerSizeKeepsIt() {
+    QMdiArea area;
+    auto* w = new GridWindow(6);
+    const int wanted = columnsWidth(w->grid) + w->grid->verticalScrollBar()->sizeHint().width();
+    area.resize(wanted + 400, 500);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QMdiSubWindow* frame = area.addSubWindow(w);
+    frame->show();
+    growToLayout(w);
+    QCoreApplication::processEvents();
+    QVERIFY(frame->width() > wanted);
+    const QSize kept(frame->width() - twips::px(1500), frame->height());
+    resizeFrame(w, kept);
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->size(), kept);
+    QVERIFY(w->grid->horizontalScrollBar()->maximum() > 0);
+  }
 };
 
 QTEST_MAIN(GridViewTest)

@@ -17,6 +17,7 @@
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
+#include "base/ui/named_font.h"
 #include "base/ui/named_widgets.h"
 #include "calc/calvorin/disposition_plan.h"
 #include "calc/calvorin/plan_tassement_page.h"
@@ -45,7 +46,8 @@ QColor couleurQt(printing::Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c 
 
 GraphePlan::GraphePlan(QWidget* parent) : QWidget(parent) {
   setObjectName("Graph1");
-  setMinimumSize(420, 360);
+  // As wide as the plan laid out for the page: twice as wide as high, its title above.
+  setMinimumSize(680, 380);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
@@ -63,57 +65,57 @@ void GraphePlan::paintEvent(QPaintEvent*) {
   const QFontMetricsF titre(font(), this);
   painter.drawText(QRectF(0, 5, width(), titre.height()), Qt::AlignCenter, QString::fromStdString(plan_.titre));
   if (plan_.points.empty()) return;
-  // The plan's parts laid out as on paper: axes, points, and labels clear of one another.
-  QFont f = painter.font();
-  f.setPointSizeF(std::max(5.0, font().pointSizeF() / 2 + 2));
+  // The plan as the page prints it, laid out once and scaled into the room under the title.
+  const EchellePlan e = echellePlan(6, 10 + titre.height(), width() - 12.0, height() - 16 - titre.height());
+  const DispositionPlan d = planDeReference(plan_);
+  QFont f = namedFont("Arial", 8, false, false, false);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(kTaillePlan * e.echelle))));
   painter.setFont(f);
-  const QFontMetricsF mesure(f, this);
-  constexpr double kMarque = 3, kRayonBulle = 25;
-  const Rectangle boite{6, 10 + titre.height(), width() - 12.0, height() - 16 - titre.height()};
-  const DispositionPlan d = disposePlan(
-      plan_, boite,
-      [&mesure](const std::string& t) {
-        return std::pair{mesure.horizontalAdvance(QString::fromStdString(t)), mesure.height()};
-      },
-      kMarque, kRayonBulle, 1);
+  const double tick = kMarquePlan * e.echelle, ligne = mesurePlan("").second * e.echelle;
+  auto texte = [&](double x, double y, const std::string& t) {
+    painter.drawText(QRectF(x, y, mesurePlan(t).first * e.echelle, ligne), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                     QString::fromStdString(t));
+  };
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
-  const QRectF cadre(d.cadre.x, d.cadre.y, d.cadre.largeur, d.cadre.hauteur);
+  const QRectF cadre(e.versX(d.cadre.x), e.versY(d.cadre.y), d.cadre.largeur * e.echelle, d.cadre.hauteur * e.echelle);
   painter.drawRect(cadre);
   for (const Graduation& g : d.x) {
-    painter.drawLine(QPointF(g.position, cadre.bottom()), QPointF(g.position, cadre.bottom() + kMarque));
-    const QString t = QString::fromStdString(g.texte);
-    painter.drawText(QRectF(g.position - 100, cadre.bottom() + kMarque, 200, mesure.height()), Qt::AlignHCenter | Qt::AlignTop, t);
+    const double x = e.versX(g.position);
+    painter.drawLine(QPointF(x, cadre.bottom()), QPointF(x, cadre.bottom() + tick));
+    texte(x - mesurePlan(g.texte).first * e.echelle / 2, cadre.bottom() + tick, g.texte);
   }
   for (const Graduation& g : d.y) {
-    painter.drawLine(QPointF(cadre.left() - kMarque, g.position), QPointF(cadre.left(), g.position));
-    const QString t = QString::fromStdString(g.texte);
-    painter.drawText(QRectF(0, g.position - mesure.height() / 2, cadre.left() - kMarque, mesure.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, t);
+    const double y = e.versY(g.position);
+    painter.drawLine(QPointF(cadre.left() - tick, y), QPointF(cadre.left(), y));
+    texte(cadre.left() - tick - mesurePlan(g.texte).first * e.echelle, y - ligne / 2, g.texte);
   }
-  painter.drawText(QRectF(cadre.left(), cadre.bottom() + kMarque + mesure.height(), cadre.width(), mesure.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(d.titreX));
-  painter.drawText(QRectF(0, cadre.top() - 1.5 * mesure.height(), 2 * cadre.left(), mesure.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(d.titreY));
+  texte(cadre.center().x() - mesurePlan(d.titreX).first * e.echelle / 2, cadre.bottom() + tick + ligne, d.titreX);
+  texte(cadre.left() - mesurePlan(d.titreY).first * e.echelle / 2, cadre.top() - 1.5 * ligne, d.titreY);
   for (const PointPlan& p : plan_.points) {
-    const double r = rayonBulle(plan_, p, kRayonBulle);
+    const double r = rayonBulle(plan_, p, kRayonBullePlan) * e.echelle;
     if (r <= 0) continue;
     const auto [px, py] = d.cadrage.position(p);
     painter.setPen(Qt::NoPen);
     painter.setBrush(couleurQt(couleurCode(p.couleur)));
-    painter.drawEllipse(QPointF(px, py), r, r);
+    painter.drawEllipse(QPointF(e.versX(px), e.versY(py)), r, r);
   }
+  const double m = kMarquePlan * e.echelle;
   for (size_t i = 0; i < plan_.points.size(); ++i) {
     const PointPlan& p = plan_.points[i];
     const auto [px, py] = d.cadrage.position(p);
-    const QColor couleur = couleurQt(couleurCode(p.couleur));
-    painter.setPen(couleur);
-    painter.setBrush(couleur);
-    painter.drawEllipse(QPointF(px, py), kMarque, kMarque);
+    const QPointF centre(e.versX(px), e.versY(py));
+    // The cross the page draws, a little thicker so that its colour shows.
+    painter.setPen(QPen(couleurQt(couleurCode(p.couleur)), 2));
+    painter.drawLine(centre - QPointF(m, 0), centre + QPointF(m, 0));
+    painter.drawLine(centre - QPointF(0, m), centre + QPointF(0, m));
+    if (const auto& s = d.renvois[i]) {
+      painter.setPen(QPen(couleurQt(kCouleurRenvoi), 1));
+      painter.drawLine(QPointF(e.versX(s->x1), e.versY(s->y1)), QPointF(e.versX(s->x2), e.versY(s->y2)));
+    }
     if (p.libelle.empty()) continue;
     painter.setPen(Qt::black);
-    const Rectangle& r = d.libelles[i];
-    painter.drawText(QRectF(r.x, r.y, r.largeur, r.hauteur), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(p.libelle));
+    texte(e.versX(d.libelles[i].x), e.versY(d.libelles[i].y), p.libelle);
   }
 }
 

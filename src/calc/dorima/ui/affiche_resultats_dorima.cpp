@@ -19,9 +19,7 @@
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
-#include "widgets/ui/grid_headings.h"
 #include "results/module_numbers.h"
-#include "results/result_grid.h"
 #include "results/result_names.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
@@ -104,58 +102,55 @@ void Graphe_Resultats_Dorima(Form10& w, size_t section, const results::ResultFil
 void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
+  // A first table that cannot be read stops the fill there, said; the window opens with what it
+  // holds. The second table only feeds MSChart10: its absence is said, and the fill goes on.
+  FileError e02;
+  const bool rempli = results::remplitJusquAErreur(w, [&] {
+    for (const auto& o : kOnglets) renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
+    for (const int t : {6, 0}) showTab(w.SSTab1(), t, true);
+    showTab(w.SSTab1(), kOngletInutile, false);
+    for (const int t : {7, 8}) showTab(w.SSTab1(), t, true);
+    w.routines().Grille2_Visible = false;
+    w.ongletTransfert().Grid2()->hide();
+    w.ongletTransfert().sansTransfert();
+    attente->progression(20);
 
-  for (const auto& o : kOnglets) renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
-  for (const int t : {6, 0}) showTab(w.SSTab1(), t, true);
-  showTab(w.SSTab1(), kOngletInutile, false);
-  for (const int t : {7, 8}) showTab(w.SSTab1(), t, true);
-  w.routines().Grille2_Visible = false;
-  w.ongletTransfert().Grid2()->hide();
-  w.ongletTransfert().sansTransfert();
-  attente->progression(20);
+    const std::filesystem::path e01 = r.fichiers.table(1);
+    FileError erreur;
+    w.ongletTableau().Remplit_Grille_Section(e01, 0, translation::resultTemplateName("drm", 1), kColonnesTableau,
+                                             &erreur);
+    if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
+    attente->progression(40);
 
-  const std::filesystem::path e01 = r.fichiers.table(1);
-  FileError erreur;
-  const auto table = w.table(e01, &erreur);
-  if (erreur) {
-    FrmAttend::unload();
-    throw results::ErreurResultats(erreur.number, erreur.description);
-  }
-  const auto entetes = windowHeadings(
-      &w,
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                       translation::resultTemplateName("drm", 1)),
-      kColonnesTableau);
-  const results::ResultGrid grille =
-      results::Remplit_Grille_Section(table, 0, entetes.headings, kColonnesTableau, kModule);
-  w.ongletTableau().remplit(grille);
-  attente->progression(40);
+    // The charts when first wanted, of the section the window opens on.
+    w.differeGraphes([&w, e01, section = sectionAffichee(w), r] {
+      Session& s = Session::instance();
+      results::OngletQuantites& t = w.quantites();
+      t.chargeColonnes(e01, 0);
+      Courbes_Dorima(w, r.avecCouches);
+      for (size_t g = 0; g < kGraphesQuantite; ++g)
+        t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), kRapportProfils);
+      prepare(*w.ongletGraphe().graphe(), s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
+      for (size_t g = 0; g < kGraphesQuantite; ++g) {
+        t.graphe(g)->redessine();
+        t.Extremes_Remplissage(g);
+      }
+      prepare(*w.ongletIncrements().graphe(), s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
+      Graphe_Increment_Dorima(w, section, r.fichiers);
+      Graphe_Resultats_Dorima(w, section, r.fichiers);
+    });
+    (void)w.table(r.fichiers.table(2), &e02);
+    attente->progression(90);
 
-  // The charts when first wanted, of the section the window opens on.
-  w.differeGraphes([&w, e01, section = sectionAffichee(w), r] {
-    Session& s = Session::instance();
-    results::OngletQuantites& t = w.quantites();
-    t.chargeColonnes(e01, 0);
-    Courbes_Dorima(w, r.avecCouches);
-    for (size_t g = 0; g < kGraphesQuantite; ++g)
-      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTexteProfondeur) : QString(), kRapportProfils);
-    prepare(*w.ongletGraphe().graphe(), s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
-    for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      t.graphe(g)->redessine();
-      t.Extremes_Remplissage(g);
-    }
-    prepare(*w.ongletIncrements().graphe(), s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
-    Graphe_Increment_Dorima(w, section, r.fichiers);
-    Graphe_Resultats_Dorima(w, section, r.fichiers);
+    FileError e;
+    w.ongletListing().charge(r.fichiers.listing(), &e);
+    w.ongletListing().Affiche_Increment(0);
+    w.ongletTableau().Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
   });
-  attente->progression(90);
-
-  FileError e;
-  w.ongletListing().charge(r.fichiers.listing(), &e);
-  w.ongletListing().Affiche_Increment(0);
-  w.ongletTableau().Grid1()->setRowHeight(0, twips::px(kHauteurEntetes));
+  if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
+  if (e02) results::montreErreurResultats(&w, results::ErreurResultats(e02.number, e02.description));
 }
 
 results::RoutinesModule routinesDorima() {
@@ -166,7 +161,6 @@ results::RoutinesModule routinesDorima() {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Dorima(w, *affiche);
   };
-  r.fichiers = [] { return results::fichiersResultats(kModule, {1}); };
   // The curves are always those of the first table, whatever was read last.
   r.rechargeCourbes = [affiche](Form10& w) {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.table(1), 0);

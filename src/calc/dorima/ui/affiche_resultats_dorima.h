@@ -21,8 +21,9 @@ struct ResultatsAffiches {
 };
 ResultatsAffiches resultatsDuProjet();
 
-// Fills the window from the result files shown; a missing .E01 throws ErreurResultats,
-// reported by the window's opening.
+// Fills the window from the result files shown; a missing .E01 stops the fill, said by the
+// error box, and the window opens with what was filled before; a missing .E02 is said and
+// leaves MSChart10 without curves.
 void Affiche_Resultats_Dorima(results::Form10& w, const ResultatsAffiches& r);
 // The quantity choosers and the curve list.
 void Courbes_Dorima(results::Form10& w, bool avecCouches);

@@ -1,10 +1,12 @@
 #include "calc/dorima/ui/dialogue_import.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "base/number_forms.h"
 #include "calc/dorima/ui/form18.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
@@ -14,6 +16,8 @@ namespace gelva::dorima {
 
 namespace {
 constexpr int kMessageBasesSansContrainte = 211;
+// Q1 typed (%1) replaced by the results' (%2).
+constexpr int kMessageQ1Remplacee = 247;
 }  // namespace
 
 DialogueImport::DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs)
@@ -56,15 +60,23 @@ void DialogueImport::Command1_Click() {
   if (lignes_.empty()) return;
   if (Form18* dorima = Form18::loaded())
     if (const std::optional<Transfert> t = transfert(lignes_, dorima->niveaux())) {
+      Session& s = Session::instance();
+      const QString q1 = dorima->Text4->text().trimmed();
       dorima->recoitTransfert(*t);
-      // The bases no row stood at are left empty, and said.
+      // Q1 may lie out of sight, on another tab: a stress it held that the import replaces is
+      // said, with the bases no row stood at (left empty), in one box.
+      QStringList dit;
+      const std::string ancien = q1.toStdString();
+      const bool tenu = !q1.isEmpty() && !(isNumber(ancien) && Val(ancien) == 0);
+      if (t->q1 && tenu && !(isNumber(ancien) && Val(ancien) == Val(*t->q1)))
+        dit << s.TabERR(kMessageQ1Remplacee).arg(q1, QString::fromStdString(*t->q1));
       if (const std::vector<std::string> vides = basesSansContrainte(*t); !vides.empty()) {
         QStringList niveaux;
         for (const std::string& z : vides) niveaux << QString::fromStdString(z);
-        Session& s = Session::instance();
-        s.dialogs().message(this, s.TabERR(kMessageBasesSansContrainte) + niveaux.join(", "), s.messageTitle(),
-                            MsgButtons::Ok, MsgIcon::Exclamation);
+        dit << s.TabERR(kMessageBasesSansContrainte) + niveaux.join(", ");
       }
+      if (!dit.isEmpty())
+        s.dialogs().message(this, dit.join("\n\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
     }
   Session::instance().unload(objectName());
 }

@@ -6,10 +6,12 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/text_reader.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/messages_haliko.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
@@ -88,11 +90,19 @@ void DialogueTassements::Command1_Click() {
       f = Form16::loaded();
     }
     if (f) {
+      // Every level takes the new results' settlement, or none: a value left from another
+      // source would be calculated with them. The levels emptied are said.
       GridAdapter g(f->Grid5);
-      for (size_t k = 0; k < valeurs.size(); ++k)
-        if (valeurs[k] && static_cast<int>(k) + 1 < g.Rows())
-          g.setTextMatrix(static_cast<int>(k) + 1, kColonneTassement, QString::fromStdString(*valeurs[k]));
+      QStringList vides;
+      for (size_t k = 0; k < valeurs.size() && static_cast<int>(k) + 1 < g.Rows(); ++k) {
+        g.setTextMatrix(static_cast<int>(k) + 1, kColonneTassement,
+                        valeurs[k] ? QString::fromStdString(*valeurs[k]) : QString());
+        if (!valeurs[k]) vides << QString::fromStdString(Trim(niveaux[k]));
+      }
       f->Grid5->viewport()->update();
+      if (!vides.isEmpty())
+        s.dialogs().message(this, s.TabERR(kMsgTassementsVides) + vides.join(", "), s.messageTitle(), MsgButtons::Ok,
+                            MsgIcon::Exclamation);
     }
   }
   s.unload(objectName());

@@ -115,7 +115,7 @@ void Form16::connecte() {
   connect(Command29, &QPushButton::clicked, this, &Form16::Command29_Click);
   connect(Command43, &QPushButton::clicked, this, &Form16::Command43_Click);
   connect(Command44, &QPushButton::clicked, this, &Form16::Command44_Click);
-  connect(Command46, &QPushButton::clicked, this, &Form16::Command46_Click);
+  askBeforeClearing(Command46, [this] { Command46_Click(); });
   connect(Command41, &QPushButton::clicked, this, [this] { graphe(41); });
   connect(Command42, &QPushButton::clicked, this, [this] { graphe(42); });
   connect(Command48, &QPushButton::clicked, this, [this] { graphe(48); });
@@ -435,6 +435,9 @@ void Form16::PieuT(int k) {
   const PileModule pieux{ModuleId::Haliko, moduleInfo(ModuleId::Haliko).extension, s.pileTabs().Onglet_Haliko,
                          haliko::legendePieu};
   const bool change = switchPile(pieux, *this, k, [this] {
+    // A blank yPMAX (a pile never entered, or a cleared window) validates nothing: the pile left
+    // goes to its side file as it was last validated or read.
+    if (Text11->text().trimmed().isEmpty()) return PileValidation{};
     const int code = valideOnglet(kOngletTassementsCalcules);
     return PileValidation{code, !haliko::codeDeGrille(code)};
   });

@@ -74,9 +74,10 @@ std::vector<NumberFieldCheck> Form16::champsVerifies(const haliko::ComptesHaliko
   champs.push_back({Text12, texteFixe(haliko::kTexteYPMIN), libelle("Label20")});
   champs.push_back({Text11, {}, libelle("Label19"), true});
   champs.push_back({Text10, {}, libelle("Frame16"), true});
-  // A pile without layers is not entered yet (a new pile, one another window has the program
-  // show and validate): its empty fields are not asked for; a typed text still must be a number.
-  if (comptes.couches == 0)
+  // A pile without layers, on screen and in the data, is not entered yet (a new pile, one another
+  // window has the program show and validate): its empty fields are not asked for; a typed text
+  // still must be a number. A pile the data hold is never stored blank from a cleared window.
+  if (comptes.couches == 0 && donnees().Nb_Couches_Haliko == 0)
     for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
   return champs;
 }

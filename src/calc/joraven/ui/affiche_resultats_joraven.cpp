@@ -51,7 +51,8 @@ void Courbes_Joraven(Form10& w, int nbCharges) {
 void prepareGraphes(results::OngletQuantites& t) {
   Session& s = Session::instance();
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
-    t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreProfondeur) : QString(), kRapportTrace);
+    // Every chart names its depth axis: each can be shown alone, the others hidden.
+    t.prepareGraphe(g, t.quantite(g), s.TabTXT(kTitreProfondeur), kRapportTrace);
     t.graphe(g)->redessine();
     if (t.choix(g) >= 1)
       t.Extremes_Remplissage(g);

@@ -250,7 +250,7 @@ void Form20::connecte() {
   connect(Command23, &QPushButton::clicked, this, &Form20::Command23_Click);
   connect(Command16, &QPushButton::clicked, this, &Form20::Command16_Click);
   connect(Command29, &QPushButton::clicked, this, &Form20::Command29_Click);
-  connect(Command46, &QPushButton::clicked, this, &Form20::Command46_Click);
+  askBeforeClearing(Command46, [this] { Command46_Click(); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form20::Grid1_DblClick);
   connect(Command19, &QPushButton::clicked, this, [this] { joraven::Command19_Click(*this); });
   connect(Command21, &QPushButton::clicked, this, [this] { joraven::Command21_Click(*this); });

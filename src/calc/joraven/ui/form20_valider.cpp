@@ -54,11 +54,12 @@ int Form20::Valider() {
 int Form20::modeK() const { return Option[6]->isChecked() ? joraven::kKCalcule : joraven::kKDonne; }
 
 std::vector<NumberFieldCheck> Form20::champsVerifies(int couches) const {
-  // A pile with layers needs its reference level and diameter.
+  // A pile with layers, on screen or in the data, needs its reference level and diameter: a pile
+  // the data hold is never stored blank from a cleared window.
   auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
   std::vector<NumberFieldCheck> champs = {
       {Text10, {}, libelle("Label14")}, {Text1, {}, libelle("Label1")}, {Text2, {}, libelle("Label3"), true}};
-  if (couches == 0)
+  if (couches == 0 && donnees().Nb_Couches_Joraven == 0)
     for (NumberFieldCheck& c : champs) c.emptyAllowed = true;
   return champs;
 }

@@ -25,6 +25,8 @@
 #include "calc/quendra/ui/form32.h"
 #include "calc/quendra/ui/form33.h"
 #include "calc/quendra/ui/form35.h"
+#include "calc/quendra/ui/messages_quendra.h"
+#include "calc/quendra/saisie_quendra.h"
 #include "frame/ui/module_windows.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/child_window.h"
@@ -459,16 +461,30 @@ void Form17::Command30_Click() {
     if (s.moduleWindows().hasWindow(m))
       if (ModuleWindow* w = s.moduleWindows().charge(m)) w->Valider();
   Valider();
-  // The save's questions first: a "Non" leaves the project file as it is.
-  if (mayRunSave(this)) runSave(this);
+  // What will be filled is known from the pile files before anything is written: nothing to
+  // fill, nothing saved.
   const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
-  GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
-  for (const quendra::TransfertAuto& t : plan) {
-    pieuChoisi(t.ligne);
-    quendra::assistantAutomatique({t}, t2, t3);
+  const std::vector<int> familles = quendra::famillesDesPieux(donnees());
+  const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
+  if (sansResultat.size() < familles.size()) {
+    // The save's questions first: a "Non" leaves the project file as it is.
+    if (mayRunSave(this)) runSave(this);
+    GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
+    for (const quendra::TransfertAuto& t : plan) {
+      pieuChoisi(t.ligne);
+      quendra::assistantAutomatique({t}, t2, t3);
+    }
   }
   s.unload(QStringLiteral("Form58"));
   Mode_Assistant_Auto = 0;
+  if (familles.empty()) {
+    s.dialogs().message(this, s.TabERR(quendra::kMsgAucuneFamille), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  } else if (!sansResultat.empty()) {
+    QStringList lettres;
+    for (const int f : sansResultat) lettres << QString::fromStdString(quendra::lettreFamille(f));
+    s.dialogs().message(this, s.TabERR(quendra::kMsgFamillesSansResultat) + lettres.join(", "), s.messageTitle(),
+                        MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   // The piles' checks may have made their module current: this window's work goes on here.
   s.Module_Courant = kModule;
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->mdiArea())

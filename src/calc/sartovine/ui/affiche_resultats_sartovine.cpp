@@ -14,15 +14,12 @@
 #include "calc/sartovine/ui/form21.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
-#include "widgets/ui/grid_headings.h"
 #include "project/projet.h"
 #include "printing/extremes_label.h"
 #include "printing/listing.h"
-#include "results/result_grid.h"
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
-#include "translation/heading_template.h"
 
 namespace gelva::sartovine {
 namespace {
@@ -49,16 +46,9 @@ FichiersResultatsSartovine fichiers() {
 }
 
 void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
-  const Session& s = Session::instance();
   FileError erreur;
-  const auto sections = w.table(tableau, &erreur);
+  w.ongletTableau().Remplit_Grille_Section(tableau, 0, kModeleTableau, kColonnesTableau, &erreur);
   if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-  const auto entetes = windowHeadings(
-      &w,
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                       kModeleTableau),
-      kColonnesTableau);
-  w.ongletTableau().remplit(results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule));
 }
 
 }  // namespace
@@ -84,41 +74,39 @@ void Courbes_Sartovine(Form10& w, bool avecPoutre) {
 void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
+  // A table that cannot be read stops the fill there, said; the window opens with what it holds.
+  const bool rempli = results::remplitJusquAErreur(w, [&] {
+    QTabWidget* onglets = w.SSTab1();
+    for (const auto& o : kOnglets) renameTab(onglets, o.onglet, s.TabTXT(o.texte));
+    renameTab(onglets, 2, QString::fromUtf8("Non utilisé"));
+    showTab(onglets, 2, false);
+    for (const auto& o : kOnglets) showTab(onglets, o.onglet, true);
+    attente->progression(10);
 
-  QTabWidget* onglets = w.SSTab1();
-  for (const auto& o : kOnglets) renameTab(onglets, o.onglet, s.TabTXT(o.texte));
-  renameTab(onglets, 2, QString::fromUtf8("Non utilisé"));
-  showTab(onglets, 2, false);
-  for (const auto& o : kOnglets) showTab(onglets, o.onglet, true);
-  attente->progression(10);
-
-  const FichiersResultatsSartovine& f = r.fichiers;
-  try {
+    const FichiersResultatsSartovine& f = r.fichiers;
     remplitTableau(w, f.tableau);
-  } catch (...) {
-    FrmAttend::unload();
-    throw;
-  }
-  attente->progression(30);
+    attente->progression(30);
 
-  // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
-  w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre] {
-    Session& s = Session::instance();
-    results::OngletQuantites& t = w.quantites();
-    t.chargeColonnes(tableau, 0);
-    Courbes_Sartovine(w, avecPoutre);
-    for (size_t g = 0; g < kGraphesQuantite; ++g) {
-      t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreAbscisse) : QString(), kRapportTrace);
-      t.Trace_Courbe_Resultats(g, t.choix(g));
-      t.Extremes_Remplissage(g);
-    }
+    // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
+    w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre] {
+      Session& s = Session::instance();
+      results::OngletQuantites& t = w.quantites();
+      t.chargeColonnes(tableau, 0);
+      Courbes_Sartovine(w, avecPoutre);
+      for (size_t g = 0; g < kGraphesQuantite; ++g) {
+        t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreAbscisse) : QString(), kRapportTrace);
+        t.Trace_Courbe_Resultats(g, t.choix(g));
+        t.Extremes_Remplissage(g);
+      }
+    });
+    attente->progression(70);
+
+    // The listing is the project's own, also in the advanced mode.
+    FileError erreur;
+    w.ongletListing().charge(f.listing, &erreur);
+    w.ongletListing().Affiche_Increment(0);
   });
-  attente->progression(70);
-
-  // The listing is the project's own, also in the advanced mode.
-  FileError erreur;
-  w.ongletListing().charge(f.listing, &erreur);
-  w.ongletListing().Affiche_Increment(0);
+  if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
 }
@@ -130,10 +118,6 @@ results::RoutinesModule routinesSartovine() {
   r.remplit = [affiche](Form10& w) {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Sartovine(w, *affiche);
-  };
-  r.fichiers = [] {
-    const FichiersResultatsSartovine f = fichiers();
-    return std::vector<std::filesystem::path>{f.tableau, f.listing};
   };
   r.rechargeCourbes = [affiche](Form10& w) {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.tableau, 0);

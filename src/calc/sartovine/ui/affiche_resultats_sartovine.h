@@ -19,8 +19,8 @@ struct ResultatsAffiches {
 };
 ResultatsAffiches resultatsDuProjet();
 
-// Fills the window from the result files; a table that cannot be read throws ErreurResultats,
-// reported by the window's opening, with nothing loaded.
+// Fills the window from the result files; a table that cannot be read stops the fill, said by
+// the error box: the window opens with what was filled before.
 void Affiche_Resultats_Sartovine(results::Form10& w, const ResultatsAffiches& r);
 
 // The quantity choosers and the curve lists; the SARTOVINE window is disabled meanwhile.

@@ -589,14 +589,15 @@ void FrmTarvelo::montreModeSaisie(bool qDelta) {
   Label24->setVisible(qDelta);
 }
 
-void FrmTarvelo::storeOnScreen() { rangeCas(donnees()); }
-
-void FrmTarvelo::rangeCas(DonneesTarvelo& d) const {
-  CasCharges& slot = d.Cas_Charges[static_cast<size_t>(ongletCas_)];
-  slot[kModeSaisie] = std::string(1, OptQdeltatvq->isChecked() ? '1' : '0');
+CasCharges FrmTarvelo::casEcran() const {
+  CasCharges cas;
+  cas[kModeSaisie] = std::string(1, OptQdeltatvq->isChecked() ? '1' : '0');
   const auto champs = champsCas();
-  for (int k = 0; k < 8; ++k) slot[static_cast<size_t>(k + 1)] = champs[static_cast<size_t>(k)]->text().toStdString();
+  for (int k = 0; k < 8; ++k) cas[static_cast<size_t>(k + 1)] = champs[static_cast<size_t>(k)]->text().toStdString();
+  return cas;
 }
+
+void FrmTarvelo::rangeCas(DonneesTarvelo& d) const { d.Cas_Charges[static_cast<size_t>(ongletCas_)] = casEcran(); }
 
 void FrmTarvelo::setOngletCas(int slot) { SSTab2->setCurrentIndex(slot); }
 

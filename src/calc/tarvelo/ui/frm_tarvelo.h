@@ -3,6 +3,7 @@
 // settlement and slope options and ten load cases, with the evaluations and the calculation.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,8 @@ class FrmTarvelo : public ModuleWindow {
   explicit FrmTarvelo(QWidget* parent = nullptr);
 
   void affecte() override;
+  // Stores the case shown into its slot with the rest of the window.
   int Valider() override;
-  // The shown case goes into its slot before the data block is written.
-  void storeOnScreen() override;
   bool pending() const override;
   void selectFirstTab() override;
   void selectFirstTabs() override;
@@ -139,12 +139,21 @@ class FrmTarvelo : public ModuleWindow {
   std::unique_ptr<SectionTarvelo> litDonnees() const;
   // The controls of the case shown, which each case tab fills from its slot.
   std::vector<QWidget*> controlesCas() const;
-  // The shown case into its slot of `d`.
+  // The shown case as its fields read, and stored into its slot of `d`.
+  CasCharges casEcran() const;
   void rangeCas(DonneesTarvelo& d) const;
   // The number fields the checks judge, as the window now shows them.
   std::vector<NumberFieldCheck> champsVerifies() const;
-  // A load value of any case beyond what a foundation can carry, each named.
-  std::vector<MessageSaisie> casHorsLimites() const;
+  // A value of a load case the checks refuse: of the case shown as its fields read, then, with
+  // `tous`, of the other cases as their slots hold them. Its message names the value and the case.
+  struct FauteCas {
+    int slot;
+    int colonne;
+    MessageSaisie message;
+  };
+  std::optional<FauteCas> fauteCas(bool tous) const;
+  // The refused case's field in view, when it is the case shown.
+  void montreFauteCas(const FauteCas& f);
   // The result labels marked as not calculated.
   void resultatsNonCalcules();
   // The end of a command: the alerts kept, each distinct message shown once.

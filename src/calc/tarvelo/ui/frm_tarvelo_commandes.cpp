@@ -27,7 +27,11 @@ void FrmTarvelo::Command2_Click() {
   alertes_.Alerte_Ordre_Cotes = true;
   // One store for the whole command; stepping the tabs evaluates each case on it.
   ContexteTarvelo c = contexte();
-  stocke(c, true);
+  // Refused data are neither stored nor evaluated case by case: the refusal is the one message.
+  if (!stocke(c, true)) {
+    termine(c);
+    return;
+  }
   commande_ = &c;
   const int t = ongletCas_;
   for (int i = 0; i < kNbCas; ++i) setOngletCas(i);
@@ -42,8 +46,7 @@ void FrmTarvelo::Command2_Click() {
 void FrmTarvelo::evalue() {
   alertes_.Alerte_Ordre_Cotes = true;
   ContexteTarvelo c = contexte();
-  stocke(c, true);
-  evalueCas(c);
+  if (stocke(c, true)) evalueCas(c);
   termine(c);
 }
 
@@ -63,7 +66,6 @@ void FrmTarvelo::calcul(int mode) {
   Session& s = Session::instance();
   debutCalcul(alertes_);
   alertes_.Alerte_Ordre_Cotes = true;
-  storeOnScreen();
   Command38->setEnabled(false);
   ContexteTarvelo c = contexte();
   if (!stocke(c, false)) {
@@ -77,14 +79,7 @@ void FrmTarvelo::calcul(int mode) {
     resultatsNonCalcules();
     return;
   }
-  // A load no foundation can carry, in any case, refuses the run before anything is written;
-  // so does a "Non" to the save's questions.
-  const std::vector<MessageSaisie> horsLimites = casHorsLimites();
-  if (!horsLimites.empty()) {
-    showEntryMessages(this, horsLimites);
-    resultatsNonCalcules();
-    return;
-  }
+  // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
   if (projet && !mayRunSave(this)) return;
   DonneesTarvelo& d = donnees();

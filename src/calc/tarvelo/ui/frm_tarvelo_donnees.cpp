@@ -42,9 +42,6 @@ std::vector<MorceauMessage> morceaux(const MessageSaisie& m) {
   return out;
 }
 
-// The symbols of the load values of a case, as every language writes them.
-constexpr const char* kNomsValeursCas[kNbValeursCas] = {"", "Qv", "Qh", "Q", "e", "e'", "delta", "MB", "ML"};
-
 constexpr int kPremiereCategorie[] = {850, 853, 856, 859, 861};
 constexpr int kNbCategories[] = {3, 3, 3, 2, 2};
 
@@ -169,6 +166,12 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
     c.Erreur_Saisie = s.Code_Erreur_Saisie = kValeurInvalide;
     return false;
   }
+  if (const std::optional<FauteCas> f = fauteCas(true)) {
+    c.signale(Icone::Critique, TitreMessage::Erreur, morceaux(f->message));
+    c.Erreur_Saisie = s.Code_Erreur_Saisie = kValeurInvalide;
+    montreFauteCas(*f);
+    return false;
+  }
   const int n = v.compte;
   soildb::BaseSols& base = s.projet.Base;
   auto& refs = base.Ref_Sols[kRefSolsTarvelo];
@@ -179,6 +182,7 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   DonneesTarvelo& d = donnees();
   if (Val(t(Text11)) < 10) Text11->setText("10");
   litEcran(d, base, n);
+  rangeCas(d);
   enPhase_ = contenuControles(controlesCas());
   c.donnees = d;
   c.profilModifie();
@@ -225,7 +229,7 @@ void FrmTarvelo::litEcran(DonneesTarvelo& d, soildb::BaseSols& base, int n) cons
 
 std::unique_ptr<ModuleSection> FrmTarvelo::litFenetre(soildb::BaseSols& base) const {
   const VerificationGrille v = verifierGrille(GridAdapterTexts(GridAdapter(Grid1)));
-  if (v.code != kGrilleOk || holdsRefusedText(champsVerifies())) return nullptr;
+  if (v.code != kGrilleOk || holdsRefusedText(champsVerifies()) || fauteCas(true)) return nullptr;
   auto lu = std::make_unique<SectionTarvelo>(*Session::instance().projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo));
   rangeCas(lu->donnees());
   litEcran(lu->donnees(), base, v.compte);
@@ -247,15 +251,18 @@ std::vector<QWidget*> FrmTarvelo::controlesCas() const {
 }
 
 bool FrmTarvelo::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
+  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf, bo = bf;
   const std::unique_ptr<ModuleSection> f = litFenetre(bf);
+  // The window filled afresh shows the case as its slot holds it (affecte), or as its tab shows
+  // it, its delta derived from Qv and Qh (the "Valider" button ends on that showing).
   const std::unique_ptr<SectionTarvelo> d = litDonnees();
-  DonneesTarvelo cas = donnees();
-  rangeCas(cas);
-  const size_t k = static_cast<size_t>(ongletCas_);
-  const bool memeAffichage =
-      cas.Cas_Charges[k] == d->donnees().Cas_Charges[k] && contenuControles(controlesCas()) == enPhase_;
-  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd);
+  auto onglet = std::make_unique<SectionTarvelo>(*d);
+  CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
+  if (montre[kModeSaisie] == "0") montre[kDelta] = deltaDepuisQvQh(montre[kQv], montre[kQh]);
+  const CasCharges ecran = casEcran();
+  const bool memeCas = ecran == d->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)] || ecran == montre;
+  const bool memeAffichage = memeCas && contenuControles(controlesCas()) == enPhase_;
+  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd) && pendingFrom(memeAffichage, f.get(), bf, onglet.get(), bo);
 }
 
 std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
@@ -274,28 +281,32 @@ std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
     v.push_back({Text4, {}, Label7});
     v.push_back({Text5, {}, Label8});
   }
-  // The shown case: an empty load stands for 0.
-  const bool qDelta = OptQdeltatvq->isChecked();
-  v.push_back({qDelta ? Text25 : Text16, {}, Label30, true});
-  v.push_back({qDelta ? Text7 : Text24, {}, Label31, true});
-  v.push_back({Text17, {}, Label44, true});
-  v.push_back({Text19, {}, Label46, true});
-  if (!Text18->isHidden()) v.push_back({Text18, {}, Label45, true});
-  if (!Text20->isHidden()) v.push_back({Text20, {}, Label47, true});
+  // The load cases are judged apart (fauteCas), each value named with its case.
   return v;
 }
 
-std::vector<MessageSaisie> FrmTarvelo::casHorsLimites() const {
-  std::vector<MessageSaisie> messages;
-  const auto& cas = donnees().Cas_Charges;
-  const QString texteCas = Session::instance().TabTXT(769).trimmed();
-  for (int slot = kNbCas - 1; slot >= 0; --slot)
-    for (int k = kQv; k <= kML; ++k)
-      if (defautValeur(cas[static_cast<size_t>(slot)][static_cast<size_t>(k)]) == DefautValeur::HorsLimites)
-        messages.push_back(*messageValeur(DefautValeur::HorsLimites, {},
-                                          std::string(kNomsValeursCas[k]) + " (" + texteCas.toStdString() + " " +
-                                              std::to_string(kNbCas - slot) + ")"));
-  return messages;
+std::optional<FrmTarvelo::FauteCas> FrmTarvelo::fauteCas(bool tous) const {
+  std::optional<CasRefuse> f;
+  if (const std::optional<ValeurCasRefusee> v = valeurCasRefusee(casEcran())) {
+    f = CasRefuse{ongletCas_, *v};
+  } else if (tous) {
+    DonneesTarvelo d = donnees();
+    rangeCas(d);
+    f = premierCasRefuse(d.Cas_Charges);
+  }
+  if (!f) return std::nullopt;
+  const std::string nom = nomValeurCas(f->valeur.colonne) + " (" +
+                          Session::instance().TabTXT(769).trimmed().toStdString() + " " +
+                          std::to_string(kNbCas - f->slot) + ")";
+  return FauteCas{f->slot, f->valeur.colonne, messageValeur(f->valeur.defaut, {}, nom).value_or(MessageSaisie{})};
+}
+
+void FrmTarvelo::montreFauteCas(const FauteCas& f) {
+  if (f.slot != ongletCas_) return;
+  SSTab1->setCurrentIndex(3);
+  QLineEdit* champ = champsCas()[static_cast<size_t>(f.colonne - 1)];
+  champ->setFocus();
+  champ->selectAll();
 }
 
 int FrmTarvelo::Valider() {
@@ -310,7 +321,19 @@ int FrmTarvelo::Valider() {
 
 void FrmTarvelo::SSTab2_Click(int precedent) {
   ongletCas_ = precedent;
-  storeOnScreen();
+  // A case goes into its slot as its tab is left: one holding a value the checks refuse keeps
+  // its tab, never stored as its leading digits.
+  if (!chargement_)
+    if (const std::optional<FauteCas> f = fauteCas(false)) {
+      {
+        const QSignalBlocker bloque(SSTab2);
+        SSTab2->setCurrentIndex(precedent);
+      }
+      showEntryMessages(this, {f->message});
+      montreFauteCas(*f);
+      return;
+    }
+  rangeCas(donnees());
   ongletCas_ = SSTab2->currentIndex();
   const CasCharges& cas = donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
@@ -328,8 +351,8 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
     return;
   }
   ContexteTarvelo c = contexte();
-  stocke(c, true);
-  evalueCas(c);
+  // Data refused are not evaluated: the refusal is the one message.
+  if (stocke(c, true)) evalueCas(c);
   termine(c);
 }
 

@@ -157,7 +157,7 @@ void Courbes_Tarvelo(Form10& f) {
 void Affiche_Resultats_Tarvelo(Form10& f) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  try {
+  const bool rempli = results::remplitJusquAErreur(f, [&] {
     remplitListing(f, attente);
 
     FileError erreur;
@@ -180,11 +180,8 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
     attente->progression(65);
     t.limiteGraphes(std::size(kGraphes));
     attente->progression(80);
-  } catch (const std::exception& e) {
-    FrmAttend::unload();
-    results::montreErreurResultats(&f, e);
-    return;
-  }
+  });
+  if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
 }

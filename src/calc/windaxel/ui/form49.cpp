@@ -48,6 +48,8 @@ namespace {
 constexpr int kModule = 8;
 constexpr int kColonneNom = 1, kColonnePl = 3, kColonneQs = 4, kColonneKp = 5;
 constexpr int kHauteurEntete = 425;
+// The strip's tab of case 1, at its bottom (tab s is case 10 - s).
+constexpr int kOngletPremierCas = kNbCasPieu - 1;
 constexpr int kLargeurs[Form49::kColonnesGrille] = {350, 2500, 600, 600, 600, 600};
 constexpr const char* kUnCentieme = "1.00";
 
@@ -184,11 +186,12 @@ void Form49::Form_Load() {
   Frame4->hide();
   Command13->hide();
   {
-    // The strip opens on tab 8; its slot is shown by affecte.
+    // The strip opens on case 1, the case a criterion typed first belongs to; its slot is shown
+    // by affecte.
     const QSignalBlocker b(SSTab2);
-    SSTab2->setCurrentIndex(8);
+    SSTab2->setCurrentIndex(kOngletPremierCas);
   }
-  casAffiche_ = 8;
+  casAffiche_ = kOngletPremierCas;
   // affecte is run by the display routine; the captions do not depend on it.
   applyCaptions(this, reglagesForm49(), [&session](int entry) { return session.TabTXT(entry); });
 }
@@ -270,8 +273,6 @@ void Form49::nettoyer() {
 }
 
 void Form49::selectFirstTab() { SSTab1->setCurrentIndex(0); }
-
-void Form49::storeOnScreen() { rangeCas(SSTab2->currentIndex()); }
 
 // --- option handlers
 
@@ -382,6 +383,20 @@ void Form49::montreCas(int t) {
 }
 
 void Form49::SSTab2_Click(int t) {
+  // A case goes into its slot as its tab is left: one whose criterion the checks refuse keeps
+  // its tab, never stored as its leading digits.
+  if (const std::optional<MessageSaisie> m = critereRefuse()) {
+    {
+      const QSignalBlocker b(SSTab2);
+      SSTab2->setCurrentIndex(casAffiche_);
+    }
+    showEntryMessages(this, {*m});
+    if (const std::optional<int> kind = critereAffiche()) {
+      texteCritere(*kind)->setFocus();
+      texteCritere(*kind)->selectAll();
+    }
+    return;
+  }
   rangeCas(casAffiche_);
   montreCas(t);
 }

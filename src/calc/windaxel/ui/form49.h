@@ -49,8 +49,8 @@ class Form49 : public ModuleWindow {
   static CritereScene critereScene(const DonneesWindaxel& d);
 
   void affecte() override;
+  // Stores the case shown into its slot with the rest of the window.
   int Valider() override;
-  void storeOnScreen() override;
   bool pending() const override;
   void selectFirstTab() override;
   bool hiddenInValidationMode() const override { return true; }
@@ -128,6 +128,11 @@ class Form49 : public ModuleWindow {
   ComptageCouches compteCouches() const;
   std::optional<FauteCellule> fauteCouches(int n) const;
   std::vector<NumberFieldCheck> champsVerifies() const;
+  // The criterion of a case as the checks name it: its option's caption and the case's number.
+  std::string nomCritere(int kind, int slot) const;
+  // The message of the case shown when its criterion is one the checks refuse (an empty one
+  // makes no case).
+  std::optional<MessageSaisie> critereRefuse() const;
   void litEcran(DonneesWindaxel& d, soildb::BaseSols& base, int n) const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom), from what the window
   // shows and from the window filled afresh from the module data.

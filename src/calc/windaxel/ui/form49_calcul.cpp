@@ -50,7 +50,9 @@ void attente(FrmAttend* w, int numeroCas, int pourcent) {
 
 bool Form49::Command19_Click() {
   Session& session = Session::instance();
+  // A case whose criterion is refused keeps its tab: its message is the one said.
   SSTab2->setCurrentIndex(kOngletPremierCas);
+  if (SSTab2->currentIndex() != kOngletPremierCas) return false;
   const auto v = valideAvantCalcul(this, kModule, [this] { return valideEtActualise(); });
   if (!v) return false;
   if (v->code != 0) {
@@ -83,24 +85,19 @@ bool Form49::calcule() {
   Session& session = Session::instance();
   Projet& projet = session.projet;
   const std::string base = baseName(projet.Chemin_Projet);
-  storeOnScreen();
   DonneesWindaxel& d = donnees();
 
   // Each defined case is checked as it will be calculated; its messages do not stop it, but a
-  // criterion no pile can have refuses the run before anything is written.
+  // criterion that is not a number, or that no pile can have, refuses the run before anything
+  // is written.
   std::vector<MessageSaisie> messages;
-  bool horsLimites = false;
-  const std::array<QRadioButton*, 3> criteres = {Option3, Option4, Option5};
+  bool refuse = false;
   for (int slot = kNbCasPieu - 1; slot >= 0; --slot) {
     const CasPieu& c = d.Cas_Pieu[static_cast<size_t>(slot)];
     if (!casDefini(c)) continue;
-    if (defautValeur(c.Valeur) == DefautValeur::HorsLimites) {
-      horsLimites = true;
-      const int kind = std::clamp(toInt(Val(c.Critere)), 0, 2);
-      const std::string nom = captionName(criteres[static_cast<size_t>(kind)]).toStdString() + " (" +
-                              session.TabTXT(kTexteCasDeCalcul).trimmed().toStdString() + " " +
-                              std::to_string(numeroCas(slot)) + ")";
-      messages.push_back(*messageValeur(DefautValeur::HorsLimites, {}, nom));
+    if (const DefautValeur defaut = defautValeur(c.Valeur); defaut != DefautValeur::Aucun) {
+      refuse = true;
+      messages.push_back(*messageValeur(defaut, {}, nomCritere(toInt(Val(c.Critere)), slot)));
       continue;
     }
     DonneesWindaxel cas = d;
@@ -108,7 +105,7 @@ bool Form49::calcule() {
     for (const MessageSaisie& m : Controles_generaux(cas).messages) messages.push_back(m);
   }
   showEntryMessages(this, messages);
-  if (horsLimites || !mayRunSave(this)) return false;
+  if (refuse || !mayRunSave(this)) return false;
 
   if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
     afficheErreur(this, e);

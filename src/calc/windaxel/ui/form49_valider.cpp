@@ -1,5 +1,7 @@
 // Form49's Valider: the layer grid and the fields checked, each layer compared with the
 // database, the controls read back into the module data, the range checks.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
+#include "calc/windaxel/ui/form49_textes.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
@@ -65,6 +68,7 @@ int Form49::Valider() {
   // One coherence question per row that differs from its database layer, in row order.
   Controle_Coherence(kModule, n);
   litEcran(d, session.projet.Base, n);
+  rangeCas(d, SSTab2->currentIndex());
   enPhase_ = contenuControles(controlesCas());
 
   const ResultatSaisie controles = Controles_generaux(d);
@@ -100,7 +104,8 @@ std::vector<NumberFieldCheck> Form49::champsVerifies() const {
   champs.push_back({Text4, {}, Label7});
   if (const std::optional<int> kind = critereAffiche()) {
     const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
-    champs.push_back({texteCritere(*kind), err(kMessageCritere), options[static_cast<size_t>(*kind)]});
+    champs.push_back({texteCritere(*kind), err(kMessageCritere), options[static_cast<size_t>(*kind)], false,
+                      q(nomCritere(*kind, SSTab2->currentIndex()))});
   }
   if (Check1->isChecked()) {
     champs.push_back({Text9, err(kMessageCoefficients), findChild<QLabel*>("Label8")});
@@ -108,6 +113,21 @@ std::vector<NumberFieldCheck> Form49::champsVerifies() const {
   }
   champs.push_back({Text11, err(kMessagePas), Label14});
   return champs;
+}
+
+std::string Form49::nomCritere(int kind, int slot) const {
+  const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
+  return captionName(options[static_cast<size_t>(std::clamp(kind, 0, 2))]).toStdString() + " (" +
+         Session::instance().TabTXT(kTexteCasDeCalcul).trimmed().toStdString() + " " + std::to_string(numeroCas(slot)) +
+         ")";
+}
+
+std::optional<MessageSaisie> Form49::critereRefuse() const {
+  const std::optional<int> kind = critereAffiche();
+  if (!kind) return std::nullopt;
+  const DefautValeur defaut = defautValeur(texteCritere(*kind)->text().toStdString());
+  if (defaut == DefautValeur::Vide) return std::nullopt;
+  return messageValeur(defaut, err(kMessageCritere), nomCritere(*kind, casAffiche_));
 }
 
 void Form49::litEcran(DonneesWindaxel& d, soildb::BaseSols& base, int n) const {

@@ -201,8 +201,8 @@ void frmGraphostrival::Graph_dessine(int chart) {
   const int column = ostrival::drawnColumn(box->currentIndex());
   charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column, s.Trace_Points().Trace_Origine),
                           s.graphes().Serie_Courante, true);
-  // Each curve named by its entry: a legend turned on from the chart's pop-up names them.
-  for (size_t e = 0; e < shown.size(); ++e) view->modele().setEtiquetteColonne(static_cast<int>(2 * e + 1), shown[e]);
+  // Each curve named by its entry, in a legend once two curves or more are shown.
+  charts::Nomme_Courbes(view->modele(), shown);
   view->redessine();
   if (combo8_->count() > 0) combo8_->setCurrentIndex(combo8_->count() - 1);
 }
@@ -238,7 +238,7 @@ void frmGraphostrival::Command1_Click() { Session::instance().unload(objectName(
 
 void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageContext& context) const {
   printing::FiveChartInputs in;
-  in.extremes = printing::ExtremesForm::General;
+  in.extremes = printing::ExtremesPlace::AtColumnEdge;
   for (size_t k = 0; k < 5; ++k) {
     printing::ChartCell& cell = in.cells[k];
     cell.caption = boxes_[k]->currentText().toStdString();

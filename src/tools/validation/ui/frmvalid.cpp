@@ -356,6 +356,8 @@ void frmvalid::DirValid_Change() {
 void frmvalid::pair() {
   QListWidget* refs = list(ListId::Valider);
   refs->clear();
+  // New pairs: none of them has been compared yet.
+  compared_.clear();
   std::vector<std::string> calc, shown;
   for (const QString& n : names(ListId::CalcValid)) calc.push_back(n.toStdString());
   for (int i = 0; i < fileValid_->count(); ++i) shown.push_back(fileValid_->item(i)->text().toStdString());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "printing/canvas.h"
@@ -118,8 +119,8 @@ class frmvalid : public QWidget {
   bool running_ = false;
   bool closeAfterRun_ = false;
   std::optional<int> runOption_;  // option of the last run
-  // Listings of the last run that were not written by it, with the reason.
-  std::map<std::string, QString> failed_;
+  // Calculated listings of the pairing shown that were compared with their reference.
+  std::set<std::string> compared_;
   // What the tool wrote: it writes, replaces and removes nothing else.
   ToolFiles files_;
 };

@@ -41,10 +41,11 @@ fs::path path(const QString& folder, const QString& name) { return fs::path(fold
 void frmvalid::CmdComparValid_Click() {
   Session& s = Session::instance();
   QLabel* done = findChild<QLabel*>("LblEffectValid");
+  // Shown only once every pair with a reference has been compared.
+  done->hide();
   if (!Dossier_Calcul.isEmpty() && sameFolder(referenceFolder().toStdString(), Dossier_Calcul.toStdString())) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
                         MsgIcon::Critical);
-    done->show();
     return;
   }
   setCursor(Qt::WaitCursor);
@@ -56,22 +57,21 @@ void frmvalid::CmdComparValid_Click() {
   for (int i = 0; i < std::min(calc.size(), refs.size()); ++i) {
     if (refs[i].isEmpty()) continue;
     const std::string base = nameLess(refs[i].toStdString(), 3);
-    CalculatedState state;
-    if (auto f = failed_.find(calc[i].toStdString()); f != failed_.end())
-      state.failure = "Calcul en échec : " + f->second.toStdString();
     const ComparisonResult r =
         Compare_Listings({findFileNoCase(path(Dossier_Calcul, calc[i])), path(referenceFolder(), refs[i]),
                           path(Dossier_Calcul, QString::fromStdString(base + "vld"))},
-                         stamp, files_, state);
+                         stamp, files_);
     if (r.error && !firstError) firstError = r.error;
     if (!r.clash.empty()) {
       clashes << refs[i] + " : " + QString::fromStdString(r.clash);
       continue;
     }
+    // A report that could not be written shows nothing to review: the pair counts as not compared.
+    if (!r.error) compared_.insert(calc[i].toStdString());
     if (!r.agree) list(ListId::FichErr)->addItem(QString::fromStdString(base + "vld"));
   }
   unsetCursor();
-  done->show();
+  if (clashes.isEmpty() && !firstError) done->show();
   if (!clashes.isEmpty())
     s.dialogs().message(this, s.TabERR(kMessageCopieMarqueeRefusee) + "\n" + clashes.join('\n'), s.messageTitle(),
                         MsgButtons::Ok, MsgIcon::Exclamation);
@@ -94,10 +94,13 @@ void frmvalid::ListFichErr_Click() {
 }
 
 void frmvalid::CmdImprimerErr_Click() {
-  // A PDF file is proposed under the report's name.
+  // A PDF file is proposed under the report's name, in the run's folder.
   const auto selected = list(ListId::FichErr)->selectedItems();
   const QString page = selected.isEmpty() ? QString() : "validation_" + QFileInfo(selected.last()->text()).completeBaseName();
-  imprimeErreurs([page](QWidget* parent, const Pages& pages) { return printing::imprimeSurChoix(parent, pages, page); });
+  const QString folder = Dossier_Calcul;
+  imprimeErreurs([page, folder](QWidget* parent, const Pages& pages) {
+    return printing::imprimeSurChoix(parent, pages, page, 0, folder);
+  });
 }
 
 void frmvalid::imprimeErreurs(const Impression& imprime) {
@@ -122,16 +125,12 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
       return;
     }
   }
-  const int module = runModule().moduleNumber();
+  const ValidationRun run{runModule().moduleNumber(), std::string(runModule().caption),
+                          referenceFolder().toStdString(), Dossier_Calcul.toStdString()};
   s.Mode_Validation = 1;
   (void)imprime(this, [&](printing::Canvas& canvas, const printing::PageContext& context) {
-    // Each print's frames name its file and the module of the run; the project keeps its path.
-    auto framed = [&](size_t k) {
-      printing::PageContext c = context;
-      c.Chemin_Projet = files[k].string();
-      c.Module_Courant = module;
-      return c;
-    };
+    // Each print's frames name its file under the run's heading; the project keeps its path.
+    auto framed = [&](size_t k) { return validationContext(context, run, files[k].string()); };
     imprimeRapport(canvas, framed(0), listings[0].sections.front());
     for (size_t k = 1; k < listings.size(); ++k)
       for (const auto& section : listings[k].sections) imprimeRapport(canvas, framed(k), section);
@@ -154,22 +153,21 @@ void frmvalid::Valider_Version() {
   if (s.dialogs().message(this, QString::fromUtf8(kAvertissement), "Attention", MsgButtons::OkCancel,
                           MsgIcon::Exclamation) != MsgAnswer::Ok)
     return;
-  std::set<std::string> failed;
-  for (const auto& [listing, reason] : failed_) failed.insert(listing);
   std::vector<std::string> calculated, references;
   for (const QString& n : names(ListId::CalcValid)) calculated.push_back(n.toStdString());
   for (const QString& n : names(ListId::Valider)) references.push_back(n.toStdString());
   const PromotionPlan plan = planPromotion(runModule(), Dossier_Calcul.toStdString(),
-                                           referenceFolder().toStdString(), calculated, failed, files_, references);
+                                           referenceFolder().toStdString(), calculated, references, compared_, files_);
   if (plan.sameFolder) {
     s.dialogs().message(this, QString::fromUtf8(kMemeDossier), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
                         MsgIcon::Critical);
     return;
   }
   setCursor(Qt::WaitCursor);
-  QStringList moved, left;
-  for (const auto* group : {&plan.failed, &plan.missing, &plan.notWritten})
+  QStringList moved, left, notCompared;
+  for (const auto* group : {&plan.missing, &plan.notWritten})
     for (const std::string& f : *group) left << QString::fromStdString(f);
+  for (const std::string& f : plan.notCompared) notCompared << QString::fromStdString(f);
   for (const FileMove& move : plan.moves) {
     const QString name = QString::fromStdString(move.from.filename().string());
     if (Deplace_Fichier(move)) {
@@ -188,9 +186,10 @@ void frmvalid::Valider_Version() {
   // What became a reference, then what did not.
   QStringList text;
   if (!moved.isEmpty()) text << s.TabERR(kMessageFichiersPromus) + "\n" + moved.join('\n');
+  if (!notCompared.isEmpty()) text << s.TabERR(kMessageNonComparees) + "\n" + notCompared.join('\n');
   if (!left.isEmpty()) text << s.TabERR(kMessageFichiersNonDeplaces) + "\n" + left.join('\n');
   s.dialogs().message(this, text.join("\n\n"), s.messageTitle(), MsgButtons::Ok,
-                      left.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
+                      left.isEmpty() && notCompared.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
 }  // namespace gelva::validation

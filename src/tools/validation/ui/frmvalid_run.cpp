@@ -31,7 +31,6 @@ void frmvalid::CmdCalcul_Click() {
   s.Module_Courant = 1;
   Dossier_Calcul = folder.endsWith('/') ? folder : folder + '/';
   apply(ListAction::RunStart);
-  failed_.clear();
   files_.startRun();
   const int k = chosenModule().option;
   runOption_ = k;
@@ -55,16 +54,17 @@ void frmvalid::CmdCalcul_Click() {
     const QString error = runOne(m, i, name);
     if (!self) return;
     files_.recordRun(watched);
+    // A calculation that failed has no listing of this run to list, compare or promote.
+    if (!error.isEmpty()) {
+      failures << name + " : " + error;
+      continue;
+    }
     // The listing as the calculation named it on disk ("S1.Gli").
     const QString listing = QString::fromStdString(findFileNoCase(results.front()).filename().string());
     list(ListId::ResultatCalc)->addItem(listing);
     list(ListId::CalcValid)->addItem(listing);
-    if (!error.isEmpty()) {
-      failed_[listing.toStdString()] = error;
-      failures << name + " : " + error;
-    }
   }
-  // Files never reached after a stop are not listed: they have no listing of this run.
+  // Files never reached after a stop are not listed either.
   s.Mode_Validation = 0;
   endRun();
   if (!failures.isEmpty()) showFailures(failures);

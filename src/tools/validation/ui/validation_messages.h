@@ -13,5 +13,7 @@ inline constexpr int kMessageFichiersNonDeplaces = 201;
 inline constexpr int kMessageCopieMarqueeRefusee = 217;
 // The result files a promotion made the references.
 inline constexpr int kMessageFichiersPromus = 219;
+// Calculated listings kept from the references: their pair was not compared since the run.
+inline constexpr int kMessageNonComparees = 253;
 
 }  // namespace gelva::validation

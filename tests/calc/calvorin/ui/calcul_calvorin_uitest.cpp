@@ -28,6 +28,9 @@
 #include "charts/ui/vue_graphe.h"
 #include "results/ui/form10.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::calvorin;
@@ -67,7 +70,7 @@ class CalculCalvorinTest : public QObject {
   QList<int> messageNumbers() {
     QList<int> numbers;
     for (const auto& m : dialogs().messages)
-      for (int n : {kMsgProjetNonEnregistre, kMsgCalculRefuse, kMsgCalculEnCours})
+      for (int n : {msg::kProjetNonEnregistre, msg::kCalculRefuseCalvorin, msg::kCalculEnCours})
         if (m.text == Session::instance().TabERR(n)) numbers << n;
     return numbers;
   }
@@ -154,7 +157,9 @@ class CalculCalvorinTest : public QObject {
     QCOMPARE(w->quantites().chooser(0)->itemText(1), Session::instance().TabTXT(1022));
     auto* maxSigma = w->findChild<QLabel*>("Label8");
     QVERIFY(maxSigma && !maxSigma->isHidden());
-    QCOMPARE(maxSigma->text(), QString("100.0"));  // the stand-in's stress at the point's level
+    // The stand-in's stress at the point's level, in the one form of the row, which the small
+    // settlements under the other charts make scientific.
+    QCOMPARE(maxSigma->text(), QString("1.00E+02"));
     QVERIFY(w->findChild<QLabel*>("Label23")->isHidden());
     QVERIFY(w->graphe("MSChart8")->isHidden());
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("substitution") ||
@@ -209,7 +214,7 @@ class CalculCalvorinTest : public QObject {
       QVERIFY(plan && plan->isVisible());
       QCOMPARE(dialogs().messages.size(), size_t(1));
       QVERIFY(dialogs().messages[0].icon == c.icon);
-      if (c.a01) QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(kMsgAucuneCote));
+      if (c.a01) QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(msg::kAucuneCote));
       QCOMPARE(plan->Combo1()->count(), 0);
       QVERIFY(plan->Graph1()->plan().points.empty());
       Session::instance().unload("Form46");
@@ -224,10 +229,10 @@ class CalculCalvorinTest : public QObject {
       bool busy;
       int message;
     } const cases[] = {
-        {"input error", 7, true, false, kMsgCalculRefuse},
-        {"never saved", 0, false, false, kMsgProjetNonEnregistre},
-        {"input error before never saved", 3, false, false, kMsgCalculRefuse},
-        {"run under way", 0, true, true, kMsgCalculEnCours},
+        {"input error", 7, true, false, msg::kCalculRefuseCalvorin},
+        {"never saved", 0, false, false, msg::kProjetNonEnregistre},
+        {"input error before never saved", 3, false, false, msg::kCalculRefuseCalvorin},
+        {"run under way", 0, true, true, msg::kCalculEnCours},
     };
     for (const Case& c : cases) {
       Session& s = Session::instance();

@@ -21,6 +21,7 @@
 #include "calc/calvorin/ui/charge_marquee_fenetre.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/calvorin/ui/form46.h"
+#include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
 #include "results/ui/form10.h"
 #include "scene3d/scene_store.h"
@@ -250,16 +251,35 @@ class Form3Test : public QObject {
     clic(f, "Command17");
     const calvorin::DonneesCalvorin valide = donnees();
 
-    // Rows 1 and 3 filled, row 2 empty: message 55 on the layers tab, data unchanged.
-    ligne(f->Grid1, 3, {"Sable", "-9", "9000", "0.3", "0.01", "1", "0.1", "20", "1"});
-    ligne(f->Grid1, 2, {"", "", "", "", "", "", "", "", ""});
-    f->Text1->setText("Autre");
-    dialogs_->messages.clear();
-    clic(f, "Command2");
-    QCOMPARE(messages(), QStringList{err(55)});
-    QCOMPARE(f->SSTab1->currentIndex(), 1);
-    QCOMPARE(Session::instance().Code_Erreur_Saisie, 1);
-    QCOMPARE(donnees().Titre_Calvorin, valide.Titre_Calvorin);
+    // A row filled after an empty one is left out of the count: refused naming its grid and its
+    // row, on its tab with its first cell selected; the data unchanged.
+    struct Trou {
+      QTableWidget* grille;
+      int ligne;
+      QStringList cellules;
+      int onglet, code;
+    };
+    const Trou trous[] = {
+        {f->Grid1, 3, {"Sable", "-9", "9000", "0.3", "0.01", "1", "0.1", "20", "1"}, 1, calvorin::kGrilleCouches},
+        {f->Grid2, 12, {"1", "1", "0", "1", "1", "0", "1"}, 2, calvorin::kGrilleCharges},
+    };
+    for (const Trou& t : trous) {
+      clic(f, "Command25");
+      ligne(t.grille, t.ligne, t.cellules);
+      if (t.grille == f->Grid1) ligne(f->Grid1, 2, {"", "", "", "", "", "", "", "", ""});
+      f->Text1->setText("Autre");
+      f->SSTab1->setCurrentIndex(0);
+      dialogs_->messages.clear();
+      clic(f, "Command2");
+      QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + gridName(t.grille) + err(kMessageHorsCompteLigne) +
+                                       QString::number(t.ligne)});
+      QCOMPARE(f->SSTab1->currentIndex(), t.onglet);
+      QCOMPARE(GridAdapter(t.grille).Row(), t.ligne);
+      QCOMPARE(GridAdapter(t.grille).Col(), 1);
+      QCOMPARE(Session::instance().Code_Erreur_Saisie, t.code);
+      QCOMPARE(donnees().Titre_Calvorin, valide.Titre_Calvorin);
+      QCOMPARE(donnees().Nb_Charges_Calvorin, valide.Nb_Charges_Calvorin);
+    }
 
     // "Annuler" brings the validated data back.
     clic(f, "Command25");

@@ -20,6 +20,9 @@
 #include "calc/calvorin/ui/form3.h"
 #include "calc/sartovine/ui/form21.h"
 #include "widgets/ui/grid_adapter.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -205,7 +208,7 @@ class GenerateursTest : public QObject {
 
     clic(couronne, "Command3");
     purge();
-    QCOMPARE(messages(), QStringList{err(calvorin::kMsgDestinationFermee)});
+    QCOMPARE(messages(), QStringList{err(msg::kDestinationFermee)});
     QCOMPARE(dialogs_->messages.front().icon, MsgIcon::Critical);
     QCOMPARE(fenetre("Form27"), couronne);
     QCOMPARE(cell(control<QTableWidget>(couronne, "Grid1"), 25, 1), QString("8.889"));
@@ -236,7 +239,7 @@ class GenerateursTest : public QObject {
       QString nom;
     } cas[] = {
         {"Command29", "Form13", "Text4", "1e400", 180, "R"},
-        {"Command31", "Form14", "Text7", "1000000000", calvorin::kMsgRienAGenerer,
+        {"Command31", "Form14", "Text7", "1000000000", msg::kRienAGenerer,
          QString::fromUtf8("Nombre de cercles N")},
         {"Command28", "Form12", "Text1", "-", 179, "Xa"},
     };
@@ -271,7 +274,7 @@ class GenerateursTest : public QObject {
     tape(talus, "Text5", "0");
     const auto tapees = boites(talus);
     clic(talus, "Command2");
-    QCOMPARE(messages(), QStringList{err(calvorin::kMsgLargeursTalus)});
+    QCOMPARE(messages(), QStringList{err(msg::kLargeursTalus)});
     QCOMPARE(boites(talus), tapees);  // no default filled in by a refusal
     QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
     QCOMPARE(dialogs_->messages.back().title, s().messageTitle());
@@ -365,7 +368,7 @@ class GenerateursTest : public QObject {
     tape(w, "Text11", "0");
     dialogs_->messages.clear();
     clic(w, "Command2");
-    QCOMPARE(messages(), QStringList{err(calvorin::kMsgRienAGenerer) + "Nb tranches"});
+    QCOMPARE(messages(), QStringList{err(msg::kRienAGenerer) + "Nb tranches"});
     QCOMPARE(cell(g, 1, 1), QString(" 0"));
   }
 

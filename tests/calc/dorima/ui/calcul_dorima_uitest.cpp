@@ -159,18 +159,45 @@ class CalculDorimaTest : public QObject {
     QVERIFY(!f_->Command27->isEnabled());
   }
 
-  void aMissingSecondTableEmptiesItsChart() {
-    QVERIFY(calcule());
-    fs::remove(file("Pont 1.E02"));
+  // The results opened after `deleted` went since the run: the one box of the fill's error, in
+  // the language's words, naming the file; the window is shown all the same.
+  results::Form10* resultsWithout(const char* deleted) {
+    if (!calcule()) return nullptr;
+    fs::remove(file(deleted));
+    dialogs_->messages.clear();
     f_->Command27_Click();
     results::Form10* w = results::Form10::loaded();
-    QVERIFY(w);
+    if (!w || !w->isVisible() || messages().size() != 1) return nullptr;
+    const auto& box = dialogs_->messages[0];
+    const bool named = box.text.startsWith(err(1)) && box.text.contains(deleted) && box.icon == MsgIcon::Critical;
+    return named && !Session::instance().isLoaded("frmAttend") && f_->isEnabled() ? w : nullptr;
+  }
+
+  // A second table deleted since the run: its chart empty but for the names of its two curves;
+  // the rest of the results shown.
+  void aMissingSecondTableIsNamedAndEmptiesItsChart() {
+    results::Form10* w = resultsWithout("Pont 1.E02");
+    QVERIFY2(w, qPrintable(messages().join("|")));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("DORIMA"));
     w->SSTab1()->setCurrentIndex(7);  // its chart tab, which draws what the fill left for later
     const charts::ModeleGraphe& tassements = w->graphe("MSChart10")->modele();
     for (int r = 0; r < tassements.nbLignes(); ++r)
       for (int c = 0; c < tassements.nbColonnes(); ++c) QVERIFY(!tassements.valeur(r, c));
+    QCOMPARE(tassements.etiquetteColonne(1), Session::instance().TabTXT(986).toStdString());
+    QCOMPARE(tassements.etiquetteColonne(3), Session::instance().TabTXT(987).toStdString());
     // The quantity charts still come from the first table.
     QCOMPARE(w->findChild<QLabel*>("Label8")->text(), QString("120.0"));
+    QCOMPARE(messages().size(), 1);
+  }
+
+  // A first table deleted since the run: the window keeps what was filled before (the tabs and
+  // their captions), the loading stopped there.
+  void aMissingFirstTableIsNamedAndTheWindowStays() {
+    results::Form10* w = resultsWithout("Pont 1.E01");
+    QVERIFY2(w, qPrintable(messages().join("|")));
+    QCOMPARE(w->SSTab1()->tabText(0), Session::instance().TabTXT(945));
+    QVERIFY(w->SSTab1()->isTabVisible(7));
+    QVERIFY(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1).isEmpty());  // no table
   }
 
   void refusedRunsWriteNothing() {

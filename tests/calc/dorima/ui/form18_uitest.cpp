@@ -429,16 +429,16 @@ class Form18Test : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Form43::loaded());
     QCOMPARE(f->Text4->text(), QString("100"));
-    QCOMPARE(cell(f->Grid2, 1, 2), QString("8.00E+01"));
-    QCOMPARE(cell(f->Grid2, 2, 2), QString("6.50E+01"));
+    QCOMPARE(cell(f->Grid2, 1, 2), QString("80"));
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("65"));
     QCOMPARE(cell(f->Grid2, 3, 1), QString("-3"));
-    QCOMPARE(cell(f->Grid2, 3, 2), QString("6.00E+01"));
+    QCOMPARE(cell(f->Grid2, 3, 2), QString("60"));
     QCOMPARE(bloc(calvorin), projet);
     // The data take them at the next validation.
     QCOMPARE(donnees().Q1_Dorima, 0.0);
     clic(f, "Command12");
     QCOMPARE(donnees().Q1_Dorima, 100.0);
-    QCOMPARE(donnees().Supplements_Dorima[2], std::string("6.50E+01"));
+    QCOMPARE(donnees().Supplements_Dorima[2], std::string("65"));
 
     // "Quitter" after reading another file leaves the project's CALVORIN data too.
     clic(f, "Command22");
@@ -508,6 +508,7 @@ class Form18Test : public QObject {
     f->Text5->setText("0");
     for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
     f->Option4->click();
+    f->Text4->setText("20");  // Q1 typed, lying on another tab
     clic(f, "Command26");
     Form57* d = Form57::loaded();
     QVERIFY(d);
@@ -524,13 +525,16 @@ class Form18Test : public QObject {
     QCOMPARE(d->lignes().size(), size_t(1));
     d->Combo1->setCurrentIndex(0);
     emit d->Combo1->activated(0);
+    dialogs_->messages.clear();
     clic(d, "Command1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Form57::loaded());
+    // The stress typed is replaced, and said.
+    QCOMPARE(messages(), QStringList{err(247).arg("20", "100")});
     QCOMPARE(f->Text4->text(), QString("100"));
-    QCOMPARE(cell(f->Grid2, 1, 2), QString("9.00E+01"));
-    QCOMPARE(cell(f->Grid2, 2, 2), QString("7.00E+01"));
-    QCOMPARE(cell(f->Grid2, 3, 2), QString("6.00E+01"));
+    QCOMPARE(cell(f->Grid2, 1, 2), QString("90"));
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("70"));
+    QCOMPARE(cell(f->Grid2, 3, 2), QString("60"));
   }
 
   // Every caption of the window, on each tab, and of the two import dialogs shows whole.

@@ -30,6 +30,9 @@
 #include "widgets/ui/tab_rows.h"
 #include "printing/ui/frm_impression.h"
 #include "project/project_names.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -265,7 +268,7 @@ class Form16Test : public QObject {
 
     f = pieu(f, 2);
     QVERIFY(f);
-    QCOMPARE(messages(), QStringList{err(kMessagePieuSansFichier)});
+    QCOMPARE(messages(), QStringList{err(msg::kPieuSansFichier)});
     QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Information);  // no fault: the pile starts empty
     QCOMPARE(donnees().Pieu_Courant_Haliko, 2);
     QCOMPARE(donnees().Nb_Couches_Haliko, 0);
@@ -282,6 +285,7 @@ class Form16Test : public QObject {
     ligne(f->Grid3, 1, {"0.004", "50"});
     f->Text3->setText("0.4");
     f->Text7->setText("1200");
+    f->Text11->setText("0.01");  // a pile whose yPMAX is blank is not validated by the switch
     f->SSTab1->setCurrentIndex(Form16::kOngletPieu);
     dialogs_->messages.clear();
     f = pieu(f, 1);
@@ -330,14 +334,14 @@ class Form16Test : public QObject {
 
     // No project path: the pile left could not be kept.
     f = pieu(f, 3);
-    pileReste(f, err(kMessagePieuxSansProjet));
+    pileReste(f, err(msg::kPieuxSansProjet));
     QCOMPARE(donnees().Nb_Couches_Haliko, 2);
 
     enregistre();
     // An input error in a pile with layers.
     f->Text13->setText("100");
     f = pieu(f, 3);
-    pileReste(f, err(kMessagePieuxErreurSaisie));
+    pileReste(f, err(msg::kPieuxErreurSaisie));
     QVERIFY(!fs::exists(cote(1)));
     f->Text13->setText("40");
 
@@ -347,7 +351,7 @@ class Form16Test : public QObject {
     f = pieu(f, 3);
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(messages()[0].startsWith(QString::fromStdString(cote(3))));
-    QVERIFY(messages()[0].contains(err(kMessagePieuIllisible)));
+    QVERIFY(messages()[0].contains(err(msg::kPieuIllisible)));
     pileReste(f, messages()[0]);
     QVERIFY(!fs::exists(cote(1)));
     QCOMPARE(*readFileBytes(cote(3), nullptr), std::string("Pieu\r\n0  0   0  0.5 /\r\n 99  0  3   0 \r\n"));
@@ -357,11 +361,12 @@ class Form16Test : public QObject {
     donnees() = haliko::DonneesHaliko{};
     f = ouvre();
     ligne(f->Grid3, 2, {"0.01", "20"});
+    f->Text11->setText("0.05");
     dialogs_->messages.clear();
     f = pieu(f, 4);
     QCOMPARE(Form16::loaded(), f);
     QCOMPARE(donnees().Pieu_Courant_Haliko, 1);
-    QVERIFY(messages().contains(err(kMessagePieuxErreurSaisie)));
+    QVERIFY(messages().contains(err(msg::kPieuxErreurSaisie)));
     QVERIFY(!fs::exists(cote(1)));
 
     // A release over the strip's current tab switches nothing and validates nothing.
@@ -396,7 +401,7 @@ class Form16Test : public QObject {
       QVERIFY2(f, c.name);
       QCOMPARE(dialogs_->messages.size(), size_t(1));  // the question, and no "no file yet" after it
       QVERIFY(dialogs_->messages[0].text.startsWith(QString::fromStdString(cote(3))));
-      QVERIFY(dialogs_->messages[0].text.contains(err(kMessagePieuIllisible)));
+      QVERIFY(dialogs_->messages[0].text.contains(err(msg::kPieuIllisible)));
       QVERIFY(dialogs_->messages[0].text.endsWith(QString::fromStdString(garde.string())));
       QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
       QCOMPARE(donnees().Pieu_Courant_Haliko, 3);

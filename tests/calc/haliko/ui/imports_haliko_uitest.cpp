@@ -18,6 +18,7 @@
 #include "calc/haliko/ui/form37.h"
 #include "calc/haliko/ui/form47.h"
 #include "calc/haliko/ui/form62.h"
+#include "calc/haliko/ui/messages_haliko.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -146,8 +147,10 @@ class ImportsHalikoTest : public QObject {
     d->Command1->click();
     ferme();
     QVERIFY(!Form37::loaded());
-    // -5.0 matches -5, -5.001 does not; -8's first line wins; the head and -12 keep their cell.
+    // -5.0 matches -5, -5.001 does not; -8's first line wins; the head and -12 get no
+    // settlement from these results, and are said.
     QCOMPARE(tassements(), (QStringList{"", "0.02", "0.05", ""}));
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(kMsgTassementsVides) + "0, -12");
     QCOMPARE(bloc(calvorinProjet()), avant);
     // Only the window's grid changed.
     QCOMPARE(haliko().Tassement_Impose_Haliko[2], std::string());
@@ -167,10 +170,15 @@ class ImportsHalikoTest : public QObject {
     f_->Command30->click();
     QCOMPARE(Form47::loaded(), d);
     QCOMPARE(d->lignes().size(), size_t(3));
+    // The head's settlement from another source is not kept beside these.
+    GridAdapter(f_->Grid5).setTextMatrix(1, 2, ".0190909");
+    dialogs_->messages.clear();
     d->Command1->click();
     ferme();
     // -5.001 is shown -5.0 and goes to -5.
     QCOMPARE(tassements(), (QStringList{"", "0.009", "0.007", ""}));
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages.front().text, Session::instance().TabERR(kMsgTassementsVides) + "0, -12");
 
     // HALIKO results with the head at 2 (depth 7 is -5, depth 10 is -8), listed by level as
     // DORIMA's import lists them; steps out of order; 120 lines of step 1 all shown.

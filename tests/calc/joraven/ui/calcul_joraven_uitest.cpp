@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,7 +20,14 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
+#include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "results/ui/quantity_charts_tab.h"
+#include "charts/modele_graphe.h"
+#include "charts/ui/vue_graphe.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::joraven;
@@ -114,7 +122,7 @@ class CalculJoravenTest : public QObject {
   QList<int> messageNumbers() {
     QList<int> numbers;
     for (const auto& m : dialogs().messages)
-      for (int n : {kMsgProjetNonEnregistre, kMsgCalculRefuse, kMsgCalculEnCours, kMsgSansCouche})
+      for (int n : {msg::kProjetNonEnregistre, msg::kCalculRefuseJoraven, msg::kCalculEnCours, msg::kSansCouche})
         if (m.text == Session::instance().TabERR(n)) numbers << n;
     return numbers;
   }
@@ -199,6 +207,23 @@ class CalculJoravenTest : public QObject {
       QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).Rows(), c.lignes);
       w->SSTab1()->setCurrentIndex(6);  // the quantity charts shown, as drawn when first shown
       QCOMPARE(w->quantites().Combo15()->count(), c.charges);
+      // Each of the five charts titles its depth axis, as the first one does.
+      for (size_t g = 0; g < results::OngletQuantites::kGraphes; ++g)
+        QCOMPARE(w->quantites().graphe(g)->modele().axes[charts::kAxeY].titre,
+                 Session::instance().TabTXT(944).toStdString());
+      // ">>" draws every load: each chart names them in its legend, and the labels under the
+      // charts take one form for the whole row.
+      QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
+      QStringList formes;
+      for (size_t g = 0; g < results::OngletQuantites::kGraphes; ++g) {
+        const charts::ModeleGraphe& m = w->quantites().graphe(g)->modele();
+        QCOMPARE(m.legende.visible, c.charges >= 2);
+        if (c.charges >= 2) QCOMPARE(m.etiquetteColonne(3), w->quantites().Combo16()->itemText(1).toStdString());
+        const QLabel* maximum = w->findChild<QLabel*>(results::kQuantityColumns[g].maxValue);
+        if (maximum->isVisibleTo(w)) formes << (maximum->text().contains('E') ? "scientifique" : "simple");
+      }
+      formes.removeDuplicates();
+      QCOMPARE(formes.size(), 1);
       QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("JORAVEN"));
     }
 
@@ -282,11 +307,11 @@ class CalculJoravenTest : public QObject {
       int message;
       bool sansCouche = false;
     } cases[] = {
-        {"input error", 4, true, false, kMsgCalculRefuse},
-        {"never saved", 0, false, false, kMsgProjetNonEnregistre},
-        {"run under way", 0, true, true, kMsgCalculEnCours},
+        {"input error", 4, true, false, msg::kCalculRefuseJoraven},
+        {"never saved", 0, false, false, msg::kProjetNonEnregistre},
+        {"run under way", 0, true, true, msg::kCalculEnCours},
         // A pile in no soil: nothing for the solver to calculate.
-        {"no layer", 0, true, false, kMsgSansCouche, true},
+        {"no layer", 0, true, false, msg::kSansCouche, true},
     };
     for (const auto& c : cases) {
       Session& s = Session::instance();

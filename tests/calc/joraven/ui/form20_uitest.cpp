@@ -26,6 +26,9 @@
 #include "project/project_names.h"
 #include "soildb/base_sols.h"
 #include "soildb/ui/form39.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ScratchProgramFolder;
@@ -269,7 +272,7 @@ class Form20Test : public QObject {
     for (int i = 0; i < 10; ++i) ajoute(f, QString("p%1_b_xx").arg(i));
     QCOMPARE(f->List1->count(), 10);
     ajoute(f, "p10_b_xx");
-    QCOMPARE(messages(), QStringList{err(joraven::kMessageTropDeFichiers)});
+    QCOMPARE(messages(), QStringList{err(msg::kTropDeFichiers)});
     QVERIFY(Form8::loaded());
     QCOMPARE(f->List1->count(), 10);
     QCOMPARE(f->List2->count(), 11);
@@ -339,7 +342,7 @@ class Form20Test : public QObject {
     f->Check2->click();  // load files, none chosen
     dialogs_->messages.clear();
     clic(f, "Command5");
-    QCOMPARE(messages(), QStringList{err(joraven::kMessageChargesVides)});
+    QCOMPARE(messages(), QStringList{err(msg::kChargesVides)});
     QCOMPARE(Session::instance().Code_Erreur_Saisie, int(joraven::kChargesVides));
     f->Check2->click();
     f->Check3->click();
@@ -406,7 +409,7 @@ class Form20Test : public QObject {
     QCOMPARE(Form39::loaded(), chooser);
     chooser->Combo1->setCurrentIndex(1);
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
-    QCOMPARE(messages(), QStringList{err(kMessageCibleFermee)});
+    QCOMPARE(messages(), QStringList{err(msg::kCibleFermee)});
     QCOMPARE(cell(f->Grid1, 1, 1), QString());
     QCOMPARE(readFileBytes(pile1, &error), before);
     QCOMPARE(Form39::loaded(), chooser);  // to be called again from a cell
@@ -424,7 +427,7 @@ class Form20Test : public QObject {
 
     f = pieu(f, 2);
     QVERIFY(f);
-    QCOMPARE(messages(), QStringList{err(kMessagePieuSansFichier)});
+    QCOMPARE(messages(), QStringList{err(msg::kPieuSansFichier)});
     QCOMPARE(donnees().Pieu_Courant_Joraven, 2);
     QCOMPARE(donnees().Nb_Couches_Joraven, 0);
     QCOMPARE(f->SSTab1->currentIndex(), 0);
@@ -460,7 +463,7 @@ class Form20Test : public QObject {
     ligne(f->Grid1, 3, {"X", "-20", "10", "0", "5000", "", "", "1", "0"});
     dialogs_->messages.clear();
     QCOMPARE(pieu(f, 1), f);
-    QVERIFY(messages().contains(err(kMessagePieuxErreurSaisie)));
+    QVERIFY(messages().contains(err(msg::kPieuxErreurSaisie)));
     QCOMPARE(donnees().Pieu_Courant_Joraven, 2);
     QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
   }

@@ -120,10 +120,11 @@ class ResultatsJoravenTest : public QObject {
     QCOMPARE(*deplacement[1][1], 6.0);
     QCOMPARE(*deplacement[2][1], 1.0);
     QCOMPARE(*deplacement[0][0], 0.012);
-    // Extremes of every chart shown, in the fill's form.
+    // Extremes of every chart shown, in the one form of the row: the moment's call for the
+    // scientific form, which the displacement takes too.
     const auto* maxDeplacement = w->findChild<QLabel*>("Label8");
     QVERIFY(maxDeplacement && !maxDeplacement->isHidden());
-    QCOMPARE(maxDeplacement->text(), QString("0.012"));
+    QCOMPARE(maxDeplacement->text(), QString("1.20E-02"));
     const auto* minMoment = w->findChild<QLabel*>("Label15");
     QCOMPARE(minMoment->text(), QString("-4.00E+01"));  // a maximum of 0 is below 0.01
     QVERIFY(!w->findChild<QLabel*>("Label23")->isHidden());

@@ -26,6 +26,9 @@
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
 #include "results/ui/form10.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::closeAsTheUser;
@@ -224,7 +227,7 @@ class Form17Test : public QObject {
     f32->Combo1->setEditText("1");
     clic(f32, "Command1");
     QCOMPARE(messages().size(), 1);
-    QCOMPARE(messages()[0], err(quendra::kMessageFamilleInvalide) + "3 : " + GridAdapter(f->Grid2).TextMatrix(0, 9).simplified());
+    QCOMPARE(messages()[0], err(msg::kFamilleInvalide) + "3 : " + GridAdapter(f->Grid2).TextMatrix(0, 9).simplified());
     QCOMPARE(cell(f->Grid2, 3, 9), avant);
     QVERIFY(f32->isVisible());
     f32->Combo1->setCurrentIndex(2);
@@ -436,6 +439,51 @@ class Form17Test : public QObject {
     bool vide = false;
     for (const auto& l : lu->lines()) vide = vide || l == "/ / / / / / / /  2 ";
     QVERIFY(vide);
+  }
+
+  // Piles whose family no result matches are named, once the assistant has run; where nothing
+  // at all will be filled, nothing is filled and the project is not saved.
+  void automaticAssistantNamesTheFamiliesNoResultMatches() {
+    enregistreSous("projet");
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
+    for (const auto& e : fs::directory_iterator(fixtures)) fs::copy_file(e.path(), projet(e.path().filename().string()));
+    // A HALIKO pile of family C whose calculation left no result.
+    std::string pile = ScratchProgramFolder::read(projet("projet_1.hlo"));
+    const std::string famille = " 12  0.6  1  2 ";
+    QVERIFY(pile.find(famille) != std::string::npos);
+    pile.replace(pile.find(famille), famille.size(), " 12  0.6  1  3 ");
+    ScratchProgramFolder::writeAt(projet("projet_7.hlo"), pile);
+    struct Case {
+      const char* name;
+      QStringList families;  // of piles 1 and 2
+      QString said;          // the message, empty for none
+      bool filled;           // pile 1 filled and the project saved
+    } const cases[] = {
+        {"no pile file of either family", {"D", "E"}, err(msg::kFamillesSansResultat) + "D, E", false},
+        {"a pile file without its result", {"C", "0"}, err(msg::kFamillesSansResultat) + "C", false},
+        {"no family", {"0", "0"}, err(msg::kAucuneFamille), false},
+        {"one family of two", {"B", "D"}, err(msg::kFamillesSansResultat) + "D", true},
+    };
+    Form17* f = ouvre();
+    ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
+    ligne(f->Grid1, 2, {"3", "0", "12", "0", "0", "0"});
+    for (const Case& c : cases) {
+      GridAdapter g2(f->Grid2);
+      for (int r = 1; r <= 2; ++r) {
+        for (int col = 1; col <= 8; ++col) g2.setTextMatrix(r, col, "");
+        g2.setTextMatrix(r, 9, c.families[r - 1]);
+      }
+      const std::string saved = ScratchProgramFolder::read(projet("projet.gvx"));
+      dialogs_->messages.clear();
+      f->Command30_Click();
+      QCOMPARE(messages(), QStringList{c.said});
+      QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Exclamation);
+      QCOMPARE(f->Mode_Assistant_Auto, 0);
+      QVERIFY(!Session::instance().isLoaded("Form58"));
+      QVERIFY2((cell(f->Grid2, 1, 1) == "0.45") == c.filled, c.name);
+      QVERIFY2(cell(f->Grid2, 2, 8).isEmpty(), c.name);
+      QVERIFY2((ScratchProgramFolder::read(projet("projet.gvx")) != saved) == c.filled, c.name);
+    }
   }
 };
 

@@ -299,15 +299,25 @@ class CalculSartovineTest : public QObject {
     QVERIFY(!w->quantites().chooser(0)->currentText().trimmed().isEmpty());
   }
 
-  void aMissingTableIsOneErrorAndNoWindow() {
+  // A result table deleted since the run: one error that names it, and the window opens with
+  // what was filled before (its tabs), the loading stopped there.
+  void aMissingTableIsOneErrorAndTheWindowStays() {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
     QVERIFY(f->Command29_Click());
     fs::remove(file("poutre.F01"));
     f->Command31_Click();
-    QVERIFY(!results::Form10::loaded());
+    results::Form10* w = results::Form10::loaded();
+    QVERIFY(w && w->isVisible());
     QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.startsWith(Session::instance().TabERR(1)));
     QVERIFY(dialogs_->messages[0].text.contains("poutre.F01"));
+    QCOMPARE(w->SSTab1()->tabText(0), Session::instance().TabTXT(959));
+    QVERIFY(w->SSTab1()->isTabVisible(6));
+    QVERIFY(!w->SSTab1()->isTabVisible(2));
+    QVERIFY(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1).isEmpty());  // no table
+    QVERIFY(!Session::instance().isLoaded("frmAttend"));
+    QVERIFY(f->isEnabled());
   }
 };
 

@@ -22,6 +22,9 @@
 #include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::sartovine;
@@ -291,7 +294,7 @@ class Form21Test : public QObject {
     dialogs_->messages.clear();
     QVERIFY(f->Valider() != 0);
     const QStringList m = messages();
-    QVERIFY(m.contains(err(kMessageAxeIncomplet) + "ZP"));
+    QVERIFY(m.contains(err(msg::kAxeIncomplet) + "ZP"));
     QVERIFY(m.contains(QString::fromUtf8("La valeur nu de la couche 2 doit être strictement comprise entre 0 et 0,5.")));
     QCOMPARE(donnees().ZP_Sartovine, std::string());
     QCOMPARE(donnees().Theta_Sartovine, std::string("0"));

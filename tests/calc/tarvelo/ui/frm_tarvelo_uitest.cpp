@@ -27,15 +27,20 @@
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/ui/twips.h"
+#include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form9.h"
 #include "widgets/ui/grid_adapter.h"
+#include "widgets/valeur_saisie.h"
 #include "scene3d/scene_builders.h"
 #include "scene3d/scene_store.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -260,7 +265,7 @@ class FrmTarveloTest : public QObject {
     Session::instance().projet.setPath(projet.string());
     dialogs_->messages.clear();
     clic(w->Command10);
-    QCOMPARE(messages(), QStringList{Session::instance().TabERR(kMsgSansCouche)});
+    QCOMPARE(messages(), QStringList{Session::instance().TabERR(msg::kSansCouche)});
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(!std::filesystem::exists(folder_->root() / "vide.tvq"));
     QVERIFY(!std::filesystem::exists(projet));
@@ -412,6 +417,173 @@ class FrmTarveloTest : public QObject {
       QVERIFY2(!messages().contains(Session::instance().TabERR(161)), c.what);
       QVERIFY2(!messages().contains(Session::instance().TabERR(149)), c.what);
     }
+  }
+
+  // A load of case 10 typed as what is not a number, the focus left in it: leaving its tab,
+  // "Valider" and "Calcul pour Zd" refuse it, each in one box naming the value and the case;
+  // nothing reaches the data or the files and the case stays shown as typed. A case not on
+  // screen holding such a value refuses the run the same way.
+  void aCaseValueThatIsNoNumberIsRefused_data() {
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("voie");  // 0 another case's tab clicked, 1 "Valider", 2 "Calcul pour Zd"
+    QTest::addColumn<int>("message");
+    QTest::newRow("Qv 1e, tab") << int(kQv) << "1e" << 0 << kMessagePasUnNombre;
+    QTest::newRow("Qv 1e, Valider") << int(kQv) << "1e" << 1 << kMessagePasUnNombre;
+    QTest::newRow("Qv 1e, Calcul") << int(kQv) << "1e" << 2 << kMessagePasUnNombre;
+    QTest::newRow("Qh -, tab") << int(kQh) << "-" << 0 << kMessagePasUnNombre;
+    QTest::newRow("Qh -, Calcul") << int(kQh) << "-" << 2 << kMessagePasUnNombre;
+    QTest::newRow("Qv 1e400, Valider") << int(kQv) << "1e400" << 1 << kMessageHorsLimites;
+  }
+  void aCaseValueThatIsNoNumberIsRefused() {
+    QFETCH(int, colonne);
+    QFETCH(QString, texte);
+    QFETCH(int, voie);
+    QFETCH(int, message);
+    const Session& s = Session::instance();
+    FrmTarvelo* w = semelleCalculable();
+    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    clic(w->Command10);
+    QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+    const std::string gli = octets("calc.Gli"), tvq = octets("calc.tvq");
+    w->SSTab1->setCurrentIndex(3);
+    clic(w->Command2);
+    w->setOngletCas(0);
+    const CasCharges avant = donnees().Cas_Charges[0];
+    QLineEdit* champ = colonne == kQv ? w->Text16 : w->Text24;
+    champ->setFocus();
+    QTest::keyClicks(champ, texte);
+    QCOMPARE(champ->text(), texte);
+    dialogs_->messages.clear();
+    switch (voie) {
+      case 0: QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(3).center()); break;
+      case 1: clic(w->Command2); break;
+      default: clic(w->Command10);
+    }
+    const QString nom = QString::fromStdString(nomValeurCas(colonne)) + " (" + s.TabTXT(769).trimmed() + " 10)";
+    QCOMPARE(messages(), QStringList{s.TabERR(message) + nom});
+    QCOMPARE(w->SSTab2->currentIndex(), 0);
+    QCOMPARE(w->ongletCas(), 0);
+    QCOMPARE(w->SSTab1->currentIndex(), 3);
+    QCOMPARE(champ->text(), texte);
+    QVERIFY(donnees().Cas_Charges[0] == avant);
+    QVERIFY(octets("calc.Gli") == gli && octets("calc.tvq") == tvq);
+
+    // Typed again as a number, the case goes on as any other.
+    champ->selectAll();
+    QTest::keyClicks(champ, "250");
+    dialogs_->messages.clear();
+    QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(3).center());
+    QCOMPARE(w->ongletCas(), 3);
+    QCOMPARE(donnees().Cas_Charges[0][static_cast<size_t>(colonne)], std::string("250"));
+
+    // A case not on screen holding such a value (left by an earlier session) refuses the run.
+    donnees().Cas_Charges[0][static_cast<size_t>(colonne)] = texte.toStdString();
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QCOMPARE(messages(), QStringList{s.TabERR(message) + nom});
+    QVERIFY(!w->Command38->isEnabled());
+    QVERIFY(octets("calc.Gli") == gli);
+  }
+
+  // The case shown is read with the rest of the window when a save asks about what is pending:
+  // a load that is not a number is asked about and, on Oui, refused with the file left as it
+  // was; a number typed there is saved on Oui, and left out on Non.
+  void theCaseShownIsPendingAtTheSave() {
+    const Session& s = Session::instance();
+    FrmTarvelo* w = semelleCalculable();
+    clic(w->Command2);
+    Projet& p = Session::instance().projet;
+    p.setPath((folder_->root() / "p.gvx").string());
+    main_->action("Enregistrer_Projet")->setEnabled(true);
+    dialogs_->messages.clear();
+    main_->Toolbar1_ButtonClick("Enregistrer");
+    QCOMPARE(messages(), QStringList{});
+    const std::string avant = octets("p.gvx");
+    QVERIFY(!avant.empty());
+    w->SSTab1->setCurrentIndex(3);
+    w->setOngletCas(0);
+    QVERIFY(!w->pending());
+
+    w->Text16->setFocus();
+    QTest::keyClicks(w->Text16, "1e");
+    QVERIFY(w->pending());
+    dialogs_->answers = {MsgAnswer::Yes};
+    main_->Toolbar1_ButtonClick("Enregistrer");
+    QCOMPARE(messages().size(), 2);  // the question, then the refusal
+    QCOMPARE(messages()[1], s.TabERR(kMessagePasUnNombre) + "Qv (" + s.TabTXT(769).trimmed() + " 10)");
+    QVERIFY(octets("p.gvx") == avant);
+    QCOMPARE(donnees().Cas_Charges[0][kQv], std::string());
+
+    w->Text16->selectAll();
+    QTest::keyClicks(w->Text16, "250");
+    QVERIFY(w->pending());
+    dialogs_->messages.clear();
+    dialogs_->answers = {MsgAnswer::No};
+    main_->Toolbar1_ButtonClick("Enregistrer");
+    QCOMPARE(messages().size(), 1);
+    QVERIFY(octets("p.gvx") == avant);
+    dialogs_->messages.clear();
+    dialogs_->answers = {MsgAnswer::Yes};
+    main_->Toolbar1_ButtonClick("Enregistrer");
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(donnees().Cas_Charges[0][kQv], std::string("250"));
+    QVERIFY(octets("p.gvx") != avant);
+    QVERIFY(!w->pending());
+  }
+
+  // A footing read from its project and validated with its button holds nothing pending, though
+  // its first case's file delta (0) is not the one its tab derives from Qv 400 and Qh 20.
+  void aValidatedFootingHoldsNothingPending() {
+    const std::filesystem::path projet = folder_->root() / "semelle.gvx";
+    gelva::testing::ScratchProgramFolder::writeAt(
+        projet, gelva::testing::ScratchProgramFolder::read(std::string(GELVA_FIXTURES) +
+                                                            "/project/projet_calvorin_tarvelo_windaxel.gvx"));
+    auto* commands = main_->findChild<ProjectCommands*>();
+    QVERIFY(commands->openProject(QString::fromStdString(projet.string()), QString::fromStdString(folder_->root().string())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmTarvelo* w = fenetre();
+    QVERIFY(w);
+    QCOMPARE(Val(donnees().Cas_Charges[9][kDelta]), 0.0);
+    QVERIFY(!w->pending());
+    clic(w->Command2);
+    QCOMPARE(w->Text7->text(), QString::fromStdString(deltaDepuisQvQh("400", "20")));
+    QVERIFY(!w->pending());
+    tape(w->Text16, "450");
+    QVERIFY(w->pending());
+  }
+
+  // A profile fault is said in its own box and nowhere else: no evaluation follows the refusal
+  // of "Valider" or "Evaluer" to say the profile is empty.
+  void aProfileFaultIsSaidOnce() {
+    const Session& s = Session::instance();
+    struct Case {
+      const char* what;
+      std::function<void(QTableWidget*)> profile;
+      QString message;
+    };
+    const QList<Case> cases = {
+        {"a row without its layer's name",
+         [](QTableWidget* g) {
+           GridAdapter(g).setTextMatrix(2, 2, "-2");
+           GridAdapter(g).setTextMatrix(2, 3, "1200");
+         },
+         s.TabERR(182) + "2"},
+        {"a name after an empty row", [](QTableWidget* g) { GridAdapter(g).setTextMatrix(3, 1, "Argile"); },
+         s.TabERR(142)},
+    };
+    for (const Case& c : cases)
+      for (QPushButton* FrmTarvelo::*bouton : {&FrmTarvelo::Command2, &FrmTarvelo::Command8}) {
+        cleanup();
+        init();
+        FrmTarvelo* w = ouvre();
+        remplitProfil(w, {{"0", "800", "9000"}});
+        c.profile(w->Grid1);
+        dialogs_->messages.clear();
+        clic(w->*bouton);
+        QVERIFY2(messages() == QStringList{c.message}, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+        QCOMPARE(donnees().Nb_Profil_Tarvelo, 0);
+      }
   }
 
   // The module chooser starts TARVELO on its first tab and its first case tab.

@@ -22,6 +22,9 @@
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/target_cell.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::windaxel::Form49;
@@ -128,7 +131,7 @@ class Form49AssistantsTest : public QObject {
       QTest::mouseClick(assistant->findChild<QPushButton*>(c.transfer), Qt::LeftButton);
       settle();
       QCOMPARE(dialogs_->messages.size(), size_t(1));
-      QCOMPARE(dialogs_->messages[0].text, s().TabERR(kMessageCibleFermee));
+      QCOMPARE(dialogs_->messages[0].text, s().TabERR(msg::kCibleFermee));
       QVERIFY(s().window(name));
 
       Form49* w = open();

@@ -41,9 +41,13 @@
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
+#include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
 #include "soildb/ui/database_links.h"
 #include "translation/language_files.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::windaxel;
@@ -152,13 +156,14 @@ class Form49Test : public QObject {
     folder_.reset();
   }
 
-  void loadsOnTheSecondCaseWithCaptionsAndHeadings() {
+  void loadsOnTheFirstCaseWithCaptionsAndHeadings() {
     Form49* w = open();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), Session::instance().TabTXT(1036));
     QCOMPARE(w->SSTab1->tabText(3), Session::instance().TabTXT(313));
     QCOMPARE(w->SSTab2->tabText(0), QString("10"));
-    QCOMPARE(w->SSTab2->currentIndex(), 8);
+    QCOMPARE(w->SSTab2->currentIndex(), 9);
+    QCOMPARE(w->SSTab2->tabText(9), QString("1"));
     QCOMPARE(cell(w->Grid1, 0, 1), QString("Nom de la couche"));
     QCOMPARE(cell(w->Grid1, 50, 0), QString(" 50"));
     QCOMPARE(w->Text11->text(), QString(" 100"));
@@ -226,13 +231,13 @@ class Form49Test : public QObject {
     QVERIFY(w->Option15->isChecked());
     QCOMPARE(w->Text11->text(), QString(" 20"));
 
-    // Tab 8 shows its own (empty) slot, not the working criterion of case 5.
-    QCOMPARE(w->SSTab2->currentIndex(), 8);
-    QVERIFY(w->Text6->text().isEmpty() && w->Text7->text().isEmpty() && w->Text8->text().isEmpty());
-    w->SSTab2->setCurrentIndex(9);
-    QVERIFY(donnees().Cas_Pieu[8].Valeur.empty());
+    // The strip shows case 1 from its own slot, not the working criterion of case 5; a slot
+    // never stored shows empty.
+    QCOMPARE(w->SSTab2->currentIndex(), 9);
     QVERIFY(w->Option3->isChecked() && w->Option17->isChecked());
     QCOMPARE(w->Text6->text(), QString("5000"));
+    w->SSTab2->setCurrentIndex(8);
+    QVERIFY(w->Text6->text().isEmpty() && w->Text7->text().isEmpty() && w->Text8->text().isEmpty());
     w->SSTab2->setCurrentIndex(7);
     QVERIFY(w->Option5->isChecked());
     QCOMPARE(w->Text8->text(), QString(" 12 "));
@@ -353,6 +358,42 @@ class Form49Test : public QObject {
     QCOMPARE(cell(w->Grid1, 3, 0), QString(" 3"));
     QCOMPARE(w->Valider(), 0);
     QCOMPARE(donnees().Nb_Couches_Pieu, 2);
+  }
+
+  // The strip opens on case 1: a criterion typed on first showing is case 1's. A new
+  // calculation empties every case with the rest, in the data and on every tab.
+  void aCriterionTypedFirstIsCaseOneAndANewCalculationEmptiesEveryCase() {
+    addLayer(projet().Base, "Argile", "1.2", "40");
+    Form49* w = open();
+    w->Text5->setText("Pieu P1");
+    w->Text1->setText("0.6");
+    w->Text4->setText("0");
+    setRow(w->Grid1, 1, {"Argile", "-4", "1.2", "40", "1.1"});
+    click(w->Option4);
+    w->Text7->setText("800");
+    QCOMPARE(w->Valider(), 0);
+    QCOMPARE(donnees().Critere_Arret, 1);
+    w->SSTab2->setCurrentIndex(8);
+    QCOMPARE(donnees().Cas_Pieu[9].Critere, std::string("1"));
+    QCOMPARE(donnees().Cas_Pieu[9].Valeur, std::string("800"));
+    click(w->Option5);
+    w->Text8->setText("12");
+    w->SSTab2->setCurrentIndex(9);
+    QCOMPARE(donnees().Cas_Pieu[8], (CasPieu{"2", "0", "12"}));
+
+    dialogs_->answers.push_back(MsgAnswer::No);  // no save first
+    main_->trigger("Nouveau_WindAxel");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Form49::loaded();
+    QVERIFY(w);
+    QVERIFY(w->Text5->text().isEmpty());
+    QVERIFY(cell(w->Grid1, 1, 1).isEmpty());
+    for (const CasPieu& c : donnees().Cas_Pieu) QCOMPARE(c, CasPieu{});
+    for (int t = 0; t < kNbCasPieu; ++t) {
+      w->SSTab2->setCurrentIndex(t);
+      for (QLineEdit* box : {w->Text6, w->Text7, w->Text8})
+        QVERIFY2(box->text().isEmpty(), qPrintable(QString("case %1: %2").arg(numeroCas(t)).arg(box->text())));
+    }
   }
 
   void caseStripStoresTheCaseLeftAndShowsTheOneChosen() {
@@ -550,7 +591,7 @@ class Form49Test : public QObject {
     dialogs_->messages.clear();
     QCOMPARE(w->Valider(), int(kValeurInvalide));
     const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
-    QCOMPARE(messages(), QStringList{err(kMessageHorsCompte) + grille + err(kMessageHorsCompteLigne) + "1"});
+    QCOMPARE(messages(), QStringList{err(msg::kHorsCompte) + grille + err(msg::kHorsCompteLigne) + "1"});
     QCOMPARE(w->Grid1->currentRow(), 1);
     QCOMPARE(w->Grid1->currentColumn(), 2);
     QCOMPARE(donnees(), avant);
@@ -558,7 +599,7 @@ class Form49Test : public QObject {
     setRow(w->Grid1, 1, {"", "", "", "", ""});
     dialogs_->messages.clear();
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), QStringList{err(kMsgSansCouche)});
+    QCOMPARE(messages(), QStringList{err(msg::kSansCouche)});
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());
@@ -823,6 +864,44 @@ class Form49Test : public QObject {
       QVERIFY2(said, qPrintable(QString(c.what) + ": " + messages().join(" | ")));
       QVERIFY2(!fs::exists(path("Quai.H01").toStdString()), c.what);
     }
+  }
+
+  // A criterion typed as what is not a number keeps its case's tab, in one box naming it and
+  // its case, and is never stored as its leading digits; "Calculer" stops on it with that one
+  // box and writes nothing.
+  void aCriterionThatIsNoNumberKeepsItsCase() {
+    Form49* w = sound();
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    w->SSTab1->setCurrentIndex(Form49::kOngletCalcul);
+    w->SSTab2->setCurrentIndex(7);  // case 3
+    click(w->Option3);
+    const CasPieu avant = donnees().Cas_Pieu[7];
+    w->Text6->setFocus();
+    QTest::keyClicks(w->Text6, "1e");
+    QVERIFY(w->pending());
+    dialogs_->messages.clear();
+    QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(6).center());
+    const QString refus = err(kMessagePasUnNombre) + captionName(w->Option3) + " (" +
+                          Session::instance().TabTXT(769).trimmed() + " 3)";
+    QCOMPARE(messages(), QStringList{refus});
+    QCOMPARE(w->SSTab2->currentIndex(), 7);
+    QCOMPARE(w->Text6->text(), QString("1e"));
+    QCOMPARE(donnees().Cas_Pieu[7], avant);
+
+    dialogs_->messages.clear();
+    QVERIFY(!w->Command19_Click());
+    QCOMPARE(messages(), QStringList{refus});
+    QCOMPARE(w->SSTab2->currentIndex(), 7);
+    QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
+
+    // Typed as a number, the case goes into its slot as its tab is left.
+    w->Text6->selectAll();
+    QTest::keyClicks(w->Text6, "4500");
+    QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(6).center());
+    QCOMPARE(w->SSTab2->currentIndex(), 6);
+    QCOMPARE(donnees().Cas_Pieu[7].Critere, std::string("0"));
+    QCOMPARE(donnees().Cas_Pieu[7].Valeur, std::string("4500"));
   }
 
   // Each fault is said once, by its own message, and by no other.

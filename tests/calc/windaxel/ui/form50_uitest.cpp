@@ -9,6 +9,9 @@
 #include "calc/windaxel/ui/form50.h"
 #include "widgets/ui/grid_adapter.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 
@@ -132,7 +135,7 @@ class Form50Test : public QObject {
     grid_.reset();
     QTest::mouseClick(w->Command3, Qt::LeftButton);
     settle();
-    QCOMPARE(dialogs_->messages.back().text, s().TabERR(kMessageCibleFermee));
+    QCOMPARE(dialogs_->messages.back().text, s().TabERR(msg::kCibleFermee));
     QCOMPARE(Form50::loaded(), w);
     QTest::mouseClick(Form50::load(nullptr, 1, 5, false)->Command1, Qt::LeftButton);
     settle();

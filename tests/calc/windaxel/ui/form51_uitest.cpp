@@ -21,6 +21,9 @@
 #include "printing/ui/printer_choice.h"
 #include "soildb/ui/form22.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -194,7 +197,7 @@ class Form51Test : public QObject {
     grid_.reset();
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     settle();
-    QCOMPARE(dialogs_->messages.back().text, s().TabERR(kMessageCibleFermee));
+    QCOMPARE(dialogs_->messages.back().text, s().TabERR(msg::kCibleFermee));
     QCOMPARE(Form51::loaded(), w);
     QCOMPARE(cell(base.get(), 5, 11), QString());
   }

@@ -17,6 +17,9 @@
 #include "legacy/curves/ui/form54.h"
 #include "printing/ui/printer_choice.h"
 #include "scratch_folder.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::legacy;
@@ -134,7 +137,7 @@ class CourbesTest : public QObject {
     QVERIFY(c->isVisible());
     QCOMPARE(dialogues->messages.size(), size_t(1));
     const QString chemin = QString::fromStdString((dossier->program() / "pont_1.B01").string());
-    QCOMPARE(dialogues->messages[0].text, Session::instance().TabERR(kMessageTableIllisible) + chemin);
+    QCOMPARE(dialogues->messages[0].text, Session::instance().TabERR(msg::kTableIllisible) + chemin);
     QVERIFY(dialogues->messages[0].text.startsWith("Tableau"));
     QCOMPARE(c->Graph1->modele().nbLignes(), 0);
   }
@@ -212,7 +215,7 @@ class CourbesTest : public QObject {
     const struct {
       std::string chemin;
       int message;
-    } cas[] = {{"", kMessageProjetNonEnregistre}, {projet().string(), kMessageTableIllisible}};
+    } cas[] = {{"", msg::kPasDeTableauSansProjet}, {projet().string(), msg::kTableIllisible}};
     for (const auto& c : cas) {
       dialogues->messages.clear();
       Form31* f = Form31::charge(c.chemin);

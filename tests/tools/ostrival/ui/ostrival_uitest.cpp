@@ -31,6 +31,9 @@
 #include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::results::Form10;
@@ -212,7 +215,7 @@ class OstrivalTest : public QObject {
     s.Calcul_En_Cours = true;
     f->Command(3)->click();
     s.Calcul_En_Cours = false;
-    QCOMPARE(messages(), QStringList{s.TabERR(kMsgCalculEnCours)});
+    QCOMPARE(messages(), QStringList{s.TabERR(msg::kCalculEnCours)});
     QCOMPARE(dialogs().messages.back().icon, MsgIcon::Critical);
     QCOMPARE(fs::current_path(), avant);
     QVERIFY(!fs::exists(study() / "pieu_1.xy.D01"));
@@ -251,6 +254,7 @@ class OstrivalTest : public QObject {
       QCOMPARE(w->MSChart(k)->modele().axes[charts::kAxeY].titre, s.TabTXT(949).toStdString());
       QCOMPARE(w->MSChart(k)->modele().etiquetteColonne(1), (t1 + "1 - 1").toStdString());
       QVERIFY(!w->MSChart(k)->modele().valeur(3, 0));
+      QVERIFY(!w->MSChart(k)->modele().legende.visible);  // one curve needs no legend
     }
     QCOMPARE(s.Trace_Points().Trace_X_Max, 2.0);
 
@@ -264,6 +268,12 @@ class OstrivalTest : public QObject {
     w->findChild<QPushButton*>("Command5")->click();
     QCOMPARE(w->Combo(8)->count(), 8);
     QCOMPARE(w->MSChart(3)->modele().donnees().front().size(), size_t{17});
+    // Several curves: every chart names each in its legend, across its foot.
+    for (int k = 1; k <= 5; ++k) {
+      const charts::ModeleGraphe& g = w->MSChart(k)->modele();
+      QVERIFY(g.legende.visible);
+      for (int e = 0; e < 8; ++e) QCOMPARE(g.etiquetteColonne(2 * e + 1), w->Combo(8)->itemText(e).toStdString());
+    }
     w->findChild<QPushButton*>("Command4")->click();
     QCOMPARE(w->Combo(8)->count(), 7);
     QCOMPARE(w->Combo(8)->itemText(6), tc + "1B1 - 5");
@@ -287,8 +297,9 @@ class OstrivalTest : public QObject {
     QVERIFY(text.find("|Calcul OSTRIVAL - |") != std::string::npos);
     for (int k = 1; k <= 5; ++k) QVERIFY(text.find("picture MSChart" + std::to_string(k)) != std::string::npos);
     QVERIFY(text.find("|" + s.TabTXT(759).trimmed().toStdString() + "|") != std::string::npos);
-    QVERIFY(text.find("|Max = 13|") != std::string::npos);
-    QVERIFY(text.find("|Min = 11|") != std::string::npos);
+    // The extremes rounded, as the results window's choosers write them.
+    QVERIFY2(text.find("|Max = 13.0|") != std::string::npos, text.c_str());
+    QVERIFY(text.find("|Min = 11.0|") != std::string::npos);
     // A module window used meanwhile (TARVELO here) changes neither the line nor the study.
     s.Module_Courant = 7;
     s.projet.sectionAs<tarvelo::SectionTarvelo>(ModuleId::Tarvelo)->donnees().Titre_Tarvelo = "Semelle S1";
@@ -385,7 +396,7 @@ class OstrivalTest : public QObject {
     f->Command(4)->click();
     QVERIFY(charts());
     QCOMPARE(dialogs().messages.size(), shown + 1);
-    QCOMPARE(messages().last(), s.TabERR(kMessageLignesIgnorees) + "2");
+    QCOMPARE(messages().last(), s.TabERR(msg::kLignesIgnorees) + "2");
   }
 
   // The chart protocol on the five charts: what a pick, a point and a press leave behind.

@@ -16,11 +16,15 @@
 #include "app/ui/validation_calculations.h"
 #include "base/paths.h"
 #include "frame/ui/scripted_dialogs.h"
+#include "printing/ui/printer_choice.h"
 #include "frame/ui/session.h"
 #include "printing/recording_canvas.h"
 #include "tools/validation/ui/frmvalid.h"
 #include "tools/validation/ui/password_dialogs.h"
 #include "tools/validation/ui/validation_messages.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::validation;
@@ -74,6 +78,15 @@ class FrmvalidTest : public QObject {
   }
 
   static void click(QWidget* w, const char* button) { child<QPushButton>(w, button)->click(); }
+
+  // "Valider la Version" with the second password, the warning answered OK.
+  static void promote(frmvalid* w) {
+    click(w, "CmdValidErr");
+    auto* second = Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2");
+    QVERIFY(second);
+    second->passwordBox()->setText("queltar");
+    second->ValidPassword_Click();
+  }
 
   // The window at both folders, the files of the calculation folder loaded.
   frmvalid* prepared(int option) {
@@ -259,8 +272,8 @@ class FrmvalidTest : public QObject {
     QVERIFY(fs::exists(calcFolder() / "A.vld"));  // reports stay
     QCOMPARE(dialogs_->messages.size(), size_t(2));
     const QString said = dialogs_->messages.back().text;
-    QVERIFY2(said.startsWith(Session::instance().TabERR(kMessageFichiersPromus) + "\na.Ali\na.A01\n"), qPrintable(said));
-    QVERIFY(said.contains(Session::instance().TabERR(kMessageFichiersNonDeplaces)));
+    QVERIFY2(said.startsWith(Session::instance().TabERR(msg::kFichiersPromus) + "\na.Ali\na.A01\n"), qPrintable(said));
+    QVERIFY(said.contains(Session::instance().TabERR(msg::kFichiersNonDeplaces)));
     QVERIFY(said.contains("a.a02"));
     QCOMPARE(Session::instance().projet.Chemin_Projet, projectBefore);
   }
@@ -285,10 +298,16 @@ class FrmvalidTest : public QObject {
     const std::string project = s.projet.Chemin_Projet;
     int printed = 0, modeWhilePrinting = -1;
     printing::RecordingCanvas canvas;
+    // The open project's heading, which a validation print does not take.
+    printing::PageContext projectPage;
+    projectPage.Numero_Affaire = "A-31";
+    projectPage.Titre_Projet = "Entrepôt de Lézat";
+    projectPage.Module_Courant = 1;
+    projectPage.studyTitles[0] = "Remblai d'accès";
     const auto recorder = [&](QWidget*, const frmvalid::Pages& pages) {
       ++printed;
       modeWhilePrinting = s.Mode_Validation;
-      pages(canvas, printing::PageContext{});
+      pages(canvas, projectPage);
       return true;
     };
     w->imprimeErreurs(recorder);  // no report selected: nothing printed
@@ -319,6 +338,12 @@ class FrmvalidTest : public QObject {
     // The report in the page frame of a listing, the module's title at its head, each line in
     // the font of its tag, every page numbered in its footer.
     QVERIFY(!texts(report, "|GELVA - Calvorin|").empty());
+    // Under the run's own heading: the module validated and the run's folders, not the open
+    // project's job number, title and study.
+    QVERIFY(!texts(report, "|Validation du module : Calvorin|").empty());
+    QVERIFY(!texts(report, "|Références : " + refFolder().string()).empty());
+    QVERIFY(!texts(report, "|Calculs : " + calcFolder().string()).empty());
+    for (const char* project : {"A-31", "Lézat", "Remblai"}) QVERIFY2(texts(report, project).empty(), project);
     QVERIFY(!texts(report, "Arial 14 bu |long.vld ").empty());
     QVERIFY(texts(report, "|Calc 9// ligne 6 |")[0].find(" Lucida Console 6 - ") != std::string::npos);
     const auto pageNumbers = texts(report, "|Page :");
@@ -332,6 +357,13 @@ class FrmvalidTest : public QObject {
     QVERIFY(!texts(documents[4], " Lucida Console 7 i |Ligne 6 |").empty());
     QVERIFY(texts(documents[4], "|ligne 6 |").empty());
 
+    // Printed to a PDF file, the file is proposed in the run's folder, not the project's.
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    dialogs_->files.clear();  // the file dialog cancelled: nothing printed
+    click(w, "CmdImprimerErr");
+    QVERIFY(!dialogs_->initialPaths.isEmpty());
+    QCOMPARE(dialogs_->initialPaths.last(), QString::fromStdString((calcFolder() / "validation_long.pdf").string()));
+
     // A copy gone since the comparison: said, and nothing printed.
     fs::remove(findFileNoCase(refFolder() / "longtmp.ali"));
     dialogs_->messages.clear();
@@ -344,7 +376,8 @@ class FrmvalidTest : public QObject {
 
   // Every file the tool writes, replaces or removes is one it wrote: a listing kept in the
   // reference folder under the name of a marked copy (abctmp.Ali beside abc.Ali) refuses the
-  // pair, named, and stays as it was through the comparison and the promotion.
+  // pair, named, and stays as it was through the comparison and the promotion; the pair not
+  // compared is not said compared, and its reference is not replaced.
   void aFileTheToolDidNotWriteIsNeverReplacedNorRemoved() {
     solver("calvorin", "standin_results");
     write(calcFolder() / "abc.cvr", dataFile(14, ""));
@@ -361,21 +394,68 @@ class FrmvalidTest : public QObject {
     QVERIFY(items(w, "ListFichErr").isEmpty());
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     const QString said = dialogs_->messages[0].text;
-    QVERIFY2(said.startsWith(Session::instance().TabERR(kMessageCopieMarqueeRefusee)), qPrintable(said));
+    QVERIFY2(said.startsWith(Session::instance().TabERR(msg::kCopieMarqueeRefusee)), qPrintable(said));
     QVERIFY2(said.contains("abc.Ali : ") && said.contains("abctmp.Ali"), qPrintable(said));
     QCOMPARE(read(refFolder() / "abctmp.Ali"), kept);
     QVERIFY(!fs::exists(calcFolder() / "abctmp.Ali"));
     QVERIFY(!fs::exists(calcFolder() / "abc.vld"));
+    QVERIFY(child(w, "LblEffectValid")->isHidden());
 
     const std::string listing = read(calcFolder() / "abc.Ali");
-    click(w, "CmdValidErr");
-    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
-    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
-    QCOMPARE(read(refFolder() / "abc.Ali"), listing);
+    promote(w);
+    QCOMPARE(read(refFolder() / "abc.Ali"), reference);
+    QCOMPARE(read(calcFolder() / "abc.Ali"), listing);
     QCOMPARE(read(refFolder() / "abctmp.Ali"), kept);
+    const QString told = dialogs_->messages.back().text;
+    QVERIFY2(told.startsWith(Session::instance().TabERR(msg::kNonComparees) + "\nabc.Ali"), qPrintable(told));
   }
 
-  void failedRunIsNamedReportedAndNeverPromoted() {
+  // Only a pair compared since the run replaces its reference: compared before the run, or
+  // never, or paired anew since its comparison, the reference stays and the box says so; a
+  // listing without a reference becomes one.
+  void pairsNotComparedSinceTheRunAreNeverPromoted() {
+    solver("calvorin", "standin_results");
+    write(calcFolder() / "a.cvr", dataFile(14, ""));
+    write(calcFolder() / "neuf.cvr", dataFile(14, ""));
+    const std::string old = "ancienne version\r\n";
+    write(refFolder() / "a.ali", old);
+    frmvalid* w = prepared(0);
+    setFolder(w, "DirValid", refFolder());
+    struct Step {
+      const char* what;
+      std::function<void()> actions;
+    } const steps[] = {
+        {"never compared", [&] { click(w, "CmdCalcul"); }},
+        {"compared before the run",
+         [&] {
+           click(w, "CmdComparValid");
+           click(w, "CmdCalcul");
+         }},
+        {"paired anew since its comparison",
+         [&] {
+           click(w, "CmdCalcul");
+           click(w, "CmdComparValid");
+           setFolder(w, "DirValid", folder_->root());
+           setFolder(w, "DirValid", refFolder());
+         }},
+    };
+    for (const Step& step : steps) {
+      step.actions();
+      QCOMPARE(items(w, "ListValider"), (QStringList{"a.ali", ""}));
+      dialogs_->messages.clear();
+      promote(w);
+      QVERIFY2(read(refFolder() / "a.ali") == old, step.what);
+      QVERIFY2(fs::exists(calcFolder() / "a.Ali"), step.what);
+      const QString told = dialogs_->messages.back().text;
+      QVERIFY2(told.contains(Session::instance().TabERR(msg::kNonComparees) + "\na.Ali"), qPrintable(told));
+      QVERIFY2(fs::exists(refFolder() / "neuf.Ali"), step.what);
+      fs::remove(refFolder() / "neuf.Ali");
+    }
+  }
+
+  // A failed calculation is named, and its listing is not listed among the calculated files:
+  // nothing of it is paired, compared or promoted.
+  void failedRunIsNamedAndNeitherListedNorPromoted() {
     solver("calvorin", "standin_fail");
     write(calcFolder() / "a.cvr", dataFile(12, ""));
     // A listing of an earlier run, equal to its reference, must not pass as new.
@@ -385,13 +465,14 @@ class FrmvalidTest : public QObject {
     click(w, "CmdCalcul");
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(dialogs_->messages[0].text.contains("a.cvr"));
+    QVERIFY(items(w, "ListResultatCalc").isEmpty());
+    QVERIFY(items(w, "ListCalcValid").isEmpty());
     setFolder(w, "DirValid", refFolder());
+    QVERIFY(items(w, "ListValider").isEmpty());
     click(w, "CmdComparValid");
-    QCOMPARE(items(w, "ListFichErr"), QStringList{"a.vld"});
-    QVERIFY(QString::fromLatin1(read(calcFolder() / "a.vld")).contains("Calcul en "));
-    click(w, "CmdValidErr");
-    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
-    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
+    QVERIFY(items(w, "ListFichErr").isEmpty());
+    QVERIFY(!fs::exists(calcFolder() / "a.vld"));
+    promote(w);
     QCOMPARE(read(refFolder() / "a.ali"), dataFile(12, ""));
     QVERIFY(fs::exists(calcFolder() / "a.ali"));
   }
@@ -441,7 +522,7 @@ class FrmvalidTest : public QObject {
     child<QRadioButton>(w, "OptModuleCalc_7")->click();
     click(w, "CmdTransferall");
     click(w, "CmdCalcul");
-    QCOMPARE(items(w, "ListCalcValid"), (QStringList{"casse.hli", "pieu.Hli", "seul.hli"}));
+    QCOMPARE(items(w, "ListCalcValid"), QStringList{"pieu.Hli"});
     QCOMPARE(dialogs_->messages.size(), size_t(1));
     QVERIFY(dialogs_->messages[0].text.contains("seul.wdx"));
     QVERIFY(dialogs_->messages[0].text.contains("casse.wdx : Module WINDAXEL"));
@@ -481,7 +562,7 @@ class FrmvalidTest : public QObject {
         continue;
       }
       QVERIFY(!w->running());
-      QCOMPARE(items(w, "ListCalcValid"), QStringList{"a.ali"});  // stopped, marked failed
+      QVERIFY(items(w, "ListCalcValid").isEmpty());  // stopped: no listing of this run
       QCOMPARE(dialogs_->messages.size(), size_t(1));
       QVERIFY(child(w, "CmdStopCalc")->isHidden());
       QVERIFY(child(w, "CmdCalcul")->isEnabled());

@@ -121,10 +121,10 @@ class ReferenceSetTest : public QObject {
         {0, "calvorin", "standin_results", {"LIGNE 12.vld", "derniere.vld", "plus.vld"}, {}},
         {1, "dorima", "standin_results", {}, {}},
         {2, "haliko", "standin_results", {}, {}},
-        {3, "rumbex", "standin_fail", {"pieu.vld"}, {"pieu.jrv"}},
+        {3, "rumbex", "standin_fail", {}, {"pieu.jrv"}},
         {4, "quendra", "standin_results", {}, {}},
         {5, "sartovine", "standin_results", {}, {}},
-        {6, nullptr, nullptr, {"refuse.vld"}, {"refuse.tvq"}},
+        {6, nullptr, nullptr, {}, {"refuse.tvq"}},
         {7, nullptr, nullptr, {}, {}},
     };
     for (const ModuleRun& run : runs)
@@ -148,9 +148,14 @@ class ReferenceSetTest : public QObject {
       click(w, "CmdTransferall");
       QVERIFY2(!items(w, "ListDonneeCalc").isEmpty(), qPrintable(module));
       click(w, "CmdCalcul");
-      // One box names the failed files, and only them.
+      // One box names the failed files, and only them; they have no listing of this run to list.
       QCOMPARE(dialogs_->messages.size(), size_t(run.failed.isEmpty() ? 0 : 1));
-      for (const QString& name : run.failed) QVERIFY2(dialogs_->messages[0].text.contains(name), qPrintable(module));
+      for (const QString& name : run.failed) {
+        QVERIFY2(dialogs_->messages[0].text.contains(name), qPrintable(module));
+        const QString base = name.left(name.lastIndexOf('.') + 1);
+        for (const char* list : {"ListResultatCalc", "ListCalcValid"})
+          for (const QString& listed : items(w, list)) QVERIFY2(!listed.startsWith(base), qPrintable(listed));
+      }
       // The pairing follows the run: one reference a listing, "" for the one without.
       QCOMPARE(items(w, "ListValider").size(), items(w, "ListCalcValid").size());
       click(w, "CmdComparValid");

@@ -1,0 +1,233 @@
+// The windows of the pile modules (HALIKO, JORAVEN) hold one pile the project stores: no key
+// typed ahead clears it, clearing it asks first, and a window cleared of it stores nothing, by
+// its Valider, a save, its close or a pile switch.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/ui/program_bench.h"
+#include "base/file_io.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/joraven/section_joraven.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/project_commands.h"
+#include "modules/module_file.h"
+#include "modules/ui/pile_switch.h"
+#include "project/project_names.h"
+#include "widgets/ui/grid_adapter.h"
+
+using namespace gelva;
+using gelva::testing::closeAsTheUser;
+using gelva::testing::ProgramBench;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMessageEffacerPieu = 242;
+
+std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
+
+// A pile module: its window, the pile of a module file, the fields that show the pile's title
+// and levels, the tab and the "Valider" button of that tab.
+struct PileWindow {
+  ModuleId id;
+  const char* window;
+  const char* fixture;
+  std::vector<const char*> fields;
+  int tab;
+  const char* valider;
+};
+
+const PileWindow kHaliko{ModuleId::Haliko, "Form16", "haliko/pieu_pressio.hlo", {"Text1", "Text8", "Text2"}, 0,
+                         "Command2"};
+const PileWindow kJoraven{ModuleId::Joraven, "Form20", "joraven/charges_k_donne.jrv", {"Text9", "Text10", "Text1"}, 1,
+                          "Command5"};
+
+ModuleWindow* windowOf(const PileWindow& p) { return Session::instance().moduleWindows().window(moduleNumber(p.id)); }
+
+// What the pile's fields show.
+QStringList shown(const PileWindow& p) {
+  QStringList texts;
+  if (ModuleWindow* w = windowOf(p))
+    for (const char* f : p.fields) texts << w->findChild<QLineEdit*>(f)->text();
+  return texts;
+}
+
+// The pile as the project stores it.
+std::string stored(const PileWindow& p) {
+  const Projet& projet = Session::instance().projet;
+  return projectBytes(projet.section(p.id), projet.Base, projet.Unites_Projet);
+}
+
+// Both piles read from their module files, their windows open, in the project Pont.gvx.
+void bothPiles(ProgramBench& b) {
+  for (const PileWindow* p : {&kHaliko, &kJoraven}) {
+    const ModuleDescriptor& m = moduleInfo(p->id);
+    b.main->trigger(q(m.show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/" + p->fixture);
+    b.main->trigger(q(m.open.name));
+  }
+  b.saveAs("Pont.gvx");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The key goes where the keyboard's would: to the widget that has the focus.
+void typeEnter(QWidget* window) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || !window->isAncestorOf(target)) target = window->focusWidget();
+  QVERIFY2(target, qPrintable(window->objectName()));
+  QVERIFY2(!qobject_cast<QAbstractButton*>(target), qPrintable(target->objectName()));
+  QTest::keyClick(target, Qt::Key_Return);
+}
+
+// A mouse button released over pile k's tab of the window's strip.
+void choosePile(QWidget* w, int k) {
+  auto* strip = w->findChild<QTabBar*>("SSTab2");
+  strip->setCurrentIndex(tabOfPile(k));
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->tabRect(tabOfPile(k)).center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class PileWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // However the project was opened, an Enter typed into a pile window as it comes on screen (the
+  // key that closed the window before, one typed ahead) leaves the pile shown.
+  void anEnterLeavesThePileShown_data() {
+    QTest::addColumn<QString>("route");
+    for (const char* route : {"command line", "Ouvrir", "history entry", "module tool bar"}) QTest::newRow(route) << route;
+  }
+  void anEnterLeavesThePileShown() {
+    QFETCH(QString, route);
+    ProgramBench b;
+    bothPiles(b);
+    const QString path = QString::fromStdString(b.project("Pont.gvx").string());
+    auto* commands = b.main->findChild<ProjectCommands*>();
+    const QPointer<ModuleWindow> halikoBefore = windowOf(kHaliko), joravenBefore = windowOf(kJoraven);
+    if (route == "command line") {
+      QVERIFY(commands->openProject(path, QString::fromStdString(b.project("").string())));
+    } else if (route == "Ouvrir") {
+      b.dialogs->files.push_back(path);
+      b.main->trigger("Ouvrir_Projet");
+    } else if (route == "history entry") {
+      b.main->trigger("hist1");
+    } else {
+      for (const PileWindow* p : {&kHaliko, &kJoraven}) {
+        QVERIFY(closeAsTheUser(windowOf(*p)));
+        b.main->findChild<QAction*>("Toolbar2_" + q(moduleInfo(p->id).toolKey))->trigger();
+      }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!halikoBefore && !joravenBefore);  // both loaded anew
+    b.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.main));
+    for (const PileWindow* p : {&kHaliko, &kJoraven}) {
+      b.main->trigger(q(moduleInfo(p->id).show.name));
+      ModuleWindow* w = windowOf(*p);
+      QVERIFY(w);
+      const QStringList before = shown(*p);
+      QVERIFY2(!before.contains(QString()), qPrintable(before.join("|")));
+      b.dialogs->messages.clear();
+      typeEnter(w);
+      QCOMPARE(shown(*p), before);
+      QVERIFY(b.dialogs->messages.empty());
+      QVERIFY(!w->pending());
+    }
+  }
+
+  // The button over the pile strip asks before it clears the window (Non, the default, keeps
+  // everything); a window cleared of a stored pile is refused by its Valider, so no way out
+  // stores it: the tool-bar save stops, the close keeps the window open, Non closes it.
+  void aClearedPileIsNeverStored_data() {
+    QTest::addColumn<int>("module");
+    QTest::newRow("HALIKO") << moduleNumber(kHaliko.id);
+    QTest::newRow("JORAVEN") << moduleNumber(kJoraven.id);
+  }
+  void aClearedPileIsNeverStored() {
+    QFETCH(int, module);
+    const PileWindow& p = module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven;
+    ProgramBench b;
+    bothPiles(b);
+    ModuleWindow* w = windowOf(p);
+    QVERIFY(w);
+    const std::string pile = stored(p);
+    const std::string onDisk = bytesOf(b.project("Pont.gvx"));
+    const QStringList before = shown(p);
+    auto* effacer = w->findChild<QPushButton*>("Command46");
+
+    b.dialogs->messages.clear();
+    b.dialogs->answers.push_back(MsgAnswer::No);
+    QTest::mouseClick(effacer, Qt::LeftButton);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    const auto& question = b.dialogs->messages[0];
+    QCOMPARE(question.text, b.s().TabERR(kMessageEffacerPieu));
+    QVERIFY(question.buttons == MsgButtons::YesNo && question.defaultButton == MsgAnswer::No);
+    QCOMPARE(shown(p), before);
+
+    b.dialogs->answers.push_back(MsgAnswer::Yes);
+    QTest::mouseClick(effacer, Qt::LeftButton);
+    QCOMPARE(shown(p).join(""), QString());
+    QVERIFY(GridAdapter(w->findChild<QTableWidget*>("Grid1")).TextMatrix(1, 1).isEmpty());
+
+    b.dialogs->messages.clear();
+    w->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(p.tab);
+    QTest::mouseClick(w->findChild<QPushButton*>(p.valider), Qt::LeftButton);
+    QVERIFY(!b.dialogs->messages.empty());
+    QVERIFY(stored(p) == pile);
+
+    b.dialogs->answers.push_back(MsgAnswer::Yes);  // validate first: refused, nothing saved
+    b.main->trigger("Enregistrer_Projet");
+    QVERIFY(bytesOf(b.project("Pont.gvx")) == onDisk);
+    b.dialogs->answers.push_back(MsgAnswer::Yes);  // validate first: refused, the window stays
+    QVERIFY(!closeAsTheUser(w));
+    QVERIFY(windowOf(p));
+    b.dialogs->answers.push_back(MsgAnswer::No);  // close without storing
+    QVERIFY(closeAsTheUser(windowOf(p)));
+    QVERIFY(stored(p) == pile);
+  }
+
+  // A pile switch stores nothing of a cleared window: HALIKO, whose yPMAX is then blank, writes
+  // the pile left as last validated into its side file; JORAVEN, which validates, is refused
+  // and writes nothing.
+  void aSwitchAfterAClearKeepsThePileStored() {
+    ProgramBench b;
+    bothPiles(b);
+    const fs::path attendu = b.project("attendu.hlo");
+    QVERIFY(!writeModuleFile(attendu.string(), b.s().projet, kHaliko.id));
+    for (const PileWindow* p : {&kHaliko, &kJoraven}) {
+      ModuleWindow* w = windowOf(*p);
+      b.dialogs->answers.push_back(MsgAnswer::Yes);
+      QTest::mouseClick(w->findChild<QPushButton*>("Command46"), Qt::LeftButton);
+      b.dialogs->messages.clear();
+      choosePile(w, 2);
+    }
+    const std::string base = baseName(b.project("Pont.gvx").string());
+    QVERIFY(bytesOf(sideFileName(base, 1, "hlo")) == bytesOf(attendu));
+    QCOMPARE(b.s().projet.section(kHaliko.id).currentPile(), 2);
+
+    QVERIFY(!fs::exists(sideFileName(base, 1, "jrv")));
+    QCOMPARE(b.s().projet.section(kJoraven.id).currentPile(), 1);
+    QVERIFY(!b.dialogs->messages.empty());
+    QCOMPARE(b.dialogs->messages.back().text, b.s().TabERR(13));
+
+    // Pile 1 of HALIKO comes back as it was stored.
+    choosePile(windowOf(kHaliko), 1);
+    QVERIFY(!shown(kHaliko).contains(QString()));
+    QCOMPARE(shown(kHaliko)[0], QString::fromStdString(
+                                    b.s().projet.sectionAs<haliko::SectionHaliko>(kHaliko.id)->donnees().Titre_Haliko));
+  }
+};
+
+QTEST_MAIN(PileWindowsTest)
+#include "pile_windows_uitest.moc"
