@@ -426,13 +426,14 @@ bool Form18::pending() const {
   return pendingOf(ecran(), [this](bool a, EcranDorima& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
-void Form18::valideEtActualise(bool niveaux) {
-  Valider();
+int Form18::valideEtActualise(bool niveaux) {
+  const int code = Valider();
   if (niveaux) {
     GridAdapterTexts t2{GridAdapter(Grid2)};
     niveauxSupplements(donnees(), t2);
   }
   actualise_3D(false);
+  return code;
 }
 
 void Form18::annule() {

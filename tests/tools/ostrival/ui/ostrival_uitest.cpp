@@ -24,6 +24,10 @@
 #include "charts/point_store.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_fixtures.h"
+#include "scene3d/scene_store.h"
+#include "scene3d/ui/scene_refresh.h"
 #include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
@@ -332,6 +336,39 @@ class OstrivalTest : public QObject {
     QVERIFY2(labels.contains("2.5") && labels.contains("0.5"), qPrintable(labels.join('|')));
   }
 
+  // The tool's number is current while its charts show, and the 3D view then empty; once they
+  // close, the module current before comes back and the 3D view draws its scene again, the
+  // tool window still open or not.
+  void theChartsClosedGiveTheSceneBack() {
+    Session& s = Session::instance();
+    s.sceneBuilders().enregistre(1, scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); }));
+    s.Module_Courant = 1;
+    actualise_3D(true);
+    const int points = s.scene3D().Scene_Dernier_Point();
+    QVERIFY(points > 0);
+    for (bool toolClosedFirst : {false, true}) {
+      solver("standin_ostrival");
+      Form44* f = chosen(study() / "pieu_1_yy.D01");
+      QVERIFY(f);
+      f->Command(3)->click();
+      f->Command(4)->click();
+      QVERIFY(charts());
+      QCOMPARE(s.Module_Courant, 9);
+      actualise_3D(false);  // the 3D window takes the focus meanwhile
+      QCOMPARE(s.scene3D().Scene_Dernier_Point(), 0);
+      if (toolClosedFirst) {
+        f->Command(5)->click();
+        QCOMPARE(s.Module_Courant, 9);  // the charts still show
+      }
+      charts()->Command1_Click();
+      QCOMPARE(s.Module_Courant, 1);
+      QCOMPARE(s.scene3D().Scene_Dernier_Point(), points);
+      s.unload("Form44");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(s.Module_Courant, 1);
+    }
+  }
+
   void aFailedLoadingIsReportedAndKeepsTheStore() {
     Session& s = Session::instance();
     Form44* f = chosen(study() / "pieu_1_yy.D01");
@@ -440,8 +477,12 @@ class OstrivalTest : public QObject {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
-    s.statusHelpSink = {};  // the hint lives no longer than this test
     QCOMPARE(hint, s.TabTXT(893));
+    // The tool window has no hint: over it the one the mouse brought goes, it does not linger.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f, &enter);
+    s.statusHelpSink = {};  // the hint lives no longer than this test
+    QCOMPARE(hint, QString());
   }
 };
 
