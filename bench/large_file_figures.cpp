@@ -1,13 +1,17 @@
 // Reading a result file larger than the heap keeps for reuse (32 MB, base/heap_policy.h): its
 // text is taken from fresh memory on each read. The file is in Windows-1252, as the solvers
 // write them, so it is decoded to UTF-8 on its way in (readFileText, as every result and listing reader).
-// The baseline is reading the same bytes into one buffer of the file's size.
+// The baseline is reading the same bytes into one buffer of the file's size, fresh memory given
+// as the text's is (never filled with zeros first, in huge pages where the system offers them):
+// the figure weighs the decoding, not the pages both sides are given.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 #include "base/file_io.h"
+#include "base/huge_pages.h"
 #include "cpu_time.h"
 #include "figure.h"
 
@@ -16,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRepetitions = 9;
+constexpr int kRepetitions = 21;
 constexpr double kTarget = 1.3;
 
 // About `megabytes` MB of a listing as a solver writes it: a heading with accents every 50
@@ -36,17 +40,19 @@ std::string listingBytes(int megabytes) {
   return bytes;
 }
 
-std::string plainRead(const fs::path& path) {
-  std::string bytes(fs::file_size(path), '\0');
+size_t plainRead(const fs::path& path) {
+  const size_t size = fs::file_size(path);
+  const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+  askHugePages(bytes.get(), size);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t n = ::read(fd, bytes.get() + done, size - done);
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
   ::close(fd);
-  return bytes;
+  return done;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The results window on the results of the solver modules, in the forms their solvers write
 // them: HALIKO (500 increments of 201 levels, 12 MB), JORAVEN (200 loads of 51 levels),
 // SARTOVINE (50 segments of 100 nodes), DORIMA (2,000 rows) and QUENDRA (a listing of 50,000
-// lines), and four times each. Opening is the module's fill of the window, its files read
+// lines), and four times each (HALIKO sixteen times too, above the size the heap keeps for
+// reuse, so its files are read into fresh memory). Opening is the module's fill of the window, its files read
 // afresh, to its paint on the listing tab (the charts are drawn when their tab first shows);
 // the step is the increment chooser for HALIKO, its tab shown, and ">>" for the others.
 // The baseline is reading the same files and setting the first listing section into a plain
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <span>
 
 #include "calc/dorima/section_dorima.h"
 #include "calc/dorima/ui/affiche_resultats_dorima.h"
@@ -25,6 +27,7 @@
 #include "calc/sartovine/section_sartovine.h"
 #include "calc/sartovine/ui/affiche_resultats_sartovine.h"
 #include "charts/ui/vue_graphe.h"
+#include "cpu_time.h"
 #include "figure.h"
 #include "frame/ui/session.h"
 #include "project/module_descriptors.h"
@@ -42,6 +45,8 @@ namespace {
 constexpr int kRounds = 7;
 constexpr Targets kTargets{5, 3, 4.5, 6};
 constexpr double kReopenTarget = 1.2;
+// Sixteen times the input may take no longer, for its size, than four times.
+constexpr double kGrowth16Target = 16 * kTargets.growth / 4;
 constexpr int kListingTab = 1, kIncrementTab = 7;
 
 // One module's results at one size: the project they belong to and the files it reads.
@@ -64,10 +69,10 @@ class ModuleBench {
     plain_.show();
   }
 
-  // The figures of a module's results at 1x and 4x; `step` is what the window's step does
-  // for it, `stepTab` the tab it shows.
+  // The figures of a module's results at 1x, 4x and, when given, 16x; `stepTab` is the tab
+  // the window's step shows.
   Figures figures(const std::string& what, const std::string& input, int module, results::RoutinesModule routines,
-                  const Result (&results)[2], int stepTab);
+                  std::span<const Result> results, int stepTab);
 
  private:
   Form10* open(int module) {
@@ -89,7 +94,7 @@ class ModuleBench {
 };
 
 Figures ModuleBench::figures(const std::string& what, const std::string& input, int module,
-                             results::RoutinesModule routines, const Result (&results)[2], int stepTab) {
+                             results::RoutinesModule routines, std::span<const Result> results, int stepTab) {
   Session& s = Session::instance();
   s.routinesResultats().enregistre(module, routines);
   auto use = [&s](const Result& r) {
@@ -124,9 +129,9 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
       static_cast<double>(heapInUse() - std::min(empty, heapInUse())) / static_cast<double>(bytesOf(results[0].files));
 
   // Each opening fills the window from files read afresh, as a new window would.
-  Subject subjects[2];
+  std::vector<Subject> subjects(results.size());
   QTextEdit* box = w->ongletListing().RichTextBox1();
-  for (int n = 0; n < 2; ++n) {
+  for (size_t n = 0; n < results.size(); ++n) {
     const Result& r = results[n];
     Subject& sub = subjects[n];
     sub.prepare = [w, use, &r] {
@@ -168,6 +173,10 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
     for (Subject& sub : subjects) sub.round();
   forget();
   Figures out = figuresOf(what, input, subjects[0], subjects[1], memory, kTargets);
+  if (subjects.size() > 2)
+    out.push_back({what + ", opening 16 times as many " + input + ", to opening it",
+                   pairedRatio(subjects[2].opens, subjects[0].opens), kGrowth16Target,
+                   ms(median(subjects[2].opens)) + " (" + std::to_string(subjects[2].bytes) + " bytes)"});
   out.push_back({what + ", heap held opening it over itself, to opening it once", reopen, kReopenTarget,
                  std::to_string(first / 1024) + " KiB, then " + std::to_string(again / 1024) + " KiB"});
   return out;
@@ -192,10 +201,11 @@ Figures moduleResultsFigures(const fs::path& folder, const fs::path& programFold
   auto base = [&folder](const char* name) { return folder / name; };
 
   {
-    const int increments[] = {500, 2000};
-    Result r[2];
-    for (int n = 0; n < 2; ++n) {
-      const char* name = n == 0 ? "haliko" : "haliko4";
+    const int increments[] = {500, 2000, 8000};
+    const char* const names[] = {"haliko", "haliko4", "haliko16"};
+    Result r[3];
+    for (int n = 0; n < 3; ++n) {
+      const char* name = names[n];
       r[n] = {project(name), halikoResults(base(name), increments[n], 201), [k = increments[n]] {
                 auto& d = section<haliko::SectionHaliko>(ModuleId::Haliko).donnees();
                 d.Pieu_Courant_Haliko = 1;

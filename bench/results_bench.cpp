@@ -73,25 +73,24 @@ std::function<void()> readAndShow(QPlainTextEdit& plain, const std::vector<std::
   };
 }
 
+double pairedRatio(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / std::max(b[i], 1e-9));
+  return median(ratios);
+}
+
 Figures figuresOf(const std::string& what, const std::string& input, Subject& one, Subject& four, double memory,
                   const Targets& targets) {
   // The times shown are medians.
   const double open = median(one.opens), step = median(one.steps), baseline = median(one.baselines);
   const double open4 = median(four.opens), step4 = median(four.steps);
-  // Each ratio is the median of the ratios of the rounds, each taken between runs made one
-  // after the other, as the machine's load was for both.
-  auto paired = [](const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / std::max(b[i], 1e-9));
-    return median(ratios);
-  };
   return {
-      {what + ", opening, to reading its files and setting the text shown", paired(one.opens, one.baselines),
+      {what + ", opening, to reading its files and setting the text shown", pairedRatio(one.opens, one.baselines),
        targets.open, ms(open) + " against " + ms(baseline) + " (" + std::to_string(one.bytes) + " bytes)"},
-      {what + ", step, to the same", paired(one.steps, one.baselines), targets.step, ms(step)},
-      {what + ", opening 4 times as many " + input + ", to opening it", paired(four.opens, one.opens), targets.growth,
+      {what + ", step, to the same", pairedRatio(one.steps, one.baselines), targets.step, ms(step)},
+      {what + ", opening 4 times as many " + input + ", to opening it", pairedRatio(four.opens, one.opens), targets.growth,
        ms(open4)},
-      {what + ", step over 4 times as many " + input + ", to the step", paired(four.steps, one.steps), targets.growth,
+      {what + ", step over 4 times as many " + input + ", to the step", pairedRatio(four.steps, one.steps), targets.growth,
        ms(step4)},
       {what + ", heap the window keeps, to the files' size", memory, targets.memory, ""},
   };

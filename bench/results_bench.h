@@ -51,6 +51,10 @@ struct Subject {
 std::function<void()> readAndShow(QPlainTextEdit& plain, const std::vector<std::filesystem::path>& files,
                                   const std::filesystem::path& listing);
 
+// The median of the ratios of the rounds, each taken between runs made one after the other, as
+// the machine's load was for both.
+double pairedRatio(const std::vector<double>& a, const std::vector<double>& b);
+
 struct Targets {
   double open = 3, step = 3, growth = 4.5, memory = 6;
 };

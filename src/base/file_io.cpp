@@ -10,6 +10,7 @@
 
 #include "base/fd_output.h"
 #include "base/file_replacement.h"
+#include "base/huge_pages.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 
@@ -18,60 +19,61 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's bytes, in a buffer with one byte in `roomPer` to spare after them (none for 0).
-std::optional<std::string> readFile(const fs::path& path, FileError* error, size_t roomPer) {
+// Reads the file through one small block, handing each piece to `take` after `prepare` has had
+// the size the file has now. False, with the error, when it cannot be read.
+template <typename Prepare, typename Take>
+bool readThrough(const fs::path& path, FileError* error, Prepare prepare, Take take) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
     if (error) *error = FileError::accessError(path.string());
-    return std::nullopt;
+    return false;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = fileErrorFor(path, errno);
-    return std::nullopt;
+    return false;
   }
-  // Read straight into a buffer of the file's size: a result file runs to hundreds of
-  // megabytes, and a copy of it costs as much as the reading. A file that grows meanwhile is
-  // read to its end.
   struct stat st {};
-  std::string bytes;
-  const size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-  bytes.reserve(size + (roomPer ? size / roomPer : 0));
-  bytes.resize(size);
-  size_t done = 0;
+  prepare(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
+  // Through a block the cache holds rather than straight into the text: the text's memory is
+  // then written once, where a buffer of the file's size would be filled with zeros first. A
+  // file that grows meanwhile is read to its end.
   bool failed = false;
   for (;;) {
-    // Past the size found, through a block: the end is mostly met there at once.
     char block[1 << 16];
-    const bool within = done < bytes.size();
-    const ssize_t n = within ? ::read(fd, bytes.data() + done, bytes.size() - done) : ::read(fd, block, sizeof block);
+    const ssize_t n = ::read(fd, block, sizeof block);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed = n < 0;
       break;
     }
-    if (!within) bytes.append(block, static_cast<size_t>(n));
-    done += static_cast<size_t>(n);
+    take(std::string_view(block, static_cast<size_t>(n)));
   }
   ::close(fd);
-  if (failed) {
-    if (error) *error = FileError::accessError(path.string());
-    return std::nullopt;
-  }
-  bytes.resize(done);
-  return bytes;
+  if (failed && error) *error = FileError::accessError(path.string());
+  return !failed;
 }
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) { return readFile(path, error, 0); }
+std::optional<std::string> readFileBytes(const fs::path& path, FileError* error) {
+  std::string bytes;
+  if (!readThrough(path, error, [&](size_t size) { reserveFresh(bytes, size); },
+                   [&](std::string_view block) { bytes.append(block); }))
+    return std::nullopt;
+  return bytes;
+}
 
 std::optional<std::string> readFileText(const fs::path& path, FileError* error) {
-  // Room, one byte in 32, for a text in French to grow by its accents where it lies (memory
-  // reserved is not touched before it is used).
-  std::optional<std::string> bytes = readFile(path, error, 32);
-  if (bytes) *bytes = decodeFileText(std::move(*bytes));
-  return bytes;
+  std::string text;
+  FileTextDecoder decoder(text);
+  // Room, one byte in 32, for a text in French to grow by its accents (memory reserved is not
+  // touched before it is used).
+  if (!readThrough(path, error, [&](size_t size) { reserveFresh(text, size + size / 32); },
+                   [&](std::string_view block) { decoder.add(block); }))
+    return std::nullopt;
+  decoder.finish();
+  return text;
 }
 
 namespace {

@@ -13,7 +13,7 @@ namespace gelva {
 void keepFreedMemory() {
 #if defined(__GLIBC__)
   if (!speedMeasureOn(SpeedMeasure::Heap)) return;
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestHeapBlock));
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
 }

@@ -1,7 +1,11 @@
 #pragma once
 // How the program keeps the memory it frees.
+#include <cstddef>
 
 namespace gelva {
+
+// The largest block the program's heap gives; larger ones come fresh from the system each time.
+inline constexpr size_t kLargestHeapBlock = size_t{32} << 20;
 
 // Freed memory stays with the program for its next use instead of going back to the system at
 // once: results are read, shown and stepped through again and again at about the same sizes,

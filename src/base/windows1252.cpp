@@ -3,8 +3,13 @@
 #include <ostream>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gelva {
 namespace {
@@ -58,8 +63,22 @@ size_t decodeOne(std::string_view text, size_t i, char32_t& cp) {
 
 namespace {
 
-// Bytes from `i` on that are ASCII, thirty-two at a time, then eight.
+// Bytes from `i` on that are ASCII: sixty-four at a time with the processor's vector
+// instructions where it has them (a result file is mostly ASCII, and its whole text is looked
+// at on its way in), else thirty-two, then eight.
 size_t asciiRunEnd(std::string_view bytes, size_t i) {
+#if defined(__SSE2__)
+  const char* p = bytes.data();
+  auto load = [p](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+  while (i + 64 <= bytes.size()) {
+    const __m128i a = load(i), b = load(i + 16), c = load(i + 32), d = load(i + 48);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) break;
+    i += 64;
+  }
+  for (; i + 16 <= bytes.size(); i += 16)
+    if (const int high = _mm_movemask_epi8(load(i)))
+      return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(high)));
+#else
   constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   while (i + 32 <= bytes.size()) {
     uint64_t block[4];
@@ -73,6 +92,7 @@ size_t asciiRunEnd(std::string_view bytes, size_t i) {
     if (block & kHighBits) break;
     i += 8;
   }
+#endif
   while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
   return i;
 }
@@ -271,6 +291,111 @@ std::string decodeFileText(std::string&& bytes) {
   bytes.erase(0, mark);
   if (!utf8) decodeWindows1252InPlace(bytes);
   return std::move(bytes);
+}
+
+
+namespace {
+
+// How far `bytes` are UTF-8, whether what follows may be a character cut by their end, and
+// whether they hold characters above ASCII.
+struct Utf8Scan {
+  size_t valid = 0;
+  bool cut = false;
+  bool beyondAscii = false;
+};
+
+Utf8Scan scanUtf8(std::string_view bytes) {
+  Utf8Scan scan;
+  size_t i = 0;
+  while ((i = asciiRunEnd(bytes, i)) < bytes.size()) {
+    char32_t cp = 0;
+    if (const size_t len = decodeOne(bytes, i, cp)) {
+      scan.beyondAscii = true;
+      i += len;
+      continue;
+    }
+    // A lead byte whose following bytes, all there is of them, continue it.
+    const auto lead = static_cast<uint8_t>(bytes[i]);
+    const size_t len = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    scan.cut = len > bytes.size() - i;
+    for (size_t k = i + 1; scan.cut && k < bytes.size(); ++k)
+      scan.cut = (static_cast<uint8_t>(bytes[k]) & 0xC0) == 0x80;
+    break;
+  }
+  scan.valid = i;
+  return scan;
+}
+
+}  // namespace
+
+void FileTextDecoder::add(std::string_view bytes) {
+  if (started_) {
+    take(bytes);
+    return;
+  }
+  held_.append(bytes);
+  if (held_.size() >= kByteOrderMark.size()) start();
+}
+
+void FileTextDecoder::start() {
+  started_ = true;
+  const std::string first = std::move(held_);
+  held_.clear();
+  std::string_view rest = first;
+  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  take(rest);
+}
+
+void FileTextDecoder::take(std::string_view bytes) {
+  if (windows1252_) takeWindows1252(bytes);
+  else takeUtf8(bytes);
+}
+
+void FileTextDecoder::takeUtf8(std::string_view bytes) {
+  std::string joined;  // a cut character made whole by the block's first bytes
+  if (!held_.empty()) {
+    joined = std::move(held_);
+    held_.clear();
+    joined.append(bytes);
+    bytes = joined;
+  }
+  const Utf8Scan scan = scanUtf8(bytes);
+  text_.append(bytes.substr(0, scan.valid));
+  beyondAscii_ = beyondAscii_ || scan.beyondAscii;
+  if (scan.valid == bytes.size()) return;
+  if (scan.cut) {
+    held_ = bytes.substr(scan.valid);
+    return;
+  }
+  turnWindows1252();
+  takeWindows1252(bytes.substr(scan.valid));
+}
+
+void FileTextDecoder::turnWindows1252() {
+  // What was taken as UTF-8 is the file's bytes as they are: read again.
+  windows1252_ = true;
+  if (beyondAscii_) decodeWindows1252InPlace(text_);
+}
+
+void FileTextDecoder::takeWindows1252(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t run = asciiRunEnd(bytes, i);
+    text_.append(bytes.data() + i, run - i);
+    if (run == bytes.size()) break;
+    const Utf8Form& f = kUtf8OfHighBytes[static_cast<uint8_t>(bytes[run]) - 0x80];
+    text_.append(f.bytes, f.size);
+    i = run + 1;
+  }
+}
+
+void FileTextDecoder::finish() {
+  if (!started_) start();
+  if (held_.empty()) return;
+  // A character the end cut: the bytes are no UTF-8.
+  const std::string rest = std::move(held_);
+  held_.clear();
+  turnWindows1252();
+  takeWindows1252(rest);
 }
 
 }  // namespace gelva

@@ -31,4 +31,30 @@ std::string decodeFileText(std::string_view bytes);
 // once less.
 std::string decodeFileText(std::string&& bytes);
 
+// The reading rule applied to a file's bytes given a block at a time, into `text` (empty at
+// first): a large file read through a small block is decoded on its way in and written once,
+// where it stays. Gives what decodeFileText gives the whole bytes.
+class FileTextDecoder {
+ public:
+  explicit FileTextDecoder(std::string& text) : text_(text) {}
+  void add(std::string_view bytes);
+  // After the last block.
+  void finish();
+
+ private:
+  void start();
+  void take(std::string_view bytes);
+  void takeUtf8(std::string_view bytes);
+  void takeWindows1252(std::string_view bytes);
+  void turnWindows1252();
+
+  std::string& text_;
+  // The first bytes while too few to tell a byte order mark, then the start of a character a
+  // block's end cut.
+  std::string held_;
+  bool started_ = false;
+  bool windows1252_ = false;
+  bool beyondAscii_ = false;  // characters above ASCII taken as UTF-8 so far
+};
+
 }  // namespace gelva

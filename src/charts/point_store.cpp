@@ -4,24 +4,25 @@
 
 namespace gelva::charts {
 
-PointStore::PointStore() { clear(); }
+void PointStore::clear() { curves_.clear(); }
 
-void PointStore::clear() {
-  values_.assign(static_cast<size_t>(kCurves) * kColumns * kPoints, Marque_Sans_Valeur);
+double PointStore::at(int curve, int column, int point) const {
+  if (!inRange(curve, column, point) || static_cast<size_t>(curve) > curves_.size()) return Marque_Sans_Valeur;
+  const std::vector<Point>& points = curves_[static_cast<size_t>(curve - 1)];
+  return static_cast<size_t>(point) > points.size() ? Marque_Sans_Valeur
+                                                    : points[static_cast<size_t>(point - 1)][static_cast<size_t>(column - 1)];
 }
 
-size_t PointStore::slot(int curve, int column, int point) {
-  return (static_cast<size_t>(curve - 1) * kColumns + static_cast<size_t>(column - 1)) * kPoints +
-         static_cast<size_t>(point - 1);
-}
-
-float PointStore::at(int curve, int column, int point) const {
-  return inRange(curve, column, point) ? values_[slot(curve, column, point)] : Marque_Sans_Valeur;
-}
-
-bool PointStore::set(int curve, int column, int point, float value) {
+bool PointStore::set(int curve, int column, int point, double value) {
   if (!inRange(curve, column, point)) return false;
-  values_[slot(curve, column, point)] = value;
+  if (curves_.empty()) curves_.resize(kCurves);
+  std::vector<Point>& points = curves_[static_cast<size_t>(curve - 1)];
+  if (static_cast<size_t>(point) > points.size()) {
+    Point missing;
+    missing.fill(Marque_Sans_Valeur);
+    points.resize(static_cast<size_t>(point), missing);
+  }
+  points[static_cast<size_t>(point - 1)][static_cast<size_t>(column - 1)] = value;
   return true;
 }
 
@@ -29,7 +30,7 @@ void PointStore::computeBounds(int lastCurve) {
   bool seeded = false;
   for (int c = 1; c <= std::min(lastCurve, kCurves); ++c) {
     for (int p = 1; p <= kPoints; ++p) {
-      const float d = at(c, 2, p);
+      const double d = at(c, 2, p);
       if (d == Marque_Sans_Valeur) break;
       if (!seeded || d > Trace_X_Max) Trace_X_Max = d;
       if (!seeded || d < Trace_X_Min) Trace_X_Min = d;
@@ -47,14 +48,14 @@ std::optional<PointStore::ValueRange> PointStore::valueRange(const std::vector<i
   for (int c : curves) {
     if (!inRange(c, column, 1)) continue;
     for (int p = 1; p <= points; ++p) {
-      const float v = at(c, column, p);
+      const double v = at(c, column, p);
       if (v == Marque_Sans_Valeur) {
         if (stopAtMissing) break;
         continue;
       }
       if (!range) range = ValueRange{v, v};
-      range->smallest = std::min<double>(range->smallest, v);
-      range->largest = std::max<double>(range->largest, v);
+      range->smallest = std::min(range->smallest, v);
+      range->largest = std::max(range->largest, v);
     }
   }
   return range;

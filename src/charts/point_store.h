@@ -1,7 +1,9 @@
 #pragma once
-// The point store of the combination charts (Trace_Points): single-precision values by curve
-// (1 to 1000), column (1 to 9) and point (1 to 500), with the bounds kept beside it for the
-// drawings that scale the whole store. Column 1 holds the curve number, column 2 the depth.
+// The point store of the combination charts (Trace_Points): values by curve (1 to 1000), column
+// (1 to 9) and point (1 to 500), with the bounds kept beside it for the drawings that scale the
+// whole store. Column 1 holds the curve number, column 2 the depth. Values are kept as the files
+// give them, in double precision: a chart or a page then shows no digit the file does not hold.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,7 +12,7 @@
 namespace gelva::charts {
 
 // The mark of a slot no line filled.
-inline constexpr float Marque_Sans_Valeur = -9999999.0f;
+inline constexpr double Marque_Sans_Valeur = -9999999.0;
 
 class PointStore {
  public:
@@ -19,16 +21,16 @@ class PointStore {
   static constexpr int kPoints = 500;
 
   // Every slot holds the mark.
-  PointStore();
+  PointStore() = default;
   void clear();
 
   static bool inRange(int curve, int column, int point) {
     return curve >= 1 && curve <= kCurves && column >= 1 && column <= kColumns && point >= 1 && point <= kPoints;
   }
   // The mark outside the store.
-  float at(int curve, int column, int point) const;
+  double at(int curve, int column, int point) const;
   // False, and nothing stored, outside the store.
-  bool set(int curve, int column, int point, float value);
+  bool set(int curve, int column, int point, double value);
 
   std::int16_t Trace_Nb_Courbes = kPoints;  // points per curve
   double Trace_Origine = 0;                 // reference level subtracted from depth labels
@@ -48,8 +50,11 @@ class PointStore {
   std::optional<ValueRange> valueRange(const std::vector<int>& curves, int column, bool stopAtMissing) const;
 
  private:
-  static size_t slot(int curve, int column, int point);
-  std::vector<float> values_;
+  using Point = std::array<double, kColumns>;
+  // Each curve's points up to the last one written, those between holding the mark: a reading
+  // mostly fills a few curves of the thousand with a few points of the 500, and a clear then
+  // only lets go of those.
+  std::vector<std::vector<Point>> curves_;
 };
 
 }  // namespace gelva::charts

@@ -6,6 +6,12 @@ namespace {
 constexpr double kHauteurParDefaut = 600;
 }  // namespace
 
+bool memeVue(const VueScene& a, const VueScene& b) {
+  const EchelleImage &e = a.echelle, &f = b.echelle;
+  return a.Angle_X == b.Angle_X && a.Angle_Y == b.Angle_Y && a.Angle_Z == b.Angle_Z && e.ScaleLeft == f.ScaleLeft &&
+         e.ScaleTop == f.ScaleTop && e.ScaleWidth == f.ScaleWidth && e.ScaleHeight == f.ScaleHeight;
+}
+
 double proportions(const TailleImage& image) {
   return image.largeur > 0 && image.hauteur > 0 ? image.largeur / image.hauteur : 1;
 }

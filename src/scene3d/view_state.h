@@ -33,6 +33,9 @@ struct VueScene {
   Angles angles() const { return {Angle_X, Angle_Y, Angle_Z}; }
 };
 
+// Whether two views show the picture alike: same angles, same scale.
+bool memeVue(const VueScene& a, const VueScene& b);
+
 // Picture width over height (1 for a picture not laid out yet).
 double proportions(const TailleImage& image);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "base/file_io.h"
 #include "base/text_reader.h"
@@ -108,8 +109,8 @@ TEST(Windows1252, DecodesCodePageBytesAroundAsciiBlocks) {
 }
 
 // Every byte value decodes to the same character, whichever way it is decoded and wherever it
-// stands: alone, first or last, on either side of the eight- and thirty-two-byte blocks the
-// ASCII runs are passed over by, and next to another of its kind. The five bytes the code
+// stands: alone, first or last, on either side of the eight-, sixteen-, thirty-two- and
+// sixty-four-byte blocks the ASCII runs are passed over by, and next to another of its kind. The five bytes the code
 // page leaves unassigned read as U+FFFD.
 TEST(Windows1252, DecodesEveryByteValueAtEveryEdgeOfABuffer) {
   const char* const k80To9F[32] = {
@@ -130,8 +131,9 @@ TEST(Windows1252, DecodesEveryByteValueAtEveryEdgeOfABuffer) {
   };
   for (unsigned b = 0; b <= 0xFF; ++b) {
     const std::string byte(1, static_cast<char>(b)), text = character(b);
-    for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{31}, size_t{32}, size_t{33},
-                      size_t{40}, ascii.size() - 1, ascii.size()}) {
+    for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15}, size_t{16}, size_t{17},
+                      size_t{31}, size_t{32}, size_t{33}, size_t{40}, size_t{63}, size_t{64}, size_t{65},
+                      ascii.size() - 1, ascii.size()}) {
       for (size_t length : {at, ascii.size()}) {
         const std::string before = ascii.substr(0, at), after = ascii.substr(at, length - at);
         for (const std::string& decoded : decodings(before + byte + after))
@@ -162,6 +164,49 @@ TEST(Windows1252, DecodingBytesHandedOverReadsAsDecodingThemKept) {
   }
   EXPECT_EQ(gelva::decodeFileText("\xEF\xBB\xBF" + french), french);
   EXPECT_EQ(gelva::decodeFileText(gelva::toWindows1252("Couche indépendante")), "Couche indépendante");
+}
+
+// A file's bytes given a block at a time decode as the whole bytes do, wherever the blocks
+// end: inside a byte order mark, inside a character, before a byte that makes UTF-8 read so far
+// Windows-1252 after all, or a character cut by the end.
+TEST(Windows1252, DecodingBlockByBlockReadsAsDecodingTheWhole) {
+  const std::string utf8 = "Degr\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82 \xCF\x83";
+  const std::string cases[] = {
+      "",
+      "\xEF\xBB",
+      "\xEF\xBB\xBF",
+      "\xEF\xBB\xBF" + utf8,
+      utf8,
+      gelva::toWindows1252("Couche ind\xC3\xA9pendante, \xE2\x82\xAC"),
+      utf8 + " puis \xE9",         // UTF-8 until a code-page byte late in the file
+      "\xEF\xBB\xBF" + utf8 + "\xE9",  // the same after a byte order mark
+      utf8 + "\xE2\x82",             // a character the end cuts
+      "\xC3",
+      "\xE9t\xE9",
+      "\xF0\x9F\x99\x82\xF0\x9F",
+  };
+  auto inBlocks = [](const std::string& bytes, std::vector<size_t> ends) {
+    std::string text;
+    gelva::FileTextDecoder decoder(text);
+    size_t from = 0;
+    for (size_t end : ends) {
+      decoder.add(std::string_view(bytes).substr(from, end - from));
+      from = end;
+    }
+    decoder.add(std::string_view(bytes).substr(from));
+    decoder.finish();
+    return text;
+  };
+  for (const std::string& bytes : cases) {
+    const std::string whole = gelva::decodeFileText(std::string_view(bytes));
+    EXPECT_EQ(inBlocks(bytes, {}), whole) << bytes;
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) EXPECT_EQ(inBlocks(bytes, {cut}), whole) << bytes << " cut at " << cut;
+    for (size_t step : {1, 2, 3, 5}) {
+      std::vector<size_t> ends;
+      for (size_t end = step; end < bytes.size(); end += step) ends.push_back(end);
+      EXPECT_EQ(inBlocks(bytes, ends), whole) << bytes << " in blocks of " << step;
+    }
+  }
 }
 
 TEST(Windows1252, NamesTheCharactersItWouldLose) {
@@ -216,7 +261,11 @@ TEST(FileIo, ReadsAFilesTextAsItsBytesDecode) {
   const std::string rows = std::string(3000, 'x') + "\r\n";
   for (const std::string& bytes : {std::string(), std::string("\xE9"), rows + "Degr\xE9\r\n" + rows,
                                    std::string(5000, '\xE9'), std::string(70000, '\x80'),
-                                   std::string("\xEF\xBB\xBF") + "Degr\xC3\xA9", std::string("\xEF\xBB\xBF\xE9")}) {
+                                   std::string("\xEF\xBB\xBF") + "Degr\xC3\xA9", std::string("\xEF\xBB\xBF\xE9"),
+                                   // a character across the end of the block the reading goes by, and
+                                   // UTF-8 found to be Windows-1252 a block later
+                                   std::string((1 << 16) - 1, 'x') + "\xC3\xA9",
+                                   "\xC3\xA9" + std::string(1 << 17, 'x') + "\xE9"}) {
     ASSERT_FALSE(gelva::writeFileBytes(file, bytes));
     gelva::FileError err;
     const auto text = gelva::readFileText(file, &err);

@@ -29,7 +29,7 @@ FrmAcceuil* startProgram() {
     MDIForm1* main = createMainWindow();
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->showMaximized();
-    main->MDIForm_Load();
+    main->MDIForm_Load(-1, MDIForm1::StartWhen::OnScreen);
   };
   start->Form_Load(std::move(settings));
   return start;

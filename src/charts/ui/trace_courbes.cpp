@@ -55,7 +55,9 @@ void TraceCourbes::dessine(QPainter& painter) const {
     const QSizeF taille = c.marque.deviceIndependentSize();
     const QPointF coin(taille.width() / 2, taille.height() / 2);
     clipAutour(coin.x(), coin.y());
-    for (const QPointF& p : c.points) painter.drawImage(QRectF(p - coin, taille), c.marque);
+    // At its corner rather than into a rectangle: the painter then blends the picture straight
+    // in, without the set-up of a scaled drawing, for each of thousands of markers.
+    for (const QPointF& p : c.points) painter.drawImage(p - coin, c.marque);
     painter.restore();
   }
   painter.restore();

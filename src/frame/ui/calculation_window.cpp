@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -47,20 +46,15 @@ Form40::Form40(QWidget* parent)
   layout->addWidget(label2_, 0, Qt::AlignHCenter);
 }
 
-Form40* Form40::load() {
+Form40* Form40::load(QWidget* caller) {
   Session& s = Session::instance();
   unload();
   QWidget* main = mainWindow();
   auto* w = new Form40(main);
   applyCaptions(w, kForm40Captions, [&s](int entry) { return s.TabTXT(entry); });
   twips::fixClientSize(w, 3165, 1785);
-  if (auto* frame = qobject_cast<QMainWindow*>(main)) {
-    // Both offsets follow the client area's height.
-    QWidget* client = frame->centralWidget() ? frame->centralWidget() : frame;
-    const int h = client->height();
-    const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-    w->move(origin + QPoint(static_cast<int>(0.03 * h), static_cast<int>(0.05 * h)));
-  }
+  // Over the window whose run it shows, where the user looks, not in a corner over another.
+  centreOver(w, caller ? caller : main);
   s.registerWindow(w);
   s.Arret_Calcul = 0;
   if (s.Mode_Validation != 1) {

@@ -14,10 +14,11 @@ namespace gelva {
 class Form40 : public QDialog {
   Q_OBJECT
  public:
-  // Loads the window: captions, place, stop flag 0; shown (application-modal, every other
+  // Loads the window: captions, place (centred over `caller`, the window whose run it shows,
+  // or over the main window's client area), stop flag 0; shown (application-modal, every other
   // window shown disabled) unless the validation mode is on. Registered in the session as
   // "Form40".
-  static Form40* load();
+  static Form40* load(QWidget* caller = nullptr);
   static void unload();
 
   void Label2_Click();

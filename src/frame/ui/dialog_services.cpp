@@ -55,8 +55,8 @@ FileDialogStart fileDialogStart(const QString& filter, const QString& initialPat
   return start;
 }
 
-MsgAnswer QtDialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                                    MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                                        MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
   struct ButtonSet {
     MsgButtons kind;
     QMessageBox::StandardButtons buttons;

@@ -30,8 +30,14 @@ class DialogServices {
  public:
   virtual ~DialogServices() = default;
   // `defaultButton`: the button Enter presses; nothing leaves the box's own choice.
-  virtual MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                            MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt) = 0;
+  MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                    std::optional<MsgAnswer> defaultButton = std::nullopt) {
+    ++messagesShown_;
+    return showMessage(parent, text, title, buttons, icon, defaultButton);
+  }
+  // The message boxes shown so far: a command tells by it whether a step it ran told the user
+  // why it stopped.
+  int messagesShown() const { return messagesShown_; }
   // File dialogs: the chosen path, nothing when cancelled. `filter` in the program's form
   // "Projet GELVA (*.gvx)|*.gvx|Tous (*.*)|*.*". A caller that changes the chosen name before
   // writing asks about the file it really writes itself (ExistingFile::LeaveToCaller).
@@ -47,14 +53,19 @@ class DialogServices {
   // The printer dialog, opened on `choice` and recording the answer in it; false when
   // cancelled.
   virtual bool printerSetup(QWidget* parent, PrinterTarget& choice) = 0;
+
+ protected:
+  virtual MsgAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                                MsgIcon icon, std::optional<MsgAnswer> defaultButton) = 0;
+
+ private:
+  int messagesShown_ = 0;
 };
 
 // The real dialogs, on Qt. The file dialogs open large enough to show every column whole, and
 // keep the size the user gives them for the rest of the run.
 class QtDialogServices : public DialogServices {
  public:
-  MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                    MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt) override;
   std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
@@ -65,6 +76,10 @@ class QtDialogServices : public DialogServices {
   bool printerSetup(QWidget* parent, PrinterTarget& choice) override;
 
   static constexpr QSize kFileDialogSize{900, 560};
+
+ protected:
+  MsgAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                        std::optional<MsgAnswer> defaultButton) override;
 
  private:
   std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& filter,

@@ -21,6 +21,7 @@
 #include "frame/ui/main_window_captions.h"
 #include "frame/ui/session.h"
 #include "frame/ui/toolbar_icons.h"
+#include "frame/ui/when_on_screen.h"
 #include "frame/ui/module_window.h"
 #include "project/module_descriptors.h"
 
@@ -222,7 +223,7 @@ void MDIForm1::trigger(const QString& entry) {
   if (it != commands_.end() && *it) (*it)();
 }
 
-void MDIForm1::MDIForm_Load(int screenWidthPx) {
+void MDIForm1::MDIForm_Load(int screenWidthPx, StartWhen when) {
   Session& s = Session::instance();
   s.mainWindow = this;
   // The session outlives this window: the sink must not reach a destroyed panel.
@@ -239,17 +240,24 @@ void MDIForm1::MDIForm_Load(int screenWidthPx) {
   s.projet.Base.Noms_Sols[0] = text(kTexteCoucheIndependante).toStdString();
   action("Enregistrer_Projet")->setEnabled(false);
   setWindowState(windowState() | Qt::WindowMaximized);
-  if (loadSceneWindow) loadSceneWindow();
   if (loadCurveColours) loadCurveColours();
   timer1_->start();
-  const QString commandLine = s.commandLineProject();
-  if (commandLine.isEmpty()) {
-    if (startWithoutProject) startWithoutProject();
-  } else if (startWithProject) {
-    startWithProject(commandLine);
-  }
   action("général")->setChecked(bandVisible(1));
   action("Module")->setChecked(bandVisible(2));
+  auto start = [main = QPointer<MDIForm1>(this), commandLine = s.commandLineProject()] {
+    if (!main) return;
+    if (main->loadSceneWindow) main->loadSceneWindow();
+    if (commandLine.isEmpty()) {
+      if (main->startWithoutProject) main->startWithoutProject();
+    } else if (main->startWithProject) {
+      main->startWithProject(commandLine);
+    }
+  };
+  // The 3D window takes half the client area, the title dialog and the project's windows and
+  // boxes stand over it: on the program's start, once the desktop has given the window its
+  // maximised size.
+  if (when == StartWhen::OnScreen) whenOnScreen(this, start);
+  else start();
 }
 
 void MDIForm1::applyToolbarRule(int screenWidthPx) {

@@ -20,8 +20,11 @@ class MDIForm1 : public QMainWindow {
   explicit MDIForm1(QWidget* parent = nullptr);
   ~MDIForm1() override;
 
-  // The start-up sequence. `screenWidthPx` < 0 takes the screen's width.
-  void MDIForm_Load(int screenWidthPx = -1);
+  // The start-up sequence. `screenWidthPx` < 0 takes the screen's width. Its end (the 3D
+  // window, then the project named on the command line or the title dialog of a new one) comes
+  // at once, or once the window stands on screen at the size the desktop gives it.
+  enum class StartWhen { Now, OnScreen };
+  void MDIForm_Load(int screenWidthPx = -1, StartWhen when = StartWhen::Now);
 
   QAction* action(const QString& name) const;
   QMenu* menu(const QString& name) const;

@@ -8,11 +8,15 @@
 namespace gelva {
 
 RunInProgress::RunInProgress(QWidget* main, QWidget* running) : focus_(QApplication::focusWidget()) {
+  // A run that follows another (JORAVEN's second) starts before the main window is active
+  // again: its control with the focus, and its current child window, are still those to
+  // give back.
+  if (!focus_ && main) focus_ = main->focusWidget();
   if (auto* frame = qobject_cast<QMainWindow*>(main)) {
     // Disabling the child windows hands the activation to another one (the 3D view): kept to
     // be given back.
     area_ = qobject_cast<QMdiArea*>(frame->centralWidget());
-    if (area_) active_ = area_->activeSubWindow();
+    if (area_) active_ = area_->currentSubWindow();
     // Its parts, not the main window itself: the calculation window is its child.
     take(frame->menuBar());
     for (QToolBar* bar : frame->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) take(bar);
@@ -31,8 +35,11 @@ RunInProgress::~RunInProgress() {
     if (w) w->setEnabled(true);
   for (const QPointer<QWidget>& w : cursors_)
     if (w) w->unsetCursor();
-  if (area_ && active_ && area_->activeSubWindow() != active_) area_->setActiveSubWindow(active_);
+  if (area_ && active_ && area_->currentSubWindow() != active_) area_->setActiveSubWindow(active_);
+  // The main window, active again, gives the keys to the control that last had them; with none
+  // it would take the first of all, in the 3D window, and bring that window to the front.
   if (focus_ && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
+  else if (active_) active_->setFocus(Qt::OtherFocusReason);
 }
 
 void RunInProgress::busy(QWidget* w) {

@@ -18,8 +18,8 @@ void ScriptedDialogs::record(const QString& title, const QString& filter, const 
   starts.push_back(fileDialogStart(filter, initialPath));
 }
 
-MsgAnswer ScriptedDialogs::message(QWidget*, const QString& text, const QString& title, MsgButtons buttons,
-                                   MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+MsgAnswer ScriptedDialogs::showMessage(QWidget*, const QString& text, const QString& title, MsgButtons buttons,
+                                       MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
   messages.push_back({text, title, buttons, icon, defaultButton});
   if (onMessage) onMessage();
   const MsgAnswer fallback =

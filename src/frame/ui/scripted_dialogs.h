@@ -31,8 +31,6 @@ class ScriptedDialogs : public DialogServices {
   QStringList fileFilters;
   int printerSetups = 0;
 
-  MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
-                    MsgIcon icon, std::optional<MsgAnswer> defaultButton = std::nullopt) override;
   std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter,
                                   const QString& initialPath) override;
   std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
@@ -47,6 +45,10 @@ class ScriptedDialogs : public DialogServices {
   std::vector<FileDialogStart> starts;  // where each file dialog opened, and the name it offered
   QString lastFolder;
   std::vector<ExistingFile> saveExisting;  // what each save dialog was to do with an existing file
+
+ protected:
+  MsgAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                        std::optional<MsgAnswer> defaultButton) override;
 
  private:
   void record(const QString& title, const QString& filter, const QString& initialPath);

@@ -50,7 +50,8 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   if (calculEnCours(c.fenetre)) return IssueCalcul::Refuse;
   if (c.actualiseVue) c.actualiseVue();
   if (c.erreurSaisie != 0) {
-    critique(c.fenetre, c.messageRefus);
+    // One box for one fault: the validation's own, when it showed one.
+    if (!c.erreurSignalee) critique(c.fenetre, c.messageRefus);
     return IssueCalcul::Refuse;
   }
   // A soil with no layer gives the solver nothing to calculate, whatever it would write.

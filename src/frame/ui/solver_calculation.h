@@ -36,11 +36,13 @@ struct CalculSolveur {
   QWidget* fenetre = nullptr;  // parent of the messages
   int module = 0;              // becomes the current module
   int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
+  bool erreurSignalee = false; // that Valider showed its own message: the refusal adds none
   int couches = -1;            // the soil layers calculated; none refuses the run (-1: not counted)
   // Redraws the 3D view once no other run is under way; empty where the window redrew it
   // itself, just before.
   std::function<void()> actualiseVue;
-  int messageRefus = 0;        // the module's message for a calculation its data refuse
+  int messageRefus = 0;        // the module's message for a calculation its data refuse, when
+                               // the validation said nothing of its own
   QString extension;           // of the input file, named after the project: "cvr", "szo"
   QString suffixeNom;          // follows the project's base name in the input's name: "_2"
   std::function<void(TextWriter&)> ecritEntree;

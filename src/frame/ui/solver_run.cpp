@@ -61,7 +61,7 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
   }
 
   s.Calcul_En_Cours = true;
-  Form40* window = Form40::load();
+  Form40* window = Form40::load(caller);
   QProcess process;
   process.setProgram(program);
   process.setArguments(solverArguments(request));

@@ -61,7 +61,7 @@ void OngletIncrements::Combo17_Change() {
   dessineK_ = k;
   VueGraphe* chart = graphe();
   chart->modele().titre.texte =
-      incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
+      chosenIncrementTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
   chart->redessine();
 }
 

@@ -248,7 +248,9 @@ void Form63::MAJ_3D(bool MAJ_echelle) {
     ajustementEnAttente_ = ajustementEnAttente_ || MAJ_echelle;
     return;
   }
-  if (MAJ_echelle) mise_echelle();
+  // A view still as its last fit left it follows the model as the data change; one the user
+  // turned, zoomed or panned is kept as it is.
+  if (MAJ_echelle || (ajustement_ && scene3d::memeVue(vue_, *ajustement_))) mise_echelle();
   redessine();
 }
 
@@ -259,6 +261,7 @@ void Form63::mise_echelle() {
     const QRectF r = mesure.boundingRect(QString::fromStdString(libelle));
     return std::pair{r.width(), r.height()};
   });
+  ajustement_ = vue_;
   redessine();
 }
 

@@ -23,7 +23,8 @@ class Form63 : public QWidget, public scene3d::SceneWindow {
  public:
   explicit Form63(QWidget* parent = nullptr);
 
-  // SceneWindow: the legend boxes, and the redraw after a rebuild.
+  // SceneWindow: the legend boxes, and the redraw after a rebuild (refitted when asked, or
+  // when the view is still the one the last fit gave).
   scene3d::LegendesScene legendes() const override;
   void MAJ_3D(bool MAJ_echelle) override;
 
@@ -69,6 +70,7 @@ class Form63 : public QWidget, public scene3d::SceneWindow {
   QLabel* image2_ = nullptr;
   bool echelleAPrendre_ = true;  // the default scale waits for the picture's first size
   bool ajustementEnAttente_ = false;
+  std::optional<scene3d::VueScene> ajustement_;  // the view the last fit gave
 };
 
 }  // namespace gelva

@@ -18,7 +18,8 @@ void Controle_Coherence(int module, int count) {
   soildb::QuestionCoherence question;
   question.choisir = [&s, module, grid](int row) {
     s.Module_Courant = module;
-    const int choice = s.soilDatabase().coherenceQuestion().choose(s.mainWindow, module, row, s.soilDatabase().Choix_Coherence);
+    // Asked over the module window whose grid holds the row.
+    const int choice = s.soilDatabase().coherenceQuestion().choose(grid, module, row, s.soilDatabase().Choix_Coherence);
     s.soilDatabase().Choix_Coherence = static_cast<int16_t>(choice);
     return choice;
   };

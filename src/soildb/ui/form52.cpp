@@ -1,14 +1,14 @@
 #include "soildb/ui/form52.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "widgets/ui/grid_adapter.h"
@@ -81,8 +81,12 @@ Form52::Form52(int row, int preselected, QWidget* parent)
   const Session& s = Session::instance();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   setFixedSize(twips::size(6435, 2550));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form52::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Over the window whose layer it asks about.
+  if (!event->spontaneous()) centreOver(this, parentWidget());
 }
 
 int Form52::choice() const {

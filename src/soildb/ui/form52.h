@@ -15,7 +15,8 @@ namespace gelva {
 class Form52 : public QDialog {
   Q_OBJECT
  public:
-  // `row` is shown in Label3; option `preselected` (1..3) starts selected.
+  // `row` is shown in Label3; option `preselected` (1..3) starts selected. Shown centred over
+  // the window that holds `parent` (the grid of the row it asks about).
   Form52(int row, int preselected, QWidget* parent = nullptr);
 
   // The checked option, 1..3.
@@ -30,6 +31,9 @@ class Form52 : public QDialog {
  public slots:
   void Command1_Click();
   void reject() override;  // no way out without a choice
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace gelva

@@ -64,9 +64,9 @@ bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int&
         out.error = FileError::badFormat(path + " : " + excerpt(f(static_cast<size_t>(j))));
         return false;
       }
-      store.set(c, j, p, static_cast<float>(value));
+      store.set(c, j, p, value);
     }
-    if (kind != Kind::First) store.set(c, 1, p, static_cast<float>(c));
+    if (kind != Kind::First) store.set(c, 1, p, c);
   }
   for (int i = o + 1; i <= c; ++i) out.labels.push_back(label(kind, texts, i - o, i));
   return true;

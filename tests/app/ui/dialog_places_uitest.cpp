@@ -1,9 +1,11 @@
 // Where the dialogs that a window calls open: centred over that window (over the client area
 // for the main window), inside their room (the main window's client area for a window in it,
 // the screen for one on its own, title bar included), not in a corner far from the grid that
-// called them; and an import window stays in front once its own refusal is read.
+// called them, nor over a main window smaller than the desktop then makes it; and an import
+// window stays in front once its own refusal is read.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,9 +27,18 @@
 #include "calc/quendra/ui/form35.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
+#include "app/ui/frame_setup.h"
+#include "app/ui/modal_watch.h"
 #include "charts/ui/mise_forme.h"
 #include "charts/ui/vue_graphe.h"
+#include "frame/ui/calculation_window.h"
 #include "frame/ui/child_window.h"
+#include "project/project_lock.h"
+#include "project/projet_fichier.h"
+#include "soildb/ui/database_links.h"
+#include "tools/validation/ui/frmvalid.h"
+#include "tools/validation/ui/password_dialogs.h"
+#include "widgets/ui/grid_adapter.h"
 #include "printing/ui/frm_impression.h"
 #include "modules/ui/form53.h"
 #include "soildb/ui/form39.h"
@@ -57,6 +68,22 @@ QRect callerRect(QWidget* caller) {
 }
 
 QWidget* button(QWidget* w, const char* name) { return w ? w->findChild<QPushButton*>(name) : nullptr; }
+
+// Empty when `dialog` stands inside its room, centred over `caller` as far as the room lets it
+// (the test screen is smaller than the main window: a dialog of its own may not reach a caller
+// at its right); else where it stands.
+QString offItsCaller(QWidget* dialog, QWidget* caller) {
+  const QRect place = frameRect(dialog), over = callerRect(caller), room = roomOf(frameOf(dialog));
+  if (!room.contains(place))
+    return QString("%1,%2 %3x%4 outside its room").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+  QRect nearest = place;
+  nearest.moveCenter(over.center());
+  nearest.moveLeft(std::clamp(nearest.left(), room.left(), room.right() + 1 - nearest.width()));
+  nearest.moveTop(std::clamp(nearest.top(), room.top(), room.bottom() + 1 - nearest.height()));
+  const QPoint apart = place.topLeft() - nearest.topLeft();
+  if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1) return {};
+  return QString("%1,%2 from where it belongs").arg(apart.x()).arg(apart.y());
+}
 
 struct Case {
   const char* dialog;
@@ -104,6 +131,8 @@ const std::vector<Case>& cases() {
       {"Form43", "Form18",
        [](const Bench& b) -> QWidget* {
          auto* w = b.show<QWidget>("Afficher_Dorima", "Form18");
+         if (!w) return nullptr;
+         w->findChild<QLineEdit*>("Text5")->setText("1");  // data the window accepts
          if (QWidget* c = button(w, "Command22")) static_cast<QPushButton*>(c)->click();
          return b.s().window("Form43");
        }},
@@ -115,6 +144,8 @@ const std::vector<Case>& cases() {
       {"Form57", "Form18",
        [](const Bench& b) -> QWidget* {
          auto* w = b.show<QWidget>("Afficher_Dorima", "Form18");
+         if (!w) return nullptr;
+         w->findChild<QLineEdit*>("Text5")->setText("1");  // data the window accepts
          if (QWidget* c = button(w, "Command26")) static_cast<QPushButton*>(c)->click();
          return b.s().window("Form57");
        }},
@@ -152,6 +183,18 @@ const std::vector<Case>& cases() {
          auto* w = b.show<Form20>("Afficher_joraven", "Form20");
          return w ? Form8::ouvre(w) : nullptr;
        }},
+      {"Form40", "Form20",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form20>("Afficher_joraven", "Form20");
+         return w ? Form40::load(w) : nullptr;
+       }},
+      {"Form44", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("OSTRIVAL", "Form44"); }},
+      {"Form60", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Validation", "Form60"); }},
+      {"frmMot_passe2", "frmvalid",
+       [](const Bench&) -> QWidget* {
+         QWidget* tool = validation::frmvalid::load();
+         return tool ? validation::FrmMotPasse2::load([] {}, tool) : nullptr;
+       }},
       {"Form6", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Importer", "Form6"); }},
       {"Form30", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Titre_et_commentaires", "Form30"); }},
       {"frmImpression", "Form10",
@@ -187,18 +230,94 @@ class DialogPlacesTest : public QObject {
     QCoreApplication::processEvents();
     QWidget* caller = QString(c.caller) == "MDIForm1" ? bench_->main : bench_->s().window(c.caller);
     QVERIFY(caller);
-    const QRect place = frameRect(dialog), over = callerRect(caller), room = roomOf(frameOf(dialog));
-    QVERIFY2(room.contains(place), qPrintable(QString("%1,%2 %3x%4 outside its room").arg(place.x()).arg(place.y())
-                                                  .arg(place.width()).arg(place.height())));
-    // Centred over its caller, moved no further than the room needs (the test screen is smaller
-    // than the main window: a dialog of its own may not reach a caller at its right).
-    QRect nearest = place;
-    nearest.moveCenter(over.center());
-    nearest.moveLeft(std::clamp(nearest.left(), room.left(), room.right() + 1 - nearest.width()));
-    nearest.moveTop(std::clamp(nearest.top(), room.top(), room.bottom() + 1 - nearest.height()));
-    const QPoint apart = place.topLeft() - nearest.topLeft();
-    QVERIFY2(std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1,
-             qPrintable(QString("%1,%2 from where it belongs").arg(apart.x()).arg(apart.y())));
+    const QString off = offItsCaller(dialog, caller);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+  }
+
+  // The coherence question, asked while a module window validates, stands over that window.
+  void theCoherenceQuestionStandsOverItsModuleWindow() {
+    bench_ = std::make_unique<Bench>();
+    bench_->layers();
+    bench_->s().soilDatabase().setCoherenceQuestion(std::make_unique<Form52Question>());
+    auto* w = bench_->show<Form20>("Afficher_joraven", "Form20");
+    QVERIFY(w);
+    frameOf(w)->move(500, 120);  // away from the middle of the client area
+    w->Text9->setText("Quai");
+    w->Text10->setText("2");
+    w->Text1->setText("0.6");
+    w->Text2->setText("0");
+    const QStringList row = {"Argile limoneuse grise", "-3", "10", "0", "1", "", "", "1", "0"};
+    for (int c = 0; c < row.size(); ++c) GridAdapter(w->Grid1).setTextMatrix(1, c + 1, row[c]);
+    QString off = "not asked";
+    gelva::testing::whenModalShows([&off, w](QWidget* modal) {
+      if (modal->objectName() == "Form52") off = offItsCaller(modal, w);
+      if (auto* b = modal->findChild<QPushButton*>("Command1")) b->click();
+      else modal->close();
+    });
+    w->Valider();
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+  }
+
+  // The program's start places its first windows over the main window at the size the desktop
+  // gives it, which comes only after the window is shown: the title dialog of a new project,
+  // and the question about a project another copy holds.
+  void theStartStandsOverTheMainWindowAtItsSize_data() {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("new project") << false;
+    QTest::newRow("a project another copy holds") << true;
+  }
+
+  void theStartStandsOverTheMainWindowAtItsSize() {
+    QFETCH(bool, held);
+    // Where the main window stood when each box was asked over it.
+    struct Recording : ScriptedDialogs {
+      std::vector<QRect> mains;
+      std::vector<QWidget*> parents;
+
+     protected:
+      MsgAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                            MsgIcon icon, std::optional<MsgAnswer> defaultButton) override {
+        const QWidget* main = Session::instance().mainWindow.data();
+        mains.push_back(main ? main->geometry() : QRect());
+        parents.push_back(parent);
+        return ScriptedDialogs::showMessage(parent, text, title, buttons, icon, defaultButton);
+      }
+    };
+    bench_ = std::make_unique<Bench>();
+    Session& s = bench_->s();
+    delete bench_->main;
+    bench_->main = nullptr;
+    auto recording = std::make_unique<Recording>();
+    Recording* dialogs = recording.get();
+    s.setDialogs(std::move(recording));
+    std::optional<ProjectLock> other;
+    s.arguments.clear();
+    if (held) {
+      Projet p;
+      p.Titre_Projet = "Quai nord";
+      p.setPath(bench_->project("Tenu.gvx").string());
+      QVERIFY(!Sauvegarde(p));
+      other = ProjectLock::take(p.Chemin_Projet, "l'autre copie");
+      s.arguments = QStringList{QString::fromStdString(p.Chemin_Projet)};
+      dialogs->answers.push_back(MsgAnswer::No);
+    }
+    MDIForm1* main = createMainWindow();
+    bench_->main = main;
+    main->resize(800, 500);  // as it is shown, before the desktop maximises it
+    main->show();
+    main->MDIForm_Load(-1, MDIForm1::StartWhen::OnScreen);
+    if (held) {
+      QTRY_VERIFY(!dialogs->messages.empty());
+      QCOMPARE(dialogs->parents.front(), static_cast<QWidget*>(main));
+      QCOMPARE(dialogs->mains.front(), main->geometry());
+      QVERIFY(main->width() > 800);
+    } else {
+      QTRY_VERIFY(s.isLoaded("Form30"));
+      QCoreApplication::processEvents();
+      QVERIFY(main->width() > 800);
+      const QString off = offItsCaller(s.window("Form30"), main);
+      QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
   }
 
   // The profile import refuses a file whose point count holds a blank; once the refusal is

@@ -1,8 +1,10 @@
 // A window brought to the front keeps its place, size and tab, and only the window the user
 // acts on comes forward: the show entries and module tool bar on an open window, a new
 // calculation, a pile switch (an empty pile, or one whose file cannot be read), a generator's
-// transfer; and controls stay under the mouse while a choice shows and hides others.
+// transfer, a run of any end; and controls stay under the mouse while a choice shows and hides
+// others.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include "calc/haliko/ui/form16.h"
 #include "calc/joraven/ui/form20.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "calc/windaxel/ui/form49.h"
 #include "widgets/ui/grid_adapter.h"
 #include "modules/ui/pile_switch.h"
 #include "scene3d/ui/form63.h"
@@ -285,6 +288,86 @@ class WindowsKeptTest : public QObject {
     QVERIFY(!GridAdapter(w->Grid2).TextMatrix(1, 1).isEmpty());
     QMdiArea* area = bench_->main->mdiArea();
     QCOMPARE(area->activeSubWindow(), frameOf(w));
+    const auto order = area->subWindowList(QMdiArea::StackingOrder);
+    QVERIFY(order.indexOf(frameOf(scene)) < order.indexOf(frameOf(w)));
+  }
+
+  // The window that started a run is still the one in front once it ends, whatever its end:
+  // not the 3D window, which the run redraws and which was loaded first.
+  void aRunLeavesItsWindowInFront_data() {
+    QTest::addColumn<int>("run");
+    const char* names[] = {"JORAVEN with loads, two solver runs", "JORAVEN refused", "TARVELO refused",
+                           "TARVELO calculated", "WINDAXEL refused", "CALVORIN failed"};
+    for (int k = 0; k < int(std::size(names)); ++k) QTest::newRow(names[k]) << k;
+  }
+
+  void aRunLeavesItsWindowInFront() {
+    QFETCH(int, run);
+    bench_ = std::make_unique<Bench>();
+    Bench& b = *bench_;
+    QWidget* scene = &chargeForm63();
+    const auto link = [&b](const char* standin, const char* solver) {
+      QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin,
+                  QString::fromStdString((b.folder().program() / solver).string()));
+    };
+    QWidget* w = nullptr;
+    QPushButton* calculer = nullptr;
+    if (run <= 1) {
+      link("standin_rumbex", "rumbex");
+      auto* f = b.show<Form20>("Afficher_joraven", "Form20");
+      QVERIFY(f);
+      f->Text9->setText("Quai");
+      f->Text10->setText("2");
+      f->Text1->setText(run == 1 ? "-1" : "0.6");
+      f->Text2->setText("0");
+      GridAdapter g(f->Grid1);
+      const QStringList rows[] = {{"Limon", "-3", "10", "0", "12000", "", "", "1", "0"},
+                                  {"Sable", "-10", "10", "0", "30000", "", "", "1", "0"}};
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < rows[r].size(); ++c) g.setTextMatrix(r + 1, c + 1, rows[r][c]);
+      f->Check3->click();
+      GridAdapter loads(f->Grid2);
+      loads.setTextMatrix(1, 1, "100");
+      loads.setTextMatrix(1, 2, "50");
+      b.saveAs("Quai.gvx");
+      w = f;
+      calculer = f->findChild<QPushButton*>("Command19");
+    } else if (run <= 3) {
+      tarvelo::FrmTarvelo* f = b.footing();
+      QVERIFY(f);
+      if (run == 2) f->Text1->setText("0");  // a footing of no width
+      b.saveAs("Semelle.gvx");
+      w = f;
+      calculer = f->Command10;
+    } else if (run == 4) {
+      windaxel::Form49* f = b.pile();
+      QVERIFY(f);
+      f->Text1->setText("1e8");
+      b.saveAs("Quai.gvx");
+      w = f;
+      calculer = f->Command19;
+    } else {
+      link("standin_fail", "calvorin");
+      auto* f = b.show<Form3>("Afficher_Calvorin", "Form3");
+      QVERIFY(f);
+      b.s().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees() = gelva::testing::exempleCalvorin();
+      f->affecte();
+      b.saveAs("Dallage.gvx");
+      w = f;
+      calculer = f->findChild<QPushButton*>("Command19");
+    }
+    QVERIFY(calculer);
+    showTabOf(w, calculer);
+    QMdiArea* area = b.main->mdiArea();
+    b.main->activateWindow();
+    area->setActiveSubWindow(frameOf(w));
+    calculer->setFocus();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(calculer, Qt::LeftButton);
+    for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+    if (run == 0) QVERIFY(w->findChild<QPushButton*>("Command8")->isEnabled());  // both runs went through
+    QCOMPARE(area->currentSubWindow(), frameOf(w));
+    QVERIFY(w->isAncestorOf(b.main->focusWidget()));
     const auto order = area->subWindowList(QMdiArea::StackingOrder);
     QVERIFY(order.indexOf(frameOf(scene)) < order.indexOf(frameOf(w)));
   }

@@ -700,7 +700,8 @@ class Form10Test : public QObject {
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
     for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->ongletIncrements().Combo17()->setEditText(text);
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
-    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
+    const std::string blanks(17, ' ');
+    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
   }
 
   // Typed on the keyboard, an increment the result does not hold is refused by a message
@@ -723,7 +724,12 @@ class Form10Test : public QObject {
     QTest::keyClicks(edit, "3");
     QTest::keyClick(edit, Qt::Key_Return);
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
-    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3)");
+    // A chosen increment's title, framed by a dash and 17 blanks on either side.
+    auto chosenTitle = [](const char* k) {
+      const std::string blanks(17, ' ');
+      return "-" + blanks + Session::instance().TabTXT(619).toStdString() + k + ")" + blanks + "-";
+    };
+    QCOMPARE(title, chosenTitle("3"));
     dialogs().messages.clear();
     std::vector<int> drawnBefore = increments_;
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -733,7 +739,7 @@ class Form10Test : public QObject {
     QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(264).arg("99", "1", "12"));
     drawnBefore.push_back(9);  // "9" is drawn while typing, "99" never, "9" once only
     QCOMPARE(increments_, drawnBefore);
-    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "9)");
+    QCOMPARE(title, chosenTitle("9"));
     QCOMPARE(chooser->currentText(), QString("9"));
     QCOMPARE(chooser->count(), 12);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);

@@ -219,6 +219,32 @@ class Form63Test : public QObject {
     QCOMPARE(rectangleForm63(), cadre()->geometry());
   }
 
+  // A change of the model redraws a view still as its fit left it fitted to the new model (a
+  // deeper block stays whole in the picture); a view the user changed stays as the user left it.
+  void aFittedViewFollowsTheModelAndAUsersViewStays() {
+    Session& s = Session::instance();
+    scene3d::ElementsCommunsEntree modele = scene3d::essais::uneCouche();
+    s.sceneBuilders().enregistre(1, scene3d::elementsCommunsSeuls([&modele] { return modele; }));
+    actualise_3D(true);
+    const double hauteur = form()->vue().echelle.ScaleHeight;
+    modele.couches = {{"-40", "Argile"}};
+    modele.borneZ2 = 40;
+    actualise_3D(false);  // the rebuild of a "Valider"
+    const scene3d::EchelleImage& e = form()->vue().echelle;
+    QVERIFY(e.ScaleHeight > hauteur);
+    for (const scene3d::TraitEcran& t : form()->dessin().traits)
+      for (const auto& [u, v] : {std::pair{t.u1, t.v1}, std::pair{t.u2, t.v2}})
+        QVERIFY2(u >= e.ScaleLeft && u <= e.ScaleLeft + e.ScaleWidth && v >= e.ScaleTop && v <= e.ScaleTop + e.ScaleHeight,
+                 qPrintable(QString("%1, %2 outside the picture").arg(u).arg(v)));
+
+    clique("Command17");  // zoomed by the user
+    const scene3d::VueScene zoomee = form()->vue();
+    modele.couches = {{"-10", "Argile"}};
+    modele.borneZ2 = 10;
+    actualise_3D(false);
+    QVERIFY(scene3d::memeVue(form()->vue(), zoomee));
+  }
+
   void viewButtonsRedrawTheirView() {
     actualise_3D(true);
     struct Plan {

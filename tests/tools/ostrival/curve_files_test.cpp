@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scratch_program_folder.h"
+#include "tools/ostrival/chart_tables.h"
 
 namespace gelva::ostrival {
 namespace {
@@ -68,6 +69,21 @@ TEST(CurveFiles, ShortLinesLongCurvesAndReturningNumbers) {
   EXPECT_EQ(r.labels.front(), "Fichier 1 : 1 - 1");
   EXPECT_EQ(r.labels[1], "Fichier 1 : 2 - 2");
   EXPECT_EQ(r.labels[2], "Combinaison : 1B1 - 3");
+}
+
+// Values of more digits than single precision holds reach the store and the charts as the
+// file gives them.
+TEST(CurveFiles, ValuesKeepTheFilesDigits) {
+  Files f({"1 0.5 2076.77262 4242.64069 -0.123456789"}, {}, {"1 0 0"});
+  PointStore store;
+  ASSERT_FALSE(readCombination(store, f.first, "", kTexts, true, 0).error);
+  EXPECT_EQ(store.at(1, 3, 1), 2076.77262);
+  EXPECT_EQ(store.at(1, 4, 1), 4242.64069);
+  EXPECT_EQ(store.at(1, 5, 1), -0.123456789);
+  const charts::DonneesGraphe table = chartTable(store, {"Fichier 1 : 1 - 1"}, 3, 2.5);
+  EXPECT_EQ(std::get<double>(table[0][0]), 2076.77262);
+  EXPECT_EQ(std::get<double>(table[0][1]), 2.0);
+  EXPECT_EQ(std::get<double>(chartTable(store, {"Fichier 1 : 1 - 1"}, 5)[0][0]), -0.12346);  // to five decimals
 }
 
 TEST(CurveFiles, MissingCombinedFileStopsTheReading) {

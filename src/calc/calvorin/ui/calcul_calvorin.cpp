@@ -15,6 +15,7 @@ IssueCalcul Calcul_Calvorin(const CalculCalvorin& c, const DonneesCalvorin& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Calvorin);
   s.erreurSaisie = c.erreurSaisie;
+  s.erreurSignalee = c.erreurSignalee;
   s.couches = d.Nb_Couches_Calvorin;
   s.actualiseVue = [] { actualise_3D(false); };
   s.messageRefus = kMsgCalculRefuse;

@@ -5,9 +5,12 @@
 // The window's button runs its own `Valider` (which shows its own messages) and hands its
 // code here with the data it just stored:
 //
+//   const auto v = valideAvantCalcul(this, 1, [this] { return Valider(); });
+//   if (!v) return;
 //   CalculCalvorin c;
 //   c.fenetre = this;
-//   c.erreurSaisie = Valider();
+//   c.erreurSaisie = v->code;
+//   c.erreurSignalee = v->signalee;
 //   c.boutonsResultats = [this](bool on) { Command27->setEnabled(on); Command33->setEnabled(on); };
 //   Calcul_Calvorin(c, donnees);
 //
@@ -28,6 +31,7 @@ using gelva::IssueCalcul;
 struct CalculCalvorin {
   QWidget* fenetre = nullptr;  // parent of the messages
   int erreurSaisie = 0;        // the code Valider left (0: data accepted)
+  bool erreurSignalee = false; // Valider showed its own message: the refusal adds none
   // Enables or disables the result buttons ("Afficher les résultats", "Tassements à Z donné").
   std::function<void(bool)> boutonsResultats;
   // Saves the project; false when it was not saved (the reason already shown). Empty: the

@@ -7,6 +7,7 @@
 #include "calc/calvorin/ui/calcul_calvorin.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/calvorin/ui/form46.h"
+#include "modules/ui/calculation_start.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_refresh.h"
 
@@ -25,10 +26,12 @@ void fenetreInactive(Form3& fenetre, F ouvre) {
 }  // namespace
 
 void Command19_Click(Form3& fenetre) {
-  if (calculEnCours(&fenetre)) return;
+  const auto v = valideAvantCalcul(&fenetre, kModule, [&fenetre] { return fenetre.Valider(); });
+  if (!v) return;
   CalculCalvorin c;
   c.fenetre = &fenetre;
-  c.erreurSaisie = fenetre.Valider();
+  c.erreurSaisie = v->code;
+  c.erreurSignalee = v->signalee;
   actualise_3D(false);
   c.boutonsResultats = [&fenetre](bool on) {
     fenetre.Command27->setEnabled(on);

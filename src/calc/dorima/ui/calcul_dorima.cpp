@@ -14,6 +14,7 @@ IssueCalcul Calcul_Dorima(const CalculDorima& c, DonneesDorima& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Dorima);
   s.erreurSaisie = c.erreurSaisie;
+  s.erreurSignalee = c.erreurSignalee;
   s.couches = d.Nb_Couches_Dorima;
   // No redraw of the 3D view: the window redrew it when it stored its data.
   s.messageRefus = kMessageCalculRefuse;

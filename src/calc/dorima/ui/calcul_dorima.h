@@ -22,6 +22,7 @@ using gelva::IssueCalcul;
 struct CalculDorima {
   QWidget* fenetre = nullptr;  // parent of the messages
   int erreurSaisie = 0;        // the code Valider left (0: data accepted)
+  bool erreurSignalee = false; // Valider showed its own message: the refusal adds none
   std::function<void(bool)> boutonResultats;
 };
 

@@ -431,13 +431,15 @@ bool Form18::pending() const {
   return pendingOf(ecran(), [this](bool a, EcranDorima& e, soildb::BaseSols& b) { return lit(a, e, b); });
 }
 
-void Form18::valideEtActualise(bool niveaux) {
+int Form18::valideEtActualise(bool niveaux) {
+  const int code = Valider();
   // A refusal leaves the levels shown as typed.
-  if (Valider() == 0 && niveaux) {
+  if (code == 0 && niveaux) {
     GridAdapterTexts t2{GridAdapter(Grid2)};
     niveauxSupplements(donnees(), t2);
   }
   actualise_3D(false);
+  return code;
 }
 
 void Form18::annule() {

@@ -46,7 +46,8 @@ class Form18 final : public ModuleWindow {
   // A "Valider" of the general or calculation tab: the validation, then the 3D view redrawn
   // whatever it found. Those of the layer and supplement tabs also show the validated layer
   // bases in the supplement grid.
-  void valideEtActualise(bool niveaux);
+  // The action of a "Valider" button: Valider's code.
+  int valideEtActualise(bool niveaux);
   // "Calculer le frottement négatif": true when the solver wrote its results.
   bool Command19_Click();
   // "Afficher les Résultats".

@@ -10,6 +10,7 @@
 #include "calc/dorima/ui/form18.h"
 #include "charts/graphes_saisie.h"
 #include "charts/ui/frm_graphique_general.h"
+#include "modules/ui/calculation_start.h"
 #include "widgets/ui/grid_adapter.h"
 #include "results/ui/results_routines.h"
 
@@ -42,11 +43,13 @@ void Form18::Command13_Click() {
 }
 
 bool Form18::Command19_Click() {
-  if (calculEnCours(this)) return false;
-  valideEtActualise(false);
+  const auto v =
+      valideAvantCalcul(this, moduleNumber(ModuleId::Dorima), [this] { return valideEtActualise(false); });
+  if (!v) return false;
   CalculDorima c;
   c.fenetre = this;
-  c.erreurSaisie = Session::instance().Code_Erreur_Saisie;
+  c.erreurSaisie = v->code;
+  c.erreurSignalee = v->signalee;
   c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
   return Calcul_Dorima(c, donnees()) == IssueCalcul::Reussi;
 }

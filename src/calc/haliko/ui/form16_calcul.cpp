@@ -9,6 +9,7 @@
 #include "calc/haliko/ui/messages_haliko.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
+#include "modules/ui/calculation_start.h"
 #include "project/module_descriptors.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_refresh.h"
@@ -20,17 +21,21 @@ constexpr int kModule = moduleNumber(ModuleId::Haliko);
 }  // namespace
 
 bool Form16::Command38_Click() {
-  if (calculEnCours(this)) return false;
-  // The calculation also wants yPMAX not below yPMIN.
-  Validation_Pour_Calcul = 1;
-  const int erreur = valideOnglet(kOngletTassementsCalcules);
-  Validation_Pour_Calcul = 0;
+  const auto v = valideAvantCalcul(this, kModule, [this] {
+    // The calculation also wants yPMAX not below yPMIN.
+    Validation_Pour_Calcul = 1;
+    const int erreur = valideOnglet(kOngletTassementsCalcules);
+    Validation_Pour_Calcul = 0;
+    return erreur;
+  });
+  if (!v) return false;
 
   const haliko::DonneesHaliko& d = donnees();
   CalculSolveur c;
   c.fenetre = this;
   c.module = kModule;
-  c.erreurSaisie = erreur;
+  c.erreurSaisie = v->code;
+  c.erreurSignalee = v->signalee;
   c.couches = d.Nb_Couches_Haliko;
   c.actualiseVue = [] { actualise_3D(false); };
   c.messageRefus = haliko::kMsgCalculRefuse;

@@ -24,6 +24,7 @@ IssueCalcul Calcul_Joraven(const CalculJoraven& c, const DonneesJoraven& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Joraven);
   s.erreurSaisie = c.erreurSaisie;
+  s.erreurSignalee = c.erreurSignalee;
   s.couches = d.Nb_Couches_Joraven;
   s.actualiseVue = [] { actualise_3D(false); };
   s.messageRefus = kMsgCalculRefuse;

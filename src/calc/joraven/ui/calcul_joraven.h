@@ -7,6 +7,7 @@
 //   CalculJoraven c;
 //   c.fenetre = this;
 //   c.erreurSaisie = <the code Valider left>;
+//   c.erreurSignalee = <whether Valider showed its own message>;
 //   c.boutonsResultats = [this](bool on) { Command8->setEnabled(on); Command21->setEnabled(on); };
 //   Calcul_Joraven(c, donnees);
 //
@@ -31,6 +32,7 @@ inline constexpr int kMsgCalculRefuse = 79;
 struct CalculJoraven {
   QWidget* fenetre = nullptr;  // parent of the messages
   int erreurSaisie = 0;        // the code Valider left (0: data accepted)
+  bool erreurSignalee = false; // Valider showed its own message: the refusal adds none
   std::function<void(bool)> boutonsResultats;  // "Afficher R1 à R6 ..." and "Afficher les Résultats"
   std::function<bool()> sauvegardeProjet;      // as CalculSolveur's; empty: the shared save
 };

@@ -13,6 +13,8 @@
 #include "calc/joraven/ui/form36.h"
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/session.h"
+#include "modules/ui/calculation_start.h"
+#include "project/module_descriptors.h"
 #include "project/projet.h"
 #include "results/module_numbers.h"
 #include "results/ui/results_routines.h"
@@ -51,10 +53,13 @@ ChoixResultats choixResultats() {
 }
 
 void Command19_Click(Form20& fenetre) {
-  if (calculEnCours(&fenetre)) return;
+  const auto v =
+      valideAvantCalcul(&fenetre, moduleNumber(ModuleId::Joraven), [&fenetre] { return fenetre.valideOnglet(); });
+  if (!v) return;
   CalculJoraven c;
   c.fenetre = &fenetre;
-  c.erreurSaisie = fenetre.valideOnglet();
+  c.erreurSaisie = v->code;
+  c.erreurSignalee = v->signalee;
   c.boutonsResultats = [&fenetre](bool on) {
     fenetre.Command8->setEnabled(on);
     fenetre.Command21->setEnabled(on);

@@ -15,6 +15,9 @@ namespace {
 
 const QString kNom = QStringLiteral("Form36");
 
+// "Famille", before the family shown.
+constexpr int kTexteFamille = 268;
+
 constexpr CaptionSetting kCaptions[] = {{92, "Label1"}, {93, "Frame6"}, {94, "Form36"},
                                         {32, "Command2"}, {88, "Label45"}, {89, "Label46"}};
 
@@ -93,8 +96,8 @@ void Form36::Form_Load(const std::filesystem::path& d02, const QString& famille)
   for (size_t axe = 0; axe < valeurs_.size(); ++axe)
     for (size_t r = 0; r < valeurs_[axe].size(); ++r)
       valeurs_[axe][r]->setText(QString::fromStdString(c.valeurs[axe][r]));
-  label2_->setText("Famille " + famille);
   Session& s = Session::instance();
+  label2_->setText(s.TabTXT(kTexteFamille) + " " + famille);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
 

@@ -14,6 +14,7 @@ IssueCalcul Calcul_Quendra(const CalculQuendra& c, const DonneesQuendra& d) {
   s.fenetre = c.fenetre;
   s.module = moduleNumber(ModuleId::Quendra);
   s.erreurSaisie = c.erreurSaisie;
+  s.erreurSignalee = c.erreurSignalee;
   // No redraw of the 3D view: the window redrew it when it stored its data.
   s.messageRefus = kMsgCalculRefuse;
   s.extension = "qnr";

@@ -20,6 +20,7 @@ using gelva::IssueCalcul;
 struct CalculQuendra {
   QWidget* fenetre = nullptr;  // parent of the messages
   int erreurSaisie = 0;        // the code Valider left (0: data accepted)
+  bool erreurSignalee = false; // Valider showed its own message: the refusal adds none
   std::function<void(bool)> boutonResultats;
 };
 

@@ -34,6 +34,7 @@
 #include "frame/ui/status_hints.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
+#include "modules/ui/calculation_start.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
 #include "widgets/ui/grid_adapter.h"
@@ -422,10 +423,12 @@ void Form17::ouvreFamille(int row) {
 }
 
 void Form17::Command26_Click() {
-  if (calculEnCours(this)) return;
+  const auto v = valideAvantCalcul(this, kModule, [this] { return Valider(); });
+  if (!v) return;
   quendra::CalculQuendra c;
   c.fenetre = this;
-  c.erreurSaisie = Valider();
+  c.erreurSaisie = v->code;
+  c.erreurSignalee = v->signalee;
   actualise_3D(false);
   c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
   quendra::Calcul_Quendra(c, donnees());

@@ -5,6 +5,7 @@
 
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
+#include "modules/ui/calculation_start.h"
 #include "modules/ui/load_generators.h"
 #include "base/number_forms.h"
 #include "base/text_writer.h"
@@ -26,12 +27,14 @@ constexpr const char* kFiltreAvance = "Fichier Sartovine (*.F01)|*.F01|";
 }  // namespace
 
 bool Form21::Command29_Click() {
-  if (calculEnCours(this)) return false;
+  // The action of tab 5's "Valider".
+  const auto v = valideAvantCalcul(this, kModule, [this] { return Valider(); });
+  if (!v) return false;
   CalculSolveur c;
   c.fenetre = this;
   c.module = kModule;
-  // The action of tab 5's "Valider".
-  c.erreurSaisie = Valider();
+  c.erreurSaisie = v->code;
+  c.erreurSignalee = v->signalee;
   actualise_3D(false);
   c.actualiseVue = [] { actualise_3D(false); };
   c.messageRefus = kMessageCalculRefuse;

@@ -59,6 +59,9 @@ constexpr CaptionSetting kCaptions[] = {
     {338, "Option1"},     {339, "Option2"},    {363, "Command40"},
 };
 
+// "q ELU (kPa)" and "q ELS (kPa)".
+constexpr int kTexteQElu = 963, kTexteQEls = 964;
+
 constexpr StatusHint kHints[] = {
     {"Strip1", 841},  {"Strip2", 841}, {"Strip3", 841},  {"Frame10", 842}, {"Frame11", 843}, {"Frame7", 844},
     {"Frame13", 845}, {"Frame18", 846}, {"Frame2", 847}, {"Frame3", 848},  {"SSTab2", 849},  {"Frame8", 681},
@@ -361,7 +364,11 @@ void FrmTarvelo::construitOnglet4(QWidget* page) {
   Label34 = libelle("Label34", QString(), frame11);
   Label35 = libelle("Label35", QString(), frame11);
   r = 0;
-  for (auto [t2, w] : {std::pair{"q'ref (kPa) :", Label38}, {"q ELU (kPa) :", Label34}, {"q ELS (kPa) :", Label35}}) {
+  // q ELU and q ELS named as the results' charts name them, in the session's language.
+  const Session& session = Session::instance();
+  for (auto [t2, w] : {std::pair{QString("q'ref (kPa) :"), Label38},
+                       {session.TabTXT(kTexteQElu) + " :", Label34},
+                       {session.TabTXT(kTexteQEls) + " :", Label35}}) {
     q->addWidget(new QLabel(t2, frame11), r, 0);
     q->addWidget(w, r++, 1);
   }

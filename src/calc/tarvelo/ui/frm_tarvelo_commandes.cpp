@@ -116,7 +116,7 @@ int FrmTarvelo::lanceCalcul(int mode) {
   e.base = s.projet.Chemin_Projet.empty() ? std::string() : baseName(s.projet.Chemin_Projet);
   e.sauvegardeProjet = [this] { return runSave(this); };
   FrmAttend* attente = FrmAttend::load();
-  if (s.Mode_Validation == 0) Form40::load();
+  if (s.Mode_Validation == 0) Form40::load(this);
   e.progression = [attente, &s](int cas, int pourcentage) {
     attente->Label1()->setText(s.TabTXT(838) + QString::number(cas));
     attente->ProgressBar1()->setValue(pourcentage);

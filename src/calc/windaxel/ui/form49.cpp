@@ -435,9 +435,10 @@ void Form49::ouvreAssistantQs(int row) {
 
 void Form49::navigue(int onglet) { SSTab1->setCurrentIndex(onglet); }
 
-void Form49::valideEtActualise() {
-  Valider();
+int Form49::valideEtActualise() {
+  const int code = Valider();
   actualise_3D(false);
+  return code;
 }
 
 void Form49::annule() {

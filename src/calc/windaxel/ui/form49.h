@@ -117,7 +117,8 @@ class Form49 : public ModuleWindow {
   // The Valider, Annuler, Précédent and Suivant buttons at the foot of each tab's page, wired.
   void piedsOnglets(const std::array<QVBoxLayout*, kNbOnglets>& pages);
   void navigue(int onglet);
-  void valideEtActualise();
+  // The action of a "Valider" button: Valider's code.
+  int valideEtActualise();
   void annule();
   bool calcule();
 

@@ -20,6 +20,7 @@
 #include "calc/windaxel/ui/form49.h"
 #include "calc/windaxel/ui/form49_textes.h"
 #include "modules/module_file.h"
+#include "modules/ui/calculation_start.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/valeur_saisie.h"
 #include "project/projet_fichier.h"
@@ -52,9 +53,11 @@ bool Form49::Command19_Click() {
   // A case whose criterion is refused keeps its tab: its message is the one said.
   SSTab2->setCurrentIndex(kOngletPremierCas);
   if (SSTab2->currentIndex() != kOngletPremierCas) return false;
-  valideEtActualise();
-  if (session.Code_Erreur_Saisie != 0) {
-    message(this, session.TabERR(kMessageErreursSaisie), MsgIcon::Critical);
+  const auto v = valideAvantCalcul(this, kModule, [this] { return valideEtActualise(); });
+  if (!v) return false;
+  if (v->code != 0) {
+    // One box for one fault: the check's own, or this one when it said nothing.
+    if (!v->signalee) message(this, session.TabERR(kMessageErreursSaisie), MsgIcon::Critical);
     return false;
   }
   // Without a layer every capacity would be 0: nothing is written, no result offered.

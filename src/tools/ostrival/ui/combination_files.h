@@ -13,6 +13,8 @@ struct CombinationFiles {
   QString Premier_Fichier_Combinaison;
   QString Dossier_Combinaison;
   QString Second_Fichier_Combinaison;
+  // The module current before the tool made its own current: given back once its charts close.
+  int Module_Avant_Combinaison = 0;
 };
 
 }  // namespace gelva::ostrival

@@ -15,8 +15,10 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
+#include "frame/ui/status_hints.h"
 #include "tools/ostrival/curve_files.h"
 #include "tools/ostrival/ui/combination_files.h"
+#include "tools/ostrival/ui/combination_module.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 #include "translation/ui/caption_applier.h"
 
@@ -26,8 +28,9 @@ namespace {
 
 const CaptionSetting kCaptions[] = {{126, "Form44"},   {127, "Frame1"},   {128, "Command1"}, {129, "Command2"},
                                     {130, "Command3"}, {131, "Command4"}, {6, "Command5"}};
-
-const QPoint kPlace{45, 330};  // twips
+// The tool has no hint of its own: over it, the status bar says nothing rather than what the
+// window the mouse came from said.
+const StatusHint kHints[] = {{"Form44", 0, ""}};
 
 QLabel* pathLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -78,20 +81,23 @@ Form44::Form44(ostrival::CombinationFiles& choix) : choix_(choix) {
 Form44* Form44::load() {
   Session& s = Session::instance();
   if (auto* loaded = s.windowAs<Form44>("Form44")) {
-    if (loaded->parentWidget()) loaded->parentWidget()->raise();
+    bringForward(loaded);
     return loaded;
   }
   auto* w = new Form44(s.combinaison());
   w->Form_Load();
-  showChild(w, QPoint(twips::px(kPlace.x()), twips::px(kPlace.y())), true);
+  showChild(w, QPoint(), true);
+  // Over the client area of the main window whose menu opened it.
+  centreOver(w, s.mainWindow);
   return w;
 }
 
 void Form44::Form_Load() {
   Session& s = Session::instance();
-  s.Module_Courant = ostrival::kModuleCombinaison;
+  ostrival::entreCombinaison();
   commands_[3]->setEnabled(false);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
+  installStatusHints(this, kHints);
 }
 
 std::optional<QString> Form44::chooseFile() {
@@ -155,10 +161,15 @@ void Form44::Command3_Click() {
 void Form44::Command4_Click() {
   Session& s = Session::instance();
   s.unload("frmGraphostrival");
-  s.Module_Courant = ostrival::kModuleCombinaison;
+  ostrival::entreCombinaison();
   frmGraphostrival::load();
 }
 
 void Form44::Command5_Click() { Session::instance().unload("Form44"); }
+
+void Form44::closeEvent(QCloseEvent* event) {
+  ostrival::quitteCombinaison(this);
+  QWidget::closeEvent(event);
+}
 
 }  // namespace gelva

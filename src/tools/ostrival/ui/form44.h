@@ -37,6 +37,9 @@ class Form44 : public QWidget {
   QLabel* Label2() const { return label2_; }
   QPushButton* Command(int n) const { return commands_[n - 1]; }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   explicit Form44(ostrival::CombinationFiles& choix);
   void Form_Load();

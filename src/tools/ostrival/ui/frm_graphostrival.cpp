@@ -27,6 +27,7 @@
 #include "tools/ostrival/chart_tables.h"
 #include "tools/ostrival/curve_files.h"
 #include "tools/ostrival/ui/combination_files.h"
+#include "tools/ostrival/ui/combination_module.h"
 #include "charts/point_store.h"
 #include "translation/ui/caption_applier.h"
 
@@ -112,6 +113,11 @@ frmGraphostrival::frmGraphostrival() {
 }
 
 frmGraphostrival::~frmGraphostrival() = default;
+
+void frmGraphostrival::closeEvent(QCloseEvent* event) {
+  ostrival::quitteCombinaison(this);
+  QWidget::closeEvent(event);
+}
 
 QComboBox* frmGraphostrival::Combo(int n) const {
   if (n == 7) return combo7_;
@@ -214,6 +220,8 @@ void frmGraphostrival::Command3_Click() {
 }
 
 void frmGraphostrival::Command5_Click() {
+  // Every curve once: the ones already shown are not added a second time.
+  combo8_->clear();
   for (int i = 0; i < combo7_->count(); ++i)
     if (!combo7_->itemText(i).trimmed().isEmpty()) combo8_->addItem(combo7_->itemText(i));
   combo8_->setCurrentIndex(0);

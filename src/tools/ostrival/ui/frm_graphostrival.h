@@ -52,6 +52,8 @@ class frmGraphostrival : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The module current before the tool comes back, with its 3D scene.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   frmGraphostrival();

@@ -140,9 +140,11 @@ void frmvalid::imprimeErreurs(const Impression& imprime) {
 
 void frmvalid::CmdValidErr_Click() {
   QPointer<frmvalid> self(this);
-  FrmMotPasse2::load([self] {
-    if (self) self->Valider_Version();
-  });
+  FrmMotPasse2::load(
+      [self] {
+        if (self) self->Valider_Version();
+      },
+      this);
 }
 
 void frmvalid::Valider_Version() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,7 +64,7 @@ Form60::Form60()
           frmvalid::load();
           return;
         }
-        s.dialogs().message(nullptr, s.TabERR(kMessageMotDePasse), s.TabERR(kMessageAttention), MsgButtons::Ok,
+        s.dialogs().message(s.mainWindow, s.TabERR(kMessageMotDePasse), s.TabERR(kMessageAttention), MsgButtons::Ok,
                             MsgIcon::Exclamation);
       }) {
   findChild<QLabel*>("Label1")->setStyleSheet("color: blue");
@@ -72,33 +73,36 @@ Form60::Form60()
 Form60* Form60::load() {
   Session& s = Session::instance();
   if (auto* loaded = s.windowAs<Form60>("Form60")) {
-    loaded->raise();
+    bringForward(loaded);
     return loaded;
   }
   auto* w = new Form60();
   applyCaptions(w, kForm60Captions, [&s](int entry) { return s.TabTXT(entry); });
-  showDialog(w, QPoint(40, 40));
+  showDialog(w);
+  // Over the client area of the main window whose menu opened it.
+  centreOver(w, s.mainWindow);
   return w;
 }
 
-FrmMotPasse2::FrmMotPasse2(std::function<void()> accepted)
+FrmMotPasse2::FrmMotPasse2(std::function<void()> accepted, QWidget* caller)
     : PasswordDialog({"frmMot_passe2", "TxtPasword", "ValidPassword", "lblMot_passe2"},
-                     [accepted = std::move(accepted)](const QString& typed) {
+                     [accepted = std::move(accepted), caller = QPointer<QWidget>(caller)](const QString& typed) {
                        Session& s = Session::instance();
                        if (promotionPasswordAccepted(typed.toStdString())) {
                          accepted();
                          return;
                        }
-                       s.dialogs().message(nullptr, s.TabTXT(kTexteMotDePasse), s.TabTXT(kTexteTitreValidation),
-                                           MsgButtons::Ok, MsgIcon::Critical);
+                       s.dialogs().message(caller ? caller.data() : s.mainWindow.data(), s.TabTXT(kTexteMotDePasse),
+                                           s.TabTXT(kTexteTitreValidation), MsgButtons::Ok, MsgIcon::Critical);
                      }) {}
 
-FrmMotPasse2* FrmMotPasse2::load(std::function<void()> accepted) {
+FrmMotPasse2* FrmMotPasse2::load(std::function<void()> accepted, QWidget* caller) {
   Session& s = Session::instance();
   s.unload("frmMot_passe2");
-  auto* w = new FrmMotPasse2(std::move(accepted));
+  auto* w = new FrmMotPasse2(std::move(accepted), caller);
   applyCaptions(w, kMotPasse2Captions, [&s](int entry) { return s.TabTXT(entry); });
-  showDialog(w, QPoint(80, 80));
+  showDialog(w);
+  centreOver(w, caller ? caller : s.mainWindow.data());
   return w;
 }
 

@@ -34,7 +34,8 @@ class PasswordDialog : public QWidget {
 class Form60 : public PasswordDialog {
   Q_OBJECT
  public:
-  // Loads the dialog (or brings forward the one loaded). An accepted password opens frmvalid.
+  // Loads the dialog over the main window's client area (or brings forward the one loaded). An
+  // accepted password opens frmvalid.
   static Form60* load();
   void Command1_Click() { valider(); }
 
@@ -45,12 +46,13 @@ class Form60 : public PasswordDialog {
 class FrmMotPasse2 : public PasswordDialog {
   Q_OBJECT
  public:
-  // `accepted` runs once the right password is given.
-  static FrmMotPasse2* load(std::function<void()> accepted);
+  // `accepted` runs once the right password is given. Over `caller` (the validation window),
+  // which also shows the refusal.
+  static FrmMotPasse2* load(std::function<void()> accepted, QWidget* caller = nullptr);
   void ValidPassword_Click() { valider(); }
 
  private:
-  explicit FrmMotPasse2(std::function<void()> accepted);
+  FrmMotPasse2(std::function<void()> accepted, QWidget* caller);
 };
 
 }  // namespace gelva::validation

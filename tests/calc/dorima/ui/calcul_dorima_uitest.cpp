@@ -208,7 +208,7 @@ class CalculDorimaTest : public QObject {
     };
     const Cas cases[] = {
         {"a gap among the layers",
-         [&] { ligne(f_->Grid1, 4, {"Limon", "-20", "0.3", "18", "0.6"}); }, {err(55), err(54)}},
+         [&] { ligne(f_->Grid1, 4, {"Limon", "-20", "0.3", "18", "0.6"}); }, {err(55)}},
         {"never saved", [] { Session::instance().projet.Chemin_Projet = " "; }, {err(35)}},
         {"a run under way", [] { Session::instance().Calcul_En_Cours = true; }, {err(177)}},
     };

@@ -481,10 +481,14 @@ class Form18Test : public QObject {
     ScratchProgramFolder::writeAt(etudes() / "vide.cvr", "titre seul\r\n");
     Form18* f = ouvre();
     QVERIFY(f);
+    // A layer for the supplement: data the window accepts, as an import needs.
+    f->Text5->setText("0");
+    ligne(f->Grid1, 1, {"Argile", "-1", "0.3", "18", "0.6"});
     f->Option4->click();
     ligne(f->Grid2, 1, {"", "7"});
     clic(f, "Command22");
     Form43* d = Form43::loaded();
+    QVERIFY2(d, qPrintable(messages().join("|")));
     QVERIFY(d->setDossier(QString::fromStdString(etudes().string())));
     for (const char* nom : {"remblai.cvr", "vide.cvr"}) {
       dialogs_->messages.clear();

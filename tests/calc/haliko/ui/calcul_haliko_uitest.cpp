@@ -74,7 +74,7 @@ class CalculHalikoTest : public QObject {
     w<QRadioButton>("Option4")->click();
     w<QLineEdit>("Text3")->setText("0,6");
     w<QLineEdit>("Text9")->setText("0");
-    w<QCheckBox>("Check1")->click();
+    if (w<QCheckBox>("Check1")->isChecked()) w<QCheckBox>("Check1")->click();  // filled again, not toggled
     w<QLineEdit>("Text5")->setText("30000000");
     ligne(w<QTableWidget>("Grid1"), 1, {"Limon", "-0.5", "5", "8000", "60", "1"});
     ligne(w<QTableWidget>("Grid1"), 2, {"Sable", "-12", "8", "15000", "90", "2"});
@@ -192,6 +192,9 @@ class CalculHalikoTest : public QObject {
     r->ongletIncrements().Combo17()->setCurrentIndex(50);
     r->ongletIncrements().Combo17_Change();
     QVERIFY(*r->graphe("MSChart10")->modele().valeur(0, 0) > premier);
+    // A chosen increment's title is framed by dashes.
+    const QString blancs(17, ' ');
+    QCOMPARE(r->graphe("MSChart10")->modele().titre.texte, ("-" + blancs + txt(619) + "51)" + blancs + "-").toStdString());
 
     // Choosing where an import would come from is no change of data; a change of data
     // disables the results until the next calculation.
@@ -248,9 +251,10 @@ class CalculHalikoTest : public QObject {
       int message;
     };
     const Cas cases[] = {
+        // The check's own box alone, not the calculation's refusal (32) after it.
         {"a layer without its base", [&] { ligne(w<QTableWidget>("Grid1"), 1, {"Limon", "", "5", "8000", "60", "1"}); },
-         32},
-        {"yPMAX below yPMIN", [&] { w<QLineEdit>("Text11")->setText("1e-9"); }, 32},
+         27},
+        {"yPMAX below yPMIN", [&] { w<QLineEdit>("Text11")->setText("1e-9"); }, 25},
         {"never saved", [] { Session::instance().projet.Chemin_Projet = " "; }, 35},
         {"a run under way", [] { Session::instance().Calcul_En_Cours = true; }, 177},
     };
@@ -259,7 +263,8 @@ class CalculHalikoTest : public QObject {
       c.prepare();
       QVERIFY2(!calcule(), c.nom);
       Session::instance().Calcul_En_Cours = false;
-      QVERIFY2(!messages().isEmpty() && messages().last() == err(c.message), qPrintable(messages().join("|")));
+      QCOMPARE(messages().size(), 1);
+      QVERIFY2(messages().first().startsWith(err(c.message)), qPrintable(c.nom + (": " + messages().join("|"))));
       QVERIFY(!f_->Command36->isEnabled());
       QVERIFY2(!fs::exists(file("quai_3.hlo")) && !fs::exists(file("quai.gvx")), c.nom);
       remplit();

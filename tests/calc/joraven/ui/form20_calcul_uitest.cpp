@@ -228,8 +228,8 @@ class Form20CalculTest : public QObject {
     enregistre();
     dialogs_->messages.clear();
     f->Text1->setText("-1");
-    clic(f, "Command19");  // input error: the check's message, then 79
-    QCOMPARE(messages().last(), err(79));
+    clic(f, "Command19");  // input error: the check's message alone
+    QCOMPARE(messages(), QStringList{err(78)});
     QVERIFY(!fs::exists(file("quai_1.jrv")));
     f->Text1->setText("0.6");
     solver("standin_fail");

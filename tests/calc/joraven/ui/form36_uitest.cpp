@@ -7,6 +7,7 @@
 #include "app/ui/fresh_session.h"
 #include "calc/joraven/ui/form36.h"
 #include "frame/ui/session.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using namespace gelva::joraven;
@@ -89,6 +90,15 @@ class Form36Test : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Form36::loaded());
     QCOMPARE(gelva::testing::ScratchProgramFolder::read(d02()), std::string("t\r\nd\r\n11 2 3 4 5\r\n6 7 8 9 10\r\n"));
+  }
+
+  // "Famille" before the family is the session's word for it.
+  void familyNamedInTheSessionsLanguage() {
+    for (auto tables : {gelva::testing::frenchTables(), gelva::testing::englishTables()}) {
+      Session::instance().setLanguage(std::move(tables));
+      Form36* w = Form36::affiche(d02(), "0");
+      QCOMPARE(w->Label2()->text(), Session::instance().TabTXT(268) + " 0");
+    }
   }
 };
 

@@ -352,12 +352,12 @@ class Form17Test : public QObject {
     QVERIFY(!f->Command27->isEnabled());
     QVERIFY(!fs::exists(projet("pont.Cli")));
 
-    // Input errors: the grid message, then the refusal; nothing written.
+    // Input errors: the grid message alone; nothing written.
     fs::remove(projet("pont.qnr"));
     dialogs_->messages.clear();
     ligne(f->Grid1, 4, {"1", "1", "1", "1", "1", "0"});
     clic(f, "Command26");
-    QCOMPARE(messages(), (QStringList{err(40), err(164)}));
+    QCOMPARE(messages(), QStringList{err(40)});
     QVERIFY(!fs::exists(projet("pont.qnr")));
 
     // The results of a listing deleted since: one box, the window still opens.

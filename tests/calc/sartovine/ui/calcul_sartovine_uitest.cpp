@@ -197,13 +197,13 @@ class CalculSartovineTest : public QObject {
     QVERIFY(!f->Command31->isEnabled() && !f->Check2->isEnabled());
     QVERIFY(!fs::exists(file("poutre.F01")));
 
-    // A gap in a grid: the grid's message, then message 86; nothing written.
+    // A gap in a grid: the grid's message alone; nothing written.
     solveur("standin_sartovine");
     fs::remove(file("poutre.szo"));
     ligne(f->Grid5, 3, {"1", "1", "1"});
     dialogs_->messages.clear();
     QVERIFY(!f->Command29_Click());
-    QCOMPARE(messages(), (QStringList{err(90), err(86)}));
+    QCOMPARE(messages(), QStringList{err(90)});
     QVERIFY(!fs::exists(file("poutre.szo")));
     QVERIFY(!f->Command31->isEnabled());
   }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QLabel>
@@ -113,6 +114,21 @@ class FrmTarveloTest : public QObject {
     QVERIFY(!w->Command38->isEnabled());
     QCOMPARE(w->SSTab2->tabText(0), QString("10"));
     QCOMPARE(w->SSTab2->currentIndex(), 9);
+  }
+
+  // q ELU and q ELS are named in the session's language, as the results' charts name them.
+  void boundPressuresNamedInTheSessionsLanguage() {
+    Session::instance().setLanguage(gelva::testing::englishTables());
+    FrmTarvelo* w = ouvre();
+    auto* grille = qobject_cast<QGridLayout*>(w->findChild<QGroupBox*>("Frame11")->layout());
+    QVERIFY(grille);
+    auto legende = [grille](QLabel* valeur) {
+      int row = 0, column = 0, rows = 0, columns = 0;
+      grille->getItemPosition(grille->indexOf(valeur), &row, &column, &rows, &columns);
+      return qobject_cast<QLabel*>(grille->itemAtPosition(row, 0)->widget())->text();
+    };
+    QCOMPARE(legende(w->Label34), Session::instance().TabTXT(963) + " :");
+    QCOMPARE(legende(w->Label35), Session::instance().TabTXT(964) + " :");
   }
 
   // Geometry, profile and three cases on different tabs survive "Valider", a save and a reopening.

@@ -572,7 +572,7 @@ class Form49Test : public QObject {
     dialogs_->messages.clear();
     w->Text1->setText("0");
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), (QStringList{err(119), err(117)}));
+    QCOMPARE(messages(), QStringList{err(119)});  // the check's box alone
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QVERIFY(!w->Command27->isEnabled());
   }
@@ -919,9 +919,7 @@ class Form49Test : public QObject {
       w->Text1->setText(c.diametre);
       dialogs_->messages.clear();
       QVERIFY(!w->Command19_Click());
-      // The fault, then the calculation's refusal.
-      QCOMPARE(messages().size(), 2);
-      QCOMPARE(messages().first(), err(c.message));
+      QCOMPARE(messages(), QStringList{err(c.message)});
     }
   }
 };

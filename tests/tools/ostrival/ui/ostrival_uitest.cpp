@@ -24,6 +24,10 @@
 #include "charts/point_store.h"
 #include "results/ui/depth_profiles_tab.h"
 #include "results/ui/form10.h"
+#include "scene3d/scene_builders.h"
+#include "scene3d/scene_fixtures.h"
+#include "scene3d/scene_store.h"
+#include "scene3d/ui/scene_refresh.h"
 #include "tools/ostrival/ui/combination_files.h"
 #include "tools/ostrival/ui/form44.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
@@ -260,19 +264,19 @@ class OstrivalTest : public QObject {
     QCOMPARE(w->Combo(8)->count(), 2);
     QCOMPARE(w->Combo(8)->currentIndex(), 1);  // every drawing ends on the last entry
     QVERIFY(std::abs(cell(w->MSChart(1), 0, 2) - std::hypot(13.0, 26.0)) < 1e-4);
-    // ">>" adds every curve again; "X" removes the current one, the last.
+    // ">>" shows every curve once, those already shown too; "X" removes the current one, the last.
     w->findChild<QPushButton*>("Command5")->click();
-    QCOMPARE(w->Combo(8)->count(), 8);
-    QCOMPARE(w->MSChart(3)->modele().donnees().front().size(), size_t{17});
+    QCOMPARE(items(w->Combo(8)), items(w->Combo(7)));
+    QCOMPARE(w->MSChart(3)->modele().donnees().front().size(), size_t{13});
     // Several curves: every chart names each in its legend, across its foot.
     for (int k = 1; k <= 5; ++k) {
       const charts::ModeleGraphe& g = w->MSChart(k)->modele();
       QVERIFY(g.legende.visible);
-      for (int e = 0; e < 8; ++e) QCOMPARE(g.etiquetteColonne(2 * e + 1), w->Combo(8)->itemText(e).toStdString());
+      for (int e = 0; e < 6; ++e) QCOMPARE(g.etiquetteColonne(2 * e + 1), w->Combo(8)->itemText(e).toStdString());
     }
     w->findChild<QPushButton*>("Command4")->click();
-    QCOMPARE(w->Combo(8)->count(), 7);
-    QCOMPARE(w->Combo(8)->itemText(6), tc + "1B1 - 5");
+    QCOMPARE(w->Combo(8)->count(), 5);
+    QCOMPARE(w->Combo(8)->itemText(4), tc + "1B1 - 5");
     // Choosing a quantity redraws its chart: position 0, the depth against its level.
     w->Combo(2)->setCurrentIndex(0);
     QCOMPARE(cell(w->MSChart(2), 2, 0), 2.0);
@@ -332,6 +336,39 @@ class OstrivalTest : public QObject {
     QVERIFY2(labels.contains("2.5") && labels.contains("0.5"), qPrintable(labels.join('|')));
   }
 
+  // The tool's number is current while its charts show, and the 3D view then empty; once they
+  // close, the module current before comes back and the 3D view draws its scene again, the
+  // tool window still open or not.
+  void theChartsClosedGiveTheSceneBack() {
+    Session& s = Session::instance();
+    s.sceneBuilders().enregistre(1, scene3d::elementsCommunsSeuls([] { return scene3d::essais::uneCouche(); }));
+    s.Module_Courant = 1;
+    actualise_3D(true);
+    const int points = s.scene3D().Scene_Dernier_Point();
+    QVERIFY(points > 0);
+    for (bool toolClosedFirst : {false, true}) {
+      solver("standin_ostrival");
+      Form44* f = chosen(study() / "pieu_1_yy.D01");
+      QVERIFY(f);
+      f->Command(3)->click();
+      f->Command(4)->click();
+      QVERIFY(charts());
+      QCOMPARE(s.Module_Courant, 9);
+      actualise_3D(false);  // the 3D window takes the focus meanwhile
+      QCOMPARE(s.scene3D().Scene_Dernier_Point(), 0);
+      if (toolClosedFirst) {
+        f->Command(5)->click();
+        QCOMPARE(s.Module_Courant, 9);  // the charts still show
+      }
+      charts()->Command1_Click();
+      QCOMPARE(s.Module_Courant, 1);
+      QCOMPARE(s.scene3D().Scene_Dernier_Point(), points);
+      s.unload("Form44");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(s.Module_Courant, 1);
+    }
+  }
+
   void aFailedLoadingIsReportedAndKeepsTheStore() {
     Session& s = Session::instance();
     Form44* f = chosen(study() / "pieu_1_yy.D01");
@@ -340,7 +377,7 @@ class OstrivalTest : public QObject {
     f->Command(3)->click();
     f->Command(4)->click();
     QVERIFY(charts());
-    const float before = s.Trace_Points().at(1, 3, 1);
+    const double before = s.Trace_Points().at(1, 3, 1);
 
     // The combined file gone: the box names it, no window, the store stays.
     fs::remove(study() / "pieu_1.xy.D01");
@@ -440,8 +477,12 @@ class OstrivalTest : public QObject {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
-    s.statusHelpSink = {};  // the hint lives no longer than this test
     QCOMPARE(hint, s.TabTXT(893));
+    // The tool window has no hint: over it the one the mouse brought goes, it does not linger.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f, &enter);
+    s.statusHelpSink = {};  // the hint lives no longer than this test
+    QCOMPARE(hint, QString());
   }
 };
 
