@@ -2,7 +2,7 @@
 // text is taken from fresh memory on each read. The file is in Windows-1252, as the solvers
 // write them, so it is decoded to UTF-8 on its way in (readFileText, as every result and listing reader).
 // The baseline is reading the same bytes into one buffer of the file's size, fresh memory given
-// as the text's is (never filled with zeros first, in huge pages where the system offers them):
+// as the text's is (never filled with zeros first):
 // the figure weighs the decoding, not the pages both sides are given.
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "base/huge_pages.h"
 #include "cpu_time.h"
 #include "figure.h"
 
@@ -43,7 +42,6 @@ std::string listingBytes(int megabytes) {
 size_t plainRead(const fs::path& path) {
   const size_t size = fs::file_size(path);
   const auto bytes = std::make_unique_for_overwrite<char[]>(size);
-  askHugePages(bytes.get(), size);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   size_t done = 0;
   while (done < size) {

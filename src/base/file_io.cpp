@@ -10,7 +10,6 @@
 
 #include "base/fd_output.h"
 #include "base/file_replacement.h"
-#include "base/huge_pages.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 
@@ -52,6 +51,12 @@ bool readThrough(const fs::path& path, FileError* error, Prepare prepare, Take t
   ::close(fd);
   if (failed && error) *error = FileError::accessError(path.string());
   return !failed;
+}
+
+// `text` emptied, with room for `size` bytes; the room is not written before it is used.
+void reserveFresh(std::string& text, size_t size) {
+  text.clear();
+  text.reserve(size);
 }
 
 }  // namespace
