@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Builds GELVA and starts it, passing on its arguments (an optional project path).
 set -euo pipefail
+# A project named from the caller's folder, which the cd below leaves.
+args=()
+for a in "$@"; do
+  case "$a" in
+    /*|"") args+=("$a") ;;
+    *) args+=("$PWD/$a") ;;
+  esac
+done
 cd "$(dirname "$0")"
 bash scripts/deps.sh
 
@@ -14,4 +22,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "Start GELVA from a desktop session, or under a virtual display: xvfb-run ./gelva.sh" >&2
   exit 1
 fi
-exec ./build/bin/gelva "$@"
+exec ./build/bin/gelva ${args[@]+"${args[@]}"}

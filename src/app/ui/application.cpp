@@ -1,10 +1,14 @@
 #include "app/ui/application.h"
 
 #include <QApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "base/heap_policy.h"
 #include "base/ui/path_text.h"
+#include "frame/command_line.h"
 #include "app/ui/frame_setup.h"
 #include "app/ui/module_list.h"
 #include "frame/ui/main_window.h"
@@ -37,7 +41,18 @@ FrmAcceuil* startProgram() {
 
 void prepareApplication(const QStringList& arguments) {
   QApplication::setApplicationName("GELVA");
-  Session::instance().arguments = arguments;
+  QStringList kept = arguments;
+  // A project named from the folder the program was started in: the start enters the recorded
+  // working folder before the project is opened.
+  std::vector<std::string> bytes;
+  for (const QString& a : arguments) bytes.push_back(pathBytes(a));
+  const std::filesystem::path project = app::projectOnCommandLine(bytes);
+  std::error_code ec;
+  if (!project.empty() && project.is_relative()) {
+    const std::filesystem::path whole = std::filesystem::absolute(project, ec);
+    if (!ec) kept = {pathText(whole.lexically_normal().string())};
+  }
+  Session::instance().arguments = kept;
 }
 
 int runApplication(int argc, char** argv) {

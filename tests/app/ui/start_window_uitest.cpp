@@ -6,6 +6,7 @@
 #include "app/scratch_program_folder.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "app/ui/application.h"
 #include "app/ui/start_window.h"
 
 using namespace gelva;
@@ -138,6 +139,26 @@ class StartWindowTest : public QObject {
       QVERIFY(std::filesystem::exists(folder.program() / "langue.dat") != c.waits);
       if (c.waits) delete w;
     }
+  }
+
+  // A project named relative to the folder the program is started in is still that project once
+  // the start has entered the recorded working folder.
+  void aRelativeProjectNameKeepsTheStartingFolder() {
+    ScratchProgramFolder folder;
+    std::filesystem::create_directories(folder.root() / "etudes" / "pont");
+    std::filesystem::create_directories(folder.root() / "travail");
+    prepare(folder, "v\r\n 1 \r\nFran\xE7" "ais\r\nEnglish\r\n\r\n\r\n\r\n" +
+                        (folder.root() / "travail").string() + "\r\n");
+    std::filesystem::current_path(folder.root() / "etudes");
+    prepareApplication({"pont/Pont sur l'Aa.gvx"});
+    FrmAcceuil w;
+    w.openMainWindow = [] {};
+    w.Form_Load();
+    QCOMPARE(std::filesystem::current_path(), folder.root() / "travail");
+    QCOMPARE(Session::instance().commandLineProject(),
+             QString::fromStdString((folder.root() / "etudes" / "pont" / "Pont sur l'Aa.gvx").string()));
+    prepareApplication({"/un/chemin/entier.gvx"});  // a whole path is kept as it is
+    QCOMPARE(Session::instance().commandLineProject(), QString("/un/chemin/entier.gvx"));
   }
 };
 
