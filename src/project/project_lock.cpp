@@ -45,6 +45,9 @@ std::string processStart(long long pid) {
     at = stat.find_first_not_of(' ', at);
     if (at == std::string::npos) return {};
     const size_t end = std::min(stat.find_first_of(" \n", at), stat.size());
+    // A process that has ended but that its parent has not yet waited for (a copy killed
+    // under a launcher) no longer runs.
+    if (k == 3 && (stat[at] == 'Z' || stat[at] == 'X')) return {};
     if (k == 22) return stat.substr(at, end - at);
     at = end;
   }

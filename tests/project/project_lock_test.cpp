@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +110,26 @@ TEST(ProjectLock, StaleLocksAreTakenOverQuietly) {
     EXPECT_FALSE(holder) << c.name;
     EXPECT_EQ(readLock(file)->token, "copie-neuve") << c.name;
   }
+
+  // A copy that has ended but that its parent has not waited for yet: its process is still
+  // listed, as ended.
+  fs::remove(file);
+  const pid_t ended = ::fork();
+  if (ended == 0) {
+    ProjectLock lock = ProjectLock::take(project, "copie-tuee");
+    std::_Exit(lock.held() ? 0 : 1);
+  }
+  const std::string endedStat = "/proc/" + std::to_string(ended) + "/stat";
+  for (int i = 0; i < 500 && fileBytes(endedStat).find(") Z ") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(fileBytes(endedStat).find(") Z "), std::string::npos);
+  {
+    std::optional<LockHolder> holder;
+    ProjectLock lock = ProjectLock::take(project, "copie-neuve", &holder);
+    EXPECT_TRUE(lock.held());
+    EXPECT_FALSE(holder);
+  }
+  ::waitpid(ended, &status, 0);
 
   LockHolder elsewhere = me;
   elsewhere.host = "poste-du-bureau-voisin";
