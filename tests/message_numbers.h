@@ -135,6 +135,11 @@ inline constexpr Message kCopieMarqueeRefusee{"Ces paires n'ont pas été compar
 inline constexpr Message kFichiersPromus{"Ces fichiers calculés sont maintenant les références :"};
 inline constexpr Message kFichiersNonDeplaces{"Ces fichiers n'ont pas été déplacés vers les références :"};
 inline constexpr Message kNonComparees{"n'ont pas été comparés à leur référence depuis le dernier calcul"};
+// Piles, imports and results.
+inline constexpr Message kEffacerPieu{"Effacer toutes les données affichées de ce pieu ?"};
+inline constexpr Message kTassementsVides{"leur tassement imposé est vidé : "};
+inline constexpr Message kQ1Remplacee{"est remplacée par celle des résultats importés : "};
+inline constexpr Message kIncrementInconnu{"n'existe pas : choisir un incrément de "};
 }  // namespace msg
 
 }  // namespace gelva::testing

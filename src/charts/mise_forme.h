@@ -21,10 +21,10 @@ inline constexpr std::array<int, 16> kStylesMarque{14, 4, 0, 6, 8, 9, 11, 13, 10
 // equal to it (the axis's name in %1); divisions out of range (%1 the axis); a size or a
 // thickness that is none.
 inline constexpr int kMessageEchelles = 158;
-inline constexpr int kMessageMinimumAuDessus = 260;
-inline constexpr int kMessageEchelleSansEtendue = 261;
-inline constexpr int kMessageDivisions = 262;
-inline constexpr int kMessageTaille = 263;
+inline constexpr int kMessageMinimumAuDessus = 243;
+inline constexpr int kMessageEchelleSansEtendue = 244;
+inline constexpr int kMessageDivisions = 245;
+inline constexpr int kMessageTaille = 246;
 
 // The style list of a font: bold, italic, underline.
 using StylesPolice = std::array<bool, 3>;

@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1074;    // TabTXT 0..1074
-  static constexpr int kLastMessage = 264;  // TabERR 0..264
+  static constexpr int kLastText = 1054;    // TabTXT 0..1054
+  static constexpr int kLastMessage = 247;  // TabERR 0..247
 
   LanguageTables();
 

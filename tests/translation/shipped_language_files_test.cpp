@@ -67,15 +67,15 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // another machine and the new file an interrupted save left; 228 to 230 a grid row or column
   // holding values that its count leaves out, 231 a pile family that is neither 0 nor a letter,
   // 232 a calculation without a soil layer; 233 data a module window shows that its Valider has
-  // not stored; 234 and 235 a SARTOVINE layer's Poisson's ratio out of its bounds; 242 the
-  // question before a pile window is cleared; 246 the pile levels a HALIKO settlement import
-  // empties, 247 a Q1 a DORIMA stress import replaces; 252 a module file about to replace the
-  // module's data; 253 validation pairs not compared, kept from the references; 254 and 255 the
-  // automatic QUENDRA assistant finding nothing to fill; 260 to 263 the chart formatting dialog's
-  // refusals; 264 an increment the HALIKO increment chooser does not list (a "-" holds a number
-  // not given out). Text 1050 names a curve of the load-combination chart, 1051 the abscissa along
-  // a SARTOVINE beam, 1052 is the QUENDRA window's caption, 1053 the status hint of a cell filled
-  // by a chooser, 1074 the caption's name of a new project. Every entry has its line.
+  // not stored; 234 and 235 a SARTOVINE layer's Poisson's ratio out of its bounds; 236 the
+  // question before a pile window is cleared; 237 the pile levels a HALIKO settlement import
+  // empties, 238 a Q1 a DORIMA stress import replaces; 239 a module file about to replace the
+  // module's data; 240 validation pairs not compared, kept from the references; 241 and 242 the
+  // automatic QUENDRA assistant finding nothing to fill; 243 to 246 the chart formatting dialog's
+  // refusals; 247 an increment the HALIKO increment chooser does not list. Text 1050 names a curve
+  // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
+  // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
+  // of a new project. Every entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

@@ -32,7 +32,7 @@ const char* const kProjectFilter = "GELVA (*.gvx)|*.gvx|";
 // opening.
 constexpr int kTexteProjet = 900;
 // What the caption names for a project without a file yet.
-constexpr int kTexteNouveauProjet = 1074;
+constexpr int kTexteNouveauProjet = 1054;
 QString projectCaption(const QString& path) {
   return Session::instance().TabTXT(kTexteProjet) + pathShown(pathBytes(path));
 }

@@ -29,7 +29,7 @@ QString entryTitle(MDIForm1& main, std::string_view entry) {
 // Messages of the module commands.
 constexpr int kMessageSupprimerModule = 209;  // remove the module and its data? (%1: the module)
 constexpr int kMessageEffacerModule = 210;    // the module's data will be erased: save first?
-constexpr int kMessageRemplacerModule = 252;  // the module's data will be replaced by a file's: save first?
+constexpr int kMessageRemplacerModule = 239;  // the module's data will be replaced by a file's: save first?
 
 QString withModule(int message, int module) {
   return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));

@@ -22,7 +22,7 @@ QVBoxLayout* layOutPileWindow(QWidget* window, const char* frameName, QGroupBox*
 void watchPileStrip(QTabBar* strip, std::function<void(int)> choose);
 
 // The question asked before the button clears the pile shown: everything typed would go.
-inline constexpr int kMessageEffacerPieu = 242;
+inline constexpr int kMessageEffacerPieu = 236;
 
 // A press of `effacer` clears the window with `clear` once the user has said Oui to the
 // question; Non, the default, keeps everything.

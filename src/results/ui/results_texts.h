@@ -13,6 +13,6 @@ inline constexpr int kTexteChargementResultats = 1046;  // the wait window of a 
 inline constexpr int kTexteMotCle = 1034;          // the listing keyword whose value Label2 shows
 inline constexpr int kMessageErreurResultats1 = 1; // the fill error box: 1, number, 2, description
 inline constexpr int kMessageErreurResultats2 = 2;
-inline constexpr int kMessageIncrementInconnu = 264;  // increment %1 not listed: from %2 to %3
+inline constexpr int kMessageIncrementInconnu = 247;  // increment %1 not listed: from %2 to %3
 
 }  // namespace gelva::results

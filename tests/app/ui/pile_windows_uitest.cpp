@@ -23,6 +23,9 @@
 #include "modules/ui/pile_switch.h"
 #include "project/project_names.h"
 #include "widgets/ui/grid_adapter.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::closeAsTheUser;
@@ -31,7 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMessageEffacerPieu = 242;
 
 std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
 
@@ -171,7 +173,7 @@ class PileWindowsTest : public QObject {
     QTest::mouseClick(effacer, Qt::LeftButton);
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     const auto& question = b.dialogs->messages[0];
-    QCOMPARE(question.text, b.s().TabERR(kMessageEffacerPieu));
+    QCOMPARE(question.text, b.s().TabERR(msg::kEffacerPieu));
     QVERIFY(question.buttons == MsgButtons::YesNo && question.defaultButton == MsgAnswer::No);
     QCOMPARE(shown(p), before);
 

@@ -107,7 +107,7 @@ class ProjectCommandsTest : public QObject {
     dialogs_->answers.push_back(MsgAnswer::No);
     choose("Nouveau_Projet");
     // The caption names the new project rather than ending on a dash.
-    QCOMPARE(caption(), Session::instance().TabTXT(900) + Session::instance().TabTXT(1074));
+    QCOMPARE(caption(), Session::instance().TabTXT(900) + Session::instance().TabTXT(1054));
     QVERIFY(!caption().trimmed().endsWith('-'));
     QVERIFY(projet().Chemin_Projet.empty());
     QVERIFY(projet().Titre_Projet.empty());

@@ -50,6 +50,9 @@
 #include "results/ui/results_routines.h"
 #include "translation/language_tables.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::printing;
@@ -736,7 +739,7 @@ class Form10Test : public QObject {
     QTest::keyClicks(edit, "99");
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(dialogs().messages.size(), size_t(1));
-    QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(264).arg("99", "1", "12"));
+    QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(msg::kIncrementInconnu).arg("99", "1", "12"));
     drawnBefore.push_back(9);  // "9" is drawn while typing, "99" never, "9" once only
     QCOMPARE(increments_, drawnBefore);
     QCOMPARE(title, chosenTitle("9"));

@@ -17,7 +17,7 @@ namespace gelva::dorima {
 namespace {
 constexpr int kMessageBasesSansContrainte = 211;
 // Q1 typed (%1) replaced by the results' (%2).
-constexpr int kMessageQ1Remplacee = 247;
+constexpr int kMessageQ1Remplacee = 238;
 }  // namespace
 
 DialogueImport::DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs)

@@ -11,6 +11,6 @@ inline constexpr int kMsgCalculRefuse = 32;
 inline constexpr int kMsgImportImpossible = 36;  // titled with message 37
 inline constexpr int kMsgTitreImport = 37;
 // Pile levels the imported settlements do not reach: their cells emptied.
-inline constexpr int kMsgTassementsVides = 246;
+inline constexpr int kMsgTassementsVides = 237;
 
 }  // namespace gelva::haliko

@@ -11,7 +11,7 @@ inline constexpr int kMsgCalculRefuse = 164;
 inline constexpr int kMsgAucunPieuSelectionne = 189;
 // The automatic assistant: families no result file matches (followed by their letters), and
 // piles without any family.
-inline constexpr int kMsgFamillesSansResultat = 254;
-inline constexpr int kMsgAucuneFamille = 255;
+inline constexpr int kMsgFamillesSansResultat = 241;
+inline constexpr int kMsgAucuneFamille = 242;
 
 }  // namespace gelva::quendra

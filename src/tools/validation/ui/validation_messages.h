@@ -14,6 +14,6 @@ inline constexpr int kMessageCopieMarqueeRefusee = 217;
 // The result files a promotion made the references.
 inline constexpr int kMessageFichiersPromus = 219;
 // Calculated listings kept from the references: their pair was not compared since the run.
-inline constexpr int kMessageNonComparees = 253;
+inline constexpr int kMessageNonComparees = 240;
 
 }  // namespace gelva::validation

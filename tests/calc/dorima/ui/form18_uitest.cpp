@@ -27,6 +27,9 @@
 #include "widgets/ui/grid_adapter.h"
 #include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::dorima;
@@ -531,7 +534,7 @@ class Form18Test : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Form57::loaded());
     // The stress typed is replaced, and said.
-    QCOMPARE(messages(), QStringList{err(247).arg("20", "100")});
+    QCOMPARE(messages(), QStringList{err(msg::kQ1Remplacee).arg("20", "100")});
     QCOMPARE(f->Text4->text(), QString("100"));
     QCOMPARE(cell(f->Grid2, 1, 2), QString("90"));
     QCOMPARE(cell(f->Grid2, 2, 2), QString("70"));

@@ -24,6 +24,9 @@
 #include "frame/ui/session.h"
 #include "modules/ui/coordinate_boxes.h"
 #include "widgets/ui/grid_adapter.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using namespace gelva::haliko;
@@ -150,7 +153,7 @@ class ImportsHalikoTest : public QObject {
     // -5.0 matches -5, -5.001 does not; -8's first line wins; the head and -12 get no
     // settlement from these results, and are said.
     QCOMPARE(tassements(), (QStringList{"", "0.02", "0.05", ""}));
-    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(kMsgTassementsVides) + "0, -12");
+    QCOMPARE(dialogs_->messages.back().text, Session::instance().TabERR(msg::kTassementsVides) + "0, -12");
     QCOMPARE(bloc(calvorinProjet()), avant);
     // Only the window's grid changed.
     QCOMPARE(haliko().Tassement_Impose_Haliko[2], std::string());
@@ -178,7 +181,7 @@ class ImportsHalikoTest : public QObject {
     // -5.001 is shown -5.0 and goes to -5.
     QCOMPARE(tassements(), (QStringList{"", "0.009", "0.007", ""}));
     QCOMPARE(dialogs_->messages.size(), size_t(1));
-    QCOMPARE(dialogs_->messages.front().text, Session::instance().TabERR(kMsgTassementsVides) + "0, -12");
+    QCOMPARE(dialogs_->messages.front().text, Session::instance().TabERR(msg::kTassementsVides) + "0, -12");
 
     // HALIKO results with the head at 2 (depth 7 is -5, depth 10 is -8), listed by level as
     // DORIMA's import lists them; steps out of order; 120 lines of step 1 all shown.
