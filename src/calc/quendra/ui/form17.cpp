@@ -460,17 +460,19 @@ void Form17::Command30_Click() {
   Form58::load();
   Mode_Assistant_Auto = 1;
   // The pile modules' windows store their data first, when the program has them: loaded when
-  // they are not, but left where they are, behind this window.
+  // they are not, but left where they are, behind this window. A refusal has said its fault:
+  // the assistant stops there, with nothing saved or filled and nothing more said.
+  bool refuse = false;
   for (int m : {kModuleHaliko, kModuleJoraven})
-    if (s.moduleWindows().hasWindow(m))
-      if (ModuleWindow* w = s.moduleWindows().charge(m)) w->Valider();
-  Valider();
+    if (!refuse && s.moduleWindows().hasWindow(m))
+      if (ModuleWindow* w = s.moduleWindows().charge(m)) refuse = w->Valider() != 0;
+  refuse = refuse || Valider() != 0;
   // What will be filled is known from the pile files before anything is written: nothing to
   // fill, nothing saved.
   const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
-  if (sansResultat.size() < familles.size()) {
+  if (!refuse && sansResultat.size() < familles.size()) {
     // The save's questions first: a "Non" leaves the project file as it is.
     if (mayRunSave(this)) runSave(this);
     GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
@@ -481,9 +483,9 @@ void Form17::Command30_Click() {
   }
   s.unload(QStringLiteral("Form58"));
   Mode_Assistant_Auto = 0;
-  if (familles.empty()) {
+  if (!refuse && familles.empty()) {
     s.dialogs().message(this, s.TabERR(quendra::kMsgAucuneFamille), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
-  } else if (!sansResultat.empty()) {
+  } else if (!refuse && !sansResultat.empty()) {
     QStringList lettres;
     for (const int f : sansResultat) lettres << QString::fromStdString(quendra::lettreFamille(f));
     s.dialogs().message(this, s.TabERR(quendra::kMsgFamillesSansResultat) + lettres.join(", "), s.messageTitle(),

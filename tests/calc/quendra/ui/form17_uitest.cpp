@@ -485,6 +485,28 @@ class Form17Test : public QObject {
       QVERIFY2((ScratchProgramFolder::read(projet("projet.gvx")) != saved) == c.filled, c.name);
     }
   }
+
+  // A window its Valider refuses says its fault once: the assistant then saves and fills nothing.
+  void automaticAssistantStopsOnARefusal() {
+    enregistreSous("projet");
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
+    for (const auto& e : fs::directory_iterator(fixtures)) fs::copy_file(e.path(), projet(e.path().filename().string()));
+    Form17* f = ouvre();
+    ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
+    ligne(f->Grid1, 2, {"3", "0", "12", "0", "0", "0"});
+    GridAdapter g2(f->Grid2);
+    g2.setTextMatrix(1, 9, "B");
+    g2.setTextMatrix(2, 9, "BB");  // no family
+    const std::string saved = ScratchProgramFolder::read(projet("projet.gvx"));
+    dialogs_->messages.clear();
+    f->Command30_Click();
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY2(dialogs_->messages[0].text.startsWith(err(msg::kFamilleInvalide)), qPrintable(dialogs_->messages[0].text));
+    QCOMPARE(cell(f->Grid2, 1, 1), QString());
+    QCOMPARE(ScratchProgramFolder::read(projet("projet.gvx")), saved);
+    QCOMPARE(f->Mode_Assistant_Auto, 0);
+    QVERIFY(!Session::instance().isLoaded("Form58"));
+  }
 };
 
 QTEST_MAIN(Form17Test)
