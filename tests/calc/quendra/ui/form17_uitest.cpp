@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <initializer_list>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -49,6 +52,16 @@ class Form17Test : public QObject {
   Form17* ouvre() {
     Session::instance().moduleWindows().affiche(5);
     return Session::instance().windowAs<Form17>("Form17");
+  }
+  // The project saved as "projet" beside the HALIKO and JORAVEN files the assistant reads:
+  // those named, or all of them.
+  void projetAvecResultatsDesPieux(std::initializer_list<const char*> noms = {}) {
+    enregistreSous("projet");
+    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
+    for (const auto& e : fs::directory_iterator(fixtures)) {
+      const std::string nom = e.path().filename().string();
+      if (noms.size() == 0 || std::find(noms.begin(), noms.end(), nom) != noms.end()) fs::copy_file(e.path(), projet(nom));
+    }
   }
   void ferme() {
     Session::instance().moduleWindows().unload(5);
@@ -370,9 +383,7 @@ class Form17Test : public QObject {
   }
 
   void manualAssistantTransfersIntoTheSelectedRow() {
-    enregistreSous("projet");
-    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
-    for (const char* n : {"projet_1.B03", "projet_5.D02"}) fs::copy_file(fixtures / n, projet(n));
+    projetAvecResultatsDesPieux({"projet_1.B03", "projet_5.D02"});
     Form17* f = ouvre();
     remplit(f);
     auto selectionne = [](QListWidget* l, const QString& name) {
@@ -413,9 +424,7 @@ class Form17Test : public QObject {
 
   // HALIKO files 1 and 2 and JORAVEN file 5 are family B; HALIKO 4 and JORAVEN 6 family A.
   void automaticAssistantFillsRowsByFamily() {
-    enregistreSous("projet");
-    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
-    for (const auto& e : fs::directory_iterator(fixtures)) fs::copy_file(e.path(), projet(e.path().filename().string()));
+    projetAvecResultatsDesPieux();
     Form17* f = ouvre();
     ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
     ligne(f->Grid1, 2, {"3", "0", "12", "0", "0", "0"});
@@ -444,9 +453,7 @@ class Form17Test : public QObject {
   // Piles whose family no result matches are named, once the assistant has run; where nothing
   // at all will be filled, nothing is filled and the project is not saved.
   void automaticAssistantNamesTheFamiliesNoResultMatches() {
-    enregistreSous("projet");
-    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
-    for (const auto& e : fs::directory_iterator(fixtures)) fs::copy_file(e.path(), projet(e.path().filename().string()));
+    projetAvecResultatsDesPieux();
     // A HALIKO pile of family C whose calculation left no result.
     std::string pile = ScratchProgramFolder::read(projet("projet_1.hlo"));
     const std::string famille = " 12  0.6  1  2 ";
@@ -488,9 +495,7 @@ class Form17Test : public QObject {
 
   // A window its Valider refuses says its fault once: the assistant then saves and fills nothing.
   void automaticAssistantStopsOnARefusal() {
-    enregistreSous("projet");
-    const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc/quendra/assistant";
-    for (const auto& e : fs::directory_iterator(fixtures)) fs::copy_file(e.path(), projet(e.path().filename().string()));
+    projetAvecResultatsDesPieux();
     Form17* f = ouvre();
     ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
     ligne(f->Grid1, 2, {"3", "0", "12", "0", "0", "0"});
