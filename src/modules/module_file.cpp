@@ -1,7 +1,6 @@
 #include "modules/module_file.h"
 
-#include <algorithm>
-
+#include "base/file_filters.h"
 #include "base/file_io.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
@@ -15,22 +14,11 @@ BlockForm moduleFileForm(ModuleId id) { return id == ModuleId::Calvorin ? BlockF
 
 std::string moduleFileName(ModuleId id, std::string_view chosenPath) {
   const ModuleDescriptor& m = moduleInfo(id);
-  // The proposed extension first, then each "*.ext" of the filter's patterns, the parts after
-  // each label ("Haliko (*.hlk *.hlo)|*.hlk;*.hlo|").
+  // The proposed extension first, then each "*.ext" of the save filter's patterns.
+  const std::vector<std::string> patterns = filterPatterns(m.saveFilter);
   std::vector<std::string_view> extensions{m.extension};
-  const auto split = [](std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    for (size_t from = 0; from <= text.size();) {
-      const size_t to = std::min(text.find(at, from), text.size());
-      parts.push_back(text.substr(from, to - from));
-      from = to + 1;
-    }
-    return parts;
-  };
-  const std::vector<std::string_view> parts = split(m.saveFilter, '|');
-  for (size_t k = 1; k < parts.size(); k += 2)
-    for (std::string_view pattern : split(parts[k], ';'))
-      if (pattern.substr(0, 2) == "*.") extensions.push_back(pattern.substr(2));
+  for (std::string_view pattern : patterns)
+    if (pattern.substr(0, 2) == "*.") extensions.push_back(pattern.substr(2));
   return savedFileName(chosenPath, extensions);
 }
 

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include "base/file_filters.h"
+
 namespace gelva {
 
 QString qtFileFilter(const QString& filter) {
@@ -27,25 +29,14 @@ QString qtFileFilter(const QString& filter) {
   return out.join(";;");
 }
 
-namespace {
-// The patterns of every choice of a filter in the program's form.
-QStringList filterPatterns(const QString& filter) {
-  const QStringList parts = filter.split('|');
-  QStringList patterns;
-  for (int i = 1; i < parts.size(); i += 2)
-    for (const QString& p : parts[i].split(';', Qt::SkipEmptyParts)) patterns << p.trimmed();
-  return patterns;
-}
-}  // namespace
-
 FileDialogStart fileDialogStart(const QString& filter, const QString& initialPath) {
   if (initialPath.isEmpty()) return {};
   const QFileInfo initial(initialPath);
   if (initial.isDir()) return {initialPath, QString()};
   FileDialogStart start{initial.absolutePath(), QString()};
   const QString name = initial.fileName();
-  for (const QString& pattern : filterPatterns(filter)) {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+  for (const std::string& pattern : filterPatterns(filter.toStdString())) {
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(QString::fromStdString(pattern)),
                                 QRegularExpression::CaseInsensitiveOption);
     if (re.match(name).hasMatch()) {
       start.name = name;
