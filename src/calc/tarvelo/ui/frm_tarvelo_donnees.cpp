@@ -22,6 +22,7 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "modules/ui/load_case_names.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
@@ -240,7 +241,7 @@ std::unique_ptr<SectionTarvelo> FrmTarvelo::litDonnees() const {
   auto lu = std::make_unique<SectionTarvelo>(*Session::instance().projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo));
   // The case shown gives back its entry mode as its option holds it.
   std::string& mode = lu->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)][kModeSaisie];
-  mode = Trim(mode) == "1" ? "1" : "0";
+  mode.assign(1, Trim(mode) == "1" ? '1' : '0');
   return lu;
 }
 
@@ -295,9 +296,7 @@ std::optional<FrmTarvelo::FauteCas> FrmTarvelo::fauteCas(bool tous) const {
     f = premierCasRefuse(d.Cas_Charges);
   }
   if (!f) return std::nullopt;
-  const std::string nom = nomValeurCas(f->valeur.colonne) + " (" +
-                          Session::instance().TabTXT(769).trimmed().toStdString() + " " +
-                          std::to_string(kNbCas - f->slot) + ")";
+  const std::string nom = nomValeurDuCas(nomValeurCas(f->valeur.colonne), kNbCas - f->slot);
   return FauteCas{f->slot, f->valeur.colonne, messageValeur(f->valeur.defaut, {}, nom).value_or(MessageSaisie{})};
 }
 

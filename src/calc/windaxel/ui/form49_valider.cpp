@@ -17,7 +17,7 @@
 #include "calc/windaxel/saisie_windaxel.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
-#include "calc/windaxel/ui/form49_textes.h"
+#include "modules/ui/load_case_names.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
@@ -121,9 +121,8 @@ std::vector<NumberFieldCheck> Form49::champsVerifies() const {
 
 std::string Form49::nomCritere(int kind, int slot) const {
   const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
-  return captionName(options[static_cast<size_t>(std::clamp(kind, 0, 2))]).toStdString() + " (" +
-         Session::instance().TabTXT(kTexteCasDeCalcul).trimmed().toStdString() + " " + std::to_string(numeroCas(slot)) +
-         ")";
+  return nomValeurDuCas(captionName(options[static_cast<size_t>(std::clamp(kind, 0, 2))]).toStdString(),
+                        numeroCas(slot));
 }
 
 std::optional<MessageSaisie> Form49::critereRefuse() const {
