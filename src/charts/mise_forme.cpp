@@ -78,12 +78,6 @@ void appliqueCroisement(const ChampsAxe& c, Axe& a) {
   a.croisement = Val(c.coupe);
 }
 
-void appliqueAxe(const ChampsAxe& c, Axe& a) {
-  appliqueEchelle(c, a);
-  appliqueTitreAxe(c, a);
-  appliqueCroisement(c, a);
-}
-
 bool echelleChangee(const ChampsAxe& c, const ChampsAxe& avant) {
   return Val(c.maximum) != Val(avant.maximum) || Val(c.minimum) != Val(avant.minimum) ||
          Val(c.principale) != Val(avant.principale) || Val(c.secondaire) != Val(avant.secondaire);
@@ -286,8 +280,12 @@ void applic_Legende(const ChampsMiseForme& c, ModeleGraphe& g) {
   if (c.positionLegende >= 0 && c.positionLegende <= 7) g.legende.emplacement = c.positionLegende;
 }
 
-void applic_AxeX(const ChampsMiseForme& c, ModeleGraphe& g) { appliqueAxe(c.axeX, g.axes[kAxeX]); }
-void applic_AxeY(const ChampsMiseForme& c, ModeleGraphe& g) { appliqueAxe(c.axeY, g.axes[kAxeY]); }
+void applic_AxeX(const ChampsMiseForme& c, ModeleGraphe& g, const ChampsMiseForme* charges) {
+  appliqueAxeChange(c.axeX, charges ? &charges->axeX : nullptr, g.axes[kAxeX]);
+}
+void applic_AxeY(const ChampsMiseForme& c, ModeleGraphe& g, const ChampsMiseForme* charges) {
+  appliqueAxeChange(c.axeY, charges ? &charges->axeY : nullptr, g.axes[kAxeY]);
+}
 
 void applic_Quadrillage(const ChampsMiseForme& c, ModeleGraphe& g) {
   auto style = [](const ChampsQuadrillage& q) -> std::optional<int> {
@@ -367,8 +365,8 @@ Application Applique_Page(ChampsMiseForme& c, ModeleGraphe& g, int16_t& element,
       if (!x || !y) return refus(kMessageEchelles);
       if (auto r = refusAxe(c.axeX, "X")) return *r;
       if (auto r = refusAxe(c.axeY, "Y")) return *r;
-      appliqueAxeChange(c.axeX, charges ? &charges->axeX : nullptr, g.axes[kAxeX]);
-      appliqueAxeChange(c.axeY, charges ? &charges->axeY : nullptr, g.axes[kAxeY]);
+      applic_AxeX(c, g, charges);
+      applic_AxeY(c, g, charges);
       ChampsMiseForme quadrillage = c;
       if (charges && quadrillage.principal.option == charges->principal.option &&
           quadrillage.principal.liste == charges->principal.liste)

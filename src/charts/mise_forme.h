@@ -90,8 +90,10 @@ ChampsMiseForme chargeMiseForme(const ModeleGraphe& g, int16_t element, int16_t 
 void applic_graph(const ChampsMiseForme& c, ModeleGraphe& g);
 void applic_Titre(const ChampsMiseForme& c, ModeleGraphe& g);
 void applic_Legende(const ChampsMiseForme& c, ModeleGraphe& g);
-void applic_AxeX(const ChampsMiseForme& c, ModeleGraphe& g);
-void applic_AxeY(const ChampsMiseForme& c, ModeleGraphe& g);
+// An axis page's scale, title and crossing, each only where it differs from `charges`, the
+// fields as the dialog loaded them (all of them without).
+void applic_AxeX(const ChampsMiseForme& c, ModeleGraphe& g, const ChampsMiseForme* charges = nullptr);
+void applic_AxeY(const ChampsMiseForme& c, ModeleGraphe& g, const ChampsMiseForme* charges = nullptr);
 void applic_Quadrillage(const ChampsMiseForme& c, ModeleGraphe& g);
 void applic_Label(const ChampsMiseForme& c, ModeleGraphe& g);
 void applic_Courbe(const ChampsMiseForme& c, ModeleGraphe& g, int serie);
