@@ -250,4 +250,26 @@ EchellePlan echellePlan(double x, double y, double largeur, double hauteur) {
   return e;
 }
 
+AxesPlan axesPlan(const DispositionPlan& d, const EchellePlan& e) {
+  AxesPlan a;
+  const Rectangle& f = d.cadre;
+  a.cadre = {e.versX(f.x), e.versY(f.y), f.largeur * e.echelle, f.hauteur * e.echelle};
+  const double gauche = a.cadre.x, haut = a.cadre.y, bas = a.cadre.y + a.cadre.hauteur;
+  const double tick = kMarquePlan * e.echelle, ligne = mesurePlan("").second * e.echelle;
+  const auto largeur = [&e](const std::string& t) { return mesurePlan(t).first * e.echelle; };
+  for (const Graduation& g : d.x) {
+    const double x = e.versX(g.position);
+    a.graduations.push_back({x, bas, x, bas + tick});
+    a.textes.push_back({x - largeur(g.texte) / 2, bas + tick, g.texte});
+  }
+  for (const Graduation& g : d.y) {
+    const double y = e.versY(g.position);
+    a.graduations.push_back({gauche - tick, y, gauche, y});
+    a.textes.push_back({gauche - tick - largeur(g.texte), y - ligne / 2, g.texte});
+  }
+  a.textes.push_back({gauche + a.cadre.largeur / 2 - largeur(d.titreX) / 2, bas + tick + ligne, d.titreX});
+  a.textes.push_back({gauche - largeur(d.titreY) / 2, haut - 1.5 * ligne, d.titreY});
+  return a;
+}
+
 }  // namespace gelva::calvorin

@@ -74,4 +74,20 @@ struct EchellePlan {
 };
 EchellePlan echellePlan(double x, double y, double largeur, double hauteur);
 
+// The plan's frame, ticks and axis texts placed by scale `e`, for the screen and the page to
+// draw alike: each text by its top left corner, in Arial kTaillePlan units scaled by `e`.
+struct TraitPlan {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct TextePlan {
+  double x = 0, y = 0;
+  std::string texte;
+};
+struct AxesPlan {
+  Rectangle cadre;
+  std::vector<TraitPlan> graduations;
+  std::vector<TextePlan> textes;  // the ticks' values, then the titles of X and Y
+};
+AxesPlan axesPlan(const DispositionPlan& d, const EchellePlan& e);
+
 }  // namespace gelva::calvorin

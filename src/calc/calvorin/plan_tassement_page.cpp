@@ -19,26 +19,14 @@ constexpr double kPi = 3.14159265358979323846;
 // The frame, the ticks with their values and the axes' titles, from the box laid out for
 // every medium, scaled into the page.
 void dessineAxes(printing::Canvas& c, const DispositionPlan& d, const EchellePlan& e) {
-  const Rectangle& f = d.cadre;
-  const double gauche = e.versX(f.x), haut = e.versY(f.y);
-  const double droite = e.versX(f.x + f.largeur), bas = e.versY(f.y + f.hauteur);
-  const double tick = kMarquePlan * e.echelle, ligne = mesurePlan("").second * e.echelle;
-  c.Line(gauche, haut, droite, haut);
-  c.LineTo(droite, bas);
-  c.LineTo(gauche, bas);
-  c.LineTo(gauche, haut);
-  for (const Graduation& g : d.x) {
-    const double x = e.versX(g.position);
-    c.Line(x, bas, x, bas + tick);
-    c.PrintAt(x - mesurePlan(g.texte).first * e.echelle / 2, bas + tick, g.texte);
-  }
-  for (const Graduation& g : d.y) {
-    const double y = e.versY(g.position);
-    c.Line(gauche - tick, y, gauche, y);
-    c.PrintAt(gauche - tick - mesurePlan(g.texte).first * e.echelle, y - ligne / 2, g.texte);
-  }
-  c.PrintAt((gauche + droite) / 2 - mesurePlan(d.titreX).first * e.echelle / 2, bas + tick + ligne, d.titreX);
-  c.PrintAt(gauche - mesurePlan(d.titreY).first * e.echelle / 2, haut - 1.5 * ligne, d.titreY);
+  const AxesPlan a = axesPlan(d, e);
+  const Rectangle& f = a.cadre;
+  c.Line(f.x, f.y, f.x + f.largeur, f.y);
+  c.LineTo(f.x + f.largeur, f.y + f.hauteur);
+  c.LineTo(f.x, f.y + f.hauteur);
+  c.LineTo(f.x, f.y);
+  for (const TraitPlan& t : a.graduations) c.Line(t.x1, t.y1, t.x2, t.y2);
+  for (const TextePlan& t : a.textes) c.PrintAt(t.x, t.y, t.texte);
 }
 
 }  // namespace

@@ -71,27 +71,17 @@ void GraphePlan::paintEvent(QPaintEvent*) {
   QFont f = namedFont("Arial", 8, false, false, false);
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(kTaillePlan * e.echelle))));
   painter.setFont(f);
-  const double tick = kMarquePlan * e.echelle, ligne = mesurePlan("").second * e.echelle;
+  const double ligne = mesurePlan("").second * e.echelle;
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::NoBrush);
+  const AxesPlan a = axesPlan(d, e);
+  painter.drawRect(QRectF(a.cadre.x, a.cadre.y, a.cadre.largeur, a.cadre.hauteur));
+  for (const TraitPlan& t : a.graduations) painter.drawLine(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2));
   auto texte = [&](double x, double y, const std::string& t) {
     painter.drawText(QRectF(x, y, mesurePlan(t).first * e.echelle, ligne), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                      QString::fromStdString(t));
   };
-  painter.setPen(Qt::black);
-  painter.setBrush(Qt::NoBrush);
-  const QRectF cadre(e.versX(d.cadre.x), e.versY(d.cadre.y), d.cadre.largeur * e.echelle, d.cadre.hauteur * e.echelle);
-  painter.drawRect(cadre);
-  for (const Graduation& g : d.x) {
-    const double x = e.versX(g.position);
-    painter.drawLine(QPointF(x, cadre.bottom()), QPointF(x, cadre.bottom() + tick));
-    texte(x - mesurePlan(g.texte).first * e.echelle / 2, cadre.bottom() + tick, g.texte);
-  }
-  for (const Graduation& g : d.y) {
-    const double y = e.versY(g.position);
-    painter.drawLine(QPointF(cadre.left() - tick, y), QPointF(cadre.left(), y));
-    texte(cadre.left() - tick - mesurePlan(g.texte).first * e.echelle, y - ligne / 2, g.texte);
-  }
-  texte(cadre.center().x() - mesurePlan(d.titreX).first * e.echelle / 2, cadre.bottom() + tick + ligne, d.titreX);
-  texte(cadre.left() - mesurePlan(d.titreY).first * e.echelle / 2, cadre.top() - 1.5 * ligne, d.titreY);
+  for (const TextePlan& t : a.textes) texte(t.x, t.y, t.texte);
   for (const PointPlan& p : plan_.points) {
     const double r = rayonBulle(plan_, p, kRayonBullePlan) * e.echelle;
     if (r <= 0) continue;
