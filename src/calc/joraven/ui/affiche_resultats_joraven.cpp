@@ -13,13 +13,9 @@
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
-#include "widgets/ui/grid_headings.h"
 #include "project/projet.h"
-#include "results/module_numbers.h"
-#include "results/result_grid.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
-#include "translation/heading_template.h"
 
 namespace gelva::joraven {
 
@@ -27,7 +23,6 @@ namespace {
 
 using results::Form10;
 
-constexpr int kModule = results::kJoraven;
 constexpr int kOngletTableau = 0, kOngletListing = 1, kOngletInutile = 2, kOngletGraphes = 6;
 constexpr struct {
   int onglet, texte;
@@ -77,21 +72,14 @@ void Affiche_Resultats_Joraven(Form10& w, const ChoixResultats& c) {
   const results::ResultFiles noms = fichiers(c);
   const std::filesystem::path table = noms.table(1);
   FileError erreur;
-  // Read once: the grid, the curves and the load count all come from the window's copy.
-  const auto sections = w.table(table, &erreur);
+  w.ongletTableau().Remplit_Grille_Section(table, 0, kModeleTableau, kColonnesTableau, &erreur);
   if (erreur) {
     FrmAttend::unload();
     throw results::ErreurResultats(erreur.number, erreur.description);
   }
   attente->progression(20);
-  const auto entetes = windowHeadings(
-      &w,
-      translation::headingTemplatePath(s.programFiles().Repertoire_Application, s.Dossier_Langue.toStdString(),
-                                       kModeleTableau),
-      kColonnesTableau);
-  const results::ResultGrid grille =
-      results::Remplit_Grille_Section(sections, 0, entetes.headings, kColonnesTableau, kModule);
-  w.ongletTableau().remplit(grille);
+  // Read once: the grid, the curves and the load count all come from the window's copy.
+  const auto sections = w.table(table);
 
   // The charts when first wanted: the curves of load 1, and the loads counted in the table
   // shown.
