@@ -52,23 +52,19 @@ void VueGraphe::resizeEvent(QResizeEvent* event) {
 }
 
 void VueGraphe::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    const ElementTrouve e = elementAt(event->position());
+  const auto choisit = [this](const ElementTrouve& e) {
     selection_ = e.element == Element::Trace ? std::nullopt : std::optional(e);
     versionSelection_ = modele_.versionDonnees();
     update();
     emit elementClique(e);
+  };
+  if (event->button() == Qt::LeftButton) {
+    choisit(elementAt(event->position()));
   } else if (event->button() == Qt::RightButton) {
     // The right button on a curve, or on one of its points, picks the curve, so that the menu
     // it opens is the curve's whatever was picked before.
     const ElementTrouve e = elementAt(event->position());
-    if (e.element == Element::Serie || e.element == Element::Point) {
-      const ElementTrouve courbe{Element::Serie, 0, e.serie, -1};
-      selection_ = courbe;
-      versionSelection_ = modele_.versionDonnees();
-      update();
-      emit elementClique(courbe);
-    }
+    if (e.element == Element::Serie || e.element == Element::Point) choisit({Element::Serie, 0, e.serie, -1});
   }
   emit boutonPresse(event->button(), event->globalPosition().toPoint());
   event->accept();
