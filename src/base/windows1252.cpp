@@ -333,17 +333,25 @@ void FileTextDecoder::add(std::string_view bytes) {
     take(bytes);
     return;
   }
+  // A first block long enough to tell a byte order mark is taken where it lies.
+  if (held_.empty() && bytes.size() >= kByteOrderMark.size()) {
+    start(bytes);
+    return;
+  }
   held_.append(bytes);
-  if (held_.size() >= kByteOrderMark.size()) start();
+  if (held_.size() >= kByteOrderMark.size()) startFromHeld();
 }
 
-void FileTextDecoder::start() {
+void FileTextDecoder::start(std::string_view first) {
   started_ = true;
+  if (first.starts_with(kByteOrderMark)) first.remove_prefix(kByteOrderMark.size());
+  take(first);
+}
+
+void FileTextDecoder::startFromHeld() {
   const std::string first = std::move(held_);
   held_.clear();
-  std::string_view rest = first;
-  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
-  take(rest);
+  start(first);
 }
 
 void FileTextDecoder::take(std::string_view bytes) {
@@ -389,7 +397,7 @@ void FileTextDecoder::takeWindows1252(std::string_view bytes) {
 }
 
 void FileTextDecoder::finish() {
-  if (!started_) start();
+  if (!started_) startFromHeld();
   if (held_.empty()) return;
   // A character the end cut: the bytes are no UTF-8.
   const std::string rest = std::move(held_);

@@ -42,7 +42,9 @@ class FileTextDecoder {
   void finish();
 
  private:
-  void start();
+  // The first bytes, less a byte order mark, taken; then those held so far.
+  void start(std::string_view first);
+  void startFromHeld();
   void take(std::string_view bytes);
   void takeUtf8(std::string_view bytes);
   void takeWindows1252(std::string_view bytes);
