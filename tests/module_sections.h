@@ -4,22 +4,34 @@
 #include <memory>
 
 #include "calc/calvorin/section_calvorin.h"
+#include "calc/dorima/section_dorima.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/joraven/section_joraven.h"
 #include "calc/quendra/section_quendra.h"
+#include "calc/sartovine/section_sartovine.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "project/projet.h"
 
 namespace gelva {
 
+// A new, reset section of the module.
+inline std::unique_ptr<ModuleSection> freshSection(ModuleId id) {
+  switch (id) {
+    case ModuleId::Calvorin: return std::make_unique<calvorin::SectionCalvorin>();
+    case ModuleId::Dorima: return std::make_unique<dorima::SectionDorima>();
+    case ModuleId::Haliko: return std::make_unique<haliko::SectionHaliko>();
+    case ModuleId::Joraven: return std::make_unique<joraven::SectionJoraven>();
+    case ModuleId::Quendra: return std::make_unique<quendra::SectionQuendra>();
+    case ModuleId::Sartovine: return std::make_unique<sartovine::SectionSartovine>();
+    case ModuleId::Tarvelo: return std::make_unique<tarvelo::SectionTarvelo>();
+    case ModuleId::Windaxel: return std::make_unique<windaxel::SectionWindaxel>();
+  }
+  return nullptr;
+}
+
 inline void installSections(Projet& projet) {
-  projet.replaceSection(std::make_unique<calvorin::SectionCalvorin>());
-  projet.replaceSection(std::make_unique<haliko::SectionHaliko>());
-  projet.replaceSection(std::make_unique<joraven::SectionJoraven>());
-  projet.replaceSection(std::make_unique<quendra::SectionQuendra>());
-  projet.replaceSection(std::make_unique<tarvelo::SectionTarvelo>());
-  projet.replaceSection(std::make_unique<windaxel::SectionWindaxel>());
+  for (const ModuleDescriptor& m : kModules) projet.replaceSection(freshSection(m.id));
 }
 
 }  // namespace gelva

@@ -1,19 +1,12 @@
-// Every hand-made module and project file of the tests, opened and saved again, gives the
-// bytes it had: opening and saving loses, adds and reshapes nothing.
+// The hand-made files of the tests opened and saved again: a project file gives the bytes it
+// had, a module file, once in the program's own form, gives its own bytes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "calc/calvorin/section_calvorin.h"
-#include "calc/dorima/section_dorima.h"
-#include "calc/haliko/section_haliko.h"
-#include "calc/joraven/section_joraven.h"
-#include "calc/quendra/section_quendra.h"
-#include "calc/sartovine/section_sartovine.h"
-#include "calc/tarvelo/section_tarvelo.h"
-#include "calc/windaxel/section_windaxel.h"
+#include "module_sections.h"
 #include "modules/module_file.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
@@ -24,32 +17,12 @@ using gelva::testing::ScratchFolder;
 
 namespace {
 
-std::unique_ptr<ModuleSection> freshSection(ModuleId id) {
-  switch (id) {
-    case ModuleId::Calvorin: return std::make_unique<calvorin::SectionCalvorin>();
-    case ModuleId::Dorima: return std::make_unique<dorima::SectionDorima>();
-    case ModuleId::Haliko: return std::make_unique<haliko::SectionHaliko>();
-    case ModuleId::Joraven: return std::make_unique<joraven::SectionJoraven>();
-    case ModuleId::Quendra: return std::make_unique<quendra::SectionQuendra>();
-    case ModuleId::Sartovine: return std::make_unique<sartovine::SectionSartovine>();
-    case ModuleId::Tarvelo: return std::make_unique<tarvelo::SectionTarvelo>();
-    case ModuleId::Windaxel: return std::make_unique<windaxel::SectionWindaxel>();
-  }
-  return nullptr;
-}
-
-void installAllSections(Projet& projet) {
-  for (ModuleId id : {ModuleId::Calvorin, ModuleId::Dorima, ModuleId::Haliko, ModuleId::Joraven, ModuleId::Quendra,
-                      ModuleId::Sartovine, ModuleId::Tarvelo, ModuleId::Windaxel})
-    projet.replaceSection(freshSection(id));
-}
-
 const std::filesystem::path kFixtures = GELVA_FIXTURES;
 
 // The module's data file at `path` read into a project and written again.
 std::string openedAndSaved(ModuleId module, const std::filesystem::path& path) {
   Projet projet;
-  installAllSections(projet);
+  installSections(projet);
   const auto blank = freshSection(module);
   const ModuleFileFault fault = readModuleFile(path, projet, *blank);
   EXPECT_FALSE(fault) << path << ": " << fault.error.description << (fault.refused ? fault.refused->message : "");
@@ -115,7 +88,7 @@ TEST(SameBytes, EveryProjectFileSavesAsItWasRead) {
     const auto copy = dir / entry.path().filename();
     std::filesystem::copy_file(entry.path(), copy);
     Projet projet;
-    installAllSections(projet);
+    installSections(projet);
     const OpeningReport report = iniGenerale(projet, copy.string());
     ASSERT_FALSE(report.error) << name;
     ASSERT_FALSE(Sauvegarde(projet)) << name;
