@@ -61,12 +61,14 @@ class Form16 final : public ModuleWindow {
   void Initialiser();
   // The switch to pile k (1..10) of the pile strip.
   void PieuT(int k);
-  // A tab's "Valider": the validation, then the 3D view redrawn without a new fit; tab 5's
-  // keeps the stored imposed settlements out of it. Returns the input-error code.
-  int valideOnglet(int onglet);
+  // A tab's "Valider": the validation, then the 3D view redrawn without a new fit. Returns the
+  // input-error code.
+  int valideOnglet();
 
   // "Calculer les Tassements": true when the solver left its results. "Afficher les Résultats".
   bool Command38_Click();
+  // Its run once the window is validated for it.
+  IssueCalcul lanceCalcul();
   void Command36_Click();
   // "Importer ...": the import dialog of the source Combo2 names (the open one shown again).
   void Command30_Click();

@@ -57,9 +57,7 @@ int Form16::Valider() {
   return s.Code_Erreur_Saisie = code;
 }
 
-bool Form16::tassementsImposes() const {
-  return donnees().Avec_Tassement_Impose_Haliko == 1 && !Check2->isChecked();
-}
+bool Form16::tassementsImposes() const { return !Check2->isChecked(); }
 
 std::vector<NumberFieldCheck> Form16::champsVerifies(const haliko::ComptesHaliko& comptes) const {
   auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
@@ -94,8 +92,7 @@ ModuleWindow::Lecture Form16::lit(bool donneesAffichees, haliko::EcranHaliko& e,
   return litGrilles<haliko::SectionHaliko>(
       copies, donneesAffichees, [&](GrillesHaliko& g) { haliko::affecte(d, base, e, g); },
       [&](const GrillesHaliko& g) -> std::optional<ResultatVerifier> {
-        const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !e.Check2;
-        ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, e.Check1);
+        ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, !e.Check2, e.Check1);
         if (v.code != haliko::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes))))
           return std::nullopt;
         return v;
