@@ -103,11 +103,10 @@ void Form16::connecte() {
   connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
   connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
   connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
-  connect(Option3, &QRadioButton::clicked, this, [this] { donnees().Loi_Frottement_Haliko = haliko::kPointParPoint; });
-  connect(Option4, &QRadioButton::clicked, this, [this] { donnees().Loi_Frottement_Haliko = haliko::kPressiometrique; });
+  // The law and whether settlements are imposed are stored by Valider, as the window shows them:
+  // a save before it keeps the data as they were, never a law without its layers' values nor a
+  // flag without its settlements.
   connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-  // Whether settlements are imposed is stored by Valider, as the box shows it: a save before it
-  // keeps the data as they were, never a flag without its settlements.
   connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
 
   connect(Command39, &QPushButton::clicked, this, [this] { parcourt(-1); });

@@ -98,8 +98,10 @@ class Form16 final : public ModuleWindow {
  private:
   haliko::DonneesHaliko& donnees() const;
   haliko::EcranHaliko ecran() const;
-  // Whether the grid of imposed settlements counts, as the window shows it.
+  // Whether the grid of imposed settlements counts, and the mobilisation law, as the window shows
+  // them.
   bool tassementsImposes() const;
+  int loi() const;
   // The fields Valider judges, as the window shows them, for the rows the grids hold.
   std::vector<NumberFieldCheck> champsVerifies(const haliko::ComptesHaliko& comptes) const;
   // The grids on screen, as the module's fill, checks and reading take them.

@@ -543,6 +543,37 @@ class Form16Test : public QObject {
     QVERIFY(pileStockee() == bloc);
   }
 
+  // The mobilisation law chosen on screen reaches the data through Valider alone: a save whose
+  // question is answered Non or Annuler keeps the pressuremeter layers of the pile as stored,
+  // and "Annuler" shows the law stored again.
+  void aLawChosenIsStoredByValiderAlone() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    clic(f, "Command8");
+    enregistre();
+    const std::string bloc = pileStockee();
+    for (const MsgAnswer reponse : {MsgAnswer::No, MsgAnswer::Cancel}) {
+      f->SSTab1->setCurrentIndex(Form16::kOngletGeneral);
+      QTest::keyClick(f->Option3, Qt::Key_Space);
+      QVERIFY(f->Option3->isChecked());
+      QCOMPARE(donnees().Loi_Frottement_Haliko, int(haliko::kPressiometrique));
+      QVERIFY(f->pending());
+      Session::instance().projet.Titre_Projet = reponse == MsgAnswer::No ? "Quai, Non" : "Quai, Annuler";
+      const std::string avant = *readFileBytes(projet(), nullptr);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(reponse);
+      main_->Toolbar1_ButtonClick("Enregistrer");
+      const std::string apres = *readFileBytes(projet(), nullptr);
+      QCOMPARE(apres != avant, reponse == MsgAnswer::No);
+      QVERIFY(apres.find(bloc) != std::string::npos);
+      QVERIFY(pileStockee() == bloc);
+      QTest::mouseClick(f->findChild<QPushButton*>("Command24"), Qt::LeftButton);
+      QVERIFY(f->Option4->isChecked());
+      QVERIFY(!f->pending());
+    }
+  }
+
   void defaultParametersAndTheLevelRefresh() {
     Form16* f = ouvre();
     QVERIFY(f);
