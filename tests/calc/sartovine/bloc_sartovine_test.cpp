@@ -142,10 +142,10 @@ TEST(BlocSartovine, WritesTheGoldenFiles) {
   EXPECT_EQ(TextReader::splitLines(fixture("valide.szo")).size(), 13u);
 }
 
-// Read and written again: the count lines as they were, the database indexes as plain digits.
+// Read and written again: the count lines as they were, each database index in the form it was
+// written in (a number after a validation, plain digits in older blocks).
 TEST(BlocSartovine, ABlockReadIsWrittenAgainWithItsCountLines) {
-  EXPECT_EQ(ecrit(lit(fixture("valide.szo"))), fixture("relu.szo"));
-  EXPECT_EQ(ecrit(lit(fixture("relu.szo"))), fixture("relu.szo"));
+  for (const char* f : {"valide.szo", "relu.szo"}) EXPECT_EQ(ecrit(lit(fixture(f))), fixture(f)) << f;
   const std::string inegal = crlf({"T", "1 0", "1", "-2 100 0.3 2", "1 1", "0 0 0 0 1", "1 1 1", "0  ", " 1",
                                    "7", "  0", "0"});
   EXPECT_EQ(ecrit(lit(inegal)), crlf({"T", " 1   0 ", "1", "-2 100 0.3 2", " 1   1 ", "0 0 0 0 1", "1 1 1", "0  ",
