@@ -125,7 +125,7 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
     attente->progression(40);
 
     // The charts when first wanted, of the section the window opens on.
-    w.differeGraphes([&w, e01, section = sectionAffichee(w), r] {
+    w.differeGraphes([&w, e01, section = sectionAffichee(w), r, lu = !e01Illisible] {
       Session& s = Session::instance();
       results::OngletQuantites& t = w.quantites();
       t.chargeColonnes(e01, 0);
@@ -135,7 +135,11 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
       prepare(*w.ongletGraphe().graphe(), s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
       for (size_t g = 0; g < kGraphesQuantite; ++g) {
         t.graphe(g)->redessine();
-        t.Extremes_Remplissage(g);
+        // A table not read has no extremes to show: the choosers' labels go.
+        if (lu)
+          t.Extremes_Remplissage(g);
+        else
+          t.montreExtremes(g, std::nullopt);
       }
       prepare(*w.ongletIncrements().graphe(), s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
       Graphe_Increment_Dorima(w, section, r.fichiers);

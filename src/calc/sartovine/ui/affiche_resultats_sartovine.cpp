@@ -87,7 +87,7 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
     attente->progression(30);
 
     // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
-    w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre] {
+    w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre, lu = !tableauIllisible] {
       Session& s = Session::instance();
       results::OngletQuantites& t = w.quantites();
       t.chargeColonnes(tableau, 0);
@@ -95,7 +95,8 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
       for (size_t g = 0; g < kGraphesQuantite; ++g) {
         t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreAbscisse) : QString(), kRapportTrace);
         t.Trace_Courbe_Resultats(g, t.choix(g));
-        t.Extremes_Remplissage(g);
+        // A table not read has no extremes to show.
+        if (lu) t.Extremes_Remplissage(g);
       }
     });
     attente->progression(70);

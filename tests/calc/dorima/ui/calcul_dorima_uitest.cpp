@@ -214,6 +214,9 @@ class CalculDorimaTest : public QObject {
     const charts::ModeleGraphe& profils = w->graphe("MSChart1")->modele();
     for (int r = 0; r < profils.nbLignes(); ++r)
       for (int c = 0; c < profils.nbColonnes(); ++c) QVERIFY(!profils.valeur(r, c));
+    // The quantity charts of the table not read show no extremes.
+    w->SSTab1()->setCurrentIndex(6);
+    QVERIFY(w->findChild<QLabel*>("Label8")->isHidden());
     QCOMPARE(messages().size(), 1);
   }
 

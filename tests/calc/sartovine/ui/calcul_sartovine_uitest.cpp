@@ -321,6 +321,7 @@ class CalculSartovineTest : public QObject {
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("SARTOVINE"));
     w->SSTab1()->setCurrentIndex(6);  // the charts, drawn when first shown: nothing more said
     QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(w->findChild<QLabel*>("Label8")->isHidden());  // no extremes of a table not read
   }
 };
 
