@@ -265,8 +265,8 @@ TEST(SectionSartovine, LayerReferencesFollowTheLayersAndTheBlockRoundTrips) {
   base.Ref_Sols[kRefSolsSartovine][3] = 5;
   TextWriter w;
   section.write(w, BlockWriteContext{base});
-  EXPECT_EQ(w.bytes(), crlf({"Trois couches", " 1   0 ", " 3 ", "-1 1 0.3 2", "-2 1 0.3 0", "-3 1 0.3 5", " 1   1 ",
-                             "0 0 0 0 1", "5 1 1", " 0 ", " 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(w.bytes(), crlf({"Trois couches", " 1   0 ", " 3 ", "-1 1 0.3  2 ", "-2 1 0.3  0 ", "-3 1 0.3  5 ",
+                             " 1   1 ", "0 0 0 0 1", "5 1 1", " 0 ", " 0 ", " 0 ", " 0 "}));
 }
 
 TEST(SectionSartovine, TheResetForgetsTheAdvancedResultTable) {
