@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1054;    // TabTXT 0..1054
-  static constexpr int kLastMessage = 249;  // TabERR 0..249
+  static constexpr int kLastMessage = 253;  // TabERR 0..253
 
   LanguageTables();
 
