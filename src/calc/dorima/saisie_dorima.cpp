@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/dorima/section_dorima.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 #include "soildb/regles_copie.h"
 
@@ -70,7 +71,7 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int lignes, int p
 }
 
 void referenceCouche(DonneesDorima& d, soildb::BaseSols& base, int i, const std::string& nom) {
-  const int k = base.Cherche_Sol(nom);
+  const int k = soildb::referenceLue(base, kRefSolsDorima, i, nom);
   d.Couches[static_cast<size_t>(i)].refSol = k;
   base.Ref_Sols[kRefSolsDorima][static_cast<size_t>(i)] = static_cast<int16_t>(k);
 }

@@ -5,6 +5,7 @@
 
 #include "base/number_forms.h"
 #include "calc/haliko/section_haliko.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 
 namespace gelva::haliko {
@@ -158,7 +159,7 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
   auto& refs = base.Ref_Sols[kRefSolsHaliko];
   // The names give the references, whatever the law.
   auto reference = [&](int r) {
-    const int ref = base.Cherche_Sol(cellule(g.Grid1, r, kNom));
+    const int ref = soildb::referenceLue(base, kRefSolsHaliko, r, cellule(g.Grid1, r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Couches[static_cast<size_t>(r)].Ref_Sol_Haliko = ref;
   };

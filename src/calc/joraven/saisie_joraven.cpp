@@ -5,6 +5,7 @@
 #include "base/number_forms.h"
 #include "calc/joraven/messages_joraven.h"
 #include "calc/joraven/section_joraven.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 #include "modules/layer_bases_check.h"
 
@@ -179,7 +180,7 @@ void litEcran(DonneesJoraven& d, const EcranJoraven& e, const GrillesJoraven& g,
   d.Nb_Couches_Joraven = n;
   for (int r = 1; r <= n; ++r) {
     CoucheJoraven& couche = d.Couches[static_cast<size_t>(r)];
-    const int ref = base.Cherche_Sol(cellule(g[kGrilleCouches], r, kNom));
+    const int ref = soildb::referenceLue(base, kRefSolsJoraven, r, cellule(g[kGrilleCouches], r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     couche.Ref_Sol_Joraven = ref;
     for (const auto& [colonne, champ] : kColonnes) couche.*champ = cellule(g[kGrilleCouches], r, colonne);

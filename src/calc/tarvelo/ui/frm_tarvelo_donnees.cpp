@@ -23,6 +23,7 @@
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "modules/ui/load_case_names.h"
+#include "soildb/layer_references.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
@@ -177,7 +178,8 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   soildb::BaseSols& base = s.projet.Base;
   auto& refs = base.Ref_Sols[kRefSolsTarvelo];
   for (int r = 1; r <= n; ++r)
-    refs[static_cast<size_t>(r)] = static_cast<int16_t>(base.Cherche_Sol(g.TextMatrix(r, 1).toStdString()));
+    refs[static_cast<size_t>(r)] =
+        static_cast<int16_t>(soildb::referenceLue(base, kRefSolsTarvelo, r, g.TextMatrix(r, 1).toStdString()));
   Controle_Coherence(7, n);
 
   DonneesTarvelo& d = donnees();
@@ -200,7 +202,7 @@ void FrmTarvelo::litEcran(DonneesTarvelo& d, soildb::BaseSols& base, int n) cons
   for (const ChampSemelle& c : kChampsSemelle) d.*c.valeur = Val(t(this->*c.champ));
   d.Type_Fondation_Tarvelo = Combo1->currentIndex();
   for (int r = 1; r <= n; ++r) {
-    const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
+    const int ref = soildb::referenceLue(base, kRefSolsTarvelo, r, g.TextMatrix(r, 1).toStdString());
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Profil[static_cast<size_t>(r)] = {Trim(g.TextMatrix(r, 2).toStdString()), Trim(g.TextMatrix(r, 3).toStdString()),
                                         Trim(g.TextMatrix(r, 4).toStdString()), ref};
