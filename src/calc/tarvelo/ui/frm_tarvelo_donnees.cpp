@@ -185,6 +185,8 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   DonneesTarvelo& d = donnees();
   if (Val(t(Text11)) < 10) Text11->setText("10");
   litEcran(d, base, n);
+  // An empty alpha is taken as the module's default: the field shows what is calculated.
+  if (Trim(t(Text13)).empty()) Text13->setText(nombre(d.Alpha_Tarvelo));
   rangeCas(d);
   enPhase_ = contenuControles(controlesCas());
   c.donnees = d;
