@@ -12,6 +12,7 @@
 
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "project/module_section.h"
 #include "project/projet.h"
 
@@ -86,6 +87,15 @@ std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) co
     }
   }
   return contenu;
+}
+
+void ModuleWindow::offreResultats() {
+  Session& s = Session::instance();
+  if (moduleInfo(module_).solver.empty() || s.Calcul_En_Cours) return;
+  const int n = moduleNumber(module_);
+  const bool aJour = s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n)) && !pending();
+  for (const auto& b : resultButtons_)
+    if (b) b->setEnabled(aJour);
 }
 
 void ModuleWindow::dataEdited() {

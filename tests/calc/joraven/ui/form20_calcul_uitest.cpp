@@ -217,6 +217,44 @@ class Form20CalculTest : public QObject {
     QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
   }
 
+  // A load file struck off the list turns the results off; "Annuler" shows the data again, whose
+  // result files are still those of the run, and offers them again.
+  void resultsOfTheDataShownAreOfferedAgain() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplitPieu(f);
+    clic(f, "Command14");
+    enregistre();
+    f->Check2->click();
+    clic(f, "Command23");
+    Form8* choix = Form8::loaded();
+    QVERIFY(choix);
+    choix->Combo1->setCurrentIndex(0);
+    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
+    choix->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f->List1->count(), 1);
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
+
+    f->List1->item(0)->setSelected(true);
+    QTest::mouseClick(f->Command16, Qt::LeftButton);  // "Effacer"
+    QCOMPARE(f->List1->count(), 0);
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+    clic(f, "Command12");  // "Annuler"
+    QCOMPARE(f->List1->count(), 1);
+    QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
+
+    // Once a result file is written again, the same data offer nothing.
+    const fs::path table = file("quai_1_quai_a_xx.D01");
+    QVERIFY(fs::exists(table));
+    gelva::testing::ScratchProgramFolder::writeAt(table, gelva::testing::ScratchProgramFolder::read(table));
+    clic(f, "Command12");
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+  }
+
   // Refused and failed runs leave both result buttons off and write nothing.
   void refusedAndFailedRuns() {
     Form20* f = ouvre();
