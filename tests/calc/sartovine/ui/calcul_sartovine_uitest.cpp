@@ -286,6 +286,8 @@ class CalculSartovineTest : public QObject {
       QVERIFY(offerts());
     }
 
+    f = Form21::loaded();
+    QVERIFY(f);
     f->Text1->setText("Longrine 2");
     QTest::mouseClick(f->findChild<QPushButton*>("Command12"), Qt::LeftButton);  // "Valider"
     QVERIFY(!offerts());
@@ -312,6 +314,7 @@ class CalculSartovineTest : public QObject {
     Session& s = Session::instance();
     s.Choix_Imprimante().printersInstalled = [] { return false; };
     gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
     main_->trigger("Imprim");
     auto* p = s.windowAs<printing::frmImpression>("frmImpression");
     QVERIFY(p);
