@@ -11,6 +11,10 @@ bool referenceAbsente(const BaseSols& base, int ref) {
   return ref > std::min(base.Nb_Sols, kMaxSols) || Trim(base.Noms_Sols[static_cast<size_t>(ref)]).empty();
 }
 
+std::string nomAffiche(const BaseSols& base, int ref) {
+  return base.nomSol(referenceAbsente(base, ref) ? 0 : ref);
+}
+
 int referenceLue(BaseSols& base, int module, int row, std::string_view nom) {
   const int trouve = base.Cherche_Sol(nom);
   if (trouve != 0 || module < 1 || module > kNbModulesRef || row < 1 || row > kMaxSols) return trouve;

@@ -1,5 +1,6 @@
 #pragma once
 // The database reference of a module layer row, read back from the name its window shows.
+#include <string>
 #include <string_view>
 
 #include "soildb/base_sols.h"
@@ -9,6 +10,10 @@ namespace gelva::soildb {
 // Whether `ref` refers to a layer the database does not hold (a project or module file read
 // beside another database): its row shows, and counts as, the independent layer.
 bool referenceAbsente(const BaseSols& base, int ref);
+
+// The name a module layer row linked to `ref` shows: the layer's, or the independent layer's
+// when the database does not hold it; "" for a reference outside the table.
+std::string nomAffiche(const BaseSols& base, int ref);
 
 // The reference of layer row `row` of module `module` whose window shows the name `nom`: the
 // layer of that name (Cherche_Sol), except that a row still showing the independent layer for

@@ -50,6 +50,14 @@ TEST(LayerReferences, ARowShowingTheIndependentLayerKeepsALinkTheDatabaseLacks) 
   }
 }
 
+// Listings and the 3D view name such a row as its window shows it: the independent layer.
+TEST(LayerReferences, ALinkTheDatabaseLacksIsNamedAsTheIndependentLayer) {
+  const BaseSols b = argile(true);
+  EXPECT_EQ(nomAffiche(b, 1), "Argile");
+  for (const int ref : {0, 2, 3, kMaxSols}) EXPECT_EQ(nomAffiche(b, ref), b.Noms_Sols[0]) << ref;
+  for (const int ref : {-1, kMaxSols + 1}) EXPECT_EQ(nomAffiche(b, ref), "") << ref;
+}
+
 // The coherence check of a validation keeps such a link and asks nothing about the row: its
 // values are its own, as for the independent layer it shows.
 TEST(LayerReferences, TheCoherenceCheckKeepsTheLinkAndAsksNothing) {
