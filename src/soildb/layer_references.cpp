@@ -12,7 +12,7 @@ bool referenceAbsente(const BaseSols& base, int ref) {
 }
 
 std::string nomAffiche(const BaseSols& base, int ref) {
-  return base.nomSol(referenceAbsente(base, ref) ? 0 : ref);
+  return base.nomSol(ref <= kMaxSols && referenceAbsente(base, ref) ? 0 : ref);
 }
 
 int referenceLue(BaseSols& base, int module, int row, std::string_view nom) {
