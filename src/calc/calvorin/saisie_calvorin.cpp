@@ -90,8 +90,7 @@ void affecte(const DonneesCalvorin& d, const soildb::BaseSols& base, bool unites
   for (int i = 1; i <= N; ++i) {
     const auto& c = d.Couches[static_cast<size_t>(i)];
     const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.Grid1.setTextMatrix(i, 1, nom.empty() ? base.Noms_Sols[0] : nom);
+    g.Grid1.setTextMatrix(i, 1, soildb::nomAffiche(base, ref));
     for (int k = kCoteBase; k <= kPoidsHumide; ++k) g.Grid1.setTextMatrix(i, k + 1, c.col[static_cast<size_t>(k)]);
     g.Grid1.setTextMatrix(i, kColonneSousCouches, Trim(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)]));
   }

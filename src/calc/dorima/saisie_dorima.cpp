@@ -102,8 +102,7 @@ void affecte(const DonneesDorima& d, const soildb::BaseSols& base, EcranDorima& 
   for (int i = 1; i <= n; ++i) {
     const CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
     const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.Grid1.setTextMatrix(i, 1, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+    g.Grid1.setTextMatrix(i, 1, soildb::nomAffiche(base, ref));
     for (int k = kPremiereValeur; k <= kDerniereValeur; ++k) g.Grid1.setTextMatrix(i, k, c.col[static_cast<size_t>(k)]);
     g.Grid2.setTextMatrix(i, 1, c.col[kCoteBase]);
     g.Grid2.setTextMatrix(i, 2, d.Supplements_Dorima[static_cast<size_t>(i)]);

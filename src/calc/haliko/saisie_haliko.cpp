@@ -63,8 +63,7 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
     for (int r = 1; r <= n; ++r) {
       const CoucheHaliko& c = d.Couches[static_cast<size_t>(r)];
       const int ref = std::clamp<int>(refs[static_cast<size_t>(r)], 0, soildb::kMaxSols);
-      const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-      g.Grid1.setTextMatrix(r, kNom, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+      g.Grid1.setTextMatrix(r, kNom, soildb::nomAffiche(base, ref));
       g.Grid1.setTextMatrix(r, kBase, c.Cote_Base_Haliko);
       g.Grid1.setTextMatrix(r, kSubdivision, c.Subdivision_Haliko);
       g.Grid1.setTextMatrix(r, kEM, c.EM_Haliko);

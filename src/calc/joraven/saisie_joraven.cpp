@@ -95,8 +95,7 @@ void affecte(const DonneesJoraven& d, const soildb::BaseSols& base, EcranJoraven
   for (int r = 1; r <= n; ++r) {
     const CoucheJoraven& c = d.Couches[static_cast<size_t>(r)];
     const int ref = std::clamp<int>(refs[static_cast<size_t>(r)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g[kGrilleCouches].setTextMatrix(r, kNom, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+    g[kGrilleCouches].setTextMatrix(r, kNom, soildb::nomAffiche(base, ref));
     for (const auto& [colonne, champ] : kColonnes) g[kGrilleCouches].setTextMatrix(r, colonne, Trim(c.*champ));
   }
 

@@ -100,8 +100,7 @@ void affecte(const DonneesSartovine& d, const soildb::BaseSols& base, EcranSarto
   const auto& refs = base.Ref_Sols[kRefSolsSartovine];
   for (int i = 1; i <= N; ++i) {
     const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.Grid1.setTextMatrix(i, 1, nom.empty() ? base.Noms_Sols[0] : nom);
+    g.Grid1.setTextMatrix(i, 1, soildb::nomAffiche(base, ref));
     for (int k = kCoteBase; k <= kPoisson; ++k)
       g.Grid1.setTextMatrix(i, k + 1, Trim(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]));
   }

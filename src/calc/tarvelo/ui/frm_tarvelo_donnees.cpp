@@ -86,8 +86,7 @@ void FrmTarvelo::affecte() {
   for (int r = 1; r <= n && r <= kMaxLignesProfil; ++r) {
     const LigneProfil& l = d.Profil[static_cast<size_t>(r)];
     const int ref = l.refSol >= 0 && l.refSol <= soildb::kMaxSols ? l.refSol : 0;
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.setTextMatrix(r, 1, q(Trim(nom).empty() ? base.Noms_Sols[0] : nom));
+    g.setTextMatrix(r, 1, q(soildb::nomAffiche(base, ref)));
     g.setTextMatrix(r, 2, q(Trim(l.cote)));
     g.setTextMatrix(r, 3, q(Trim(l.pressionLimite)));
     g.setTextMatrix(r, 4, q(Trim(l.module)));
