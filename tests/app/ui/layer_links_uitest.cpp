@@ -2,6 +2,7 @@
 // module file written beside another database) shows the independent layer; the window's
 // Valider, clicked as the user clicks it, and the saves keep the link as it was read.
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
@@ -23,11 +24,16 @@ namespace {
 
 std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
 
-// The "Valider" at the foot of the tab the window shows.
+// The first tab whose foot has a "Valider", shown, and that button.
 QPushButton* validerShown(QWidget* w) {
-  const QString valider = Session::instance().TabTXT(108);
-  for (QPushButton* b : w->findChildren<QPushButton*>())
-    if (b->isVisible() && b->text().trimmed() == valider.trimmed()) return b;
+  const QString valider = Session::instance().TabTXT(108).trimmed();
+  auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+  for (int t = 0; tabs && t < tabs->count(); ++t) {
+    if (!tabs->isTabVisible(t)) continue;
+    tabs->setCurrentIndex(t);
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->isVisible() && b->text().trimmed() == valider) return b;
+  }
   return nullptr;
 }
 
