@@ -96,6 +96,17 @@ class Form20CalculTest : public QObject {
     ligne(f->Grid1, 1, {"Limon", "-3", "10", "0", "12000", "", "", "1", "0"});
     ligne(f->Grid1, 2, {"Sable", "-10", "10", "0", "30000", "", "", "1", "0"});
   }
+  // The load files ticked, and quai_a_xx of family A chosen through Form8.
+  void ajouteFichierCharges(Form20* f) {
+    f->Check2->click();
+    clic(f, "Command23");
+    Form8* choix = Form8::loaded();
+    QVERIFY(choix);
+    choix->Combo1->setCurrentIndex(0);
+    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
+    choix->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   // The input the solver must get for the pile of remplitPieu without loads.
   static std::string attenduSansCharges() {
     return readFileBytes(fs::path(GELVA_FIXTURES) / "calc/joraven/quai_sans_charges.jrv", nullptr).value_or("<absent>");
@@ -155,14 +166,7 @@ class Form20CalculTest : public QObject {
     ligne(f->Grid2, 2, {"200", "80"});
     option(f, 10)->click();
     ligne(f->Grid3, 1, {"0.01", "0.002"});
-    f->Check2->click();
-    clic(f, "Command23");
-    Form8* choix = Form8::loaded();
-    QVERIFY(choix);
-    choix->Combo1->setCurrentIndex(0);
-    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
-    choix->Command1->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ajouteFichierCharges(f);
     dialogs_->messages.clear();
     clic(f, "Command19");
     QCOMPARE(messages().join("|"), QString());
@@ -225,14 +229,7 @@ class Form20CalculTest : public QObject {
     remplitPieu(f);
     clic(f, "Command14");
     enregistre();
-    f->Check2->click();
-    clic(f, "Command23");
-    Form8* choix = Form8::loaded();
-    QVERIFY(choix);
-    choix->Combo1->setCurrentIndex(0);
-    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
-    choix->Command1->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ajouteFichierCharges(f);
     QCOMPARE(f->List1->count(), 1);
     dialogs_->messages.clear();
     clic(f, "Command19");

@@ -87,6 +87,30 @@ class CalculSartovineTest : public QObject {
     return f;
   }
 
+  // The table, the listing and the five charts of the results window printed from the
+  // "Fichier" menu into the PDF file `nom`, the print dialog's boxes ticked by the mouse.
+  fs::path imprimeTableListingGraphes(const char* nom) {
+    Session& s = Session::instance();
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
+    main_->trigger("Imprim");
+    auto* p = s.windowAs<printing::frmImpression>("frmImpression");
+    if (!p) return {};
+    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
+    const fs::path pdf = folder_->root() / nom;
+    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
+    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    return pdf;
+  }
+  // The text of page k of a PDF file.
+  static QString textePage(const fs::path& pdf, int k) {
+    QProcess text;
+    text.start("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), QString::fromStdString(pdf.string()), "-"});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
   void revele(Form21* f) {
     f->SSTab1->setCurrentIndex(Form21::kOngletCalcul);
     QTest::keyClick(f->Command29, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
@@ -311,24 +335,9 @@ class CalculSartovineTest : public QObject {
     f->Command31_Click();
     results::Form10* w = results::Form10::loaded();
     QVERIFY(w);
-    Session& s = Session::instance();
-    s.Choix_Imprimante().printersInstalled = [] { return false; };
-    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
-    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
-    main_->trigger("Imprim");
-    auto* p = s.windowAs<printing::frmImpression>("frmImpression");
-    QVERIFY(p);
-    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
-    const fs::path pdf = folder_->root() / "avance.pdf";
-    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
-    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    const fs::path pdf = imprimeTableListingGraphes("avance.pdf");
     QCOMPARE(messages().join("|"), err(155));
-    const auto page = [&pdf](int k) {
-      QProcess text;
-      text.start("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), QString::fromStdString(pdf.string()), "-"});
-      text.waitForFinished(60000);
-      return QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    };
+    const auto page = [&pdf](int k) { return textePage(pdf, k).simplified(); };
     const QString nomme = QString::fromStdString(autre.string());
     const QString projet = QString::fromStdString(file("poutre.gvx").string());
     for (const int k : {1, 3}) {
@@ -376,17 +385,7 @@ class CalculSartovineTest : public QObject {
     results::Form10* w = results::Form10::loaded();
     QVERIFY(w);
     QCOMPARE(w->SSTab1()->currentIndex(), 1);
-    Session& s = Session::instance();
-    s.Choix_Imprimante().printersInstalled = [] { return false; };
-    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
-    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
-    main_->trigger("Imprim");
-    auto* p = s.windowAs<printing::frmImpression>("frmImpression");
-    QVERIFY(p);
-    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
-    const fs::path pdf = folder_->root() / "resultats.pdf";
-    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
-    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    const fs::path pdf = imprimeTableListingGraphes("resultats.pdf");
     QCOMPARE(messages().join("|"), QString());
     const QString bytes = QString::fromLatin1(ScratchProgramFolder::read(pdf));
     QVERIFY(bytes.startsWith("%PDF-"));
@@ -397,10 +396,7 @@ class CalculSartovineTest : public QObject {
       pages += m.captured(1).toDouble() < m.captured(2).toDouble() ? 'P' : 'L';
     }
     QCOMPARE(pages, QString("PPL"));
-    QProcess text;
-    text.start("pdftotext", {"-f", "3", "-l", "3", QString::fromStdString(pdf.string()), "-"});
-    QVERIFY(text.waitForFinished(60000));
-    const QString chartPage = QString::fromUtf8(text.readAllStandardOutput());
+    const QString chartPage = textePage(pdf, 3);
     for (size_t k = 0; k < 5; ++k) {
       const QString caption = w->quantites().chooser(k)->currentText().trimmed();
       if (caption.isEmpty()) continue;
