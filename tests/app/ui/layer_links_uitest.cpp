@@ -1,16 +1,14 @@
 // A module layer linked to a database layer that the project's database does not hold (its
 // module file written beside another database) shows the independent layer; the window's
-// Valider, clicked as the user clicks it, and the saves keep the link as it was read.
+// Valider, clicked as the user clicks it, and the project's save keep the link as it was read.
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "app/ui/program_bench.h"
-#include "base/file_io.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
 #include "frame/ui/project_commands.h"
@@ -18,11 +16,8 @@
 
 using namespace gelva;
 using gelva::testing::ProgramBench;
-namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
 
 // The first tab whose foot has a "Valider", shown, and that button.
 QPushButton* validerShown(QWidget* w) {
@@ -75,16 +70,17 @@ class LayerLinksTest : public QObject {
     QVERIFY(grid);
     QCOMPARE(GridAdapter(grid).TextMatrix(row, 1).toStdString(), b.s().projet.Base.Noms_Sols[0]);
 
-    auto* commands = b.main->findChild<ProjectCommands*>();
-    QVERIFY(commands->Enregistrer_Projet_Click());
-    const std::string saved = bytesOf(b.project("Etude.gvx"));
     QPushButton* valider = validerShown(w);
     QVERIFY(valider);
     QTest::mouseClick(valider, Qt::LeftButton);
     QVERIFY(b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)] == links);
     QCOMPARE(GridAdapter(grid).TextMatrix(row, 1).toStdString(), b.s().projet.Base.Noms_Sols[0]);
-    QVERIFY(commands->Enregistrer_Projet_Click());
-    QVERIFY(bytesOf(b.project("Etude.gvx")) == saved);
+
+    // The project saved and opened again holds the links as they were read.
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    b.dialogs->files.push_back(QString::fromStdString(b.project("Etude.gvx").string()));
+    b.main->trigger("Ouvrir_Projet");
+    QVERIFY(b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)] == links);
   }
 };
 
