@@ -44,8 +44,8 @@ class LayerLinksTest : public QObject {
     const std::pair<ModuleId, const char*> rows[] = {
         {ModuleId::Calvorin, "calvorin/remblai_projet.cvr"}, {ModuleId::Dorima, "dorima/deux_couches.drm"},
         {ModuleId::Haliko, "haliko/pieu_pressio.hlo"},       {ModuleId::Joraven, "joraven/charges_k_donne.jrv"},
-        {ModuleId::Sartovine, "sartovine/valide.szo"},       {ModuleId::Tarvelo, "tarvelo/bloc_complet.tvq"},
-        {ModuleId::Windaxel, "windaxel/bloc_complet.wdx"}};
+        {ModuleId::Sartovine, "sartovine/valide.szo"},       {ModuleId::Tarvelo, "tarvelo/bloc_ancien.tvq"},
+        {ModuleId::Windaxel, "windaxel/bloc_ancien.wdx"}};
     for (const auto& [id, file] : rows)
       QTest::newRow(std::string(moduleInfo(id).name).c_str())
           << moduleNumber(id) << QString(GELVA_FIXTURES) + "/calc/" + file;
@@ -73,6 +73,9 @@ class LayerLinksTest : public QObject {
     QPushButton* valider = validerShown(w);
     QVERIFY(valider);
     QTest::mouseClick(valider, Qt::LeftButton);
+    QStringList shown;
+    for (const auto& message : b.dialogs->messages) shown << message.text;
+    QVERIFY2(b.s().Code_Erreur_Saisie == 0, qPrintable(shown.join("|")));  // accepted: a refusal puts links back
     QVERIFY(b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)] == links);
     QCOMPARE(GridAdapter(grid).TextMatrix(row, 1).toStdString(), b.s().projet.Base.Noms_Sols[0]);
 
