@@ -12,7 +12,8 @@ bool referenceAbsente(const BaseSols& base, int ref) {
 }
 
 std::string nomAffiche(const BaseSols& base, int ref) {
-  return base.nomSol(ref <= kMaxSols && referenceAbsente(base, ref) ? 0 : ref);
+  const std::string nom = base.nomSol(ref);
+  return ref >= 0 && ref <= kMaxSols && Trim(nom).empty() ? base.Noms_Sols[0] : nom;
 }
 
 int referenceLue(BaseSols& base, int module, int row, std::string_view nom) {

@@ -12,7 +12,8 @@ namespace gelva::soildb {
 bool referenceAbsente(const BaseSols& base, int ref);
 
 // The name a module layer row linked to `ref` shows: the layer's, or the independent layer's
-// when the database does not hold it; "" for a reference outside the table.
+// when the database holds no name there (a layer it does not hold); "" for a reference outside
+// the table.
 std::string nomAffiche(const BaseSols& base, int ref);
 
 // The reference of layer row `row` of module `module` whose window shows the name `nom`: the
