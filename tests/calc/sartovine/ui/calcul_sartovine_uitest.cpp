@@ -111,6 +111,12 @@ class CalculSartovineTest : public QObject {
     return QString::fromUtf8(text.readAllStandardOutput());
   }
 
+  // A result table of another calculation, for the advanced mode: two nodes of one curve.
+  fs::path autreTableau() const {
+    return ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
+                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+  }
+
   void revele(Form21* f) {
     f->SSTab1->setCurrentIndex(Form21::kOngletCalcul);
     QTest::keyClick(f->Command29, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
@@ -201,8 +207,7 @@ class CalculSartovineTest : public QObject {
     f->Command31_Click();
     auto* w = results::Form10::loaded();
     QVERIFY(w);
-    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
-                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+    const fs::path autre = autreTableau();
     section().Fichier_Resultat_Avance = autre.string();
     section().donnees().Nb_Lignes_Grille2_Sartovine = 0;
 
@@ -246,8 +251,7 @@ class CalculSartovineTest : public QObject {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
     QVERIFY(f->Command29_Click());
-    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
-                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+    const fs::path autre = autreTableau();
 
     revele(f);
     QVERIFY(!f->Check2->isHidden());
@@ -327,8 +331,7 @@ class CalculSartovineTest : public QObject {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
     QVERIFY(f->Command29_Click());
-    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
-                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+    const fs::path autre = autreTableau();
     revele(f);
     dialogs_->files.push_back(QString::fromStdString(autre.string()));
     f->Check2->click();
