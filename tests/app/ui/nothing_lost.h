@@ -75,7 +75,6 @@ enum class Issue {
   Abandonne,  // nothing asked, the window gone, nothing stored or written: the user's cancel
   Garde,      // nothing asked, the window as typed, nothing stored or written
   Retire,     // the removal asked, the module and its window gone, nothing written
-  Conserve,   // nothing asked, the way went on, the data as last stored written where it writes
 };
 
 class Bench;
@@ -401,10 +400,10 @@ inline const std::vector<Fenetre>& fenetres() {
        {{G::Valide, "Text16", "1234.5"}, {G::RefuseApres, "Text24", "5000"},
         {G::PasUnNombre, "Text16", "1e"}},
        "1234.5", ".gvx", Fermeture::Demande, Echap::Rien, "Command10"},
-      // A blank yPMAX validates nothing at a switch: the pile left keeps its data as last stored.
+      // A cleared pile window shows what its data do not hold: every switch validates it, whatever
+      // yPMAX holds, and is refused.
       {"HALIKO, pieu efface", 3, [](Bench& B) { return pieuEfface(B, 3); },
-       {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true, true,
-       {{"changement de pieu", Issue::Conserve}}},
+       {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true},
       {"JORAVEN, pieu efface", 4, [](Bench& B) { return pieuEfface(B, 4); },
        {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", true},
   };
@@ -543,7 +542,7 @@ inline int demandes(const ScriptedDialogs& d) {
 }
 
 inline QString nomIssue(Issue i) {
-  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire", "conserve"};
+  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire"};
   return noms[int(i)];
 }
 
@@ -644,13 +643,6 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(B.donnees(f) == donnees, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       break;
-    case Issue::Conserve: {
-      QVERIFY2(questions == 0, ctx);
-      if (o.passe) QVERIFY2(o.passe(B, f), ctx);
-      const std::string premiereLigne = donnees.substr(0, donnees.find('\r'));
-      QVERIFY2(ScratchProgramFolder::read(B.fichier(o.cible(f))).find(premiereLigne) == 0, ctx);
-      break;
-    }
     case Issue::Retire:
       QVERIFY2(!B.d().messages.empty() && B.d().messages.front().buttons == MsgButtons::YesNo, ctx);
       QVERIFY2(!B.fenetre, ctx);
