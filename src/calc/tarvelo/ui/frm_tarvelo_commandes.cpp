@@ -29,7 +29,7 @@ void FrmTarvelo::Command2_Click() {
   // of what the store read leaves the data as they were, the cases stepped through too.
   ContexteTarvelo c = contexte();
   bool refusees = false;
-  const int refus = stockeSiAccepte(
+  const int code = stockeSiAccepte(
       [&] {
         // Refused data are neither stored nor evaluated case by case: the refusal is the one
         // message.
@@ -50,9 +50,10 @@ void FrmTarvelo::Command2_Click() {
   termine(c);
   if (refusees) return;
   // The chart shows the profile just stored, as the 3D view does.
-  if (refus == 0) GraphPressio();
+  if (code == 0) GraphPressio();
   if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
     if (main->actualise3D) main->actualise3D(false);
+  if (code == 0) ditSiHorsProjet();
 }
 
 void FrmTarvelo::evalue() {
