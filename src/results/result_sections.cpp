@@ -87,11 +87,13 @@ const ResultSection* ResultTable::section(size_t k) const {
   return k < sections.size() ? &sections[k] : nullptr;
 }
 
-ResultTable parseResultTable(std::string text) {
+ResultTable parseResultTable(std::string text) { return parseResultTable(FileText(std::move(text))); }
+
+ResultTable parseResultTable(FileText text) {
   ResultTable table;
-  auto held = std::make_shared<const std::string>(std::move(text));
-  const char* p = held->data();
-  const size_t n = held->size();
+  auto held = std::make_shared<const FileText>(std::move(text));
+  const char* p = held->view().data();
+  const size_t n = held->view().size();
   // An unended last line is closed all the same.
   const bool closed = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
   // Each section's lines are reserved for the rest of the text at the line length of its
@@ -139,7 +141,7 @@ ResultTable parseResultTable(std::string text) {
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<std::string> text = readFileText(path, &err);
+  std::optional<FileText> text = readFileTextHeld(path, &err);
   if (error) *error = err;
   if (!text) return {};
   return parseResultTable(std::move(*text));
