@@ -105,11 +105,15 @@ ResultTable parseResultTable(FileText text) {
     return at + lineEndLength(p, at, sample);
   });
   auto open = [&](size_t from) {
-    table.sections.emplace_back().lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
+    SectionLines& lines = table.sections.emplace_back().lines;
+    lines = SectionLines(held->view());
+    lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
   };
-  auto close = [&table] {
-    std::vector<std::string_view>& lines = table.sections.back().lines;
-    if (lines.capacity() > 2 * lines.size() + 64) lines.shrink_to_fit();
+  // The section's last line ends at the latest where the separator after it starts.
+  auto close = [&table](size_t limit) {
+    SectionLines& lines = table.sections.back().lines;
+    lines.shrinkIfLoose();
+    lines.endAt(limit);
   };
   open(0);
   // Where the line after the last "#" starts; none after a separator, whose own "#"
@@ -122,19 +126,19 @@ ResultTable parseResultTable(FileText text) {
     const size_t after = at + length;
     if (after < n && p[after] == Marqueur_Section[1])
       if (const size_t end = separatorRestEnd(p, after, n, closed)) {
-        close();
+        close(at);
         open(std::min(end, n));
         lineStart = kNone;
         return end;
       }
-    if (lineStart != kNone) table.sections.back().lines.emplace_back(p + lineStart, at - lineStart);
+    if (lineStart != kNone) table.sections.back().lines.add(lineStart);
     lineStart = after;
     return after;
   };
   // After the "#" before the first line, every mark but those a separator took.
   const size_t next = forEachMark(p, n, mark(0, 0), [&](size_t at) { return mark(at, lineEndLength(p, at, n)); });
   if (closed && next <= n) mark(n, 0);
-  close();
+  close(n);
   table.text = std::move(held);
   return table;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Result tables cut into sections: every line holding "#zembo###" ends a section. Lines 1 and 2
 // of a section are its titles, the rest its data rows. A table holds its text once; its lines
-// are views into it, which every copy of the table shares.
+// are found in it where they stand (section_lines.h), and every copy of the table shares it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,13 +12,14 @@
 #include "base/file_error.h"
 #include "base/file_text.h"
 #include "base/section_marker.h"
+#include "results/section_lines.h"
 
 namespace gelva::results {
 
 using gelva::Marqueur_Section;
 
 struct ResultSection {
-  std::vector<std::string_view> lines;  // titles first; into the table's text
+  SectionLines lines;  // titles first; in the table's text
 
   // Line n counted from 1 (data row r is line r + 2); the empty text out of range.
   std::string_view line(size_t n) const;
