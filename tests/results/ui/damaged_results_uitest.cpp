@@ -124,7 +124,7 @@ class DamagedResultsTest : public QObject {
   // window shows it: the grid still paints every row it had, and the next reading of the table
   // shows the new file. The window was holding the file's own pages.
   void aLargeTableCutUnderItsWindowNeverEndsTheProgram() {
-    const fs::path file = folder_->path() / "pieu_1.B02";
+    const fs::path file = folder_->root() / "pieu_1.B02";
     QVERIFY(!writeFileBytes(file, tableRows(MappedFile::kSmallestMapped + 4096)));
     Form10* w = open([&file](Form10& f) { f.ongletTableau().Remplit_Grille_Section(file, 0, "hlkres1.txt", 6); });
     QVERIFY(w);
@@ -153,7 +153,7 @@ class DamagedResultsTest : public QObject {
   // A large listing written anew by a solver while a section of it is shown: stepping through
   // it goes on without a fault, and the next opening reads the new listing.
   void aLargeListingWrittenAnewUnderItsWindowNeverEndsTheProgram() {
-    const fs::path file = folder_->path() / "pieu_1.Bli";
+    const fs::path file = folder_->root() / "pieu_1.Bli";
     std::string text = "Section un @Arial@12@1@0@0@\r\n";
     while (text.size() < MappedFile::kSmallestMapped + 1000) text += "   1      0.50     12.500    -3.25\r\n";
     text += "#zembo###\r\nSection deux\r\n   2      0.75\r\n";
@@ -173,7 +173,7 @@ class DamagedResultsTest : public QObject {
       f.ongletListing().Affiche_Increment(0);
     });
     QVERIFY(w);
-    QCOMPARE(w->ongletListing().RichTextBox1()->toPlainText(), QString("Autre calcul"));
+    QCOMPARE(w->ongletListing().RichTextBox1()->toPlainText(), QString("Autre calcul\n"));
   }
 };
 
