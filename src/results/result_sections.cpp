@@ -109,12 +109,7 @@ ResultTable parseResultTable(FileText text) {
     lines = SectionLines(held->view());
     lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
   };
-  // The section's last line ends at the latest where the separator after it starts.
-  auto close = [&table](size_t limit) {
-    SectionLines& lines = table.sections.back().lines;
-    lines.shrinkIfLoose();
-    lines.endAt(limit);
-  };
+  auto close = [&table] { table.sections.back().lines.shrinkIfLoose(); };
   open(0);
   // Where the line after the last "#" starts; none after a separator, whose own "#"
   // characters close no line (what stands before the next "#" belongs to it).
@@ -126,19 +121,19 @@ ResultTable parseResultTable(FileText text) {
     const size_t after = at + length;
     if (after < n && p[after] == Marqueur_Section[1])
       if (const size_t end = separatorRestEnd(p, after, n, closed)) {
-        close(at);
+        close();
         open(std::min(end, n));
         lineStart = kNone;
         return end;
       }
-    if (lineStart != kNone) table.sections.back().lines.add(lineStart);
+    if (lineStart != kNone) table.sections.back().lines.add(lineStart, at);
     lineStart = after;
     return after;
   };
   // After the "#" before the first line, every mark but those a separator took.
   const size_t next = forEachMark(p, n, mark(0, 0), [&](size_t at) { return mark(at, lineEndLength(p, at, n)); });
   if (closed && next <= n) mark(n, 0);
-  close(n);
+  close();
   table.text = std::move(held);
   return table;
 }

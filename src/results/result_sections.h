@@ -1,7 +1,7 @@
 #pragma once
 // Result tables cut into sections: every line holding "#zembo###" ends a section. Lines 1 and 2
 // of a section are its titles, the rest its data rows. A table holds its text once; its lines
-// are found in it where they stand (section_lines.h), and every copy of the table shares it.
+// are places in it (section_lines.h), and every copy of the table shares it.
 #include <filesystem>
 #include <memory>
 #include <string>

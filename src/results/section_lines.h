@@ -1,9 +1,8 @@
 #pragma once
-// The lines of a result-table section, held as where each starts in the table's text: 4 bytes a
-// line for a text under 4 GB (8 beyond), where a view would take 16. A table of millions of
-// rows then takes a quarter of the memory for its index, memory that comes fresh from the
-// system and costs a fault for every 4 KB. A line runs from its start to the first line end or
-// "#" (the marks the table is cut on), and never past the start of the line after it.
+// The lines of a result-table section, held as where each starts in the table's text and how
+// long it is: 8 bytes a line for a text under 4 GB, where a view takes 16. A table of millions
+// of rows then takes half the memory for its index, memory that comes fresh from the system
+// and costs a fault for every 4 KB of it.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -15,12 +14,15 @@ namespace gelva::results {
 class SectionLines {
  public:
   SectionLines() = default;
-  // Lines of `text` (which outlives them), each to be added by its start.
+  // Lines of `text`, which outlives them.
   explicit SectionLines(std::string_view text) : text_(text), wide_(text.size() > UINT32_MAX) {}
 
-  size_t size() const { return wide_ ? wideStarts_.size() : starts_.size(); }
+  size_t size() const { return wide_ ? wideLines_.size() : lines_.size(); }
   bool empty() const { return size() == 0; }
-  std::string_view operator[](size_t i) const;
+  std::string_view operator[](size_t i) const {
+    if (wide_) return wideLines_[i];
+    return text_.substr(lines_[i].start, lines_[i].length);
+  }
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
 
@@ -52,23 +54,20 @@ class SectionLines {
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
-  // The line starting at `start`; lines are added in the order of the text.
-  void add(size_t start);
+  // The line from `start` to `end` of the text; lines are added in the order of the text.
+  void add(size_t start, size_t end);
   void reserve(size_t n);
   // Gives back the room reserved beyond twice what is used.
   void shrinkIfLoose();
-  // Where the last line may end at most: the start of the next section's first line, or the
-  // text's end.
-  void endAt(size_t limit) { limit_ = limit; }
 
  private:
-  size_t start(size_t i) const { return wide_ ? wideStarts_[i] : starts_[i]; }
-
+  struct Span {
+    std::uint32_t start, length;
+  };
   std::string_view text_;
   bool wide_ = false;
-  std::vector<std::uint32_t> starts_;
-  std::vector<std::uint64_t> wideStarts_;
-  size_t limit_ = 0;
+  std::vector<Span> lines_;
+  std::vector<std::string_view> wideLines_;  // a text of 4 GB or more
 };
 
 }  // namespace gelva::results
