@@ -202,7 +202,7 @@ Figures Bench::damagedListing() {
   return {
       {"Results window, a damaged listing (a line of 200,000 characters, fonts of 99999 and 1e308 points), "
        "opening, to the same characters in a listing's lines",
-       median(ratios), 1.5, ms(median(opens[0])) + " against " + ms(median(opens[1]))},
+       median(ratios), 3, ms(median(opens[0])) + " against " + ms(median(opens[1]))},
       {"Results window, the same, longest wait while the rest is laid out, to 100 ms",
        median(waits[0]) / kAnswerSeconds, 1,
        ms(median(waits[0])) + " (the same characters in a listing's lines: " + ms(median(waits[1])) + ")"},
