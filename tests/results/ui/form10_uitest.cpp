@@ -63,6 +63,7 @@ namespace msg = gelva::testing::msg;
 using namespace gelva;
 using namespace gelva::printing;
 using namespace gelva::results;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -1128,7 +1129,6 @@ class Form10Test : public QObject {
   }
 
   void printDialogPrintsTheTarveloTableAndListingOfTheWindow() {
-    namespace fs = std::filesystem;
     using gelva::testing::ScratchProgramFolder;
     const fs::path fixtures = fs::path(GELVA_FIXTURES) / "calc" / "tarvelo";
     const fs::path data = GELVA_DATA_DIR;
