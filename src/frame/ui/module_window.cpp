@@ -10,12 +10,19 @@
 #include <QAbstractItemModel>
 #include <QTableWidget>
 
+#include "frame/ui/dialog_services.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "project/module_section.h"
 #include "project/projet.h"
 
 namespace gelva {
+
+namespace {
+// %1 has no layer: what its window shows stays out of the project until one is given.
+constexpr int kMessageHorsProjet = 251;
+}  // namespace
 
 ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), module_(module) {
   setObjectName(q(moduleInfo(module).window));
@@ -86,6 +93,22 @@ std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) co
     }
   }
   return contenu;
+}
+
+void ModuleWindow::ditSiHorsProjet() {
+  Session& s = Session::instance();
+  if (!s.projet.section(module_).holdsDataLeftOut()) return;
+  s.dialogs().message(this, s.TabERR(kMessageHorsProjet).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Information);
+}
+
+void ModuleWindow::offreResultats() {
+  Session& s = Session::instance();
+  if (moduleInfo(module_).solver.empty() || s.Calcul_En_Cours) return;
+  const int n = moduleNumber(module_);
+  const bool aJour = s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n)) && !pending();
+  for (const auto& b : resultButtons_)
+    if (b) b->setEnabled(aJour);
 }
 
 void ModuleWindow::dataEdited() {

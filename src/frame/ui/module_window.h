@@ -60,6 +60,11 @@ class ModuleWindow : public QWidget, public EditsHolder {
   virtual bool hiddenInValidationMode() const { return false; }
   // Whether its activation refits the 3D view.
   virtual bool refitsOnActivation() const { return true; }
+  // The result buttons of a module calculated by a solver follow the files on disk: enabled
+  // when the window shows no edit and a run on the module's data as they stand wrote result
+  // files that are still as it left them, disabled otherwise. Nothing changes while a run is
+  // under way. Called once the window shows its data afresh or stored them.
+  void offreResultats();
 
  protected:
   // The user's own close asks about what is pending (Oui validates, and a refusal keeps the
@@ -79,6 +84,8 @@ class ModuleWindow : public QWidget, public EditsHolder {
     if (code != 0) {
       std::tie(etats...) = avant;
       remetLiensCouches(liens);
+    } else {
+      offreResultats();
     }
     return code;
   }
@@ -137,6 +144,10 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // was calculated from. Controls in `notData` only change what is shown. Called once the
   // window's controls are made.
   void watchDataEdits(const std::vector<QAbstractButton*>& resultButtons, const std::vector<QWidget*>& notData = {});
+  // After its Valider button stored the window: says so when the module's data stay out of the
+  // project for want of a layer (ModuleSection::holdsDataLeftOut), which the save asks about.
+  void ditSiHorsProjet();
+
   // A change of the data that no watched control makes (a list the window keeps of its own):
   // the results are disabled as by any other edit, and a run under way offers none.
   void dataEdited();

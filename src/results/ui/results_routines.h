@@ -11,6 +11,7 @@
 #include <string>
 #include <exception>
 
+#include "base/file_error.h"
 #include "project/module_descriptors.h"
 
 class QWidget;
@@ -41,6 +42,9 @@ struct RoutinesModule {
   // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when
   // the module gives none.
   std::function<int()> codeCalcul{};
+  // The file the window's table and charts were read from when it is not one of the project's
+  // own result files (SARTOVINE's advanced mode); "" or no routine for the project's own.
+  std::function<std::string()> fichierValeurs{};
   // The result files the fill reads (looked up whatever their letter case): the window opens
   // only when every one is there, so a file deleted since the run is named, not shown empty.
   std::function<std::vector<std::filesystem::path>()> fichiers{};
@@ -79,6 +83,9 @@ void montreErreurResultats(QWidget* parent, const std::exception& e);
 // shown and the wait window goes; what they filled before stays and the window still opens.
 // False when they failed.
 bool remplitJusquAErreur(Form10& w, const std::function<void()>& etapes);
+// The files a fill could not read, one box each as for a fill error, once the fill, which went
+// on with the files it could read, is done.
+void montreFichiersIllisibles(QWidget* parent, const std::vector<FileError>& erreurs);
 
 // The results button of every module window: wait cursor, caller disabled, `module` made
 // current, the results window loaded afresh, caller enabled. The loaded window, or nothing.
