@@ -111,9 +111,13 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   }
   const bool lu = stocke(c, true);
   if (!lu || c.Erreur_Saisie != 0) {
-    // The range checks' refusal says in its box that the run is not made.
-    if (lu) refusCalcul(c);
     resultatsNonCalcules();
+    if (lu) {
+      // The range checks' refusal says in its box that the run is not made; the chart shows the
+      // profile refused, as a run that its own checks refuse draws it.
+      refusCalcul(c);
+      GraphPressio();
+    }
     termine(c);
     return IssueCalcul::Refuse;
   }
