@@ -10,6 +10,7 @@
 #include "base/ui/twips.h"
 #include "charts/couleurs_graphe.h"
 #include "charts/points_au_pixel.h"
+#include "charts/troncons_visibles.h"
 #include "charts/ui/etat_graphes.h"
 #include "charts/ui/marques.h"
 #include "frame/ui/session.h"
@@ -24,6 +25,9 @@ const QColor kGrillePrincipale(192, 192, 192);
 const QColor kGrilleSecondaire(224, 224, 224);
 // A curve's selection shows on this many of its points at most.
 constexpr int kMarquesSerie = 12;
+// Round the plot area, pixels: far wider than any pen or marker, so what the lines are cut to
+// is never seen.
+constexpr double kMargeTrace = 1000;
 
 Qt::PenStyle styleTrait(int style) {
   static const Qt::PenStyle kStyles[] = {Qt::NoPen,      Qt::SolidLine,   Qt::DashLine,  Qt::DotLine,
@@ -251,8 +255,21 @@ TraceCourbes prepareCourbes(const ModeleGraphe& g, const Disposition& d, const C
                              std::max(3, static_cast<int>(std::lround(serie.tailleMarque / twips::kDrawingPerPixel))));
     // On screen only the points the pixels show are drawn; a page, finer, takes them all.
     if (support == Support::Ecran) courbe = pointsAuPixel(courbe, d, marques);
-    c.points.reserve(static_cast<qsizetype>(courbe.size()));
-    for (const PointCourbe& p : courbe) c.points.append(QPointF(d.px(p.x), d.py(p.y)));
+    std::vector<PointCourbe> pixels;
+    pixels.reserve(courbe.size());
+    for (const PointCourbe& p : courbe) pixels.push_back({d.px(p.x), d.py(p.y)});
+    // A point off a scale typed far narrower than the data lies millions of pixels away, where
+    // a page's coordinates no longer hold: the lines stop near the plot, as they show there.
+    const Rect boite{d.zone.x - kMargeTrace, d.zone.y - kMargeTrace, d.zone.largeur + 2 * kMargeTrace,
+                     d.zone.hauteur + 2 * kMargeTrace};
+    for (const std::vector<PointCourbe>& troncon : tronconsVisibles(pixels, boite)) {
+      QPolygonF& trait = c.traits.emplace_back();
+      trait.reserve(static_cast<qsizetype>(troncon.size()));
+      for (const PointCourbe& p : troncon) trait.append(QPointF(p.x, p.y));
+    }
+    if (!c.marque.isNull())
+      for (const PointCourbe& p : pixels)
+        if (boite.contient(p.x, p.y)) c.points.append(QPointF(p.x, p.y));
     courbes.push_back(std::move(c));
   }
   return TraceCourbes(versQRect(d.zone), std::move(courbes));

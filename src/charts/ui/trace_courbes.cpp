@@ -42,13 +42,14 @@ void TraceCourbes::dessine(QPainter& painter) const {
       painter.setPen(fin);
       // Side by side across and down: as wide as the pen whichever way the curve runs.
       const int n = static_cast<int>(std::lround(largeur));
-      for (int i = 0; i < n; ++i) {
-        painter.drawPolyline(c.points.translated(i, 0));
-        if (i > 0) painter.drawPolyline(c.points.translated(0, i));
-      }
+      for (const QPolygonF& trait : c.traits)
+        for (int i = 0; i < n; ++i) {
+          painter.drawPolyline(trait.translated(i, 0));
+          if (i > 0) painter.drawPolyline(trait.translated(0, i));
+        }
     } else {
       painter.setPen(c.pen);
-      painter.drawPolyline(c.points);
+      for (const QPolygonF& trait : c.traits) painter.drawPolyline(trait);
     }
     painter.restore();
     if (c.marque.isNull()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The curves of a chart in its pixels, with their pens and markers, drawn over its plot area:
-// each curve one polyline, however long its table, so its line style runs along it whole.
+// each curve one polyline, however long its table, so its line style runs along it whole
+// (several where it leaves the plot far and comes back).
 // Prepared once for a layout, drawn at every paint.
 #include <QImage>
 #include <QPen>
@@ -15,7 +16,10 @@ namespace gelva {
 class TraceCourbes {
  public:
   struct Courbe {
-    QPolygonF points;  // in the chart's pixels
+    // In the chart's pixels: the lines, cut to the plot area and a wide margin round it
+    // (charts::tronconsVisibles), and the points whose markers may show.
+    std::vector<QPolygonF> traits;
+    QPolygonF points;
     QPen pen;
     QImage marque;  // drawn centred on every point; none when null
   };

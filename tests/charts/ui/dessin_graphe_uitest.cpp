@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 
 #include <QImage>
 #include <QPaintEngine>
@@ -521,6 +522,44 @@ class DessinGrapheTest : public QObject {
           for (int x = point.x() - around; x <= point.x() + around; ++x) red += reddish(picture.pixel(x, y)) ? 1 : 0;
         QVERIFY2(red >= 4 * scale, qPrintable(QString("markers %1, dpi %2: %3").arg(markers).arg(dpi).arg(red)));
       }
+    }
+  }
+
+  // A scale typed far narrower than the data (-1E-09 to 1E-09 under loads of hundreds of kN):
+  // the points lie 1E+14 pixels away, beyond what a page's coordinates hold (a PDF wrote them
+  // as numbers its readers refuse, and left the lines out). The lines reach the page cut near
+  // the plot, and still show there: the one across 0 at mid-height, the one along 0 whole.
+  void aScaleFarNarrowerThanTheDataDrawsWhatShows() {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "", "", false, 1);
+    int16_t serie = 0;
+    Affecte_Donnees(g, {{-500.0, 2.0, 0.0, 0.0, 500.0, 0.0}, {500.0, 8.0, 0.0, 10.0, 600.0, 10.0}}, serie);
+    Couleur_Courbe(g, 1, RGB(255, 0, 0));
+    g.axes[kAxeX].echelle = {false, -1e-9, 1e-9, 5, 1};
+    g.axes[kAxeY].echelle = {false, 0, 10, 5, 1};
+    for (const double dpi : {96.0, 600.0}) {
+      const double scale = dpi / 96.0;
+      const QSize size(qRound(420 * scale), qRound(320 * scale));
+      RecordingDevice page(size, qRound(dpi));
+      {
+        QPainter p(&page);
+        dessineGraphe(p, QRectF(QPointF(0, 0), QSizeF(size)), g);
+      }
+      const double far = 10 * (size.width() + size.height());
+      for (const QPolygonF& line : page.polylines())
+        for (const QPointF& v : line)
+          QVERIFY2(std::abs(v.x()) < far && std::abs(v.y()) < far,
+                   qPrintable(QString("dpi %1: (%2, %3)").arg(dpi).arg(v.x()).arg(v.y())));
+      const QRectF target(0, 0, size.width(), size.height());
+      const QImage picture = drawn(g, QSize(420, 320), dpi);
+      const QPoint left = pixelOf(g, target, dpi, -0.8e-9, 5), right = pixelOf(g, target, dpi, 0.8e-9, 5);
+      int red = 0;
+      for (int x = left.x(); x <= right.x(); ++x)
+        red += reddish(picture.pixel(x, left.y() - 1)) || reddish(picture.pixel(x, left.y())) ||
+                       reddish(picture.pixel(x, left.y() + 1))
+                   ? 1
+                   : 0;
+      QVERIFY2(red > 0.95 * (right.x() - left.x() + 1), qPrintable(QString("dpi %1: %2").arg(dpi).arg(red)));
     }
   }
 };

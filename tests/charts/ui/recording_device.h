@@ -1,6 +1,6 @@
 #pragma once
 // A paint device for the drawing tests: it draws nothing and records each text a painter
-// writes on it, where it lands on the device and how wide.
+// writes on it, where it lands on the device and how wide, and each polyline, on the device.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -18,13 +18,19 @@ class RecordingEngine : public QPaintEngine {
     double width = 0;  // on the device
   };
   std::vector<Text> texts;
+  std::vector<QPolygonF> polylines;
 
   RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
   void updateState(const QPaintEngineState&) override {}
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    if (mode != PolylineMode) return;
+    QPolygonF line;
+    for (int i = 0; i < count; ++i) line << state->transform().map(points[i]);
+    polylines.push_back(line);
+  }
   void drawPath(const QPainterPath&) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     texts.push_back({item.text(), state->transform().map(p), item.width() * state->transform().m11()});
@@ -37,6 +43,7 @@ class RecordingDevice : public QPaintDevice {
   RecordingDevice(QSize size, int dpi) : size_(size), dpi_(dpi) {}
   QPaintEngine* paintEngine() const override { return &engine_; }
   const std::vector<RecordingEngine::Text>& texts() const { return engine_.texts; }
+  const std::vector<QPolygonF>& polylines() const { return engine_.polylines; }
 
  protected:
   int metric(PaintDeviceMetric m) const override {

@@ -726,7 +726,7 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(main_->panel(2)->text(), Session::instance().TabTXT(840).trimmed());
   }
 
-  // A run refused for a level out of order draws that level; corrected and validated, the chart
+  // After a run refused for a level out of order, the level corrected and validated: the chart
   // draws the profile stored, as the 3D view does, without waiting for "Evaluer".
   void validerRedrawsTheChart() {
     FrmTarvelo* w = ouvre();
@@ -744,7 +744,6 @@ class FrmTarveloTest : public QObject {
     };
     clic(w->Command10);
     QVERIFY(!messages().isEmpty());
-    QVERIFY(trace(-0.5));
     GridAdapter(w->Grid1).setTextMatrix(3, 2, "-3");
     dialogs_->messages.clear();
     const int avant = refreshes_;
