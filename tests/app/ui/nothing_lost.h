@@ -148,17 +148,21 @@ struct Fenetre {
   // The opening stores what it typed, as the user's Valider did before the cell's typing (none:
   // bringing the window forward leaves the project's data as read).
   bool ouvertureStocke = false;
+  // The module has no layer: the project's file leaves its data out, and every save of the
+  // project asks first.
+  bool horsProjet = false;
 };
 
 // How the user answers: the question whether to save first (or to remove the module), the
-// question about what the windows show, the question about a project read in part; and what a
-// second window holds.
+// question about what the windows show, the question before the project is written without
+// what it cannot hold (a block read in part, a module without layer); and what a second window
+// holds.
 enum class Autre { Rien, Valide, Refuse };
 struct Reponse {
   const char* nom;
   MsgAnswer avant = MsgAnswer::Yes;
   MsgAnswer valider = MsgAnswer::Yes;
-  MsgAnswer lecture = MsgAnswer::Yes;
+  MsgAnswer ecrire = MsgAnswer::Yes;
   Autre autre = Autre::Rien;
 };
 
@@ -409,8 +413,12 @@ inline QString debut(int message) {
 }
 // The question about what the windows show and have not stored (its fixed beginning).
 inline QString questionEnAttente() { return debut(msg::kDonneesNonValidees); }
-// The question before a save writes a project read in part over its file (a fixed text).
-inline const char* const kLuEnPartie = "lu qu'en partie";
+// The questions before a save writes the project without what it cannot hold: a project read
+// in part over its file, modules without layer.
+inline bool avantEcriture(const ScriptedDialogs::Message& m) {
+  return m.text.contains(QString::fromUtf8("lu qu'en partie")) ||
+         m.text.contains(QString::fromUtf8("n'ont aucune couche ("));
+}
 
 inline void Bench::repond() {
   const ScriptedDialogs::Message& m = d().messages.back();
@@ -421,8 +429,8 @@ inline void Bench::repond() {
     imposees.pop_front();
   } else if (m.text.startsWith(questionEnAttente())) {
     a = reponse.valider;
-  } else if (m.text.contains(QString::fromUtf8(kLuEnPartie))) {
-    a = reponse.lecture;
+  } else if (avantEcriture(m)) {
+    a = reponse.ecrire;
   } else if (m.buttons == MsgButtons::YesNoCancel || m.text.startsWith(debut(msg::kSupprimerModule))) {
     // The save first, or the removal of the module.
     a = reponse.avant;
@@ -606,6 +614,20 @@ inline QWidget* coucheLiee(Bench& B) {
   return Form22::loaded();
 }
 
+// The WINDAXEL pile with its layers deleted (their rows selected, then Delete) and validated:
+// its diameter and criteria kept, and no layer.
+inline QWidget* pieuSansCouche(Bench& B) {
+  auto* w = qobject_cast<ModuleWindow*>(ouvreModule(B, 8));
+  auto* couches = w ? w->findChild<QTableWidget*>("Grid1") : nullptr;
+  if (!couches) return nullptr;
+  montreOnglets(couches);
+  GridAdapter g(couches);
+  g.select(1, 1, g.Rows() - 1, g.Cols() - 1);
+  couches->setFocus();
+  QTest::keyClick(couches, Qt::Key_Delete);
+  return w->Valider() == 0 ? w : nullptr;
+}
+
 inline const std::vector<Fenetre>& fenetres() {
   using G = Genre;
   static const std::vector<Fenetre> table = {
@@ -736,6 +758,10 @@ inline const std::vector<Fenetre>& fenetres() {
              return w;
            },
        .saisies = {{G::Valide, "Text5", "Pieu visite"}}, .calculer = "Command19"},
+      // A pile typed without a layer: named when it is validated, and asked about at each save
+      // of the project, which leaves it out.
+      {.nom = "WINDAXEL sans couche", .module = 8, .ouvre = pieuSansCouche,
+       .saisies = {{G::Valide, "Text5", "Pieu sans couche"}}, .ouvertureStocke = true, .horsProjet = true},
   };
   return table;
 }
@@ -779,13 +805,20 @@ inline const std::vector<Reponse>& reponses() {
       {"une autre fenetre refuse", A::Yes, A::Yes, A::Yes, Autre::Refuse},
       {"une autre fenetre, Non", A::Yes, A::No, A::Yes, Autre::Valide},
       {"une autre fenetre, Annuler", A::Yes, A::Cancel, A::Yes, Autre::Valide},
-      {"Non au projet lu en partie", A::Yes, A::Yes, A::No},
+      {"Non avant l'ecriture", A::Yes, A::Yes, A::No},
   };
   return table;
 }
 
 // Whether the question about the cell's window comes on this way.
 inline bool demandee(const Sortie& o, const Fenetre& f) { return !o.question || o.question(f); }
+// Whether the way asks before it writes the project without what it cannot hold: over its own
+// file, a project read in part; anywhere, modules without layer.
+inline bool demandeAvantEcriture(const Sortie& o, const Fenetre& f) {
+  const std::string cible = o.cible ? o.cible(f) : "projet.gvx";
+  const bool projet = cible.ends_with(".gvx") || cible.ends_with(".gvb");
+  return projet && ((f.altere && o.ecritLeProjet) || (f.horsProjet && (o.ecritLeProjet || o.cible)));
+}
 
 // Whether answer r makes a cell of its own for typed value k of window f on way o: the answers
 // other than Oui where their question comes, for the window's first value (the second window's
@@ -803,7 +836,7 @@ inline bool sApplique(const Fenetre& f, const Sortie& o, size_t k, const Reponse
   if (r.autre == Autre::Valide) return o.toutes && o.calcule && !demandee(o, f) && f.autreFenetre;
   if (r.avant != MsgAnswer::Yes) return premiere && o.avant && (r.avant == MsgAnswer::No || oui != Issue::Retire);
   if (r.valider != MsgAnswer::Yes) return premiere && questions && demandee(o, f) && oui != Issue::Retire;
-  if (r.lecture != MsgAnswer::Yes) return premiere && f.altere && o.ecritLeProjet;
+  if (r.ecrire != MsgAnswer::Yes) return premiere && demandeAvantEcriture(o, f);
   return true;
 }
 
@@ -820,7 +853,7 @@ inline Issue attendue(const Fenetre& f, const Sortie& o, const Saisie& s, const 
   if (oui == Issue::Refuse) return oui;
   if (r.autre == Autre::Refuse) return Issue::RefuseAutre;
   if (r.autre == Autre::Valide && r.valider == MsgAnswer::Cancel) return Issue::Arrete;
-  if (f.altere && o.ecritLeProjet && r.lecture == MsgAnswer::No) return Issue::Arrete;
+  if (demandeAvantEcriture(o, f) && r.ecrire == MsgAnswer::No) return Issue::Arrete;
   return oui;
 }
 
@@ -859,8 +892,10 @@ inline const std::vector<Sortie>& sortiesEnregistrement() {
              B.b.main->trigger("Enregistrer_sous");
            },
        .issue = usuelle, .toutes = true, .ecritLeProjet = true},
+      // A module the project's file leaves out is not read back.
       {.nom = "Enregistrer, rouvrir, enregistrer", .prend = enregistreRouvreEnregistre, .issue = usuelle,
-       .passe = [](Bench& B, const Fenetre&) { return B.rouvert; }, .toutes = true, .ecritLeProjet = true},
+       .passe = [](Bench& B, const Fenetre&) { return B.rouvert; },
+       .pour = [](const Fenetre& f) { return !f.horsProjet; }, .toutes = true, .ecritLeProjet = true},
       {.nom = "Enregistrer un fichier du module",
        .prend =
            [](Bench& B, const Fenetre& f) {
@@ -936,7 +971,7 @@ inline const std::vector<Sortie>& sortiesRemplacement() {
        .issue = usuelle, .question = [](const Fenetre& f) { return f.module != 8; }, .cible = cibleDuModule,
        .passe =
            [](Bench& B, const Fenetre& f) {
-             return B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0;
+             return !B.fenetre && B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0;
            },
        .pour = fenetreDeModule, .avant = true, .toutes = true, .ecritLeProjet = true, .garde = false},
       {.nom = "Ouvrir un fichier du module",
@@ -1032,10 +1067,10 @@ inline int demandes(const ScriptedDialogs& d) {
   for (const auto& m : d.messages) n += m.text.startsWith(questionEnAttente()) ? 1 : 0;
   return n;
 }
-// How many times the question about a project read in part was asked.
-inline int lectures(const ScriptedDialogs& d) {
+// How many times a save asked before it wrote the project without what it cannot hold.
+inline int ecritures(const ScriptedDialogs& d) {
   int n = 0;
-  for (const auto& m : d.messages) n += m.text.contains(QString::fromUtf8(kLuEnPartie)) ? 1 : 0;
+  for (const auto& m : d.messages) n += avantEcriture(m) ? 1 : 0;
   return n;
 }
 // The boxes after the last question: the refusals where the way stopped.
@@ -1120,6 +1155,11 @@ inline const Reference& Bench::reference(size_t n, size_t k) {
     r.faute = "la fenetre refuse sa saisie: " + (d().messages.empty() ? QString() : d().messages.front().text);
     return r;
   }
+  // What the store changed in the module windows (the database's layers in their grids) is
+  // stored with it, as the question's Oui does.
+  for (int m = 1; m <= kModuleCount; ++m)
+    if (ModuleWindow* w = module(m); w && w != tient && w->pending() && !w->storeEdits())
+      r.faute = "la fenetre du module " + QString::number(m) + " refuse ce que le stockage y a mis";
   if (tient->pending()) r.faute = "la fenetre montre encore autre chose que ce qu'elle a stocke";
   r.donnees = donnees(f);
   r.contenu = octets(contentToSave(s().projet));
@@ -1194,9 +1234,9 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       : issue == Issue::Refuse                                              ? (demandee(o, f) ? 1 : 0)
       : demandee(o, f) || (r.autre != Autre::Rien && o.toutes)             ? 1
                                                                             : 0;
-  const int lecturesAttendues = f.altere && o.ecritLeProjet &&
+  const int ecrituresAttendues = demandeAvantEcriture(o, f) &&
                                         (issue == Issue::Stocke || issue == Issue::SansElles ||
-                                         (issue == Issue::Arrete && r.lecture == MsgAnswer::No))
+                                         (issue == Issue::Arrete && r.ecrire == MsgAnswer::No))
                                     ? 1
                                     : 0;
   const auto* tient = dynamic_cast<const EditsHolder*>(B.fenetre.data());
@@ -1213,9 +1253,9 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
   switch (issue) {
     case Issue::Stocke: {
       QVERIFY2(questions == questionsAttendues, ctx);
-      QVERIFY2(lectures(B.d()) == lecturesAttendues, ctx);
-      if (cible.empty()) {
-        QVERIFY2(B.donnees(f).find(marque) != std::string::npos, ctx);
+      QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
+      if (cible.empty() || (f.horsProjet && cibleProjet)) {
+        QVERIFY2(B.donnees(f).find(marque) != std::string::npos || !o.garde, ctx);
       } else {
         QVERIFY2(ScratchProgramFolder::read(B.fichier(cible)).find(marque) != std::string::npos, ctx);
       }
@@ -1225,7 +1265,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       } else if (cibleProjet) {
         // A calculation works on other modules' data: the module's block as stored.
         const std::string ecrit = ScratchProgramFolder::read(B.fichier(cible));
-        QVERIFY2(ecrit.find(ref.bloc) != std::string::npos, ctx);
+        QVERIFY2(ecrit.find(ref.bloc) != std::string::npos || f.horsProjet, ctx);
       } else if (!cible.empty()) {
         const std::string ecrit = ScratchProgramFolder::read(B.fichier(cible));
         QVERIFY2(ecrit == ref.fichierModule, ctx + difference(ref.fichierModule, ecrit));
@@ -1255,7 +1295,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
     }
     case Issue::Refuse: {
       QVERIFY2(questions == questionsAttendues, ctx);
-      QVERIFY2(lectures(B.d()) == 0, ctx);
+      QVERIFY2(ecritures(B.d()) == 0, ctx);
       // After the question, the refusal: one box for the one value typed, where the way stopped
       // (a window another control emptied holds a fault per value, each said).
       const int boites = boitesApresQuestions(B.d());
@@ -1286,13 +1326,14 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       break;
     case Issue::SansElles: {
       QVERIFY2(questions == questionsAttendues, ctx);
-      QVERIFY2(lectures(B.d()) == lecturesAttendues, ctx);
+      QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
       if (o.garde) QVERIFY2(B.donnees(f) == donnees, ctx);
       // The data as they were written, with the cell's own change.
       if (cibleProjet && !o.calcule) {
         QVERIFY2(B.fichiersProjet(cible) == contenu, ctx + difference(contenu, B.fichiersProjet(cible)));
       } else if (cibleProjet) {
-        QVERIFY2(ScratchProgramFolder::read(B.fichier(cible)).find(blocAvant) != std::string::npos, ctx);
+        QVERIFY2(ScratchProgramFolder::read(B.fichier(cible)).find(blocAvant) != std::string::npos || f.horsProjet,
+                 ctx);
       } else if (cible.empty() && o.garde) {
         QVERIFY2(B.disque() == disque, ctx);
       }
@@ -1302,7 +1343,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
     }
     case Issue::Arrete:
       QVERIFY2(questions == questionsAttendues, ctx);
-      QVERIFY2(lectures(B.d()) == lecturesAttendues, ctx);
+      QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
       for (const auto& m : B.d().messages) QVERIFY2(m.icon != MsgIcon::Critical, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       QVERIFY2(coherente(), ctx);
@@ -1310,7 +1351,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       break;
     case Issue::Laisse:
       QVERIFY2(questions == 0, ctx);
-      QVERIFY2(lectures(B.d()) == 0, ctx);
+      QVERIFY2(ecritures(B.d()) == 0, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       if (o.passe) QVERIFY2(passe, ctx);
       break;
