@@ -416,8 +416,8 @@ inline QString questionEnAttente() { return debut(msg::kDonneesNonValidees); }
 // The questions before a save writes the project without what it cannot hold: a project read
 // in part over its file, modules without layer.
 inline bool avantEcriture(const ScriptedDialogs::Message& m) {
-  return m.text.contains(QString::fromUtf8("lu qu'en partie")) ||
-         m.text.contains(QString::fromUtf8("n'ont aucune couche ("));
+  return m.text.startsWith(Session::instance().TabERR(msg::kLuEnPartie)) ||
+         m.text.startsWith(debut(msg::kModulesHorsProjet));
 }
 
 inline void Bench::repond() {
