@@ -939,7 +939,7 @@ inline const std::vector<Sortie>& sortiesQuitter() {
   return table;
 }
 
-// The commands that replace or empty the project or the module: the save they offer.
+// The commands that replace or empty the project: the save they offer.
 inline const std::vector<Sortie>& sortiesRemplacement() {
   static const std::vector<Sortie> table = {
       {.nom = "Nouveau projet", .prend = [](Bench& B, const Fenetre&) { B.b.main->trigger("Nouveau_Projet"); },
@@ -961,6 +961,13 @@ inline const std::vector<Sortie>& sortiesRemplacement() {
            },
        .issue = usuelle, .passe = [](Bench& B, const Fenetre&) { return projetRemplace(B); }, .avant = true,
        .toutes = true, .ecritLeProjet = true, .garde = false},
+  };
+  return table;
+}
+
+// The module commands that empty, replace or remove the module: the save they offer.
+inline const std::vector<Sortie>& sortiesModule() {
+  static const std::vector<Sortie> table = {
       // WINDAXEL's new calculation and module file offer its own data file, through its Valider.
       {.nom = "Nouveau calcul du module",
        .prend =
