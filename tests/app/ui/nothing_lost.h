@@ -470,9 +470,11 @@ inline bool tape(QWidget* fenetre, const Saisie& s) {
   const QString texte = QString::fromUtf8(s.texte);
   if (auto* champ = fenetre->findChild<QLineEdit*>(s.controle)) {
     montreOnglets(champ);
-    if (champ->isVisible()) QTest::mouseClick(champ, Qt::LeftButton);
-    champ->setFocus();
-    champ->selectAll();
+    if (champ->isVisible())
+      QTest::mouseClick(champ, Qt::LeftButton);
+    else
+      champ->setFocus();
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(champ, Qt::Key_Delete);
     QTest::keyClicks(champ, texte);
     return champ->text() == texte;
@@ -1165,7 +1167,7 @@ inline const Reference& Bench::reference(size_t n, size_t k) {
   // What the store changed in the module windows (the database's layers in their grids) is
   // stored with it, as the question's Oui does.
   for (int m = 1; m <= kModuleCount; ++m)
-    if (ModuleWindow* w = module(m); w && w != tient && w->pending() && !w->storeEdits())
+    if (ModuleWindow* autre = module(m); autre && autre != tient && autre->pending() && !autre->storeEdits())
       r.faute = "la fenetre du module " + QString::number(m) + " refuse ce que le stockage y a mis";
   if (tient->pending()) r.faute = "la fenetre montre encore autre chose que ce qu'elle a stocke";
   r.donnees = donnees(f);
