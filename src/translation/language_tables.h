@@ -12,7 +12,7 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1054;    // TabTXT 0..1054
+  static constexpr int kLastText = 1068;    // TabTXT 0..1068
   static constexpr int kLastMessage = 253;  // TabERR 0..253
 
   LanguageTables();

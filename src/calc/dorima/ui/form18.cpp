@@ -445,6 +445,7 @@ int Form18::valideEtActualise(bool niveaux) {
 void Form18::annule() {
   nettoyer();
   affecte();
+  offreResultats();
 }
 
 void Form18::navigue(int onglet) { SSTab1->setCurrentIndex(onglet); }
