@@ -18,6 +18,8 @@
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
 #include "project/module_section.h"
+#include "soildb/ui/database_links.h"
+#include "widgets/ui/grid_adapter.h"
 #include "message_numbers.h"
 
 namespace msg = gelva::testing::msg;
@@ -160,6 +162,40 @@ class CalculationRefusalsTest : public QObject {
     QVERIFY(donnees(autre) == avantAutre);
     QVERIFY(disque(b.project("")) == fichiers);
     QCOMPARE(fenetre(e.module)->findChild<QLineEdit*>(e.titre)->text(), titre);
+    QVERIFY(fenetre(e.module)->pending());
+  }
+
+  // Each module's "Calculer" with its layer grid emptied and a title typed: refused with the
+  // one box that says there is no layer, nothing stored nor written, the window's edits kept
+  // pending.
+  void aRunWithoutALayerStoresNothing_data() {
+    QTest::addColumn<int>("etude");
+    // QUENDRA's piles are given without soil layers.
+    for (size_t k = 0; k < std::size(kEtudes); ++k)
+      if (kEtudes[k].module != 5)
+        QTest::newRow(std::string(moduleInfo(*moduleOfNumber(kEtudes[k].module)).name).c_str()) << int(k);
+  }
+  void aRunWithoutALayerStoresNothing() {
+    QFETCH(int, etude);
+    const Etude& e = kEtudes[etude];
+    ProgramBench b;
+    QVERIFY(prepare(b, e));
+    const ModuleLayerGrid* couches = b.s().soilDatabase().layerGrid(e.module);
+    QVERIFY(couches && couches->grid);
+    GridAdapter g(couches->grid);
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c = 1; c < g.Cols(); ++c) g.setTextMatrix(r, c, QString());
+    tape(fenetre(e.module), e.titre, "Titre sans couche");
+    const std::string avant = donnees(e.module);
+    const auto fichiers = disque(b.project(""));
+
+    b.dialogs->messages.clear();
+    presse(fenetre(e.module), e.calculer);
+    QStringList dits;
+    for (const auto& m : b.dialogs->messages) dits << m.text;
+    QCOMPARE(dits, QStringList{b.s().TabERR(msg::kSansCouche)});
+    QVERIFY(donnees(e.module) == avant);
+    QVERIFY(disque(b.project("")) == fichiers);
     QVERIFY(fenetre(e.module)->pending());
   }
 

@@ -52,6 +52,8 @@ void FrmTarvelo::Command2_Click() {
       donnees(), enPhase_);
   termine(c);
   if (refusees) return;
+  // The chart shows the profile just stored, as the 3D view does.
+  if (code == 0) GraphPressio();
   if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
     if (main->actualise3D) main->actualise3D(false);
   if (code == 0) ditSiHorsProjet();
