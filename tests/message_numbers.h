@@ -96,6 +96,9 @@ inline constexpr Message kRienAGenerer{"Ces valeurs ne donnent aucune ligne à g
 inline constexpr Message kDestinationFermee{"La fenêtre qui doit recevoir ces lignes a été fermée"};
 // Module commands.
 inline constexpr Message kRemplacerModule{"vont être remplacées par celles d'un fichier. Les enregistrer d'abord ?"};
+inline constexpr Message kSupprimerModule{"et toutes ses données de ce projet ?"};
+// Edits shown and not stored.
+inline constexpr Message kDonneesNonValidees{"Des données affichées n'ont pas été validées"};
 // Pile switches.
 inline constexpr Message kPieuxSansProjet{"enregistrez-le avant de changer de pieu."};
 inline constexpr Message kPieuxErreurSaisie{"Les données du pieu courant comportent une erreur de saisie"};

@@ -1,17 +1,26 @@
 #pragma once
 // One matrix for what a user types and every way out of it: each window that holds typed data
 // x each way out (saves, quit, the commands that replace the project, the module commands, the
-// window's close box, Escape, "Calculer", a pile switch) x what was typed (a sound value, one
-// refused before it is stored, one refused by the range checks after, a value not a number).
-// Each cell opens a fresh copy of a project, types with real keys, takes the way out as the
-// user does, answering Oui to every question, and compares the bytes on disk, the data and what
-// the window shows with what the table expects of that way for that kind of value. A new
-// window, way out or kind of value joins its table in one line; the test programs that include
-// this header each walk a part of the ways, so that the matrix runs beside itself.
+// window's close box, Escape, its "Calculer", a pile switch, its Valider then Annuler) x what
+// was typed (a sound value, one refused before it is stored, one refused by the range checks
+// after, a value not a number) x how the questions are answered (Oui, Non, Annuler, a second
+// window that refuses).
+//
+// Each cell opens a fresh copy of a project, types with real keys and mouse clicks, then makes
+// a change of its own that no window shows (a comment, a database layer), so that a save that
+// goes on shows on disk even where the typed value was put back. It takes the way out as the
+// user does, answers the questions as its row says, and compares the bytes on disk, the data
+// and what the window shows with what the table expects of that way for that value and those
+// answers. A sound store is compared whole: the project's files, the module's block and its
+// files with what the window's own store makes of the same typing (a reference, made once per
+// typed value), and the window with the data it stored. A new window, way out or answer joins
+// its table in one line; the test programs that include this header each walk a part of the
+// ways, so that the matrix runs beside itself.
 //
 // The project of a cell is a copy of one the matrix makes once per module: that module (read
 // from its test file), a second module to calculate (the WINDAXEL pile, or the TARVELO footing
 // beside WINDAXEL), the soil-layer database and a title block.
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,18 +28,25 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QtTest>
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
+#include "base/text_writer.h"
+#include "base/windows1252.h"
 #include "calc/calvorin/ui/fenetre_generateur.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -41,13 +57,19 @@
 #include "frame/ui/module_windows.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/title_dialog.h"
+#include "message_numbers.h"
+#include "modules/module_file.h"
 #include "project/module_section.h"
+#include "project/projet_fichier.h"
 #include "soildb/ui/form22.h"
 #include "widgets/ui/grid_adapter.h"
 
 namespace gelva::testing::matrix {
 
 namespace fs = std::filesystem;
+
+// A text of the program as its files hold it.
+inline std::string octets(const std::string& texte) { return toWindows1252(texte); }
 
 // What was typed.
 enum class Genre { Valide, RefuseAvant, RefuseApres, PasUnNombre };
@@ -68,13 +90,22 @@ struct Saisie {
 enum class Fermeture { Demande, Abandonne };
 enum class Echap { Rien, Abandonne };
 
-// How a way out ends, by what was typed.
+// How a way out ends, by what was typed and how the questions were answered.
 enum class Issue {
-  Stocke,     // asked about where the way asks, stored, and the way went on
-  Refuse,     // asked about, one refusal box, nothing stored or written, the window as typed
-  Abandonne,  // nothing asked, the window gone, nothing stored or written: the user's cancel
-  Garde,      // nothing asked, the window as typed, nothing stored or written
-  Retire,     // the removal asked, the module and its window gone, nothing written
+  Stocke,       // asked about where the way asks, stored whole, and the way went on
+  Refuse,       // asked about, one refusal box, nothing stored or written, the window as typed
+  Abandonne,    // nothing asked, the window gone, nothing stored or written: the user's cancel
+  Garde,        // nothing asked, the window as typed, nothing stored or written
+  Retire,       // the removal asked, the module and its window gone, nothing written
+  SansElles,    // "Non" to the question about the window: the way went on without its edits,
+                // the data as last stored written where it writes, the window as typed
+  Arrete,       // "Annuler" (or "Non" where it gives up): nothing written, the way gone no
+                // further, no refusal, the window as typed
+  Laisse,       // "Non" to saving first: nothing asked about the windows, nothing written, the
+                // way went on
+  RefuseAutre,  // the second window refused: one box, nothing written, both windows as typed
+  Annule,       // the window's Valider refused (one box), its Annuler then showed the data as
+                // stored: nothing stored or written
 };
 
 class Bench;
@@ -82,14 +113,15 @@ class Bench;
 QWidget* ouvreModule(Bench& B, int m);
 
 struct Fenetre {
-  const char* nom;
-  int module;  // the project the cell opens: that module's
+  const char* nom = nullptr;
+  int module = 0;  // the project the cell opens: that module's
   // Brings the window forward as the user does, and what another window brings into it; the
   // window that holds the typed data (none: the module's window).
-  std::function<QWidget*(Bench&)> ouvre;
-  std::vector<Saisie> saisies;
-  // What a sound store leaves in the data and in the project's file `fichier` (.gvx, .gvb).
-  std::string marque;
+  std::function<QWidget*(Bench&)> ouvre = {};
+  std::vector<Saisie> saisies = {};
+  // What a sound store leaves in the data and in the project's file `fichier` (none: what was
+  // typed).
+  std::string marque = {};
   const char* fichier = ".gvx";
   Fermeture fermeture = Fermeture::Demande;
   Echap echap = Echap::Rien;
@@ -100,16 +132,47 @@ struct Fenetre {
   bool donneesModule = true;
   // The ways this window ends otherwise than their rule says, by name.
   std::map<std::string, Issue> exceptions = {};
+  // The Valider and Annuler at the foot of the tab that holds the typed values.
+  const char* valider = nullptr;
+  const char* annuler = nullptr;
+  // What a sound store leaves besides the typed value, by the extension of the project file
+  // that holds it: a module layer linked to the database, what the opening typed.
+  std::vector<std::pair<const char*, std::string>> autresMarques = {};
+  // The project copy as the cell opens it (a line its opening cannot read); none: as saved.
+  std::function<void(std::string& gvx)> altere = {};
+  // Whether the second module's window stands beside it.
+  bool autreFenetre = true;
+  // The store works out other values of the module's block from the typed one (TARVELO's load
+  // inclination and eccentricity from a load).
+  bool calculees = false;
+  // The opening stores what it typed, as the user's Valider did before the cell's typing (none:
+  // bringing the window forward leaves the project's data as read).
+  bool ouvertureStocke = false;
+  // The module has no layer: the project's file leaves its data out, and every save of the
+  // project asks first.
+  bool horsProjet = false;
 };
 
+// How the user answers: the question whether to save first (or to remove the module), the
+// question about what the windows show, the question before the project is written without
+// what it cannot hold (a block read in part, a module without layer); and what a second window
+// holds.
+enum class Autre { Rien, Valide, Refuse };
+struct Reponse {
+  const char* nom;
+  MsgAnswer avant = MsgAnswer::Yes;
+  MsgAnswer valider = MsgAnswer::Yes;
+  MsgAnswer ecrire = MsgAnswer::Yes;
+  Autre autre = Autre::Rien;
+};
 
 struct Sortie {
-  const char* nom;
+  const char* nom = nullptr;
   // Takes the way out; the window is the cell's.
-  std::function<void(Bench&, const Fenetre&)> prend;
-  // What it leaves, by what was typed.
-  std::function<Issue(const Fenetre&, Genre)> issue;
-  // Whether the pending-edits question comes first (none: it does).
+  std::function<void(Bench&, const Fenetre&)> prend = {};
+  // What it leaves, by what was typed, every question answered Oui.
+  std::function<Issue(const Fenetre&, Genre)> issue = {};
+  // Whether the question about the window's edits comes (none: it does).
   std::function<bool(const Fenetre&)> question = {};
   // The file (in the cell's folder) a sound store reaches on this way (none: the project's file
   // `fichier`); empty: the data alone.
@@ -121,6 +184,26 @@ struct Sortie {
   // A refusal shows one box (a calculation may add its own "not calculated" to it).
   bool uneBoite = true;
   const char* attend = nullptr;  // the developer whose mend the whole way awaits
+  // It asks first whether to save (or to remove the module).
+  bool avant = false;
+  // It settles every window that holds edits, not only the cell's.
+  bool toutes = false;
+  // It writes the project's own file when it goes on.
+  bool ecritLeProjet = false;
+  // It calculates: the data it stores are then changed by the run.
+  bool calcule = false;
+  // It keeps the project and the module's pile in memory.
+  bool garde = true;
+};
+
+// What the window's own store makes of a typed value, from a fresh copy of the project: the
+// window's data before and after, the project's files as a save writes them, the module's
+// block in the project's form and in its own file's.
+struct Reference {
+  std::string ouvert;  // the project's files as a save writes them once opened, nothing typed
+  std::string fenetreOuverte;  // the same once the window was brought forward
+  std::string contenuAvant, donnees, contenu, bloc, fichierModule;
+  QString faute;  // what went wrong making it
 };
 
 // The program and the projects the cells copy; each cell its own folder and project.
@@ -130,6 +213,11 @@ class Bench {
   int numero = 0;
   fs::path dossier;  // the cell's
   QPointer<QWidget> fenetre;
+  Reponse reponse{"Oui"};             // how the cell answers
+  std::deque<MsgAnswer> imposees;     // the next questions' answers, before the cell's own
+  bool rouvert = false;               // the cell's way opened its project again
+  std::string ouvert;                 // the cell's project as a save writes it once opened
+  std::string fenetreOuverte;         // the same once the window was brought forward
 
   Session& s() const { return b.s(); }
   ScriptedDialogs& d() const { return *b.dialogs; }
@@ -177,6 +265,8 @@ class Bench {
     }
     ScratchProgramFolder::writeAt(b.project("Autre.gvx"), projets_[1].first);
     ScratchProgramFolder::writeAt(b.project("Autre.gvb"), projets_[1].second);
+    // From now on the questions are answered as each cell says.
+    d().onMessage = [this] { repond(); };
     return {};
   }
 
@@ -209,22 +299,34 @@ class Bench {
     // What the windows posted meanwhile (paints, layouts): left there, it slows every cell after.
     QCoreApplication::processEvents();
     if (!b.main->isVisible()) b.main->show();
+    reponse = Reponse{"Oui"};
+    imposees.clear();
     d().answers.clear();
     d().files.clear();
     d().messages.clear();
     d().fileTitles.clear();
   }
 
+  // The project copy a cell of window `f` opens: the module's, as the window's row changes it.
+  std::pair<std::string, std::string> copie(const Fenetre& f) const {
+    auto c = projets_.at(f.module);
+    if (f.altere) f.altere(c.first);
+    return c;
+  }
+
   // A fresh copy of module m's project, opened with nothing asked, and the cell's window.
   QWidget* ouvre(const Fenetre& f) {
     toutFerme();
+    rouvert = false;
     dossier = b.folder().root() / "p" / ("c" + std::to_string(++numero));
-    const auto& [gvx, gvb] = projets_.at(f.module);
+    const auto [gvx, gvb] = copie(f);
     ScratchProgramFolder::writeAt(dossier / "projet.gvx", gvx);
     ScratchProgramFolder::writeAt(dossier / "projet.gvb", gvb);
     if (!commandes().openProject(QString::fromStdString(projet()), QString::fromStdString(dossier.string()), false))
       return nullptr;
+    ouvert = octets(contentToSave(s().projet));
     fenetre = f.ouvre ? f.ouvre(*this) : ouvreModule(*this, f.module);
+    fenetreOuverte = octets(contentToSave(s().projet));
     d().messages.clear();
     return fenetre;
   }
@@ -240,17 +342,36 @@ class Bench {
     return f;
   }
 
-  // What the window's store keeps, as text.
+  // What the window's store keeps, as text, a line a value: the module's block, or the title
+  // block and the database.
   std::string donnees(const Fenetre& f) const {
     const Projet& p = s().projet;
     if (f.donneesModule)
       return projectBytes(p.section(*moduleOfNumber(f.module)), p.Base, p.Unites_Projet);
-    std::string t = p.Numero_Affaire + "|" + p.Titre_Projet + "|" + p.Commentaire1 + "|" + p.Commentaire2 + "|";
+    std::string t = p.Numero_Affaire + "\r\n" + p.Titre_Projet + "\r\n" + p.Commentaire1 + "\r\n" +
+                    p.Commentaire2 + "\r\n" + std::to_string(p.Unites_Projet) + "\r\n";
     for (int i = 1; i <= p.Base.Nb_Sols; ++i) {
-      t += p.Base.Noms_Sols[size_t(i)] + "|";
-      for (size_t k = 1; k <= soildb::kNbCaract; ++k) t += p.Base.Caract_Sols[k][size_t(i)] + "|";
+      t += p.Base.Noms_Sols[size_t(i)];
+      for (size_t k = 1; k <= soildb::kNbCaract; ++k) t += " " + p.Base.Caract_Sols[k][size_t(i)];
+      t += "\r\n";
     }
     return t;
+  }
+
+  // The module's block as a file of the given form holds it.
+  std::string bloc(const Fenetre& f, BlockForm forme) const {
+    if (!f.donneesModule) return {};
+    const Projet& p = s().projet;
+    TextWriter w;
+    p.section(*moduleOfNumber(f.module)).write(w, BlockWriteContext{p.Base, p.Unites_Projet, forme});
+    return octets(w.content());
+  }
+
+  // A project file and its database as a save writes them: `nom` is either of the two.
+  std::string fichiersProjet(const std::string& nom) const {
+    const fs::path p = dossier / nom;
+    return ScratchProgramFolder::read(fs::path(p).replace_extension(".gvx")) +
+           ScratchProgramFolder::read(fs::path(p).replace_extension(".gvb"));
   }
 
   // The history's first entry is the other project.
@@ -258,6 +379,9 @@ class Bench {
     app::Mise_A_Jour_Historique(s().programFiles(), b.project("").parent_path().string(), autre().toStdString());
     commandes().refreshHistory();
   }
+
+  // What the window's own store makes of typed value k of window number `n` (made once).
+  const Reference& reference(size_t n, size_t k);
 
  private:
   // The TARVELO footing of the test file, its case shown made sound.
@@ -273,29 +397,106 @@ class Bench {
     return true;
   }
 
+  // Answers the message just shown, as the cell says: the questions it names, by kind; any
+  // other takes the default (Ok, Oui).
+  void repond();
+
   std::map<int, std::pair<std::string, std::string>> projets_;  // module -> .gvx, .gvb bytes
   std::map<int, std::string> fichiersModules_;
+  std::map<std::pair<size_t, size_t>, Reference> references_;
 };
 
-// Types `s` into the window with real keys: a field is selected whole and typed over; a grid's
-// cell is made current, emptied with Delete and typed.
+// A message's text up to what it names.
+inline QString debut(int message) {
+  const QString t = Session::instance().TabERR(message);
+  return t.left(t.indexOf("%1"));
+}
+// The question about what the windows show and have not stored (its fixed beginning).
+inline QString questionEnAttente() { return debut(msg::kDonneesNonValidees); }
+// The questions before a save writes the project without what it cannot hold: a project read
+// in part over its file, modules without layer.
+inline bool avantEcriture(const ScriptedDialogs::Message& m) {
+  return m.text.startsWith(Session::instance().TabERR(msg::kLuEnPartie)) ||
+         m.text.startsWith(debut(msg::kModulesHorsProjet));
+}
+
+inline void Bench::repond() {
+  const ScriptedDialogs::Message& m = d().messages.back();
+  std::optional<MsgAnswer> a;
+  if (m.buttons != MsgButtons::YesNo && m.buttons != MsgButtons::YesNoCancel) return;
+  if (!imposees.empty()) {
+    a = imposees.front();
+    imposees.pop_front();
+  } else if (m.text.startsWith(questionEnAttente())) {
+    a = reponse.valider;
+  } else if (avantEcriture(m)) {
+    a = reponse.ecrire;
+  } else if (m.buttons == MsgButtons::YesNoCancel || m.text.startsWith(debut(msg::kSupprimerModule))) {
+    // The save first, or the removal of the module.
+    a = reponse.avant;
+  }
+  if (a) d().answers.push_front(*a);
+}
+
+// Brings forward the tab pages that hold `w`, by a click on their tabs, as the user does.
+inline void montreOnglets(QWidget* w) {
+  for (QWidget* page = w; page && page->parentWidget(); page = page->parentWidget()) {
+    auto* onglets = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    if (!onglets || onglets->indexOf(page) < 0 || onglets->currentWidget() == page) continue;
+    QTabBar* barre = onglets->tabBar();
+    if (barre->isVisible())
+      QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglets->indexOf(page)).center());
+    else
+      onglets->setCurrentWidget(page);
+  }
+}
+
+// A click on a button, with the mouse where it is shown: a box or an option on its mark.
+inline void clique(QAbstractButton* bouton) {
+  if (!bouton->isVisible()) {
+    bouton->click();
+    return;
+  }
+  const bool marque = bouton->inherits("QCheckBox") || bouton->inherits("QRadioButton");
+  const QPoint ici = marque ? QPoint(std::min(8, bouton->width() / 2), bouton->height() / 2) : bouton->rect().center();
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, ici);
+}
+
+// Types `s` into the window with real keys: a field is clicked, selected whole and typed
+// over; a grid's cell is clicked and typed, its first key replacing what it held (Delete
+// empties it).
 inline bool tape(QWidget* fenetre, const Saisie& s) {
   if (!s.controle) return true;
+  const QString texte = QString::fromUtf8(s.texte);
   if (auto* champ = fenetre->findChild<QLineEdit*>(s.controle)) {
-    champ->setFocus();
-    champ->selectAll();
+    montreOnglets(champ);
+    if (champ->isVisible())
+      QTest::mouseClick(champ, Qt::LeftButton);
+    else
+      champ->setFocus();
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(champ, Qt::Key_Delete);
-    QTest::keyClicks(champ, QString::fromUtf8(s.texte));
-    return champ->text() == QString::fromUtf8(s.texte);
+    QTest::keyClicks(champ, texte);
+    return champ->text() == texte;
   }
   if (auto* grille = fenetre->findChild<QTableWidget*>(s.controle)) {
+    montreOnglets(grille);
     GridAdapter g(grille);
-    g.setRow(s.ligne);
-    g.setCol(s.colonne);
+    const QModelIndex cellule = grille->model()->index(s.ligne, s.colonne);
+    grille->scrollTo(cellule);
+    // A hidden column is reached by the keys alone.
+    if (grille->isVisible() && grille->columnWidth(s.colonne) > 2) {
+      QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(cellule).center());
+    } else {
+      g.setRow(s.ligne);
+      g.setCol(s.colonne);
+    }
     grille->setFocus();
-    QTest::keyClick(grille, Qt::Key_Delete);
-    QTest::keyClicks(grille, QString::fromUtf8(s.texte));
-    return g.TextMatrix(s.ligne, s.colonne) == QString::fromUtf8(s.texte);
+    if (texte.isEmpty())
+      QTest::keyClick(grille, Qt::Key_Delete);
+    else
+      QTest::keyClicks(grille, texte);
+    return g.TextMatrix(s.ligne, s.colonne) == texte;
   }
   return false;
 }
@@ -310,6 +511,37 @@ inline QString montre(QWidget* fenetre, const Saisie& s) {
 }
 
 inline bool refusee(Genre g) { return g != Genre::Valide; }
+
+// What a sound store of `s` leaves in the window's data and files.
+inline std::string marqueDe(const Fenetre& f, const Saisie& s) {
+  return !f.marque.empty() ? f.marque : std::string(s.texte ? s.texte : "");
+}
+
+// The title dialog holds the title block: the change the cell makes goes to the database.
+inline bool titre(const Fenetre& f) { return !f.donneesModule && std::string(f.fichier) == ".gvx"; }
+
+// The change a cell makes that its window does not show, and where a save writes it.
+inline void trace(Bench& B, const Fenetre& f) {
+  Projet& p = B.s().projet;
+  if (!titre(f)) {
+    p.Commentaire2 = "Trace de la matrice";
+    return;
+  }
+  const int i = ++p.Base.Nb_Sols;
+  p.Base.Noms_Sols[size_t(i)] = "Couche de la matrice";
+  for (size_t k = 1; k <= soildb::kNbCaract; ++k) p.Base.Caract_Sols[k][size_t(i)] = "1";
+}
+inline std::pair<const char*, const char*> traceSurDisque(const Fenetre& f) {
+  return titre(f) ? std::pair{".gvb", "Couche de la matrice"} : std::pair{".gvx", "Trace de la matrice"};
+}
+
+// The second module's window and what it holds in the rows that give it something.
+inline int moduleAutre(const Fenetre& f) { return f.module == 8 ? 7 : 8; }
+inline Saisie saisieAutre(const Fenetre& f, Autre a) {
+  if (moduleAutre(f) == 8)
+    return a == Autre::Refuse ? Saisie{Genre::RefuseApres, "Text1", "0"} : Saisie{Genre::Valide, "Text5", "Pieu voisin"};
+  return a == Autre::Refuse ? Saisie{Genre::RefuseApres, "Text2", "5"} : Saisie{Genre::Valide, "Text6", "Semelle voisine"};
+}
 
 inline QWidget* ouvreModule(Bench& B, int m) {
   ModuleWindow* w = B.module(m);
@@ -338,13 +570,74 @@ inline QWidget* pieuEfface(Bench& B, int m) {
   return w;
 }
 
+// The module's window after the values of `avant` were typed and its Valider stored them (all
+// sound): a state the user reached before the cell's typing.
+inline QWidget* valideAvant(Bench& B, int m, const std::vector<Saisie>& avant) {
+  ModuleWindow* w = qobject_cast<ModuleWindow*>(ouvreModule(B, m));
+  if (!w) return nullptr;
+  for (const Saisie& s : avant)
+    if (!tape(w, s)) return nullptr;
+  return w->Valider() == 0 ? w : nullptr;
+}
+
+// QUENDRA's window with the extended view of its piles' grid, every column shown.
+inline QWidget* vueEtendue(Bench& B) {
+  QWidget* w = ouvreModule(B, 5);
+  auto* etendu = w ? w->findChild<QAbstractButton*>("Option2") : nullptr;
+  if (!etendu) return nullptr;
+  montreOnglets(etendu);
+  clique(etendu);
+  return w;
+}
+
+// HALIKO's pile with settlements imposed on the soil, typed on their tab and validated: 0,
+// 0.01 and 0.005 at the head of each layer and the base of the last.
+inline QWidget* tassementsImposes(Bench& B) {
+  ModuleWindow* w = qobject_cast<ModuleWindow*>(ouvreModule(B, 3));
+  auto* sans = w ? w->findChild<QAbstractButton*>("Check2") : nullptr;
+  if (!sans) return nullptr;
+  montreOnglets(sans);
+  if (sans->isChecked()) clique(sans);
+  clique(w->findChild<QPushButton*>("Command29"));  // the levels of the layers
+  for (const Saisie& s : {Saisie{Genre::Valide, "Grid5", "0", 1, 2}, Saisie{Genre::Valide, "Grid5", "0.01", 2, 2},
+                          Saisie{Genre::Valide, "Grid5", "0.005", 3, 2}})
+    if (!tape(w, s)) return nullptr;
+  return w->Valider() == 0 ? w : nullptr;
+}
+
+// A SARTOVINE layer linked to the database's "Sable et graviers" (chosen from the database's
+// layers), stored, and the database window opened over it.
+inline QWidget* coucheLiee(Bench& B) {
+  ModuleWindow* w = qobject_cast<ModuleWindow*>(ouvreModule(B, 6));
+  if (!w) return nullptr;
+  GridAdapter(w->findChild<QTableWidget*>("Grid1")).setTextMatrix(1, 1, "Sable et graviers");
+  if (w->Valider() != 0) return nullptr;
+  B.b.main->trigger("Base_caract");
+  return Form22::loaded();
+}
+
+// The WINDAXEL pile with its layers deleted (their rows selected, then Delete) and validated:
+// its diameter and criteria kept, and no layer.
+inline QWidget* pieuSansCouche(Bench& B) {
+  auto* w = qobject_cast<ModuleWindow*>(ouvreModule(B, 8));
+  auto* couches = w ? w->findChild<QTableWidget*>("Grid1") : nullptr;
+  if (!couches) return nullptr;
+  montreOnglets(couches);
+  GridAdapter g(couches);
+  g.select(1, 1, g.Rows() - 1, g.Cols() - 1);
+  couches->setFocus();
+  QTest::keyClick(couches, Qt::Key_Delete);
+  return w->Valider() == 0 ? w : nullptr;
+}
+
 inline const std::vector<Fenetre>& fenetres() {
   using G = Genre;
   static const std::vector<Fenetre> table = {
       {"CALVORIN", 1, {},
        {{G::Valide, "Text1", "Remblai matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text3", "-10"}, {G::PasUnNombre, "Text3", "1e"}},
-       "Remblai matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
+       "Remblai matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", false, true, {}, "Command2",
+       "Command24"},
       {"DORIMA", 2, {},
        {{G::Valide, "Text1", "Pieux matrice"}, {G::RefuseAvant, "Grid1", "", 1, 4},
         {G::RefuseApres, "Text7", "0"}, {G::PasUnNombre, "Text2", "1e"}},
@@ -352,12 +645,12 @@ inline const std::vector<Fenetre>& fenetres() {
       {"HALIKO", 3, {},
        {{G::Valide, "Text1", "Pieu matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text8", "-20"}, {G::PasUnNombre, "Text8", "1e"}},
-       "Pieu matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true},
+       "Pieu matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true, true, {}, "Command2", "Command24"},
       {"JORAVEN", 4, {},
        {{G::Valide, "Text9", "Quai matrice"}, {G::RefuseAvant, "Grid1", "", 1, 2},
         {G::RefuseApres, "Text10", "-20"}, {G::PasUnNombre, "Text10", "1e"}},
        "Quai matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", true},
-      {"QUENDRA", 5, {},
+      {"QUENDRA", 5, vueEtendue,
        {{G::Valide, "Text1", "Pont matrice"}, {G::RefuseAvant, "Grid1", "", 1, 1},
         {G::RefuseApres, "Grid2", "-1", 1, 1}, {G::PasUnNombre, "Text2", "1e"}},
        "Pont matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command26"},
@@ -381,31 +674,96 @@ inline const std::vector<Fenetre>& fenetres() {
        {{G::Valide, "Grid1", "81.5", 2, 11}, {G::RefuseAvant, "Grid1", "", 2, 11},
         {G::PasUnNombre, "Grid1", "1e", 2, 11}},
        "81.5", ".gvb", Fermeture::Abandonne, Echap::Rien, nullptr, false, false},
+      // Every field of the title block, each stored whole.
       {"titre", 1,
        [](Bench& B) -> QWidget* {
          B.b.main->trigger("Titre_et_commentaires");
          return B.s().windowAs<Form30>("Form30");
        },
-       {{G::Valide, "Text4", "Note matrice"}},
-       "Note matrice", ".gvx", Fermeture::Abandonne, Echap::Abandonne, nullptr, false, false},
+       {{G::Valide, "Text4", "Note matrice"}, {G::Valide, "Text2", "Titre matrice"},
+        {G::Valide, "Text1", "M-2024"}, {G::Valide, "Text3", "Note un"}},
+       "", ".gvx", Fermeture::Abandonne, Echap::Abandonne, nullptr, false, false},
       {"CALVORIN, charges du generateur", 1, chargesGenerees,
        {{G::Valide, nullptr, ""}, {G::RefuseApres, "Text3", "-10"}},
        "-4.140", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
-      {"TARVELO, cas 10", 7,
-       [](Bench& B) -> QWidget* {
-         auto* w = qobject_cast<tarvelo::FrmTarvelo*>(ouvreModule(B, 7));
-         if (w) w->setOngletCas(9);
-         return w;
-       },
-       {{G::Valide, "Text16", "1234.5"}, {G::RefuseApres, "Text24", "5000"},
-        {G::PasUnNombre, "Text16", "1e"}},
-       "1234.5", ".gvx", Fermeture::Demande, Echap::Rien, "Command10"},
-      // A cleared pile window shows what its data do not hold: every switch validates it, whatever
-      // yPMAX holds, and is refused.
+      {.nom = "TARVELO, cas 10", .module = 7,
+       .ouvre =
+           [](Bench& B) -> QWidget* {
+             auto* w = qobject_cast<tarvelo::FrmTarvelo*>(ouvreModule(B, 7));
+             if (w) w->setOngletCas(9);
+             return w;
+           },
+       .saisies = {{G::Valide, "Text16", "1234.5"}, {G::RefuseApres, "Text24", "5000"},
+                   {G::PasUnNombre, "Text16", "1e"}},
+       .calculer = "Command10", .calculees = true},
+      // An erased pile shows what its data do not hold: a switch validates it and refuses, as any
+      // other edit, whatever yPMAX holds.
       {"HALIKO, pieu efface", 3, [](Bench& B) { return pieuEfface(B, 3); },
        {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command38", true},
       {"JORAVEN, pieu efface", 4, [](Bench& B) { return pieuEfface(B, 4); },
        {{G::RefuseAvant, nullptr, ""}}, "", ".gvx", Fermeture::Demande, Echap::Rien, "Command19", true},
+      // A pile validated with a blank yPMAX (Valider does not ask for it), then NPAS or the
+      // inclination typed: a switch stores them, or refuses them, as with a yPMAX.
+      {.nom = "HALIKO, yPMAX vide", .module = 3,
+       .ouvre = [](Bench& B) { return valideAvant(B, 3, {{Genre::Valide, "Text11", ""}}); },
+       .saisies = {{G::Valide, "Text13", "47"}, {G::RefuseApres, "Text9", "100"}}, .pieux = true,
+       .ouvertureStocke = true},
+      // Settlements imposed on the soil, typed on their tab: its Valider stores them whole or
+      // says which are missing.
+      {.nom = "HALIKO, tassements imposes", .module = 3, .ouvre = tassementsImposes,
+       .saisies = {{G::Valide, "Grid5", "0.02", 2, 2}, {G::RefuseAvant, "Grid5", "", 3, 2}}, .calculer = "Command38",
+       .pieux = true, .valider = "Command22", .annuler = "Command20", .ouvertureStocke = true},
+      // A layer of the database linked to a SARTOVINE layer: the database's store reaches the
+      // module's layer as its own "Valider et Mettre à jour" does.
+      {.nom = "base de donnees, couche liee", .module = 6, .ouvre = coucheLiee,
+       .saisies = {{G::Valide, "Grid1", "25000", 2, 2}}, .fichier = ".gvb", .fermeture = Fermeture::Abandonne,
+       .donneesModule = false, .autresMarques = {{".gvx", "-1 25000 0.3  2 "}}, .ouvertureStocke = true},
+      // A project whose WINDAXEL block could not be read whole: each save over its file asks first.
+      {.nom = "CALVORIN, projet lu en partie", .module = 1,
+       .saisies = {{G::Valide, "Text1", "Remblai matrice"}, {G::RefuseApres, "Text3", "-10"}},
+       .calculer = "Command19",
+       .altere =
+           [](std::string& gvx) {
+             const std::string diametre = "\r\n .6 \r\n";
+             gvx.replace(gvx.find(diametre, gvx.find("WINDAXEL")), diametre.size(), "\r\nzz\r\n");
+           },
+       .autreFenetre = false},
+      // Values typed in the program (not read from a file), saved, opened and saved again: the
+      // same bytes. An R1 clicked then typed, a layer typed and chosen, a case tab only visited.
+      {.nom = "QUENDRA, R1 tape", .module = 5,
+       .ouvre =
+           [](Bench& B) -> QWidget* {
+             QWidget* w = vueEtendue(B);
+             return w && tape(w, {Genre::Valide, "Grid2", "", 2, 2}) ? w : nullptr;
+           },
+       .saisies = {{G::Valide, "Grid2", "1000", 2, 2}}, .calculer = "Command26"},
+      {.nom = "SARTOVINE, couche tapee", .module = 6,
+       .ouvre =
+           [](Bench& B) -> QWidget* {
+             QWidget* w = ouvreModule(B, 6);
+             if (!w) return nullptr;
+             GridAdapter(w->findChild<QTableWidget*>("Grid1")).setTextMatrix(1, 1, "Argile limoneuse grise");
+             for (const Saisie& s : {Saisie{Genre::Valide, "Grid1", "5000", 1, 3}, Saisie{Genre::Valide, "Grid1", "0.33", 1, 4}})
+               if (!tape(w, s)) return nullptr;
+             return w;
+           },
+       .saisies = {{G::Valide, "Text1", "Poutre tapee"}}, .calculer = "Command29",
+       .autresMarques = {{".gvx", "-1 5000 0.33  1 "}}},
+      {.nom = "WINDAXEL, cas visite", .module = 8,
+       .ouvre =
+           [](Bench& B) -> QWidget* {
+             QWidget* w = ouvreModule(B, 8);
+             auto* cas = w ? w->findChild<QTabBar*>("SSTab2") : nullptr;
+             if (!cas) return nullptr;
+             for (int t : {windaxel::Form49::kOngletPremierCas - 1, windaxel::Form49::kOngletPremierCas})
+               QTest::mouseClick(cas, Qt::LeftButton, {}, cas->tabRect(t).center());
+             return w;
+           },
+       .saisies = {{G::Valide, "Text5", "Pieu visite"}}, .calculer = "Command19"},
+      // A pile typed without a layer: named when it is validated, and asked about at each save
+      // of the project, which leaves it out.
+      {.nom = "WINDAXEL sans couche", .module = 8, .ouvre = pieuSansCouche,
+       .saisies = {{G::Valide, "Text5", "Pieu sans couche"}}, .ouvertureStocke = true, .horsProjet = true},
   };
   return table;
 }
@@ -420,107 +778,287 @@ inline std::string cibleDuModule(const Fenetre& f) {
   return f.module == 8 ? fichierDuModule(f) : std::string("projet") + f.fichier;
 }
 inline bool projetRemplace(Bench& B) { return B.s().projet.Chemin_Projet != B.projet(); }
+inline std::string projetDuModule(const Fenetre&) { return "projet.gvx"; }
+
+// The tool bar's button, clicked.
+inline void outil(Bench& B, const char* action) {
+  auto* barre = B.b.main->findChild<QToolBar*>("Toolbar1");
+  QWidget* bouton = barre ? barre->widgetForAction(B.b.main->findChild<QAction*>(action)) : nullptr;
+  if (bouton)
+    QTest::mouseClick(bouton, Qt::LeftButton);
+  else
+    B.b.main->findChild<QAction*>(action)->trigger();
+}
+inline void enregistre(Bench& B) { outil(B, "Toolbar1_Enregistrer"); }
+
+// The window's button `nom`, clicked.
+inline void bouton(Bench& B, const char* nom) { clique(B.fenetre->findChild<QAbstractButton*>(nom)); }
+
+// The answers of the cells: every question Oui; Non or Annuler to each question; a second
+// window that refuses, or holds a sound edit that the question's Non or Annuler leaves.
+inline const std::vector<Reponse>& reponses() {
+  using A = MsgAnswer;
+  static const std::vector<Reponse> table = {
+      {"Oui"},
+      {"Non", A::Yes, A::No},
+      {"Annuler", A::Yes, A::Cancel},
+      {"Non a la premiere question", A::No},
+      {"Annuler a la premiere question", A::Cancel},
+      {"une autre fenetre refuse", A::Yes, A::Yes, A::Yes, Autre::Refuse},
+      {"une autre fenetre, Non", A::Yes, A::No, A::Yes, Autre::Valide},
+      {"une autre fenetre, Annuler", A::Yes, A::Cancel, A::Yes, Autre::Valide},
+      {"Non avant l'ecriture", A::Yes, A::Yes, A::No},
+  };
+  return table;
+}
+
+// Whether the question about the cell's window comes on this way.
+inline bool demandee(const Sortie& o, const Fenetre& f) { return !o.question || o.question(f); }
+// Whether the way asks before it writes the project without what it cannot hold: over its own
+// file, a project read in part; anywhere, modules without layer.
+inline bool demandeAvantEcriture(const Sortie& o, const Fenetre& f) {
+  const std::string cible = o.cible ? o.cible(f) : "projet.gvx";
+  const bool projet = cible.ends_with(".gvx") || cible.ends_with(".gvb");
+  return projet && ((f.altere && o.ecritLeProjet) || (f.horsProjet && (o.ecritLeProjet || o.cible)));
+}
+
+// Whether answer r makes a cell of its own for typed value k of window f on way o: the answers
+// other than Oui where their question comes, for the window's first value (the second window's
+// Non and Annuler, where the way asks only about it, for every value).
+inline bool sApplique(const Fenetre& f, const Sortie& o, size_t k, const Reponse& r) {
+  const bool premiere = k == 0;
+  const Issue oui = o.issue(f, f.saisies[k].genre);
+  const bool questions = oui != Issue::Abandonne && oui != Issue::Garde;
+  // The second window: where the way settles it with the cell's, or where the cell's window
+  // calculates (a calculation of another module refuses its own window before anything; the
+  // module commands of WINDAXEL save its own file alone), and a calculation's Non and Annuler
+  // to it.
+  if (r.autre == Autre::Refuse)
+    return premiere && o.toutes && f.autreFenetre && !refusee(f.saisies[k].genre) && demandee(o, f) != o.calcule;
+  if (r.autre == Autre::Valide) return o.toutes && o.calcule && !demandee(o, f) && f.autreFenetre;
+  if (r.avant != MsgAnswer::Yes) return premiere && o.avant && (r.avant == MsgAnswer::No || oui != Issue::Retire);
+  if (r.valider != MsgAnswer::Yes) return premiere && questions && demandee(o, f) && oui != Issue::Retire;
+  if (r.ecrire != MsgAnswer::Yes) return premiere && demandeAvantEcriture(o, f);
+  return true;
+}
+
+// What way o leaves of value s typed in window f, the questions answered as r says.
+inline Issue attendue(const Fenetre& f, const Sortie& o, const Saisie& s, const Reponse& r) {
+  const auto exception = f.exceptions.find(o.nom);
+  const Issue oui = exception != f.exceptions.end() ? exception->second : o.issue(f, s.genre);
+  if (o.avant && r.avant == MsgAnswer::No) return oui == Issue::Retire ? Issue::Garde : Issue::Laisse;
+  if (o.avant && r.avant == MsgAnswer::Cancel) return Issue::Arrete;
+  if (oui != Issue::Stocke && oui != Issue::Refuse) return oui;
+  if (demandee(o, f) && r.valider == MsgAnswer::No) return Issue::SansElles;
+  if (demandee(o, f) && r.valider == MsgAnswer::Cancel) return Issue::Arrete;
+  // The window's own refusal comes before the question about the second window.
+  if (oui == Issue::Refuse) return oui;
+  if (r.autre == Autre::Refuse) return Issue::RefuseAutre;
+  if (r.autre == Autre::Valide && r.valider == MsgAnswer::Cancel) return Issue::Arrete;
+  if (demandeAvantEcriture(o, f) && r.ecrire == MsgAnswer::No) return Issue::Arrete;
+  return oui;
+}
+
+// The tool bar's save, then the project opened again and saved again: a file the program
+// wrote saves to its own bytes.
+inline void enregistreRouvreEnregistre(Bench& B, const Fenetre&) {
+  const std::string avant = B.fichiersProjet("projet.gvx");
+  enregistre(B);
+  if (B.fichiersProjet("projet.gvx") == avant) return;
+  B.rouvert = B.commandes().openProject(QString::fromStdString(B.projet()),
+                                        QString::fromStdString(B.dossier.string()), false);
+  if (B.rouvert) enregistre(B);
+}
 
 // Saves, quit and the calculation of another module: the project saved.
 inline const std::vector<Sortie>& sortiesEnregistrement() {
   static const std::vector<Sortie> table = {
-      {"Enregistrer (barre d'outils)", [](Bench& B, const Fenetre&) { B.b.main->Toolbar1_ButtonClick("Enregistrer"); },
-       usuelle},
-      {"Fichier > Enregistrer", [](Bench& B, const Fenetre&) { B.b.main->trigger("Enregistrer_Projet"); }, usuelle},
-      {"Enregistrer sous",
-       [](Bench& B, const Fenetre&) {
-         B.d().files.push_back(QString::fromStdString(B.fichier("Copie.gvx")));
-         B.b.main->trigger("Enregistrer_sous");
-       },
-       usuelle, {}, [](const Fenetre& f) { return std::string("Copie") + f.fichier; }},
-      {"Quitter, Oui", [](Bench& B, const Fenetre&) { B.b.main->close(); }, usuelle, {}, {},
-       [](Bench& B, const Fenetre&) { return !B.b.main->isVisible(); }},
-      {"Calculer d'un autre module",
-       [](Bench& B, const Fenetre& f) {
-         if (f.module == 8)
-           QTest::mouseClick(B.module(7)->findChild<QPushButton*>("Command10"), Qt::LeftButton);
-         else
-           B.module(8)->findChild<QPushButton*>("Command19")->click();
-       },
-       usuelle},
-      {"Enregistrer un fichier du module",
-       [](Bench& B, const Fenetre& f) {
-         B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
-         B.b.main->trigger(q(descripteur(f).save.name));
-       },
-       usuelle, [](const Fenetre&) { return false; }, fichierDuModule, {}, fenetreDeModule},
+      {.nom = "Enregistrer (barre d'outils)", .prend = [](Bench& B, const Fenetre&) { enregistre(B); },
+       .issue = usuelle, .toutes = true, .ecritLeProjet = true},
+      {.nom = "Fichier > Enregistrer",
+       .prend = [](Bench& B, const Fenetre&) { B.b.main->trigger("Enregistrer_Projet"); },
+       .issue = usuelle, .toutes = true, .ecritLeProjet = true},
+      {.nom = "Enregistrer sous",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             B.d().files.push_back(QString::fromStdString(B.fichier("Copie.gvx")));
+             B.b.main->trigger("Enregistrer_sous");
+           },
+       .issue = usuelle, .cible = [](const Fenetre& f) { return std::string("Copie") + f.fichier; },
+       .toutes = true},
+      // The name the dialog proposes, the project's own.
+      {.nom = "Enregistrer sous son nom",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             B.d().files.push_back(QString::fromStdString(B.projet()));
+             B.b.main->trigger("Enregistrer_sous");
+           },
+       .issue = usuelle, .toutes = true, .ecritLeProjet = true},
+      // A module the project's file leaves out is not read back.
+      {.nom = "Enregistrer, rouvrir, enregistrer", .prend = enregistreRouvreEnregistre, .issue = usuelle,
+       .passe = [](Bench& B, const Fenetre&) { return B.rouvert; },
+       .pour = [](const Fenetre& f) { return !f.horsProjet; }, .toutes = true, .ecritLeProjet = true},
+      {.nom = "Enregistrer un fichier du module",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
+             B.b.main->trigger(q(descripteur(f).save.name));
+           },
+       .issue = usuelle, .question = [](const Fenetre&) { return false; }, .cible = fichierDuModule,
+       .pour = fenetreDeModule},
   };
   return table;
 }
 
-// The commands that replace or empty the project or the module: the save they offer, Oui.
+// The quit, and the calculation of another module: the project saved on the way.
+inline const std::vector<Sortie>& sortiesQuitter() {
+  static const std::vector<Sortie> table = {
+      {.nom = "Quitter", .prend = [](Bench& B, const Fenetre&) { B.b.main->close(); }, .issue = usuelle,
+       .passe = [](Bench& B, const Fenetre&) { return !B.b.main->isVisible(); }, .avant = true, .toutes = true,
+       .ecritLeProjet = true},
+      // "Nouveau Module", Non: the plain save is disabled, and the quit's save asks for a name;
+      // the dialog proposes the project's own.
+      {.nom = "Quitter apres un nouveau module",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             B.imposees = {MsgAnswer::No};
+             B.b.main->trigger("Nouveau_Module");
+             B.s().unload("Form9");
+             B.d().messages.clear();
+             B.d().files = {QString::fromStdString(B.projet())};
+             B.b.main->close();
+           },
+       .issue = usuelle, .passe = [](Bench& B, const Fenetre&) { return !B.b.main->isVisible(); }, .avant = true,
+       .toutes = true, .ecritLeProjet = true},
+      {.nom = "Calculer d'un autre module",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             clique(B.module(moduleAutre(f))->findChild<QPushButton*>(moduleAutre(f) == 7 ? "Command10" : "Command19"));
+           },
+       .issue = usuelle, .pour = [](const Fenetre& f) { return f.autreFenetre; }, .toutes = true,
+       .ecritLeProjet = true, .calcule = true},
+  };
+  return table;
+}
+
+// The commands that replace or empty the project: the save they offer.
 inline const std::vector<Sortie>& sortiesRemplacement() {
   static const std::vector<Sortie> table = {
-      {"Nouveau projet, Oui", [](Bench& B, const Fenetre&) { B.b.main->trigger("Nouveau_Projet"); }, usuelle, {}, {},
-       [](Bench& B, const Fenetre&) { return B.s().projet.Chemin_Projet.empty(); }},
-      {"Ouvrir, Oui",
-       [](Bench& B, const Fenetre&) {
-         B.d().files.push_back(B.autre());
-         B.b.main->trigger("Ouvrir_Projet");
-       },
-       usuelle, {}, {}, [](Bench& B, const Fenetre&) { return projetRemplace(B); }},
-      {"Historique, Oui",
-       [](Bench& B, const Fenetre&) {
-         B.histoire();
-         B.b.main->trigger("hist1");
-       },
-       usuelle, {}, {}, [](Bench& B, const Fenetre&) { return projetRemplace(B); }},
-      // WINDAXEL's new calculation and module file offer its own data file, through its Valider.
-      {"Nouveau calcul du module, Oui",
-       [](Bench& B, const Fenetre& f) {
-         B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
-         B.b.main->trigger(q(descripteur(f).fresh.name));
-       },
-       usuelle, [](const Fenetre& f) { return f.module != 8; }, cibleDuModule,
-       [](Bench& B, const Fenetre& f) { return B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0; },
-       fenetreDeModule},
-      {"Ouvrir un fichier du module, Oui",
-       [](Bench& B, const Fenetre& f) {
-         if (f.module == 8) B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
-         B.d().files.push_back(QString::fromStdString(B.fichierModule(f.module)));
-         B.b.main->trigger(q(descripteur(f).open.name));
-       },
-       usuelle, [](const Fenetre& f) { return f.module != 8; }, cibleDuModule,
-       [](Bench& B, const Fenetre&) { return !B.fenetre; }, fenetreDeModule},
-      {"Supprimer le module, Oui", [](Bench& B, const Fenetre& f) { B.b.main->trigger(q(descripteur(f).remove.name)); },
-       [](const Fenetre&, Genre) { return Issue::Retire; }, [](const Fenetre&) { return false; }, {}, {},
-       fenetreDeModule},
+      {.nom = "Nouveau projet", .prend = [](Bench& B, const Fenetre&) { B.b.main->trigger("Nouveau_Projet"); },
+       .issue = usuelle, .passe = [](Bench& B, const Fenetre&) { return B.s().projet.Chemin_Projet.empty(); },
+       .avant = true, .toutes = true, .ecritLeProjet = true, .garde = false},
+      {.nom = "Ouvrir",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             B.d().files.push_back(B.autre());
+             B.b.main->trigger("Ouvrir_Projet");
+           },
+       .issue = usuelle, .passe = [](Bench& B, const Fenetre&) { return projetRemplace(B); }, .avant = true,
+       .toutes = true, .ecritLeProjet = true, .garde = false},
+      {.nom = "Historique",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             B.histoire();
+             B.b.main->trigger("hist1");
+           },
+       .issue = usuelle, .passe = [](Bench& B, const Fenetre&) { return projetRemplace(B); }, .avant = true,
+       .toutes = true, .ecritLeProjet = true, .garde = false},
   };
   return table;
 }
 
-// The window's own ways: its close box, Escape, its "Calculer", a pile switch.
+// The module commands that empty, replace or remove the module: the save they offer.
+inline const std::vector<Sortie>& sortiesModule() {
+  static const std::vector<Sortie> table = {
+      // WINDAXEL's new calculation and module file offer its own data file, through its Valider.
+      {.nom = "Nouveau calcul du module",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
+             B.b.main->trigger(q(descripteur(f).fresh.name));
+           },
+       .issue = usuelle, .question = [](const Fenetre& f) { return f.module != 8; }, .cible = cibleDuModule,
+       .passe =
+           [](Bench& B, const Fenetre& f) {
+             return !B.fenetre && B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0;
+           },
+       .pour = fenetreDeModule, .avant = true, .toutes = true, .ecritLeProjet = true, .garde = false},
+      {.nom = "Ouvrir un fichier du module",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             // WINDAXEL saves its own file first, when told to.
+             if (f.module == 8 && B.reponse.avant == MsgAnswer::Yes)
+               B.d().files.push_back(QString::fromStdString(B.fichier(fichierDuModule(f))));
+             B.d().files.push_back(QString::fromStdString(B.fichierModule(f.module)));
+             B.b.main->trigger(q(descripteur(f).open.name));
+           },
+       .issue = usuelle, .question = [](const Fenetre& f) { return f.module != 8; }, .cible = cibleDuModule,
+       .passe = [](Bench& B, const Fenetre&) { return !B.fenetre; }, .pour = fenetreDeModule, .avant = true,
+       .toutes = true, .ecritLeProjet = true, .garde = false},
+      {.nom = "Supprimer le module",
+       .prend = [](Bench& B, const Fenetre& f) { B.b.main->trigger(q(descripteur(f).remove.name)); },
+       .issue = [](const Fenetre&, Genre) { return Issue::Retire; }, .question = [](const Fenetre&) { return false; },
+       .pour = fenetreDeModule, .avant = true, .garde = false},
+  };
+  return table;
+}
+
+// The window's own ways: its close box, Escape, its "Calculer", a pile switch, its Valider
+// then its Annuler.
 inline const std::vector<Sortie>& sortiesFenetre() {
   static const std::vector<Sortie> table = {
-      {"case de fermeture", [](Bench& B, const Fenetre&) { closeAsTheUser(B.fenetre); },
-       [](const Fenetre& f, Genre g) { return f.fermeture == Fermeture::Demande ? usuelle(f, g) : Issue::Abandonne; },
-       [](const Fenetre& f) { return f.fermeture == Fermeture::Demande; }, [](const Fenetre&) { return std::string(); },
-       [](Bench& B, const Fenetre&) { return !B.fenetre; }},
-      {"Echap",
-       [](Bench& B, const Fenetre&) {
-         QWidget* focus = QApplication::focusWidget();
-         QTest::keyClick(focus && B.fenetre->isAncestorOf(focus) ? focus : B.fenetre.data(), Qt::Key_Escape);
-       },
-       [](const Fenetre& f, Genre) { return f.echap == Echap::Rien ? Issue::Garde : Issue::Abandonne; },
-       [](const Fenetre&) { return false; }},
-      {"Calculer",
-       [](Bench& B, const Fenetre& f) { B.fenetre->findChild<QPushButton*>(f.calculer)->click(); }, usuelle,
-       [](const Fenetre&) { return false; }, [](const Fenetre&) { return std::string(); }, {},
-       [](const Fenetre& f) { return f.calculer != nullptr; }, false},
-      {"changement de pieu",
-       [](Bench& B, const Fenetre&) {
-         auto* bande = B.fenetre->findChild<QTabBar*>("SSTab2");
-         QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(8).center());
-       },
-       usuelle, [](const Fenetre&) { return false; },
-       [](const Fenetre& f) { return "projet_1." + std::string(descripteur(f).extension); },
-       [](Bench& B, const Fenetre& f) { return B.s().projet.section(*moduleOfNumber(f.module)).currentPile() == 2; },
-       [](const Fenetre& f) { return f.pieux; }, false},
+      {.nom = "case de fermeture", .prend = [](Bench& B, const Fenetre&) { closeAsTheUser(B.fenetre); },
+       .issue =
+           [](const Fenetre& f, Genre g) {
+             return f.fermeture == Fermeture::Demande ? usuelle(f, g) : Issue::Abandonne;
+           },
+       .question = [](const Fenetre& f) { return f.fermeture == Fermeture::Demande; },
+       .cible = [](const Fenetre&) { return std::string(); },
+       .passe = [](Bench& B, const Fenetre&) { return !B.fenetre; }},
+      {.nom = "Echap",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             QWidget* focus = QApplication::focusWidget();
+             QTest::keyClick(focus && B.fenetre->isAncestorOf(focus) ? focus : B.fenetre.data(), Qt::Key_Escape);
+           },
+       .issue = [](const Fenetre& f, Genre) { return f.echap == Echap::Rien ? Issue::Garde : Issue::Abandonne; },
+       .question = [](const Fenetre&) { return false; }},
+      {.nom = "Calculer", .prend = [](Bench& B, const Fenetre& f) { bouton(B, f.calculer); }, .issue = usuelle,
+       .question = [](const Fenetre&) { return false; }, .cible = projetDuModule,
+       .pour = [](const Fenetre& f) { return f.calculer != nullptr; }, .uneBoite = false, .toutes = true,
+       .ecritLeProjet = true, .calcule = true},
+      // TARVELO's other buttons that store the window: the whole profile's calculation, and
+      // the evaluation of ple* that writes nothing.
+      {.nom = "Calcul du profil complet", .prend = [](Bench& B, const Fenetre&) { bouton(B, "Command37"); },
+       .issue = usuelle, .question = [](const Fenetre&) { return false; }, .cible = projetDuModule,
+       .pour = [](const Fenetre& f) { return f.module == 7; }, .uneBoite = false, .toutes = true,
+       .ecritLeProjet = true, .calcule = true},
+      {.nom = "Evaluer", .prend = [](Bench& B, const Fenetre&) { bouton(B, "Command30"); }, .issue = usuelle,
+       .question = [](const Fenetre&) { return false; }, .cible = [](const Fenetre&) { return std::string(); },
+       .pour = [](const Fenetre& f) { return f.module == 7; }, .calcule = true},
+      {.nom = "changement de pieu",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             auto* bande = B.fenetre->findChild<QTabBar*>("SSTab2");
+             QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(8).center());
+           },
+       .issue = usuelle, .question = [](const Fenetre&) { return false; },
+       .cible = [](const Fenetre& f) { return "projet_1." + std::string(descripteur(f).extension); },
+       .passe =
+           [](Bench& B, const Fenetre& f) {
+             return B.s().projet.section(*moduleOfNumber(f.module)).currentPile() == 2;
+           },
+       .pour = [](const Fenetre& f) { return f.pieux; }, .uneBoite = false, .garde = false},
+      // A refusal keeps the window as typed until its Annuler shows the data as stored.
+      {.nom = "Valider puis Annuler",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             bouton(B, f.valider);
+             if (B.fenetre) bouton(B, f.annuler);
+           },
+       .issue = [](const Fenetre& f, Genre g) { return refusee(g) ? Issue::Annule : usuelle(f, g); },
+       .question = [](const Fenetre&) { return false; }, .cible = [](const Fenetre&) { return std::string(); },
+       .pour = [](const Fenetre& f) { return f.valider != nullptr; }},
   };
   return table;
 }
@@ -534,35 +1072,109 @@ inline void prepareBench(std::unique_ptr<Bench>& B) {
 
 // How many times the question about what windows show was asked.
 inline int demandes(const ScriptedDialogs& d) {
-  const QString q = Session::instance().TabERR(233);
-  const QString debut = q.left(q.indexOf("%1"));
   int n = 0;
-  for (const auto& m : d.messages) n += m.text.startsWith(debut) ? 1 : 0;
+  for (const auto& m : d.messages) n += m.text.startsWith(questionEnAttente()) ? 1 : 0;
   return n;
+}
+// How many times a save asked before it wrote the project without what it cannot hold.
+inline int ecritures(const ScriptedDialogs& d) {
+  int n = 0;
+  for (const auto& m : d.messages) n += avantEcriture(m) ? 1 : 0;
+  return n;
+}
+// The boxes after the last question: the refusals where the way stopped.
+inline int boitesApresQuestions(const ScriptedDialogs& d) {
+  int boites = 0;
+  for (const auto& m : d.messages) boites = m.icon == MsgIcon::Question ? 0 : boites + 1;
+  return boites;
 }
 
 inline QString nomIssue(Issue i) {
-  const char* noms[] = {"stocke", "refuse", "abandonne", "garde", "retire"};
+  const char* noms[] = {"stocke",    "refuse", "abandonne", "garde",        "retire",
+                        "sans elles", "arrete", "laisse",    "refuse autre", "annule"};
   return noms[int(i)];
 }
 
+// The lines of a text, without their ends.
+inline std::vector<std::string> lignesDe(const std::string& t) {
+  std::vector<std::string> l;
+  for (size_t debut = 0; debut < t.size();) {
+    size_t fin = t.find('\n', debut);
+    if (fin == std::string::npos) fin = t.size();
+    l.push_back(t.substr(debut, fin > debut && t[fin - 1] == '\r' ? fin - 1 - debut : fin - debut));
+    debut = fin + 1;
+  }
+  return l;
+}
+
+// Where two texts part: the first line that differs, for the failure's message.
+inline QByteArray difference(const std::string& attendu, const std::string& vu) {
+  const std::vector<std::string> a = lignesDe(attendu), v = lignesDe(vu);
+  for (size_t i = 0; i < std::max(a.size(), v.size()); ++i) {
+    const std::string la = i < a.size() ? a[i] : "<fin>", lv = i < v.size() ? v[i] : "<fin>";
+    if (la != lv) return "\n  ligne " + QByteArray::number(qulonglong(i + 1)) + " attendue [" + la.c_str() + "]\n  vue [" + lv.c_str() + "]";
+  }
+  return {};
+}
+
 // The rows of a test function's data: every window x every way of `sorties` that applies to
-// it x every value typed in it.
+// it x every value typed in it x every answer that makes a cell of its own there.
 inline void lignes(const std::vector<Sortie>& sorties) {
   const std::vector<Fenetre>& fenetres = matrix::fenetres();
   QTest::addColumn<int>("fenetre");
   QTest::addColumn<int>("sortie");
   QTest::addColumn<int>("saisie");
+  QTest::addColumn<int>("reponse");
   const char* genres[] = {"valide", "refusee avant stockage", "refusee apres stockage", "pas un nombre"};
   for (size_t f = 0; f < fenetres.size(); ++f)
     for (size_t o = 0; o < sorties.size(); ++o) {
       if (sorties[o].pour && !sorties[o].pour(fenetres[f])) continue;
-      for (size_t k = 0; k < fenetres[f].saisies.size(); ++k) {
-        const std::string nom = std::string(fenetres[f].nom) + " | " + sorties[o].nom + " | " +
-                                genres[int(fenetres[f].saisies[k].genre)];
-        QTest::newRow(nom.c_str()) << int(f) << int(o) << int(k);
-      }
+      for (size_t k = 0; k < fenetres[f].saisies.size(); ++k)
+        for (size_t r = 0; r < reponses().size(); ++r) {
+          if (!sApplique(fenetres[f], sorties[o], k, reponses()[r])) continue;
+          const Saisie& s = fenetres[f].saisies[k];
+          std::string nom = std::string(fenetres[f].nom) + " | " + sorties[o].nom + " | " + genres[int(s.genre)];
+          if (s.controle && fenetres[f].saisies.size() > 1 && s.genre == Genre::Valide && k > 0)
+            nom += std::string(" ") + s.controle;
+          if (r > 0) nom += std::string(" | ") + reponses()[r].nom;
+          QTest::newRow(nom.c_str()) << int(f) << int(o) << int(k) << int(r);
+        }
     }
+}
+
+inline const Reference& Bench::reference(size_t n, size_t k) {
+  const auto cle = std::pair{n, k};
+  if (const auto r = references_.find(cle); r != references_.end()) return r->second;
+  Reference& r = references_[cle];
+  const Fenetre& f = fenetres()[n];
+  const Saisie& saisie = f.saisies[k];
+  QWidget* w = ouvre(f);
+  auto* tient = dynamic_cast<EditsHolder*>(w);
+  if (!tient || !tape(w, saisie)) {
+    r.faute = "la fenetre ne s'ouvre pas ou ne prend pas la saisie";
+    return r;
+  }
+  r.ouvert = ouvert;
+  r.fenetreOuverte = fenetreOuverte;
+  trace(*this, f);
+  r.contenuAvant = octets(contentToSave(s().projet));
+  s().moduleWindows().storeOnScreen();
+  d().messages.clear();
+  if (!tient->storeEdits()) {
+    r.faute = "la fenetre refuse sa saisie: " + (d().messages.empty() ? QString() : d().messages.front().text);
+    return r;
+  }
+  // What the store changed in the module windows (the database's layers in their grids) is
+  // stored with it, as the question's Oui does.
+  for (int m = 1; m <= kModuleCount; ++m)
+    if (ModuleWindow* autre = module(m); autre && autre != tient && autre->pending() && !autre->storeEdits())
+      r.faute = "la fenetre du module " + QString::number(m) + " refuse ce que le stockage y a mis";
+  if (tient->pending()) r.faute = "la fenetre montre encore autre chose que ce qu'elle a stocke";
+  r.donnees = donnees(f);
+  r.contenu = octets(contentToSave(s().projet));
+  r.bloc = bloc(f, BlockForm::Project);
+  if (f.donneesModule) r.fichierModule = bloc(f, moduleFileForm(*moduleOfNumber(f.module)));
+  return r;
 }
 
 // Walks the cell of the current data row.
@@ -571,63 +1183,136 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
   QFETCH(int, fenetre);
   QFETCH(int, sortie);
   QFETCH(int, saisie);
+  QFETCH(int, reponse);
   const Fenetre& f = fenetres[size_t(fenetre)];
   const Sortie& o = sorties[size_t(sortie)];
   const Saisie& s = f.saisies[size_t(saisie)];
+  const Reponse& r = reponses()[size_t(reponse)];
   if (const char* attend = s.attend ? s.attend : o.attend)
     QSKIP(qPrintable(QString("en attente de la reprise de '%1'").arg(attend)));
+  const Issue issue = attendue(f, o, s, r);
+  // What the window's own store makes of the value, where the cell may store it.
+  const bool stockable = !refusee(s.genre) && (issue == Issue::Stocke || issue == Issue::Arrete ||
+                                                issue == Issue::RefuseAutre);
+  Reference ref;
+  if (stockable) {
+    ref = B.reference(size_t(fenetre), size_t(saisie));
+    QVERIFY2(ref.faute.isEmpty(), qPrintable("reference: " + ref.faute));
+  }
   QWidget* w = B.ouvre(f);
   QVERIFY(w);
   QVERIFY(tape(w, s));
+  const Saisie autre = saisieAutre(f, r.autre);
+  QPointer<QWidget> voisine;
+  if (r.autre != Autre::Rien) {
+    voisine = B.module(moduleAutre(f));
+    QVERIFY(voisine);
+    QVERIFY(tape(voisine, autre));
+    if (B.fenetre) B.fenetre->setFocus();
+  }
+  trace(B, f);
   std::map<std::string, std::string> disque;
-  std::string donnees;
+  std::string donnees, contenu, blocAvant;
   try {
     disque = B.disque();
     donnees = B.donnees(f);
+    contenu = octets(contentToSave(B.s().projet));
+    blocAvant = B.bloc(f, BlockForm::Project);
   } catch (const std::exception& e) {
     QFAIL(e.what());
   }
   B.d().messages.clear();
+  B.reponse = r;
   try {
     o.prend(B, f);
   } catch (const std::exception& e) {
     QFAIL(e.what());
   }
+  B.reponse = Reponse{"Oui"};
   Bench::purge();
 
-  const auto exception = f.exceptions.find(o.nom);
-  const Issue issue = exception != f.exceptions.end() ? exception->second : o.issue(f, s.genre);
   const QString texte = QString::fromUtf8(s.texte ? s.texte : "");
+  const std::string marque = marqueDe(f, s);
   QString vu;
   for (const auto& m : B.d().messages) vu += "\n  [" + m.text.left(90) + "]";
   const QByteArray ctx = (nomIssue(issue) + vu).toUtf8();
   const int questions = demandes(B.d());
-  const bool question = !o.question || o.question(f);
+  // The question about the windows: about the cell's, or about the second one only.
+  const int questionsAttendues =
+      issue == Issue::Laisse || (o.avant && r.avant == MsgAnswer::Cancel) ? 0
+      : issue == Issue::Refuse                                              ? (demandee(o, f) ? 1 : 0)
+      : demandee(o, f) || (r.autre != Autre::Rien && o.toutes)             ? 1
+                                                                            : 0;
+  const int ecrituresAttendues = demandeAvantEcriture(o, f) &&
+                                        (issue == Issue::Stocke || issue == Issue::SansElles ||
+                                         (issue == Issue::Arrete && r.ecrire == MsgAnswer::No))
+                                    ? 1
+                                    : 0;
   const auto* tient = dynamic_cast<const EditsHolder*>(B.fenetre.data());
+  const std::string cible = o.cible ? o.cible(f) : "projet" + std::string(f.fichier);
+  const bool cibleProjet = cible.ends_with(".gvx") || cible.ends_with(".gvb");
+  const bool passe = o.passe && o.passe(B, f);
+  // The window still shows what was typed, not stored.
+  auto commeTape = [&] { return B.fenetre && tient && tient->pending() && (!s.controle || montre(B.fenetre, s) == texte); };
+  // A window stopped after its own store may hold it: then all of it, and nothing pending.
+  auto coherente = [&] {
+    if (B.donnees(f) == donnees) return commeTape();
+    return stockable && B.donnees(f) == ref.donnees && B.fenetre && tient && !tient->pending();
+  };
   switch (issue) {
     case Issue::Stocke: {
-      QVERIFY2(questions == (question ? 1 : 0), ctx);
-      const std::string cible = o.cible ? o.cible(f) : "projet" + std::string(f.fichier);
-      if (cible.empty()) {
-        QVERIFY2(B.donnees(f).find(f.marque) != std::string::npos, ctx);
+      QVERIFY2(questions == questionsAttendues, ctx);
+      QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
+      if (cible.empty() || (f.horsProjet && cibleProjet)) {
+        QVERIFY2(B.donnees(f).find(marque) != std::string::npos || !o.garde, ctx);
       } else {
-        QVERIFY2(ScratchProgramFolder::read(B.fichier(cible)).find(f.marque) != std::string::npos, ctx);
+        QVERIFY2(ScratchProgramFolder::read(B.fichier(cible)).find(marque) != std::string::npos, ctx);
       }
-      if (o.passe) QVERIFY2(o.passe(B, f), ctx);
+      // Stored whole: the files and the data as the window's own store makes them.
+      if (cibleProjet && !o.calcule) {
+        QVERIFY2(B.fichiersProjet(cible) == ref.contenu, ctx + difference(ref.contenu, B.fichiersProjet(cible)));
+      } else if (cibleProjet) {
+        // A calculation works on other modules' data: the module's block as stored.
+        const std::string ecrit = ScratchProgramFolder::read(B.fichier(cible));
+        QVERIFY2(ecrit.find(ref.bloc) != std::string::npos || f.horsProjet, ctx);
+      } else if (!cible.empty()) {
+        const std::string ecrit = ScratchProgramFolder::read(B.fichier(cible));
+        QVERIFY2(ecrit == ref.fichierModule, ctx + difference(ref.fichierModule, ecrit));
+      }
+      if (o.garde && !o.calcule)
+        QVERIFY2(B.donnees(f) == ref.donnees, ctx + difference(ref.donnees, B.donnees(f)));
+      for (const auto& [extension, texteLie] : f.autresMarques) {
+        if (cibleProjet)
+          QVERIFY2(ScratchProgramFolder::read(fs::path(B.fichier(cible)).replace_extension(extension))
+                           .find(texteLie) != std::string::npos,
+                   ctx);
+        if (o.garde) QVERIFY2(octets(contentToSave(B.s().projet)).find(texteLie) != std::string::npos, ctx);
+      }
+      if (cibleProjet) {
+        const auto [extension, marqueTrace] = traceSurDisque(f);
+        QVERIFY2(ScratchProgramFolder::read(fs::path(B.fichier(cible)).replace_extension(extension))
+                         .find(marqueTrace) != std::string::npos,
+                 ctx);
+      }
+      // The window shows what it stored.
+      if (B.fenetre && tient) {
+        QVERIFY2(!tient->pending(), ctx);
+        if (s.controle) QVERIFY2(montre(B.fenetre, s) == texte, ctx);
+      }
+      if (o.passe) QVERIFY2(passe, ctx);
       break;
     }
     case Issue::Refuse: {
-      QVERIFY2(questions == (question ? 1 : 0), ctx);
+      QVERIFY2(questions == questionsAttendues, ctx);
+      QVERIFY2(ecritures(B.d()) == 0, ctx);
       // After the question, the refusal: one box for the one value typed, where the way stopped
       // (a window another control emptied holds a fault per value, each said).
-      int boites = 0;
-      for (const auto& m : B.d().messages) boites = m.icon == MsgIcon::Question ? 0 : boites + 1;
+      const int boites = boitesApresQuestions(B.d());
       QVERIFY2(o.uneBoite && s.controle ? boites == 1 : boites >= 1, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       QVERIFY2(B.donnees(f) == donnees, ctx);
-      QVERIFY2(B.fenetre && tient && tient->pending(), ctx);
-      if (s.controle) QVERIFY2(montre(B.fenetre, s) == texte, ctx);
-      if (o.passe) QVERIFY2(!o.passe(B, f), ctx);
+      QVERIFY2(commeTape(), ctx);
+      if (o.passe) QVERIFY2(!passe, ctx);
       break;
     }
     case Issue::Abandonne:
@@ -638,8 +1323,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       break;
     case Issue::Garde:
       QVERIFY2(questions == 0, ctx);
-      QVERIFY2(B.fenetre && tient && tient->pending(), ctx);
-      if (s.controle) QVERIFY2(montre(B.fenetre, s) == texte, ctx);
+      QVERIFY2(commeTape(), ctx);
       QVERIFY2(B.donnees(f) == donnees, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       break;
@@ -649,6 +1333,104 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0, ctx);
       QVERIFY2(B.disque() == disque, ctx);
       break;
+    case Issue::SansElles: {
+      QVERIFY2(questions == questionsAttendues, ctx);
+      QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
+      if (o.garde) QVERIFY2(B.donnees(f) == donnees, ctx);
+      // The data as they were written, with the cell's own change.
+      if (cibleProjet && !o.calcule) {
+        QVERIFY2(B.fichiersProjet(cible) == contenu, ctx + difference(contenu, B.fichiersProjet(cible)));
+      } else if (cibleProjet) {
+        QVERIFY2(ScratchProgramFolder::read(B.fichier(cible)).find(blocAvant) != std::string::npos || f.horsProjet,
+                 ctx);
+      } else if (cible.empty() && o.garde) {
+        QVERIFY2(B.disque() == disque, ctx);
+      }
+      if (B.fenetre) QVERIFY2(commeTape(), ctx);
+      if (o.passe) QVERIFY2(passe, ctx);
+      break;
+    }
+    case Issue::Arrete:
+      QVERIFY2(questions == questionsAttendues, ctx);
+      QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
+      for (const auto& m : B.d().messages) QVERIFY2(m.icon != MsgIcon::Critical, ctx);
+      QVERIFY2(B.disque() == disque, ctx);
+      QVERIFY2(coherente(), ctx);
+      if (o.passe) QVERIFY2(!passe, ctx);
+      break;
+    case Issue::Laisse:
+      QVERIFY2(questions == 0, ctx);
+      QVERIFY2(ecritures(B.d()) == 0, ctx);
+      QVERIFY2(B.disque() == disque, ctx);
+      if (o.passe) QVERIFY2(passe, ctx);
+      break;
+    case Issue::RefuseAutre: {
+      QVERIFY2(questions == questionsAttendues, ctx);
+      QVERIFY2(boitesApresQuestions(B.d()) == 1, ctx);
+      QVERIFY2(B.disque() == disque, ctx);
+      const auto* tientAutre = dynamic_cast<const EditsHolder*>(voisine.data());
+      QVERIFY2(voisine && tientAutre && tientAutre->pending() && montre(voisine, autre) == autre.texte, ctx);
+      QVERIFY2(coherente(), ctx);
+      if (o.passe) QVERIFY2(!passe, ctx);
+      break;
+    }
+    case Issue::Annule:
+      QVERIFY2(questions == 0, ctx);
+      QVERIFY2(boitesApresQuestions(B.d()) == 1, ctx);
+      QVERIFY2(B.disque() == disque, ctx);
+      QVERIFY2(B.donnees(f) == donnees, ctx);
+      QVERIFY2(B.fenetre && tient && !tient->pending(), ctx);
+      break;
+  }
+}
+
+// The rows of the stores: every sound value of every window.
+inline void lignesStockage() {
+  QTest::addColumn<int>("fenetre");
+  QTest::addColumn<int>("saisie");
+  for (size_t f = 0; f < fenetres().size(); ++f)
+    for (size_t k = 0; k < fenetres()[f].saisies.size(); ++k) {
+      const Saisie& s = fenetres()[f].saisies[k];
+      if (!refusee(s.genre))
+        QTest::newRow((std::string(fenetres()[f].nom) + " | " + (s.controle ? s.controle : "")).c_str()) << int(f) << int(k);
+    }
+}
+
+// The window's own store of a sound value: the project it opened saves to its own bytes (the
+// program wrote them), and the store changes the lines that hold what was typed and what the
+// row names, nothing else.
+inline void stockage(Bench& B) {
+  QFETCH(int, fenetre);
+  QFETCH(int, saisie);
+  const Fenetre& f = fenetres()[size_t(fenetre)];
+  const Saisie& s = f.saisies[size_t(saisie)];
+  const Reference& ref = B.reference(size_t(fenetre), size_t(saisie));
+  QVERIFY2(ref.faute.isEmpty(), qPrintable(ref.faute));
+  const std::string marque = marqueDe(f, s);
+  QVERIFY2(ref.donnees.find(marque) != std::string::npos, ref.donnees.c_str());
+  std::vector<std::string> permises{marque};
+  for (const auto& [extension, texte] : f.autresMarques) {
+    QVERIFY2(ref.contenu.find(texte) != std::string::npos, (texte + " absent").c_str());
+    permises.push_back(texte);
+  }
+  if (!f.altere) {
+    const auto [gvx, gvb] = B.copie(f);
+    QVERIFY2(ref.ouvert == gvx + gvb, "enregistre tel qu'ouvert" + difference(gvx + gvb, ref.ouvert));
+  }
+  // A window brought forward, its tabs visited, changes nothing of the data.
+  if (!f.ouvertureStocke)
+    QVERIFY2(ref.fenetreOuverte == ref.ouvert, "fenetre ouverte" + difference(ref.ouvert, ref.fenetreOuverte));
+  // What the opening brought in is the window's whole store.
+  if (!s.controle) return;
+  const std::vector<std::string> avant = lignesDe(ref.contenuAvant), apres = lignesDe(ref.contenu);
+  QVERIFY2(avant.size() == apres.size(), "stocke" + difference(ref.contenuAvant, ref.contenu));
+  // The lines of the module's block, where the store may work out values of its own.
+  const size_t debutBloc = f.calculees ? lignesDe(ref.contenu.substr(0, ref.contenu.find(ref.bloc))).size() : 0;
+  const size_t finBloc = f.calculees ? debutBloc + lignesDe(ref.bloc).size() : 0;
+  for (size_t i = 0; i < avant.size(); ++i) {
+    bool permise = avant[i] == apres[i] || (i >= debutBloc && i < finBloc);
+    for (const std::string& p : permises) permise = permise || apres[i].find(p) != std::string::npos;
+    QVERIFY2(permise, ("stocke, ligne " + std::to_string(i + 1) + " [" + avant[i] + "] devenue [" + apres[i] + "]").c_str());
   }
 }
 

@@ -1,5 +1,5 @@
 // The matrix of windows, ways out and what was typed (nothing_lost.h), for the commands that
-// replace or empty the project or a module.
+// replace or empty the project.
 #include "app/ui/nothing_lost.h"
 
 using namespace gelva::testing::matrix;

@@ -1,5 +1,5 @@
-// The matrix of windows, ways out and what was typed (nothing_lost.h), for the saves, the quit
-// and a calculation of another module; and the sequences that cross several of its cells.
+// The matrix of windows, ways out and what was typed (nothing_lost.h), for the saves; and the
+// sequences that cross several of its cells.
 #include "app/ui/nothing_lost.h"
 
 using namespace gelva;

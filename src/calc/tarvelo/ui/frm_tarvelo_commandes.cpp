@@ -69,10 +69,10 @@ void FrmTarvelo::stockeEtEvalue() {
   // What the checks refuse is not kept in the data, as for Valider.
   stockeSiAccepte(
       [&] {
-        if (!stocke(c, true)) return c.Erreur_Saisie;
-        const int code = c.Erreur_Saisie;
+        // A refused value is neither kept nor evaluated: one box says why.
+        if (!stocke(c, true) || c.Erreur_Saisie != 0) return c.Erreur_Saisie;
         evalueCas(c);
-        return code;
+        return 0;
       },
       donnees(), enPhase_);
   termine(c);
