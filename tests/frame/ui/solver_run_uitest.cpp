@@ -19,10 +19,14 @@
 #include <functional>
 #include <memory>
 
+#include "base/file_io.h"
+#include "base/mapped_file.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_run.h"
+#include "printing/listing.h"
+#include "results/result_sections.h"
 #include "translation/french_tables.h"
 #include "message_numbers.h"
 
@@ -232,6 +236,38 @@ class SolverRunTest : public QObject {
     QVERIFY(!QFile::exists(folder + "/Essai quai.Fli"));
     QVERIFY(processGone(child));
     link("standin_results", "sartovine");
+  }
+
+  // A results window holds the large listing and table of an earlier run as their files' own
+  // pages when the solver writes them anew, in place: what the window shows keeps every byte it
+  // had, neither the new run's nor zeros, and the files hold the new run's.
+  void aRunOverLargeResultsStillShownKeepsWhatTheyShow() {
+    const QString folder = projectFolder("fenetre ouverte");
+    const std::filesystem::path listingFile = (folder + "/Essai quai.Ali").toStdString();
+    const std::filesystem::path tableFile = (folder + "/Essai quai.A01").toStdString();
+    std::string listingBytes = "Ancien calcul @Arial@12@1@0@0@\r\n", tableBytes = "Pieu 1\r\nIncrements\r\n";
+    while (listingBytes.size() < MappedFile::kSmallestMapped + 5000) listingBytes += "   1      0.50     12.500    -3.25\r\n";
+    while (tableBytes.size() < MappedFile::kSmallestMapped + 5000) tableBytes += "1 0.5 0.25 -3.5\r\n";
+    QVERIFY(!writeFileBytes(listingFile, listingBytes));
+    QVERIFY(!writeFileBytes(tableFile, tableBytes));
+    const printing::Listing listing = printing::Charge_Listing(listingFile, nullptr);
+    const results::ResultTable table = results::Lit_Sections_Resultats(tableFile, nullptr);
+    const std::string listingShown = listing.sections.at(0).text();
+    const std::string lastRow(table.sections.at(0).lines.back());
+
+    SolverRunResult r = runSolver(main_.get(), {"calvorin", folder, "Essai quai.cvr", {"Essai quai.Ali", "Essai quai.A01"}});
+    QVERIFY2(r.succeeded, qPrintable(r.error));
+    QVERIFY(std::filesystem::file_size(listingFile) < 1000);
+    QVERIFY(std::filesystem::file_size(tableFile) < 1000);
+    QVERIFY(listing.sections[0].text() == listingShown);
+    QCOMPARE(std::string(table.sections[0].lines.front()), std::string("Pieu 1"));
+    QCOMPARE(std::string(table.sections[0].lines.back()), lastRow);
+    QCOMPARE(table.text->view().size(), tableBytes.size());
+    QVERIFY(table.text->view() == tableBytes);
+    QVERIFY(!table.text->mapped());
+    // The next reading shows the new run.
+    QCOMPARE(std::string(results::Lit_Sections_Resultats(tableFile, nullptr).sections.at(0).lines.back()),
+             std::string("2 1.5 -2.5E-03"));
   }
 
   void missingResultFileFailsTheRun() {
