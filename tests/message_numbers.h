@@ -106,6 +106,7 @@ inline constexpr Message kCalculRefuseJoraven{"Les données comportent des erreu
 inline constexpr Message kCalculEnCours{"Un calcul est déjà en cours : attendez sa fin avant d'en lancer un autre."};
 inline constexpr Message kArretUrgence{"Calcul interrompu par l'arrêt d'urgence"};
 inline constexpr Message kSansCouche{"Aucune couche de sol n'est saisie : le calcul n'est pas lancé."};
+inline constexpr Message kSansCoucheModule{"Aucune couche de sol n'est saisie dans le module "};
 inline constexpr Message kAucuneCote{"Le fichier résultat ne donne aucune cote au point 1"};
 // Results and curves.
 inline constexpr Message kPasDeTableauSansProjet{"Le projet n'est pas enregistré : aucun tableau de résultats ne peut être lu."};
@@ -126,6 +127,7 @@ inline constexpr Message kDossierSansVerrou{"GELVA ne peut rien écrire dans le 
 inline constexpr Message kVerrouRepris{"Ce projet était tenu par une copie de GELVA d'une autre machine"};
 inline constexpr Message kNouvelleVersionLaissee{"L'enregistrement interrompu a laissé %1, nouvelle version de %2"};
 // Small windows and tools.
+inline constexpr Message kMotDePasseRefuse{"Mot de passe incorrect."};
 inline constexpr Message kInfosSysteme{"Les informations système ne sont pas disponibles."};
 inline constexpr Message kFigureHorsLimites{"Numéro de figure hors limites"};
 inline constexpr Message kAideIntrouvable{"Le fichier d'aide aide_geLva"};

@@ -15,6 +15,9 @@ struct PageContext {
   std::string Libelle_Version;
   std::string Utilisateur1, Utilisateur2;  // the author lines
   std::string Chemin_Projet;
+  // What the foot of the page writes before Chemin_Projet: the project's file, or the file a
+  // page prints when it is not a project's.
+  std::string Texte_Fichier = "Fichier de sauvegarde du Projet :";
   std::string Numero_Affaire;
   std::string Texte_Affaire = "Numéro d'affaire :";  // what the heading writes before it (text 67)
   std::string Titre_Projet;

@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1054;    // TabTXT 0..1054
-  static constexpr int kLastMessage = 247;  // TabERR 0..247
+  static constexpr int kLastText = 1064;    // TabTXT 0..1064
+  static constexpr int kLastMessage = 260;  // TabERR 0..260
 
   LanguageTables();
 

@@ -1,5 +1,6 @@
 #include "frame/ui/dialog_services.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -46,8 +47,68 @@ FileDialogStart fileDialogStart(const QString& filter, const QString& initialPat
   return start;
 }
 
+MsgAnswer DialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                                  MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+  ++messagesShown_;
+  if (gathering_ > 0 && buttons == MsgButtons::Ok) {
+    held_.push_back({parent, text, title, icon});
+    return MsgAnswer::Ok;
+  }
+  showHeld();
+  return showMessage(parent, text, title, buttons, icon, defaultButton);
+}
+
+void DialogServices::showHeld() {
+  if (held_.empty()) return;
+  const std::vector<Held> held = std::exchange(held_, {});
+  QStringList texts;
+  QWidget* parent = nullptr;
+  MsgIcon icon = held.front().icon;
+  for (const Held& h : held) {
+    if (!texts.contains(h.text)) texts << h.text;
+    if (!parent && h.parent) parent = h.parent;
+    // The gravest of what is told sets the box's icon.
+    if (h.icon == MsgIcon::Critical) icon = MsgIcon::Critical;
+  }
+  showMessage(parent, texts.join(QStringLiteral("\n\n")), held.front().title, MsgButtons::Ok, icon, std::nullopt);
+}
+
+namespace {
+
+// Keys typed (and clicks made) while the program was busy, before a box came (an Enter meant for
+// the start window while a project named on the command line opens), are no answer to it: they
+// are taken off the queue and dropped, not left for the box to read as its answer.
+class TypedAhead : public QObject {
+ public:
+  static void drop() {
+    TypedAhead eater;
+    qApp->installEventFilter(&eater);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&eater);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
 MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
                                         MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+  TypedAhead::drop();
   struct ButtonSet {
     MsgButtons kind;
     QMessageBox::StandardButtons buttons;

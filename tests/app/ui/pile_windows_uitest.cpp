@@ -220,8 +220,9 @@ class PileWindowsTest : public QObject {
 
     QVERIFY(!fs::exists(sideFileName(base, 1, "jrv")));
     QCOMPARE(b.s().projet.section(kJoraven.id).currentPile(), 1);
-    QVERIFY(!b.dialogs->messages.empty());
-    QCOMPARE(b.dialogs->messages.back().text, b.s().TabERR(13));
+    // One box: the faults of the cleared window, then the switch refused for them.
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QVERIFY(b.dialogs->messages.back().text.endsWith("\n\n" + b.s().TabERR(13)));
 
     // Pile 1 of HALIKO comes back as it was stored.
     choosePile(windowOf(kHaliko), 1);

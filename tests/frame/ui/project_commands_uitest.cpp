@@ -844,6 +844,24 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(!titleDialog());
   }
 
+  // The dialog comes under a still mouse: the status bar says nothing of the box under it (the
+  // first comment's) while the keys are in the job number; the mouse moved, the box's own hint.
+  void theTitleDialogsHintsFollowTheMouseThatMoves() {
+    QString hint;
+    Session::instance().statusHelpSink = [&hint](const QString& t) { hint = t; };
+    Form30* dialog = titleDialog();
+    QVERIFY(dialog);
+    hint.clear();
+    QEvent under(QEvent::Enter);
+    QCoreApplication::sendEvent(dialog->Text(3), &under);
+    QCOMPARE(hint, QString());
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), dialog->Text(3)->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog->Text(3), &move);
+    QCOMPARE(hint, QString::fromUtf8("Introduire le premier commentaire."));
+    Session::instance().statusHelpSink = {};
+  }
+
   void titleDialogLimitsAndUnit() {
     Form30* dialog = titleDialog();
     QCOMPARE(dialog->Text(1)->maxLength(), 10);

@@ -309,8 +309,8 @@ class GenerateursTest : public QObject {
     QString aide = "x";
     const auto barre = s().statusHelpSink;
     s().statusHelpSink = [&aide](const QString& t) { aide = t; };
-    QEvent entree(QEvent::Enter);
-    QCoreApplication::sendEvent(control<QLineEdit>(segment, "Text1"), &entree);
+    QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control<QLineEdit>(segment, "Text1"), &survol);
     QCOMPARE(aide, QString::fromUtf8("Introduire la coordonnée Xa du point A."));
     clic(segment, "Command2");
     purge();

@@ -328,7 +328,9 @@ class Form16Test : public QObject {
       QCOMPARE(Form16::loaded(), w);
       QCOMPARE(donnees().Pieu_Courant_Haliko, 1);
       QCOMPARE(w->SSTab2->currentIndex(), tabOfPile(1));
-      QVERIFY(messages().contains(message));
+      // One box: the refusal's own words last, after the faults that caused it.
+      QCOMPARE(messages().size(), 1);
+      QVERIFY2(messages()[0].endsWith(message), qPrintable(messages()[0]));
       dialogs_->messages.clear();
     };
 
@@ -366,7 +368,8 @@ class Form16Test : public QObject {
     f = pieu(f, 4);
     QCOMPARE(Form16::loaded(), f);
     QCOMPARE(donnees().Pieu_Courant_Haliko, 1);
-    QVERIFY(messages().contains(err(msg::kPieuxErreurSaisie)));
+    QCOMPARE(messages().size(), 1);
+    QVERIFY(messages()[0].endsWith("\n\n" + err(msg::kPieuxErreurSaisie)));
     QVERIFY(!fs::exists(cote(1)));
 
     // A release over the strip's current tab switches nothing and validates nothing.
@@ -493,6 +496,51 @@ class Form16Test : public QObject {
 
   }
 
+  // The window keeps one width whether "Variable" shows the modulus columns or not, and whatever
+  // the option was when it opened: a new pile (variable) and a pile read with one modulus alike.
+  void oneWidthWhateverTheModulusOption() {
+    QList<int> widths;
+    for (const char* module : {"", "30000000"}) {
+      ferme();
+      donnees().Module_Young_Haliko = module;
+      Form16* f = ouvre();
+      QVERIFY(f);
+      QCoreApplication::processEvents();
+      widths << f->parentWidget()->width();
+      f->Check1->click();
+      QCoreApplication::processEvents();
+      widths << f->parentWidget()->width();
+    }
+    QCOMPARE(widths, QList<int>(4, widths.first()));
+  }
+
+  // One refusal, one box: "Défaut" on data the validation refuses says that refusal alone, and
+  // works no default out of the data of before (which hold no diameter yet); a pile erased and
+  // closed with Oui names every empty field in one box, and the window stays.
+  void aRefusalIsOneBox() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    ligne(f->Grid1, 2, {"Sable", "-12", "8", "15000", "90", "3"});  // no such KFR
+    dialogs_->messages.clear();
+    clic(f, "Command43");
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(!messages()[0].contains(err(msg::kGeometrie)), qPrintable(messages()[0]));
+    QCOMPARE(f->Text11->text(), QString("0.05"));
+
+    ligne(f->Grid1, 2, {"Sable", "-12", "8", "15000", "90", "-0.5"});
+    f->Check2->click();  // no imposed settlement: the fields are what the erased pile lacks
+    clic(f, "Command8");
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 0);
+    clic(f, "Command46");  // the eraser, Oui
+    dialogs_->messages.clear();
+    QVERIFY(!gelva::testing::closeAsTheUser(f));  // Oui to the question: the refusal keeps it
+    QCOMPARE(messages().size(), 2);
+    QCOMPARE(dialogs_->messages[1].icon, MsgIcon::Critical);
+    QVERIFY2(messages()[1].count("\n\n") >= 1, qPrintable(messages()[1]));
+    QVERIFY(Form16::loaded());
+  }
+
   // A module data file, the older "hlk" form included, read into the window.
   // A field is judged before anything is stored: after a refusal the record, and so the saved
   // file and the 3D view, keep the values that passed.
@@ -554,8 +602,8 @@ class Form16Test : public QObject {
     for (const Cas& c : {Cas{"Command29", 673}, Cas{"Check2", 667}, Cas{"Command11", 670}, Cas{"Command24", 669},
                          Cas{"Command12", 668}, Cas{"Command26", 672}, Cas{"Command27", 671}, Cas{"Grid1", 622},
                          Cas{"Text14", 691}, Cas{"SSTab1Rangees", 690}}) {
-      QEvent entree(QEvent::Enter);
-      QCoreApplication::sendEvent(f->findChild<QWidget*>(c.control), &entree);
+      QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(c.control), &survol);
       QCOMPARE(aide, Session::instance().TabTXT(c.entree));
     }
     // The window's own hint over its bare surface only.
