@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <functional>
 
 #include "frame/ui/dialog_services.h"
 #include "app/ui/modal_watch.h"
@@ -145,6 +146,43 @@ class DialogServicesTest : public QObject {
       whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
       QCOMPARE(dialogs.message(nullptr, "?", "t", c.buttons, MsgIcon::Question, c.defaultButton), c.enter);
     }
+  }
+
+  // Keys typed and clicks made while the program was busy, before a box came, are not taken as
+  // what follows the box: they act on nothing (the Enter meant for the start window while a
+  // project named on the command line opens). The box itself answers as the user then does.
+  void inputMadeBeforeABoxIsDropped() {
+    QtDialogServices dialogs;
+    QWidget window;
+    auto* button = new QPushButton("Effacer", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+    int pressed = 0;
+    connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    const QPointF centre = QRectF(button->rect()).center();
+    const std::function<void()> typedAhead[] = {
+        [button] {
+          QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+          QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+        },
+        [button, centre] {
+          for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(button, new QMouseEvent(t, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                                                t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                Qt::NoModifier));
+        },
+    };
+    for (const auto& type : typedAhead) {
+      type();
+      whenModalShows([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
+      QCOMPARE(dialogs.message(&window, "?", "t", MsgButtons::YesNo, MsgIcon::Question), MsgAnswer::No);
+      QCoreApplication::processEvents();
+      QCOMPARE(pressed, 0);
+    }
+    // Once the box is gone, the keys act again.
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(pressed, 1);
   }
 };
 

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -494,6 +495,31 @@ class Form16Test : public QObject {
     QCOMPARE(donnees().Nb_Couches_Haliko, 2);
     QVERIFY(!Session::instance().isLoaded("Form48"));
 
+  }
+
+  // A window brought back by its module's entry gives the keys to a field, not to the button a
+  // refused calculation left them on: the Enter that follows presses nothing.
+  void aWindowBroughtBackTakesTheKeysInAField() {
+    gelva::testing::shipModuleFiles(*folder_, {"base.txt"});
+    Form16* f = ouvre();
+    QVERIFY(f);
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    f->SSTab1->setCurrentIndex(Form16::kOngletTassementsCalcules);
+    auto* calculer = f->findChild<QPushButton*>("Command38");
+    QTest::mouseClick(calculer, Qt::LeftButton);  // no layer: refused
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(f->focusWidget(), static_cast<QWidget*>(calculer));
+    main_->trigger("Base_caract");  // another window in front
+    QCoreApplication::processEvents();
+    main_->trigger("Afficher_Haliko");
+    QCoreApplication::processEvents();
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY(keys && f->isAncestorOf(keys));
+    QVERIFY2(!qobject_cast<QAbstractButton*>(keys), qPrintable(keys->objectName()));
+    dialogs_->messages.clear();
+    QTest::keyClick(keys, Qt::Key_Return);
+    QVERIFY(dialogs_->messages.empty());
   }
 
   // The window keeps one width whether "Variable" shows the modulus columns or not, and whatever

@@ -163,6 +163,20 @@ class FrmvalidTest : public QObject {
     }
   }
 
+  // Escape closes the tool as its "Quitter" does, on whichever tab, whatever has the keys.
+  void escapeClosesTheTool() {
+    for (int tab = 0; tab < 3; ++tab) {
+      frmvalid* w = open();
+      QVERIFY(w);
+      child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+      w->activateWindow();
+      QWidget* keys = w->focusWidget() ? w->focusWidget() : w;
+      QTest::keyClick(keys, Qt::Key_Escape);
+      QVERIFY2(!Session::instance().isLoaded("frmvalid"), qPrintable(QString::number(tab)));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
   void loadStateAndListRules() {
     for (const char* n : {"a.cvr", "B.CVR", "c.cvr", "d.cvr", "x.ali"}) write(calcFolder() / n, "x\r\n");
     frmvalid* w = open();
