@@ -126,6 +126,9 @@ inline constexpr Message kEnregistrerSurDetenu{"l'enregistrer sous ce nom rempla
 inline constexpr Message kDossierSansVerrou{"GELVA ne peut rien écrire dans le dossier de ce projet"};
 inline constexpr Message kVerrouRepris{"Ce projet était tenu par une copie de GELVA d'une autre machine"};
 inline constexpr Message kNouvelleVersionLaissee{"L'enregistrement interrompu a laissé %1, nouvelle version de %2"};
+inline constexpr Message kLuEnPartie{"Ce projet n'a été lu qu'en partie"};
+inline constexpr Message kHorsProjet{"n'a aucune couche : les données de sa fenêtre"};
+inline constexpr Message kModulesHorsProjet{"Des modules n'ont aucune couche (%1)"};
 // Small windows and tools.
 inline constexpr Message kMotDePasseRefuse{"Mot de passe incorrect."};
 inline constexpr Message kInfosSysteme{"Les informations système ne sont pas disponibles."};

@@ -65,6 +65,9 @@ class ModuleSection {
   virtual int presence() const = 0;
   // Restores the module's defaults; the presence count becomes 0.
   virtual void reset() = 0;
+  // Whether the module holds data that the project file leaves out: it is absent (no layer),
+  // yet holds what its window stored, other than its reset or a new window untouched.
+  virtual bool holdsDataLeftOut() const { return false; }
   // Empties the module for a new calculation: the reset, and what the reset keeps that belongs
   // to the calculation left rather than to the user's settings.
   virtual void startNew() { reset(); }

@@ -31,6 +31,13 @@ std::vector<ModuleId> Projet::modulesToShow() const {
   return shown;
 }
 
+std::vector<ModuleId> Projet::modulesLeftOut() const {
+  std::vector<ModuleId> left;
+  for (const auto& m : kModules)
+    if (section(m.id).holdsDataLeftOut()) left.push_back(m.id);
+  return left;
+}
+
 void Projet::Efface_Projet(std::string_view nomIndependante) {
   Base.efface(nomIndependante);
   Numero_Affaire.clear();

@@ -80,6 +80,8 @@ class Projet {
   bool isPresent(ModuleId id) const { return section(id).presence() > 0; }
   // The modules present, in the order an opening shows their windows.
   std::vector<ModuleId> modulesToShow() const;
+  // The modules whose data a save leaves out (ModuleSection::holdsDataLeftOut), in file order.
+  std::vector<ModuleId> modulesLeftOut() const;
 
   // The new-project reset: empties the database (layer 0 named `nomIndependante`), the title
   // block and partlyRead, sets the unit to 1000. Paths and modules are left as they are.

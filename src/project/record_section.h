@@ -23,11 +23,17 @@
 //                                                          are not the presence count
 //   static std::string titre(const Donnees&);              optional: the study's title
 //   static double coteReference(const Donnees&);           optional: the level depths count from
+//   static void fenetreNeuve(Donnees&);                    optional: what a new window of the
+//                                                          module stores when nothing is typed in
+//                                                          it, over the reset; a module that has
+//                                                          it says when it is absent yet holds
+//                                                          other data (holdsDataLeftOut)
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text_writer.h"
 #include "project/block_reading.h"
 #include "project/module_section.h"
 #include "soildb/base_sols.h"
@@ -55,6 +61,18 @@ class RecordSection : public ModuleSection {
       Module::nouveau(d_);
     else
       Module::efface(d_);
+  }
+  bool holdsDataLeftOut() const override {
+    if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
+      if (presence() > 0) return false;
+      Donnees efface = d_, neuve = d_;
+      Module::efface(efface);
+      Module::fenetreNeuve(neuve);
+      const std::string bloc = blockBytes(d_);
+      return bloc != blockBytes(efface) && bloc != blockBytes(neuve);
+    } else {
+      return false;
+    }
   }
   std::string studyTitle() const override {
     if constexpr (requires { Module::titre(d_); })
@@ -111,6 +129,16 @@ class RecordSection : public ModuleSection {
   }
 
  private:
+  // The record's block: what the project file would hold of it once present.
+  static std::string blockBytes(const Donnees& d) {
+    TextWriter w;
+    if constexpr (requires { Module::ecrit(d, w, BlockForm::Project); })
+      Module::ecrit(d, w, BlockForm::Project);
+    else
+      Module::ecrit(d, w);
+    return w.content();
+  }
+
   // The layer rows: the module's own count of them, else its presence count.
   static int rows(const Donnees& d) {
     if constexpr (requires { Module::couches(d); })

@@ -81,7 +81,8 @@ FileError Lit_Quendra(TextReader& r, DonneesQuendra& cible) {
   d.Nb_Cas_Charges_Quendra = compte(in, f(2), kMaxCas);
   f = in.fields();
   d.Nb_Pieux_Quendra = compte(in, f(1), kMaxPieux);
-  d.Cote_Reference_Quendra = Trim(f(2)).empty() ? std::string(1, '0') : f(2);
+  // A level left blank is read blank, as it was typed: written again, the line keeps its bytes.
+  d.Cote_Reference_Quendra = f(2);
 
   for (int i = 1; i <= d.Nb_Pieux_Quendra && !in.failed(); ++i) {
     Pieu& p = d.Pieux[static_cast<size_t>(i)];
@@ -92,11 +93,13 @@ FileError Lit_Quendra(TextReader& r, DonneesQuendra& cible) {
     p.Colonne4 = valeurLue(f(4));
     p.Colonne5 = valeurLue(f(5));
     p.Liaison = entier(nombre(in, f(6)));
-    f = in.fields();
-    // Mu is read as a number; a value left empty (the assistant's "/") stays empty, and a
-    // text that is no number is kept as it stands for the window's check to refuse.
+    const std::string ligneMu = in.line();
+    f = Champs::split(ligneMu);
+    // Mu keeps the form it was written in: a number (sign position and a blank after it, as
+    // written once read) or the text typed. A value left empty (the assistant's "/") stays
+    // empty, and a text that is no number is kept as it stands for the window's check to refuse.
     p.Mu = valeurLue(f(1));
-    p.Mu_Nombre = isNumber(p.Mu) && std::isfinite(Val(p.Mu));
+    p.Mu_Nombre = isNumber(p.Mu) && std::isfinite(Val(p.Mu)) && ligneMu.starts_with(numberItem(Val(p.Mu)) + ' ');
     if (p.Mu_Nombre) p.Mu = CStr(Val(p.Mu));
     for (size_t k = 1; k <= kNbColonnesR; ++k) p.R[k] = valeurLue(f(k + 1));
     p.Colonne8 = valeurLue(f(8));

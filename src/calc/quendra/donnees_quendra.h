@@ -23,7 +23,8 @@ struct Pieu {
   int Famille = 0;                                  // Grid2 column 9: 0 none, 1..26 "A".."Z"
   Six Efforts_Origine{};                            // Grid3
   Six Deplacements_Origine{};                       // Grid4
-  bool Mu_Nombre = false;  // Mu read from a file: a number, written back in number form
+  // Mu read in number form (" .5 "): written back so. A Mu typed is its text, as typed.
+  bool Mu_Nombre = false;
 };
 
 struct DonneesQuendra {

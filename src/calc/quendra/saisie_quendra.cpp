@@ -173,9 +173,16 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
 }
 
 void litEcran(DonneesQuendra& d, const EcranQuendra& e, const GrillesQuendra& g, const ComptesQuendra& c) {
+  // A Mu the window shows as it was stored keeps the form it was stored in, whatever was
+  // edited around it.
+  const int nAvant = std::clamp(d.Nb_Pieux_Quendra, 0, kMaxPieux);
+  std::array<std::string, kMaxPieux + 1> muNombre;
+  for (int i = 1; i <= nAvant; ++i)
+    if (d.Pieux[static_cast<size_t>(i)].Mu_Nombre) muNombre[static_cast<size_t>(i)] = d.Pieux[static_cast<size_t>(i)].Mu;
   Efface_Quendra(d);
   d.Titre_Quendra = e.Text1;
-  d.Cote_Reference_Quendra = e.Text2;
+  // Trimmed, as a read gives it back.
+  d.Cote_Reference_Quendra = Trim(e.Text2);
   d.Reserve_Quendra = 0;
   d.Nb_Pieux_Quendra = std::clamp(c.pieux, 0, kMaxPieux);
   for (int i = 1; i <= d.Nb_Pieux_Quendra; ++i) {
@@ -187,6 +194,7 @@ void litEcran(DonneesQuendra& d, const EcranQuendra& e, const GrillesQuendra& g,
     p.Colonne5 = cellule(g.Grid1, i, 5);
     p.Liaison = toInt(std::clamp(Int(Val(cellule(g.Grid1, i, kColonneLiaison))), -1e9, 1e9));
     p.Mu = cellule(g.Grid2, i, 1);
+    p.Mu_Nombre = !p.Mu.empty() && p.Mu == muNombre[static_cast<size_t>(i)];
     for (int k = 1; k <= kNbColonnesR; ++k) p.R[static_cast<size_t>(k)] = cellule(g.Grid2, i, k + 1);
     p.Colonne8 = cellule(g.Grid2, i, 8);
     p.Famille = familleSaisie(cellule(g.Grid2, i, kColonneFamille));

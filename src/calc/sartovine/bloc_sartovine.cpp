@@ -71,7 +71,7 @@ void Ecrit_Sartovine(const DonneesSartovine& d, TextWriter& w) {
     const Couche& c = d.Couches[static_cast<size_t>(i)];
     valeurs(w, &c.col[kCoteBase], 3);
     w.text(" ");
-    if (lu) w.text(std::to_string(c.refSol));
+    if (c.refEnTexte) w.text(std::to_string(c.refSol));
     else w.number(c.refSol);
     w.endLine();
   }
@@ -108,10 +108,14 @@ FileError Lit_Sartovine(TextReader& r, DonneesSartovine& cible) {
   lues.couches = in.line();
   d.Nb_Couches_Sartovine = in.count(Trim(lues.couches), kMaxCouches);
   for (int i = 1; i <= d.Nb_Couches_Sartovine && !in.failed(); ++i) {
-    f = in.fields();
+    const std::string ligne = in.line();
+    f = Champs::split(ligne);
     Couche& c = d.Couches[static_cast<size_t>(i)];
     for (int k = kCoteBase; k <= kPoisson; ++k) c.col[static_cast<size_t>(k)] = valeurLue(f(static_cast<size_t>(k)));
     c.refSol = layerReference(f.num(4));
+    // The index keeps the form it was written in: a number once validated, plain digits in
+    // older blocks.
+    c.refEnTexte = !ligne.ends_with(' ' + numberItem(c.refSol));
   }
 
   f = in.fields();

@@ -29,6 +29,8 @@ inline constexpr int kNbColonnesTrapeze = 3;       // element, start and end int
 struct Couche {
   std::array<std::string, 4> col{};
   int refSol = 0;
+  // The index was read as plain digits ("1"), not in number form (" 1 "): written back so.
+  bool refEnTexte = false;
 };
 
 using Segment = std::array<std::string, 4>;
@@ -61,8 +63,7 @@ struct DonneesSartovine {
   std::array<ChargeNoeud, kMaxChargesNoeuds + 1> Grille_C_Sartovine{};
   int Nb_Charges_Trapezoidales_Sartovine = 0;
   std::array<ChargeTrapeze, kMaxChargesTrapezoidales + 1> Grille_D_Sartovine{};
-  // Set by a read, cleared by the reset (and so by every validation): the count lines as read,
-  // and the layers' database indexes written as plain digits.
+  // Set by a read, cleared by the reset (and so by every validation): the count lines as read.
   std::optional<LignesComptes> Lignes_Lues;
 };
 

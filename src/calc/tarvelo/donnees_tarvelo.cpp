@@ -36,4 +36,17 @@ void Efface_Tarvelo(DonneesTarvelo& d) {
   d.courant.Excentrement_e2_Tarvelo = 0;
 }
 
+void Fenetre_Neuve_Tarvelo(DonneesTarvelo& d) {
+  Efface_Tarvelo(d);
+  d.Largeur_B_Tarvelo = 1;
+  d.Longueur_L_Tarvelo = 3;
+  d.Cote_Zd_Tarvelo = -1;
+  d.Cote_TN_Tarvelo = 0;
+  d.Cote_TN_Final_Tarvelo = 0;
+  d.Poids_Volumique_Tarvelo = 20;
+  d.Categorie_Sol_Tarvelo = 0;
+  d.Nb_Increments_Tarvelo = 10;
+  d.Type_Impression_Tarvelo = 1;
+}
+
 }  // namespace gelva::tarvelo

@@ -103,6 +103,11 @@ ProfilNumerique lireProfil(const DonneesTarvelo& d);
 // the profile rows and the levels, unit weight, increments, DTU flag and listing kind stay.
 void Efface_Tarvelo(DonneesTarvelo& d);
 
+// The reset, then what a new window proposes and stores when nothing is typed in it: its
+// footing (B 1, L 3, Zd -1, ground levels 0, unit weight 20), the first soil category, 10
+// increments and the normal listing.
+void Fenetre_Neuve_Tarvelo(DonneesTarvelo& d);
+
 inline bool modulePresent(const DonneesTarvelo& d) { return d.Nb_Profil_Tarvelo > 0; }
 
 }  // namespace gelva::tarvelo

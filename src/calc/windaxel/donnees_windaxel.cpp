@@ -25,9 +25,11 @@ void Nouveau_Calcul_Windaxel(DonneesWindaxel& d) {
   d.Cas_Pieu = {};
 }
 
-bool casDefini(const CasPieu& c) {
-  return (c.Critere == "0" || c.Critere == "1" || c.Critere == "2") && !c.Valeur.empty();
+int critereDuCas(const CasPieu& c) {
+  return c.Critere == "0" ? 0 : c.Critere == "1" ? 1 : c.Critere == "2" ? 2 : -1;
 }
+
+bool casDefini(const CasPieu& c) { return critereDuCas(c) >= 0 && !c.Valeur.empty(); }
 
 void appliqueCas(DonneesWindaxel& d, int slot) {
   const CasPieu& c = d.Cas_Pieu.at(static_cast<size_t>(slot));

@@ -68,6 +68,8 @@ void Nouveau_Calcul_Windaxel(DonneesWindaxel& d);
 // Case number shown to the user for a slot, and back.
 constexpr int numeroCas(int slot) { return kNbCasPieu - slot; }
 
+// The criterion kind a case holds (0 stress, 1 load, 2 length); -1 for a case never stored.
+int critereDuCas(const CasPieu& c);
 // A case is calculated when its kind names a criterion and its value box is not empty.
 bool casDefini(const CasPieu& c);
 

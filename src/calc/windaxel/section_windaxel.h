@@ -14,6 +14,8 @@ struct ModuleWindaxel {
   static int presence(const Donnees& d) { return d.Nb_Couches_Pieu; }
   static void efface(Donnees& d) { Efface_Windaxel(d); }
   static void nouveau(Donnees& d) { Nouveau_Calcul_Windaxel(d); }
+  // A new window shows the data as the reset leaves them.
+  static void fenetreNeuve(Donnees& d) { Efface_Windaxel(d); }
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Windaxel(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Windaxel(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row - 1)].Ref_Sol; }

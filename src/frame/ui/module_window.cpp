@@ -10,12 +10,18 @@
 #include <QAbstractItemModel>
 #include <QTableWidget>
 
+#include "frame/ui/dialog_services.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "project/module_section.h"
 #include "project/projet.h"
 
 namespace gelva {
+
+namespace {
+// %1 has no layer: what its window shows stays out of the project until one is given.
+constexpr int kMessageHorsProjet = 251;
+}  // namespace
 
 ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), module_(module) {
   setObjectName(q(moduleInfo(module).window));
@@ -86,6 +92,13 @@ std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) co
     }
   }
   return contenu;
+}
+
+void ModuleWindow::ditSiHorsProjet() {
+  Session& s = Session::instance();
+  if (!s.projet.section(module_).holdsDataLeftOut()) return;
+  s.dialogs().message(this, s.TabERR(kMessageHorsProjet).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Information);
 }
 
 void ModuleWindow::dataEdited() {

@@ -137,6 +137,10 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // was calculated from. Controls in `notData` only change what is shown. Called once the
   // window's controls are made.
   void watchDataEdits(const std::vector<QAbstractButton*>& resultButtons, const std::vector<QWidget*>& notData = {});
+  // After its Valider button stored the window: says so when the module's data stay out of the
+  // project for want of a layer (ModuleSection::holdsDataLeftOut), which the save asks about.
+  void ditSiHorsProjet();
+
   // A change of the data that no watched control makes (a list the window keeps of its own):
   // the results are disabled as by any other edit, and a run under way offers none.
   void dataEdited();

@@ -27,26 +27,8 @@ struct Held {
 
 Held held(EditsHolder* h) { return {dynamic_cast<QWidget*>(h), h}; }
 
-bool settle(QWidget* parent, const std::vector<EditsHolder*>& holders) {
-  std::vector<Held> pending;
-  QStringList names;
-  for (EditsHolder* h : holders)
-    if (h && h->pending()) {
-      pending.push_back(held(h));
-      names << h->editsName();
-    }
-  if (pending.empty()) return true;
-  Session& s = Session::instance();
-  switch (s.dialogs().message(parent, s.TabERR(kMessageNonValide).arg(names.join(", ")), s.messageTitle(),
-                              MsgButtons::YesNoCancel, MsgIcon::Question, MsgAnswer::Yes)) {
-    case MsgAnswer::Yes:
-      break;
-    case MsgAnswer::No:
-      return true;
-    default:
-      return false;
-  }
-  for (const Held& h : pending) {
+bool store(const std::vector<Held>& holders) {
+  for (const Held& h : holders) {
     if (!h.window) continue;
     // A refusal has shown its message and stored nothing: the first one stops everything.
     if (!h.holder->storeEdits()) {
@@ -75,6 +57,36 @@ std::vector<EditsHolder*> loadedHolders() {
   return holders;
 }
 
+// `followOn`: after the stores, the loaded windows that they left holding edits store them too.
+bool settle(QWidget* parent, const std::vector<EditsHolder*>& holders, bool followOn) {
+  std::vector<Held> pending;
+  QStringList names;
+  for (EditsHolder* h : holders)
+    if (h && h->pending()) {
+      pending.push_back(held(h));
+      names << h->editsName();
+    }
+  if (pending.empty()) return true;
+  Session& s = Session::instance();
+  switch (s.dialogs().message(parent, s.TabERR(kMessageNonValide).arg(names.join(", ")), s.messageTitle(),
+                              MsgButtons::YesNoCancel, MsgIcon::Question, MsgAnswer::Yes)) {
+    case MsgAnswer::Yes:
+      break;
+    case MsgAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+  if (!store(pending)) return false;
+  if (!followOn) return true;
+  // A store may change what another window shows (the database's update writes the module
+  // windows' layer grids): the Oui covers that too.
+  std::vector<Held> changed;
+  for (EditsHolder* h : loadedHolders())
+    if (h->pending()) changed.push_back(held(h));
+  return store(changed);
+}
+
 }  // namespace
 
 bool pendingEdits() {
@@ -85,9 +97,9 @@ bool pendingEdits() {
 
 bool settlePendingEdits(QWidget* parent) {
   Session::instance().moduleWindows().storeOnScreen();
-  return settle(parent, loadedHolders());
+  return settle(parent, loadedHolders(), true);
 }
 
-bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}); }
+bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}, false); }
 
 }  // namespace gelva

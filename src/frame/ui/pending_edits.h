@@ -12,7 +12,9 @@ class EditsHolder;
 // Whether a loaded window shows something it has not stored: work to lose.
 bool pendingEdits();
 // Before a save of the project, for every loaded window that holds edits, once each module
-// window has stored what its block takes from the screen. True: the save may go on.
+// window has stored what its block takes from the screen; Oui also stores what the stores
+// changed in other windows (the database's layers pushed into the module windows' grids).
+// True: the save may go on.
 bool settlePendingEdits(QWidget* parent);
 // Before `window` closes. True: it may close.
 bool settlePendingEdits(QWidget* parent, EditsHolder& window);

@@ -79,7 +79,8 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.holdsUnsavedWork = [] {
     Session& s = Session::instance();
     s.moduleWindows().storeOnScreen();
-    return hasUnsavedChanges(s.projet) || pendingEdits();
+    // A module's data that no save takes are work to lose too.
+    return hasUnsavedChanges(s.projet) || pendingEdits() || !s.projet.modulesLeftOut().empty();
   };
   main.projectSaved = [this] { lockAfterSave(pathText(Session::instance().projet.Chemin_Projet)); };
   // Nothing typed yet: nothing to save.
@@ -179,11 +180,9 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   Session& s = Session::instance();
   Projet& p = s.projet;
   const ProjectPaths before(p);
-  // Under its own name, the project may have been saved meanwhile by another copy.
-  const bool samePath = samePlace(pathBytes(path), p.Chemin_Projet);
-  if (samePath && !mayOverwriteChanged(&main_, p)) return false;
+  // Under its own name, the project replaces its file: asked as the plain save asks.
   s.moduleWindows().storeOnScreen();
-  if (!maySaveTexts(&main_, p)) return false;
+  if (!mayWriteProject(&main_, p, samePlace(pathBytes(path), p.Chemin_Projet))) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
   p.setPath(pathBytes(path));
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
@@ -219,9 +218,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
   // The windows store what their blocks take from the screen there first.
-  if (!settlePendingEdits(&main_)) return false;
-  if (!mayOverwritePartlyRead(&main_, p) || !mayOverwriteChanged(&main_, p)) return false;
-  if (!maySaveTexts(&main_, p)) return false;
+  if (!settlePendingEdits(&main_) || !mayWriteProject(&main_, p, true)) return false;
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);
     return false;

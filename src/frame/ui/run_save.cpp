@@ -11,8 +11,7 @@ namespace gelva {
 
 bool mayRunSave(QWidget* parent) {
   const Projet& p = Session::instance().projet;
-  return settlePendingEdits(parent) && mayOverwritePartlyRead(parent, p) && mayOverwriteChanged(parent, p) &&
-         maySaveTexts(parent, p);
+  return settlePendingEdits(parent) && mayWriteProject(parent, p, true);
 }
 
 bool runSave(QWidget* parent) {

@@ -1,8 +1,8 @@
 #pragma once
 // The project save that every calculation makes before its run, in two steps: its questions
 // (edits a window shows but has not stored, a project read only in part, files another program
-// changed since, characters the file cannot hold) before the run writes anything, then the save
-// at its place in the run.
+// changed since, characters and module data the file cannot hold) before the run writes
+// anything, then the save at its place in the run.
 class QWidget;
 
 namespace gelva {

@@ -1,7 +1,9 @@
 #include "frame/ui/save_questions.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
+#include "base/ui/utf8_text.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/session.h"
 #include "project/projet.h"
@@ -11,10 +13,16 @@
 namespace gelva {
 
 namespace {
-// Text that no language entry holds.
-const char* const kPartlyReadSave =
-    "Ce projet n'a été lu qu'en partie : l'enregistrer sous le même nom remplacera le fichier sans "
-    "les données qui n'ont pas pu être lues.\nEnregistrer quand même ?";
+// Modules without a layer (%1) whose data the save leaves out: save anyway?
+constexpr int kMessageModulesHorsProjet = 252;
+// A project read only in part written over its file: save anyway?
+constexpr int kMessageLuEnPartie = 253;
+
+bool yes(QWidget* parent, const QString& text) {
+  Session& s = Session::instance();
+  return s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
+                             MsgAnswer::No) == MsgAnswer::Yes;
+}
 
 // The field's name as its window shows it (the title dialog's labels, the database's layers).
 QString fieldName(const UnsavableText& t) {
@@ -38,9 +46,7 @@ QString fieldName(const UnsavableText& t) {
 
 bool mayReplace(QWidget* parent, const QString& path) {
   if (!QFileInfo::exists(path)) return true;
-  Session& s = Session::instance();
-  return s.dialogs().message(parent, path + "\n\n" + s.TabERR(kMessageFichierExiste), s.messageTitle(),
-                             MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+  return yes(parent, path + "\n\n" + Session::instance().TabERR(kMessageFichierExiste));
 }
 
 SaveFirst askSaveFirst(QWidget* parent, const QString& question, const QString& title, MsgAnswer defaultAnswer) {
@@ -57,10 +63,7 @@ SaveFirst askSaveFirst(QWidget* parent, const QString& question, const QString& 
 }
 
 bool mayOverwritePartlyRead(QWidget* parent, const Projet& projet) {
-  if (!projet.partlyRead) return true;
-  Session& s = Session::instance();
-  return s.dialogs().message(parent, QString::fromUtf8(kPartlyReadSave), s.messageTitle(), MsgButtons::YesNo,
-                             MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+  return !projet.partlyRead || yes(parent, Session::instance().TabERR(kMessageLuEnPartie));
 }
 
 bool mayOverwriteChanged(QWidget* parent, const Projet& projet) {
@@ -70,8 +73,7 @@ bool mayOverwriteChanged(QWidget* parent, const Projet& projet) {
   QString text;
   for (const std::string& file : changed) text += QString::fromStdString(file) + "\n";
   const int message = changed.size() == 1 ? kMessageModifieAilleurs : kMessageModifiesAilleurs;
-  return s.dialogs().message(parent, text + "\n" + s.TabERR(message), s.messageTitle(),
-                             MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
+  return yes(parent, text + "\n" + s.TabERR(message));
 }
 
 bool maySaveTexts(QWidget* parent, const Projet& projet) {
@@ -80,8 +82,20 @@ bool maySaveTexts(QWidget* parent, const Projet& projet) {
   Session& s = Session::instance();
   QString text = s.TabERR(kMessageCaracteresPerdus) + "\n";
   for (const UnsavableText& t : lost) text += "\n- " + fieldName(t) + " : " + QString::fromStdString(t.characters);
-  return s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
-                             MsgAnswer::No) == MsgAnswer::Yes;
+  return yes(parent, text);
+}
+
+bool mayLeaveModulesOut(QWidget* parent, const Projet& projet) {
+  const std::vector<ModuleId> left = projet.modulesLeftOut();
+  if (left.empty()) return true;
+  QStringList names;
+  for (ModuleId id : left) names << q(moduleInfo(id).name);
+  return yes(parent, Session::instance().TabERR(kMessageModulesHorsProjet).arg(names.join(", ")));
+}
+
+bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile) {
+  if (overItsFile && (!mayOverwritePartlyRead(parent, projet) || !mayOverwriteChanged(parent, projet))) return false;
+  return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
 }
 
 }  // namespace gelva

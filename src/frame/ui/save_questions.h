@@ -1,8 +1,8 @@
 #pragma once
 // The questions asked before a file is written: replacing an existing file, writing a project
 // read only in part over its file, writing over a project that another program changed since it
-// was read, and saving texts that the project file cannot hold whole. Every save command that
-// names its file asks them.
+// was read, saving texts that the project file cannot hold whole, and leaving out the data of a
+// module that has no layer. Every save command that names its file asks them.
 #include <QString>
 
 #include "frame/ui/dialog_services.h"
@@ -35,5 +35,15 @@ bool mayOverwriteChanged(QWidget* parent, const Projet& projet);
 // Warns, field by field, of the characters that will become "?" in the project file; true when
 // there are none or on Yes (No is the default).
 bool maySaveTexts(QWidget* parent, const Projet& projet);
+
+// Names the modules whose data the project file leaves out for want of a layer
+// (Projet::modulesLeftOut); true when there are none or on Yes (No is the default).
+bool mayLeaveModulesOut(QWidget* parent, const Projet& projet);
+
+// Every question asked before the project is written, once the windows have stored what they
+// show: over the project's own file (`overItsFile`), a project read only in part and files
+// another program changed since; then the characters and the module data the file cannot hold.
+// True: the save may go on.
+bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile);
 
 }  // namespace gelva

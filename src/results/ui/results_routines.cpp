@@ -61,6 +61,10 @@ bool remplitJusquAErreur(Form10& w, const std::function<void()>& etapes) {
   }
 }
 
+void montreFichiersIllisibles(QWidget* parent, const std::vector<FileError>& erreurs) {
+  for (const FileError& e : erreurs) montreErreurResultats(parent, ErreurResultats(e.number, e.description));
+}
+
 std::vector<std::filesystem::path> fichiersResultats(int module, std::initializer_list<int> tables) {
   const ResultFiles names{baseName(Session::instance().projet.Chemin_Projet), module};
   std::vector<std::filesystem::path> files{names.listingName()};

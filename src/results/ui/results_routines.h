@@ -11,6 +11,7 @@
 #include <string>
 #include <exception>
 
+#include "base/file_error.h"
 #include "project/module_descriptors.h"
 
 class QWidget;
@@ -79,6 +80,9 @@ void montreErreurResultats(QWidget* parent, const std::exception& e);
 // shown and the wait window goes; what they filled before stays and the window still opens.
 // False when they failed.
 bool remplitJusquAErreur(Form10& w, const std::function<void()>& etapes);
+// The files a fill could not read, one box each as for a fill error, once the fill, which went
+// on with the files it could read, is done.
+void montreFichiersIllisibles(QWidget* parent, const std::vector<FileError>& erreurs);
 
 // The results button of every module window: wait cursor, caller disabled, `module` made
 // current, the results window loaded afresh, caller enabled. The loaded window, or nothing.

@@ -213,6 +213,7 @@ void Form22::Form_Load() {
   g.setColWidth(1, kLargeurNom);
   for (int c = 2; c < soildb::kColonnesGrilleBase; ++c) g.setColWidth(c, kLargeurValeur);
 
+  uniteMontree_ = s.projet.Unites_Projet;
   const bool mega = s.projet.Unites_Projet == 1;
   Option9->setEnabled(mega);
   Option10->setEnabled(!mega);
@@ -306,7 +307,9 @@ bool Form22::Valider(const QString& suite) {
     s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
-  s.projet.Unites_Projet = Option9->isChecked() ? 1 : 1000;
+  // A unit chosen in the title dialog meanwhile stays: the options show the one of the opening.
+  if (const int choisie = Option9->isChecked() ? 1 : 1000; choisie != uniteMontree_)
+    s.projet.Unites_Projet = uniteMontree_ = choisie;
   const GridAdapterTexts texts{GridAdapter(Grid1)};
   soildb::stockeGrille(texts, s.projet.Base.Nb_Sols_Saisis, s.projet.Base);
   return true;
@@ -324,7 +327,7 @@ bool Form22::pending() const {
   return false;
 }
 
-bool Form22::storeEdits() { return Valider(); }
+bool Form22::storeEdits() { return valideEtMetAJour(); }
 
 QString Form22::nomCellule(int row, int col) const {
   const GridAdapter g(Grid1);
@@ -336,7 +339,12 @@ void Form22::Command1_Click() { Session::instance().unload(objectName()); }
 
 void Form22::Command2_Click() {
   Session& s = Session::instance();
-  if (!Valider(s.TabERR(kMessageMiseAJourRefusee))) return;
+  if (valideEtMetAJour(s.TabERR(kMessageMiseAJourRefusee))) s.unload(objectName());
+}
+
+bool Form22::valideEtMetAJour(const QString& suite) {
+  Session& s = Session::instance();
+  if (!Valider(suite)) return false;
   const SoilDatabaseLinks& links = s.soilDatabase();
   for (int m : kModulesMisAJour) {
     const ModuleLayerGrid* entry = links.layerGrid(m);
@@ -346,7 +354,7 @@ void Form22::Command2_Click() {
     soildb::metAJourModule(texts, m, links.option(m), count, s.projet.Base);
     entry->grid->viewport()->update();
   }
-  s.unload(objectName());
+  return true;
 }
 
 void Form22::Command3_Click() {

@@ -21,7 +21,8 @@ class Form22 : public QWidget, public EditsHolder {
   Form22();
   ~Form22() override;
 
-  // Its caption; whether the grid shows other names or values than the stored database; Valider.
+  // Its caption; whether the grid shows other names or values than the stored database; what
+  // "Valider et Mettre à jour" does, the window left open.
   QString editsName() const override;
   bool pending() const override;
   bool storeEdits() override;
@@ -73,8 +74,14 @@ class Form22 : public QWidget, public EditsHolder {
   void fitArea();
   // A cell in the messages: its layer's name (its row number when unnamed) and its column.
   QString nomCellule(int row, int col) const;
+  // Valider, then the stored layers into the layer grids of the open module windows; false
+  // when Valider refused the grid (its message followed by `suite`).
+  bool valideEtMetAJour(const QString& suite = {});
 
   int ligneFautive_ = 0, colonneFautive_ = 0;  // the empty value the check found
+  // The unit the options showed when the window opened or last stored it: the project's unit
+  // is the title dialog's, written here only when the user chose the other option.
+  int uniteMontree_ = 1000;
 };
 
 // Opens the qs assistant on `row` of the database grid: calling context (0, row, 11), the

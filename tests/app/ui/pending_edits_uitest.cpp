@@ -27,6 +27,7 @@
 #include "modules/ui/form53.h"
 #include "widgets/ui/grid_adapter.h"
 #include "project/module_section.h"
+#include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 
 using namespace gelva;
@@ -409,6 +410,71 @@ class PendingEditsTest : public QObject {
     const std::string now = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet);
     QVERIFY(now != stored);
     QVERIFY(bytesOf(b.project("Quai.gvx")).find(now) != std::string::npos);
+  }
+
+  // A database value changed in its window, no button pressed, then a save or quit: Oui to the
+  // question does what the window's "Valider et Mettre à jour" does, so the WINDAXEL layer linked
+  // to it is saved with the new value, beside the database; a pile title typed and not validated
+  // is saved with it. Non saves neither, Annuler writes nothing.
+  void theDatabasesOuiReachesTheLinkedLayers_data() {
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<bool>("titleTyped");
+    QTest::addColumn<int>("answer");
+    const std::pair<const char*, MsgAnswer> answers[] = {
+        {"Oui", MsgAnswer::Yes}, {"Non", MsgAnswer::No}, {"Annuler", MsgAnswer::Cancel}};
+    for (bool quit : {false, true})
+      for (bool title : {false, true})
+        for (const auto& [word, answer] : answers)
+          QTest::newRow(QString("%1%2, %3").arg(quit ? "quit" : "save", title ? ", pile title typed" : "", word).toUtf8().constData())
+              << quit << title << int(answer);
+  }
+  void theDatabasesOuiReachesTheLinkedLayers() {
+    QFETCH(bool, quit);
+    QFETCH(bool, titleTyped);
+    QFETCH(int, answer);
+    ProgramBench b;
+    b.layers();
+    windaxel::Form49* w = b.pile();
+    QVERIFY(w && w->Valider() == 0);
+    b.saveAs("Quai.gvx");
+    QCOMPARE(b.s().projet.Base.Ref_Sols[moduleNumber(ModuleId::Windaxel)][1], int16_t{1});
+    const std::string gvx = bytesOf(b.project("Quai.gvx")), gvb = bytesOf(b.project("Quai.gvb"));
+    const std::string oldLayer = "-4 1.2 40 1.1 ", newLayer = "-4 1.3 40 1.1 ";
+    QVERIFY(gvx.find(oldLayer) != std::string::npos);
+
+    b.main->trigger("Base_caract");
+    Form22* base = Form22::loaded();
+    QVERIFY(base);
+    GridAdapter(base->Grid1).setTextMatrix(1, 6, "1.3");  // pl* of "Argile limoneuse grise"
+    QVERIFY(base->pending());
+    if (titleTyped) w->Text5->setText(kTitre);
+    b.dialogs->messages.clear();
+    b.dialogs->answers.clear();
+    if (quit) b.dialogs->answers.push_back(MsgAnswer::Yes);
+    b.dialogs->answers.push_back(MsgAnswer(answer));
+    if (quit)
+      b.main->close();
+    else
+      b.main->trigger("Enregistrer_Projet");
+    QCOMPARE(asked(b), 1);
+    const std::string savedGvx = bytesOf(b.project("Quai.gvx")), savedGvb = bytesOf(b.project("Quai.gvb"));
+    switch (MsgAnswer(answer)) {
+      case MsgAnswer::Yes:
+        QVERIFY(savedGvx.find(newLayer) != std::string::npos);
+        QVERIFY(savedGvx.find(oldLayer) == std::string::npos);
+        QCOMPARE(savedGvx.find(kTitre) != std::string::npos, titleTyped);
+        QVERIFY(savedGvb != gvb && savedGvb.find("1.3") != std::string::npos);
+        QVERIFY(!base->pending() && !w->pending());
+        break;
+      case MsgAnswer::No:
+        QVERIFY(savedGvx == gvx);
+        QVERIFY(savedGvb == gvb);
+        break;
+      default:
+        QVERIFY(savedGvx == gvx && savedGvb == gvb);
+        QVERIFY(Form22::loaded() && Form22::loaded()->pending());
+        QCOMPARE(GridAdapter(w->Grid1).TextMatrix(1, 3), QString("1.2"));
+    }
   }
 
   // Opening a module file right after a new calculation replaces the emptied window without

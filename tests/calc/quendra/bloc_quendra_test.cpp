@@ -27,7 +27,7 @@ std::string ecrit(const DonneesQuendra& d) {
   return w.bytes();
 }
 
-// A block as it reads back: each pile's Mu in number form.
+// The block with each pile's Mu in number form, as the program wrote it once read.
 std::string muEnNombre(std::string bloc) {
   for (const char* mu : {"\r\n0.5 10 ", "\r\n0.5 11 "}) {
     const size_t at = bloc.find(mu);
@@ -72,19 +72,22 @@ TEST(DonneesQuendra, ResetEmptiesEverythingButTheLoadCaseCount) {
   EXPECT_EQ(d.Efforts_Tete_Quendra[1][5], "");
 }
 
-// Two piles and one case after a validation: 3 + 4 x 2 + 1 lines. Read back, each Mu is a
-// number and is written so, the rest as it was; a block in that form saves unchanged.
+// Two piles and one case after a validation: 3 + 4 x 2 + 1 lines, read back and written to
+// the same bytes. Each Mu keeps the form it was written in: the text typed, or a number.
 TEST(BlocQuendra, WritesTheGoldenFileAndReadsItBack) {
   const std::string golden = fixture("deux_pieux.qnr");
   EXPECT_EQ(ecrit(essais::deuxPieux()), golden);
   EXPECT_EQ(TextReader::splitLines(golden).size(), 12u);
   const DonneesQuendra relu = lit(golden);
-  EXPECT_TRUE(relu.Pieux[1].Mu_Nombre);
+  EXPECT_FALSE(relu.Pieux[1].Mu_Nombre);
   EXPECT_EQ(relu.Pieux[1].Mu, "0.5");
+  EXPECT_EQ(ecrit(relu), golden);
   const std::string nombres = muEnNombre(golden);
   ASSERT_NE(nombres, golden);
-  EXPECT_EQ(ecrit(relu), nombres);
-  EXPECT_EQ(ecrit(lit(nombres)), nombres);
+  const DonneesQuendra reluNombres = lit(nombres);
+  EXPECT_TRUE(reluNombres.Pieux[1].Mu_Nombre);
+  EXPECT_EQ(reluNombres.Pieux[1].Mu, "0.5");
+  EXPECT_EQ(ecrit(reluNombres), nombres);
   EXPECT_EQ(relu.Pieux[2].Famille, 3);
   EXPECT_EQ(relu.Pieux[2].Liaison, 1);
   EXPECT_EQ(relu.Pieux[2].Y, "-1.25");
@@ -109,7 +112,7 @@ TEST(BlocQuendra, EmptyPileValuesAreWrittenAsPlaceholdersAndReadBackEmpty) {
   EXPECT_EQ(relu.Pieux[1].Famille, 0);
   EXPECT_FALSE(relu.Pieux[1].Mu_Nombre);
   EXPECT_EQ(relu.Pieux[2].Mu, "0.5");
-  EXPECT_EQ(ecrit(relu), muEnNombre(golden));
+  EXPECT_EQ(ecrit(relu), golden);
 }
 
 // A short line of values at the origin reads empty values, written back as the zeros the
@@ -121,8 +124,7 @@ TEST(BlocQuendra, EmptyValuesAtTheOriginAreWrittenAsZeros) {
   const auto lignes = TextReader::splitLines(ecrit(d));
   EXPECT_EQ(lignes[6], "0 0 0 0 0 0");
   EXPECT_EQ(lignes[9], "0 -2 0 0 150 0");
-  const DonneesQuendra relu = lit(ecrit(d));
-  EXPECT_EQ(ecrit(relu), muEnNombre(ecrit(d)));
+  EXPECT_EQ(ecrit(lit(ecrit(d))), ecrit(d));
 }
 
 TEST(BlocQuendra, LineTwoIsTheReserveThenTheCaseCountInNumberForm) {
@@ -150,10 +152,11 @@ TEST(BlocQuendra, ReaderCases) {
     std::function<void(const DonneesQuendra&)> check;
   };
   const Case cases[] = {
-      {"count alone on line 3", {"T", "0 0", " 0 "}, true,
+      {"count alone on line 3: a blank level, written blank again", {"T", "0 0", " 0  "}, true,
        [](const DonneesQuendra& d) {
          EXPECT_EQ(d.Nb_Pieux_Quendra, 0);
-         EXPECT_EQ(d.Cote_Reference_Quendra, "0");
+         EXPECT_EQ(d.Cote_Reference_Quendra, "");
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[2], " 0  ");
        }},
       {"slash alone", bloc("1 -2", "/"), true,
        [](const DonneesQuendra& d) {
@@ -178,14 +181,43 @@ TEST(BlocQuendra, ReaderCases) {
          EXPECT_EQ(d.Nb_Cas_Charges_Quendra, 1);
          EXPECT_EQ(d.Efforts_Tete_Quendra[1][6], "60");
        }},
-      {"Mu read as a number, in number form again", [&] {
+      {"Mu in number form, written so again", [&] {
          auto l = bloc("1 0", "/");
-         l[4] = "1.50 1 2 3 4 5 6 1 2";
+         l[4] = " 1.5  1 2 3 4 5 6 1  2 ";
          return l;
        }(), true,
        [](const DonneesQuendra& d) {
          EXPECT_EQ(d.Pieux[1].Mu, "1.5");
+         EXPECT_TRUE(d.Pieux[1].Mu_Nombre);
          EXPECT_EQ(TextReader::splitLines(ecrit(d))[4], " 1.5  1 2 3 4 5 6 1  2 ");
+       }},
+      {"a negative Mu in number form", [&] {
+         auto l = bloc("1 0", "/");
+         l[4] = "-.5  1 2 3 4 5 6 1  2 ";
+         return l;
+       }(), true,
+       [](const DonneesQuendra& d) {
+         EXPECT_EQ(d.Pieux[1].Mu, "-0.5");
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[4], "-.5  1 2 3 4 5 6 1  2 ");
+       }},
+      {"Mu typed, kept as typed", [&] {
+         auto l = bloc("1 0", "/");
+         l[4] = "1.50 1 2 3 4 5 6 1  2 ";
+         return l;
+       }(), true,
+       [](const DonneesQuendra& d) {
+         EXPECT_EQ(d.Pieux[1].Mu, "1.50");
+         EXPECT_FALSE(d.Pieux[1].Mu_Nombre);
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[4], "1.50 1 2 3 4 5 6 1  2 ");
+       }},
+      {"Mu typed as the digits of a number form", [&] {
+         auto l = bloc("1 0", "/");
+         l[4] = "-.5 1 2 3 4 5 6 1  2 ";
+         return l;
+       }(), true,
+       [](const DonneesQuendra& d) {
+         EXPECT_FALSE(d.Pieux[1].Mu_Nombre);
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[4], "-.5 1 2 3 4 5 6 1  2 ");
        }},
       {"a Mu that is no number is kept as its text", [&] {
          auto l = bloc("1 0", "/");

@@ -142,10 +142,10 @@ TEST(BlocSartovine, WritesTheGoldenFiles) {
   EXPECT_EQ(TextReader::splitLines(fixture("valide.szo")).size(), 13u);
 }
 
-// Read and written again: the count lines as they were, the database indexes as plain digits.
+// Read and written again: the count lines as they were, each database index in the form it was
+// written in (a number after a validation, plain digits in older blocks).
 TEST(BlocSartovine, ABlockReadIsWrittenAgainWithItsCountLines) {
-  EXPECT_EQ(ecrit(lit(fixture("valide.szo"))), fixture("relu.szo"));
-  EXPECT_EQ(ecrit(lit(fixture("relu.szo"))), fixture("relu.szo"));
+  for (const char* f : {"valide.szo", "relu.szo"}) EXPECT_EQ(ecrit(lit(fixture(f))), fixture(f)) << f;
   const std::string inegal = crlf({"T", "1 0", "1", "-2 100 0.3 2", "1 1", "0 0 0 0 1", "1 1 1", "0  ", " 1",
                                    "7", "  0", "0"});
   EXPECT_EQ(ecrit(lit(inegal)), crlf({"T", " 1   0 ", "1", "-2 100 0.3 2", " 1   1 ", "0 0 0 0 1", "1 1 1", "0  ",
@@ -265,8 +265,8 @@ TEST(SectionSartovine, LayerReferencesFollowTheLayersAndTheBlockRoundTrips) {
   base.Ref_Sols[kRefSolsSartovine][3] = 5;
   TextWriter w;
   section.write(w, BlockWriteContext{base});
-  EXPECT_EQ(w.bytes(), crlf({"Trois couches", " 1   0 ", " 3 ", "-1 1 0.3 2", "-2 1 0.3 0", "-3 1 0.3 5", " 1   1 ",
-                             "0 0 0 0 1", "5 1 1", " 0 ", " 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(w.bytes(), crlf({"Trois couches", " 1   0 ", " 3 ", "-1 1 0.3  2 ", "-2 1 0.3  0 ", "-3 1 0.3  5 ",
+                             " 1   1 ", "0 0 0 0 1", "5 1 1", " 0 ", " 0 ", " 0 ", " 0 "}));
 }
 
 TEST(SectionSartovine, TheResetForgetsTheAdvancedResultTable) {

@@ -99,3 +99,45 @@ TEST(SectionTarvelo, AFailedReadChangesNeitherTheDataNorTheDatabase) {
     EXPECT_EQ(base.Ref_Sols[kRefSolsTarvelo][2], 5);
   }
 }
+
+// Data the project file leaves out: a footing typed without a profile row. The reset, what a
+// new window stores untouched (its footing 1 x 3 at -1, the first category) and a footing with
+// its profile hold none.
+TEST(SectionTarvelo, DataLeftOutAreWhatAFootingWithoutProfileHolds) {
+  struct Case {
+    const char* name;
+    void (*change)(DonneesTarvelo&);
+    bool leftOut;
+  };
+  const Case cases[] = {
+      {"reset", [](DonneesTarvelo&) {}, false},
+      {"a new window untouched", [](DonneesTarvelo& d) { Fenetre_Neuve_Tarvelo(d); }, false},
+      {"a title", [](DonneesTarvelo& d) { d.Titre_Tarvelo = "Semelle du mur"; }, true},
+      {"a width in a new window",
+       [](DonneesTarvelo& d) {
+         Fenetre_Neuve_Tarvelo(d);
+         d.Largeur_B_Tarvelo = 1.5;
+       },
+       true},
+      {"a level", [](DonneesTarvelo& d) { d.Cote_Zd_Tarvelo = -0.5; }, true},
+      {"a reset over a study",
+       [](DonneesTarvelo& d) {
+         d.Titre_Tarvelo = "Semelle du mur";
+         d.Largeur_B_Tarvelo = 1.5;
+         Efface_Tarvelo(d);
+       },
+       false},
+      {"a footing with its profile",
+       [](DonneesTarvelo& d) {
+         d.Titre_Tarvelo = "Semelle du mur";
+         d.Nb_Profil_Tarvelo = 1;
+         d.Profil[1] = {"0", "800", "9000", 0};
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SectionTarvelo s;
+    c.change(s.donnees());
+    EXPECT_EQ(s.holdsDataLeftOut(), c.leftOut) << c.name;
+  }
+}

@@ -102,3 +102,39 @@ TEST(SectionWindaxel, AFailedReadChangesNeitherTheDataNorTheDatabase) {
     EXPECT_EQ(base.Ref_Sols[kRefSolsWindaxel][1], 5);
   }
 }
+
+// Data the project file leaves out: a pile typed without a layer. The reset, a new calculation
+// over a study and a pile with its layers hold none.
+TEST(SectionWindaxel, DataLeftOutAreWhatAPileWithoutLayerHolds) {
+  struct Case {
+    const char* name;
+    void (*change)(DonneesWindaxel&);
+    bool leftOut;
+  };
+  const Case cases[] = {
+      {"reset", [](DonneesWindaxel&) {}, false},
+      {"a title", [](DonneesWindaxel& d) { d.Titre_Pieu = "Pieu du quai"; }, true},
+      {"a diameter", [](DonneesWindaxel& d) { d.Diametre_Pieu = 0.6; }, true},
+      {"a head level", [](DonneesWindaxel& d) { d.Cote_Tete = -1; }, true},
+      {"a new calculation over a study",
+       [](DonneesWindaxel& d) {
+         d.Titre_Pieu = "Pieu du quai";
+         d.Diametre_Pieu = 0.6;
+         d.Cas_Pieu[9] = {"0", "1", "5000"};
+         Nouveau_Calcul_Windaxel(d);
+       },
+       false},
+      {"a pile with its layers",
+       [](DonneesWindaxel& d) {
+         d.Titre_Pieu = "Pieu du quai";
+         d.Nb_Couches_Pieu = 1;
+         d.Couches[0] = {"-4", "1.2", "40", "1.1", 0};
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SectionWindaxel s;
+    c.change(s.donnees());
+    EXPECT_EQ(s.holdsDataLeftOut(), c.leftOut) << c.name;
+  }
+}

@@ -622,17 +622,24 @@ class ProjectCommandsTest : public QObject {
     QCOMPARE(asks(), 0);  // a new project, nothing typed yet
   }
 
+  // A project whose CALVORIN block cannot be read (its load count is beyond the module's
+  // capacity), written as `path`: the file's bytes.
+  std::string writePartlyReadable(const QString& path) {
+    std::string bytes =
+        readFileBytes(std::string(GELVA_FIXTURES) + "/project/projet_calvorin_tarvelo_windaxel.gvx", nullptr).value();
+    const std::string loads = "\r\n 1 \r\n0 0 0 10 20 0 50\r\n";
+    if (bytes.find(loads) == std::string::npos) return {};
+    bytes.replace(bytes.find(loads), loads.size(), "\r\n 251 \r\n0 0 0 10 20 0 50\r\n");
+    if (writeFileBytes(path.toStdString(), bytes)) return {};
+    return bytes;
+  }
+
   // A project read only in part is written over only when the user says so.
   void partlyReadProjectAsksBeforeOverwriting() {
     fillTitle({"", "", "", ""});
     const QString path = projects("Partiel.gvx");
-    // A CALVORIN block whose load count is beyond the module's capacity cannot be read.
-    std::string bytes =
-        readFileBytes(std::string(GELVA_FIXTURES) + "/project/projet_calvorin_tarvelo_windaxel.gvx", nullptr).value();
-    const std::string loads = "\r\n 1 \r\n0 0 0 10 20 0 50\r\n";
-    QVERIFY(bytes.find(loads) != std::string::npos);
-    bytes.replace(bytes.find(loads), loads.size(), "\r\n 251 \r\n0 0 0 10 20 0 50\r\n");
-    QVERIFY(!writeFileBytes(path.toStdString(), bytes));
+    const std::string bytes = writePartlyReadable(path);
+    QVERIFY(!bytes.empty());
     dialogs_->answers.push_back(MsgAnswer::No);  // no save of the current project first
     dialogs_->files.push_back(path);
     dialogs_->messages.clear();
@@ -650,6 +657,104 @@ class ProjectCommandsTest : public QObject {
       QCOMPARE(kept, answer == MsgAnswer::No);
     }
     QVERIFY(!projet().partlyRead);  // written on purpose: no more question
+  }
+
+  // Every way that writes the project over its own file asks that question first, once: Non
+  // leaves the file as it was and keeps the project, Oui writes it. A save under another name
+  // replaces nothing and asks nothing.
+  void partlyReadProjectAsksOnEveryWayThatWritesItsFile() {
+    fillTitle({"", "", "", ""});
+    const QString path = projects("Partiel.gvx");
+    using Answers = std::vector<MsgAnswer>;
+    // Each way gets the answer to the question; `before` runs first (a new module answered Non
+    // turns the plain save into a save under a name, which the dialog proposes as the project's).
+    struct Way {
+      const char* name;
+      std::function<void(MsgAnswer)> run;
+      std::function<void()> before = [] {};
+    };
+    const auto answers = [this](Answers a) { dialogs_->answers.insert(dialogs_->answers.end(), a.begin(), a.end()); };
+    const auto newModuleDeclined = [this] {
+      dialogs_->answers.push_back(MsgAnswer::No);
+      choose("Nouveau_Module");
+      Session::instance().unload("Form9");
+      QVERIFY(!main_->action("Enregistrer_Projet")->isEnabled());
+    };
+    const Way ways[] = {
+        {"menu save", [&](MsgAnswer a) { answers({a}); choose("Enregistrer_Projet"); }},
+        {"save as onto its name",
+         [&](MsgAnswer a) {
+           answers({a});
+           dialogs_->files.push_back(path);
+           choose("Enregistrer_sous");
+         }},
+        {"tool bar after a new module",
+         [&](MsgAnswer a) {
+           answers({a});
+           dialogs_->files.push_back(path);
+           main_->Toolbar1_ButtonClick("Enregistrer");
+         },
+         newModuleDeclined},
+        {"quit after a new module",
+         [&](MsgAnswer a) {
+           answers({MsgAnswer::Yes, a});
+           dialogs_->files.push_back(path);
+           main_->close();
+         },
+         newModuleDeclined},
+        {"quit", [&](MsgAnswer a) { answers({MsgAnswer::Yes, a}); main_->close(); }},
+        {"new project", [&](MsgAnswer a) { answers({MsgAnswer::Yes, a}); choose("Nouveau_Projet"); }},
+        {"open",
+         [&](MsgAnswer a) {
+           answers({MsgAnswer::Yes, a});
+           dialogs_->files.push_back(std::nullopt);  // the open dialog, when it comes: cancelled
+           choose("Ouvrir_Projet");
+         }},
+        {"history", [&](MsgAnswer a) { answers({MsgAnswer::Yes, a}); choose("hist1"); }},
+        {"new module", [&](MsgAnswer a) { answers({MsgAnswer::Yes, a}); choose("Nouveau_Module"); }},
+    };
+    const int question = msg::kLuEnPartie;
+    for (const Way& way : ways)
+      for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        const QString label = QString("%1, %2").arg(way.name, answer == MsgAnswer::Yes ? "Oui" : "Non");
+        const std::string bytes = writePartlyReadable(path);
+        QVERIFY(!bytes.empty());
+        QVERIFY(commands()->openProject(path, projects("")));
+        QVERIFY2(projet().partlyRead, qPrintable(label));
+        way.before();
+        projet().Commentaire2 = "modifié";  // work a save would write
+        dialogs_->messages.clear();
+        dialogs_->answers.clear();
+        dialogs_->files.clear();
+        way.run(answer);
+        int asked = 0;
+        for (const auto& m : dialogs_->messages)
+          if (m.text == Session::instance().TabERR(question)) {
+            ++asked;
+            QVERIFY2(m.buttons == MsgButtons::YesNo && m.defaultButton == MsgAnswer::No, qPrintable(label));
+          }
+        QVERIFY2(asked == 1, qPrintable(label));
+        const std::string after = *readFileBytes(path.toStdString(), nullptr);
+        QVERIFY2((after == bytes) == (answer == MsgAnswer::No), qPrintable(label));
+        QVERIFY2((after.find("modifi") != std::string::npos) == (answer == MsgAnswer::Yes), qPrintable(label));
+        // Non stops the command: the project read in part is still the one open.
+        if (answer == MsgAnswer::No) {
+          QVERIFY2(projet().partlyRead && QString::fromStdString(projet().Chemin_Projet) == path, qPrintable(label));
+          QVERIFY2(main_->isVisible(), qPrintable(label));
+        }
+        for (const char* name : {"Form9", "Form22", "Form30"}) Session::instance().unload(name);
+        main_->show();
+      }
+
+    // Under another name the file read in part stays as it was, without a question.
+    const std::string bytes = writePartlyReadable(path);
+    QVERIFY(commands()->openProject(path, projects("")));
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(projects("Complet.gvx"));
+    choose("Enregistrer_sous");
+    for (const auto& m : dialogs_->messages) QVERIFY(m.text != Session::instance().TabERR(question));
+    QVERIFY(*readFileBytes(path.toStdString(), nullptr) == bytes);
+    QVERIFY(fs::exists(projects("Complet.gvx").toStdString()));
   }
 
   void openingAMissingFileKeepsTheProject() {

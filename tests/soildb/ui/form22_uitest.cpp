@@ -19,6 +19,7 @@
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "frame/ui/title_dialog.h"
 #include "base/file_io.h"
 #include "soildb/ui/form42.h"
 #include "widgets/ui/grid_adapter.h"
@@ -553,6 +554,50 @@ class Form22Test : public QObject {
     main_->trigger("Enregistrer_Base");
     QVERIFY(fs::exists(path("Export2.GVB").toStdString()));
     QVERIFY(!fs::exists(path("Export2.GVB.gvb").toStdString()));
+  }
+
+  // The unit is the title dialog's: kPa chosen there for a project read in MN while the database
+  // window is open stays when the database is validated, by its button or by Oui to the
+  // question before a save, and is the one its file is written with.
+  void aUnitChosenInTheTitleDialogStays_data() {
+    QTest::addColumn<bool>("bySave");
+    QTest::newRow("Valider et Mettre à jour") << false;
+    QTest::newRow("Oui before a save") << true;
+  }
+  void aUnitChosenInTheTitleDialogStays() {
+    QFETCH(bool, bySave);
+    projet().Unites_Projet = 1;
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    main_->trigger("Base_caract");
+    QVERIFY(form()->Option9->isChecked());
+    main_->trigger("Titre_et_commentaires");
+    Form30* title = Session::instance().windowAs<Form30>("Form30");
+    QVERIFY(title);
+    QTest::mouseClick(title->Option(2), Qt::LeftButton);
+    QTest::mouseClick(title->Command(1), Qt::LeftButton);
+    settle();
+    QCOMPARE(projet().Unites_Projet, 1000);
+    // A layer typed: the database window holds edits.
+    typeInto(form()->Grid1, 1, 1, "Argile");
+    for (int c = 2; c < soildb::kColonnesGrilleBase; ++c) typeInto(form()->Grid1, 1, c, "1");
+    dialogs_->messages.clear();
+    if (bySave) {
+      dialogs_->answers = {MsgAnswer::Yes};
+      main_->trigger("Enregistrer_Projet");
+      QCOMPARE(int(dialogs_->messages.size()), 1);  // the question about the database window
+    } else {
+      QTest::mouseClick(form()->Command2, Qt::LeftButton);
+      QVERIFY(dialogs_->messages.empty());
+      main_->trigger("Enregistrer_Projet");
+    }
+    QCOMPARE(projet().Base.Nb_Sols, 1);
+    QCOMPARE(projet().Unites_Projet, 1000);
+    soildb::BaseSols read;
+    int unites = 0;
+    QVERIFY(soildb::Lit_Base(path("Quai.gvb").toStdString(), read, unites).complete);
+    QCOMPARE(read.Nb_Sols, 1);
+    QCOMPARE(unites, 1000);
   }
 
   void updatePushesTheLayersIntoTheOpenModuleGrids() {

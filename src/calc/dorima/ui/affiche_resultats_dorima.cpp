@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "base/ui/tab_changes.h"
 #include "base/ui/twips.h"
@@ -21,6 +22,7 @@
 #include "widgets/ui/grid_adapter.h"
 #include "results/module_numbers.h"
 #include "results/result_names.h"
+#include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
 #include "results/ui/result_grid_view.h"
@@ -102,9 +104,9 @@ void Graphe_Resultats_Dorima(Form10& w, size_t section, const results::ResultFil
 void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  // A first table that cannot be read stops the fill there, said; the window opens with what it
-  // holds. The second table only feeds MSChart10: its absence is said, and the fill goes on.
-  FileError e02;
+  // A result file that cannot be read is said once the fill is done; the fill goes on with the
+  // others, so the listing and the charts show what the files there hold.
+  std::vector<FileError> illisibles;
   const bool rempli = results::remplitJusquAErreur(w, [&] {
     for (const auto& o : kOnglets) renameTab(w.SSTab1(), o.onglet, s.TabTXT(o.texte));
     for (const int t : {6, 0}) showTab(w.SSTab1(), t, true);
@@ -116,14 +118,14 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
     attente->progression(20);
 
     const std::filesystem::path e01 = r.fichiers.table(1);
-    FileError erreur;
+    FileError e01Illisible;
     w.ongletTableau().Remplit_Grille_Section(e01, 0, translation::resultTemplateName("drm", 1), kColonnesTableau,
-                                             &erreur);
-    if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
+                                             &e01Illisible);
+    if (e01Illisible) illisibles.push_back(e01Illisible);
     attente->progression(40);
 
     // The charts when first wanted, of the section the window opens on.
-    w.differeGraphes([&w, e01, section = sectionAffichee(w), r] {
+    w.differeGraphes([&w, e01, section = sectionAffichee(w), r, lu = !e01Illisible] {
       Session& s = Session::instance();
       results::OngletQuantites& t = w.quantites();
       t.chargeColonnes(e01, 0);
@@ -133,13 +135,23 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
       prepare(*w.ongletGraphe().graphe(), s.TabTXT(kTexteContraintes), s.TabTXT(kTexteCote), true, 0);
       for (size_t g = 0; g < kGraphesQuantite; ++g) {
         t.graphe(g)->redessine();
-        t.Extremes_Remplissage(g);
+        // A table not read has no extremes to show: the choosers' labels go.
+        if (lu)
+          t.Extremes_Remplissage(g);
+        else
+          t.montreExtremes(g, std::nullopt);
       }
       prepare(*w.ongletIncrements().graphe(), s.TabTXT(kTexteValeurs), s.TabTXT(kTexteCote), true, 0);
       Graphe_Increment_Dorima(w, section, r.fichiers);
       Graphe_Resultats_Dorima(w, section, r.fichiers);
     });
-    (void)w.table(r.fichiers.table(2), &e02);
+    FileError e02;
+    const auto e02Table = w.table(r.fichiers.table(2), &e02);
+    if (e02) illisibles.push_back(e02);
+    // Without the first table, the second, of the same run, titles the window.
+    if (const results::ResultSection* s0 = e01Illisible && e02Table ? e02Table->section(0) : nullptr;
+        s0 && !s0->caption().empty())
+      w.setWindowTitle(q(s0->caption()));
     attente->progression(90);
 
     FileError e;
@@ -150,7 +162,7 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
-  if (e02) results::montreErreurResultats(&w, results::ErreurResultats(e02.number, e02.description));
+  results::montreFichiersIllisibles(&w, illisibles);
 }
 
 results::RoutinesModule routinesDorima() {

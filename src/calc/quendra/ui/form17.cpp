@@ -390,6 +390,9 @@ void Form17::Grid2_Click(int row) {
   if (Option2->isChecked() && a.TextMatrix(row, 2).trimmed().isEmpty()) {
     for (int c : {2, 3, 4}) a.setTextMatrix(row, c, "0");
     a.setTextMatrix(row, 8, "1");
+    // The clicked cell now shows its default: the first key typed replaces it, as in a cell
+    // reached with a value.
+    if (GridProtocol* p = GridProtocol::of(Grid2)) p->endTyping();
   }
   pieuChoisi(row);
 }

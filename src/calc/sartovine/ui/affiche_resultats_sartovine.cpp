@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <memory>
+#include <vector>
 
 #include "base/ui/tab_changes.h"
 #include "base/ui/utf8_text.h"
@@ -45,12 +46,6 @@ FichiersResultatsSartovine fichiers() {
                                             s ? s->Fichier_Resultat_Avance : std::string());
 }
 
-void remplitTableau(Form10& w, const std::filesystem::path& tableau) {
-  FileError erreur;
-  w.ongletTableau().Remplit_Grille_Section(tableau, 0, kModeleTableau, kColonnesTableau, &erreur);
-  if (erreur) throw results::ErreurResultats(erreur.number, erreur.description);
-}
-
 }  // namespace
 
 ResultatsAffiches resultatsDuProjet() {
@@ -74,7 +69,9 @@ void Courbes_Sartovine(Form10& w, bool avecPoutre) {
 void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   Session& s = Session::instance();
   FrmAttend* attente = results::attenteResultats();
-  // A table that cannot be read stops the fill there, said; the window opens with what it holds.
+  // A table that cannot be read is said once the fill is done; the fill goes on, so the listing
+  // shows what its file holds.
+  std::vector<FileError> illisibles;
   const bool rempli = results::remplitJusquAErreur(w, [&] {
     QTabWidget* onglets = w.SSTab1();
     for (const auto& o : kOnglets) renameTab(onglets, o.onglet, s.TabTXT(o.texte));
@@ -84,11 +81,13 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
     attente->progression(10);
 
     const FichiersResultatsSartovine& f = r.fichiers;
-    remplitTableau(w, f.tableau);
+    FileError tableauIllisible;
+    w.ongletTableau().Remplit_Grille_Section(f.tableau, 0, kModeleTableau, kColonnesTableau, &tableauIllisible);
+    if (tableauIllisible) illisibles.push_back(tableauIllisible);
     attente->progression(30);
 
     // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
-    w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre] {
+    w.differeGraphes([&w, tableau = f.tableau, avecPoutre = r.avecPoutre, lu = !tableauIllisible] {
       Session& s = Session::instance();
       results::OngletQuantites& t = w.quantites();
       t.chargeColonnes(tableau, 0);
@@ -96,7 +95,8 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
       for (size_t g = 0; g < kGraphesQuantite; ++g) {
         t.prepareGraphe(g, t.quantite(g), g == 0 ? s.TabTXT(kTitreAbscisse) : QString(), kRapportTrace);
         t.Trace_Courbe_Resultats(g, t.choix(g));
-        t.Extremes_Remplissage(g);
+        // A table not read has no extremes to show.
+        if (lu) t.Extremes_Remplissage(g);
       }
     });
     attente->progression(70);
@@ -109,6 +109,7 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
+  results::montreFichiersIllisibles(&w, illisibles);
 }
 
 results::RoutinesModule routinesSartovine() {

@@ -497,12 +497,9 @@ void FrmTarvelo::Form_Load() {
   Text11->setText("10");
   const DonneesTarvelo& d = donnees();
   if (!modulePresent(d)) {
-    Text3->setText("3");
-    Text1->setText("1");
-    Text2->setText("-1");
-    Text9->setText("0");
-    Text21->setText("0");
-    Text22->setText("20");
+    DonneesTarvelo neuve = d;
+    Fenetre_Neuve_Tarvelo(neuve);
+    montreSemelle(neuve);
     for (QLineEdit* e : {Text17, Text18, Text19, Text20}) e->setText("0");
     Combo1->setCurrentIndex(0);
     // Choosing the kind sets its labels, in the session's language.

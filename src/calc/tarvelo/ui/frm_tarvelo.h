@@ -116,6 +116,9 @@ class FrmTarvelo : public ModuleWindow {
   void SSTab2_Click(int precedent);
   void montreModeSaisie(bool qDelta);
 
+  // The footing's fields (L, B, Zd, ground levels, unit weight) from `d`.
+  void montreSemelle(const DonneesTarvelo& d);
+
   // Field reactions.
   void Combo1_Click();
   void Text1_Change();

@@ -29,7 +29,7 @@ void FrmTarvelo::Command2_Click() {
   // of what the store read leaves the data as they were, the cases stepped through too.
   ContexteTarvelo c = contexte();
   bool refusees = false;
-  stockeSiAccepte(
+  const int code = stockeSiAccepte(
       [&] {
         // Refused data are neither stored nor evaluated case by case: the refusal is the one
         // message.
@@ -51,6 +51,7 @@ void FrmTarvelo::Command2_Click() {
   if (refusees) return;
   if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
     if (main->actualise3D) main->actualise3D(false);
+  if (code == 0) ditSiHorsProjet();
 }
 
 void FrmTarvelo::evalue() {

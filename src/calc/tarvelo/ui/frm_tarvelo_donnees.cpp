@@ -71,7 +71,7 @@ void FrmTarvelo::affecte() {
   const int n = d.Nb_Profil_Tarvelo;
   if (n > 0) {
     Text6->setText(q(d.Titre_Tarvelo));
-    for (const ChampSemelle& c : kChampsSemelle) (this->*c.champ)->setText(nombre(d.*c.valeur));
+    montreSemelle(d);
     Combo1->setCurrentIndex(typeFondation(d));
     Combo1_Click();
   }
@@ -129,6 +129,10 @@ void FrmTarvelo::affecte() {
   redessine();
   GraphPressio();
   enPhase_ = contenuControles(controlesCas());
+}
+
+void FrmTarvelo::montreSemelle(const DonneesTarvelo& d) {
+  for (const ChampSemelle& c : kChampsSemelle) (this->*c.champ)->setText(nombre(d.*c.valeur));
 }
 
 CasCourant FrmTarvelo::casAffiche() const {

@@ -347,6 +347,9 @@ void Form49::rangeCas(int p) { rangeCas(donnees(), p); }
 void Form49::rangeCas(DonneesWindaxel& d, int p) const {
   if (p < 0 || p >= kNbCasPieu) return;
   CasPieu& c = d.Cas_Pieu[static_cast<size_t>(p)];
+  // A case never stored stays so while its controls are as its tab showed them: a tab only
+  // visited is no case typed.
+  if (p == casAffiche_ && critereDuCas(c) < 0 && etatCas() == casMontre_) return;
   const std::optional<int> kind = critereAffiche();
   c.Critere = kind ? std::to_string(*kind) : std::string();
   const std::optional<int> m = combinaisonAffichee(kind, d.Code_Calcul);
@@ -372,7 +375,7 @@ std::optional<int> Form49::combinaisonAffichee(std::optional<int> kind, int code
 void Form49::montreCas(int t) {
   if (t < 0 || t >= kNbCasPieu) return;
   const CasPieu& c = donnees().Cas_Pieu[static_cast<size_t>(t)];
-  const int kind = c.Critere == "0" ? 0 : c.Critere == "1" ? 1 : c.Critere == "2" ? 2 : -1;
+  const int kind = critereDuCas(c);
   const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
   options[static_cast<size_t>(std::max(kind, 0))]->setChecked(true);
   for (int k = 0; k < 3; ++k) texteCritere(k)->setText(k == kind ? q(c.Valeur) : QString());
@@ -380,6 +383,19 @@ void Form49::montreCas(int t) {
   for (size_t i = 0; i < combinaisons.size(); ++i)
     if (c.Combinaison == std::to_string(i + 1)) combinaisons[i]->setChecked(true);
   casAffiche_ = t;
+  casMontre_ = etatCas();
+}
+
+std::string Form49::etatCas() const {
+  std::string e;
+  for (const QWidget* w : controlesCas()) {
+    if (const auto* t = qobject_cast<const QLineEdit*>(w))
+      e += t->text().toStdString();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+      e += b->isChecked() ? '1' : '0';
+    e += '\n';
+  }
+  return e;
 }
 
 void Form49::SSTab2_Click(int t) {

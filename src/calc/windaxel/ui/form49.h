@@ -108,6 +108,8 @@ class Form49 : public ModuleWindow {
   // The combination the options hold for a criterion kind and a design code.
   std::optional<int> combinaisonAffichee(std::optional<int> kind, int codeCalcul) const;
   void montreCas(int t);
+  // What the criterion controls show, to tell whether they are as a case tab showed them.
+  std::string etatCas() const;
 
   // Layer grid.
   void Grid1_DblClick(int row, int col);
@@ -142,6 +144,7 @@ class Form49 : public ModuleWindow {
   std::vector<QWidget*> controlesCas() const;
 
   int casAffiche_ = 0;  // the slot the criterion controls belong to
+  std::string casMontre_;  // etatCas() when that slot was shown
   // What the controls but the criterion's held when the window last filled from its data or
   // stored into them: the round trips of its fields are no edit.
   std::string enPhase_;

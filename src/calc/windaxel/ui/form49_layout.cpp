@@ -54,7 +54,10 @@ void Form49::piedsOnglets(const std::array<QVBoxLayout*, kNbOnglets>& pages) {
   }
   // Précédent and Suivant go round the four tabs.
   addTabButtons(this, pages, noms,
-                {[this](int) { valideEtActualise(); }, [this] { annule(); },
+                {[this](int) {
+                   if (valideEtActualise() == 0) ditSiHorsProjet();
+                 },
+                 [this] { annule(); },
                  [this](int t, int sens) { navigue((t + sens + kNbOnglets) % kNbOnglets); }});
   for (const auto& pied : kPieds)
     for (const BoutonPied& b : pied) this->*b.membre = findChild<QPushButton*>(QString::fromUtf8(b.nom));

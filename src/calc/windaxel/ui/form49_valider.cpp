@@ -216,18 +216,16 @@ std::unique_ptr<SectionWindaxel> Form49::litDonnees() const {
   DonneesWindaxel& d = lu->donnees();
   const int t = SSTab2->currentIndex();
   if (t < 0 || t >= kNbCasPieu) return lu;
-  // The case on the tab shown, as its controls give it back once they show it: a criterion of
-  // no kind shows as the first, empty, and a combination its design code does not offer as the
-  // one the options hold.
+  // The case on the tab shown, as its controls give it back once they show it: a case never
+  // stored as it is (rangeCas), a combination its design code does not offer as the one the
+  // options hold.
   CasPieu& c = d.Cas_Pieu[static_cast<size_t>(t)];
-  const int kind = c.Critere == "0" ? 0 : c.Critere == "1" ? 1 : c.Critere == "2" ? 2 : -1;
-  const int montre = std::max(kind, 0);
-  if (kind != montre) c.Valeur.clear();
-  c.Critere = std::to_string(montre);
+  const int kind = critereDuCas(c);
+  if (kind < 0) return lu;
   const int m = c.Combinaison.size() == 1 ? c.Combinaison[0] - '0' : 0;
   const bool offerte = d.Code_Calcul == 0 ? m >= 1 && m <= 4 : m >= 5 && m <= 6;
-  if (montre == 2 || !offerte) {
-    const std::optional<int> affichee = combinaisonAffichee(montre, d.Code_Calcul);
+  if (kind == 2 || !offerte) {
+    const std::optional<int> affichee = combinaisonAffichee(kind, d.Code_Calcul);
     c.Combinaison = affichee ? std::to_string(*affichee) : std::string();
   }
   return lu;

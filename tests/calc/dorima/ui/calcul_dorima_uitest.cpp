@@ -63,6 +63,23 @@ class CalculDorimaTest : public QObject {
     return f_->Command19_Click();
   }
 
+  // The results opened after the files `deleted` went since the run: one box of the fill's
+  // error for each, in the language's words, naming it; the window is shown all the same.
+  results::Form10* resultsWithout(std::initializer_list<const char*> deleted) {
+    if (!calcule()) return nullptr;
+    for (const char* d : deleted) fs::remove(file(d));
+    dialogs_->messages.clear();
+    f_->Command27_Click();
+    results::Form10* w = results::Form10::loaded();
+    if (!w || !w->isVisible() || dialogs_->messages.size() != deleted.size()) return nullptr;
+    size_t k = 0;
+    for (const char* d : deleted) {
+      const auto& box = dialogs_->messages[k++];
+      if (!box.text.startsWith(err(1)) || !box.text.contains(d) || box.icon != MsgIcon::Critical) return nullptr;
+    }
+    return !Session::instance().isLoaded("frmAttend") && f_->isEnabled() ? w : nullptr;
+  }
+
  private slots:
   void init() {
     folder_ = std::make_unique<ScratchProgramFolder>();
@@ -159,24 +176,10 @@ class CalculDorimaTest : public QObject {
     QVERIFY(!f_->Command27->isEnabled());
   }
 
-  // The results opened after `deleted` went since the run: the one box of the fill's error, in
-  // the language's words, naming the file; the window is shown all the same.
-  results::Form10* resultsWithout(const char* deleted) {
-    if (!calcule()) return nullptr;
-    fs::remove(file(deleted));
-    dialogs_->messages.clear();
-    f_->Command27_Click();
-    results::Form10* w = results::Form10::loaded();
-    if (!w || !w->isVisible() || messages().size() != 1) return nullptr;
-    const auto& box = dialogs_->messages[0];
-    const bool named = box.text.startsWith(err(1)) && box.text.contains(deleted) && box.icon == MsgIcon::Critical;
-    return named && !Session::instance().isLoaded("frmAttend") && f_->isEnabled() ? w : nullptr;
-  }
-
   // A second table deleted since the run: its chart empty but for the names of its two curves;
   // the rest of the results shown.
   void aMissingSecondTableIsNamedAndEmptiesItsChart() {
-    results::Form10* w = resultsWithout("Pont 1.E02");
+    results::Form10* w = resultsWithout({"Pont 1.E02"});
     QVERIFY2(w, qPrintable(messages().join("|")));
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("DORIMA"));
     w->SSTab1()->setCurrentIndex(7);  // its chart tab, which draws what the fill left for later
@@ -190,14 +193,39 @@ class CalculDorimaTest : public QObject {
     QCOMPARE(messages().size(), 1);
   }
 
-  // A first table deleted since the run: the window keeps what was filled before (the tabs and
-  // their captions), the loading stopped there.
+  // A first table deleted since the run: named, and the loading goes on past it. The listing
+  // and the second table's chart show what their files hold, the second table's titles caption
+  // the window; the first table's grid and charts stay empty.
   void aMissingFirstTableIsNamedAndTheWindowStays() {
-    results::Form10* w = resultsWithout("Pont 1.E01");
+    results::Form10* w = resultsWithout({"Pont 1.E01"});
     QVERIFY2(w, qPrintable(messages().join("|")));
     QCOMPARE(w->SSTab1()->tabText(0), Session::instance().TabTXT(945));
     QVERIFY(w->SSTab1()->isTabVisible(7));
     QVERIFY(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1).isEmpty());  // no table
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("DORIMA"));
+    auto e02 = TextReader::open(file("Pont 1.E02"), nullptr);
+    QVERIFY(e02 && e02->lineCount() > 2);
+    QCOMPARE(w->windowTitle(), QString::fromStdString(e02->lines().at(0) + " - " + e02->lines().at(1)));
+    w->SSTab1()->setCurrentIndex(7);
+    const charts::ModeleGraphe& tassements = w->graphe("MSChart10")->modele();
+    QCOMPARE(tassements.valeur(1, 1), std::optional<double>(-4));
+    QCOMPARE(tassements.valeur(1, 3), std::optional<double>(-4));
+    w->SSTab1()->setCurrentIndex(8);
+    const charts::ModeleGraphe& profils = w->graphe("MSChart1")->modele();
+    for (int r = 0; r < profils.nbLignes(); ++r)
+      for (int c = 0; c < profils.nbColonnes(); ++c) QVERIFY(!profils.valeur(r, c));
+    // The quantity charts of the table not read show no extremes.
+    w->SSTab1()->setCurrentIndex(6);
+    QVERIFY(w->findChild<QLabel*>("Label8")->isHidden());
+    QCOMPARE(messages().size(), 1);
+  }
+
+  // Both tables deleted: each named in its own box, the listing shown all the same.
+  void bothMissingTablesAreNamedAndTheListingShown() {
+    results::Form10* w = resultsWithout({"Pont 1.E01", "Pont 1.E02"});
+    QVERIFY2(w, qPrintable(messages().join("|")));
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("DORIMA"));
+    QVERIFY(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1).isEmpty());
   }
 
   void refusedRunsWriteNothing() {

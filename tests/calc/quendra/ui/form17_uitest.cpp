@@ -182,8 +182,9 @@ class Form17Test : public QObject {
     QCOMPARE(donnees().Pieux[2].R, avant.Pieux[2].R);
   }
 
-  // The reference level goes to the solver as typed: typed with a French comma it is a number,
-  // a text that is no number is refused with nothing stored, a blank one stands for none.
+  // The reference level goes to the solver as typed, trimmed as a read gives it back: typed
+  // with a French comma it is a number, a text that is no number is refused with nothing
+  // stored, a blank one stands for none.
   void referenceLevelIsANumberOrBlank() {
     Form17* f = ouvre();
     remplit(f);
@@ -195,13 +196,13 @@ class Form17Test : public QObject {
     dialogs_->messages.clear();
     clic(f, "Command23");
     QCOMPARE(messages(), QStringList{});
-    QCOMPARE(donnees().Cote_Reference_Quendra, std::string(" 2.5"));
+    QCOMPARE(donnees().Cote_Reference_Quendra, std::string("2.5"));
 
     f->Text2->setText("-1e");
     clic(f, "Command23");
     QCOMPARE(messages(), QStringList{err(179) + QString::fromUtf8("Cote de référence")});
     QCOMPARE(Session::instance().Code_Erreur_Saisie, int(quendra::kCoteInvalide));
-    QCOMPARE(donnees().Cote_Reference_Quendra, std::string(" 2.5"));
+    QCOMPARE(donnees().Cote_Reference_Quendra, std::string("2.5"));
     QCOMPARE(donnees().Nb_Pieux_Quendra, avant.Nb_Pieux_Quendra);
 
     f->Text2->setText("");
@@ -275,6 +276,42 @@ class Form17Test : public QObject {
     clic(f, "Command8");
     QCOMPARE(cell(f->Grid1, 1, 1), QString("0"));
     QCOMPARE(cell(f->Grid2, 3, 2), QString());
+  }
+
+  // The extended view's click fills the defaults of a pile without R1: the first key typed
+  // replaces the clicked cell's "0", as in any cell reached with a value. Typed so, the project
+  // saved, opened again and saved keeps its bytes.
+  void typedPropertiesSaveToTheirOwnBytes() {
+    Form17* f = ouvre();
+    remplit(f);
+    GridAdapter a(f->Grid2);
+    for (int c : {2, 3, 4, 8}) a.setTextMatrix(2, c, "");
+    f->SSTab1->setCurrentIndex(2);
+    f->Option2->click();
+    clicCellule(f->Grid2, 2, 2);
+    QCOMPARE(cell(f->Grid2, 2, 3), QString("0"));
+    QTest::keyClicks(f->Grid2, "1000");
+    QCOMPARE(cell(f->Grid2, 2, 2), QString("1000"));
+    clicCellule(f->Grid2, 2, 8);
+    QTest::keyClicks(f->Grid2, "2");
+    QCOMPARE(cell(f->Grid2, 2, 8), QString("2"));
+    clicCellule(f->Grid2, 1, 1);
+    QTest::keyClicks(f->Grid2, "45000");
+    QCOMPARE(cell(f->Grid2, 1, 1), QString("45000"));
+    clic(f, "Command10");
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+
+    enregistreSous("projet");
+    const std::string first = ScratchProgramFolder::read(projet("projet.gvx"));
+    QVERIFY(first.find("\r\n45000 10 20 30 40 50 60 1  1 \r\n") != std::string::npos);
+    QVERIFY(first.find("\r\n0.5 1000 0 0 41 51 61 2  3 \r\n") != std::string::npos);
+    auto* commandes = main_->findChild<ProjectCommands*>();
+    QVERIFY(commandes->openProject(QString::fromStdString(projet("projet.gvx").string()),
+                                   QString::fromStdString(projet("").string())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(commandes->Enregistrer_Projet_Click());
+    QCOMPARE(ScratchProgramFolder::read(projet("projet.gvx")), first);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
   }
 
   void advancedTabAndNavigation() {

@@ -300,7 +300,7 @@ class CalculSartovineTest : public QObject {
   }
 
   // A result table deleted since the run: one error that names it, and the window opens with
-  // what was filled before (its tabs), the loading stopped there.
+  // its tabs and what the other file holds: the listing.
   void aMissingTableIsOneErrorAndTheWindowStays() {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
@@ -318,6 +318,10 @@ class CalculSartovineTest : public QObject {
     QVERIFY(GridAdapter(w->ongletTableau().Grid1()).TextMatrix(1, 1).isEmpty());  // no table
     QVERIFY(!Session::instance().isLoaded("frmAttend"));
     QVERIFY(f->isEnabled());
+    QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("SARTOVINE"));
+    w->SSTab1()->setCurrentIndex(6);  // the charts, drawn when first shown: nothing more said
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(w->findChild<QLabel*>("Label8")->isHidden());  // no extremes of a table not read
   }
 };
 

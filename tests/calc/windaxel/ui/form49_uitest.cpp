@@ -414,6 +414,41 @@ class Form49Test : public QObject {
     QVERIFY(w->Text6->text().isEmpty());
   }
 
+  // A case tab only visited, or whose box was typed into and emptied again, stays a case never
+  // stored, through Valider and every save: the project saved, opened, its ten tabs visited
+  // and saved again keeps its bytes.
+  void aCaseTabOnlyVisitedStoresNothing() {
+    Form49* w = sound();
+    const auto visite = [&w](int t) {
+      QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(t).center());
+      QCOMPARE(w->SSTab2->currentIndex(), t);
+    };
+    visite(8);
+    visite(7);
+    QTest::keyClicks(w->Text6, "5");
+    QTest::keyClick(w->Text6, Qt::Key_Backspace);
+    visite(9);
+    QCOMPARE(w->Valider(), 0);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+    for (const int slot : {8, 7}) QCOMPARE(donnees().Cas_Pieu[static_cast<size_t>(slot)], CasPieu{});
+
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string first = ScratchProgramFolder::read(path("Quai.gvx").toStdString());
+    // Case 1, then cases 2 and 3 as never stored: a line of blanks to the next zone, an empty line.
+    const std::string blanks(14, ' ');
+    QVERIFY(first.find("@Gelva1.2@\r\n0" + std::string(13, ' ') + "1\r\n5000\r\n" + blanks + "\r\n\r\n" + blanks +
+                       "\r\n\r\n") != std::string::npos);
+    QVERIFY(commands()->openProject(path("Quai.gvx"), path("")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Form49::loaded();
+    QVERIFY(w);
+    for (int t = 0; t < kNbCasPieu; ++t) visite(t);
+    QVERIFY(commands()->Enregistrer_Projet_Click());
+    QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), first);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+  }
+
   void buttonsGoRoundTheTabsAndSwitchTheCorrection() {
     Form49* w = open();
     const QList<QPair<QPushButton*, int>> steps = {{w->Command18, 3}, {w->Command15, 0}, {w->Command4, 1},

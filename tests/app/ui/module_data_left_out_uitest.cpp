@@ -1,0 +1,210 @@
+// A TARVELO footing or a WINDAXEL pile typed and validated without a layer stays out of the
+// project (its section is written "0") until it has one: its Valider says so, and every save
+// asks before it leaves it out. A window untouched, or a module emptied, is not asked about.
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "app/ui/program_bench.h"
+#include "base/file_io.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "calc/windaxel/ui/form49.h"
+#include "frame/ui/module_windows.h"
+#include "message_numbers.h"
+#include "widgets/ui/grid_adapter.h"
+
+namespace msg = gelva::testing::msg;
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
+
+// How many times message `n` was shown naming `module` alone, and each time as a question
+// (Oui, Non, Non the default) when `question`.
+int shown(const ProgramBench& b, int n, const QString& module, bool question = false) {
+  int count = 0;
+  for (const auto& m : b.dialogs->messages)
+    if (m.text == Session::instance().TabERR(n).arg(module)) {
+      if (question && !(m.buttons == MsgButtons::YesNo && m.defaultButton == MsgAnswer::No)) return -1;
+      ++count;
+    }
+  return count;
+}
+
+// A module as a user types it: the window with a title, a size and a load or criterion typed but
+// no layer, its "Valider" button, and the layers it is given later.
+struct Module {
+  const char* name;
+  const char* title;
+  std::function<ModuleWindow*(const ProgramBench&)> typed;
+  std::function<QPushButton*(ModuleWindow*)> valider;
+  std::function<void(ModuleWindow*)> layers;
+};
+
+tarvelo::FrmTarvelo* footingWindow(ModuleWindow* w) { return qobject_cast<tarvelo::FrmTarvelo*>(w); }
+windaxel::Form49* pileWindow(ModuleWindow* w) { return qobject_cast<windaxel::Form49*>(w); }
+
+const std::vector<Module>& studies() {
+  static const std::vector<Module> all = {
+      {"TARVELO", "Semelle du mur",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<tarvelo::FrmTarvelo>("Afficher_TarVelo", "frmTarvelo");
+         if (!w) return nullptr;
+         w->Text6->setText("Semelle du mur");
+         w->Text1->setText("1.5");
+         w->Text2->setText("-0.5");
+         w->setOngletCas(9);
+         w->Text16->setText("300");
+         return w;
+       },
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; },
+       [](ModuleWindow* w) {
+         GridAdapter g(footingWindow(w)->Grid1);
+         const char* rows[][3] = {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-4", "1500", "15000"}};
+         for (int r = 1; r <= 3; ++r) {
+           g.setTextMatrix(r, 1, QString::fromUtf8("Argile limoneuse grise"));
+           for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c + 2, rows[r - 1][c]);
+         }
+       }},
+      {"WINDAXEL", "Pieu du quai",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+         if (!w) return nullptr;
+         w->Text5->setText("Pieu du quai");
+         w->Text1->setText("0.6");
+         w->Text4->setText("0");
+         w->SSTab2->setCurrentIndex(9);
+         w->Option3->click();
+         w->Text6->setText("5000");
+         return w;
+       },
+       [](ModuleWindow* w) { return pileWindow(w)->Command1; },
+       [](ModuleWindow* w) {
+         GridAdapter g(pileWindow(w)->Grid1);
+         const char* rows[][5] = {{"Argile limoneuse grise", "-4", "1.2", "40", "1.1"},
+                                  {"Sable et graviers", "-15", "2.5", "80", "1.2"}};
+         for (int r = 1; r <= 2; ++r)
+           for (int c = 0; c < 5; ++c) g.setTextMatrix(r, c + 1, QString::fromUtf8(rows[r - 1][c]));
+       }},
+  };
+  return all;
+}
+
+// The project saved empty, then the module typed and validated without a layer.
+ModuleWindow* validatedWithoutLayer(const ProgramBench& b, const Module& m) {
+  b.layers();
+  b.saveAs("Quai.gvx");
+  ModuleWindow* w = m.typed(b);
+  if (!w) return nullptr;
+  b.dialogs->messages.clear();
+  m.valider(w)->click();
+  return w;
+}
+
+}  // namespace
+
+class ModuleDataLeftOutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Valider says once that the data stay out of the project. The save asks: Oui writes the
+  // project without them, Non writes nothing (and quitting stays); the layers given, nothing is
+  // said or asked and the data are saved.
+  void validatedDataWithoutALayerAreNamed_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<int>("answer");
+    for (size_t k = 0; k < studies().size(); ++k)
+      for (bool quit : {false, true})
+        for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No})
+          QTest::newRow(QString("%1, %2, %3")
+                            .arg(studies()[k].name, quit ? "quit" : "save", a == MsgAnswer::Yes ? "Oui" : "Non")
+                            .toUtf8()
+                            .constData())
+              << int(k) << quit << int(a);
+  }
+  void validatedDataWithoutALayerAreNamed() {
+    QFETCH(int, module);
+    QFETCH(bool, quit);
+    QFETCH(int, answer);
+    const Module& m = studies()[size_t(module)];
+    ProgramBench b;
+    ModuleWindow* w = validatedWithoutLayer(b, m);
+    QVERIFY(w);
+    const ModuleId id = w->module();
+    QCOMPARE(shown(b, msg::kHorsProjet, m.name), 1);
+    QCOMPARE(b.s().projet.section(id).presence(), 0);
+    QCOMPARE(b.s().projet.section(id).studyTitle(), std::string(m.title));
+    QVERIFY(!w->pending());
+
+    const std::string before = bytesOf(b.project("Quai.gvx"));
+    const std::string absent = std::string(m.name) + "\r\n0\r\n";
+    QVERIFY(before.find(absent) != std::string::npos);
+    b.dialogs->messages.clear();
+    if (quit) {
+      // Nothing else changed: the data left out are what quitting would lose, so it asks.
+      b.dialogs->answers = {MsgAnswer::Yes, MsgAnswer(answer)};
+      QCOMPARE(b.main->close(), MsgAnswer(answer) == MsgAnswer::Yes);
+    } else {
+      b.s().projet.Commentaire2 = "marque";
+      b.dialogs->answers = {MsgAnswer(answer)};
+      b.main->trigger("Enregistrer_Projet");
+    }
+    QCOMPARE(shown(b, msg::kModulesHorsProjet, m.name, true), 1);
+    const std::string after = bytesOf(b.project("Quai.gvx"));
+    QCOMPARE(after.find("marque") != std::string::npos, !quit && MsgAnswer(answer) == MsgAnswer::Yes);
+    QVERIFY(after.find(absent) != std::string::npos);
+    QVERIFY(after.find(m.title) == std::string::npos);
+    if (MsgAnswer(answer) == MsgAnswer::No) QVERIFY(after == before);
+    if (quit) return;
+
+    // With its layers the module is in the project: nothing said, nothing asked.
+    m.layers(w);
+    b.dialogs->messages.clear();
+    m.valider(w)->click();
+    QCOMPARE(shown(b, msg::kHorsProjet, m.name), 0);
+    QVERIFY(b.s().projet.section(id).presence() > 0);
+    b.main->trigger("Enregistrer_Projet");
+    QCOMPARE(shown(b, msg::kModulesHorsProjet, m.name), 0);
+    QVERIFY(bytesOf(b.project("Quai.gvx")).find(m.title) != std::string::npos);
+  }
+
+  // A new TARVELO window validated untouched, and a module emptied by its new calculation, hold
+  // nothing of the user's: nothing is said, saving and quitting ask nothing about them.
+  void untouchedOrEmptiedModulesAreNotNamed() {
+    ProgramBench b;
+    b.layers();
+    b.saveAs("Quai.gvx");
+    auto* footing = b.show<tarvelo::FrmTarvelo>("Afficher_TarVelo", "frmTarvelo");
+    QVERIFY(footing);
+    b.dialogs->messages.clear();
+    footing->Command2->click();
+    QCOMPARE(shown(b, msg::kHorsProjet, "TARVELO"), 0);
+    QVERIFY(b.s().projet.modulesLeftOut().empty());
+
+    const Module& pile = studies()[1];
+    ModuleWindow* w = pile.typed(b);
+    QVERIFY(w);
+    pile.valider(w)->click();
+    QVERIFY(b.s().projet.modulesLeftOut() == std::vector<ModuleId>{ModuleId::Windaxel});
+    b.dialogs->answers = {MsgAnswer::No};  // no save before the new calculation
+    b.main->trigger(q(moduleInfo(ModuleId::Windaxel).fresh.name));
+    QVERIFY(b.s().projet.modulesLeftOut().empty());
+    b.dialogs->messages.clear();
+    b.main->trigger("Enregistrer_Projet");
+    QCOMPARE(shown(b, msg::kModulesHorsProjet, "WINDAXEL"), 0);
+    QVERIFY(b.main->close());
+    QVERIFY(b.dialogs->messages.empty());
+  }
+};
+
+QTEST_MAIN(ModuleDataLeftOutTest)
+#include "module_data_left_out_uitest.moc"
