@@ -84,6 +84,8 @@ void fiveChartTitleBlock(Canvas& c, const PageContext& ctx, int pile) {
   c.CurrentY = 0.957 * H;
   c.Print(ctx.Texte_Fichier + " " + Trim(ctx.Chemin_Projet) + " - Date : " + ctx.date +
           " - Heure : " + ctx.time);
+  // Values read from another file than the project's are named under the project's file.
+  if (const std::string valeurs = ctx.valuesFileLine(); !valeurs.empty()) c.PrintAt(L0 + 0.0075 * R0, 0.97 * H, valeurs);
   c.setFontSize(8);
   c.DrawWidth = 2;
   closedBox(c, L0, 0.05 * H, R0, 0.95 * H);

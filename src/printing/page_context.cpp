@@ -1,5 +1,6 @@
 #include "printing/page_context.h"
 
+#include "base/number_forms.h"
 #include "base/text_reader.h"
 
 namespace gelva::printing {
@@ -8,6 +9,11 @@ const std::string& PageContext::studyTitle() const {
   static const std::string none;
   if (Module_Courant < 1 || Module_Courant > 8) return none;
   return studyTitles[static_cast<size_t>(Module_Courant - 1)];
+}
+
+std::string PageContext::valuesFileLine() const {
+  if (Trim(Fichier_Valeurs).empty()) return {};
+  return Trim(Texte_Valeurs) + " " + Trim(Fichier_Valeurs);
 }
 
 std::array<std::string, 2> readAuthorLines(const std::filesystem::path& path) {

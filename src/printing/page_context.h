@@ -18,6 +18,11 @@ struct PageContext {
   // What the foot of the page writes before Chemin_Projet: the project's file, or the file a
   // page prints when it is not a project's.
   std::string Texte_Fichier = "Fichier de sauvegarde du Projet :";
+  // The file the printed values were read from when it is not one of the project's own (a
+  // SARTOVINE table chosen in its window's advanced mode); "" otherwise. Named under the
+  // project's file, after Texte_Valeurs (an interface text).
+  std::string Fichier_Valeurs;
+  std::string Texte_Valeurs = "Valeurs lues dans le fichier :";
   std::string Numero_Affaire;
   std::string Texte_Affaire = "Numéro d'affaire :";  // what the heading writes before it (text 67)
   std::string Titre_Projet;
@@ -31,6 +36,8 @@ struct PageContext {
 
   // The study title of the current module; empty for another module number.
   const std::string& studyTitle() const;
+  // The line that names Fichier_Valeurs; "" when the values are the project's own.
+  std::string valuesFileLine() const;
 };
 
 // The maker's name every frame prints.

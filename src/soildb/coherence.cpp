@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_forms.h"
+#include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
 
 namespace gelva::soildb {
@@ -22,8 +23,9 @@ std::string alphaHalikoTexte(const modules::GridTexts& grid, int row) {
 }
 
 int reference(const BaseSols& base, int module, int row) {
+  // A layer the database does not hold is shown, and checked, as the independent layer.
   const int r = base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(row)];
-  return r >= 0 && r <= std::min(base.Nb_Sols, kMaxSols) ? r : 0;
+  return r >= 0 && !referenceAbsente(base, r) ? r : 0;
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ void Controle_Coherence(modules::GridTexts& grid, int module, int option, int co
   if (!aDesCouches(module)) return;
   const int n = std::clamp(count, 0, kMaxSols);
   auto& refs = base.Ref_Sols[static_cast<size_t>(module)];
-  for (int i = 1; i <= n; ++i) refs[static_cast<size_t>(i)] = static_cast<int16_t>(base.Cherche_Sol(grid.TextMatrix(i, 1)));
+  for (int i = 1; i <= n; ++i)
+    refs[static_cast<size_t>(i)] = static_cast<int16_t>(referenceLue(base, module, i, grid.TextMatrix(i, 1)));
   for (int i = 1; i <= n; ++i) {
     if (!coucheIncoherente(grid, module, option, i, base)) continue;
     const int d = reference(base, module, i);

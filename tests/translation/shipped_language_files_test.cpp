@@ -79,7 +79,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
   // of a new project, 1063 the word naming each JORAVEN load curve, 1064 the status hint of
-  // DORIMA's import from HALIKO results. Every entry has its line.
+  // DORIMA's import from HALIKO results; 1067 names the file filter of SARTOVINE's advanced mode,
+  // 1068 opens the line of a printed page that names the file its values were read from. Every
+  // entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

@@ -7,6 +7,7 @@
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
 #include "project/module_descriptors.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 
 namespace gelva::calvorin {
@@ -90,8 +91,7 @@ void affecte(const DonneesCalvorin& d, const soildb::BaseSols& base, bool unites
   for (int i = 1; i <= N; ++i) {
     const auto& c = d.Couches[static_cast<size_t>(i)];
     const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.Grid1.setTextMatrix(i, 1, nom.empty() ? base.Noms_Sols[0] : nom);
+    g.Grid1.setTextMatrix(i, 1, soildb::nomAffiche(base, ref));
     for (int k = kCoteBase; k <= kPoidsHumide; ++k) g.Grid1.setTextMatrix(i, k + 1, c.col[static_cast<size_t>(k)]);
     g.Grid1.setTextMatrix(i, kColonneSousCouches, Trim(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)]));
   }
@@ -196,7 +196,7 @@ void litEcran(DonneesCalvorin& d, const EcranCalvorin& e, const GrillesCalvorin&
   const int derniere = e.Option6 ? kPoidsHumide : kPoisson;
   for (int i = 1; i <= d.Nb_Couches_Calvorin; ++i) {
     Couche& couche = d.Couches[static_cast<size_t>(i)];
-    couche.refSol = base.Cherche_Sol(cellule(g.Grid1, i, 1));
+    couche.refSol = soildb::referenceLue(base, kRefSolsCalvorin, i, cellule(g.Grid1, i, 1));
     refs[static_cast<size_t>(i)] = static_cast<int16_t>(couche.refSol);
     for (int k = kCoteBase; k <= derniere; ++k) couche.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k + 1);
     const std::string n = cellule(g.Grid1, i, kColonneSousCouches);

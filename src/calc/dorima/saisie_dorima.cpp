@@ -7,6 +7,7 @@
 #include "base/number_forms.h"
 #include "calc/dorima/section_dorima.h"
 #include "project/module_descriptors.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 #include "soildb/regles_copie.h"
 
@@ -71,7 +72,7 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int lignes, int p
 }
 
 void referenceCouche(DonneesDorima& d, soildb::BaseSols& base, int i, const std::string& nom) {
-  const int k = base.Cherche_Sol(nom);
+  const int k = soildb::referenceLue(base, kRefSolsDorima, i, nom);
   d.Couches[static_cast<size_t>(i)].refSol = k;
   base.Ref_Sols[kRefSolsDorima][static_cast<size_t>(i)] = static_cast<int16_t>(k);
 }
@@ -102,8 +103,7 @@ void affecte(const DonneesDorima& d, const soildb::BaseSols& base, EcranDorima& 
   for (int i = 1; i <= n; ++i) {
     const CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
     const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.Grid1.setTextMatrix(i, 1, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+    g.Grid1.setTextMatrix(i, 1, soildb::nomAffiche(base, ref));
     for (int k = kPremiereValeur; k <= kDerniereValeur; ++k) g.Grid1.setTextMatrix(i, k, c.col[static_cast<size_t>(k)]);
     g.Grid2.setTextMatrix(i, 1, c.col[kCoteBase]);
     g.Grid2.setTextMatrix(i, 2, d.Supplements_Dorima[static_cast<size_t>(i)]);

@@ -5,6 +5,7 @@
 
 #include "base/number_forms.h"
 #include "calc/haliko/section_haliko.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 
 namespace gelva::haliko {
@@ -62,8 +63,7 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
     for (int r = 1; r <= n; ++r) {
       const CoucheHaliko& c = d.Couches[static_cast<size_t>(r)];
       const int ref = std::clamp<int>(refs[static_cast<size_t>(r)], 0, soildb::kMaxSols);
-      const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-      g.Grid1.setTextMatrix(r, kNom, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+      g.Grid1.setTextMatrix(r, kNom, soildb::nomAffiche(base, ref));
       g.Grid1.setTextMatrix(r, kBase, c.Cote_Base_Haliko);
       g.Grid1.setTextMatrix(r, kSubdivision, c.Subdivision_Haliko);
       g.Grid1.setTextMatrix(r, kEM, c.EM_Haliko);
@@ -158,7 +158,7 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
   auto& refs = base.Ref_Sols[kRefSolsHaliko];
   // The names give the references, whatever the law.
   auto reference = [&](int r) {
-    const int ref = base.Cherche_Sol(cellule(g.Grid1, r, kNom));
+    const int ref = soildb::referenceLue(base, kRefSolsHaliko, r, cellule(g.Grid1, r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Couches[static_cast<size_t>(r)].Ref_Sol_Haliko = ref;
   };

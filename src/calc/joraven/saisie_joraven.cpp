@@ -5,6 +5,7 @@
 #include "base/number_forms.h"
 #include "calc/joraven/messages_joraven.h"
 #include "calc/joraven/section_joraven.h"
+#include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 #include "modules/layer_bases_check.h"
 
@@ -94,8 +95,7 @@ void affecte(const DonneesJoraven& d, const soildb::BaseSols& base, EcranJoraven
   for (int r = 1; r <= n; ++r) {
     const CoucheJoraven& c = d.Couches[static_cast<size_t>(r)];
     const int ref = std::clamp<int>(refs[static_cast<size_t>(r)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g[kGrilleCouches].setTextMatrix(r, kNom, Trim(nom).empty() ? base.Noms_Sols[0] : nom);
+    g[kGrilleCouches].setTextMatrix(r, kNom, soildb::nomAffiche(base, ref));
     for (const auto& [colonne, champ] : kColonnes) g[kGrilleCouches].setTextMatrix(r, colonne, Trim(c.*champ));
   }
 
@@ -179,7 +179,7 @@ void litEcran(DonneesJoraven& d, const EcranJoraven& e, const GrillesJoraven& g,
   d.Nb_Couches_Joraven = n;
   for (int r = 1; r <= n; ++r) {
     CoucheJoraven& couche = d.Couches[static_cast<size_t>(r)];
-    const int ref = base.Cherche_Sol(cellule(g[kGrilleCouches], r, kNom));
+    const int ref = soildb::referenceLue(base, kRefSolsJoraven, r, cellule(g[kGrilleCouches], r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     couche.Ref_Sol_Joraven = ref;
     for (const auto& [colonne, champ] : kColonnes) couche.*champ = cellule(g[kGrilleCouches], r, colonne);

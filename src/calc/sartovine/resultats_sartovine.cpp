@@ -11,6 +11,7 @@ FichiersResultatsSartovine FichiersResultatsSartovine::depuis(const std::string&
   FichiersResultatsSartovine f;
   f.tableau = Trim(tableauAvance).empty() ? noms.table(1) : std::filesystem::path(tableauAvance);
   f.listing = noms.listing();
+  f.tableauAvance = !Trim(tableauAvance).empty();
   return f;
 }
 

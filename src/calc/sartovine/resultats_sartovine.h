@@ -21,6 +21,7 @@ inline constexpr size_t kColonnesTableau = 8;
 struct FichiersResultatsSartovine {
   std::filesystem::path tableau;  // section 0 fills the table and the curves
   std::filesystem::path listing;
+  bool tableauAvance = false;  // the table is the one chosen in the advanced mode
 
   // From the project's base name (its path less its extension) and the advanced-mode table,
   // which, when not blank, replaces the project's own table but not its listing. The

@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/sartovine/section_sartovine.h"
+#include "soildb/layer_references.h"
 #include "widgets/grid_records.h"
 
 namespace gelva::sartovine {
@@ -99,8 +100,7 @@ void affecte(const DonneesSartovine& d, const soildb::BaseSols& base, EcranSarto
   const auto& refs = base.Ref_Sols[kRefSolsSartovine];
   for (int i = 1; i <= N; ++i) {
     const int ref = std::clamp<int>(refs[static_cast<size_t>(i)], 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.Grid1.setTextMatrix(i, 1, nom.empty() ? base.Noms_Sols[0] : nom);
+    g.Grid1.setTextMatrix(i, 1, soildb::nomAffiche(base, ref));
     for (int k = kCoteBase; k <= kPoisson; ++k)
       g.Grid1.setTextMatrix(i, k + 1, Trim(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]));
   }
@@ -185,7 +185,7 @@ void litEcran(DonneesSartovine& d, const EcranSartovine& e, const GrillesSartovi
   d.Nb_Couches_Sartovine = std::clamp(c.couches, 0, kMaxCouches);
   for (int i = 1; i <= d.Nb_Couches_Sartovine; ++i) {
     Couche& couche = d.Couches[static_cast<size_t>(i)];
-    couche.refSol = base.Cherche_Sol(cellule(g.Grid1, i, 1));
+    couche.refSol = soildb::referenceLue(base, kRefSolsSartovine, i, cellule(g.Grid1, i, 1));
     refs[static_cast<size_t>(i)] = static_cast<int16_t>(couche.refSol);
     for (int k = kCoteBase; k <= kPoisson; ++k) couche.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k + 1);
   }

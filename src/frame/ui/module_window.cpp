@@ -13,6 +13,7 @@
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "project/module_section.h"
 #include "project/projet.h"
 
@@ -99,6 +100,15 @@ void ModuleWindow::ditSiHorsProjet() {
   if (!s.projet.section(module_).holdsDataLeftOut()) return;
   s.dialogs().message(this, s.TabERR(kMessageHorsProjet).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
                       MsgIcon::Information);
+}
+
+void ModuleWindow::offreResultats() {
+  Session& s = Session::instance();
+  if (moduleInfo(module_).solver.empty() || s.Calcul_En_Cours) return;
+  const int n = moduleNumber(module_);
+  const bool aJour = s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n)) && !pending();
+  for (const auto& b : resultButtons_)
+    if (b) b->setEnabled(aJour);
 }
 
 void ModuleWindow::dataEdited() {

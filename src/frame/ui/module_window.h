@@ -60,6 +60,11 @@ class ModuleWindow : public QWidget, public EditsHolder {
   virtual bool hiddenInValidationMode() const { return false; }
   // Whether its activation refits the 3D view.
   virtual bool refitsOnActivation() const { return true; }
+  // The result buttons of a module calculated by a solver follow the files on disk: enabled
+  // when the window shows no edit and a run on the module's data as they stand wrote result
+  // files that are still as it left them, disabled otherwise. Nothing changes while a run is
+  // under way. Called once the window shows its data afresh or stored them.
+  void offreResultats();
 
  protected:
   // The user's own close asks about what is pending (Oui validates, and a refusal keeps the
@@ -79,6 +84,8 @@ class ModuleWindow : public QWidget, public EditsHolder {
     if (code != 0) {
       std::tie(etats...) = avant;
       remetLiensCouches(liens);
+    } else {
+      offreResultats();
     }
     return code;
   }

@@ -48,6 +48,8 @@ ModuleWindow* ModuleWindows::charge(int module) {
   if (!w) return nullptr;
   w->setObjectName(windowName(module));
   w->affecte();
+  // Results calculated before the window was closed are offered again while they hold.
+  w->offreResultats();
   main->addChild(w, {}, true, false);
   // As wide as its grids' columns from the start: its place is taken with its size.
   growToLayout(w);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/calculated_results.h"
 #include "frame/curve_styles.h"
 #include "frame/holder.h"
 #include "frame/program_files.h"
@@ -99,6 +100,8 @@ class Session {
   // Edits of a module's data made outside its Valider (JORAVEN's load-file lists), counted by
   // module number: a run during which one came offers no results of data it did not calculate.
   std::array<int, 9> dataEdits{};
+  // The result files of each solver run and the data they were calculated from.
+  CalculatedResults calculatedResults;
   int Tableau_Actif = 0;
   int Module_Importe = 0;  // module of the last open or import started; 0 before any
   // The file name the project dialogs held after their last use; "" at first. The module

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/frame_texts.h"
@@ -112,6 +114,14 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   };
   bool reussi = lance(c.resultats);
   if (reussi && seconde) reussi = ecrit(*seconde) && lance(c.resultatsSuite);
+  // The files written are the results of the data the run was given, as long as they stand.
+  if (reussi) {
+    std::vector<std::filesystem::path> fichiers;
+    for (const QStringList* l : {&c.resultats, &c.resultatsSuite})
+      for (const QString& suffixe : *l)
+        fichiers.push_back(QDir(dossier).filePath(info.completeBaseName() + suffixe).toStdString());
+    s.calculatedResults.note(c.module, chemin.toStdString(), donnees, std::move(fichiers));
+  }
   // Results are offered for the data calculated only: not once they were changed meanwhile.
   const bool inchangees = donneesDuModule(c.module) == donnees &&
                           (c.module < 0 || c.module >= int(s.dataEdits.size()) || s.dataEdits[size_t(c.module)] == editions);

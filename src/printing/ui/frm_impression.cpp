@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <memory>
 #include <QCheckBox>
 #include <QFrame>
 #include <QProgressBar>
@@ -120,6 +121,10 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
   Session& s = Session::instance();
   const int module = results.module();
   const std::string title = Remplissage_Cadre(module);
+  // The table and the five charts name the file their values come from when it is not the
+  // project's own; the listing is always the project's.
+  auto valeurs = std::make_shared<PageContext>(ctx);
+  valeurs->Fichier_Valeurs = results.valuesFile().toStdString();
 
   auto table = [&](int number, Job& out) {
     const std::string name = lefichier(module, number, results.codeCalcul());
@@ -134,10 +139,11 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       afficheErreur(this, headings.error);
       return false;
     }
-    out = [cells = results.gridTexts(number), h = std::move(headings.headings), number, title, &ctx](Canvas& c) {
+    out = [cells = results.gridTexts(number), h = std::move(headings.headings), number, title,
+           page = number == 1 ? valeurs : std::make_shared<PageContext>(ctx)](Canvas& c) {
       CadreRecord f;
       f.Titre_Cadre = title;
-      Imprim_Tableau(c, f, ctx, cells, h, number);
+      Imprim_Tableau(c, f, *page, cells, h, number);
     };
     return true;
   };
@@ -207,7 +213,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
           cell.data = ch->dataCells();
         }
       }
-      job = [in, &ctx](Canvas& c) { imprim_graph5(c, ctx, in); };
+      job = [in, valeurs](Canvas& c) { imprim_graph5(c, *valeurs, in); };
       return true;
     }
     case 7:

@@ -50,6 +50,9 @@ class ResultsSource {
   // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when
   // the module gives none.
   virtual int codeCalcul() const = 0;
+  // The file the table and the charts were read from when it is not one of the project's own
+  // result files; empty otherwise.
+  virtual QString valuesFile() const { return {}; }
 };
 
 }  // namespace gelva::printing

@@ -10,6 +10,7 @@ namespace gelva::printing {
 
 namespace {
 constexpr int kTexteAffaire = 67;  // "Numéro d'affaire :", as the title dialog reads it
+constexpr int kTexteValeurs = 1068;  // "Valeurs lues dans le fichier :"
 }  // namespace
 
 SessionPageContext::SessionPageContext() : SessionPageContext(Session::instance().Module_Courant) {}
@@ -28,6 +29,7 @@ SessionPageContext::SessionPageContext(int module) {
   c.Chemin_Projet = p.Chemin_Projet;
   c.Numero_Affaire = p.Numero_Affaire;
   c.Texte_Affaire = s.TabTXT(kTexteAffaire).toStdString();
+  c.Texte_Valeurs = s.TabTXT(kTexteValeurs).toStdString();
   c.Titre_Projet = p.Titre_Projet;
   c.Commentaire1 = p.Commentaire1;
   c.Commentaire2 = p.Commentaire2;

@@ -334,6 +334,11 @@ int Form10::codeCalcul() const {
   return r && r->codeCalcul ? r->codeCalcul() : 0;
 }
 
+QString Form10::valuesFile() const {
+  const RoutinesModule* r = routines_.routines(module_);
+  return r && r->fichierValeurs ? QString::fromStdString(r->fichierValeurs()) : QString();
+}
+
 printing::GridTexts Form10::gridTexts(int table) const {
   const GridAdapter g(table == 2 ? transfert_->Grid2() : tableau_->Grid1());
   printing::GridTexts cells(static_cast<size_t>(g.Rows()));

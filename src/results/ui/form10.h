@@ -100,6 +100,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString quantityText(int k) const override;
   const printing::PainterPicture* sketch() const override;
   int codeCalcul() const override;
+  QString valuesFile() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -42,6 +42,9 @@ struct RoutinesModule {
   // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when
   // the module gives none.
   std::function<int()> codeCalcul{};
+  // The file the window's table and charts were read from when it is not one of the project's
+  // own result files (SARTOVINE's advanced mode); "" or no routine for the project's own.
+  std::function<std::string()> fichierValeurs{};
   // The result files the fill reads (looked up whatever their letter case): the window opens
   // only when every one is there, so a file deleted since the run is named, not shown empty.
   std::function<std::vector<std::filesystem::path>()> fichiers{};

@@ -12,6 +12,7 @@
 #include "project/projet.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
+#include "soildb/layer_references.h"
 
 namespace gelva {
 
@@ -27,7 +28,7 @@ void installCalvorin(ModuleInstaller& m) {
   // The scene reads the project's data at each rebuild, and the load the window marks.
   Projet& p = m.projet();
   scene3d::install(m, kId, calvorin::builderCalvorin(m.record<calvorin::SectionCalvorin>(kId),
-                                         [&p](int k) { return p.Base.nomSol(k); },
+                                         [&p](int k) { return soildb::nomAffiche(p.Base, k); },
                                          calvorin::chargeMarqueeAffichee, [&p] { return p.Unites_Projet; }));
 }
 

@@ -243,6 +243,7 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
                  [this] {
                    nettoyer();
                    affecte();
+                   offreResultats();
                  },
                  [this](int, int sens) { changeOnglet(sens); }});
 

@@ -8,6 +8,7 @@
 #include "project/projet.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
+#include "soildb/layer_references.h"
 
 namespace gelva {
 
@@ -18,7 +19,8 @@ void installDorima(ModuleInstaller& m) {
   results::install(m, kId, dorima::routinesDorima());
   // The scene reads the project's data at each rebuild.
   Projet& p = m.projet();
-  scene3d::install(m, kId, dorima::builderDorima(m.record<dorima::SectionDorima>(kId), [&p](int k) { return p.Base.nomSol(k); }));
+  scene3d::install(m, kId, dorima::builderDorima(m.record<dorima::SectionDorima>(kId),
+                                                 [&p](int k) { return soildb::nomAffiche(p.Base, k); }));
 }
 
 }  // namespace gelva

@@ -446,6 +446,7 @@ int Form18::valideEtActualise(bool niveaux) {
 void Form18::annule() {
   nettoyer();
   affecte();
+  offreResultats();
 }
 
 void Form18::navigue(int onglet) {

@@ -254,6 +254,7 @@ void Form16::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 void Form16::annule() {
   nettoyer();
   affecte();
+  offreResultats();
 }
 
 void Form16::navigue(int onglet, int sens) {

@@ -8,6 +8,7 @@
 #include "project/projet.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
+#include "soildb/layer_references.h"
 
 namespace gelva {
 
@@ -18,7 +19,8 @@ void installHaliko(ModuleInstaller& m) {
   results::install(m, kId, haliko::routinesHaliko());
   // The scene reads the pile shown at each rebuild.
   Projet& p = m.projet();
-  scene3d::install(m, kId, haliko::builderHaliko(m.record<haliko::SectionHaliko>(kId), [&p](int k) { return p.Base.nomSol(k); }));
+  scene3d::install(m, kId, haliko::builderHaliko(m.record<haliko::SectionHaliko>(kId),
+                                                 [&p](int k) { return soildb::nomAffiche(p.Base, k); }));
 }
 
 }  // namespace gelva

@@ -400,6 +400,7 @@ void Form20::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 void Form20::annule() {
   nettoyer();
   affecte();
+  offreResultats();
 }
 
 void Form20::navigue(int onglet, int sens) {

@@ -10,6 +10,7 @@
 #include "project/projet.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
+#include "soildb/layer_references.h"
 
 namespace gelva {
 
@@ -21,8 +22,9 @@ void installJoraven(ModuleInstaller& m) {
   // The scene reads the project's data at each rebuild.
   Projet& p = m.projet();
   Session& s = m.session();
-  scene3d::install(m, kId, joraven::builderJoraven(m.record<joraven::SectionJoraven>(kId), [&p](int k) { return p.Base.nomSol(k); },
-                                       [&s](int n) { return s.TabTXT(n).toStdString(); }));
+  scene3d::install(m, kId, joraven::builderJoraven(m.record<joraven::SectionJoraven>(kId),
+                                                   [&p](int k) { return soildb::nomAffiche(p.Base, k); },
+                                                   [&s](int n) { return s.TabTXT(n).toStdString(); }));
 }
 
 }  // namespace gelva

@@ -204,6 +204,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
                  [this] {
                    nettoyer();
                    affecte();
+                   offreResultats();
                  },
                  [this](int, int sens) { changeOnglet(sens); }});
 

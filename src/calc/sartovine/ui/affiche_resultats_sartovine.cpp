@@ -120,6 +120,9 @@ results::RoutinesModule routinesSartovine() {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Sartovine(w, *affiche);
   };
+  r.fichierValeurs = [affiche] {
+    return affiche->fichiers.tableauAvance ? affiche->fichiers.tableau.string() : std::string();
+  };
   r.rechargeCourbes = [affiche](Form10& w) {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.tableau, 0);
   };

@@ -293,6 +293,7 @@ void Form21::construit() {
                  [this] {
                    nettoyer();
                    affecte();
+                   offreResultats();
                  },
                  [this](int, int sens) { changeOnglet(sens); }});
   numberFields({Text2, Text3, Text4, Text5, Text6, Text7});

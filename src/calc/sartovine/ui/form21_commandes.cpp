@@ -23,7 +23,9 @@ constexpr int kModule = moduleNumber(ModuleId::Sartovine);
 constexpr int kMessageCalculRefuse = 86;
 constexpr int kMessageModeAvance = 155;
 constexpr int kTitreAttention = 37;
-constexpr const char* kFiltreAvance = "Fichier Sartovine (*.F01)|*.F01|";
+// The advanced mode's file filter: its name from the interface texts, then its pattern.
+constexpr int kTexteFiltreAvance = 1067;  // "Fichier Sartovine"
+constexpr const char* kMotifAvance = " (*.F01)|*.F01|";
 }  // namespace
 
 bool Form21::Command29_Click() {
@@ -63,7 +65,7 @@ void Form21::Check2_Click() {
     propose = QString::fromStdString(avance);
   }
   // A cancel is no error: the box stays ticked on what the step above left.
-  const auto choisi = s.dialogs().openFile(this, QString(), kFiltreAvance, propose);
+  const auto choisi = s.dialogs().openFile(this, QString(), s.TabTXT(kTexteFiltreAvance) + kMotifAvance, propose);
   if (!choisi) return;
   avance = choisi->toStdString();
   s.dialogs().message(this, s.TabERR(kMessageModeAvance), s.TabERR(kTitreAttention), MsgButtons::Ok,

@@ -8,6 +8,7 @@
 #include "project/projet.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
+#include "soildb/layer_references.h"
 
 namespace gelva {
 
@@ -19,7 +20,7 @@ void installSartovine(ModuleInstaller& m) {
   // The scene reads the project's data at each rebuild.
   Projet& p = m.projet();
   scene3d::install(m, kId, sartovine::builderSartovine(m.record<sartovine::SectionSartovine>(kId),
-                                           [&p](int k) { return p.Base.nomSol(k); }));
+                                           [&p](int k) { return soildb::nomAffiche(p.Base, k); }));
 }
 
 }  // namespace gelva

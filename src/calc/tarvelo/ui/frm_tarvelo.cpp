@@ -33,6 +33,7 @@
 #include "calc/tarvelo/ui/form41.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
+#include "soildb/layer_references.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/ui/caption_applier.h"
@@ -548,6 +549,9 @@ OptionsTarvelo FrmTarvelo::options() const {
   o.Mode_Validation = s.Mode_Validation != 0;
   o.Unites_Projet = s.projet.Unites_Projet;
   o.Noms_Sols.assign(s.projet.Base.Noms_Sols.begin(), s.projet.Base.Noms_Sols.end());
+  // A row linked to a layer the database does not hold is listed, as shown, independent.
+  for (size_t k = 1; k < o.Noms_Sols.size(); ++k)
+    o.Noms_Sols[k] = soildb::nomAffiche(s.projet.Base, static_cast<int>(k));
   o.textes.TabTXT = [](int n) { return Session::instance().TabTXT(n).toStdString(); };
   o.textes.TabERR = [](int n) { return Session::instance().TabERR(n).toStdString(); };
   o.langue = translation::listingLanguage(s.Dossier_Langue.toStdString());

@@ -23,6 +23,7 @@
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "modules/ui/load_case_names.h"
+#include "soildb/layer_references.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
@@ -85,8 +86,7 @@ void FrmTarvelo::affecte() {
   for (int r = 1; r <= n && r <= kMaxLignesProfil; ++r) {
     const LigneProfil& l = d.Profil[static_cast<size_t>(r)];
     const int ref = l.refSol >= 0 && l.refSol <= soildb::kMaxSols ? l.refSol : 0;
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(ref)];
-    g.setTextMatrix(r, 1, q(Trim(nom).empty() ? base.Noms_Sols[0] : nom));
+    g.setTextMatrix(r, 1, q(soildb::nomAffiche(base, ref)));
     g.setTextMatrix(r, 2, q(Trim(l.cote)));
     g.setTextMatrix(r, 3, q(Trim(l.pressionLimite)));
     g.setTextMatrix(r, 4, q(Trim(l.module)));
@@ -181,12 +181,15 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   soildb::BaseSols& base = s.projet.Base;
   auto& refs = base.Ref_Sols[kRefSolsTarvelo];
   for (int r = 1; r <= n; ++r)
-    refs[static_cast<size_t>(r)] = static_cast<int16_t>(base.Cherche_Sol(g.TextMatrix(r, 1).toStdString()));
+    refs[static_cast<size_t>(r)] =
+        static_cast<int16_t>(soildb::referenceLue(base, kRefSolsTarvelo, r, g.TextMatrix(r, 1).toStdString()));
   Controle_Coherence(7, n);
 
   DonneesTarvelo& d = donnees();
   if (Val(t(Text11)) < 10) Text11->setText("10");
   litEcran(d, base, n);
+  // An empty alpha is taken as the module's default: the field shows what is calculated.
+  if (Trim(t(Text13)).empty()) Text13->setText(nombre(d.Alpha_Tarvelo));
   rangeCas(d);
   enPhase_ = contenuControles(controlesCas());
   c.donnees = d;
@@ -204,7 +207,7 @@ void FrmTarvelo::litEcran(DonneesTarvelo& d, soildb::BaseSols& base, int n) cons
   for (const ChampSemelle& c : kChampsSemelle) d.*c.valeur = Val(t(this->*c.champ));
   d.Type_Fondation_Tarvelo = Combo1->currentIndex();
   for (int r = 1; r <= n; ++r) {
-    const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
+    const int ref = soildb::referenceLue(base, kRefSolsTarvelo, r, g.TextMatrix(r, 1).toStdString());
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Profil[static_cast<size_t>(r)] = {Trim(g.TextMatrix(r, 2).toStdString()), Trim(g.TextMatrix(r, 3).toStdString()),
                                         Trim(g.TextMatrix(r, 4).toStdString()), ref};

@@ -32,6 +32,7 @@
 #include "calc/windaxel/ui/form50.h"
 #include "modules/ui/form53.h"
 #include "modules/ui/form19.h"
+#include "soildb/layer_references.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
 #include "widgets/ui/grid_protocol.h"
@@ -231,8 +232,7 @@ void Form49::affecte() {
   for (int r = 1; r <= n; ++r) {
     const CouchePieu& c = d.Couches[static_cast<size_t>(r - 1)];
     const int k = std::clamp(c.Ref_Sol, 0, soildb::kMaxSols);
-    const std::string& nom = base.Noms_Sols[static_cast<size_t>(k)];
-    g.setTextMatrix(r, kColonneNom, q(Trim(nom).empty() ? base.Noms_Sols[0] : nom));
+    g.setTextMatrix(r, kColonneNom, q(soildb::nomAffiche(base, k)));
     g.setTextMatrix(r, 2, q(c.Z));
     g.setTextMatrix(r, kColonnePl, q(c.Pl));
     g.setTextMatrix(r, kColonneQs, q(c.Qs));

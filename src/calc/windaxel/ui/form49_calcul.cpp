@@ -25,6 +25,7 @@
 #include "widgets/valeur_saisie.h"
 #include "project/projet_fichier.h"
 #include "scene3d/ui/scene_refresh.h"
+#include "soildb/layer_references.h"
 
 namespace gelva::windaxel {
 
@@ -119,9 +120,8 @@ bool Form49::calcule() {
   o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
   o.texteCas = session.TabTXT(kTexteCasDeCalcul).toStdString();
   o.langue = translation::listingLanguage(session.Dossier_Langue.toStdString());
-  o.nomSol = [&projet](int k) {
-    return k >= 0 && k <= soildb::kMaxSols ? projet.Base.Noms_Sols[static_cast<size_t>(k)] : std::string();
-  };
+  // A row linked to a layer the database does not hold is listed, as shown, independent.
+  o.nomSol = [&projet](int k) { return soildb::nomAffiche(projet.Base, k); };
   FrmAttend* w = FrmAttend::load();
   attente(w, 1, 0);
   o.avancement = [w](int numeroCas, int pourcent) { attente(w, numeroCas + 1, pourcent); };

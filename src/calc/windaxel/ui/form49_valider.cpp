@@ -18,6 +18,7 @@
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
 #include "modules/ui/load_case_names.h"
+#include "soildb/layer_references.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
@@ -153,7 +154,7 @@ void Form49::litEcran(DonneesWindaxel& d, soildb::BaseSols& base, int n) const {
 
   for (int r = 1; r <= n; ++r) {
     // Looked up again: the coherence question may have renamed the row.
-    const int ref = base.Cherche_Sol(g.TextMatrix(r, 1).toStdString());
+    const int ref = soildb::referenceLue(base, kModule, r, g.TextMatrix(r, 1).toStdString());
     base.Ref_Sols[kModule][static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     CouchePieu& c = d.Couches[static_cast<size_t>(r - 1)];
     c.Ref_Sol = ref;

@@ -9,6 +9,7 @@
 #include "frame/ui/session.h"
 #include "results/ui/results_routines.h"
 #include "scene3d/ui/scene_install.h"
+#include "soildb/layer_references.h"
 #include "soildb/ui/database_links.h"
 
 namespace gelva {
@@ -20,7 +21,8 @@ void installWindaxel(ModuleInstaller& m) {
   results::install(m, kId, windaxel::routinesWindaxel());
   Projet& p = m.projet();
   scene3d::install(m, kId, windaxel::builderWindaxel(m.record<windaxel::SectionWindaxel>(kId),
-                                         [&p](int k) { return p.Base.nomSol(k); }, windaxel::Form49::critereScene));
+                                         [&p](int k) { return soildb::nomAffiche(p.Base, k); },
+                                         windaxel::Form49::critereScene));
   // The qs assistant of the database's qs column and of the WINDAXEL layer grid.
   m.session().soilDatabase().assistantQs = [](int, QTableWidget* grid, int row, int col, const QString& pl) {
     Form51::load(grid, row, col, pl);

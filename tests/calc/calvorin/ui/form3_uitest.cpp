@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QComboBox>
@@ -418,6 +419,54 @@ class Form3Test : public QObject {
     QVERIFY(!f->Command27->isEnabled());
     QVERIFY(!fs::exists(folder_->root() / "projets" / "calcul.A01"));
     QVERIFY(messages().contains(err(109) + "1" + err(110)));
+  }
+
+  // The results of a run stay offered while the files it wrote are those of the data the window
+  // shows: the window closed and opened again, an edit cancelled by "Annuler", the same data
+  // validated again. Other data, or a result file written since, offer nothing.
+  void resultsOfTheDataShownAreOfferedAgain() {
+    Session::instance().Dossier_Langue = "Francais";
+    fs::copy(fs::path(GELVA_DATA_DIR) / "modules", folder_->program() / "modules",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_calvorin",
+                        QString::fromStdString((folder_->program() / "calvorin").string())));
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "silo").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    QTest::mouseClick(control<QPushButton>(f, "Command19"), Qt::LeftButton);
+    const auto offerts = [this] {
+      Form3* w = Session::instance().windowAs<Form3>("Form3");
+      return w && w->Command27->isEnabled() && w->Command33->isEnabled();
+    };
+    QVERIFY2(offerts(), qPrintable(messages().join("|")));
+
+    QVERIFY(closeAsTheUser(f));
+    f = ouvre();
+    QVERIFY(offerts());
+
+    QTest::keyClicks(f->Text1, "x");
+    QVERIFY(!offerts());
+    QTest::mouseClick(control<QPushButton>(f, "Command24"), Qt::LeftButton);  // "Annuler"
+    QCOMPARE(f->Text1->text(), QString("Silo"));
+    QVERIFY(offerts());
+
+    QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);  // "Valider", nothing changed
+    QVERIFY(offerts());
+    f->Text1->setText("Silo 2");
+    QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);
+    QVERIFY(!offerts());
+    f->Text1->setText("Silo");
+    QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);
+    QVERIFY(offerts());
+
+    // The listing written again since the run: the window opened again offers nothing.
+    const fs::path listing = folder_->root() / "projets" / "silo.Ali";
+    ScratchProgramFolder::writeAt(listing, ScratchProgramFolder::read(listing));
+    QVERIFY(closeAsTheUser(f));
+    f = ouvre();
+    QVERIFY(!offerts());
   }
 
   // Values typed as an engineer types them: a decimal comma is the point, in a field and in a

@@ -96,6 +96,17 @@ class Form20CalculTest : public QObject {
     ligne(f->Grid1, 1, {"Limon", "-3", "10", "0", "12000", "", "", "1", "0"});
     ligne(f->Grid1, 2, {"Sable", "-10", "10", "0", "30000", "", "", "1", "0"});
   }
+  // The load files ticked, and quai_a_xx of family A chosen through Form8.
+  void ajouteFichierCharges(Form20* f) {
+    f->Check2->click();
+    clic(f, "Command23");
+    Form8* choix = Form8::loaded();
+    QVERIFY(choix);
+    choix->Combo1->setCurrentIndex(0);
+    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
+    choix->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   // The input the solver must get for the pile of remplitPieu without loads.
   static std::string attenduSansCharges() {
     return readFileBytes(fs::path(GELVA_FIXTURES) / "calc/joraven/quai_sans_charges.jrv", nullptr).value_or("<absent>");
@@ -155,14 +166,7 @@ class Form20CalculTest : public QObject {
     ligne(f->Grid2, 2, {"200", "80"});
     option(f, 10)->click();
     ligne(f->Grid3, 1, {"0.01", "0.002"});
-    f->Check2->click();
-    clic(f, "Command23");
-    Form8* choix = Form8::loaded();
-    QVERIFY(choix);
-    choix->Combo1->setCurrentIndex(0);
-    dialogs_->files.push_back(QString::fromStdString((dossier() / "quai_a_xx").string()));
-    choix->Command1->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ajouteFichierCharges(f);
     dialogs_->messages.clear();
     clic(f, "Command19");
     QCOMPARE(messages().join("|"), QString());
@@ -214,6 +218,37 @@ class Form20CalculTest : public QObject {
     // A change of data turns the results off until the next calculation.
     f->Text1->setText("0.7");
     clic(f, "Command14");
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+  }
+
+  // A load file struck off the list turns the results off; "Annuler" shows the data again, whose
+  // result files are still those of the run, and offers them again.
+  void resultsOfTheDataShownAreOfferedAgain() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplitPieu(f);
+    clic(f, "Command14");
+    enregistre();
+    ajouteFichierCharges(f);
+    QCOMPARE(f->List1->count(), 1);
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QCOMPARE(messages().join("|"), QString());
+    QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
+
+    f->List1->item(0)->setSelected(true);
+    QTest::mouseClick(f->Command16, Qt::LeftButton);  // "Effacer"
+    QCOMPARE(f->List1->count(), 0);
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+    clic(f, "Command12");  // "Annuler"
+    QCOMPARE(f->List1->count(), 1);
+    QVERIFY(f->Command8->isEnabled() && f->Command21->isEnabled());
+
+    // Once a result file is written again, the same data offer nothing.
+    const fs::path table = file("quai_1_quai_a_xx.D01");
+    QVERIFY(fs::exists(table));
+    gelva::testing::ScratchProgramFolder::writeAt(table, gelva::testing::ScratchProgramFolder::read(table));
+    clic(f, "Command12");
     QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
   }
 

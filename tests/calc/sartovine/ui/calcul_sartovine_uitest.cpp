@@ -28,6 +28,8 @@
 #include "results/results_layout.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
+#include "translation/language_files.h"
+#include "project/module_descriptors.h"
 
 using namespace gelva;
 using namespace gelva::sartovine;
@@ -83,6 +85,36 @@ class CalculSartovineTest : public QObject {
     if (!main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous()) return nullptr;
     dialogs_->messages.clear();
     return f;
+  }
+
+  // The table, the listing and the five charts of the results window printed from the
+  // "Fichier" menu into the PDF file `nom`, the print dialog's boxes ticked by the mouse.
+  fs::path imprimeTableListingGraphes(const char* nom) {
+    Session& s = Session::instance();
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
+    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
+    main_->trigger("Imprim");
+    auto* p = s.windowAs<printing::frmImpression>("frmImpression");
+    if (!p) return {};
+    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
+    const fs::path pdf = folder_->root() / nom;
+    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
+    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    return pdf;
+  }
+  // The text of page k of a PDF file.
+  static QString textePage(const fs::path& pdf, int k) {
+    QProcess text;
+    text.start("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), QString::fromStdString(pdf.string()), "-"});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
+  // A result table of another calculation, for the advanced mode: two nodes of one curve.
+  fs::path autreTableau() const {
+    return ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
+                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
   }
 
   void revele(Form21* f) {
@@ -175,8 +207,7 @@ class CalculSartovineTest : public QObject {
     f->Command31_Click();
     auto* w = results::Form10::loaded();
     QVERIFY(w);
-    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
-                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+    const fs::path autre = autreTableau();
     section().Fichier_Resultat_Avance = autre.string();
     section().donnees().Nb_Lignes_Grille2_Sartovine = 0;
 
@@ -220,8 +251,7 @@ class CalculSartovineTest : public QObject {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
     QVERIFY(f->Command29_Click());
-    const fs::path autre = ScratchProgramFolder::writeAt(folder_->root() / "autre" / "ailleurs.F01",
-                                                         "Autre calcul\r\nDate\r\n1 0 1 2 3 4 5 6\r\n1 2 1 2 3 4 5 6\r\n");
+    const fs::path autre = autreTableau();
 
     revele(f);
     QVERIFY(!f->Check2->isHidden());
@@ -255,6 +285,98 @@ class CalculSartovineTest : public QObject {
     QCOMPARE(section().Fichier_Resultat_Avance, std::string());
   }
 
+  // The results stay offered while the files of the run are those of the data shown: through the
+  // module's own save and opens refused at the question or at the file dialog; not once the data
+  // validated are others.
+  void resultsOfTheDataShownAreOfferedAgain() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    const auto offerts = [] {
+      Form21* w = Form21::loaded();
+      return w && w->Command31->isEnabled() && w->Check2->isEnabled();
+    };
+    QVERIFY(offerts());
+    const ModuleDescriptor& m = moduleInfo(ModuleId::Sartovine);
+    dialogs_->files.push_back(QString::fromStdString(file("copie.szo").string()));
+    main_->trigger(QString::fromUtf8(m.save.name.data(), int(m.save.name.size())));
+    QVERIFY(fs::exists(file("copie.szo")));
+    QVERIFY(offerts());
+
+    // Opens refused: Annuler at the question; Non, then the file dialog cancelled; Oui (the data
+    // saved first), then the file dialog cancelled.
+    const QString ouvrir = QString::fromUtf8(m.open.name.data(), int(m.open.name.size()));
+    const std::initializer_list<MsgAnswer> reponses[] = {{MsgAnswer::Cancel}, {MsgAnswer::No}, {MsgAnswer::Yes}};
+    for (const auto& r : reponses) {
+      dialogs_->answers = r;
+      dialogs_->files = {std::nullopt, std::nullopt};
+      main_->trigger(ouvrir);
+      QVERIFY(offerts());
+    }
+
+    f = Form21::loaded();
+    QVERIFY(f);
+    f->Text1->setText("Longrine 2");
+    QTest::mouseClick(f->findChild<QPushButton*>("Command12"), Qt::LeftButton);  // "Valider"
+    QVERIFY(!offerts());
+    f->Text1->setText("Longrine");
+    QTest::mouseClick(f->findChild<QPushButton*>("Command12"), Qt::LeftButton);
+    QVERIFY(offerts());
+  }
+
+  // In the advanced mode the table and the five charts print the values of the table chosen,
+  // and each of their pages names that file under the project's; the listing, the project's
+  // own, names none.
+  void theAdvancedModesPagesNameTheirTable() {
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    const fs::path autre = autreTableau();
+    revele(f);
+    dialogs_->files.push_back(QString::fromStdString(autre.string()));
+    f->Check2->click();
+    f->Command31_Click();
+    results::Form10* w = results::Form10::loaded();
+    QVERIFY(w);
+    const fs::path pdf = imprimeTableListingGraphes("avance.pdf");
+    QCOMPARE(messages().join("|"), err(155));
+    const auto page = [&pdf](int k) { return textePage(pdf, k).simplified(); };
+    const QString nomme = QString::fromStdString(autre.string());
+    const QString projet = QString::fromStdString(file("poutre.gvx").string());
+    for (const int k : {1, 3}) {
+      const QString t = page(k);
+      QVERIFY2(t.contains(projet) && t.contains(nomme), qPrintable(QString::number(k) + ": " + t));
+      QVERIFY2(t.indexOf(nomme) > t.indexOf(projet), qPrintable(t));
+    }
+    QVERIFY(page(2).contains(projet));
+    QVERIFY(!page(2).contains(nomme));
+  }
+
+  // The advanced mode's file filter speaks the session's language: its name is the English
+  // interface text on the line of the French "Fichier Sartovine".
+  void theAdvancedFilterSpeaksTheSessionsLanguage() {
+    const auto lignes = [](const char* name) {
+      const std::string bytes = ScratchProgramFolder::read(fs::path(GELVA_DATA_DIR) / "langues" / name);
+      return QString::fromLatin1(bytes).split("\r\n");
+    };
+    const QStringList francais = lignes("Francais.txt"), anglais = lignes("Anglais.txt");
+    const qsizetype n = francais.indexOf("Fichier Sartovine");
+    QVERIFY(n > 0);
+    QVERIFY(!anglais[n].isEmpty() && anglais[n] != francais[n]);
+
+    Session& s = Session::instance();
+    fs::create_directories(folder_->program() / "langues");
+    for (const char* name : {"Francais.txt", "FrancaisERR.txt", "Anglais.txt", "AnglaisERR.txt"})
+      fs::copy_file(fs::path(GELVA_DATA_DIR) / "langues" / name, folder_->program() / "langues" / name);
+    s.setLanguage(translation::loadLanguage(folder_->program(), 2).load.tables);
+    Form21* f = fenetreEnregistree();
+    QVERIFY(f);
+    QVERIFY(f->Command29_Click());
+    revele(f);
+    f->Check2->click();
+    QCOMPARE(dialogs_->fileFilters.last(), anglais[n] + " (*.F01)|*.F01|");
+  }
+
   // The table, the listing and the five charts printed from the "Fichier" menu while the window
   // still shows its listing (its charts not drawn yet): a portrait page each for the table and
   // the listing, the charts on a landscape page under the captions of their choosers.
@@ -266,17 +388,7 @@ class CalculSartovineTest : public QObject {
     results::Form10* w = results::Form10::loaded();
     QVERIFY(w);
     QCOMPARE(w->SSTab1()->currentIndex(), 1);
-    Session& s = Session::instance();
-    s.Choix_Imprimante().printersInstalled = [] { return false; };
-    gelva::testing::shipModuleFiles(*folder_, {"szores2.txt"});
-    folder_->write("prive/logo.svg", ScratchProgramFolder::read(std::string(GELVA_DATA_DIR) + "/prive/logo.svg"));
-    main_->trigger("Imprim");
-    auto* p = s.windowAs<printing::frmImpression>("frmImpression");
-    QVERIFY(p);
-    for (int i = 0; i < printing::frmImpression::kBoxes; ++i) p->Check1(i)->setChecked(i == 0 || i == 1 || i == 6);
-    const fs::path pdf = folder_->root() / "resultats.pdf";
-    dialogs_->files.push_back(QString::fromStdString(pdf.string()));
-    QTest::mouseClick(p->findChild<QPushButton*>("CmdValider"), Qt::LeftButton);
+    const fs::path pdf = imprimeTableListingGraphes("resultats.pdf");
     QCOMPARE(messages().join("|"), QString());
     const QString bytes = QString::fromLatin1(ScratchProgramFolder::read(pdf));
     QVERIFY(bytes.startsWith("%PDF-"));
@@ -287,10 +399,7 @@ class CalculSartovineTest : public QObject {
       pages += m.captured(1).toDouble() < m.captured(2).toDouble() ? 'P' : 'L';
     }
     QCOMPARE(pages, QString("PPL"));
-    QProcess text;
-    text.start("pdftotext", {"-f", "3", "-l", "3", QString::fromStdString(pdf.string()), "-"});
-    QVERIFY(text.waitForFinished(60000));
-    const QString chartPage = QString::fromUtf8(text.readAllStandardOutput());
+    const QString chartPage = textePage(pdf, 3);
     for (size_t k = 0; k < 5; ++k) {
       const QString caption = w->quantites().chooser(k)->currentText().trimmed();
       if (caption.isEmpty()) continue;

@@ -271,6 +271,37 @@ class FrmTarveloTest : public QObject {
     QVERIFY(messages()[0].endsWith("\n\n" + Session::instance().TabERR(141)));
   }
 
+  // An alpha field left empty is calculated as the module's default alpha: once taken, the field
+  // shows it, and the listing prints what the field shows.
+  void anEmptyAlphaShowsTheValueCalculated() {
+    FrmTarvelo* w = ouvre();
+    Session::instance().projet.setPath((folder_->root() / "alpha.gvx").string());
+    remplitProfil(w, {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-4", "1500", "15000"}});
+    w->Text2->setText("-0.5");
+    tape(w->Text16, "300");
+    w->SSTab1->setCurrentIndex(2);
+    tape(w->Text13, "0,5");
+    QTest::keyClick(w->Text13, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->Text13, Qt::Key_Backspace);
+    QCOMPARE(w->Text13->text(), QString());
+    dialogs_->messages.clear();
+    clic(w->Command10);
+    QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+    const QString alpha = w->Text13->text();
+    QCOMPARE(alpha, QString("0"));
+    QCOMPARE(Val(alpha.toStdString()), donnees().Alpha_Tarvelo);
+    const std::string listing =
+        gelva::testing::ScratchProgramFolder::read(folder_->root() / "alpha.Gli");
+    QVERIFY(listing.find("Alpha = " + alpha.toStdString() + " ") != std::string::npos);
+    QVERIFY(!w->pending());
+
+    // A value typed stays as typed.
+    tape(w->Text13, "0.67");
+    clic(w->Command10);
+    QCOMPARE(w->Text13->text(), QString("0.67"));
+    QCOMPARE(donnees().Alpha_Tarvelo, 0.67);
+  }
+
   // A footing over no layer at all is not calculated: refused before anything is written or
   // saved.
   void aFootingWithoutALayerIsNotCalculated() {

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "frame/calculated_results.h"
+#include "scratch_folder.h"
+
+using namespace gelva;
+using gelva::testing::putBytes;
+using gelva::testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+// The files a run wrote are the results of its data while they stand as the run left them:
+// for that project and exactly those data, none written again, removed or doubled.
+TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> after;  // what happens to the folder after the run
+    const char* projet;
+    const char* donnees;
+    bool current;
+  };
+  const Case cases[] = {
+      {"the files as the run left them", [](const fs::path&) {}, "p.gvx", "bloc 1", true},
+      {"other data", [](const fs::path&) {}, "p.gvx", "bloc 2", false},
+      {"another project", [](const fs::path&) {}, "q.gvx", "bloc 1", false},
+      {"a listing written again, same bytes", [](const fs::path& d) { putBytes(d / "p.Fli", "listing"); }, "p.gvx",
+       "bloc 1", false},
+      {"a table removed", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 1", false},
+      {"a table beside it in another letter case", [](const fs::path& d) { putBytes(d / "P.f01", "t"); }, "p.gvx",
+       "bloc 1", false},
+      {"another file of the folder written", [](const fs::path& d) { putBytes(d / "p.szo", "x"); }, "p.gvx",
+       "bloc 1", true},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder dir;
+    putBytes(dir / "p.F01", "table");
+    putBytes(dir / "p.Fli", "listing");
+    CalculatedResults r;
+    r.note(6, "p.gvx", "bloc 1", {dir / "p.F01", dir / "p.Fli"});
+    // A write in the same clock tick as the run's would leave the change time as it was.
+    std::this_thread::sleep_for(20ms);
+    c.after(dir.path());
+    EXPECT_EQ(r.current(6, c.projet, c.donnees), c.current) << c.what;
+    EXPECT_FALSE(r.current(1, c.projet, c.donnees)) << c.what << ": another module";
+  }
+}
+
+// A later run under the same names replaces the earlier one; runs under other names (another
+// pile) are kept beside it.
+TEST(CalculatedResults, ALaterRunReplacesTheOneUnderItsNames) {
+  ScratchFolder dir;
+  putBytes(dir / "p_1.D01", "pieu 1");
+  putBytes(dir / "p_2.D01", "pieu 2");
+  CalculatedResults r;
+  r.note(4, "p.gvx", "pieu 1", {dir / "p_1.D01"});
+  r.note(4, "p.gvx", "pieu 2", {dir / "p_2.D01"});
+  r.note(4, "p.gvx", "pieu 1 modifie", {dir / "p_1.D01"});
+  EXPECT_FALSE(r.current(4, "p.gvx", "pieu 1"));
+  EXPECT_TRUE(r.current(4, "p.gvx", "pieu 1 modifie"));
+  EXPECT_TRUE(r.current(4, "p.gvx", "pieu 2"));
+  // A run whose files are not there offers nothing.
+  r.note(4, "p.gvx", "pieu 3", {dir / "p_3.D01"});
+  EXPECT_FALSE(r.current(4, "p.gvx", "pieu 3"));
+}
