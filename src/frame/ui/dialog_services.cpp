@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "base/file_filters.h"
+#include "frame/ui/unasked_boxes.h"
 
 namespace gelva {
 
@@ -104,6 +106,36 @@ class TypedAhead : public QObject {
   }
 };
 
+// A box that came unasked takes no key in its first moment: the key was typed for the window the
+// user expected (the start window), not as an answer to a box not yet read.
+class KeysHeldAtFirst : public QObject {
+ public:
+  static constexpr qint64 kMilliseconds = 1000;
+  explicit KeysHeldAtFirst(QWidget* box) : box_(box) {
+    shown_.start();
+    qApp->installEventFilter(this);
+  }
+  ~KeysHeldAtFirst() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        break;
+      default:
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && (w == box_ || box_->isAncestorOf(w)) && shown_.elapsed() < kMilliseconds;
+  }
+
+ private:
+  QWidget* box_;
+  QElapsedTimer shown_;
+};
+
 }  // namespace
 
 MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
@@ -131,6 +163,8 @@ MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, co
   };
   for (const auto& [answer, button] : kDefaults)
     if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
+  std::optional<KeysHeldAtFirst> held;
+  if (UnaskedBoxes::now()) held.emplace(&box);
   const int answer = box.exec();
   // The window the box came from takes the keys again at once, in the control that had them
   // (a grid's faulty cell), not only once the platform gives it back the focus.

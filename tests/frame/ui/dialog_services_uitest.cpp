@@ -8,8 +8,10 @@
 #include <QtTest>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "frame/ui/dialog_services.h"
+#include "frame/ui/unasked_boxes.h"
 #include "app/ui/modal_watch.h"
 #include "scratch_folder.h"
 
@@ -183,6 +185,45 @@ class DialogServicesTest : public QObject {
     // Once the box is gone, the keys act again.
     QTest::keyClick(button, Qt::Key_Space);
     QCOMPARE(pressed, 1);
+  }
+
+  // A box that comes unasked (at the opening of a project named on the command line) takes no
+  // key in its first moment: the Enter meant for the start window leaves it on screen. A key a
+  // moment later, or a click at once, answers it; a box asked for takes the key at once.
+  void anUnaskedBoxTakesNoKeyAtFirst() {
+    QtDialogServices dialogs;
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+      const char* name;
+      bool unasked;
+      int waitMs;  // before the key
+      bool click;
+      bool answeredAtOnce;
+    } cases[] = {
+        {"unasked, Enter at once", true, 0, false, false},
+        {"unasked, a click at once", true, 0, true, true},
+        {"asked for, Enter at once", false, 0, false, true},
+    };
+    for (const Case& c : cases) {
+      bool stillShown = false;
+      whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (c.click) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        stillShown = box->isVisible();
+        if (!stillShown) return;
+        // A moment later the same key answers.
+        QTest::qWait(1100);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+      });
+      std::optional<UnaskedBoxes> scope;
+      if (c.unasked) scope.emplace();
+      QCOMPARE(dialogs.message(&window, "?", "t", MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::Yes), MsgAnswer::Yes);
+      QVERIFY2(stillShown != c.answeredAtOnce, c.name);
+    }
   }
 };
 
