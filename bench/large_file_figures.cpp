@@ -4,15 +4,13 @@
 // The baseline is reading the same bytes into one buffer of the file's size, fresh memory given
 // as the text's is (never filled with zeros first):
 // the figure weighs the decoding, not the pages both sides are given.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <memory>
 #include <string>
 
 #include "base/file_io.h"
 #include "cpu_time.h"
 #include "figure.h"
+#include "fresh_read.h"
 
 namespace gelva::bench {
 namespace fs = std::filesystem;
@@ -39,20 +37,6 @@ std::string listingBytes(int megabytes) {
   return bytes;
 }
 
-size_t plainRead(const fs::path& path) {
-  const size_t size = fs::file_size(path);
-  const auto bytes = std::make_unique_for_overwrite<char[]>(size);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, bytes.get() + done, size - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  return done;
-}
-
 }  // namespace
 
 Figures largeFileFigures(const fs::path& folder) {
@@ -64,7 +48,7 @@ Figures largeFileFigures(const fs::path& folder) {
       [&] {
         (void)readFileText(file, nullptr);
       },
-      [&] { (void)plainRead(file); });
+      [&] { (void)freshRead(file); });
   fs::remove(file);
   return {{"Reading a 48 MB Windows-1252 listing into text, against reading its bytes", p.ratio, kTarget,
            ms(p.a) + " against " + ms(p.b)}};

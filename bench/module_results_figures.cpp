@@ -2,7 +2,7 @@
 // them: HALIKO (500 increments of 201 levels, 12 MB), JORAVEN (200 loads of 51 levels),
 // SARTOVINE (50 segments of 100 nodes), DORIMA (2,000 rows) and QUENDRA (a listing of 50,000
 // lines), and four times each (HALIKO sixteen times too, above the size the heap keeps for
-// reuse, so its files are read into fresh memory). Opening is the module's fill of the window, its files read
+// reuse, weighed against reading its files into fresh memory). Opening is the module's fill of the window, its files read
 // afresh, to its paint on the listing tab (the charts are drawn when their tab first shows);
 // the step is the increment chooser for HALIKO, its tab shown, and ">>" for the others.
 // The baseline is reading the same files and setting the first listing section into a plain
@@ -29,6 +29,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "cpu_time.h"
 #include "figure.h"
+#include "fresh_read.h"
 #include "frame/ui/session.h"
 #include "project/module_descriptors.h"
 #include "result_files.h"
@@ -45,8 +46,9 @@ namespace {
 constexpr int kRounds = 7;
 constexpr Targets kTargets{5, 3, 4.5, 6};
 constexpr double kReopenTarget = 1.2;
-// Sixteen times the input may take no longer, for its size, than four times.
-constexpr double kGrowth16Target = 16 * kTargets.growth / 4;
+// Sixteen times the input, above the size the heap keeps for reuse, against reading its bytes
+// into fresh memory.
+constexpr double kFreshReadTarget = 1.5;
 constexpr int kListingTab = 1, kIncrementTab = 7;
 
 // One module's results at one size: the project they belong to and the files it reads.
@@ -165,7 +167,15 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
         paint(box);
       };
     }
-    sub.baseline = readAndShow(plain_, r.files, r.files.front());
+    // The largest result is weighed against reading its bytes into fresh memory, as much of it
+    // as its opening is given: both pay the pages of the moment.
+    if (n == 2) {
+      sub.baseline = [&r] {
+        for (const auto& f : r.files) (void)freshRead(f);
+      };
+    } else {
+      sub.baseline = readAndShow(plain_, r.files, r.files.front());
+    }
     sub.box = box;
     sub.bytes = bytesOf(r.files);
   }
@@ -174,9 +184,10 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
   forget();
   Figures out = figuresOf(what, input, subjects[0], subjects[1], memory, kTargets);
   if (subjects.size() > 2)
-    out.push_back({what + ", opening 16 times as many " + input + ", to opening it",
-                   pairedRatio(subjects[2].opens, subjects[0].opens), kGrowth16Target,
-                   ms(median(subjects[2].opens)) + " (" + std::to_string(subjects[2].bytes) + " bytes)"});
+    out.push_back({what + ", opening 16 times as many " + input + ", to reading its files into fresh memory",
+                   pairedRatio(subjects[2].opens, subjects[2].baselines), kFreshReadTarget,
+                   ms(median(subjects[2].opens)) + " against " + ms(median(subjects[2].baselines)) + " (" +
+                       std::to_string(subjects[2].bytes) + " bytes)"});
   out.push_back({what + ", heap held opening it over itself, to opening it once", reopen, kReopenTarget,
                  std::to_string(first / 1024) + " KiB, then " + std::to_string(again / 1024) + " KiB"});
   return out;

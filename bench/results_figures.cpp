@@ -2,8 +2,12 @@
 // the next, and opening and stepping a WINDAXEL result of ten cases. The baseline of each is
 // reading the same files and setting the shown text into a plain text view in one call, both
 // painted. Four times the input is timed in the same rounds, and the heap the window keeps is
-// weighed against the files' size.
+// weighed against the files' size. A damaged listing (an endless line, fonts of any size) is
+// weighed against the same characters in a listing's lines, and the longest the window goes
+// without answering while it lays it out against 100 ms.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -58,6 +62,27 @@ std::string listingBytes(int sections, int lines) {
   return w.bytes();
 }
 
+// A damaged listing: titles of 99999 and 1e308 points and a line of 200,000 characters among
+// ordinary rows; or, `damaged` false, the same characters in lines of a listing's length and
+// fonts. Both hold the same bytes, but for their tags.
+std::string damagedListingBytes(bool damaged) {
+  constexpr size_t kLong = 200000, kRows = 2000;
+  std::string s;
+  auto line = [&s](const std::string& text, const char* tag) { s += text + (*tag ? " " : "") + tag + "\r\n"; };
+  line("RESULTATS", damaged ? "@Arial@99999@1@0@1@" : "@Arial@16@1@0@1@");
+  line("Cote du titre", damaged ? "@Arial@1e308@1@0@0@" : "@Arial@12@1@0@0@");
+  const std::string chunk = "0.125-3.5+12.75";
+  std::string endless;
+  while (endless.size() < kLong) endless += chunk;
+  if (damaged) {
+    line(endless, "@Arial@10@0@0@0@");
+  } else {
+    for (size_t i = 0; i < endless.size(); i += 90) line(endless.substr(i, 90), "@Arial@10@0@0@0@");
+  }
+  for (size_t r = 1; r <= kRows; ++r) line("   " + std::to_string(r) + "      0.50     12.500    -3.25", "");
+  return s;
+}
+
 class Bench {
  public:
   Bench(const fs::path& folder, const fs::path& programFolder) : folder_(folder) {
@@ -66,6 +91,7 @@ class Bench {
   }
 
   Figures listing();
+  Figures damagedListing();
   Figures windaxel();
 
  private:
@@ -132,6 +158,57 @@ Figures Bench::listing() {
   return figuresOf("Results window, listing section of 20,000 lines", "lines", subjects[0], subjects[1], memory);
 }
 
+Figures Bench::damagedListing() {
+  const fs::path files[] = {folder_ / "endommage.Ali", folder_ / "ordinaire.Ali"};
+  for (int n = 0; n < 2; ++n)
+    if (writeFileBytes(files[n], damagedListingBytes(n == 0))) {
+      std::cerr << "cannot write the listings\n";
+      std::exit(2);
+    }
+  Form10* w = open(kCalvorin, {});
+  QTextEdit* box = w->ongletListing().RichTextBox1();
+  auto show = [w, box](const fs::path& file) {
+    w->ongletListing().setListing(printing::Charge_Listing(file, nullptr));
+    w->ongletListing().Affiche_Increment(0);
+    paint(box);
+  };
+  // The longest the window goes without answering while the box lays out the rest of the
+  // text after its first paint: each turn of its event loop, until the text stands still.
+  auto longestWait = [box] {
+    double longest = 0;
+    QElapsedTimer since;
+    since.start();
+    int still = 0;
+    for (qreal height = -1; still < 100 && since.elapsed() < 20000;) {
+      longest = std::max(longest, timed([] { QApplication::processEvents(); }));
+      const qreal now = box->document()->documentLayout()->documentSize().height();
+      still = now == height ? still + 1 : 0;
+      height = now;
+    }
+    return longest;
+  };
+  std::vector<double> opens[2], waits[2], ratios;
+  for (int i = 0; i < kRounds; ++i)
+    for (int n = 0; n < 2; ++n) {
+      show(files[1 - n]);  // the other first, untimed
+      settle(box);
+      opens[n].push_back(timed([&] { show(files[n]); }));
+      waits[n].push_back(longestWait());
+      if (n == 1) ratios.push_back(opens[0].back() / std::max(opens[1].back(), 1e-9));
+    }
+  Form10::unload();
+  QApplication::processEvents();
+  constexpr double kAnswerSeconds = 0.1;
+  return {
+      {"Results window, a damaged listing (a line of 200,000 characters, fonts of 99999 and 1e308 points), "
+       "opening, to the same characters in a listing's lines",
+       median(ratios), 3, ms(median(opens[0])) + " against " + ms(median(opens[1]))},
+      {"Results window, the same, longest wait while the rest is laid out, to 100 ms",
+       median(waits[0]) / kAnswerSeconds, 1,
+       ms(median(waits[0])) + " (the same characters in a listing's lines: " + ms(median(waits[1])) + ")"},
+  };
+}
+
 Figures Bench::windaxel() {
   Session& s = Session::instance();
   s.projet.Chemin_Projet = (folder_ / "pieu.gvx").string();
@@ -186,6 +263,7 @@ Figures Bench::windaxel() {
 Figures resultsFigures(const fs::path& folder, const fs::path& programFolder) {
   Bench bench(folder, programFolder);
   Figures out = bench.listing();
+  for (Figure& f : bench.damagedListing()) out.push_back(std::move(f));
   for (Figure& f : bench.windaxel()) out.push_back(std::move(f));
   return out;
 }

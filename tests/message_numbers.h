@@ -80,6 +80,8 @@ inline constexpr Message kNomManquant{"Le nom de la couche manque à la ligne du
 inline constexpr Message kAxeIncomplet{"Une valeur du repère d'axe de la poutre n'est pas renseignée"};
 inline constexpr Message kElementsEntiers{"Le nombre d'éléments doit être un nombre entier au moins égal à 1 ; segment "};
 inline constexpr Message kCourbeIncomplete{"La courbe de mobilisation du frottement qs = qs(y) a un point vide"};
+inline constexpr Message kTassementsManquants{"Lignes sans tassement : "};
+inline constexpr Message kTassementsEnTrop{"au-delà de la base de la dernière couche : "};
 inline constexpr Message kChargesVides{"Une option de chargement est cochée sans aucune charge"};
 inline constexpr Message kTropDeFichiers{"Un pieu ne peut pas recevoir plus de 10 fichiers de chargement"};
 inline constexpr Message kFamilleInvalide{"La famille d'un pieu est "};
@@ -106,6 +108,9 @@ inline constexpr Message kCalculRefuseJoraven{"Les données comportent des erreu
 inline constexpr Message kCalculEnCours{"Un calcul est déjà en cours : attendez sa fin avant d'en lancer un autre."};
 inline constexpr Message kArretUrgence{"Calcul interrompu par l'arrêt d'urgence"};
 inline constexpr Message kSansCouche{"Aucune couche de sol n'est saisie : le calcul n'est pas lancé."};
+inline constexpr Message kCalculRefuseTarvelo{"Les données comportent des erreurs : le calcul Tarvelo n'est pas lancé."};
+inline constexpr Message kZdAuDessus{"La cote de la fondation Zd ne doit pas être au-dessus du terrain naturel"};
+inline constexpr Message kNonValidees{"Des données affichées n'ont pas été validées (%1)."};
 inline constexpr Message kSansCoucheModule{"Aucune couche de sol n'est saisie dans le module "};
 inline constexpr Message kAucuneCote{"Le fichier résultat ne donne aucune cote au point 1"};
 // Results and curves.

@@ -11,6 +11,7 @@ void copieAxe(const ModeleGraphe& s, ModeleGraphe& t, int axe, bool visibiliteTi
   b.echelle.automatique = false;
   // Bounds the source took from its data are drawn by the copy as the source draws them.
   b.echelle.bornesAuPas = e.automatique || e.bornesAuPas;
+  b.echelle.divisionsTapees = e.divisionsTapees;
   if (visibiliteTitre) b.titreVisible = a.titreVisible;
   b.echelle.maximum = e.maximum;
   b.echelle.minimum = e.minimum;
@@ -71,6 +72,13 @@ void Copie_Graphique(const ModeleGraphe& s, ModeleGraphe& t, int16_t serie) {
     if (const Serie* a = s.serie(i)) b->etiquettes.emplacement = a->etiquettes.emplacement;
     b->etiquettes.remplissage = 0;
     b->etiquettes.composant = 4;
+  }
+}
+
+void Copie_Couleurs(const ModeleGraphe& source, ModeleGraphe& cible) {
+  for (int i = 1; i <= cible.nbSeries(); i += 2) {
+    const Serie* a = source.serie(i);
+    cible.serie(i)->couleurPoints = a ? a->couleurPoints : std::nullopt;
   }
 }
 

@@ -8,11 +8,18 @@ namespace gelva::charts {
 
 namespace {
 
-constexpr double kLargeurCaractere = 6.5;  // average width of a legend character, pixels
+constexpr double kLargeurCaractere = 6.5;  // average width of a legend character at its first size, pixels
 constexpr double kInterligneLegende = 2;   // between two lines of the legend, pixels
 constexpr double kEcartLegende = 4;        // between a legend at the chart's foot and the axis above
-// A legend at the foot takes no more of the plot than this share of its height.
-constexpr double kPartLegendeAuPied = 0.45;
+// Every curve is named: where the names do not fit, a legend at the foot tries these font sizes
+// and shares of the plot's height in turn (the first: the labels' font, the legend no taller
+// than 45 % of the plot), a legend beside the plot these sizes.
+struct EssaiLegende {
+  float taille;
+  double part;
+};
+constexpr EssaiLegende kEssaisLegendeAuPied[] = {{7, 0.45}, {6, 0.45}, {5, 0.45}, {5, 0.6}, {5, 0.75}, {4.5f, 0.75}};
+constexpr float kTaillesLegende[] = {7, 6, 5, 4.5f};
 constexpr double kTolerancePoint = 5;
 constexpr double kToleranceTrait = 3;
 // A click this near a point is on it, whatever line runs nearer: a pixel holds its point.
@@ -34,9 +41,9 @@ double ligneAxe(double croisement, const Echelle& autre, double bord0, double bo
   return versPixel;
 }
 
-// A curve's name cut at its blanks into lines no wider than `place` in the legend's font; a
-// word wider than that stands alone on its line.
-std::vector<std::string> lignesNom(const std::string& nom, double place) {
+// A curve's name cut at its blanks into lines no wider than `place` in the legend's font of
+// `taille` points; a word wider than that stands alone on its line.
+std::vector<std::string> lignesNom(const std::string& nom, double place, float taille) {
   std::vector<std::string> lignes;
   std::string ligne;
   size_t debut = 0;
@@ -44,7 +51,7 @@ std::vector<std::string> lignesNom(const std::string& nom, double place) {
     const size_t blanc = std::min(nom.find(' ', debut), nom.size());
     const std::string mot = nom.substr(debut, blanc - debut);
     const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-    if (!ligne.empty() && largeurEtiquette(essai) > place) {
+    if (!ligne.empty() && largeurTexte(essai, taille) > place) {
       lignes.push_back(ligne);
       ligne = mot;
     } else {
@@ -56,15 +63,28 @@ std::vector<std::string> lignesNom(const std::string& nom, double place) {
   return lignes;
 }
 
-// The legend across the chart's foot (places 5, 6 and 7: left, middle, right): its entries side
-// by side in as many columns as the width holds, each name wrapped to its column, the rows one
-// under the other; no taller than its share of the plot.
-void legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement) {
+// The legend's font, its lines and its sample lines at `taille` points.
+void tailleLegende(Disposition& d, float taille) {
+  d.tailleLegende = taille;
+  d.hauteurLigneLegende = hauteurTexte(taille) + kInterligneLegende;
+  const double rapport = taille / kTaillesLegende[0];
+  d.debutEchantillon = kDebutEchantillon * rapport;
+  d.finEchantillon = kFinEchantillon * rapport;
+  d.debutNom = kDebutNom * rapport;
+  d.entreesLegende.clear();
+}
+
+// The legend across the chart's foot (places 5, 6 and 7: left, middle, right) in a font of
+// `taille` points: its entries side by side in as many columns as the width holds, each name
+// wrapped to its column, the rows one under the other. No taller than `part` of the plot;
+// false when its entries need more.
+bool legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement, float taille, double part) {
+  tailleLegende(d, taille);
   const Rect& t = d.trace;
   const double largeur = std::max(1.0, t.largeur - 8);
   double nomMax = 0;
-  for (int s : d.seriesLegende) nomMax = std::max(nomMax, largeurEtiquette(g.etiquetteColonne(s)));
-  const double colonne = std::min(largeur, kDebutNom + nomMax + 8);
+  for (int s : d.seriesLegende) nomMax = std::max(nomMax, largeurTexte(g.etiquetteColonne(s), taille));
+  const double colonne = std::min(largeur, d.debutNom + nomMax + 8);
   const size_t colonnes = std::max<size_t>(1, static_cast<size_t>(largeur / colonne));
   double hauteur = 4, rang = 0;
   for (size_t i = 0; i < d.seriesLegende.size(); ++i) {
@@ -74,11 +94,12 @@ void legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement) {
       rang = 0;
     }
     EntreeLegende entree{s, static_cast<double>(i % colonnes) * colonne, hauteur,
-                         lignesNom(g.etiquetteColonne(s), colonne - kDebutNom - 4)};
+                         lignesNom(g.etiquetteColonne(s), colonne - d.debutNom - 4, taille)};
     rang = std::max(rang, d.hauteurLigneLegende * static_cast<double>(entree.lignes.size()));
     d.entreesLegende.push_back(std::move(entree));
   }
-  hauteur = std::min(hauteur + rang + 4, kPartLegendeAuPied * t.hauteur);
+  const double besoin = hauteur + rang + 4;
+  hauteur = std::min(besoin, part * t.hauteur);
   const double occupe = colonne * static_cast<double>(std::clamp<size_t>(d.seriesLegende.size(), 1, colonnes));
   double x = t.x + (t.largeur - occupe) / 2;
   if (emplacement == 5) x = t.x + 4;
@@ -88,6 +109,38 @@ void legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement) {
     entree.x += d.legende.x;
     entree.y += d.legende.y;
   }
+  return besoin <= hauteur;
+}
+
+// The legend beside the plot or over it (places 0 to 4, and 8 where the user put it) in a font
+// of `taille` points, its entries one under the other; false when they need more than the
+// plot's height.
+bool legendeACote(const ModeleGraphe& g, Disposition& d, int e, float taille) {
+  tailleLegende(d, taille);
+  const Rect& t = d.trace;
+  size_t texteMax = 4;
+  for (int s : d.seriesLegende) texteMax = std::max(texteMax, g.etiquetteColonne(s).size());
+  const double rapport = taille / kTaillesLegende[0];
+  const double lw = std::min(d.graphe.largeur * 0.3, (30 + kLargeurCaractere * static_cast<double>(texteMax)) * rapport);
+  double lignes = 0;
+  for (int s : d.seriesLegende) {
+    d.entreesLegende.push_back({s, 0, 0, lignesNom(g.etiquetteColonne(s), lw - d.debutNom - 4, taille)});
+    lignes += static_cast<double>(d.entreesLegende.back().lignes.size());
+  }
+  const double besoin = 8 + d.hauteurLigneLegende * std::max(1.0, lignes);
+  const double lh = std::min(t.hauteur, besoin);
+  double lx = t.x + t.largeur - lw - 4, ly = t.y + (t.hauteur - lh) / 2;  // right (4) and free (8)
+  if (e == 0 || e == 3) lx = t.x + 4;
+  if (e == 1) lx = t.x + (t.largeur - lw) / 2;
+  if (e == 0 || e == 1 || e == 2) ly = t.y + 4;
+  d.legende = {lx, ly, lw, lh};
+  double y = ly + 4;
+  for (EntreeLegende& entree : d.entreesLegende) {
+    entree.x = lx;
+    entree.y = y;
+    y += d.hauteurLigneLegende * static_cast<double>(entree.lignes.size());
+  }
+  return besoin <= lh;
 }
 
 }  // namespace
@@ -126,33 +179,16 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
     if (s + 1 <= g.nbSeries()) d.seriesLegende.push_back(s);
   double retraitGauche = 0, retraitDroit = 0, retraitBas = 0;
   if (g.legende.visible) {
-    d.hauteurLigneLegende = hauteurTexte(kPoliceEtiquettes.taille) + kInterligneLegende;
     const int e = g.legende.emplacement;
-    const Rect& t = d.trace;
     if (e >= 5 && e <= 7) {
-      legendeAuPied(g, d, e);
+      // The first font and share that hold every name; the last ones tried otherwise.
+      for (const EssaiLegende& essai : kEssaisLegendeAuPied)
+        if (legendeAuPied(g, d, e, essai.taille, essai.part)) break;
       retraitBas = d.legende.hauteur + kEcartLegende;
     } else {
-      size_t texteMax = 4;
-      for (int s : d.seriesLegende) texteMax = std::max(texteMax, g.etiquetteColonne(s).size());
-      const double lw = std::min(W * 0.3, 30 + kLargeurCaractere * static_cast<double>(texteMax));
-      double lignes = 0;
-      for (int s : d.seriesLegende) {
-        d.entreesLegende.push_back({s, 0, 0, lignesNom(g.etiquetteColonne(s), lw - kDebutNom - 4)});
-        lignes += static_cast<double>(d.entreesLegende.back().lignes.size());
-      }
-      const double lh = std::min(d.trace.hauteur, 8 + d.hauteurLigneLegende * std::max(1.0, lignes));
-      double lx = t.x + t.largeur - lw - 4, ly = t.y + (t.hauteur - lh) / 2;  // right (4) and free (8)
-      if (e == 0 || e == 3) lx = t.x + 4;
-      if (e == 1) lx = t.x + (t.largeur - lw) / 2;
-      if (e == 0 || e == 1 || e == 2) ly = t.y + 4;
-      d.legende = {lx, ly, lw, lh};
-      double y = ly + 4;
-      for (EntreeLegende& entree : d.entreesLegende) {
-        entree.x = lx;
-        entree.y = y;
-        y += d.hauteurLigneLegende * static_cast<double>(entree.lignes.size());
-      }
+      for (float taille : kTaillesLegende)
+        if (legendeACote(g, d, e, taille)) break;
+      const double lw = d.legende.largeur;
       if (e == 0 || e == 3) retraitGauche = lw + 8;
       else if (e != 1) retraitDroit = lw + 8;
     }
@@ -182,6 +218,23 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   d.ligneAxeX = ligneAxe(ax.croisement, d.echelleY, d.zone.y + d.zone.hauteur, d.zone.y, d.py(ax.croisement));
   d.ligneAxeY = ligneAxe(ay.croisement, d.echelleX, d.zone.x, d.zone.x + d.zone.largeur, d.px(ay.croisement));
   return d;
+}
+
+ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteur) {
+  ModeleGraphe figee = g;
+  if (!(largeur > 0 && hauteur > 0)) return figee;
+  const Disposition d = disposition(g, largeur, hauteur);
+  for (int a : {kAxeX, kAxeY}) {
+    Echelle& e = figee.axes[static_cast<size_t>(a)].echelle;
+    if (!e.automatique && !e.bornesAuPas) continue;
+    const Echelle& tracee = a == kAxeX ? d.echelleX : d.echelleY;
+    e.automatique = false;
+    e.bornesAuPas = false;
+    e.minimum = tracee.minimum;
+    e.maximum = tracee.maximum;
+    e.divisionsPrincipales = tracee.divisionsPrincipales;
+  }
+  return figee;
 }
 
 ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, double y) {

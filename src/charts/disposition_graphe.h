@@ -36,7 +36,13 @@ struct Disposition {
   double ligneAxeY = 0;  // x of the Y axis
   std::vector<int> seriesLegende;  // the curves' series shown in the legend, in order
   std::vector<EntreeLegende> entreesLegende;  // where each is written, when the legend shows
+  // The legend's font size, points: the labels' own, or smaller where the names need it to be
+  // all written; and the height of one of its lines.
+  float tailleLegende = kPoliceEtiquettes.taille;
   double hauteurLigneLegende = 16;
+  // Where an entry's sample line starts and ends and where its name starts, from the entry's
+  // left edge, in pixels: the lengths below at the labels' size, shorter with a smaller font.
+  double debutEchantillon = 4, finEchantillon = 22, debutNom = 26;
 
   double px(double x) const;  // data to pixels
   double py(double y) const;
@@ -44,11 +50,16 @@ struct Disposition {
 
 Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);
 
+// The chart as it is drawn at `largeur` x `hauteur`: every axis whose scale follows the data
+// (automatic, or bounds from the data) takes the scale drawn there, fixed, with the divisions of
+// its step. Drawn at another size, on a page, it keeps the window's scale: one chart, one scale.
+ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteur);
+
 // Height in pixels of a line of text in a font of `taille` points.
 double hauteurTexte(float taille);
 
-// A legend's entry: where its sample line starts and ends and where its name starts, from the
-// entry's left edge, in pixels.
+// A legend's entry at the labels' size: where its sample line starts and ends and where its name
+// starts, from the entry's left edge, in pixels.
 inline constexpr double kDebutEchantillon = 4, kFinEchantillon = 22, kDebutNom = 26;
 
 // Where a label of `largeur` x `hauteur` stands beside the point (px, py), by its place

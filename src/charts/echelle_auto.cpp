@@ -6,10 +6,6 @@
 
 namespace gelva::charts {
 
-namespace {
-constexpr double kBorneMax = 1e299;
-}  // namespace
-
 double douzeChiffres(double x) {
   if (!std::isfinite(x)) return x;
   char buf[40];
@@ -24,8 +20,8 @@ Echelle echelleAutomatique(double bas, double haut) {
   e.automatique = true;
   if (!std::isfinite(bas) || !std::isfinite(haut)) bas = 0, haut = 1;
   // Far beyond any measure: kept where the bounds and their steps stay doubles.
-  bas = std::clamp(bas, -kBorneMax, kBorneMax);
-  haut = std::clamp(haut, -kBorneMax, kBorneMax);
+  bas = std::clamp(bas, -kValeurTracableMax, kValeurTracableMax);
+  haut = std::clamp(haut, -kValeurTracableMax, kValeurTracableMax);
   if (bas > haut) std::swap(bas, haut);
   if (bas == haut) {
     // One value: a unit range around it (or a tenth of it either side).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "base/number_forms.h"
@@ -131,16 +132,12 @@ std::string uneDecimaleDePlus(const std::string& f) {
   return f.substr(0, e) + ".0" + f.substr(e);
 }
 
-// The number format the labels of axis `a` take over scale `e`: the axis's own, or, where it
-// would write two ticks of the finest step alike, the fewest more decimals that tell them
-// apart (every label of the axis with the same, so the screen and a page agree whatever step
-// their lengths leave). None, the axis's own form, when no decimals do.
-std::string formatDesEtiquettes(const Axe& a, const Echelle& e, double pas, bool auPas) {
-  if (a.format.empty()) return {};
-  const auto [k0, k1] = indices(e, pas, auPas);
-  if (!(k1 > k0) || k1 - k0 + 1 > kTicksMax) return a.format;
-  std::vector<double> valeurs;
-  ajouteMultiples(valeurs, k0, k1, pas, auPas ? -HUGE_VAL : e.minimum, auPas ? HUGE_VAL : e.maximum);
+// The number format the labels of axis `a` take over the ticks `valeurs` of its finest step: the
+// axis's own, or, where it would write two of them alike, the fewest more decimals that tell
+// them apart (every label of the axis with the same, so the screen and a page agree whatever
+// step their lengths leave). None, the axis's own form, when no decimals do.
+std::string formatDesEtiquettes(const Axe& a, const std::vector<double>& valeurs) {
+  if (a.format.empty() || valeurs.size() < 2) return a.format;
   std::string format = a.format;
   for (int essai = 0; essai <= kDecimalesEnPlus; ++essai, format = uneDecimaleDePlus(format)) {
     std::string avant = Format(valeurs.front(), format);
@@ -155,13 +152,100 @@ std::string formatDesEtiquettes(const Axe& a, const Echelle& e, double pas, bool
   return {};
 }
 
+// The ticks of step `pas` on scale `e`, out to the ticks at or beyond its bounds (`auPas`) or
+// within them; none where they would be more than an axis draws.
+std::vector<double> multiples(const Echelle& e, double pas, bool auPas) {
+  std::vector<double> valeurs;
+  const auto [k0, k1] = indices(e, pas, auPas);
+  if (k1 >= k0 && k1 - k0 + 1 <= kTicksMax)
+    ajouteMultiples(valeurs, k0, k1, pas, auPas ? -HUGE_VAL : e.minimum, auPas ? HUGE_VAL : e.maximum);
+  return valeurs;
+}
+
+// The step of a scale's typed divisions where ticks from its minimum by that step are not the
+// round multiples an axis draws otherwise: a step of no round value (a scale from -1E-09 to
+// 1E-09 in 5 divisions, by 4E-10) or a minimum off its multiples (3 to 23 by 5). None where
+// the round multiples are those ticks.
+std::optional<double> pasTape(const Echelle& e) {
+  const int n = e.divisionsPrincipales;
+  if (n < 1) return std::nullopt;
+  const double pas = (e.maximum - e.minimum) / n;
+  if (!(pas > 0) || !std::isfinite(pas)) return std::nullopt;
+  const bool rond = std::fabs(pasRond(pas * (1 - kTolerance)) - pas) <= pas * kTolerance;
+  const double k = e.minimum / pas;
+  const bool multiple = std::fabs(k - std::round(k)) <= kTolerance * std::max(1.0, std::fabs(k));
+  if (rond && multiple) return std::nullopt;
+  return pas;
+}
+
+// Every `m`-th tick of the typed divisions of scale `e` (step `pas`) from its minimum, the
+// maximum itself where they reach it.
+std::vector<double> depuisMinimum(const Echelle& e, double pas, int64_t m) {
+  std::vector<double> valeurs;
+  const int64_t n = e.divisionsPrincipales;
+  for (int64_t k = 0; k <= n; k += m) {
+    const double v = k == n ? e.maximum
+                            : std::clamp(net(e.minimum + static_cast<double>(k) * pas, pas), e.minimum, e.maximum);
+    if (valeurs.empty() || v > valeurs.back()) valeurs.push_back(v);
+  }
+  return valeurs;
+}
+
+// Room a label takes along the axis.
+double place(const std::vector<std::string>& textes, bool horizontal) {
+  const double hauteur = pixelsPolice(kPoliceEtiquettes.taille) * 1.25;
+  double p = 0;
+  for (const std::string& t : textes)
+    p = std::max(p, horizontal ? largeurEtiquette(t) + kEcartHorizontal : hauteur + kEcartVertical);
+  return p;
+}
+
+// A scale whose typed divisions are not round multiples draws them as typed: its ticks from the
+// minimum by the typed step, every second, fifth, tenth ... one where the length has no room
+// for all of their labels. The divisions stay those typed.
+Graduations graduationsTapees(const Axe& a, const Echelle& e, double pas, double longueur, bool horizontal) {
+  Graduations g;
+  g.echelle = e;
+  const Forme forme{formeDe(e).scientifique, pas};
+  const int64_t n = e.divisionsPrincipales;
+  const double etendue = e.maximum - e.minimum;
+  std::string format;
+  bool premier = true;
+  for (int64_t m = 1; m <= 2 * n; m = static_cast<int64_t>(pasSuivant(static_cast<double>(m)))) {
+    if (n / m + 1 > kTicksMax) continue;
+    Graduations essai;
+    essai.pas = static_cast<double>(m) * pas;
+    essai.echelle = e;
+    essai.valeurs = depuisMinimum(e, pas, m);
+    if (premier) format = formatDesEtiquettes(a, essai.valeurs);
+    premier = false;
+    for (double v : essai.valeurs) essai.textes.push_back(etiquette(format, v, forme));
+    g = std::move(essai);
+    if (g.valeurs.size() <= 1 || !(longueur > 0) || g.pas / etendue * longueur >= place(g.textes, horizontal)) break;
+  }
+  const int mineures = e.divisionsSecondaires;
+  if (mineures > 1 && g.pas > 0) {
+    const double sous = g.pas / mineures;
+    const double dernier = std::floor(etendue / sous + kTolerance);
+    if (dernier >= 1 && dernier + 1 <= kMineuresMax)
+      for (int64_t j = 1; j <= static_cast<int64_t>(dernier); ++j) {
+        if (j % mineures == 0) continue;
+        const double v = std::clamp(net(e.minimum + static_cast<double>(j) * sous, sous), e.minimum, e.maximum);
+        if (g.mineures.empty() || v > g.mineures.back()) g.mineures.push_back(v);
+      }
+  }
+  return g;
+}
+
 }  // namespace
 
 int pixelsPolice(float points) {
   return std::max(1, static_cast<int>(std::lround(std::clamp(points, 1.0f, 1000.0f) * 96.0 / 72.0)));
 }
 
-double largeurEtiquette(std::string_view texte) {
+double largeurEtiquette(std::string_view texte) { return largeurTexte(texte, kPoliceEtiquettes.taille); }
+
+double largeurTexte(std::string_view texte, float taille) {
   double em = 0;
   for (char c : texte) {
     if (c >= '0' && c <= '9') em += 0.556;
@@ -171,7 +255,7 @@ double largeurEtiquette(std::string_view texte) {
     else if (c == 'E') em += 0.667;
     else em += 0.6;
   }
-  return em * pixelsPolice(kPoliceEtiquettes.taille);
+  return em * pixelsPolice(taille);
 }
 
 double pasRond(double brut) {
@@ -204,12 +288,13 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
     return g;
   }
   // Automatic bounds, and bounds made from them, run out to the ticks of the step drawn; a
-  // typed scale holds its ticks.
+  // typed scale holds its ticks, and its divisions.
   const bool auPas = e.automatique || e.bornesAuPas;
+  if (!auPas && e.divisionsTapees)
+    if (const std::optional<double> tape = pasTape(e)) return graduationsTapees(a, e, *tape, longueur, horizontal);
   const double bas = auPas ? -HUGE_VAL : e.minimum, haut = auPas ? HUGE_VAL : e.maximum;
   const Forme forme = formeDe(e);
-  const std::string format = formatDesEtiquettes(a, e, forme.pas, auPas);
-  const double hauteur = pixelsPolice(kPoliceEtiquettes.taille) * 1.25;
+  const std::string format = formatDesEtiquettes(a, multiples(e, forme.pas, auPas));
   double pas = forme.pas;
   for (int essai = 0; essai < 64 && std::isfinite(pas); ++essai, pas = pasSuivant(pas)) {
     // The indexes of the first and last ticks: whole numbers, far below 2^53 since the step is
@@ -227,21 +312,18 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
       essai_g.echelle.maximum = essai_g.valeurs.back();
     }
     const double etendue = essai_g.echelle.maximum - essai_g.echelle.minimum;
-    double place = 0;
-    for (double v : essai_g.valeurs) {
-      essai_g.textes.push_back(etiquette(format, v, forme));
-      place = std::max(place, horizontal ? largeurEtiquette(essai_g.textes.back()) + kEcartHorizontal
-                                         : hauteur + kEcartVertical);
-    }
+    for (double v : essai_g.valeurs) essai_g.textes.push_back(etiquette(format, v, forme));
+    const double room = place(essai_g.textes, horizontal);
     g = std::move(essai_g);
     // Bounds that follow the step stop at a step as long as their extent however short the
     // axis: a longer step would only squeeze the data into a corner.
     if (g.valeurs.size() <= (auPas ? 2u : 1u) || (auPas && pas >= e.maximum - e.minimum) || !(longueur > 0) ||
-        pas / etendue * longueur >= place)
+        pas / etendue * longueur >= room)
       break;
   }
-  // The divisions of the step drawn: a scale given them draws that step again.
-  if (g.pas > 0 && g.valeurs.size() >= 2)
+  // The divisions of the step drawn: a scale given them draws that step again. A typed scale
+  // keeps those typed, which draw the same ticks again at the same length.
+  if (auPas && g.pas > 0 && g.valeurs.size() >= 2)
     g.echelle.divisionsPrincipales = static_cast<int>(
         std::clamp(std::ceil((g.echelle.maximum - g.echelle.minimum) / g.pas - kTolerance), 1.0, 32767.0));
   const int n = e.divisionsSecondaires;

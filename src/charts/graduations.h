@@ -19,6 +19,8 @@ int pixelsPolice(float points);
 // Printed width in pixels of a text in the labels' font: the advance widths of the metric
 // faces that stand for Arial.
 double largeurEtiquette(std::string_view texte);
+// The same in the labels' face at `taille` points.
+double largeurTexte(std::string_view texte, float taille);
 
 struct Graduations {
   double pas = 0;                   // between two major ticks; 0 for a scale without extent
@@ -26,7 +28,8 @@ struct Graduations {
   std::vector<std::string> textes;  // their labels
   std::vector<double> mineures;     // minor ticks, off the major ones, strictly increasing
   // The scale drawn: the one given, or, for an automatic scale or one whose bounds came from the
-  // data (Echelle::bornesAuPas), the one given widened to the ticks at or beyond its bounds.
+  // data (Echelle::bornesAuPas), the one given widened to the ticks at or beyond its bounds, with
+  // the divisions of the step drawn. A scale the user typed keeps its divisions.
   Echelle echelle;
 };
 
@@ -45,6 +48,8 @@ bool aUneEtendue(const Echelle& e);
 // need, or all in scientific form ("2.5E+06") when plain numbers would no longer read at a
 // glance. That form follows from the scale alone, never from the length: a chart on screen and
 // the same chart on a page write a tick alike, the shorter one only leaving more ticks out.
+// Divisions the user typed (Echelle::divisionsTapees) are drawn as typed, from the minimum by
+// their step, where that step is not a round one or the minimum not one of its multiples.
 Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool horizontal);
 
 }  // namespace gelva::charts

@@ -58,6 +58,7 @@ std::optional<int> entier16(double v) {
 void appliqueEchelle(const ChampsAxe& c, Axe& a) {
   a.echelle.automatique = false;
   a.echelle.bornesAuPas = false;
+  a.echelle.divisionsTapees = true;
   a.echelle.maximum = Val(c.maximum);
   a.echelle.minimum = Val(c.minimum);
   a.echelle.divisionsPrincipales = entier16(Val(c.principale)).value_or(a.echelle.divisionsPrincipales);

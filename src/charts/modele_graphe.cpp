@@ -149,10 +149,9 @@ std::string ModeleGraphe::texte(int ligne, int colonne) const {
 }
 
 bool ModeleGraphe::compte(size_t i) const {
-  const double v = valeurs_.valeurs()[i];
-  // A number counts when finite; a text by its leading number, an empty one not at all.
-  if (!sortes_.empty() && sortes_[i] == Sorte::Texte) return !std::isnan(v);
-  return std::isfinite(v);
+  // A number, or a text by its leading number, counts where the chart can draw it; an empty
+  // cell not at all.
+  return tracable(valeurs_.valeurs()[i]);
 }
 
 std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {

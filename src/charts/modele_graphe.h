@@ -30,6 +30,12 @@ inline constexpr Couleur kBlanc = RGB(255, 255, 255);
 inline constexpr int kAxeX = 0;
 inline constexpr int kAxeY = 1;
 
+// The largest magnitude a chart draws: its scales and their steps stay doubles up to it. A value
+// beyond it, or one that is no finite number, is left out of the curves, the scales and the
+// extremes alike.
+inline constexpr double kValeurTracableMax = 1e299;
+inline bool tracable(double v) { return v >= -kValeurTracableMax && v <= kValeurTracableMax; }
+
 struct Police {
   std::string nom = "Arial";
   float taille = 8;
@@ -70,6 +76,9 @@ struct Echelle {
   // The bounds came from the data, not from the user: like an automatic scale, the drawn axis
   // runs out to the ticks at or beyond them, whatever step its length allows.
   bool bornesAuPas = false;
+  // The user typed the major divisions: the axis draws them from its minimum, whatever their
+  // step, rather than the round steps it draws otherwise.
+  bool divisionsTapees = false;
 };
 
 struct Axe {
@@ -161,7 +170,8 @@ class ModeleGraphe {
   // Whether some point of the curve carries a text of its own.
   bool aEtiquettesPoints(int courbe) const;
 
-  // A cell as text ("" when empty) and as a value (none when empty); row and column from 0.
+  // A cell as text ("" when empty) and as a value (none when empty, or when the chart cannot
+  // draw it); row and column from 0.
   std::string texte(int ligne, int colonne) const;
   std::optional<double> valeur(int ligne, int colonne) const;
 

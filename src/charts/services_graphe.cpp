@@ -22,44 +22,33 @@ void formatSeries(ModeleGraphe& g) {
   }
 }
 
-// The extreme of the X columns' cells as their texts read back; 0 when no cell holds a value.
-// A number reads back through its text, which keeps the order of numbers: of the number cells,
-// only the extreme one is written out and read back.
+// The extreme of the X columns' cells as their texts read back; 0 when no cell holds a value
+// the chart can draw. A number reads back through its text, which keeps the order of numbers:
+// of the number cells, only the extreme one is written out and read back.
 template <typename Compare>
 double extremeX(const ModeleGraphe& g, Compare better) {
   std::optional<double> courant;
   std::optional<double> nombre;
   auto garde = [&](double v) {
-    if (!courant || better(v, *courant)) courant = v;
+    if (tracable(v) && (!courant || better(v, *courant))) courant = v;
+  };
+  auto gardeNombre = [&](double v) {
+    if (tracable(v) && (!nombre || better(v, *nombre))) nombre = v;
   };
   if (const TableNombres* nombres = g.nombresSeuls()) {
     // A table of numbers: its abscissas read where they are kept.
     const std::vector<double>& v = nombres->valeurs();
     const size_t largeur = nombres->colonnes();
     for (size_t ligne = 0; ligne < v.size(); ligne += largeur)
-      for (size_t i = ligne; i < ligne + largeur; i += 2) {
-        if (std::isnan(v[i])) continue;
-        if (std::isfinite(v[i])) {
-          if (!nombre || better(v[i], *nombre)) nombre = v[i];
-        } else {
-          garde(Val(CStr(v[i])));
-        }
+      for (size_t i = ligne; i < ligne + largeur; i += 2) gardeNombre(v[i]);
+  } else {
+    for (int r = 0; r < g.nbLignes(); ++r)
+      for (int c = 0; c < g.nbColonnes(); c += 2) {
+        const Cellule cellule = g.cellule(r, c);
+        if (const double* v = std::get_if<double>(&cellule)) gardeNombre(*v);
+        else if (const std::string* t = std::get_if<std::string>(&cellule); t && !t->empty()) garde(Val(*t));
       }
-    if (nombre) garde(Val(CStr(*nombre)));
-    return courant.value_or(0);
   }
-  for (int r = 0; r < g.nbLignes(); ++r)
-    for (int c = 0; c < g.nbColonnes(); c += 2) {
-      const Cellule cellule = g.cellule(r, c);
-      if (const double* v = std::get_if<double>(&cellule); v && std::isfinite(*v)) {
-        if (!nombre || better(*v, *nombre)) nombre = *v;
-        continue;
-      }
-      const std::string t = std::holds_alternative<double>(cellule) ? CStr(std::get<double>(cellule))
-                            : std::holds_alternative<std::string>(cellule) ? std::get<std::string>(cellule)
-                                                                           : std::string();
-      if (!t.empty()) garde(Val(t));
-    }
   if (nombre) garde(Val(CStr(*nombre)));
   return courant.value_or(0);
 }
@@ -130,6 +119,7 @@ void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms) {
 
 float Max_Donnees(const ModeleGraphe& g) { return static_cast<float>(maxX(g)); }
 float Min_Donnees(const ModeleGraphe& g) { return static_cast<float>(minX(g)); }
+std::pair<double, double> Extremes_Donnees(const ModeleGraphe& g) { return {minX(g), maxX(g)}; }
 
 std::string Texte_Max_Min(const ModeleGraphe& g) {
   // The general form of a double, always with a point.

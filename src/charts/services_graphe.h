@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/modele_graphe.h"
@@ -29,9 +30,13 @@ void Affecte_Nombres(ModeleGraphe& g, TableNombres donnees, int16_t& serieCouran
 // where the user put it.
 void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms);
 
-// Extreme values of the X columns: the data's own, 0 for a chart without data.
+// Extreme values of the X columns: the data's own, 0 for a chart without data. A value the
+// chart cannot draw (kValeurTracableMax) counts no more than it is drawn.
 float Max_Donnees(const ModeleGraphe& g);
 float Min_Donnees(const ModeleGraphe& g);
+// The same two, smallest first, in double precision: what a chart draws beyond single
+// precision keeps its value.
+std::pair<double, double> Extremes_Donnees(const ModeleGraphe& g);
 // "Max = " maximum " Min = " minimum, numbers in their general form with a point.
 std::string Texte_Max_Min(const ModeleGraphe& g);
 

@@ -1,6 +1,7 @@
 #include "printing/extremes_label.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -13,11 +14,15 @@ namespace {
 constexpr int kSignificantDigits = 3;
 constexpr int kDecimalsMax = 7;  // a single-precision value holds no more
 
+// A value in single precision where it fits; beyond, a chart still draws it and the label
+// writes it as it is.
+double single(double v) { return std::fabs(v) <= FLT_MAX ? static_cast<double>(static_cast<float>(v)) : v; }
+
 // The plain mask, with optional decimals added where a value below 1 needs them to show its
 // first significant digits: 0.0151 reads 0.0151, not 0.02.
-std::string plainMaskFor(float v, std::string_view mask) {
+std::string plainMaskFor(double v, std::string_view mask) {
   std::string m(mask);
-  const double a = std::fabs(static_cast<double>(v));
+  const double a = std::fabs(v);
   if (!(a > 0) || a >= 1) return m;
   const size_t dot = m.find('.');
   const int decimals = dot == std::string::npos ? 0 : static_cast<int>(m.size() - dot - 1);
@@ -30,16 +35,16 @@ std::string plainMaskFor(float v, std::string_view mask) {
 }  // namespace
 
 bool extremesInScientific(double minimum, double maximum) {
-  const float m = static_cast<float>(minimum);
-  const float M = static_cast<float>(maximum);
-  return M > 1000.0f || M < 0.01f || (m < 0.0f && (m < -1000.0f || m > -0.01f));
+  const double m = single(minimum);
+  const double M = single(maximum);
+  return M > 1000.0 || M < double(0.01f) || (m < 0.0 && (m < -1000.0 || m > double(-0.01f)));
 }
 
 namespace {
 
 ExtremesLabels labelsIn(double minimum, double maximum, bool scientific, std::string_view plainMask) {
-  const float m = static_cast<float>(minimum);
-  const float M = static_cast<float>(maximum);
+  const double m = single(minimum);
+  const double M = single(maximum);
   if (scientific) return {Format(m, "Scientific"), Format(M, "Scientific")};
   return {Format(m, plainMaskFor(m, plainMask)), Format(M, plainMaskFor(M, plainMask))};
 }

@@ -1,5 +1,6 @@
 #include "printing/font_tag.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -53,6 +54,7 @@ FontSpec fontOfTag(std::string_view tag) {
   f.size = Val((*fields)[1]);
   // A size beyond any number (an exponent too large in a damaged file) makes no font.
   if (!std::isfinite(f.size)) return FontSpec{};
+  if (f.size > 0) f.size = std::clamp(f.size, kSmallestTagSize, kLargestTagSize);
   f.bold = (*fields)[2] == "1";
   f.italic = (*fields)[3] == "1";
   f.underline = (*fields)[4] == "1";

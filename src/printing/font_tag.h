@@ -16,6 +16,10 @@ struct FontSpec {
 
 inline constexpr std::string_view kDefaultTag = "@Lucida Console@6@0@0@0@";
 
+// The sizes a tag gives, whatever number a file holds: a font of thousands of points takes the
+// font engine seconds and shows nothing readable (the writers use 6 to 16).
+inline constexpr double kSmallestTagSize = 1, kLargestTagSize = 72;
+
 // " @" name "@" size "@" bold "@" italic "@" underline "@".
 std::string Fabrique_Balise(std::string_view font, int size, int bold, int italic, int underline);
 
@@ -32,7 +36,9 @@ std::string Balise_Ligne(std::string_view line);
 // A line's text: what precedes the tag, less the blank before it; the whole line when it
 // carries no well-formed tag.
 std::string Texte_Ligne(std::string_view line);
-// The font a well-formed tag asks for (the default font for any other text).
+// The font a well-formed tag asks for (the default font for any other text), a positive size
+// brought into kSmallestTagSize to kLargestTagSize (a size of 0 or less is left for the reader
+// to refuse).
 FontSpec fontOfTag(std::string_view tag);
 
 }  // namespace gelva

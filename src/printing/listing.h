@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/file_error.h"
+#include "base/file_text.h"
 #include "printing/font_tag.h"
 
 namespace gelva::printing {
@@ -44,7 +45,7 @@ class ListingTag {
 
 // What the lines of a listing read from a file view: its text and one copy of each tag.
 struct ListingText {
-  std::string text;
+  FileText text;  // a large file's own pages
   std::set<std::string, std::less<>> tags;
 };
 

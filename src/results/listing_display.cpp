@@ -40,6 +40,16 @@ std::optional<std::string> keywordValue(const printing::ListingSection& section,
   return value;
 }
 
+std::string_view firstShownPiece(std::string_view text) {
+  std::string_view first;
+  bool taken = false;
+  forEachShownPiece(text, [&](std::string_view piece, bool) {
+    if (!taken) first = piece;
+    taken = true;
+  });
+  return first;
+}
+
 size_t wrapSection(long long requested, size_t sectionCount) {
   const long long last = static_cast<long long>(sectionCount) - 1;
   if (requested > last) return 0;

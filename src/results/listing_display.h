@@ -24,8 +24,37 @@ inline FontSpec listingDisplayFont(const printing::ListingLine& line) { return l
 // Nothing when no line holds the keyword (the label then keeps its value).
 std::optional<std::string> keywordValue(const printing::ListingSection& section, std::string_view keyword);
 
+// Bytes of a line shown as one piece. A longer line (no listing holds one, but a damaged file
+// may) is shown in pieces of at most this many, each laid out on its own: the box lays out an
+// unbroken run of text in a time that grows with its square, and a run it cannot split holds
+// the window until it is done.
+inline constexpr size_t kLongestShownPiece = 1000;
+
+// Calls f(piece, last) for the pieces a line's text is shown in, in order: the whole text when
+// it is not longer than a piece (an empty text is one empty piece). A piece never ends inside
+// a character.
+template <class F>
+void forEachShownPiece(std::string_view text, F&& f);
+// The first of them: what a one-line label can show of the text at most.
+std::string_view firstShownPiece(std::string_view text);
+
 // The section `Affiche_Increment` shows for a requested index: past the last it wraps to the
 // first, before the first to the last. `sectionCount` must be at least 1.
 size_t wrapSection(long long requested, size_t sectionCount);
+
+template <class F>
+void forEachShownPiece(std::string_view text, F&& f) {
+  for (;;) {
+    if (text.size() <= kLongestShownPiece) {
+      f(text, true);
+      return;
+    }
+    size_t end = kLongestShownPiece;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    if (end == 0) end = kLongestShownPiece;  // no character starts there: bytes, cut anywhere
+    f(text.substr(0, end), false);
+    text.remove_prefix(end);
+  }
+}
 
 }  // namespace gelva::results

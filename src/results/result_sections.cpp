@@ -87,11 +87,13 @@ const ResultSection* ResultTable::section(size_t k) const {
   return k < sections.size() ? &sections[k] : nullptr;
 }
 
-ResultTable parseResultTable(std::string text) {
+ResultTable parseResultTable(std::string text) { return parseResultTable(FileText(std::move(text))); }
+
+ResultTable parseResultTable(FileText text) {
   ResultTable table;
-  auto held = std::make_shared<const std::string>(std::move(text));
-  const char* p = held->data();
-  const size_t n = held->size();
+  auto held = std::make_shared<const FileText>(std::move(text));
+  const char* p = held->view().data();
+  const size_t n = held->view().size();
   // An unended last line is closed all the same.
   const bool closed = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
   // Each section's lines are reserved for the rest of the text at the line length of its
@@ -103,12 +105,11 @@ ResultTable parseResultTable(std::string text) {
     return at + lineEndLength(p, at, sample);
   });
   auto open = [&](size_t from) {
-    table.sections.emplace_back().lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
+    SectionLines& lines = table.sections.emplace_back().lines;
+    lines = SectionLines(held->view());
+    lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
   };
-  auto close = [&table] {
-    std::vector<std::string_view>& lines = table.sections.back().lines;
-    if (lines.capacity() > 2 * lines.size() + 64) lines.shrink_to_fit();
-  };
+  auto close = [&table] { table.sections.back().lines.shrinkIfLoose(); };
   open(0);
   // Where the line after the last "#" starts; none after a separator, whose own "#"
   // characters close no line (what stands before the next "#" belongs to it).
@@ -125,7 +126,7 @@ ResultTable parseResultTable(std::string text) {
         lineStart = kNone;
         return end;
       }
-    if (lineStart != kNone) table.sections.back().lines.emplace_back(p + lineStart, at - lineStart);
+    if (lineStart != kNone) table.sections.back().lines.add(lineStart, at);
     lineStart = after;
     return after;
   };
@@ -139,7 +140,7 @@ ResultTable parseResultTable(std::string text) {
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<std::string> text = readFileText(path, &err);
+  std::optional<FileText> text = readFileTextHeld(path, &err);
   if (error) *error = err;
   if (!text) return {};
   return parseResultTable(std::move(*text));

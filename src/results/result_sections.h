@@ -1,7 +1,7 @@
 #pragma once
 // Result tables cut into sections: every line holding "#zembo###" ends a section. Lines 1 and 2
 // of a section are its titles, the rest its data rows. A table holds its text once; its lines
-// are views into it, which every copy of the table shares.
+// are places in it (section_lines.h), and every copy of the table shares it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,14 +10,16 @@
 
 #include "base/champs.h"
 #include "base/file_error.h"
+#include "base/file_text.h"
 #include "base/section_marker.h"
+#include "results/section_lines.h"
 
 namespace gelva::results {
 
 using gelva::Marqueur_Section;
 
 struct ResultSection {
-  std::vector<std::string_view> lines;  // titles first; into the table's text
+  SectionLines lines;  // titles first; in the table's text
 
   // Line n counted from 1 (data row r is line r + 2); the empty text out of range.
   std::string_view line(size_t n) const;
@@ -49,8 +51,8 @@ struct ResultTable {
   template <class F>
   void forEachLineAfterTitles(F&& f) const;
 
-  // The text the lines view (kept alive by every copy of the table).
-  std::shared_ptr<const std::string> text;
+  // The text the lines view (kept alive by every copy of the table): a large file's own pages.
+  std::shared_ptr<const FileText> text;
 };
 
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
@@ -58,6 +60,7 @@ struct ResultTable {
 // not a line of any section.
 // The text's own buffer becomes the table's.
 ResultTable parseResultTable(std::string text);
+ResultTable parseResultTable(FileText text);
 
 // Reads a result-table file. A file that cannot be read gives an empty table and the error,
 // so the caller never keeps showing the previous file's data.

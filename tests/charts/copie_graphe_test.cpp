@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "charts/copie_graphe.h"
+#include "charts/couleurs_graphe.h"
 #include "charts/services_graphe.h"
 
 using namespace gelva::charts;
@@ -135,5 +136,26 @@ TEST(ChartCopy, SeriesNameLabelsOnColumnsWithALabelOfTheirOwn) {
     EXPECT_EQ(e.emplacement, i) << i;
     EXPECT_EQ(e.remplissage, 0) << i;
     EXPECT_EQ(e.composant, 4) << i;
+  }
+}
+
+// A chart whose second curve has a colour of its own (the pressuremeter chart's ple*, red)
+// copied into another: with the curves' colours, each curve is drawn in the same colour in both,
+// whatever series was selected; a curve without one of its own leaves the copy's without.
+TEST(ChartCopy, ColoursFollowEveryCurve) {
+  gelva::CouleursCourbes table{};
+  table[1] = RGB(255, 0, 0);
+  table[2] = RGB(0, 160, 0);
+  table[3] = RGB(0, 0, 255);
+  for (int16_t selected : {0, 1, 3}) {
+    ModeleGraphe s = source();
+    s.serie(3)->couleurPoints = RGB(255, 0, 0);
+    ModeleGraphe t = target();
+    Copie_Graphique(s, t, selected);
+    t.serie(5)->couleurPoints = RGB(9, 9, 9);  // the copy's own, where the source has none
+    Copie_Couleurs(s, t);
+    EXPECT_EQ(couleursDesCourbes(t, table), couleursDesCourbes(s, table)) << selected;
+    EXPECT_NE(couleursDesCourbes(t, table)[0], RGB(255, 0, 0)) << selected;  // red is ple*'s
+    EXPECT_FALSE(t.serie(5)->couleurPoints) << selected;
   }
 }

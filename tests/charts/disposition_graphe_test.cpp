@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "charts/disposition_graphe.h"
+#include "charts/echelle_auto.h"
 #include "charts/services_graphe.h"
 
 using namespace gelva::charts;
@@ -140,3 +141,92 @@ TEST(DispositionGraphe, LabelsStandOnTheSideTheirPlaceNames) {
     EXPECT_EQ(placeEtiquette(c.px, c.py, 20, 20, c.emplacement, graphe), c.attendu) << c.px << " " << c.emplacement;
 }
 
+
+namespace {
+
+// A profile chart as the results window and the combination tool draw them: a quantity across,
+// levels down, the quantity's axis from 0 (the results window's rule).
+ModeleGraphe profile(std::initializer_list<double> values) {
+  ModeleGraphe g;
+  Init_Graphique(g, 16, "", "Qp (kN)", "Cote (m)", false, 1, 0.92f);
+  DonneesGraphe d;
+  double level = 0;
+  for (double v : values) d.push_back({v, level--});
+  int16_t serie = 0;
+  Affecte_Donnees(g, d, serie);
+  g.axes[kAxeX].echelle = echelleDepuisZero(g.echelleTracee(kAxeX));
+  return g;
+}
+
+}  // namespace
+
+// One chart, one scale: drawn at the size of a page's cell, the chart fixed at the size of its
+// window shows the window's scale, whichever of the two is the wider; an axis the user typed
+// keeps its own.
+TEST(ChartLayout, APageTakesTheWindowsScale) {
+  const struct {
+    const char* name;
+    ModeleGraphe chart;
+  } cases[] = {
+      {"a reaction from 20 to 23", profile({20, 22.12, 23, 22.12, 20})},
+      {"a load up to 2300", profile({0, 400, 1200, 2300})},
+      {"a point load of 550", profile({0, 180, 540})},
+  };
+  const std::pair<double, double> windows[] = {{247, 535}, {120, 535}, {600, 400}};
+  const std::pair<double, double> pages[] = {{151, 495}, {650, 430}};
+  for (const auto& c : cases)
+    for (const auto& [ww, wh] : windows) {
+      const Disposition window = disposition(c.chart, ww, wh);
+      const ModeleGraphe page = echellesFigees(c.chart, ww, wh);
+      for (const auto& [pw, ph] : pages) {
+        const Disposition printed = disposition(page, pw, ph);
+        for (auto [shown, drawn] : {std::pair{window.echelleX, printed.echelleX}, std::pair{window.echelleY, printed.echelleY}}) {
+          EXPECT_EQ(drawn.minimum, shown.minimum) << c.name << " " << ww << " on " << pw;
+          EXPECT_EQ(drawn.maximum, shown.maximum) << c.name << " " << ww << " on " << pw;
+        }
+      }
+    }
+  ModeleGraphe typed = profile({0, 400, 1200, 2300});
+  typed.axes[kAxeX].echelle = {false, 0, 2250, 3, 1};
+  EXPECT_EQ(echellesFigees(typed, 120, 535).axes[kAxeX].echelle.maximum, 2250);
+  EXPECT_EQ(echellesFigees(typed, 120, 535).axes[kAxeX].echelle.divisionsPrincipales, 3);
+}
+
+// Every curve drawn is named, at the size of a narrow chart on screen and of a page's cell: the
+// legend's font gets smaller and the legend takes more of the chart before a name is left out.
+TEST(ChartLayout, EveryCurveIsNamedInTheLegend) {
+  for (int curves : {2, 9, 21, 27}) {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "", "Cote (m)", false, 1, 0.92f);
+    DonneesGraphe d(6, std::vector<Cellule>(static_cast<size_t>(2 * curves)));
+    std::vector<std::string> names;
+    for (int k = 0; k < curves; ++k) {
+      for (int r = 0; r < 6; ++r) {
+        d[r][2 * k] = 10.0 * k + r;
+        d[r][2 * k + 1] = -1.0 * r;
+      }
+      names.push_back((k < curves / 3 ? "Fichier 1 - Chargement " : "Combinaison - Chargement ") + std::to_string(k + 1) +
+                      " - " + std::to_string(k + 1));
+    }
+    int16_t serie = 0;
+    Affecte_Donnees(g, d, serie, true);
+    Nomme_Courbes(g, names);
+    for (auto [w, h] : {std::pair{165.0, 490.0}, std::pair{151.0, 495.0}, std::pair{400.0, 300.0}}) {
+      const Disposition l = disposition(g, w, h);
+      ASSERT_EQ(l.entreesLegende.size(), static_cast<size_t>(curves)) << curves << " at " << w;
+      for (const EntreeLegende& e : l.entreesLegende) {
+        const double bottom = e.y + l.hauteurLigneLegende * static_cast<double>(e.lignes.size());
+        EXPECT_LE(bottom, l.legende.y + l.legende.hauteur + 0.5) << curves << " at " << w << ": " << e.serie;
+        for (const std::string& line : e.lignes)
+          EXPECT_LE(e.x + l.debutNom + largeurTexte(line, l.tailleLegende), l.legende.x + l.legende.largeur + 0.5)
+              << curves << " at " << w << ": " << line;
+      }
+      // The data keep a plot of their own above the legend.
+      EXPECT_GT(l.zone.hauteur, 0.15 * l.trace.hauteur) << curves << " at " << w;
+      // A few curves keep the labels' size.
+      if (curves == 2) {
+        EXPECT_EQ(l.tailleLegende, kPoliceEtiquettes.taille);
+      }
+    }
+  }
+}

@@ -198,3 +198,41 @@ TEST(AxisTicks, AFormatNeverWritesTwoTicksAlike) {
       EXPECT_EQ(decimals(t), decimals(c.labels.front())) << c.name << ": " << t;
   }
 }
+
+// Divisions the user typed are drawn as typed, from the minimum by their step, and kept in the
+// drawn scale (the formatting dialog shows them again); a short axis labels every second,
+// fifth ... one of them. A scale whose divisions nobody typed keeps its round ticks.
+TEST(AxisTicks, TypedDivisionsAreDrawnAsTyped) {
+  auto typed = [](double min, double max, int divisions) {
+    Echelle e = manual(min, max, divisions);
+    e.divisionsTapees = true;
+    return e;
+  };
+  const struct {
+    const char* name;
+    Echelle scale;
+    double length;
+    Labels labels;
+  } cases[] = {
+      {"five divisions of 4E-10", typed(-1e-9, 1e-9, 5), 1000, {"-1E-09", "-6E-10", "-2E-10", "2E-10", "6E-10", "1E-09"}},
+      {"a minimum off the multiples", typed(3, 23, 4), 1000, {"3", "8", "13", "18", "23"}},
+      {"thirds of a hundred", typed(0, 100, 3), 1000, {"0", "33", "67", "100"}},
+      {"a round step stays round", typed(0, 3000, 6), 1000, {"0", "500", "1000", "1500", "2000", "2500", "3000"}},
+      {"a short axis labels every second one", typed(0, 2.1, 7), 80, {"0.0", "0.6", "1.2", "1.8"}},
+      {"untyped: round ticks inside", manual(3, 23, 4), 1000, {"5", "10", "15", "20"}},
+  };
+  for (const auto& c : cases) {
+    const Graduations g = graduationsAxe({}, c.scale, c.length, true);
+    EXPECT_EQ(g.textes, c.labels) << c.name;
+    EXPECT_EQ(g.echelle.divisionsPrincipales, c.scale.divisionsPrincipales) << c.name;
+    EXPECT_EQ(g.echelle.minimum, c.scale.minimum) << c.name;
+    EXPECT_EQ(g.echelle.maximum, c.scale.maximum) << c.name;
+    EXPECT_TRUE(std::is_sorted(g.valeurs.begin(), g.valeurs.end(), std::less_equal<>())) << c.name;
+  }
+  // However many divisions are typed, an axis draws a bounded number of distinct ticks.
+  for (int divisions : {32767, 17920}) {
+    const Graduations g = graduationsAxe({}, typed(250, 250.00000000050932, divisions), 300, true);
+    EXPECT_LE(g.valeurs.size(), 200u) << divisions;
+    EXPECT_TRUE(std::adjacent_find(g.valeurs.begin(), g.valeurs.end()) == g.valeurs.end()) << divisions;
+  }
+}

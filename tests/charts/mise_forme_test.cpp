@@ -417,3 +417,26 @@ TEST(ChartFormatting, AxisPagesShowTheStepDrawn) {
   EXPECT_EQ(after.graduationsX.valeurs, before.graduationsX.valeurs);
   EXPECT_EQ(after.graduationsY.valeurs, before.graduationsY.valeurs);
 }
+
+// Five divisions typed on a scale from -1E-09 to 1E-09 stay five: the chart draws six ticks
+// 4E-10 apart and the dialog opened again shows 5, at the window's size as on a page's.
+TEST(ChartFormatting, TypedDivisionsAreKept) {
+  ModeleGraphe g = twoCurves();
+  g.axes[kAxeX].echelle.automatique = true;
+  const Disposition before = disposition(g, 300, 400);
+  const ChampsMiseForme charges = chargeMiseForme(g, 6, 0, {before.echelleX, before.echelleY});
+  ChampsMiseForme c = charges;
+  c.axeX.minimum = "-1e-9";
+  c.axeX.maximum = "1e-9";
+  c.axeX.principale = "5";
+  int16_t element = 0;
+  ASSERT_TRUE(Applique_Page(c, g, element, 0, &charges).appliquee);
+  for (double width : {600.0, 1000.0}) {
+    const Disposition after = disposition(g, width, 400);
+    EXPECT_EQ(after.graduationsX.valeurs.size(), 6u) << width;
+    EXPECT_DOUBLE_EQ(after.graduationsX.valeurs[1], -6e-10) << width;
+    const ChampsMiseForme again = chargeMiseForme(g, 6, 0, {after.echelleX, after.echelleY});
+    EXPECT_EQ(again.axeX.principale, "5") << width;
+    EXPECT_EQ(gelva::Val(again.axeX.minimum), -1e-9) << width;
+  }
+}

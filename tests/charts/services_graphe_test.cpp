@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "charts/services_graphe.h"
 
@@ -158,6 +159,50 @@ TEST(ChartServices, ExtremesAreTheXColumnsOwn) {
     EXPECT_EQ(Max_Donnees(g), c.max) << c.name;
     EXPECT_EQ(Min_Donnees(g), c.min) << c.name;
     EXPECT_EQ(Texte_Max_Min(g), c.text) << c.name;
+  }
+}
+
+// A result file may hold values no chart can draw: beyond its scales' reach (1e308, -1.7e308)
+// or beyond any number ("1e999"). They are left out of the curve, the automatic scale and the
+// extremes alike, whether the table came as cells or as numbers; the extremes are then those of
+// the points drawn, a negative maximum included.
+TEST(ChartServices, ValuesAChartCannotDrawCountNowhere) {
+  const double vide = std::nan("");
+  const struct {
+    const char* name;
+    DonneesGraphe cells;
+    std::optional<TableNombres> numbers;
+    double min, max;
+  } cases[] = {
+      {"beyond the scales' reach", table({{0, 0}, {1e308, 2.5}, {-0.031, 5}, {-1.7e308, 7.5}, {0, 10}}),
+       TableNombres{{0, 0}, {1e308, 2.5}, {-0.031, 5}, {-1.7e308, 7.5}, {0, 10}}, -0.031, 0},
+      {"rows beyond any number", {{std::string("-7.81E-04"), 0.0}, {std::string("1e999"), 1.0},
+                                  {std::string("-0.0123"), 2.0}, {std::string("-1e999"), 3.0}},
+       std::nullopt, -0.0123, -7.81e-4},
+      {"infinite numbers", table({{-2, 1}, {std::numeric_limits<double>::infinity(), 2}, {-5, vide}}),
+       TableNombres{{-2, 1}, {std::numeric_limits<double>::infinity(), 2}, {-5}}, -5, -2},
+  };
+  for (const auto& c : cases) {
+    std::vector<ModeleGraphe> charts{chartWith(c.cells)};
+    if (c.numbers) {
+      charts.emplace_back();
+      charts.back().setNombres(*c.numbers);
+    }
+    for (const ModeleGraphe& g : charts) {
+      const auto [minimum, maximum] = Extremes_Donnees(g);
+      EXPECT_DOUBLE_EQ(minimum, c.min) << c.name;
+      EXPECT_DOUBLE_EQ(maximum, c.max) << c.name;
+      EXPECT_EQ(Max_Donnees(g), static_cast<float>(c.max)) << c.name;
+      // The scale runs around the values drawn, not out to the far ones.
+      const Echelle e = g.echelleTracee(kAxeX);
+      EXPECT_LE(e.minimum, c.min) << c.name;
+      EXPECT_GE(e.maximum, c.max) << c.name;
+      EXPECT_LT(e.maximum - e.minimum, 10) << c.name;
+      for (int r = 0; r < g.nbLignes(); ++r)
+        if (const auto v = g.valeur(r, 0)) {
+          EXPECT_TRUE(std::fabs(*v) < 1e299) << c.name << " row " << r;
+        }
+    }
   }
 }
 

@@ -19,10 +19,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const FontSpec font = results::listingDisplayFont(line);
       fuzz::require(std::isfinite(font.size) && font.size >= results::kListingMinimumSize,
                     "display font smaller than the listing's base");
+      fuzz::require(font.size <= kLargestTagSize, "display font larger than any tag gives");
+      // Every line shown in pieces the box lays out quickly, together the whole line.
+      size_t shown = 0;
+      results::forEachShownPiece(line.text, [&](std::string_view piece, bool last) {
+        fuzz::require(piece.size() <= results::kLongestShownPiece, "a piece longer than the box lays out quickly");
+        fuzz::require(piece.data() == line.text.data() + shown, "pieces out of order");
+        fuzz::require(last == (shown + piece.size() == line.text.size()), "the last piece is not the line's end");
+        shown += piece.size();
+      });
+      fuzz::require(shown == line.text.size(), "pieces short of the line");
       (void)Balise_Ligne(line.text);
       (void)Texte_Ligne(line.text);
     }
-    (void)results::keywordValue(section, "Cote");
+    if (const auto heading = results::keywordValue(section, "Cote"))
+      fuzz::require(results::firstShownPiece(*heading).size() <= results::kLongestShownPiece, "heading shown whole");
     (void)section.text();
   }
   if (!listing.empty()) {

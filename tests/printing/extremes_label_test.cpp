@@ -28,6 +28,9 @@ TEST(ExtremesLabels, SwitchToScientificOutsideTheirThresholds) {
       {-1000, 5, kChooserMask, "-1000.0", "5.0"},
       {-0.01, 5, kFillRoutineMask, "-0.01", "5.0"},
       {0, 1000.5, kChooserMask, "0.00E+00", "1.00E+03"},
+      // A chart draws values beyond single precision: their labels keep them.
+      {-1.7e200, 1e200, kChooserMask, "-1.70E+200", "1.00E+200"},
+      {-3.1e-2, 5e40, kFillRoutineMask, "-3.10E-02", "5.00E+40"},
   };
   for (const auto& c : cases) {
     ExtremesLabels l = extremesLabels(c.m, c.M, c.mask);

@@ -31,6 +31,10 @@ TEST(FontTag, SplitsLinesIntoTextAndFont) {
       {"Titre @Arial@10@1@0@0@\r\n", "Titre", {"Arial", 10, true, false, false}},
       // A size beyond the doubles is no size: the default font.
       {"Trop grand @Arial@1e999@1@0@0@", "Trop grand", FontSpec{}},
+      // Sizes no listing writer gives are brought to 1 to 72 points.
+      {"Titre @Arial@99999@1@0@1@", "Titre", {"Arial", 72, true, false, true}},
+      {"Titre @Arial@1e308@1@0@0@", "Titre", {"Arial", 72, true, false, false}},
+      {"Fin @Arial@0.01@0@0@0@", "Fin", {"Arial", 1, false, false, false}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Texte_Ligne(c.line), c.text) << c.line;

@@ -25,6 +25,10 @@ TEST(ListingFont, TagSetsTheFontAndReturnsTheLineAdvance) {
       {"@Arial@huit@0@0@0@", "x", lucida6},
       {"@Arial@0@1@0@0@", "x", lucida6},
       {"@Arial@-4@1@0@0@", "x", lucida6},
+      {"@Arial@-1e308@1@0@0@", "x", lucida6},
+      // A damaged file's sizes print at most 72 points high.
+      {"@Arial@99999@1@0@1@", "Titre", {"Arial", 72, true, false, true}},
+      {"@Arial@1e308@0@0@0@", "Titre", {"Arial", 72, false, false, false}},
   };
   for (const auto& k : cases) {
     RecordingCanvas c;

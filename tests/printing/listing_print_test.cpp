@@ -83,5 +83,23 @@ TEST(ListingPrint, FullLastPageLeavesNoBlankPage) {
   EXPECT_EQ(c.documents(), 1);
 }
 
+// A damaged listing prints on as few pages as its lines fill: titles of 99999 and 1e308 points
+// advance as 72-point lines, and a line of 200,000 characters is one line of the page.
+TEST(ListingPrint, ADamagedListingPrintsItsLinesOnOnePage) {
+  const printing::Listing listing = printing::parseListing(
+      "RESULTATS @Arial@99999@1@0@1@\r\nCote @Arial@1e308@1@0@0@\r\n" + std::string(200000, 'x') +
+      " @Arial@10@0@0@0@\r\nfin\r\n");
+  RecordingCanvas c;
+  CadreRecord f;
+  imprim_resultat(c, f, samplePageContext(1), listing.sections[0]);
+  EXPECT_EQ(operationsStarting(c, "page").size(), 0u);
+  const std::string t = c.text();
+  EXPECT_NE(t.find(" Arial 72 bu |RESULTATS|"), std::string::npos);
+  EXPECT_NE(t.find(" Arial 72 b |Cote|"), std::string::npos);
+  // The line after the two titles lies two 72-point advances below the first.
+  const double y = f.Cadre_Entete + 2 * 1.1 * 72 * 24;
+  EXPECT_NE(t.find(" " + recordedNumber(y) + " Arial 10 - |xxx"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gelva::printing

@@ -74,6 +74,10 @@ TEST(Listing, ShowsEachLineInItsTagsFontAtLeastEightPoints) {
       {"cut @Arial@8@0@0@0", "cut @Arial@8@0@0@0", {"DejaVu Sans Mono", 8, false, false, false}},
       {"@ first", "@ first", {"DejaVu Sans Mono", 8, false, false, false}},
       {"size @Arial@grand@1@0@0@", "size @Arial@grand@1@0@0@", {"DejaVu Sans Mono", 8, false, false, false}},
+      // Sizes a damaged file holds: a title of thousands of points shows at 72, the largest.
+      {"Titre @Arial@99999@1@0@1@", "Titre", {"Liberation Sans", 72, true, false, true}},
+      {"Titre @Arial@1e308@1@0@0@", "Titre", {"Liberation Sans", 72, true, false, false}},
+      {"Note @Arial@-1e308@0@0@0@", "Note", {"Liberation Sans", 8, false, false, false}},
   };
   for (const auto& c : cases) {
     Listing l = parseListing(c.line + "\r\n");
@@ -138,4 +142,46 @@ TEST(Listing, ReadsThirtySections) {
   }
   EXPECT_EQ(wrapSection(30, l.sections.size()), 0u);
   EXPECT_EQ(wrapSection(-1, l.sections.size()), 29u);
+}
+
+// A line of any length is shown in pieces the box lays out quickly, together the whole line,
+// none ending inside a character; a line of a listing's length is one piece.
+TEST(Listing, ShowsALongLineInPiecesThatMakeItWhole) {
+  const std::string e = "\xC3\xA9";  // two bytes
+  const struct Case {
+    const char* what;
+    std::string text;
+    size_t pieces;
+  } cases[] = {
+      {"empty", "", 1},
+      {"a listing's line", "   1      0.50     12.500    -3.25", 1},
+      {"a thousand characters", std::string(1000, 'x'), 1},
+      {"one more", std::string(1001, 'x'), 2},
+      {"two hundred thousand", std::string(200000, 'x'), 200},
+      {"accents across every cut", [&] {
+         std::string s;
+         while (s.size() < 5000) s += e + "x";
+         return s;
+       }(), 6},
+      {"bytes that start no character", std::string(2500, '\x80'), 3},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    size_t count = 0, lasts = 0;
+    forEachShownPiece(c.text, [&](std::string_view piece, bool last) {
+      EXPECT_LE(piece.size(), kLongestShownPiece) << c.what;
+      // A cut falls between characters, wherever the text has any.
+      if (!joined.empty() && c.text[0] != '\x80') {
+        EXPECT_NE(static_cast<unsigned char>(piece[0]) & 0xC0, 0x80) << c.what;
+      }
+      joined += piece;
+      ++count;
+      lasts += last;
+      EXPECT_EQ(last, joined.size() == c.text.size()) << c.what;
+    });
+    EXPECT_EQ(joined, c.text) << c.what;
+    EXPECT_EQ(count, c.pieces) << c.what;
+    EXPECT_EQ(lasts, 1u) << c.what;
+    EXPECT_EQ(firstShownPiece(c.text), c.text.substr(0, firstShownPiece(c.text).size())) << c.what;
+  }
 }

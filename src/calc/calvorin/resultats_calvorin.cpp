@@ -5,6 +5,7 @@
 
 #include "base/number_forms.h"
 #include "base/text_reader.h"
+#include "charts/modele_graphe.h"
 #include "results/result_sections.h"
 #include "translation/heading_template.h"
 
@@ -27,7 +28,7 @@ std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q)
   const results::ChartTable& t = c.quantity(q);
   for (size_t r = 0; r < t.lignes(); ++r)
     for (size_t k = 0; k < t.colonnes(); k += 2)
-      if (const auto v = t.at(r, k)) {
+      if (const auto v = t.at(r, k); v && charts::tracable(*v)) {
         mini = std::min(mini.value_or(*v), *v);
         maxi = std::max(maxi.value_or(*v), *v);
       }

@@ -20,6 +20,28 @@ enum ColonneGrid2 : int { kBase2 = 1, kSubdivision2 = 2, kModule2 = 3 };
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
+// Imposed settlements that are not one at the pile head (row 1) and one at the base of each of
+// the `couches` layers: the rows that lack one and those that hold one beyond, the first of
+// them the cell shown.
+FauteCellule fauteTassements(const modules::GridTexts& g, int couches) {
+  FauteCellule f;
+  f.colonne = 2;
+  f.defaut = DefautValeur::Vide;
+  f.message = {{kLieux[kGrilleTassements].message, {}}};
+  std::string manquantes, enTrop;
+  for (int r = 1; r < g.Rows(); ++r) {
+    const bool vide = cellule(g, r, 2).empty();
+    std::string* liste = r <= couches + 1 ? (vide ? &manquantes : nullptr) : (vide ? nullptr : &enTrop);
+    if (!liste) continue;
+    *liste += (liste->empty() ? "" : ", ") + std::to_string(r);
+    if (f.ligne == 0) f.ligne = r;
+  }
+  for (const auto& [numero, liste] : {std::pair{kMessageTassementsManquants, manquantes}, {kMessageTassementsEnTrop, enTrop}})
+    if (!liste.empty()) f.message.insert(f.message.end(), {{0, "\n"}, {numero, {}}, {0, liste}});
+  if (f.ligne == 0) f.ligne = 1;
+  return f;
+}
+
 }  // namespace
 
 LieuFauteGrille lieuFauteGrille(int code) { return codeDeGrille(code) ? kLieux[static_cast<size_t>(code)] : LieuFauteGrille{}; }
@@ -145,9 +167,12 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
     if (!grille(g.Grid4, 1, {1, 2}, kGrillePointe, v.comptes.grille4)) return v;
   }
   if (tassements) {
-    if (!grille(g.Grid5, 2, {2}, kGrilleTassements, v.comptes.grille5)) return v;
-    // One settlement at the pile head and one at the base of every layer.
-    if (v.comptes.grille5 != v.comptes.couches + 1) v.code = kGrilleTassements;
+    // One settlement at the pile head and one at the base of every layer: a gap, or another
+    // count, names the rows at fault.
+    if (grille(g.Grid5, 2, {2}, kGrilleTassements, v.comptes.grille5) &&
+        v.comptes.grille5 != v.comptes.couches + 1)
+      v.code = kGrilleTassements;
+    if (v.code == kGrilleTassements && !v.faute) v.faute = fauteTassements(g.Grid5, v.comptes.couches);
   }
   return v;
 }
@@ -222,6 +247,8 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
     }
   }
 
+  // Imposed settlements or none, as the box shows, like every other choice of the window.
+  d.Avec_Tassement_Impose_Haliko = e.Check2 ? 0 : 1;
   if (d.Avec_Tassement_Impose_Haliko == 1) {
     const std::string ponderation = Trim(e.Text6);
     d.Ponderation_Haliko = ponderation.empty() ? "1" : ponderation;

@@ -37,6 +37,10 @@ enum CodeSaisieHaliko : int {
 
 // Messages of the message table added for the module (after the shared ones).
 inline constexpr int kMessageCourbeIncomplete = 194;  // followed by the layer number
+// After the imposed settlements' own message: the rows that lack a settlement, and those that
+// hold one beyond the base of the last layer, each followed by their numbers.
+inline constexpr int kMessageTassementsManquants = 248;
+inline constexpr int kMessageTassementsEnTrop = 249;
 
 // Whether a code names a grid: the window's data then were not read back.
 inline bool codeDeGrille(int code) { return code >= kGrilleCouches && code <= kGrilleTassements; }
@@ -95,7 +99,8 @@ struct ResultatVerifier {
   int code = kSaisieOk;
   ComptesHaliko comptes;
   // The cell at fault when a counted row's value is empty, not wholly a number, or beyond the
-  // limits.
+  // limits; for imposed settlements that are not one per layer plus one, the first row missing
+  // or in excess, the message naming them all.
   std::optional<FauteCellule> faute;
 };
 
@@ -118,8 +123,8 @@ void nettoyer(GrillesHaliko& g);
 ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool moduleVariable);
 
 // The window read back into the data once the grid check passed: reset, then every control
-// and grid. The layer names of Grid1 give the database references (Ref_Sols of the module
-// kept in step).
+// and grid, the imposed settlements as Check2 says. The layer names of Grid1 give the database
+// references (Ref_Sols of the module kept in step).
 void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, const ComptesHaliko& c,
               soildb::BaseSols& base);
 

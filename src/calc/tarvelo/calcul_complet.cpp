@@ -38,6 +38,17 @@ std::string horodatageMaintenant() {
   return buf;
 }
 
+void refusCalcul(ContexteTarvelo& c) {
+  if (c.messages.empty()) {
+    c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(141)});
+    return;
+  }
+  MessageTarvelo& derniere = c.messages.back();
+  derniere.icone = Icone::Critique;
+  derniere.morceaux.push_back(morceauTexte("\n\n"));
+  derniere.morceaux.push_back(morceauErr(141));
+}
+
 ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   ResultatCalculComplet out;
   out.ongletCas = e.ongletCas;
@@ -58,16 +69,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   c.Erreur_Saisie = 0;
   if (Verifier(c) == kSaisieOk) Controles_generaux(c);
   if (c.Erreur_Saisie != 0) {
-    // One fault, one box: that the run is not made follows the last fault's message, in a box
-    // as critical as the refusal.
-    if (c.messages.empty()) {
-      c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(141)});
-    } else {
-      MessageTarvelo& derniere = c.messages.back();
-      derniere.icone = Icone::Critique;
-      derniere.morceaux.push_back(morceauTexte("\n\n"));
-      derniere.morceaux.push_back(morceauErr(141));
-    }
+    refusCalcul(c);
     return fin();
   }
   const bool validation = c.options.Mode_Validation;
@@ -75,6 +77,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
     c.signale(Icone::Information, TitreMessage::Erreur, {morceauErr(35)});
     return fin();
   }
+  out.lance = true;
   if (!validation) {
     TextWriter tvq;
     Ecrit_Tarvelo(c.donnees, tvq);

@@ -31,6 +31,9 @@ struct EntreeCalculComplet {
 
 struct ResultatCalculComplet {
   bool resultats = false;  // results complete: the results window may open them
+  // The run went past its refusals (what the data hold, a project never saved): it wrote, or
+  // tried to write, what it is for.
+  bool lance = false;
   int nbCas = 0;           // defined cases met
   int Erreur_Saisie = 0;
   int Erreur_Calcul_Tarvelo = 0;
@@ -42,6 +45,10 @@ struct ResultatCalculComplet {
 };
 
 ResultatCalculComplet CalculComplet(const EntreeCalculComplet& entree);
+
+// A run refused by what the data hold: that it is not made follows the last fault's message,
+// in a box as critical as the refusal (one fault, one box), or is said alone.
+void refusCalcul(ContexteTarvelo& c);
 
 // "HH:MM:SS DD/MM/YYYY", the local time now: a blank keeps the time off the date in the
 // results caption.

@@ -205,7 +205,7 @@ void dessineLegende(QPainter& p, const ModeleGraphe& g, const Disposition& d, co
   p.drawRect(r);
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
-  p.setFont(versQFont(kPoliceEtiquettes));
+  p.setFont(versQFont({kPoliceEtiquettes.nom, d.tailleLegende}));
   const std::vector<Couleur> teintes = couleursDesCourbes(g, couleurs);
   const double h = d.hauteurLigneLegende;
   for (const EntreeLegende& e : d.entreesLegende) {
@@ -213,10 +213,10 @@ void dessineLegende(QPainter& p, const ModeleGraphe& g, const Disposition& d, co
     if (e.y + h > r.bottom() + 0.5) continue;
     const Serie& serie = *g.serie(e.serie);
     p.setPen(stylo(versQColor(teintes[static_cast<size_t>((e.serie - 1) / 2)]), 2, serie.styleTrait));
-    p.drawLine(QPointF(e.x + kDebutEchantillon, e.y + h / 2), QPointF(e.x + kFinEchantillon, e.y + h / 2));
+    p.drawLine(QPointF(e.x + d.debutEchantillon, e.y + h / 2), QPointF(e.x + d.finEchantillon, e.y + h / 2));
     p.setPen(Qt::black);
     for (size_t k = 0; k < e.lignes.size(); ++k)
-      p.drawText(QRectF(e.x + kDebutNom, e.y + static_cast<double>(k) * h, r.right() - e.x - kDebutNom, h),
+      p.drawText(QRectF(e.x + d.debutNom, e.y + static_cast<double>(k) * h, r.right() - e.x - d.debutNom, h),
                  Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(e.lignes[k]));
   }
   p.restore();

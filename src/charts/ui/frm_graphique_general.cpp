@@ -97,7 +97,7 @@ void frmGraphique_general::Form_Resize() {
 void frmGraphique_general::Cmdimprimer_Click() {
   // No second page while one is being printed.
   Cmdimprimer->setEnabled(false);
-  if (imprimeGraphe()) imprimeGraphe()(MSChart1->modele());
+  if (imprimeGraphe()) imprimeGraphe()(MSChart1->modeleAuxEchellesVues());
   Cmdimprimer->setEnabled(true);
 }
 

@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 namespace gelva {
 
@@ -21,10 +23,7 @@ QPolygonF losange(double s) {
   return QPolygonF({QPointF(m, 1), QPointF(s - 1, m), QPointF(m, s - 1), QPointF(1, m)});
 }
 
-}  // namespace
-
-QImage imageMarque(int style, QColor couleur, int taille) {
-  taille = std::max(3, taille);
+QImage dessineMarque(int style, QColor couleur, int taille) {
   QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   if (style == 15) return image;
@@ -63,6 +62,22 @@ QImage imageMarque(int style, QColor couleur, int taille) {
     default: p.drawRect(boite); break;
   }
   return image;
+}
+
+}  // namespace
+
+QImage imageMarque(int style, QColor couleur, int taille) {
+  taille = std::max(3, taille);
+  // Drawn once for each style, colour and size: the combination charts ask for the same
+  // hundreds of curve colours in each of their five charts at every drawing.
+  constexpr size_t kGardees = 4096;
+  static std::mutex verrou;
+  static std::unordered_map<quint64, QImage> gardees;
+  const quint64 cle = (quint64(quint32(couleur.rgba())) << 32) | (quint64(quint16(taille)) << 16) | quint16(style);
+  std::lock_guard garde(verrou);
+  if (auto it = gardees.find(cle); it != gardees.end()) return it->second;
+  if (gardees.size() >= kGardees) gardees.clear();
+  return gardees.emplace(cle, dessineMarque(style, couleur, taille)).first->second;
 }
 
 }  // namespace gelva

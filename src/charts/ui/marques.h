@@ -1,5 +1,6 @@
 #pragma once
-// The sixteen marker styles of the charts, drawn as pictures (one per style, colour and size).
+// The sixteen marker styles of the charts, drawn as pictures (one per style, colour and size,
+// drawn once and kept).
 #include <QColor>
 #include <QImage>
 

@@ -18,6 +18,12 @@ VueGraphe::VueGraphe(QWidget* parent) : QWidget(parent) {
 
 Disposition VueGraphe::disposition() const { return charts::disposition(modele_, width(), height()); }
 
+ModeleGraphe VueGraphe::modeleAuxEchellesVues() const { return auxEchellesVues(modele_); }
+
+ModeleGraphe VueGraphe::auxEchellesVues(const ModeleGraphe& modele) const {
+  return charts::echellesFigees(modele, width(), height());
+}
+
 void VueGraphe::redessine() {
   aPreparer_ = true;
   update();

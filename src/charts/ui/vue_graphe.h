@@ -29,6 +29,11 @@ class VueGraphe : public QWidget {
   const QWidget* viewport() const { return this; }
 
   charts::Disposition disposition() const;
+  // The model with the scales this chart draws at its size (charts::echellesFigees): a page
+  // drawn from it shows the scale the window shows.
+  charts::ModeleGraphe modeleAuxEchellesVues() const;
+  // The same for another model drawn at this chart's size (a copy of this one's, changed).
+  charts::ModeleGraphe auxEchellesVues(const charts::ModeleGraphe& modele) const;
   charts::ElementTrouve elementAt(QPointF position) const;
   // The pixel of a data value, for tests and the pop-up position.
   QPointF positionValeur(double x, double y) const;

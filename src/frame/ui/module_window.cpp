@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "frame/ui/dialog_services.h"
+#include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
@@ -62,6 +63,11 @@ ModuleWindow::LiensCouches ModuleWindow::liensCouches() const {
 
 void ModuleWindow::remetLiensCouches(const LiensCouches& liens) const {
   Session::instance().projet.Base.Ref_Sols[static_cast<size_t>(moduleNumber(module_))] = liens;
+}
+
+void ModuleWindow::redessineDonnees() const {
+  if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()); main && main->actualise3D)
+    main->actualise3D(false);
 }
 
 const soildb::BaseSols& ModuleWindow::baseProjet() const { return Session::instance().projet.Base; }

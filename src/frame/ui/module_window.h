@@ -15,6 +15,7 @@
 
 #include "base/ui/utf8_text.h"
 #include "frame/ui/edits_holder.h"
+#include "frame/ui/issue_calcul.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 
@@ -65,6 +66,25 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // files that are still as it left them, disabled otherwise. Nothing changes while a run is
   // under way. Called once the window shows its data afresh or stored them.
   void offreResultats();
+
+  // A "Calculer": `calcule` stores the window as its Valider does, then calculates. One refused
+  // before it wrote anything (no layer, a refused value, the project never saved, the save's
+  // questions given up, ...) leaves the module's data (`etats`) and the database links of its
+  // layer rows as they were before it, as a refused store does, and the 3D view drawn from them
+  // again.
+  template <typename Calcule, typename... Etats>
+  IssueCalcul calculeSiLance(const Calcule& calcule, Etats&... etats) {
+    IssueCalcul issue = IssueCalcul::Refuse;
+    stockeSiAccepte(
+        [&] {
+          issue = calcule();
+          return issue == IssueCalcul::Refuse ? 1 : 0;
+        },
+        etats...);
+    // A run that went on may have outlived the window: nothing of it is touched then.
+    if (issue == IssueCalcul::Refuse) redessineDonnees();
+    return issue;
+  }
 
  protected:
   // The user's own close asks about what is pending (Oui validates, and a refusal keeps the
@@ -154,6 +174,8 @@ class ModuleWindow : public QWidget, public EditsHolder {
 
  private:
   using LiensCouches = std::array<int16_t, soildb::kMaxSols + 1>;
+  // The 3D view drawn again from the module's data, without a new fit.
+  void redessineDonnees() const;
   LiensCouches liensCouches() const;
   void remetLiensCouches(const LiensCouches& liens) const;
   const soildb::BaseSols& baseProjet() const;

@@ -381,6 +381,8 @@ void ProjectCommands::Nouveau_Projet_Click() {
   remote_.reset();
   main_.action("Enregistrer_Projet")->setEnabled(false);
   main_.setCaption(s.TabTXT(kTexteProjet) + s.TabTXT(kTexteNouveauProjet));
+  // No view keeps drawing the project left.
+  if (main_.actualise3D) main_.actualise3D(true);
   Form30::load(true);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/ui/issue_calcul.h"
 #include "frame/ui/solver_run.h"
 
 class QWidget;
@@ -19,13 +20,6 @@ class QWidget;
 namespace gelva {
 
 class TextWriter;
-
-enum class IssueCalcul {
-  Refuse,  // input error, no soil layer, project never saved, a run already under way, or the
-           // save declined: nothing written
-  Echec,   // a file could not be written or the run failed or was stopped (already reported)
-  Reussi,  // the solver wrote its result files
-};
 
 // Message of the table: the project never saved.
 inline constexpr int kMsgProjetNonEnregistre = 35;

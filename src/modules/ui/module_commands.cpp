@@ -108,6 +108,8 @@ void ModuleCommands::Nouveau(int module) {
   s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   s.moduleWindows().showTab(module, tab);
   main_.action("Enregistrer_Projet")->setEnabled(false);
+  // The 3D view draws the emptied data, whichever window the unloading brought forward.
+  if (main_.actualise3D) main_.actualise3D(true);
 }
 
 QString moduleFileFolder() {
@@ -203,6 +205,7 @@ void ModuleCommands::Supprimer(int module) {
     return;
   s.moduleWindows().unload(module);
   s.projet.section(*id).reset();
+  if (main_.actualise3D) main_.actualise3D(true);
 }
 
 }  // namespace gelva

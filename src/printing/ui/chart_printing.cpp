@@ -6,9 +6,9 @@
 
 namespace gelva::printing {
 
-void ChartPicture::paint(QPainter& painter, const QRectF& target) const {
-  dessineGraphe(painter, target, view_.modele());
-}
+void ChartPicture::paint(QPainter& painter, const QRectF& target) const { dessineGraphe(painter, target, modele()); }
+
+charts::ModeleGraphe ChartPicture::modele() const { return view_.modeleAuxEchellesVues(); }
 
 bool PrintableChartView::isShown() const { return !view_.isHidden(); }
 
@@ -16,7 +16,8 @@ GridTexts PrintableChartView::dataCells() const {
   const charts::ModeleGraphe& g = view_.modele();
   GridTexts cells(static_cast<size_t>(g.nbLignes()));
   for (int r = 0; r < g.nbLignes(); ++r)
-    for (int c = 0; c < g.nbColonnes(); ++c) cells[static_cast<size_t>(r)].push_back(g.texte(r, c));
+    for (int c = 0; c < g.nbColonnes(); ++c)
+      cells[static_cast<size_t>(r)].push_back(g.valeur(r, c) ? g.texte(r, c) : std::string());
   return cells;
 }
 
@@ -36,7 +37,8 @@ void PrintableChartView::anchorXAxisAtZero() {
 std::shared_ptr<const PainterPicture> PrintableChartView::anchoredPicture() const {
   charts::ModeleGraphe copy = view_.modele();
   printing::anchorXAxisAtZero(copy);
-  return std::make_shared<ModelPicture>(picture_.name(), std::move(copy));
+  // At the scale the chart on screen draws once it follows.
+  return std::make_shared<ModelPicture>(picture_.name(), view_.auxEchellesVues(copy));
 }
 
 }  // namespace gelva::printing

@@ -1,6 +1,6 @@
 #pragma once
 // A chart view of the results window as the prints take it: drawn straight into the page from
-// its model, never through the clipboard.
+// its model, never through the clipboard, at the scales the window shows.
 #include "charts/modele_graphe.h"
 #include "printing/ui/results_source.h"
 
@@ -10,12 +10,15 @@ class VueGraphe;
 
 namespace gelva::printing {
 
-// The model of a chart drawn into the picture's rectangle.
+// The model of a chart drawn into the picture's rectangle, at the scales the chart draws on
+// screen.
 class ChartPicture : public PainterPicture {
  public:
   ChartPicture(std::string name, const VueGraphe& view) : name_(std::move(name)), view_(view) {}
   std::string name() const override { return name_; }
   void paint(QPainter& painter, const QRectF& target) const override;
+  // What the page draws.
+  charts::ModeleGraphe modele() const;
 
  private:
   std::string name_;
@@ -28,6 +31,7 @@ class ModelPicture : public PainterPicture {
   ModelPicture(std::string name, charts::ModeleGraphe model) : name_(std::move(name)), model_(std::move(model)) {}
   std::string name() const override { return name_; }
   void paint(QPainter& painter, const QRectF& target) const override;
+  const charts::ModeleGraphe& modele() const { return model_; }
 
  private:
   std::string name_;

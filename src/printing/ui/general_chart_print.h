@@ -9,7 +9,8 @@ class ModeleGraphe;
 
 namespace gelva::printing {
 
-// `moduleEtude`: the module whose study title the page names (0: the current module).
+// `moduleEtude`: the module whose study title the page names (0: the current module). The
+// window gives its chart at the scales it draws (VueGraphe::modeleAuxEchellesVues).
 void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe, int moduleEtude = 0);
 
 }  // namespace gelva::printing

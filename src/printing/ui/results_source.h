@@ -14,7 +14,8 @@ class PrintableChart {
  public:
   virtual ~PrintableChart() = default;
   virtual bool isShown() const = 0;
-  // Data cells by row and column from 1, as texts: cells[r - 1][c - 1].
+  // Data cells by row and column from 1, as texts: cells[r - 1][c - 1]; a cell holding a value
+  // the chart cannot draw is empty, as its point is.
   virtual GridTexts dataCells() const = 0;
   // A positive X-axis minimum becomes 0, manual, on the chart on screen.
   virtual void anchorXAxisAtZero() = 0;

@@ -58,7 +58,9 @@ std::optional<size_t> OngletListing::Affiche_Increment(long long k) {
   showListingSection(richTextBox1_, section);
   const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
   if (auto value = keywordValue(section, keyword)) {
-    titreSection_ = QString::fromStdString(*value);
+    // Measured in several sizes to fit: a heading longer than a label can show is cut first.
+    const std::string_view heading = firstShownPiece(*value);
+    titreSection_ = QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
     ajusteTitreSection();
   }
   return shown;

@@ -22,6 +22,9 @@ namespace {
 // a line, and a section may hold tens of thousands of lines. Inside a paragraph the lines end
 // in forced line breaks, which show and read back as line breaks.
 constexpr int kLinesPerParagraph = 64;
+// And up to about this many bytes: the box lays out a paragraph in one go, holding the window
+// meanwhile (64 lines of a listing's length fit).
+constexpr size_t kParagraphBytes = 8192;
 constexpr std::string_view kLineBreak = "\u2028";       // QChar::LineSeparator
 constexpr std::string_view kParagraphBreak = "\u2029";  // QChar::ParagraphSeparator
 
@@ -69,20 +72,33 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
   std::vector<Run> runs;
   std::string text;
   size_t bytes = 0;
-  for (const printing::ListingLine& line : section.lines) bytes += line.text.size() + kLineBreak.size();
+  for (const printing::ListingLine& line : section.lines)
+    bytes += line.text.size() + (line.text.size() / kLongestShownPiece + 1) * kLineBreak.size();
   text.reserve(bytes);
   qsizetype position = 0;
   int lines = 0;
+  size_t paragraphBytes = 0;
   for (const printing::ListingLine& line : section.lines) {
     const std::string_view tag = line.tag;
     if (runs.empty() || runs.back().tag != tag) runs.push_back({position, position, tag});
-    text += line.text;
-    position += utf16Length(line.text) + 1;
+    // A line too long for one piece is shown in pieces, each ending its paragraph.
+    forEachShownPiece(line.text, [&](std::string_view piece, bool last) {
+      text += piece;
+      position += utf16Length(piece);
+      paragraphBytes += piece.size();
+      if (last) return;
+      text += kParagraphBreak;
+      ++position;
+      lines = 0;
+      paragraphBytes = 0;
+    });
+    ++position;
     const printing::ListingLine* next = &line == &section.lines.back() ? nullptr : &line + 1;
     // Lines of one font share a paragraph, ended at a change of font or when full.
-    const bool endsParagraph = !next || next->tag != tag || ++lines == kLinesPerParagraph;
+    const bool endsParagraph =
+        !next || next->tag != tag || ++lines == kLinesPerParagraph || paragraphBytes >= kParagraphBytes;
     text += endsParagraph ? kParagraphBreak : kLineBreak;
-    if (endsParagraph) lines = 0;
+    if (endsParagraph) lines = 0, paragraphBytes = 0;
     runs.back().end = position;
   }
 

@@ -226,14 +226,13 @@ void OngletQuantites::Combo_Quantite_Click(size_t k) {
 }
 
 void OngletQuantites::Extremes_Choix(size_t k) {
-  const charts::ModeleGraphe& g = charts_.at(k)->modele();
-  montreExtremes(k, chooserExtremes(choosers_.at(k)->currentIndex(), charts::Min_Donnees(g), charts::Max_Donnees(g)),
-                 printing::kChooserMask);
+  const printing::Extremes e = extremesTraces(k);
+  montreExtremes(k, chooserExtremes(choosers_.at(k)->currentIndex(), e.minimum, e.maximum), printing::kChooserMask);
 }
 
 printing::Extremes OngletQuantites::extremesTraces(size_t k) const {
-  const charts::ModeleGraphe& g = charts_.at(k)->modele();
-  return {charts::Min_Donnees(g), charts::Max_Donnees(g)};
+  const auto [minimum, maximum] = charts::Extremes_Donnees(charts_.at(k)->modele());
+  return {minimum, maximum};
 }
 
 void OngletQuantites::montreExtremes(size_t k, const std::optional<printing::Extremes>& valeurs,

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
@@ -199,36 +200,94 @@ class PileWindowsTest : public QObject {
     QVERIFY(stored(p) == pile);
   }
 
-  // A pile switch stores nothing of a cleared window: HALIKO, whose yPMAX is then blank, writes
-  // the pile left as last validated into its side file; JORAVEN, which validates, is refused
-  // and writes nothing.
+  // A pile switch stores nothing of a cleared window: both validate what it shows, are refused
+  // (message 13 last, in the box of the faults) and write nothing; the window keeps the pile.
   void aSwitchAfterAClearKeepsThePileStored() {
     ProgramBench b;
     bothPiles(b);
-    const fs::path attendu = b.project("attendu.hlo");
-    QVERIFY(!writeModuleFile(attendu.string(), b.s().projet, kHaliko.id));
+    const std::string base = baseName(b.project("Pont.gvx").string());
     for (const PileWindow* p : {&kHaliko, &kJoraven}) {
       ModuleWindow* w = windowOf(*p);
+      const std::string pile = stored(*p);
       b.dialogs->answers.push_back(MsgAnswer::Yes);
       QTest::mouseClick(w->findChild<QPushButton*>("Command46"), Qt::LeftButton);
       b.dialogs->messages.clear();
       choosePile(w, 2);
+      const std::string extension(moduleInfo(p->id).extension);
+      QVERIFY2(!fs::exists(sideFileName(base, 1, extension)), p->window);
+      QCOMPARE(b.s().projet.section(p->id).currentPile(), 1);
+      QCOMPARE(windowOf(*p), w);
+      QVERIFY(stored(*p) == pile);
+      // One box: the faults of the cleared window, then the switch refused for them.
+      QCOMPARE(b.dialogs->messages.size(), size_t(1));
+      QVERIFY(b.dialogs->messages.back().text.endsWith("\n\n" + b.s().TabERR(msg::kPieuxErreurSaisie)));
     }
-    const std::string base = baseName(b.project("Pont.gvx").string());
-    QVERIFY(bytesOf(sideFileName(base, 1, "hlo")) == bytesOf(attendu));
+  }
+
+  // A HALIKO pile whose yPMAX is blank (Valider does not ask for it) switches as any other: what
+  // the window shows beyond its data is validated and goes into the pile left, a refusal stops
+  // the switch with its message and message 13; a window that shows nothing new switches
+  // without a word, its pile written as stored.
+  void aHalikoSwitchKeepsWhatTheWindowShows_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");  // a piece of the validation's message; none: it switches
+    QTest::newRow("nothing typed") << "" << "" << "";
+    QTest::newRow("NPAS typed") << "Text13" << "60" << "";
+    QTest::newRow("an inclination Valider refuses") << "Text9" << "100"
+                                                    << "L'inclinaison du pieu doit être comprise entre -90° et 90°.";
+  }
+  void aHalikoSwitchKeepsWhatTheWindowShows() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    ProgramBench b;
+    bothPiles(b);
+    ModuleWindow* w = windowOf(kHaliko);
+    auto* ypmax = w->findChild<QLineEdit*>("Text11");
+    ypmax->clear();
+    w->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(kHaliko.tab);
+    QTest::mouseClick(w->findChild<QPushButton*>(kHaliko.valider), Qt::LeftButton);
+    b.main->Toolbar1_ButtonClick("Enregistrer");
+    QVERIFY(ypmax->text().isEmpty());
+    QVERIFY(!w->pending());
+    const fs::path left = sideFileName(baseName(b.project("Pont.gvx").string()), 1, "hlo");
+    const fs::path unchanged = b.project("attendu.hlo");
+    QVERIFY(!writeModuleFile(unchanged.string(), b.s().projet, kHaliko.id));
+    const std::string pile = stored(kHaliko);
+
+    if (!field.isEmpty()) {
+      auto* e = w->findChild<QLineEdit*>(field);
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClicks(e, typed);
+      QCOMPARE(e->text(), typed);
+    }
+    b.dialogs->messages.clear();
+    choosePile(w, 2);
+    if (!refusal.isEmpty()) {
+      QCOMPARE(b.s().projet.section(kHaliko.id).currentPile(), 1);
+      QCOMPARE(windowOf(kHaliko), w);
+      QStringList said;
+      for (const auto& m : b.dialogs->messages) said << m.text;
+      const QString refused = b.s().TabERR(gelva::testing::messageNumber(refusal.toStdString()));
+      QCOMPARE(said, QStringList({refused + "\n\n" + b.s().TabERR(msg::kPieuxErreurSaisie)}));
+      QCOMPARE(w->findChild<QLineEdit*>(field)->text(), typed);
+      QVERIFY(stored(kHaliko) == pile);
+      QVERIFY(!fs::exists(left));
+      return;
+    }
     QCOMPARE(b.s().projet.section(kHaliko.id).currentPile(), 2);
-
-    QVERIFY(!fs::exists(sideFileName(base, 1, "jrv")));
-    QCOMPARE(b.s().projet.section(kJoraven.id).currentPile(), 1);
-    // One box: the faults of the cleared window, then the switch refused for them.
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
-    QVERIFY(b.dialogs->messages.back().text.endsWith("\n\n" + b.s().TabERR(13)));
-
-    // Pile 1 of HALIKO comes back as it was stored.
+    QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kPieuSansFichier));
+    if (field.isEmpty()) QVERIFY(bytesOf(left) == bytesOf(unchanged));
+    // Back on pile 1: the window shows what it showed.
     choosePile(windowOf(kHaliko), 1);
-    QVERIFY(!shown(kHaliko).contains(QString()));
-    QCOMPARE(shown(kHaliko)[0], QString::fromStdString(
-                                    b.s().projet.sectionAs<haliko::SectionHaliko>(kHaliko.id)->donnees().Titre_Haliko));
+    ModuleWindow* back = windowOf(kHaliko);
+    QVERIFY(back);
+    if (!field.isEmpty()) QCOMPARE(back->findChild<QLineEdit*>(field)->text(), typed);
+    QVERIFY(!back->pending());
+    QVERIFY((stored(kHaliko) == pile) == field.isEmpty());
   }
 };
 

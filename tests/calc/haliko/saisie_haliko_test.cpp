@@ -269,13 +269,13 @@ TEST(SaisieHaliko, GridCheckCases) {
          f.pressio();
          for (int r = 1; r <= 2; ++r) Fenetre::ligne(f.g5, r, {"", "0.01"});
        },
-       true, kGrilleTassements, 2},
+       true, kGrilleTassements, 2, true},
       {"settlements: one too many",
        [](Fenetre& f) {
          f.pressio();
          for (int r = 1; r <= 4; ++r) Fenetre::ligne(f.g5, r, {"", "0.01"});
        },
-       true, kGrilleTassements, 2},
+       true, kGrilleTassements, 2, true},
       {"settlements not read",
        [](Fenetre& f) {
          f.pressio();
@@ -298,6 +298,71 @@ TEST(SaisieHaliko, GridCheckCases) {
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(lieux[k].message, messages[k]);
     EXPECT_EQ(lieux[k].onglet, onglets[k]);
+  }
+}
+
+// Imposed settlements that are not one at the pile head and one at each layer's base: the
+// grid's message names every row that lacks one and every row that holds one beyond, and the
+// first of them is the cell shown.
+TEST(SaisieHaliko, SettlementFaultsNameTheirRows) {
+  const int grille = lieuFauteGrille(kGrilleTassements).message;
+  const int manque = msg::kTassementsManquants, trop = msg::kTassementsEnTrop;
+  struct Case {
+    const char* what;
+    std::vector<int> remplies;  // rows of Grid5 holding a settlement (two layers: rows 1 to 3)
+    int ligne;
+    MessageSaisie message;
+  };
+  const Case cases[] = {
+      {"none", {}, 1, {{grille, {}}, {0, "\n"}, {manque, {}}, {0, "1, 2, 3"}}},
+      {"the last layer's base", {1, 2}, 3, {{grille, {}}, {0, "\n"}, {manque, {}}, {0, "3"}}},
+      {"a gap", {1, 3}, 2, {{grille, {}}, {0, "\n"}, {manque, {}}, {0, "2"}}},
+      {"one beyond", {1, 2, 3, 4}, 4, {{grille, {}}, {0, "\n"}, {trop, {}}, {0, "4"}}},
+      {"missing and beyond",
+       {1, 5, 7},
+       2,
+       {{grille, {}}, {0, "\n"}, {manque, {}}, {0, "2, 3"}, {0, "\n"}, {trop, {}}, {0, "5, 7"}}},
+  };
+  for (const Case& c : cases) {
+    Fenetre f;
+    f.e.Check1 = false;
+    f.pressio();
+    for (int r : c.remplies) Fenetre::ligne(f.g5, r, {"", "0.01"});
+    const ResultatVerifier v = verifie(f, true);
+    EXPECT_EQ(v.code, kGrilleTassements) << c.what;
+    ASSERT_TRUE(v.faute) << c.what;
+    EXPECT_EQ(v.faute->ligne, c.ligne) << c.what;
+    EXPECT_EQ(v.faute->colonne, 2) << c.what;
+    EXPECT_EQ(v.faute->message, c.message) << c.what;
+  }
+  // A value that is not a number keeps its own cell and message.
+  Fenetre f;
+  f.e.Check1 = false;
+  f.pressio();
+  for (int r = 1; r <= 3; ++r) Fenetre::ligne(f.g5, r, {"", r == 2 ? "0,01x" : "0.01"});
+  const ResultatVerifier v = verifie(f, true);
+  ASSERT_TRUE(v.faute);
+  EXPECT_EQ(v.faute->ligne, 2);
+  EXPECT_EQ(v.faute->defaut, DefautValeur::PasUnNombre);
+}
+
+// Settlements are imposed as the window's box says, whatever the data held before: the box
+// stores the flag with the settlements, or none.
+TEST(SaisieHaliko, TheBoxSaysWhetherSettlementsAreImposed) {
+  for (const bool coche : {true, false}) {
+    Fenetre f;
+    f.e.Check1 = false;
+    f.pressio();
+    for (int r = 1; r <= 3; ++r) Fenetre::ligne(f.g5, r, {"", "0.01"});
+    f.e.Check2 = coche;
+    DonneesHaliko avant;
+    avant.Avec_Tassement_Impose_Haliko = coche ? 1 : 0;
+    const ResultatVerifier v = verifie(f, !coche);
+    ASSERT_EQ(v.code, kSaisieOk);
+    soildb::BaseSols base;
+    litEcran(avant, f.e, f.g, v.comptes, base);
+    EXPECT_EQ(avant.Avec_Tassement_Impose_Haliko, coche ? 0 : 1);
+    EXPECT_EQ(avant.Tassement_Impose_Haliko[3], coche ? "" : "0.01");
   }
 }
 

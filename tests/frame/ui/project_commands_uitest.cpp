@@ -27,6 +27,9 @@
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/file_io.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "scene3d/ui/scene_shows_data.h"
 #include "translation/french_tables.h"
 #include "message_numbers.h"
 
@@ -268,6 +271,41 @@ class ProjectCommandsTest : public QObject {
       if (!c.goesOn && c.named) QCOMPARE(QString::fromStdString(projet().Chemin_Projet), projects("Garde.gvx"));
       dialogs_->files.clear();
       for (const char* name : {"Form30", "Form22"}) Session::instance().unload(name);
+    }
+  }
+
+  // A new project leaves no picture of the project left: the 3D view draws the new project's
+  // (empty) data at once, not once a module window opens. Cancel keeps both the data and their
+  // picture; Yes saves the project left first.
+  void newProjectRedrawsThe3DView() {
+    Session& s = Session::instance();
+    fillTitle({"1", "Pieu", "", ""});
+    for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::Yes, MsgAnswer::No}) {
+      const QString file = projects(QString("Pieu%1.gvx").arg(int(answer)));
+      auto* section = projet().sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
+      windaxel::DonneesWindaxel& d = section->donnees();
+      d.Titre_Pieu = "P4";
+      d.Diametre_Pieu = 0.8;
+      d.Couches[0] = {"-20", "800", "40", "1.1", 1};
+      d.Nb_Couches_Pieu = 1;
+      dialogs_->files.push_back(file);
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      d.Titre_Pieu = "P4 modifié";
+      s.Module_Courant = 8;
+      actualise_3D(true);
+      const int pile = s.scene3D().Scene_Dernier_Point();
+      QVERIFY(pile > 0);
+      const std::string onDisk = *readFileBytes(file.toStdString(), nullptr);
+      dialogs_->answers.push_back(answer);
+      choose("Nouveau_Projet");
+      const bool wentOn = answer != MsgAnswer::Cancel;
+      QCOMPARE(projet().Chemin_Projet.empty(), wentOn);
+      QVERIFY2(gelva::testing::sceneDiffersFromTheData().empty(), gelva::testing::sceneDiffersFromTheData().c_str());
+      QCOMPARE(s.scene3D().Scene_Dernier_Point() < pile, wentOn);
+      const std::string after = *readFileBytes(file.toStdString(), nullptr);
+      QCOMPARE(after != onDisk, answer == MsgAnswer::Yes);
+      if (answer == MsgAnswer::Yes) QVERIFY(after.find("modifi") != std::string::npos);
+      for (const char* name : {"Form30", "Form22"}) s.unload(name);
     }
   }
 

@@ -41,6 +41,8 @@
 #include "modules/ui/form6.h"
 #include "modules/ui/form9.h"
 #include "printing/ui/figure_number.h"
+#include "scene3d/ui/scene_refresh.h"
+#include "scene3d/ui/scene_shows_data.h"
 #include "project/fake_section.h"
 #include "project/module_section_placeholder.h"
 #include "project/projet_fichier.h"
@@ -513,6 +515,48 @@ class ModuleCommandsTest : public QObject {
     }
     QVERIFY(saveEnabled() == false);
     QVERIFY(fs::exists(copy));
+  }
+
+  // A new calculation and a removal redraw the 3D view from what the data then hold, whichever
+  // window the unloading brings forward: the pile goes with the data, and stays with them.
+  void newAndRemoveRedrawThe3DView() {
+    Session& s = Session::instance();
+    main_->actualise3D = [](bool refit) { actualise_3D(refit); };
+    struct Case {
+      const char* command;
+      MsgAnswer answer;
+      bool chooseFile;  // Yes to the save first: the save dialog chooses a file
+      bool emptied;
+    } cases[] = {
+        {"Nouveau_WindAxel", MsgAnswer::Cancel, false, false}, {"Nouveau_WindAxel", MsgAnswer::Yes, true, true},
+        {"Nouveau_WindAxel", MsgAnswer::No, false, true},      {"Supprimer_WindAxel", MsgAnswer::No, false, false},
+        {"Supprimer_WindAxel", MsgAnswer::Yes, false, true},
+    };
+    const std::string fixture = bytesOf(fixture_);
+    int n = 0;
+    for (const auto& c : cases) {
+      const QString label = QString("%1, answer %2").arg(c.command).arg(int(c.answer));
+      s.projet.section(ModuleId::Windaxel).reset();
+      dialogs().files.push_back(QString::fromStdString(fixture_.string()));
+      trigger("Afficher_WindAxel");
+      trigger("Ouvrir_WindAxel");
+      s.Module_Courant = 8;
+      actualise_3D(true);
+      const int pile = s.scene3D().Scene_Dernier_Point();
+      QVERIFY2(pile > 0, qPrintable(label));
+      const fs::path target = folder_->root() / ("nouveau" + std::to_string(++n) + ".wdx");
+      dialogs().answers.push_back(c.answer);
+      if (c.chooseFile) dialogs().files.push_back(QString::fromStdString(target.string()));
+      trigger(c.command);
+      QCOMPARE(section().presence() == 0, c.emptied);
+      QVERIFY2(gelva::testing::sceneDiffersFromTheData().empty(),
+               qPrintable(label + ": " + QString::fromStdString(gelva::testing::sceneDiffersFromTheData())));
+      QVERIFY2((s.scene3D().Scene_Dernier_Point() < pile) == c.emptied, qPrintable(label));
+      // Only Yes to the save first writes, where the user chose; the file read stays as it was.
+      QVERIFY2(fs::exists(target) == c.chooseFile, qPrintable(label));
+      QVERIFY2(bytesOf(fixture_) == fixture, qPrintable(label));
+      dialogs().files.clear();
+    }
   }
 
   void importPreselectsTheLastModuleStarted() {

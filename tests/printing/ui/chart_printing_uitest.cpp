@@ -5,7 +5,10 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
+#include "charts/disposition_graphe.h"
+#include "charts/echelle_auto.h"
 #include "charts/ui/vue_graphe.h"
+#include "printing/five_chart_page.h"
 #include "printing/recording_canvas.h"
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/general_chart_print.h"
@@ -89,6 +92,56 @@ class ChartPrintingTest : public QObject {
     canvas.PaintPicture(chart.picture(), 1, 2, 3, 4);
     QCOMPARE(QString::fromStdString(canvas.text()), QString("picture MSChart10 1 2 3 4\n"));
   }
+  // One chart, one scale: a page's cell, narrower or wider than the chart on screen, draws the
+  // scale the window shows (a reaction from 20 to 23, from 0 as the results window draws it:
+  // 0 to 24 on screen, where the narrow cell alone would draw 0 to 25), and so does the page of
+  // the results window's chart, anchored at 0.
+  void thePageTakesTheWindowsScale() {
+    VueGraphe view;
+    view.resize(247, 535);
+    charts::DonneesGraphe data;
+    const double reaction[] = {20, 22.12, 23, 22.12, 20};
+    for (int i = 0; i < 5; ++i) data.push_back({charts::Cellule(reaction[i]), charts::Cellule(-2.5 * i)});
+    view.modele().setDonnees(data);
+    view.modele().axes[charts::kAxeX].echelle = charts::echelleDepuisZero(view.modele().echelleTracee(charts::kAxeX));
+    PrintableChartView chart("MSChart8", view);
+    const charts::Disposition shown = view.disposition();
+    QVERIFY(charts::disposition(view.modele(), 151, 495).echelleX.maximum != shown.echelleX.maximum);
+    const auto* picture = dynamic_cast<const ChartPicture*>(&chart.picture());
+    QVERIFY(picture);
+    const std::shared_ptr<const PainterPicture> anchored = chart.anchoredPicture();
+    const auto* printed = dynamic_cast<const ModelPicture*>(anchored.get());
+    QVERIFY(printed);
+    for (auto [w, h] : {std::pair{151.0, 495.0}, std::pair{650.0, 430.0}})
+      for (const charts::ModeleGraphe& page : {picture->modele(), printed->modele()}) {
+        const charts::Disposition d = charts::disposition(page, w, h);
+        QCOMPARE(d.echelleX.minimum, shown.echelleX.minimum);
+        QCOMPARE(d.echelleX.maximum, shown.echelleX.maximum);
+        QCOMPARE(d.echelleY.minimum, shown.echelleY.minimum);
+        QCOMPARE(d.echelleY.maximum, shown.echelleY.maximum);
+      }
+    // The chart on screen is left as it was.
+    QVERIFY(view.modele().axes[charts::kAxeX].echelle.bornesAuPas);
+  }
+
+  // The page's Max and Min are read from the cells of the points the chart draws: a value it
+  // cannot draw leaves its cell empty, as its point.
+  void cellsOfPointsNotDrawnAreEmpty() {
+    VueGraphe view;
+    view.modele().setDonnees({{charts::Cellule(0.0), charts::Cellule(0.0)},
+                              {charts::Cellule(1e308), charts::Cellule(2.5)},
+                              {charts::Cellule(std::string("1e999")), charts::Cellule(5.0)},
+                              {charts::Cellule(-0.031), charts::Cellule(std::string("-1.7e308"))},
+                              {charts::Cellule(-0.0221), charts::Cellule(10.0)}});
+    PrintableChartView chart("MSChart4", view);
+    const GridTexts cells = chart.dataCells();
+    const GridTexts expected = {{"0", "0"}, {"", "2.5"}, {"", "5"}, {"-0.031", ""}, {"-0.0221", "10"}};
+    QCOMPARE(cells, expected);
+    const ChartExtremes e = chartExtremes(cells);
+    QCOMPARE(e.smallest, std::string("-0.031"));
+    QCOMPARE(e.largest, std::string("0"));
+  }
+
   void generalChartPrintsIntoTheChosenPdfOrReportsTheFailure() {
     gelva::testing::ScratchFolder folder;
     Session& s = Session::instance();

@@ -3,7 +3,8 @@
 // project and runs the solver `calvorin` on it, waiting for .A01, .A02 and .Ali.
 //
 // The window's button runs its own `Valider` (which shows its own messages) and hands its
-// code here with the data it just stored:
+// code here with the data it just stored, inside its `calculeSiLance` (a run refused before it
+// wrote anything puts the data back):
 //
 //   const auto v = valideAvantCalcul(this, 1, [this] { return Valider(); });
 //   if (!v) return;

@@ -26,20 +26,23 @@ void fenetreInactive(Form3& fenetre, F ouvre) {
 }  // namespace
 
 void Command19_Click(Form3& fenetre) {
-  const auto v = valideAvantCalcul(&fenetre, kModule, [&fenetre] { return fenetre.Valider(); });
-  if (!v) return;
-  CalculCalvorin c;
-  c.fenetre = &fenetre;
-  c.erreurSaisie = v->code;
-  c.erreurSignalee = v->signalee;
-  actualise_3D(false);
-  c.boutonsResultats = [&fenetre](bool on) {
-    fenetre.Command27->setEnabled(on);
-    fenetre.Command33->setEnabled(on);
+  DonneesCalvorin& d = Session::instance().projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin)->donnees();
+  const auto calcule = [&] {
+    const auto v = valideAvantCalcul(&fenetre, kModule, [&fenetre] { return fenetre.Valider(); });
+    if (!v) return IssueCalcul::Refuse;
+    CalculCalvorin c;
+    c.fenetre = &fenetre;
+    c.erreurSaisie = v->code;
+    c.erreurSignalee = v->signalee;
+    actualise_3D(false);
+    c.boutonsResultats = [&fenetre](bool on) {
+      fenetre.Command27->setEnabled(on);
+      fenetre.Command33->setEnabled(on);
+    };
+    Session::instance().Module_Courant = kModule;
+    return Calcul_Calvorin(c, d);
   };
-  Session::instance().Module_Courant = kModule;
-  auto* section = Session::instance().projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin);
-  Calcul_Calvorin(c, section->donnees());
+  fenetre.calculeSiLance(calcule, d);
 }
 
 void Command27_Click(Form3& fenetre) {

@@ -43,15 +43,18 @@ void Form18::Command13_Click() {
 }
 
 bool Form18::Command19_Click() {
-  const auto v =
-      valideAvantCalcul(this, moduleNumber(ModuleId::Dorima), [this] { return valideEtActualise(false); });
-  if (!v) return false;
-  CalculDorima c;
-  c.fenetre = this;
-  c.erreurSaisie = v->code;
-  c.erreurSignalee = v->signalee;
-  c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
-  return Calcul_Dorima(c, donnees()) == IssueCalcul::Reussi;
+  const auto calcule = [this] {
+    const auto v =
+        valideAvantCalcul(this, moduleNumber(ModuleId::Dorima), [this] { return valideEtActualise(false); });
+    if (!v) return IssueCalcul::Refuse;
+    CalculDorima c;
+    c.fenetre = this;
+    c.erreurSaisie = v->code;
+    c.erreurSignalee = v->signalee;
+    c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
+    return Calcul_Dorima(c, donnees());
+  };
+  return calculeSiLance(calcule, donnees()) == IssueCalcul::Reussi;
 }
 
 void Form18::Command27_Click() { results::afficheResultats(moduleNumber(ModuleId::Dorima), this); }

@@ -105,12 +105,11 @@ void Form16::connecte() {
   connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
   connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
   connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
-  connect(Option3, &QRadioButton::clicked, this, [this] { donnees().Loi_Frottement_Haliko = haliko::kPointParPoint; });
-  connect(Option4, &QRadioButton::clicked, this, [this] { donnees().Loi_Frottement_Haliko = haliko::kPressiometrique; });
+  // The law and whether settlements are imposed are stored by Valider, as the window shows them:
+  // a save before it keeps the data as they were, never a law without its layers' values nor a
+  // flag without its settlements.
   connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
   connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-  connect(Check2, &QCheckBox::clicked, this,
-          [this](bool coche) { donnees().Avec_Tassement_Impose_Haliko = coche ? 0 : 1; });
 
   connect(Command39, &QPushButton::clicked, this, [this] { parcourt(-1); });
   connect(Command40, &QPushButton::clicked, this, [this] { parcourt(+1); });
@@ -264,22 +263,10 @@ void Form16::navigue(int onglet, int sens) {
   SSTab1->setCurrentIndex(t);
 }
 
-int Form16::valideOnglet(int onglet) {
-  DonneesHaliko& d = donnees();
-  int code = 0;
-  if (onglet == kOngletTassements && d.Avec_Tassement_Impose_Haliko == 1) {
-    // This tab's validation leaves the settlements out, and keeps those stored.
-    const auto tassements = d.Tassement_Impose_Haliko;
-    const std::string ponderation = d.Ponderation_Haliko;
-    d.Avec_Tassement_Impose_Haliko = 0;
-    code = Valider();
-    DonneesHaliko& apres = donnees();
-    apres.Avec_Tassement_Impose_Haliko = 1;
-    apres.Tassement_Impose_Haliko = tassements;
-    apres.Ponderation_Haliko = ponderation;
-  } else {
-    code = Valider();
-  }
+int Form16::valideOnglet() {
+  // Every tab's "Valider" stores the whole window, the imposed settlements' tab its settlements
+  // too: the grid incomplete, it says which rows and stores nothing.
+  const int code = Valider();
   actualise_3D(false);
   return code;
 }
@@ -367,7 +354,7 @@ void Form16::Command43_Click() {
   Text12->setText("1.00E-8");
   // Data the validation refused were not stored: the default would be worked out from the
   // data of before (a diameter of before), after the refusal's own box.
-  if (valideOnglet(kOngletCalcul) != 0) return;
+  if (valideOnglet() != 0) return;
   const GridAdapterTexts t1{GridAdapter(Grid1)};
   const haliko::DefautYPMAX r = haliko::yPMAXParDefaut(donnees(), Option3->isChecked(), Option4->isChecked(), t1);
   if (r.message != 0)
@@ -446,10 +433,11 @@ void Form16::PieuT(int k) {
   const PileModule pieux{ModuleId::Haliko, moduleInfo(ModuleId::Haliko).extension, s.pileTabs().Onglet_Haliko,
                          haliko::legendePieu};
   const bool change = switchPile(pieux, *this, k, [this] {
-    // A blank yPMAX (a pile never entered, or a cleared window) validates nothing: the pile left
-    // goes to its side file as it was last validated or read.
-    if (Text11->text().trimmed().isEmpty()) return PileValidation{};
-    const int code = valideOnglet(kOngletTassementsCalcules);
+    // What the window shows that the data do not hold is validated, whatever yPMAX holds: a
+    // refusal stops the switch. A window that shows nothing new leaves the pile as it was last
+    // validated or read.
+    if (!pending()) return PileValidation{};
+    const int code = valideOnglet();
     return PileValidation{code, !haliko::codeDeGrille(code)};
   });
   // Refused: the strip shows the pile the window holds again.

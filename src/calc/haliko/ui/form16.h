@@ -62,12 +62,14 @@ class Form16 final : public ModuleWindow {
   void Initialiser();
   // The switch to pile k (1..10) of the pile strip.
   void PieuT(int k);
-  // A tab's "Valider": the validation, then the 3D view redrawn without a new fit; tab 5's
-  // keeps the stored imposed settlements out of it. Returns the input-error code.
-  int valideOnglet(int onglet);
+  // A tab's "Valider": the validation, then the 3D view redrawn without a new fit. Returns the
+  // input-error code.
+  int valideOnglet();
 
   // "Calculer les Tassements": true when the solver left its results. "Afficher les Résultats".
   bool Command38_Click();
+  // Its run once the window is validated for it.
+  IssueCalcul lanceCalcul();
   void Command36_Click();
   // "Importer ...": the import dialog of the source Combo2 names (the open one shown again).
   void Command30_Click();
@@ -97,8 +99,10 @@ class Form16 final : public ModuleWindow {
  private:
   haliko::DonneesHaliko& donnees() const;
   haliko::EcranHaliko ecran() const;
-  // Whether the grid of imposed settlements counts, as the window shows it.
+  // Whether the grid of imposed settlements counts, and the mobilisation law, as the window shows
+  // them.
   bool tassementsImposes() const;
+  int loi() const;
   // The fields Valider judges, as the window shows them, for the rows the grids hold.
   std::vector<NumberFieldCheck> champsVerifies(const haliko::ComptesHaliko& comptes) const;
   // The grids on screen, as the module's fill, checks and reading take them.

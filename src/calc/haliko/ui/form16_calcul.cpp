@@ -21,14 +21,18 @@ constexpr int kModule = moduleNumber(ModuleId::Haliko);
 }  // namespace
 
 bool Form16::Command38_Click() {
+  return calculeSiLance([this] { return lanceCalcul(); }, donnees()) == IssueCalcul::Reussi;
+}
+
+IssueCalcul Form16::lanceCalcul() {
   const auto v = valideAvantCalcul(this, kModule, [this] {
     // The calculation also wants yPMAX not below yPMIN.
     Validation_Pour_Calcul = 1;
-    const int erreur = valideOnglet(kOngletTassementsCalcules);
+    const int erreur = valideOnglet();
     Validation_Pour_Calcul = 0;
     return erreur;
   });
-  if (!v) return false;
+  if (!v) return IssueCalcul::Refuse;
 
   const haliko::DonneesHaliko& d = donnees();
   CalculSolveur c;
@@ -45,7 +49,7 @@ bool Form16::Command38_Click() {
   c.solveur = "haliko";
   c.resultats = {".Bli", ".B01", ".B02", ".B03"};
   c.boutonsResultats = [this](bool on) { Command36->setEnabled(on); };
-  return calculeAvecSolveur(c) == IssueCalcul::Reussi;
+  return calculeAvecSolveur(c);
 }
 
 void Form16::Command36_Click() { results::afficheResultats(kModule, this); }

@@ -283,7 +283,7 @@ void Form16::construit() {
   corps[7]->addStretch();
 
   addTabButtons(this, corps, kBoutons,
-                {[this](int t) { valideOnglet(t); }, [this] { annule(); },
+                {[this](int) { valideOnglet(); }, [this] { annule(); },
                  [this](int t, int sens) { navigue(t, sens); }});
 
   rangees_ = nomme(new TabRows(SSTab1, kOngletsParRangee), "SSTab1Rangees");

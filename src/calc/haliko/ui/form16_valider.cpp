@@ -30,8 +30,7 @@ int Form16::Valider() {
   Command36->setEnabled(false);
   haliko::DonneesHaliko& d = donnees();
   auto g = grillesEcran();
-  const haliko::ResultatVerifier v =
-      haliko::Verifier(g, d.Loi_Frottement_Haliko, tassementsImposes(), Check1->isChecked());
+  const haliko::ResultatVerifier v = haliko::Verifier(g, loi(), tassementsImposes(), Check1->isChecked());
   const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
   s.Grille_Courante = grilles[static_cast<size_t>(haliko::codeDeGrille(v.code) ? v.code : 0)];
   if (v.code != haliko::kSaisieOk) {
@@ -47,7 +46,7 @@ int Form16::Valider() {
   const int code = stockeSiAccepte(
       [&] {
         // Only the layers shown are put to the user: the point law's are not in Grid1.
-        if (d.Loi_Frottement_Haliko == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
+        if (loi() == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
         haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
         const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
         showEntryMessages(this, r.messages);
@@ -57,9 +56,9 @@ int Form16::Valider() {
   return s.Code_Erreur_Saisie = code;
 }
 
-bool Form16::tassementsImposes() const {
-  return donnees().Avec_Tassement_Impose_Haliko == 1 && !Check2->isChecked();
-}
+bool Form16::tassementsImposes() const { return !Check2->isChecked(); }
+
+int Form16::loi() const { return Option3->isChecked() ? haliko::kPointParPoint : haliko::kPressiometrique; }
 
 std::vector<NumberFieldCheck> Form16::champsVerifies(const haliko::ComptesHaliko& comptes) const {
   auto libelle = [this](const char* nom) { return findChild<QWidget*>(nom); };
@@ -94,8 +93,8 @@ ModuleWindow::Lecture Form16::lit(bool donneesAffichees, haliko::EcranHaliko& e,
   return litGrilles<haliko::SectionHaliko>(
       copies, donneesAffichees, [&](GrillesHaliko& g) { haliko::affecte(d, base, e, g); },
       [&](const GrillesHaliko& g) -> std::optional<ResultatVerifier> {
-        const bool tassements = d.Avec_Tassement_Impose_Haliko == 1 && !e.Check2;
-        ResultatVerifier v = haliko::Verifier(g, d.Loi_Frottement_Haliko, tassements, e.Check1);
+        ResultatVerifier v =
+            haliko::Verifier(g, e.Option3 ? haliko::kPointParPoint : haliko::kPressiometrique, !e.Check2, e.Check1);
         if (v.code != haliko::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies(v.comptes))))
           return std::nullopt;
         return v;

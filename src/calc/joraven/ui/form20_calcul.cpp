@@ -53,18 +53,23 @@ ChoixResultats choixResultats() {
 }
 
 void Command19_Click(Form20& fenetre) {
-  const auto v =
-      valideAvantCalcul(&fenetre, moduleNumber(ModuleId::Joraven), [&fenetre] { return fenetre.valideOnglet(); });
-  if (!v) return;
-  CalculJoraven c;
-  c.fenetre = &fenetre;
-  c.erreurSaisie = v->code;
-  c.erreurSignalee = v->signalee;
-  c.boutonsResultats = [&fenetre](bool on) {
-    fenetre.Command8->setEnabled(on);
-    fenetre.Command21->setEnabled(on);
+  DonneesJoraven* d = donnees();
+  if (!d) return;
+  const auto calcule = [&] {
+    const auto v =
+        valideAvantCalcul(&fenetre, moduleNumber(ModuleId::Joraven), [&fenetre] { return fenetre.valideOnglet(); });
+    if (!v) return IssueCalcul::Refuse;
+    CalculJoraven c;
+    c.fenetre = &fenetre;
+    c.erreurSaisie = v->code;
+    c.erreurSignalee = v->signalee;
+    c.boutonsResultats = [&fenetre](bool on) {
+      fenetre.Command8->setEnabled(on);
+      fenetre.Command21->setEnabled(on);
+    };
+    return Calcul_Joraven(c, *d);
   };
-  if (DonneesJoraven* d = donnees()) Calcul_Joraven(c, *d);
+  fenetre.calculeSiLance(calcule, *d);
 }
 
 void Command21_Click(Form20& fenetre) {

@@ -427,15 +427,18 @@ void Form17::ouvreFamille(int row) {
 }
 
 void Form17::Command26_Click() {
-  const auto v = valideAvantCalcul(this, kModule, [this] { return Valider(); });
-  if (!v) return;
-  quendra::CalculQuendra c;
-  c.fenetre = this;
-  c.erreurSaisie = v->code;
-  c.erreurSignalee = v->signalee;
-  actualise_3D(false);
-  c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
-  quendra::Calcul_Quendra(c, donnees());
+  const auto calcule = [this] {
+    const auto v = valideAvantCalcul(this, kModule, [this] { return Valider(); });
+    if (!v) return IssueCalcul::Refuse;
+    quendra::CalculQuendra c;
+    c.fenetre = this;
+    c.erreurSaisie = v->code;
+    c.erreurSignalee = v->signalee;
+    actualise_3D(false);
+    c.boutonResultats = [this](bool on) { Command27->setEnabled(on); };
+    return quendra::Calcul_Quendra(c, donnees());
+  };
+  calculeSiLance(calcule, donnees());
 }
 
 void Form17::Command27_Click() {

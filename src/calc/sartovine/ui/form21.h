@@ -49,6 +49,8 @@ class Form21 final : public ModuleWindow {
   // "Calculer": validates as tab 5's "Valider" does, then writes <base>.szo, saves the
   // project and runs the solver. True when the run wrote its results.
   bool Command29_Click();
+  // Its run once the window is validated for it.
+  IssueCalcul lanceCalcul();
   // "Afficher les Résultats".
   void Command31_Click();
   // "Chargements courants automatiques": the load generators, their rows going to Grid3.

@@ -29,9 +29,13 @@ constexpr const char* kMotifAvance = " (*.F01)|*.F01|";
 }  // namespace
 
 bool Form21::Command29_Click() {
+  return calculeSiLance([this] { return lanceCalcul(); }, donnees()) == IssueCalcul::Reussi;
+}
+
+IssueCalcul Form21::lanceCalcul() {
   // The action of tab 5's "Valider".
   const auto v = valideAvantCalcul(this, kModule, [this] { return Valider(); });
-  if (!v) return false;
+  if (!v) return IssueCalcul::Refuse;
   CalculSolveur c;
   c.fenetre = this;
   c.module = kModule;
@@ -47,7 +51,7 @@ bool Form21::Command29_Click() {
   c.solveur = "sartovine";
   c.resultats = {".F01", ".Fli"};
   c.boutonsResultats = [this](bool actifs) { boutonsResultats(actifs); };
-  return calculeAvecSolveur(c) == IssueCalcul::Reussi;
+  return calculeAvecSolveur(c);
 }
 
 void Form21::Command31_Click() { results::afficheResultats(kModule, this); }

@@ -94,9 +94,10 @@ class FrmTarvelo : public ModuleWindow {
       *Command38, *Command1, *Command39, *Command40, *Command42, *Command43;
 
  private:
-  // calcul's run once the window is read: its input-error code (0 also when it stopped for
-  // another reason than what was typed).
-  int lanceCalcul(int mode);
+  // calcul's run: the window stored as Valider stores it, then calculated; whether the run went
+  // past its refusals (no layer, what its checks refuse, the save's questions, a project never
+  // saved).
+  IssueCalcul lanceCalcul(int mode);
   DonneesTarvelo& donnees() const;
   OptionsTarvelo options() const;
   ContexteTarvelo contexte() const;
@@ -168,6 +169,9 @@ class FrmTarvelo : public ModuleWindow {
   CasCourant casAffiche() const;
   // Runs Calcul_KP and CalculPleDe for the shown case, then EvalBL, on `c`.
   void evalueCas(ContexteTarvelo& c);
+  // The window stored as Valider stores it (what the checks refuse is not kept), and the case
+  // shown evaluated on it unless what it read was refused.
+  void stockeEtEvalue();
   void prendResultats(const ContexteTarvelo& c, bool kpCalcule);
   void afficheLibelles();
   // One value of the three result strips (0 ple*, 1 De, 2 Kp), kept equal on every strip.

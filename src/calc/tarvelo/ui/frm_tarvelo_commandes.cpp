@@ -7,15 +7,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
 #include "calc/tarvelo/calcul_complet.h"
+#include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/grid_adapter.h"
 #include "frame/ui/main_window.h"
 #include "results/ui/results_routines.h"
 
@@ -49,6 +52,8 @@ void FrmTarvelo::Command2_Click() {
       donnees(), enPhase_);
   termine(c);
   if (refusees) return;
+  // The chart shows the profile just stored, as the 3D view does.
+  if (code == 0) GraphPressio();
   if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
     if (main->actualise3D) main->actualise3D(false);
   if (code == 0) ditSiHorsProjet();
@@ -56,6 +61,10 @@ void FrmTarvelo::Command2_Click() {
 
 void FrmTarvelo::evalue() {
   alertes_.Alerte_Ordre_Cotes = true;
+  stockeEtEvalue();
+}
+
+void FrmTarvelo::stockeEtEvalue() {
   ContexteTarvelo c = contexte();
   // What the checks refuse is not kept in the data, as for Valider.
   stockeSiAccepte(
@@ -85,27 +94,33 @@ void FrmTarvelo::calcul(int mode) {
   debutCalcul(alertes_);
   alertes_.Alerte_Ordre_Cotes = true;
   Command38->setEnabled(false);
-  // The run reads the window into the data first: what its checks refuse is not kept there.
-  stockeSiAccepte([&] { return lanceCalcul(mode); }, donnees(), enPhase_);
+  // The run stores the window as Valider does, its checks included; one that does not go on
+  // leaves the data as they were.
+  calculeSiLance([&] { return lanceCalcul(mode); }, donnees(), enPhase_);
 }
 
-int FrmTarvelo::lanceCalcul(int mode) {
+IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   Session& s = Session::instance();
   ContexteTarvelo c = contexte();
-  if (!stocke(c, false)) {
-    resultatsNonCalcules();
-    termine(c);
-    return 0;
-  }
-  // Without a layer there is no profile to calculate on: nothing is written or saved.
-  if (donnees().Nb_Profil_Tarvelo == 0) {
+  // Without a layer there is no profile to calculate on: refused before anything is stored.
+  if (const VerificationGrille v = verifierGrille(GridAdapterTexts(GridAdapter(Grid1)));
+      v.code == kGrilleOk && v.compte == 0) {
     showEntryMessages(this, {{{kMsgSansCouche, {}}}});
     resultatsNonCalcules();
-    return 0;
+    return IssueCalcul::Refuse;
   }
+  const bool lu = stocke(c, true);
+  if (!lu || c.Erreur_Saisie != 0) {
+    // The range checks' refusal says in its box that the run is not made.
+    if (lu) refusCalcul(c);
+    resultatsNonCalcules();
+    termine(c);
+    return IssueCalcul::Refuse;
+  }
+  termine(c);
   // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
-  if (projet && !mayRunSave(this)) return 0;
+  if (projet && !mayRunSave(this)) return IssueCalcul::Refuse;
   DonneesTarvelo& d = donnees();
   d.Option_Calcul_Tarvelo = mode;
   EntreeCalculComplet e;
@@ -144,7 +159,8 @@ int FrmTarvelo::lanceCalcul(int mode) {
   GraphPressio();
   montre(r.messages);
   Command38->setEnabled(r.resultats);
-  return r.Erreur_Saisie;
+  if (!r.lance) return IssueCalcul::Refuse;
+  return r.resultats ? IssueCalcul::Reussi : IssueCalcul::Echec;
 }
 
 void FrmTarvelo::resultatsNonCalcules() {

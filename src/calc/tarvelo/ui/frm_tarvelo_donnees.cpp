@@ -361,10 +361,7 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
     evalueCas(*commande_);
     return;
   }
-  ContexteTarvelo c = contexte();
-  // Data refused are not evaluated: the refusal is the one message.
-  if (stocke(c, true)) evalueCas(c);
-  termine(c);
+  stockeEtEvalue();
 }
 
 void FrmTarvelo::evalueCas(ContexteTarvelo& c) {

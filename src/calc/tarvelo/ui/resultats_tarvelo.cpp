@@ -109,6 +109,8 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   VueGraphe* copie = f.ongletCroquis().Graphimprim();
   if (fenetre) {
     charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.graphes().Serie_Courante);
+    // The profile and ple* in the colours the window draws them, on screen and on paper.
+    charts::Copie_Couleurs(fenetre->tvqChart->modele(), copie->modele());
     copie->redessine();
   }
   Echelle echelle;

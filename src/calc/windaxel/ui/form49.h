@@ -122,7 +122,10 @@ class Form49 : public ModuleWindow {
   // The action of a "Valider" button: Valider's code.
   int valideEtActualise();
   void annule();
-  bool calcule();
+  // "Calculer" once the first case is shown: the window validated, then calculated; Refuse when
+  // it stopped before writing anything.
+  IssueCalcul lanceCalcul();
+  IssueCalcul calcule();
 
   // Valider's reading: the layer rows the grid counts, the first faulty value of the first `n`
   // rows, the fields it judges, and the controls read into `d` with the first `n` rows named

@@ -50,39 +50,43 @@ void attente(FrmAttend* w, int numeroCas, int pourcent) {
 }  // namespace
 
 bool Form49::Command19_Click() {
-  Session& session = Session::instance();
   // A case whose criterion is refused keeps its tab: its message is the one said.
   SSTab2->setCurrentIndex(kOngletPremierCas);
   if (SSTab2->currentIndex() != kOngletPremierCas) return false;
+  return calculeSiLance([this] { return lanceCalcul(); }, donnees(), enPhase_) == IssueCalcul::Reussi;
+}
+
+IssueCalcul Form49::lanceCalcul() {
+  Session& session = Session::instance();
   const auto v = valideAvantCalcul(this, kModule, [this] { return valideEtActualise(); });
-  if (!v) return false;
+  if (!v) return IssueCalcul::Refuse;
   if (v->code != 0) {
     // One box for one fault: the check's own, or this one when it said nothing.
     if (!v->signalee) message(this, session.TabERR(kMessageErreursSaisie), MsgIcon::Critical);
-    return false;
+    return IssueCalcul::Refuse;
   }
   // Without a layer every capacity would be 0: nothing is written, no result offered.
   if (donnees().Nb_Couches_Pieu == 0) {
     message(this, session.TabERR(kMsgSansCouche), MsgIcon::Critical);
-    return false;
+    return IssueCalcul::Refuse;
   }
   Projet& projet = session.projet;
   if (Trim(projet.Chemin_Projet).empty()) {
     message(this, session.TabERR(kMessageJamaisEnregistre), MsgIcon::Critical);
     SSTab2->setCurrentIndex(kOngletPremierCas);
-    return false;
+    return IssueCalcul::Refuse;
   }
   Command27->setEnabled(false);
   session.Module_Courant = kModule;
-  const bool ok = calcule();
-  if (ok) Command27->setEnabled(true);
+  const IssueCalcul issue = calcule();
+  if (issue == IssueCalcul::Reussi) Command27->setEnabled(true);
   SSTab2->setCurrentIndex(kOngletPremierCas);
-  return ok;
+  return issue;
 }
 
 // From the data file on: a failure is reported and stops the run, and the results stay
-// disabled, so no earlier run's files are shown as this one's.
-bool Form49::calcule() {
+// disabled, so no earlier run's files are shown as this one's. Refused: nothing written.
+IssueCalcul Form49::calcule() {
   Session& session = Session::instance();
   Projet& projet = session.projet;
   const std::string base = baseName(projet.Chemin_Projet);
@@ -106,13 +110,13 @@ bool Form49::calcule() {
     for (const MessageSaisie& m : Controles_generaux(cas).messages) messages.push_back(m);
   }
   showEntryMessages(this, messages);
-  if (refuse || !mayRunSave(this)) return false;
+  if (refuse || !mayRunSave(this)) return IssueCalcul::Refuse;
 
   if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
     afficheErreur(this, e);
-    return false;
+    return IssueCalcul::Echec;
   }
-  if (!runSave(this)) return false;
+  if (!runSave(this)) return IssueCalcul::Echec;
   d.Discretisation = Check2->isChecked() ? 1 : 0;
 
   OptionsCalculWindaxel o;
@@ -129,11 +133,11 @@ bool Form49::calcule() {
   FrmAttend::unload();
   if (rapport.erreur) {
     afficheErreur(this, rapport.erreur);
-    return false;
+    return IssueCalcul::Echec;
   }
   for (const MessageWindaxel& m : rapport.messages)
     message(this, m.texte != 0 ? session.TabTXT(m.texte) : QString::fromStdString(m.detail), MsgIcon::Exclamation);
-  return true;
+  return IssueCalcul::Reussi;
 }
 
 }  // namespace gelva::windaxel

@@ -258,7 +258,7 @@ void Form51::Text1_Change() {
 }
 
 void Form51::Command1_Click() {
-  printing::imprimeGrapheGeneral(this, MSChart1->modele(), kModuleEtudeImprimee);
+  printing::imprimeGrapheGeneral(this, MSChart1->modeleAuxEchellesVues(), kModuleEtudeImprimee);
 }
 
 void Form51::Command2_Click() { Session::instance().unload(objectName()); }

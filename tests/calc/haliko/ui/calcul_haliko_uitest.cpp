@@ -272,7 +272,7 @@ class CalculHalikoTest : public QObject {
     }
     // The window's own "Valider" accepts yPMAX below yPMIN.
     w<QLineEdit>("Text11")->setText("1e-9");
-    QCOMPARE(f_->valideOnglet(Form16::kOngletTassementsCalcules), 0);
+    QCOMPARE(f_->valideOnglet(), 0);
   }
 
   void failedAndStoppedRunsLeaveTheResultsDisabled() {

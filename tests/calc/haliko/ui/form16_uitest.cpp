@@ -60,6 +60,16 @@ void ligne(QTableWidget* grid, int row, const QStringList& cells) {
   for (int k = 0; k < cells.size(); ++k) a.setTextMatrix(row, k + 1, cells[k]);
 }
 
+// Types `text` into a cell as the user does: the cell made current, emptied with Delete, typed.
+void tapeCellule(QTableWidget* grid, int row, int col, const QString& text) {
+  GridAdapter a(grid);
+  a.setRow(row);
+  a.setCol(col);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Delete);
+  QTest::keyClicks(grid, text);
+}
+
 }  // namespace
 
 class Form16Test : public QObject {
@@ -102,6 +112,11 @@ class Form16Test : public QObject {
     QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
   }
   std::string cote(int k) const { return sideFileName(baseName(projet().string()), k, "hlo"); }
+  // The pile as the project file holds it.
+  std::string pileStockee() const {
+    const Projet& p = Session::instance().projet;
+    return projectBytes(p.section(ModuleId::Haliko), p.Base, p.Unites_Projet);
+  }
 
   // A pressuremeter pile of two layers with imposed settlements.
   void remplit(Form16* f) {
@@ -424,26 +439,143 @@ class Form16Test : public QObject {
     }
   }
 
-  // Tab 5's "Valider" leaves the imposed settlements out and keeps those stored.
-  void settlementTabValidationKeepsTheStoredSettlements() {
+  // Tab 5's "Valider" stores the imposed settlements with the rest of the window when there is
+  // one per layer plus one; otherwise it names the rows missing or in excess, selects the first,
+  // and stores nothing, which "Annuler" then drops.
+  void settlementTabStoresTheSettlementsOrNamesTheRows() {
     Form16* f = ouvre();
     QVERIFY(f);
     remplit(f);
     clic(f, "Command8");
-    const auto tassements = donnees().Tassement_Impose_Haliko;
-    ligne(f->Grid5, 3, {"", ""});
-    f->Text1->setText("Autre titre");
-    dialogs_->messages.clear();
-    clic(f, "Command22");
     QCOMPARE(messages().join("|"), QString());
-    QCOMPARE(donnees().Titre_Haliko, std::string("Autre titre"));
+    const std::string stocke = pileStockee();
+    const QString grille = err(31) + "\n";
+    const struct {
+      const char* nom;
+      std::vector<std::pair<int, const char*>> cellules;  // rows of Grid5's settlements, typed
+      QString message;
+      int ligne;  // the cell then current
+    } cases[] = {
+        {"a row emptied", {{3, ""}}, grille + err(msg::kTassementsManquants) + "3", 3},
+        {"a row beyond the last layer", {{4, "0.001"}}, grille + err(msg::kTassementsEnTrop) + "4", 4},
+        {"both", {{2, ""}, {3, ""}, {5, "0.002"}},
+         grille + err(msg::kTassementsManquants) + "2, 3\n" + err(msg::kTassementsEnTrop) + "5", 2},
+    };
+    for (const auto& c : cases) {
+      f->SSTab1->setCurrentIndex(Form16::kOngletTassements);
+      for (const auto& [ligne, texte] : c.cellules) tapeCellule(f->Grid5, ligne, 2, texte);
+      f->Text1->setText("Autre titre");  // what the refusal keeps out of the data too
+      dialogs_->messages.clear();
+      QTest::mouseClick(f->findChild<QPushButton*>("Command22"), Qt::LeftButton);
+      QCOMPARE(messages(), QStringList{c.message});
+      QVERIFY2(pileStockee() == stocke, c.nom);
+      QVERIFY2(f->pending(), c.nom);
+      QCOMPARE(f->SSTab1->currentIndex(), int(Form16::kOngletTassements));
+      QCOMPARE(f->Grid5->currentRow(), c.ligne);
+      QCOMPARE(f->Grid5->currentColumn(), 2);
+      // "Annuler" shows the settlements stored.
+      QTest::mouseClick(f->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+      QVERIFY2(!f->pending(), c.nom);
+      QCOMPARE(cell(f->Grid5, 3, 2), QString("0"));
+      QCOMPARE(cell(f->Grid5, 4, 2), QString());
+    }
+
+    // Complete, they are stored as typed, and "Annuler" shows them.
+    tapeCellule(f->Grid5, 1, 2, "0.02");
+    dialogs_->messages.clear();
+    QTest::mouseClick(f->findChild<QPushButton*>("Command22"), Qt::LeftButton);
+    QCOMPARE(messages().join("|"), QString());
+    QCOMPARE(donnees().Tassement_Impose_Haliko[1], std::string("0.02"));
     QCOMPARE(donnees().Avec_Tassement_Impose_Haliko, 1);
-    QCOMPARE(donnees().Tassement_Impose_Haliko, tassements);
-    QCOMPARE(donnees().Ponderation_Haliko, std::string("0.8"));
-    // Any other "Valider" counts the settlements: one is missing now.
-    clic(f, "Command2");
-    QCOMPARE(messages(), QStringList{err(31)});
-    QCOMPARE(f->SSTab1->currentIndex(), int(Form16::kOngletTassements));
+    QTest::mouseClick(f->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+    QCOMPARE(cell(f->Grid5, 1, 2), QString("0.02"));
+    QVERIFY(!f->pending());
+  }
+
+  // Settlements imposed with the box while the grid stays empty reach the data only through a
+  // Valider, which refuses them: every save writes the pile as stored, without settlements, and
+  // "Annuler" ticks the box again. The save's question: Oui is refused and writes nothing,
+  // Non writes the pile as stored, Annuler writes nothing.
+  void settlementsImposedWithoutTheirRowsAreNeverWritten() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    f->Check2->click();  // no settlement after all
+    clic(f, "Command8");
+    enregistre();
+    QTest::mouseClick(f->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+    QVERIFY(!f->pending());
+    QCOMPARE(donnees().Avec_Tassement_Impose_Haliko, 0);
+    const std::string bloc = pileStockee();
+    const struct {
+      const char* nom;
+      MsgAnswer reponse;
+      bool ecrit;
+    } cases[] = {{"Oui", MsgAnswer::Yes, false}, {"Non", MsgAnswer::No, true}, {"Annuler", MsgAnswer::Cancel, false}};
+    for (const auto& c : cases) {
+      f->SSTab1->setCurrentIndex(Form16::kOngletTassements);
+      QTest::keyClick(f->Check2, Qt::Key_Space);
+      QVERIFY(!f->Check2->isChecked());
+      QCOMPARE(donnees().Avec_Tassement_Impose_Haliko, 0);
+      QVERIFY(f->pending());
+      // A change the save would write, to see whether it went on.
+      Session::instance().projet.Titre_Projet = std::string("Titre ") + c.nom;
+      const std::string avant = *readFileBytes(projet(), nullptr);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(c.reponse);
+      main_->Toolbar1_ButtonClick("Enregistrer");
+      const std::string apres = *readFileBytes(projet(), nullptr);
+      QVERIFY2((apres != avant) == c.ecrit, c.nom);
+      QVERIFY2(apres.find(bloc) != std::string::npos, c.nom);
+      QVERIFY2(pileStockee() == bloc, c.nom);
+      if (c.reponse == MsgAnswer::Yes) {
+        QCOMPARE(messages().size(), 2);
+        QCOMPARE(messages()[1], err(31) + "\n" + err(msg::kTassementsManquants) + "1, 2, 3");
+      }
+      QTest::mouseClick(f->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+      QVERIFY2(f->Check2->isChecked(), c.nom);
+      QVERIFY2(!f->pending(), c.nom);
+    }
+
+    // The close box asks alike: Oui is refused and keeps the window, Non closes it.
+    QTest::keyClick(f->Check2, Qt::Key_Space);
+    dialogs_->answers.push_back(MsgAnswer::Yes);
+    QVERIFY(!gelva::testing::closeAsTheUser(f));
+    QCOMPARE(Form16::loaded(), f);
+    dialogs_->answers.push_back(MsgAnswer::No);
+    QVERIFY(gelva::testing::closeAsTheUser(f));
+    QVERIFY(pileStockee() == bloc);
+  }
+
+  // The mobilisation law chosen on screen reaches the data through Valider alone: a save whose
+  // question is answered Non or Annuler keeps the pressuremeter layers of the pile as stored,
+  // and "Annuler" shows the law stored again.
+  void aLawChosenIsStoredByValiderAlone() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    clic(f, "Command8");
+    enregistre();
+    const std::string bloc = pileStockee();
+    for (const MsgAnswer reponse : {MsgAnswer::No, MsgAnswer::Cancel}) {
+      f->SSTab1->setCurrentIndex(Form16::kOngletGeneral);
+      QTest::keyClick(f->Option3, Qt::Key_Space);
+      QVERIFY(f->Option3->isChecked());
+      QCOMPARE(donnees().Loi_Frottement_Haliko, int(haliko::kPressiometrique));
+      QVERIFY(f->pending());
+      Session::instance().projet.Titre_Projet = reponse == MsgAnswer::No ? "Quai, Non" : "Quai, Annuler";
+      const std::string avant = *readFileBytes(projet(), nullptr);
+      dialogs_->messages.clear();
+      dialogs_->answers.push_back(reponse);
+      main_->Toolbar1_ButtonClick("Enregistrer");
+      const std::string apres = *readFileBytes(projet(), nullptr);
+      QCOMPARE(apres != avant, reponse == MsgAnswer::No);
+      QVERIFY(apres.find(bloc) != std::string::npos);
+      QVERIFY(pileStockee() == bloc);
+      QTest::mouseClick(f->findChild<QPushButton*>("Command24"), Qt::LeftButton);
+      QVERIFY(f->Option4->isChecked());
+      QVERIFY(!f->pending());
+    }
   }
 
   void defaultParametersAndTheLevelRefresh() {

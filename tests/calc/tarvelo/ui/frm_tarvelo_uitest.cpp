@@ -726,6 +726,36 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(main_->panel(2)->text(), Session::instance().TabTXT(840).trimmed());
   }
 
+  // A run refused for a level out of order draws that level; corrected and validated, the chart
+  // draws the profile stored, as the 3D view does, without waiting for "Evaluer".
+  void validerRedrawsTheChart() {
+    FrmTarvelo* w = ouvre();
+    remplitProfil(w, {{"0", "300", "3000"}, {"-2", "800", "9000"}, {"-0.5", "1600", "20000"}});
+    auto niveaux = [w] {
+      std::vector<double> l;
+      const charts::ModeleGraphe& m = w->tvqChart->modele();
+      for (int r = 0; r < m.nbLignes(); ++r)
+        if (const auto v = m.valeur(r, 1)) l.push_back(*v);
+      return l;
+    };
+    auto trace = [&](double cote) {
+      const std::vector<double> l = niveaux();
+      return std::find(l.begin(), l.end(), cote) != l.end();
+    };
+    clic(w->Command10);
+    QVERIFY(!messages().isEmpty());
+    QVERIFY(trace(-0.5));
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "-3");
+    dialogs_->messages.clear();
+    const int avant = refreshes_;
+    clic(w->Command2);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+    QCOMPARE(donnees().Nb_Profil_Tarvelo, 3);
+    QVERIFY(trace(-3));
+    QVERIFY(!trace(-0.5));
+    QCOMPARE(refreshes_, avant + 1);
+  }
+
   // The sketch follows the kind however it changes; ticking DTU re-reads B, L, e and e'.
   void sketchDtuAndEnterInTheGrid() {
     FrmTarvelo* w = ouvre();

@@ -20,6 +20,9 @@
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "charts/couleurs_graphe.h"
+#include "charts/curve_colours.h"
+#include "charts/ui/etat_graphes.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
 #include "printing/ui/painter_canvas.h"
@@ -109,6 +112,8 @@ class ResultatsTarveloTest : public QObject {
   }
 
   void tableListingAndChartsFollowTheCases() {
+    // The program's own curve colours, whose first is the red ple* is drawn in.
+    Session::instance().graphes().Couleurs_Courbes = readCurveColours(std::string(GELVA_DATA_DIR) + "/couleurs.dat");
     FrmTarvelo* w = calcule();
     QVERIFY(w);
     QVERIFY(w->Command38->isEnabled());
@@ -145,6 +150,12 @@ class ResultatsTarveloTest : public QObject {
     QCOMPARE(QString::fromStdString(pressio.etiquettePoint(6, 4)), Session::instance().TabTXT(869));
     QCOMPARE(r->graphe("Graphimprim")->modele().donnees(), pressio.donnees());
     QCOMPARE(r->graphe("Graphimprim")->modele().etiquettePoint(6, 4), pressio.etiquettePoint(6, 4));
+    // Each curve in the colour the window draws it, the profile and ple* not swapped.
+    const CouleursCourbes& table = Session::instance().graphes().Couleurs_Courbes;
+    const std::vector<charts::Couleur> couleurs = charts::couleursDesCourbes(pressio, table);
+    QCOMPARE(charts::couleursDesCourbes(r->graphe("Graphimprim")->modele(), table), couleurs);
+    QCOMPARE(couleurs.at(1), charts::RGB(255, 0, 0));
+    QVERIFY(couleurs.at(0) != couleurs.at(1));
     QVERIFY(r->ongletCroquis().Picture3()->picture());
     QVERIFY(r->sketch());
     // On the window's scale, 500 twips taller (3015 x 3275 twips in 201 x 185 pixels), the sketch
