@@ -114,6 +114,7 @@ inline constexpr Message kSansCouche{"Aucune couche de sol n'est saisie : le cal
 inline constexpr Message kCalculRefuseTarvelo{"Les données comportent des erreurs : le calcul Tarvelo n'est pas lancé."};
 inline constexpr Message kZdAuDessus{"La cote de la fondation Zd ne doit pas être au-dessus du terrain naturel"};
 inline constexpr Message kNonValidees{"Des données affichées n'ont pas été validées (%1)."};
+inline constexpr Message kSansCoucheModule{"Aucune couche de sol n'est saisie dans le module "};
 inline constexpr Message kAucuneCote{"Le fichier résultat ne donne aucune cote au point 1"};
 // Results and curves.
 inline constexpr Message kPasDeTableauSansProjet{"Le projet n'est pas enregistré : aucun tableau de résultats ne peut être lu."};
@@ -137,6 +138,7 @@ inline constexpr Message kLuEnPartie{"Ce projet n'a été lu qu'en partie"};
 inline constexpr Message kHorsProjet{"n'a aucune couche : les données de sa fenêtre"};
 inline constexpr Message kModulesHorsProjet{"Des modules n'ont aucune couche (%1)"};
 // Small windows and tools.
+inline constexpr Message kMotDePasseRefuse{"Mot de passe incorrect."};
 inline constexpr Message kInfosSysteme{"Les informations système ne sont pas disponibles."};
 inline constexpr Message kFigureHorsLimites{"Numéro de figure hors limites"};
 inline constexpr Message kAideIntrouvable{"Le fichier d'aide aide_geLva"};

@@ -7,7 +7,10 @@ ReactionSelection selectionne(EtatSelection& etat, const ElementTrouve& e, const
     case Element::Graphe: etat.element = 1; return {true, {}};
     case Element::Titre: etat.element = 2; return {true, {}};
     case Element::Legende: etat.element = 5; return {true, {}};
-    case Element::Axe: etat.element = 6; return {true, {}};
+    case Element::Axe:
+      etat.element = 6;
+      etat.axe = static_cast<int16_t>(e.axe);
+      return {true, {}};
     case Element::Serie:
       etat.element = 7;
       etat.serie = static_cast<int16_t>(e.serie);

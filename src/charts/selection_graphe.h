@@ -11,10 +11,12 @@
 
 namespace gelva::charts {
 
-// Element kinds: 0 nothing yet or the plot, 1 the chart, 2 title, 5 legend, 6 axis, 7 series.
+// Element kinds: 0 nothing yet or the plot, 1 the chart, 2 title, 5 legend, 6 axis, 7 series;
+// `axe`, the axis picked last (kAxeX, kAxeY), whose page the formatting dialog opens on.
 struct EtatSelection {
   int16_t element = 0;
   int16_t serie = 0;
+  int16_t axe = 0;
 };
 
 struct ReactionSelection {

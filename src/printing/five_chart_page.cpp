@@ -82,7 +82,7 @@ void fiveChartTitleBlock(Canvas& c, const PageContext& ctx, int pile) {
   c.PrintAt(L0 + 0.0075 * R0, 0.955 * H, calculationLine(ctx.Module_Courant, pile), false);
   c.setFontSize(6);
   c.CurrentY = 0.957 * H;
-  c.Print("Fichier de sauvegarde du Projet : " + Trim(ctx.Chemin_Projet) + " - Date : " + ctx.date +
+  c.Print(ctx.Texte_Fichier + " " + Trim(ctx.Chemin_Projet) + " - Date : " + ctx.date +
           " - Heure : " + ctx.time);
   // Values read from another file than the project's are named under the project's file.
   if (const std::string valeurs = ctx.valuesFileLine(); !valeurs.empty()) c.PrintAt(L0 + 0.0075 * R0, 0.97 * H, valeurs);

@@ -87,7 +87,7 @@ void Cadre_paysage(Canvas& c, const PageContext& ctx, const CadreStyle& style) {
   c.Print(fitText(c, authors, room - captionWidth, size));
   c.setBold(false);
   c.setFontSize(style.petiteTaille);
-  text(0.06, 0.955, "Fichier de sauvegarde du Projet : " + Trim(ctx.Chemin_Projet));
+  text(0.06, 0.955, ctx.Texte_Fichier + " " + Trim(ctx.Chemin_Projet));
   c.setFontSize(style.taille);
 }
 

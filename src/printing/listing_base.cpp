@@ -66,7 +66,7 @@ void Imprime_Base_Sols(Canvas& c, const soildb::BaseSols& base, const PageContex
   c.PrintAt(0.24 * W, 0.90 * H, context.Commentaire2);
   font(c, 6, false);
   c.PrintAt(0.03 * W, 0.97 * H,
-            "Fichier de sauvegarde du Projet : " + Trim(context.Chemin_Projet) + " - " + context.date + " - " +
+            context.Texte_Fichier + " " + Trim(context.Chemin_Projet) + " - " + context.date + " - " +
                 context.time);
   c.EndDoc();
 }

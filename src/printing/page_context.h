@@ -15,6 +15,9 @@ struct PageContext {
   std::string Libelle_Version;
   std::string Utilisateur1, Utilisateur2;  // the author lines
   std::string Chemin_Projet;
+  // What the foot of the page writes before Chemin_Projet: the project's file, or the file a
+  // page prints when it is not a project's.
+  std::string Texte_Fichier = "Fichier de sauvegarde du Projet :";
   // The file the printed values were read from when it is not one of the project's own (a
   // SARTOVINE table chosen in its window's advanced mode); "" otherwise. Named under the
   // project's file, after Texte_Valeurs (an interface text).

@@ -88,7 +88,7 @@ void Imprime_Cadre_Page(Canvas& c, CadreRecord& f, const PageContext& ctx) {
   c.PrintAt(L + 0.85 * R, P + 0.07 * B, "Page :" + std::to_string(f.Numero_Page));
   c.setFontSize(6);
   c.PrintAt(L + 0.01 * R, P + 0.065 * B,
-            "Fichier de sauvegarde du Projet : " + Trim(ctx.Chemin_Projet) + " - " + ctx.date + " - " + ctx.time);
+            ctx.Texte_Fichier + " " + Trim(ctx.Chemin_Projet) + " - " + ctx.date + " - " + ctx.time);
   // Values read from another file than the project's are named under the project's file.
   if (const std::string valeurs = ctx.valuesFileLine(); !valeurs.empty())
     c.PrintAt(L + 0.01 * R, P + 0.077 * B, valeurs);

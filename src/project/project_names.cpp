@@ -14,22 +14,25 @@ std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTit
   return out;
 }
 
-std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
-  const fs::path p{std::string(chosenPath)};
-  std::string name = Souligne_Nom_Fichier(chosenPath, p.filename().string());
+std::string withExtension(std::string path, const std::vector<std::string_view>& extensions) {
   const auto lower = [](std::string_view t) {
     std::string out(t);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
   };
-  const std::string lowered = lower(name);
+  const std::string lowered = lower(path);
   for (std::string_view e : extensions) {
     const std::string tail = "." + lower(e);
     if (lowered.size() >= tail.size() && lowered.compare(lowered.size() - tail.size(), tail.size(), tail) == 0)
-      return name;
+      return path;
   }
-  if (!extensions.empty()) name += "." + std::string(extensions.front());
-  return name;
+  if (!extensions.empty()) path += "." + std::string(extensions.front());
+  return path;
+}
+
+std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
+  const fs::path p{std::string(chosenPath)};
+  return withExtension(Souligne_Nom_Fichier(chosenPath, p.filename().string()), extensions);
 }
 
 std::string projectFileName(std::string_view chosenPath) { return savedFileName(chosenPath, {"gvx"}); }

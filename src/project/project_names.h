@@ -10,9 +10,12 @@ namespace gelva {
 // folders) replaced by "_". An empty title leaves the path whole.
 std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTitle);
 
-// The name a save dialog's choice gives: blanks of the file name replaced, and "." and the
-// first of `extensions` added when the name ends with none of them (letter case aside), so
-// that the dialogs' filters list the file.
+// The path with "." and the first of `extensions` added when it ends with none of them (letter
+// case aside), so that the dialogs' filters list the file.
+std::string withExtension(std::string path, const std::vector<std::string_view>& extensions);
+
+// The name a save dialog's choice gives: blanks of the file name replaced, and the extension
+// added as withExtension does.
 std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions);
 
 // The same for a project: ".gvx".

@@ -28,6 +28,13 @@ struct ResultatSaisie {
   }
 };
 
+// A module's data refused for having no soil layer at all: message 260 and the module's name,
+// so that the box says which module even when another module's command asked for it.
+inline constexpr int kMessageSansCoucheModule = 260;
+inline MessageSaisie messageSansCouche(const std::string& module) {
+  return {{kMessageSansCoucheModule, {}}, {0, module + "."}};
+}
+
 // Where a grid fault of a module window shows: its message, the tab selected and the grid
 // focused (numbered from 1).
 struct LieuFauteGrille {

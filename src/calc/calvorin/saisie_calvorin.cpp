@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
+#include "project/module_descriptors.h"
 #include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 
@@ -241,7 +242,9 @@ ResultatSaisie Controles_generaux(const DonneesCalvorin& d, int& combo1) {
   const int N = std::clamp(d.Nb_Couches_Calvorin, 0, kMaxCouches);
   auto valeur = [&d](int i, int k) { return Val(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]); };
 
-  if (!(Val(d.Cote_TN_Calvorin) > (N >= 1 ? valeur(1, kCoteBase) : 0.0))) echec(kTNSousCouche1, {err(kMessageTN)});
+  // Without a layer there is no base to be above: what the data lack is said instead.
+  if (!(Val(d.Cote_TN_Calvorin) > (N >= 1 ? valeur(1, kCoteBase) : 0.0)))
+    echec(kTNSousCouche1, N >= 1 ? MessageSaisie{err(kMessageTN)} : messageSansCouche(std::string(moduleInfo(ModuleId::Calvorin).name)));
   for (int i = 2; i <= N; ++i)
     if (!(valeur(i - 1, kCoteBase) > valeur(i, kCoteBase)))
       echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});

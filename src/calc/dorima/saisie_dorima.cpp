@@ -6,6 +6,7 @@
 
 #include "base/number_forms.h"
 #include "calc/dorima/section_dorima.h"
+#include "project/module_descriptors.h"
 #include "soildb/layer_references.h"
 #include "widgets/filled_rows.h"
 #include "soildb/regles_copie.h"
@@ -205,8 +206,9 @@ ResultatSaisie Controles_generaux(const DonneesDorima& d) {
   };
   const int n = std::clamp(d.Nb_Couches_Dorima, 0, kMaxCouches);
   auto base = [&d](int i) { return Val(d.Couches[static_cast<size_t>(i)].col[kCoteBase]); };
-  // Without a layer the base of layer 1 counts as 0.
-  if (!(d.Cote_Reference_Dorima > base(1))) echec(kCoteReference, {err(kMessageReference)});
+  // Without a layer the base of layer 1 counts as 0, and what the data lack is said instead.
+  if (!(d.Cote_Reference_Dorima > base(1)))
+    echec(kCoteReference, n >= 1 ? MessageSaisie{err(kMessageReference)} : messageSansCouche(std::string(moduleInfo(ModuleId::Dorima).name)));
   for (int i = 2; i <= n; ++i)
     if (!(base(i - 1) > base(i)))
       echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});

@@ -44,9 +44,9 @@ int16_t nombreCharges(const std::filesystem::path& table, FileError* erreur) {
   return nombreCharges(results::Lit_Sections_Resultats(table, erreur));
 }
 
-std::vector<std::string> nomsCharges(int n) {
+std::vector<std::string> nomsCharges(int n, const std::string& mot) {
   std::vector<std::string> noms;
-  for (int i = 1; i <= n; ++i) noms.push_back("Charge " + Str(i));
+  for (int i = 1; i <= n; ++i) noms.push_back(mot + " " + Str(i));
   return noms;
 }
 

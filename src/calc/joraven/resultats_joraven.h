@@ -37,8 +37,9 @@ int16_t nombreCharges(const results::ResultTable& table);
 // The same from a file; an unreadable file gives 0 and its error.
 int16_t nombreCharges(const std::filesystem::path& table, FileError* erreur);
 
-// The curve names of `n` loads: "Charge", then the number with its sign position.
-std::vector<std::string> nomsCharges(int n);
+// The curve names of `n` loads: `mot` (the language's "Charge"), a blank, then the number with
+// its sign position.
+std::vector<std::string> nomsCharges(int n, const std::string& mot);
 
 // Lines 3 and 4 of a .D02: fields 1 to 5 as written (R1 R2 R3 Tx0 My0, then R4 R5 R6 Ty0
 // Mx0). What the file lacks stays empty.

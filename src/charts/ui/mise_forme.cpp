@@ -107,8 +107,8 @@ std::string s(const QString& q) { return q.toStdString(); }
 
 }  // namespace
 
-Mise_Forme::Mise_Forme(VueGraphe* graphe, int16_t element, int16_t serie)
-    : graphe_(graphe), element_(element), serie_(serie) {
+Mise_Forme::Mise_Forme(VueGraphe* graphe, int16_t element, int16_t serie, int16_t axe)
+    : graphe_(graphe), element_(element), serie_(serie), axe_(axe) {
   setObjectName("Mise_Forme");
   construit();
   // The dialog goes with the chart it works on.
@@ -337,9 +337,11 @@ void Mise_Forme::Form_Load() {
   const ChampsMiseForme& c = charges_;
   ecrisChamps(c);
   for (int p = 0; p < 8; ++p) SSTab1->setTabVisible(p, c.pages[static_cast<size_t>(p)]);
+  // On the page of the axis picked (the X axis's comes first), else the first page shown.
+  const int pageAxe = element_ == 6 && axe_ == kAxeY ? 1 : 0;
   for (int p = 0; p < 8; ++p)
     if (c.pages[static_cast<size_t>(p)]) {
-      SSTab1->setCurrentIndex(p);
+      SSTab1->setCurrentIndex(c.pages[static_cast<size_t>(pageAxe)] ? pageAxe : p);
       break;
     }
   twips::fixClientSize(this, 6675, 4650);
@@ -435,7 +437,7 @@ Mise_Forme* Mise_Forme::ouvre() {
   if (element != 1 && element != 2 && element != 5 && element != 6 && element != 7) return nullptr;
   // A series the chart no longer holds offers nothing to format.
   if (element == 7 && !graphe->modele().serie(s.graphes().Serie_Courante)) return nullptr;
-  auto* dialogue = new Mise_Forme(graphe, element, s.graphes().Serie_Courante);
+  auto* dialogue = new Mise_Forme(graphe, element, s.graphes().Serie_Courante, s.graphes().Axe_Courant);
   dialogue->Form_Load();
   showDialog(dialogue, QPoint(0, 0));
   centreOver(dialogue, graphe);

@@ -33,7 +33,7 @@ class Mise_Forme : public QWidget {
   VueGraphe* graphe() const { return graphe_; }
 
  private:
-  Mise_Forme(VueGraphe* graphe, int16_t element, int16_t serie);
+  Mise_Forme(VueGraphe* graphe, int16_t element, int16_t serie, int16_t axe);
   void construit();
   void Form_Load();
   void ecrisChamps(const charts::ChampsMiseForme& c);
@@ -43,6 +43,7 @@ class Mise_Forme : public QWidget {
   QPointer<VueGraphe> graphe_;
   int16_t element_;
   int16_t serie_;
+  int16_t axe_;  // the axis picked: its page is shown first
   charts::ChampsMiseForme charges_;  // the fields as loaded: "OK" writes what differs
 
   QTabWidget* SSTab1 = nullptr;

@@ -34,10 +34,11 @@ ProtocoleGraphe* ProtocoleGraphe::attach(VueGraphe* vue) {
 void ProtocoleGraphe::selection(const ElementTrouve& e) {
   if (!vue_) return;
   Session& s = Session::instance();
-  EtatSelection etat{s.graphes().Element_Graphe, s.graphes().Serie_Courante};
+  EtatSelection etat{s.graphes().Element_Graphe, s.graphes().Serie_Courante, s.graphes().Axe_Courant};
   const ReactionSelection r = charts::selectionne(etat, e, vue_->modele());
   s.graphes().Element_Graphe = etat.element;
   s.graphes().Serie_Courante = etat.serie;
+  s.graphes().Axe_Courant = etat.axe;
   if (r.devientCourant) s.graphes().Graphe_Courant = vue_;
   vue_->setToolTip(QString::fromStdString(r.infobulle));
 }
@@ -46,7 +47,8 @@ void ProtocoleGraphe::appui(Qt::MouseButton bouton, QPoint positionGlobale) {
   if (!vue_) return;
   Session& s = Session::instance();
   s.graphes().Graphe_Courant = vue_;
-  const ReactionAppui r = charts::appui({s.graphes().Element_Graphe, s.graphes().Serie_Courante}, bouton == Qt::RightButton);
+  const ReactionAppui r = charts::appui({s.graphes().Element_Graphe, s.graphes().Serie_Courante, s.graphes().Axe_Courant},
+                                        bouton == Qt::RightButton);
   QMenu* menu = menuGraphe ? menuGraphe() : nullptr;
   if (!menu) return;
   if (r.libelleCopier)

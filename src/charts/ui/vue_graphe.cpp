@@ -67,10 +67,12 @@ void VueGraphe::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     choisit(elementAt(event->position()));
   } else if (event->button() == Qt::RightButton) {
-    // The right button on a curve, or on one of its points, picks the curve, so that the menu
-    // it opens is the curve's whatever was picked before.
+    // The right button picks what it is on, as the left one does (a point: its curve), so that
+    // the menu it opens is that element's whatever was picked before; on the bare plot it
+    // keeps the pick.
     const ElementTrouve e = elementAt(event->position());
-    if (e.element == Element::Serie || e.element == Element::Point) choisit({Element::Serie, 0, e.serie, -1});
+    if (e.element == Element::Point) choisit({Element::Serie, 0, e.serie, -1});
+    else if (e.element != Element::Trace) choisit(e);
   }
   emit boutonPresse(event->button(), event->globalPosition().toPoint());
   event->accept();

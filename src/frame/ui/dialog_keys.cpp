@@ -13,8 +13,9 @@ namespace gelva {
 namespace {
 
 // A dialog's buttons, by object name: the one Enter presses when no button has the focus, and
-// the one Escape presses (none: Escape closes the dialog as its close box does). A cancel button
-// that is disabled keeps its dialog open: the title dialog of a new project ends only by OK.
+// the one Escape presses (none: Escape closes the dialog as its close box does; several, blank
+// separated: the one on the tab shown). A cancel button that is disabled keeps its dialog open:
+// the title dialog of a new project ends only by OK, the validation tool while it runs.
 struct DialogButtons {
   std::string_view dialog;
   const char* byDefault;
@@ -42,6 +43,9 @@ constexpr DialogButtons kDialogs[] = {
     {"Form44", nullptr, "Command5"},          {"Form60", nullptr, nullptr},
     {"frmMot_passe2", nullptr, nullptr},      {"Form54", "Command1", nullptr},
     {"frmAbout", nullptr, "cmdOK"},
+    // Two windows of the main window that close as the dialogs do: the database window by its
+    // "Quitter SANS Valider", the validation tool by its "Quitter".
+    {"Form22", nullptr, "Command1"},          {"frmvalid", nullptr, "CmdQuitter CmdQuitterValid CmdQuitterErr"},
 };
 
 const DialogButtons* dialogOf(const QWidget* w) {
@@ -55,9 +59,11 @@ const DialogButtons* dialogOf(const QWidget* w) {
 // window. A key no control took reaches it last.
 bool isWindowRoot(const QWidget* w) { return w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
 
-QPushButton* buttonOf(QWidget* root, const char* name) {
-  auto* b = name ? root->findChild<QPushButton*>(QString::fromUtf8(name)) : nullptr;
-  return b && b->isVisible() && b->isEnabled() ? b : nullptr;
+QPushButton* buttonOf(QWidget* root, const char* names) {
+  if (!names) return nullptr;
+  for (const QString& name : QString::fromUtf8(names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (auto* b = root->findChild<QPushButton*>(name); b && b->isVisible()) return b->isEnabled() ? b : nullptr;
+  return nullptr;
 }
 
 QPushButton* defaultButtonOf(QWidget* root) {

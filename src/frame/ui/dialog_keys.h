@@ -1,8 +1,8 @@
 #pragma once
 // The keys every window of the program answers as a dialog box does, whatever kind of widget it
 // is made of: Enter presses the button that has the focus, else the window's default button;
-// Escape closes a dialog as its Cancel (or "Quitter") does. Only a dialog closes on Escape: a
-// module window, the database window or a results window never goes on one key.
+// Escape closes a dialog as its Cancel (or "Quitter") does, and so the database window and the
+// validation tool. A module window or a results window never goes on one key.
 
 namespace gelva {
 

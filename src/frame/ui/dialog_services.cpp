@@ -1,7 +1,9 @@
 #include "frame/ui/dialog_services.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "base/file_filters.h"
+#include "frame/ui/unasked_boxes.h"
 
 namespace gelva {
 
@@ -46,8 +49,98 @@ FileDialogStart fileDialogStart(const QString& filter, const QString& initialPat
   return start;
 }
 
+MsgAnswer DialogServices::message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
+                                  MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+  ++messagesShown_;
+  if (gathering_ > 0 && buttons == MsgButtons::Ok) {
+    held_.push_back({parent, text, title, icon});
+    return MsgAnswer::Ok;
+  }
+  showHeld();
+  return showMessage(parent, text, title, buttons, icon, defaultButton);
+}
+
+void DialogServices::showHeld() {
+  if (held_.empty()) return;
+  const std::vector<Held> held = std::exchange(held_, {});
+  QStringList texts;
+  QWidget* parent = nullptr;
+  MsgIcon icon = held.front().icon;
+  for (const Held& h : held) {
+    if (!texts.contains(h.text)) texts << h.text;
+    if (!parent && h.parent) parent = h.parent;
+    // The gravest of what is told sets the box's icon.
+    if (h.icon == MsgIcon::Critical) icon = MsgIcon::Critical;
+  }
+  showMessage(parent, texts.join(QStringLiteral("\n\n")), held.front().title, MsgButtons::Ok, icon, std::nullopt);
+}
+
+namespace {
+
+// Keys typed (and clicks made) while the program was busy, before a box came (an Enter meant for
+// the start window while a project named on the command line opens), are no answer to it: they
+// are taken off the queue and dropped, not left for the box to read as its answer.
+class TypedAhead : public QObject {
+ public:
+  static void drop() {
+    TypedAhead eater;
+    qApp->installEventFilter(&eater);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&eater);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+// A box that came unasked takes no key in its first moment: the key was typed for the window the
+// user expected (the start window), not as an answer to a box not yet read.
+class KeysHeldAtFirst : public QObject {
+ public:
+  static constexpr qint64 kMilliseconds = 1000;
+  explicit KeysHeldAtFirst(QWidget* box) : box_(box) {
+    shown_.start();
+    qApp->installEventFilter(this);
+  }
+  ~KeysHeldAtFirst() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        break;
+      default:
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(watched);
+    return w && (w == box_ || box_->isAncestorOf(w)) && shown_.elapsed() < kMilliseconds;
+  }
+
+ private:
+  QWidget* box_;
+  QElapsedTimer shown_;
+};
+
+}  // namespace
+
 MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons,
                                         MsgIcon icon, std::optional<MsgAnswer> defaultButton) {
+  TypedAhead::drop();
   struct ButtonSet {
     MsgButtons kind;
     QMessageBox::StandardButtons buttons;
@@ -70,6 +163,8 @@ MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, co
   };
   for (const auto& [answer, button] : kDefaults)
     if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
+  std::optional<KeysHeldAtFirst> held;
+  if (UnaskedBoxes::now()) held.emplace(&box);
   const int answer = box.exec();
   // The window the box came from takes the keys again at once, in the control that had them
   // (a grid's faulty cell), not only once the platform gives it back the focus.

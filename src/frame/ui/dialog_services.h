@@ -2,11 +2,12 @@
 // Every dialog the program asks the user through: message boxes, file, folder, colour and
 // printer dialogs. Windows call them through Session::dialogs(), so tests can script them.
 #include <QColor>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <optional>
-
-class QWidget;
+#include <vector>
 
 namespace gelva {
 
@@ -31,10 +32,25 @@ class DialogServices {
   virtual ~DialogServices() = default;
   // `defaultButton`: the button Enter presses; nothing leaves the box's own choice.
   MsgAnswer message(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
-                    std::optional<MsgAnswer> defaultButton = std::nullopt) {
-    ++messagesShown_;
-    return showMessage(parent, text, title, buttons, icon, defaultButton);
-  }
+                    std::optional<MsgAnswer> defaultButton = std::nullopt);
+
+  // While one lives, the boxes that only tell (OK alone) are held, and shown as one box when the
+  // outermost ends: one refusal, one box, through however many steps it was found (a pile
+  // switch's validation and the switch's own refusal). A question asked meanwhile shows what is
+  // held first.
+  class Gathering {
+   public:
+    explicit Gathering(DialogServices& dialogs) : dialogs_(dialogs) { ++dialogs_.gathering_; }
+    ~Gathering() {
+      if (--dialogs_.gathering_ == 0) dialogs_.showHeld();
+    }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+
+   private:
+    DialogServices& dialogs_;
+  };
+
   // The message boxes shown so far: a command tells by it whether a step it ran told the user
   // why it stopped.
   int messagesShown() const { return messagesShown_; }
@@ -59,7 +75,16 @@ class DialogServices {
                                 MsgIcon icon, std::optional<MsgAnswer> defaultButton) = 0;
 
  private:
+  struct Held {
+    QPointer<QWidget> parent;
+    QString text, title;
+    MsgIcon icon;
+  };
+  void showHeld();
+
   int messagesShown_ = 0;
+  int gathering_ = 0;
+  std::vector<Held> held_;
 };
 
 // The real dialogs, on Qt. The file dialogs open large enough to show every column whole, and

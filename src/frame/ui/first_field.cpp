@@ -20,6 +20,13 @@ bool isField(const QWidget* w) {
 }
 }  // namespace
 
+void focusFieldOnReturn(QWidget* window) {
+  if (!window) return;
+  const QWidget* kept = window->focusWidget();
+  if (kept && window->isAncestorOf(kept) && isField(kept) && kept->isVisibleTo(window) && kept->isEnabled()) return;
+  focusFirstField(window);
+}
+
 void focusFirstField(QWidget* window) {
   if (!window) return;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {

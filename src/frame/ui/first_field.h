@@ -10,4 +10,9 @@ namespace gelva {
 // that is shown, on the tab in front, and enabled; nothing when it has none.
 void focusFirstField(QWidget* window);
 
+// A window brought back (by its module button, a menu, a click, the window list): the focus it
+// kept when it is in a field, else its first field. A button it kept (one a disabled button
+// handed its focus to, as a refused calculation's) would take the next Enter.
+void focusFieldOnReturn(QWidget* window);
+
 }  // namespace gelva

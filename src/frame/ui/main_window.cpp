@@ -17,6 +17,7 @@
 
 #include "frame/ui/child_window.h"
 #include "frame/ui/dialog_keys.h"
+#include "frame/ui/first_field.h"
 #include "frame/ui/main_menu_table.h"
 #include "frame/ui/main_window_captions.h"
 #include "frame/ui/session.h"
@@ -318,6 +319,12 @@ void MDIForm1::showContextMenu(const QString& menuName) {
 void MDIForm1::onSubWindowActivated(QMdiSubWindow* window) {
   // The hint shown belonged to the window left.
   Session::instance().Aide_Barre_Etat(QString());
+  // Once the area and the frame have moved the focus as they do on an activation (the frame's
+  // last focus given back, a closed window's focus handed on).
+  if (window)
+    QTimer::singleShot(0, window, [this, window] {
+      if (mdi_->activeSubWindow() == window) focusFieldOnReturn(window->widget());
+    });
   const QString name = window && window->widget() ? window->widget()->objectName() : QString();
   if (name == QLatin1String(kDatabaseMenu.window)) {
     showContextMenu(QString::fromUtf8(kDatabaseMenu.menu));

@@ -17,6 +17,7 @@
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
+#include "frame/ui/unasked_boxes.h"
 #include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/ui/path_text.h"
@@ -74,6 +75,8 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.enregistre = [this] { return enregistre(); };
   main.startWithoutProject = [] { Form30::load(true); };
   main.startWithProject = [this](const QString& path) {
+    // What the opening says comes first on screen, before the user has asked anything.
+    const UnaskedBoxes unasked;
     openProject(path, pathText(folderOf(pathBytes(path))));
   };
   main.holdsUnsavedWork = [] {

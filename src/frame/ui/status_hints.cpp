@@ -15,7 +15,10 @@ class HintFilter : public QObject {
  public:
   HintFilter(QObject* parent, const StatusHint& hint) : QObject(parent), hint_(hint) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    // A move of the mouse, not its mere being there: a window that comes under a still mouse
+    // (a dialog opening, a menu closing over another window) says nothing of that window's
+    // controls, which the user has not pointed at.
+    if (event->type() == QEvent::MouseMove) {
       Session& s = Session::instance();
       s.Aide_Barre_Etat(hint_.fixedText ? QString::fromUtf8(hint_.fixedText) : s.TabTXT(hint_.entry));
     }

@@ -44,6 +44,9 @@ FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, c
 
   Grid1 = nomme(new QTableWidget, "Grid1");
   GridAdapter::prepare(Grid1, 2, 3);
+  // Its rows come with the file chosen: the room of their scroll bar is kept from the start, so
+  // that the dialog keeps its width once a file is chosen.
+  Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   fitWidthToColumns(Grid1);
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridAdapter g(Grid1);

@@ -74,13 +74,17 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   } fin;
 
   if (auto* onglets = window.findChild<QTabWidget*>("SSTab1")) m.onglet = onglets->currentIndex();
-  // What the user typed is stored before the pile is written, or the switch is refused.
-  const PileValidation v = valider();
-  // A refused Valider stored nothing: the pile left keeps its data, and what the window shows
-  // that the data do not hold would be lost by the switch.
-  if (!v.stored || (v.code != 0 && (section.presence() != 0 || window.pending()))) {
-    message(s.TabERR(kMessagePieuxErreurSaisie));
-    return false;
+  {
+    // The validation's faults and the switch refused for them: one box.
+    const DialogServices::Gathering together(s.dialogs());
+    // What the user typed is stored before the pile is written, or the switch is refused.
+    const PileValidation v = valider();
+    // A refused Valider stored nothing: the pile left keeps its data, and what the window shows
+    // that the data do not hold would be lost by the switch.
+    if (!v.stored || (v.code != 0 && (section.presence() != 0 || window.pending()))) {
+      message(s.TabERR(kMessagePieuxErreurSaisie));
+      return false;
+    }
   }
   if (Trim(s.projet.Chemin_Projet).empty()) {
     message(s.TabERR(kMessagePieuxSansProjet));

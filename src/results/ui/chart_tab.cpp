@@ -29,7 +29,8 @@ OngletIncrements::OngletIncrements(QWidget* parent) : OngletGraphe("MSChart10", 
   combo17_->setInsertPolicy(QComboBox::NoInsert);
   label3_ = libelle("Label3", QString::fromUtf8("Choix de l'incrément"), this);
   label3_->adjustSize();
-  connect(combo17_, &QComboBox::editTextChanged, this, &OngletIncrements::Combo17_Change);
+  // A number typed is drawn once given (Enter, or the chooser left), never digit by digit: "99"
+  // would draw increment 9 first. An entry chosen in the list is drawn at once.
   connect(combo17_, &QComboBox::activated, this, &OngletIncrements::Combo17_Change);
   connect(combo17_->lineEdit(), &QLineEdit::editingFinished, this, &OngletIncrements::Combo17_Valide);
   combo17_->hide();
@@ -65,10 +66,22 @@ void OngletIncrements::Combo17_Change() {
   chart->redessine();
 }
 
+void OngletIncrements::placeChooser() {
+  label3_->adjustSize();
+  const int gap = label3_->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  if (const int least = label3_->geometry().right() + 1 + gap; combo17_->x() < least) combo17_->move(least, combo17_->y());
+  // Level with its caption.
+  label3_->move(label3_->x(), combo17_->y() + (combo17_->height() - label3_->height()) / 2);
+}
+
 void OngletIncrements::Combo17_Valide() {
-  if (refus_ || combo17_->count() == 0) return;
+  if (refus_) return;
   const QString text = combo17_->currentText();
-  if (listedIncrement(text.toStdString(), combo17_->count())) return;
+  if (listedIncrement(text.toStdString(), combo17_->count())) {
+    Combo17_Change();
+    return;
+  }
+  if (combo17_->count() == 0) return;
   refus_ = true;
   Session& s = Session::instance();
   s.dialogs().message(this,

@@ -38,12 +38,15 @@ class OngletIncrements : public OngletGraphe {
   // The chooser and its caption shown, the chooser holding `increments`, the first chosen;
   // nothing drawn.
   void remplitIncrements(const QStringList& increments);
-  // Change or click of the chooser: draws the increment its text names, when the chooser lists
-  // it; a text naming none draws nothing.
+  // An entry chosen in the list, or a typed text given: draws the increment its text names, when
+  // the chooser lists it; a text naming none draws nothing.
   void Combo17_Change();
-  // The typed text given (Enter, or the chooser left): one naming no listed increment is
-  // refused with a message naming the range, and the chooser shows the increment drawn again.
+  // The typed text given (Enter, or the chooser left): drawn when it names a listed increment;
+  // one naming none is refused with a message naming the range, and the chooser shows the
+  // increment drawn again.
   void Combo17_Valide();
+  // The chooser placed after its caption, however wide the caption's font makes it.
+  void placeChooser();
 
  private:
   std::function<void(int)> affiche_;

@@ -278,6 +278,7 @@ void Form10::Form_Resize() {
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
   listing_->ajusteTitreSection();
   quantites_->placeExtremes();
+  increments_->placeChooser();
   regleAxes();
 }
 

@@ -2,11 +2,14 @@
 
 #include <QTableWidget>
 
+#include "base/ui/path_text.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "widgets/ui/grid_adapter.h"
+#include "project/project_names.h"
 #include "project/projet.h"
 #include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"
@@ -83,12 +86,16 @@ void Enregistrer_Base_Click() {
     return;
   }
   const QString proposed = QString::fromStdString(Trim(baseName(p.Chemin_Projet) + ".gvb"));
-  const auto chosen = s.dialogs().saveFile(s.mainWindow, QString(), filtreBase(), proposed);
+  // The dialog checks the name as typed; the question is asked here about the file written.
+  const auto chosen = s.dialogs().saveFile(s.mainWindow, QString(), filtreBase(), proposed, ExistingFile::LeaveToCaller);
   if (!chosen) return;
+  // Written under the extension the import lists, as the module files are; blanks are kept.
+  const std::string path = withExtension(pathBytes(*chosen), {"gvb"});
   // A refused grid has shown its message: the file is not written from a grid the user
   // still has to correct.
   if (!Form22::load()->Valider()) return;
-  if (const FileError e = soildb::Ecrit_Base(chosen->toStdString(), s.projet.Base, s.projet.Unites_Projet))
+  if (!mayReplace(s.mainWindow, pathText(path))) return;
+  if (const FileError e = soildb::Ecrit_Base(path, s.projet.Base, s.projet.Unites_Projet))
     afficheErreur(s.mainWindow, e);
 }
 

@@ -17,6 +17,7 @@
 
 #include "frame/ui/child_window.h"
 #include "frame/ui/error_report.h"
+#include "frame/ui/first_field.h"
 #include "base/number_forms.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
@@ -181,13 +182,15 @@ Form22* Form22::loaded() { return Session::instance().windowAs<Form22>("Form22")
 Form22* Form22::load() {
   if (Form22* w = loaded()) {
     if (QWidget* frame = w->parentWidget()) frame->raise();
-    w->setFocus();
+    focusFieldOnReturn(w);
     return w;
   }
   auto* w = new Form22();
   w->Form_Load();
   showChild(w, QPoint(0, 0));
   w->fitArea();
+  // The keys go to the grid, not to the first filter option.
+  focusFirstField(w);
   return w;
 }
 

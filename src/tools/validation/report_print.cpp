@@ -10,6 +10,7 @@ printing::PageContext validationContext(const printing::PageContext& context, co
   printing::PageContext c = context;
   c.Module_Courant = run.module;
   c.Chemin_Projet = file;
+  c.Texte_Fichier = "Fichier imprimé :";
   c.Texte_Affaire = "Validation du module :";
   c.Numero_Affaire = run.moduleName;
   c.Titre_Projet = "Références : " + run.references;

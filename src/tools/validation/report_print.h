@@ -19,8 +19,8 @@ struct ValidationRun {
 
 // The page context of a validation print: the program, authors, date and time of `context`;
 // in place of the open project's job number, title, study and comments, the run's own heading
-// (the module validated, the reference and calculation folders); `file`, the file printed, as
-// the project's file.
+// (the module validated, the reference and calculation folders); `file`, the file printed, in
+// place of the project's file and named as the file printed.
 printing::PageContext validationContext(const printing::PageContext& context, const ValidationRun& run,
                                         const std::string& file);
 

@@ -81,14 +81,13 @@ QString messageText(const MessageSaisie& message) {
 }
 
 void showEntryMessages(QWidget* parent, const std::vector<MessageSaisie>& messages) {
-  Session& s = Session::instance();
   QStringList shown;
-  for (const MessageSaisie& m : messages) {
-    const QString text = messageText(m);
-    if (shown.contains(text)) continue;
-    shown << text;
-    s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
-  }
+  for (const MessageSaisie& m : messages)
+    if (const QString text = messageText(m); !shown.contains(text)) shown << text;
+  if (shown.isEmpty()) return;
+  // One refusal, one box: every fault of it named, each once.
+  Session& s = Session::instance();
+  s.dialogs().message(parent, shown.join(QStringLiteral("\n\n")), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 }  // namespace gelva

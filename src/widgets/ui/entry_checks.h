@@ -1,7 +1,7 @@
 #pragma once
 // What every module window's checks share on screen: its number fields judged whole (a text
 // that is not wholly a number, an empty field that the data need, a value no foundation can
-// have), and the messages of a check shown once each.
+// have), and the messages of a check shown together, once each.
 #include <QString>
 #include <vector>
 
@@ -41,7 +41,8 @@ QString captionName(const QWidget* label);
 // The text of a message, numbered pieces from the message table.
 QString messageText(const MessageSaisie& message);
 
-// Shows each distinct message once, in order, as critical boxes titled as every entry message.
+// Shows every distinct message once, in order, in one critical box titled as every entry
+// message: one refusal, one box.
 void showEntryMessages(QWidget* parent, const std::vector<MessageSaisie>& messages);
 
 }  // namespace gelva

@@ -67,9 +67,11 @@ class FittedWidth : public QObject {
     int wanted = 2 * table->frameWidth();
     for (int c = 0; c < table->columnCount(); ++c)
       if (!table->isColumnHidden(c)) wanted += table->columnWidth(c);
-    // Rows taller than the grid bring a vertical scroll bar, which takes its width from them.
-    if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-        table->verticalHeader()->length() > table->height() - 2 * table->frameWidth())
+    // Rows taller than the grid bring a vertical scroll bar, which takes its width from them; a
+    // grid that keeps its bar whatever its rows has its room from the start.
+    if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+         table->verticalHeader()->length() > table->height() - 2 * table->frameWidth()))
       wanted += table->verticalScrollBar()->sizeHint().width();
     // Columns that no window could show side by side (a grid of one record a column) are not
     // asked for: the window keeps its own width and the grid scrolls.

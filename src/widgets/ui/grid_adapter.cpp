@@ -215,6 +215,12 @@ int GridAdapter::ColWidth(int col) const {
 }
 
 void GridAdapter::setColWidth(int col, int widthTwips) { applyColWidth(col, widthTwips, true); }
+
+int GridAdapter::shownWidth(int col, int widthTwips) const {
+  int width = twips::px(widthTwips);
+  for (int r = 0; r < Rows(); ++r) width = std::max(width, textWidth(r, col));
+  return width;
+}
 void GridAdapter::setColWidthBeforeFill(int col, int widthTwips) { applyColWidth(col, widthTwips, false); }
 
 void GridAdapter::applyColWidth(int col, int widthTwips, bool measureCells) {
@@ -226,9 +232,7 @@ void GridAdapter::applyColWidth(int col, int widthTwips, bool measureCells) {
   } else {
     hidden.remove(QString::number(col));
     table_->setColumnHidden(col, false);
-    int width = twips::px(widthTwips);
-    if (measureCells)
-      for (int r = 0; r < Rows(); ++r) width = std::max(width, textWidth(r, col));
+    const int width = measureCells ? shownWidth(col, widthTwips) : twips::px(widthTwips);
     table_->setColumnWidth(col, width);
     QVariantMap asked = table_->property(kAskedWidths).toMap();
     asked.insert(QString::number(col), QVariantList{widthTwips, width});

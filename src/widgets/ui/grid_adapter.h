@@ -65,6 +65,8 @@ class GridAdapter {
   int ColWidth(int col) const;
   // The column at the width asked, widened for the cells it holds.
   void setColWidth(int col, int widthTwips);
+  // The width in pixels setColWidth(col, widthTwips) gives the column, shown or not.
+  int shownWidth(int col, int widthTwips) const;
   // The column at the width asked, its cells not measured: for a fill about to write over them
   // that widens the column for what it writes (widenFor).
   void setColWidthBeforeFill(int col, int widthTwips);

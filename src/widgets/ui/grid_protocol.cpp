@@ -155,6 +155,13 @@ void GridProtocol::clicked() {
 
 void GridProtocol::typeKey(char32_t key) {
   GridAdapter g(grid_);
+  // Typed into a grid that has the keys but no cell current yet (just opened): the first data
+  // cell shown takes them, rather than nothing.
+  if (g.Row() < 0 || g.Col() < 0) {
+    int first = 1;
+    while (first < g.Cols() && grid_->isColumnHidden(first)) ++first;
+    if (g.Rows() > 1 && first < g.Cols()) grid_->setCurrentCell(1, first);
+  }
   const int row = g.Row(), col = g.Col();
   if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols()) return;
   const QString before = g.TextMatrix(row, col);

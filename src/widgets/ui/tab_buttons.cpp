@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/ui/first_field.h"
+
 namespace gelva {
 
 namespace {
@@ -30,10 +32,15 @@ void addTabButtons(QWidget* window, std::span<QVBoxLayout* const> pages, std::sp
       QObject::connect(v, &QPushButton::clicked, window, [valide = actions.valide, tab] { valide(tab); });
     if (QPushButton* a = buttonOf(ligne, b.annuler))
       QObject::connect(a, &QPushButton::clicked, window, [annule = actions.annule] { annule(); });
+    // The page shown takes the keys: the button pressed went with the page left.
+    const auto go = [window, change = actions.change, tab](int step) {
+      change(tab, step);
+      focusFirstField(window);
+    };
     if (QPushButton* p = buttonOf(ligne, b.precedent))
-      QObject::connect(p, &QPushButton::clicked, window, [change = actions.change, tab] { change(tab, -1); });
+      QObject::connect(p, &QPushButton::clicked, window, [go] { go(-1); });
     if (QPushButton* n = buttonOf(ligne, b.suivant))
-      QObject::connect(n, &QPushButton::clicked, window, [change = actions.change, tab] { change(tab, +1); });
+      QObject::connect(n, &QPushButton::clicked, window, [go] { go(+1); });
   }
 }
 

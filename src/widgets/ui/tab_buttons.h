@@ -11,7 +11,8 @@ class QWidget;
 namespace gelva {
 
 // "Valider" runs `valide` with its tab's index, "Annuler" runs `annule`, "Précédent" and
-// "Suivant" run `change` with their tab's index and -1 or +1.
+// "Suivant" run `change` with their tab's index and -1 or +1, then give the keys to the first
+// field of the page shown.
 struct TabButtonActions {
   std::function<void(int tab)> valide;
   std::function<void()> annule;

@@ -201,7 +201,7 @@ class PileWindowsTest : public QObject {
   }
 
   // A pile switch stores nothing of a cleared window: both validate what it shows, are refused
-  // (message 13 last) and write nothing; the window keeps the pile.
+  // (message 13 last, in the box of the faults) and write nothing; the window keeps the pile.
   void aSwitchAfterAClearKeepsThePileStored() {
     ProgramBench b;
     bothPiles(b);
@@ -218,8 +218,9 @@ class PileWindowsTest : public QObject {
       QCOMPARE(b.s().projet.section(p->id).currentPile(), 1);
       QCOMPARE(windowOf(*p), w);
       QVERIFY(stored(*p) == pile);
-      QVERIFY(b.dialogs->messages.size() >= 2);
-      QCOMPARE(b.dialogs->messages.back().text, b.s().TabERR(msg::kPieuxErreurSaisie));
+      // One box: the faults of the cleared window, then the switch refused for them.
+      QCOMPARE(b.dialogs->messages.size(), size_t(1));
+      QVERIFY(b.dialogs->messages.back().text.endsWith("\n\n" + b.s().TabERR(msg::kPieuxErreurSaisie)));
     }
   }
 
@@ -270,7 +271,7 @@ class PileWindowsTest : public QObject {
       QStringList said;
       for (const auto& m : b.dialogs->messages) said << m.text;
       const QString refused = b.s().TabERR(gelva::testing::messageNumber(refusal.toStdString()));
-      QCOMPARE(said, QStringList({refused, b.s().TabERR(msg::kPieuxErreurSaisie)}));
+      QCOMPARE(said, QStringList({refused + "\n\n" + b.s().TabERR(msg::kPieuxErreurSaisie)}));
       QCOMPARE(w->findChild<QLineEdit*>(field)->text(), typed);
       QVERIFY(stored(kHaliko) == pile);
       QVERIFY(!fs::exists(left));

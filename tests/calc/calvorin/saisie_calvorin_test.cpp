@@ -325,8 +325,9 @@ TEST(SaisieCalvorin, ValueChecks) {
   const Case cases[] = {
       {"sound", [](DonneesCalvorin&) {}, kSaisieOk, {}},
       {"TN at the base of layer 1", [](DonneesCalvorin& d) { d.Cote_TN_Calvorin = "-2"; }, kTNSousCouche1, {15}},
+      // No base to be above: what the data lack is said, naming the module.
       {"no layer, TN 0", [](DonneesCalvorin& d) { d.Nb_Couches_Calvorin = 0; d.Cote_TN_Calvorin = "0"; },
-       kTNSousCouche1, {15}},
+       kTNSousCouche1, {int(gelva::testing::msg::kSansCoucheModule)}},
       {"bases out of order at layers 2 and 3",
        [](DonneesCalvorin& d) {
          d.Nb_Couches_Calvorin = 3;

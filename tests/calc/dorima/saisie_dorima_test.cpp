@@ -298,7 +298,10 @@ TEST(ControlesGenerauxDorima, RunEveryCheckAndKeepTheLastCode) {
   };
   const Cas cases[] = {
       {"sound data", [&](DonneesDorima& d) { bases(d, {"-2", "-5"}); }, kSaisieOk, {}},
-      {"no layer and the reference at 0", [](DonneesDorima&) {}, kCoteReference, {"<15>"}},
+      // No base to be above: what the data lack is said, naming the module.
+      {"no layer and the reference at 0", [](DonneesDorima&) {}, kCoteReference,
+       {"<" + std::to_string(int(gelva::testing::msg::kSansCoucheModule)) + ">DORIMA."}},
+      {"no layer and the reference above 0", [](DonneesDorima& d) { d.Cote_Reference_Dorima = 2; }, kSaisieOk, {}},
       {"the base of layer 1 at the reference", [&](DonneesDorima& d) { bases(d, {"0"}); }, kCoteReference, {"<15>"}},
       {"bases 0, -2, -2",
        [&](DonneesDorima& d) {

@@ -40,8 +40,9 @@ TEST(ResultatsJoraven, LoadCountFromFile) {
 }
 
 TEST(ResultatsJoraven, CurveNamesCarryTheSignPosition) {
-  EXPECT_EQ(nomsCharges(2), (std::vector<std::string>{"Charge  1", "Charge  2"}));
-  EXPECT_TRUE(nomsCharges(0).empty());
+  EXPECT_EQ(nomsCharges(2, "Charge"), (std::vector<std::string>{"Charge  1", "Charge  2"}));
+  EXPECT_EQ(nomsCharges(1, "Load"), (std::vector<std::string>{"Load  1"}));
+  EXPECT_TRUE(nomsCharges(0, "Charge").empty());
 }
 
 TEST(ResultatsJoraven, TableChosenByEntryAndLoadFileBox) {

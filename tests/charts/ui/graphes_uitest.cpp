@@ -123,8 +123,8 @@ class GraphesTest : public QObject {
   void picksKeepTheSelectionAndPressesOpenTheMenu() {
     const Disposition d = chart()->disposition();
     QCOMPARE(action("Copier1")->text(), s().TabTXT(603));
-    // A right press before any pick: the chart is current, no menu.
-    click(middle(d.titre), Qt::RightButton);
+    // A right press on the bare plot before any pick: the chart is current, no menu.
+    click(QPointF(d.px(0.025), d.py(5)), Qt::RightButton);
     QCOMPARE(s().graphes().Graphe_Courant.data(), chart());
     QVERIFY(!flottant()->isVisible());
 
@@ -165,6 +165,38 @@ class GraphesTest : public QObject {
     QCOMPARE(action("varie")->text(), s().TabTXT(936));
     QVERIFY(!action("varie2")->isVisible());
     flottant()->hide();
+  }
+
+  // The right button picks what it is on, as the left one does, and offers that element's menu
+  // whatever was picked before, nothing included; the entry opens the formatting dialog on the
+  // axis pressed, on its own page.
+  void rightPressOnAnAxisOrTheTitleOffersItsMenu() {
+    const Disposition d = chart()->disposition();
+    const struct {
+      const char* name;
+      QPointF at;
+      int kind;
+      int format;  // the caption of "varie"
+      const char* pageField;  // a field of the page the dialog opens on
+    } presses[] = {
+        {"the Y axis, nothing picked", middle(d.bandeY), 6, 936, "TxtMaxY"},
+        {"the X axis, the Y axis picked", middle(d.bandeX), 6, 936, "TxtMaxX"},
+        {"the Y axis, the X axis picked", middle(d.bandeY), 6, 936, "TxtMaxY"},
+        {"the title, an axis picked", middle(d.titre), 2, 934, "TxtTitreGraph"},
+    };
+    for (const auto& p : presses) {
+      click(p.at, Qt::RightButton);
+      QVERIFY2(flottant()->isVisible(), p.name);
+      QCOMPARE(int(s().graphes().Element_Graphe), p.kind);
+      QCOMPARE(action("varie")->text(), s().TabTXT(p.format));
+      flottant()->hide();
+      action("varie")->trigger();
+      Mise_Forme* f = formatDialog();
+      QVERIFY2(f, p.name);
+      QVERIFY2(control<QTabWidget>(f, "SSTab1")->currentWidget()->isAncestorOf(control<QWidget>(f, p.pageField)), p.name);
+      QTest::mouseClick(control<QPushButton>(f, "CmdAnnuler"), Qt::LeftButton);
+      unloaded("Mise_Forme");
+    }
   }
 
   // The right button on a curve, or on one of its points, offers the curve's menu, whatever was

@@ -7,8 +7,11 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "frame/ui/dialog_services.h"
+#include "frame/ui/unasked_boxes.h"
 #include "app/ui/modal_watch.h"
 #include "scratch_folder.h"
 
@@ -144,6 +147,82 @@ class DialogServicesTest : public QObject {
     for (const auto& c : cases) {
       whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
       QCOMPARE(dialogs.message(nullptr, "?", "t", c.buttons, MsgIcon::Question, c.defaultButton), c.enter);
+    }
+  }
+
+  // Keys typed and clicks made while the program was busy, before a box came, are not taken as
+  // what follows the box: they act on nothing (the Enter meant for the start window while a
+  // project named on the command line opens). The box itself answers as the user then does.
+  void inputMadeBeforeABoxIsDropped() {
+    QtDialogServices dialogs;
+    QWidget window;
+    auto* button = new QPushButton("Effacer", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+    int pressed = 0;
+    connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    const QPointF centre = QRectF(button->rect()).center();
+    const std::function<void()> typedAhead[] = {
+        [button] {
+          QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+          QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+        },
+        [button, centre] {
+          for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(button, new QMouseEvent(t, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                                                t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                Qt::NoModifier));
+        },
+    };
+    for (const auto& type : typedAhead) {
+      type();
+      whenModalShows([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); });
+      QCOMPARE(dialogs.message(&window, "?", "t", MsgButtons::YesNo, MsgIcon::Question), MsgAnswer::No);
+      QCoreApplication::processEvents();
+      QCOMPARE(pressed, 0);
+    }
+    // Once the box is gone, the keys act again.
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(pressed, 1);
+  }
+
+  // A box that comes unasked (at the opening of a project named on the command line) takes no
+  // key in its first moment: the Enter meant for the start window leaves it on screen. A key a
+  // moment later, or a click at once, answers it; a box asked for takes the key at once.
+  void anUnaskedBoxTakesNoKeyAtFirst() {
+    QtDialogServices dialogs;
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+      const char* name;
+      bool unasked;
+      int waitMs;  // before the key
+      bool click;
+      bool answeredAtOnce;
+    } cases[] = {
+        {"unasked, Enter at once", true, 0, false, false},
+        {"unasked, a click at once", true, 0, true, true},
+        {"asked for, Enter at once", false, 0, false, true},
+    };
+    for (const Case& c : cases) {
+      bool stillShown = false;
+      whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (c.click) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        else QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        stillShown = box->isVisible();
+        if (!stillShown) return;
+        // A moment later the same key answers.
+        QTest::qWait(1100);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+      });
+      std::optional<UnaskedBoxes> scope;
+      if (c.unasked) scope.emplace();
+      QCOMPARE(dialogs.message(&window, "?", "t", MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::Yes), MsgAnswer::Yes);
+      QVERIFY2(stillShown != c.answeredAtOnce, c.name);
     }
   }
 };

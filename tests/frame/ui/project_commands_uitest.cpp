@@ -20,6 +20,7 @@
 #include "app/ui/frame_setup.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/unasked_boxes.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -408,6 +409,21 @@ class ProjectCommandsTest : public QObject {
         QVERIFY(dialogs_->messages[1].icon == MsgIcon::Exclamation);
       }
     }
+    // Named on the command line, the report comes before the user asked anything: it takes no
+    // key at first. Opened by the command in the menu, it was asked for.
+    std::vector<bool> reportUnasked;
+    dialogs_->onMessage = [this, &reportUnasked] {
+      if (dialogs_->messages.back().text.startsWith(Session::instance().TabERR(msg::kBaseDecalee)))
+        reportUnasked.push_back(UnaskedBoxes::now());
+    };
+    dialogs_->answers = {MsgAnswer::No, MsgAnswer::No};
+    main_->startWithProject(projects("Copie/Paire.gvx"));
+    dialogs_->answers = {MsgAnswer::No, MsgAnswer::No};
+    dialogs_->files.push_back(projects("Copie/Paire.gvx"));
+    choose("Ouvrir_Projet");
+    QCOMPARE(reportUnasked, (std::vector<bool>{true, false}));
+    QVERIFY(!UnaskedBoxes::now());
+    dialogs_->onMessage = nullptr;
     // Saved again, the marker goes and the pair opens silently.
     QVERIFY(commands()->Enregistrer_Projet_Click());
     QVERIFY(!fs::exists(projects("Copie/Paire.gvx.saving").toStdString()));
@@ -985,6 +1001,24 @@ class ProjectCommandsTest : public QObject {
     QCOMPARE(projet().Commentaire1, std::string("Sondages"));
     QCOMPARE(databaseOpenings_, 1);
     QVERIFY(!titleDialog());
+  }
+
+  // The dialog comes under a still mouse: the status bar says nothing of the box under it (the
+  // first comment's) while the keys are in the job number; the mouse moved, the box's own hint.
+  void theTitleDialogsHintsFollowTheMouseThatMoves() {
+    QString hint;
+    Session::instance().statusHelpSink = [&hint](const QString& t) { hint = t; };
+    Form30* dialog = titleDialog();
+    QVERIFY(dialog);
+    hint.clear();
+    QEvent under(QEvent::Enter);
+    QCoreApplication::sendEvent(dialog->Text(3), &under);
+    QCOMPARE(hint, QString());
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), dialog->Text(3)->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog->Text(3), &move);
+    QCOMPARE(hint, QString::fromUtf8("Introduire le premier commentaire."));
+    Session::instance().statusHelpSink = {};
   }
 
   void titleDialogLimitsAndUnit() {

@@ -664,6 +664,7 @@ class Form10Test : public QObject {
     w->SSTab1()->setCurrentIndex(7);
     for (int k : {1, 100, 3}) {
       w->ongletIncrements().Combo17()->setEditText(QString::number(k));
+      w->ongletIncrements().Combo17_Valide();
       const charts::Echelle scale = w->graphe("MSChart10")->modele().echelleTracee(charts::kAxeX);
       QCOMPARE(scale.minimum, 0.0);  // still pinned to 0
       QVERIFY2(scale.maximum >= 2e-5 * k * (1 - 1e-9) && scale.maximum <= 4e-5 * k, qPrintable(QString("%1: %2").arg(k).arg(scale.maximum)));
@@ -714,6 +715,7 @@ class Form10Test : public QObject {
     QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
     QTest::mouseClick(w->findChild<QPushButton*>("Command11"), Qt::LeftButton);
     w->ongletIncrements().Combo17()->setEditText("2");
+    w->ongletIncrements().Combo17_Valide();
     QCOMPARE(steps_, (std::vector<size_t>{1}));
     QCOMPARE(reloads_, 1);
     QCOMPARE(increments_, (std::vector<int>{2}));
@@ -726,7 +728,10 @@ class Form10Test : public QObject {
     QVERIFY(w);
     QVERIFY(!w->ongletIncrements().Combo17()->isVisibleTo(w));
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
-    for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) w->ongletIncrements().Combo17()->setEditText(text);
+    for (const char* text : {"2.5", "3.5", "abc", "70000", ""}) {
+      w->ongletIncrements().Combo17()->setEditText(text);
+      w->ongletIncrements().Combo17_Valide();
+    }
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
     const std::string blanks(17, ' ');
     QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
@@ -765,16 +770,54 @@ class Form10Test : public QObject {
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(dialogs().messages.size(), size_t(1));
     QCOMPARE(dialogs().messages[0].text, Session::instance().TabERR(msg::kIncrementInconnu).arg("99", "1", "12"));
-    drawnBefore.push_back(9);  // "9" is drawn while typing, "99" never, "9" once only
-    QCOMPARE(increments_, drawnBefore);
-    QCOMPARE(title, chosenTitle("9"));
-    QCOMPARE(chooser->currentText(), QString("9"));
+    QCOMPARE(increments_, drawnBefore);  // not even "9" while typing
+    QCOMPARE(title, chosenTitle("3"));
+    QCOMPARE(chooser->currentText(), QString("3"));
     QCOMPARE(chooser->count(), 12);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(increments_.back(), 12);
     QCOMPARE(dialogs().messages.size(), size_t(1));
+
+    // A number is drawn once given, not digit by digit: "99" draws 99 alone, on Enter or when
+    // the chooser is left.
+    QStringList cent;
+    for (int k = 1; k <= 120; ++k) cent << QString::number(k);
+    w->ongletIncrements().remplitIncrements(cent);
+    for (const bool leave : {false, true}) {
+      edit->setFocus();
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      drawnBefore = increments_;
+      QTest::keyClicks(edit, leave ? "98" : "99");
+      QCOMPARE(increments_, drawnBefore);
+      if (leave) w->SSTab1()->setFocus();
+      else QTest::keyClick(edit, Qt::Key_Return);
+      drawnBefore.push_back(leave ? 98 : 99);
+      QCOMPARE(increments_, drawnBefore);
+    }
+    QCOMPARE(dialogs().messages.size(), size_t(1));
+  }
+
+  // The chooser stands after its caption, however wide the font makes the caption.
+  void theIncrementChooserLeavesItsCaptionWhole() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(7, true);
+      f.ongletIncrements().remplitIncrements({"1", "2"});
+    });
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(7);
+    auto* caption = w->findChild<QLabel*>("Label3");
+    QComboBox* chooser = w->ongletIncrements().Combo17();
+    QVERIFY(caption->isVisible() && chooser->isVisible());
+    for (const QFont& font : {QFont("DejaVu Sans", 9), QFont("DejaVu Sans", 16)}) {
+      caption->setFont(font);
+      w->resize(w->size() + QSize(1, 0));
+      QCoreApplication::processEvents();
+      QVERIFY(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width());
+      QVERIFY2(caption->geometry().right() < chooser->geometry().left(), qPrintable(caption->text()));
+    }
   }
 
   void printButtonOpensThePrintDialogOverTheWindow() {
@@ -1029,10 +1072,15 @@ class Form10Test : public QObject {
     auto middle = [](const charts::Rect& r) { return QPointF(r.x + r.largeur / 2, r.y + r.hauteur / 2); };
     const charts::Disposition d = chart->disposition();
 
-    // A right press before any pick makes the chart current and opens nothing.
-    click(middle(d.titre), Qt::RightButton);
+    // A right press on the bare plot before any pick makes the chart current and opens nothing;
+    // on the title it picks the title and offers its menu.
+    click(QPointF(d.px(2.9), d.py(22)), Qt::RightButton);
     QCOMPARE(s.graphes().Graphe_Courant.data(), chart);
     QVERIFY(!menu->isVisible());
+    click(middle(d.titre), Qt::RightButton);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(int(s.graphes().Element_Graphe), 2);
+    menu->hide();
 
     click(QPointF(d.px(1.5), d.py(20)));
     QCOMPARE(chart->toolTip(), QString("X=  1.5 Y=  20"));

@@ -349,6 +349,32 @@ class Form22Test : public QObject {
     }
   }
 
+  // The window opened takes the keys in its grid, not on its first filter option, whether it
+  // opens or is brought back; Escape closes it as "Quitter SANS Valider" does.
+  void keysGoToTheGridAndEscapeCloses() {
+    for (int pass = 0; pass < 2; ++pass) {
+      main_->trigger("Base_caract");
+      Form22* w = form();
+      QVERIFY(w);
+      main_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(main_));
+      if (pass == 1) {
+        // Brought back with a filter option holding the focus.
+        w->findChild<QRadioButton*>("Option1")->setFocus();
+        main_->trigger("Base_caract");
+      }
+      QWidget* focus = QApplication::focusWidget();
+      QCOMPARE(focus, w->Grid1);
+      QTest::keyClicks(focus, "Marne");
+      QTest::keyClick(focus, Qt::Key_Return);
+      QCOMPARE(cell(w->Grid1, 1, 1), QString("Marne"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      settle();
+      QVERIFY(!form());
+      QCOMPARE(projet().Base.Nb_Sols, 0);  // closed without validating
+    }
+  }
+
   void missingTemplateIsReportedOnceAndTheGridStillValidates() {
     cleanup();
     start(false);
@@ -498,6 +524,36 @@ class Form22Test : public QObject {
     QCOMPARE(read.Nb_Sols, 1);
     QCOMPARE(read.Caract_Sols[12][1], std::string("99"));
     QCOMPARE(unites, 1000);
+
+    // A name typed without its extension is written with it, as the module files are; a file of
+    // that name is asked about (No, the default, leaves its bytes; Yes replaces them).
+    GridAdapter(w->Grid1).setTextMatrix(1, 13, "77");
+    dialogs_->files.push_back(path("export1"));
+    dialogs_->messages.clear();
+    main_->trigger("Enregistrer_Base");
+    QVERIFY(dialogs_->messages.empty());
+    QVERIFY(!fs::exists(path("export1").toStdString()));
+    const std::string first = *readFileBytes(path("export1.gvb").toStdString(), nullptr);
+    GridAdapter(w->Grid1).setTextMatrix(1, 13, "78");
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_->files.push_back(path("export1"));
+      dialogs_->answers = {answer};
+      dialogs_->messages.clear();
+      main_->trigger("Enregistrer_Base");
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(dialogs_->messages[0].text.startsWith(path("export1.gvb")));
+      QVERIFY(dialogs_->messages[0].text.contains(err(msg::kFichierExiste)));
+      QCOMPARE(dialogs_->messages[0].defaultButton, std::optional(MsgAnswer::No));
+      const std::string now = *readFileBytes(path("export1.gvb").toStdString(), nullptr);
+      QCOMPARE(now == first, answer == MsgAnswer::No);
+    }
+    QVERIFY(soildb::Lit_Base(path("export1.gvb").toStdString(), read, unites).complete);
+    QCOMPARE(read.Caract_Sols[12][1], std::string("78"));
+    // Typed with the extension in capitals: written under that name.
+    dialogs_->files.push_back(path("Export2.GVB"));
+    main_->trigger("Enregistrer_Base");
+    QVERIFY(fs::exists(path("Export2.GVB").toStdString()));
+    QVERIFY(!fs::exists(path("Export2.GVB.gvb").toStdString()));
   }
 
   // The unit is the title dialog's: kPa chosen there for a project read in MN while the database

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -46,6 +49,40 @@ class TabButtonsTest : public QObject {
     }
     // The first tab's row holds its "Suivant" alone.
     QCOMPARE(pages[0]->parentWidget()->findChildren<QPushButton*>().size(), 1);
+  }
+
+  // The page "Suivant" or "Précédent" shows takes the keys in its first field: the button
+  // pressed went away with the page left, and what is typed next would go nowhere.
+  void theShownPageTakesTheKeys() {
+    QWidget window;
+    auto* tabs = new QTabWidget(&window);
+    (new QVBoxLayout(&window))->addWidget(tabs);
+    std::array<QVBoxLayout*, 2> pages{};
+    std::array<QLineEdit*, 2> fields{};
+    for (size_t t = 0; t < 2; ++t) {
+      auto* page = new QWidget;
+      pages[t] = new QVBoxLayout(page);
+      fields[t] = new QLineEdit(page);
+      pages[t]->addWidget(fields[t]);
+      tabs->addTab(page, QString::number(t));
+    }
+    constexpr std::array<TabFootButtons, 2> names{{
+        {"Command1", "Command2", "Command3", "Command4"},
+        {"Command5", "Command6", "Command7", "Command8"},
+    }};
+    addTabButtons(&window, pages, names,
+                  {[](int) {}, [] {}, [tabs](int tab, int step) { tabs->setCurrentIndex((tab + step + 2) % 2); }});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const char* button : {"Command4", "Command7"}) {  // Suivant of the first page, Précédent of the second
+      auto* b = window.findChild<QPushButton*>(button);
+      b->setFocus();
+      QTest::mouseClick(b, Qt::LeftButton);
+      QLineEdit* shown = fields[static_cast<size_t>(tabs->currentIndex())];
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown));
+      QTest::keyClicks(QApplication::focusWidget(), "12");
+      QCOMPARE(shown->text(), QString("12"));
+    }
   }
 };
 

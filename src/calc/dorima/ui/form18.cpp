@@ -18,6 +18,7 @@
 #include "base/ui/kept_room.h"
 #include "base/ui/twips.h"
 #include "frame/ui/session.h"
+#include "frame/ui/first_field.h"
 #include "frame/ui/status_hints.h"
 #include "base/number_forms.h"
 #include "base/ui/named_widgets.h"
@@ -448,7 +449,11 @@ void Form18::annule() {
   offreResultats();
 }
 
-void Form18::navigue(int onglet) { SSTab1->setCurrentIndex(onglet); }
+void Form18::navigue(int onglet) {
+  SSTab1->setCurrentIndex(onglet);
+  // The page shown takes the keys: the button pressed went with the page left.
+  focusFirstField(this);
+}
 
 void Form18::montreSupplements(bool uniforme) {
   for (QWidget* w : std::initializer_list<QWidget*>{Frame4, Command13, Command22, Command26, Label14, Text8})

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "base/ui/twips.h"
 #include "frame/ui/session.h"
@@ -315,8 +317,14 @@ void Form16::Check1_Click() {
   Text5->setVisible(!variable);
   findChild<QLabel*>("Label8")->setVisible(!variable);
   const int largeur = variable ? kLargeurModuleVisible : kLargeurCachee;
-  GridAdapter(Grid1).setColWidth(kColonneModule1, largeur);
-  GridAdapter(Grid2).setColWidth(kColonneModule2, largeur);
+  for (auto [grille, colonne, place] : {std::tuple{Grid1, kColonneModule1, placeModule1_},
+                                        std::tuple{Grid2, kColonneModule2, placeModule2_}}) {
+    GridAdapter g(grille);
+    g.setColWidth(colonne, largeur);
+    place->changeSize(variable ? 0 : g.shownWidth(colonne, kLargeurModuleVisible), 0, QSizePolicy::Fixed,
+                      QSizePolicy::Minimum);
+  }
+  layout()->invalidate();
 }
 
 void Form16::Check2_Click() {
@@ -344,7 +352,9 @@ void Form16::Command43_Click() {
   Text13->setText("50");
   Text14->setText("1.00E-4");
   Text12->setText("1.00E-8");
-  valideOnglet();
+  // Data the validation refused were not stored: the default would be worked out from the
+  // data of before (a diameter of before), after the refusal's own box.
+  if (valideOnglet() != 0) return;
   const GridAdapterTexts t1{GridAdapter(Grid1)};
   const haliko::DefautYPMAX r = haliko::yPMAXParDefaut(donnees(), Option3->isChecked(), Option4->isChecked(), t1);
   if (r.message != 0)

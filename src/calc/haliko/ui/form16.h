@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
@@ -136,6 +137,10 @@ class Form16 final : public ModuleWindow {
   void graphe(int bouton);
 
   TabRows* rangees_ = nullptr;
+  // Beside Grid1 and Grid2, the room of the modulus column "Variable" hides: the window keeps
+  // one width whichever the option, whatever it was when the window opened.
+  QSpacerItem* placeModule1_ = nullptr;
+  QSpacerItem* placeModule2_ = nullptr;
   int Ouverture_En_Cours = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,17 @@ namespace {
 constexpr int kLargeur = 7065, kHauteur = 5520;
 constexpr int kOngletsParRangee = 4;
 constexpr const char* kImageGraphe = "prive/graphe.svg";
+
+// A grid followed by room kept, when its window asks, for a column an option hides.
+QHBoxLayout* avecPlace(QTableWidget* grille, QSpacerItem*& place) {
+  auto* ligne = new QHBoxLayout;
+  ligne->setSpacing(0);
+  ligne->setContentsMargins(0, 0, 0, 0);
+  ligne->addWidget(grille, 1);
+  place = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  ligne->addItem(place);
+  return ligne;
+}
 
 // The four buttons at the foot of each tab.
 constexpr std::array<TabFootButtons, Form16::kNbOnglets> kBoutons{{
@@ -142,7 +154,7 @@ void Form16::construit() {
   QLabel* legende2 = libelle("Label9", "Subdivision des couches");
   legende2->setBuddy(Grid2);
   g2->addWidget(legende2, 0, 0);
-  g2->addWidget(Grid2, 1, 0, 2, 1);
+  g2->addLayout(avecPlace(Grid2, placeModule2_), 1, 0, 2, 1);
   auto* entete3 = new QHBoxLayout;
   QLabel* legende3 = libelle("Label10", "Déplacement/ frottement");
   legende3->setBuddy(Grid3);
@@ -168,7 +180,7 @@ void Form16::construit() {
   // Tab 3: pressuremeter layers.
   corps[3]->addWidget(libelle("Label18", "Courbe de mobilisation du frottement latéral (FRANK et ZHAO ou MONNET)"));
   Grid1 = makeLayerGrid("Grid1", 51, 8, kColonneNom);
-  corps[3]->addWidget(Grid1, 1);
+  corps[3]->addLayout(avecPlace(Grid1, placeModule1_), 1);
   auto* voir3 = new QHBoxLayout;
   Command50 = bouton("Command50", "Importer qs dernier calcul (Haliko ou Dorima)");
   Command42 = pictureButton("Command42", kImageGraphe);

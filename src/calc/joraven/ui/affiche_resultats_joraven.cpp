@@ -28,6 +28,7 @@ constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{kOngletTableau, 958}, {kOngletListing, 940}, {kOngletGraphes, 957}};
 constexpr int kTitreProfondeur = 944;
+constexpr int kTexteCharge = 1063;  // the word that names each load's curve
 constexpr float kRapportTrace = 0.92f;
 
 results::ResultFiles fichiers(const ChoixResultats& c) {
@@ -38,7 +39,7 @@ void Courbes_Joraven(Form10& w, int nbCharges) {
   Session& s = Session::instance();
   QStringList entrees, courbes;
   for (const int texte : kTextesQuantites) entrees << s.TabTXT(texte);
-  for (const std::string& nom : nomsCharges(nbCharges)) courbes << q(nom);
+  for (const std::string& nom : nomsCharges(nbCharges, s.TabTXT(kTexteCharge).toStdString())) courbes << q(nom);
   // Each choice draws its chart, as a click on the chooser would.
   w.quantites().remplitChoixQuantites(entrees, courbes, kChoixInitiaux);
 }

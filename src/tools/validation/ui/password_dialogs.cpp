@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,8 +26,9 @@ constexpr int kTexteTitreValidation = 741;
 
 }  // namespace
 
-PasswordDialog::PasswordDialog(const Names& names, std::function<void(const QString&)> answer)
-    : name_(names.window), answer_(std::move(answer)) {
+PasswordDialog::PasswordDialog(const Names& names, std::function<bool(const QString&)> accepts,
+                               std::function<void()> accepted, std::function<void(QWidget*)> refuse)
+    : name_(names.window), accepts_(std::move(accepts)), accepted_(std::move(accepted)), refuse_(std::move(refuse)) {
   setObjectName(names.window);
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(this);
@@ -44,29 +44,34 @@ PasswordDialog::PasswordDialog(const Names& names, std::function<void(const QStr
   layout->addWidget(box_);
   layout->addWidget(button, 0, Qt::AlignHCenter);
   connect(button, &QPushButton::clicked, this, &PasswordDialog::valider);
-  connect(box_, &QLineEdit::returnPressed, this, &PasswordDialog::valider);
+  // Enter in the box presses the button, as the program's every dialog does (dialog_keys): the
+  // box's own signal would answer a second time, the box emptied, after a refusal.
   setMinimumWidth(360);
 }
 
 void PasswordDialog::valider() {
-  const QString typed = box_->text();
-  const auto answer = answer_;
-  const QString name = name_;
-  // Closed before the answer: the window it opens or the box it shows stands alone.
-  Session::instance().unload(name);
-  answer(typed);
+  if (!accepts_(box_->text())) {
+    refuse_(this);
+    // Another try: the box empty and taking the keys.
+    box_->clear();
+    box_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const auto accepted = accepted_;
+  // Closed before going on: the window it opens stands alone.
+  Session::instance().unload(name_);
+  accepted();
 }
 
 Form60::Form60()
-    : PasswordDialog({"Form60", "Text1", "Command1", "Label1"}, [](const QString& typed) {
-        Session& s = Session::instance();
-        if (accessPasswordAccepted(typed.toStdString())) {
-          frmvalid::load();
-          return;
-        }
-        s.dialogs().message(s.mainWindow, s.TabERR(kMessageMotDePasse), s.TabERR(kMessageAttention), MsgButtons::Ok,
-                            MsgIcon::Exclamation);
-      }) {
+    : PasswordDialog(
+          {"Form60", "Text1", "Command1", "Label1"},
+          [](const QString& typed) { return accessPasswordAccepted(typed.toStdString()); }, [] { frmvalid::load(); },
+          [](QWidget* over) {
+            Session& s = Session::instance();
+            s.dialogs().message(over, s.TabERR(kMessageMotDePasse), s.TabERR(kMessageAttention), MsgButtons::Ok,
+                                MsgIcon::Exclamation);
+          }) {
   findChild<QLabel*>("Label1")->setStyleSheet("color: blue");
 }
 
@@ -84,22 +89,20 @@ Form60* Form60::load() {
   return w;
 }
 
-FrmMotPasse2::FrmMotPasse2(std::function<void()> accepted, QWidget* caller)
-    : PasswordDialog({"frmMot_passe2", "TxtPasword", "ValidPassword", "lblMot_passe2"},
-                     [accepted = std::move(accepted), caller = QPointer<QWidget>(caller)](const QString& typed) {
-                       Session& s = Session::instance();
-                       if (promotionPasswordAccepted(typed.toStdString())) {
-                         accepted();
-                         return;
-                       }
-                       s.dialogs().message(caller ? caller.data() : s.mainWindow.data(), s.TabTXT(kTexteMotDePasse),
-                                           s.TabTXT(kTexteTitreValidation), MsgButtons::Ok, MsgIcon::Critical);
-                     }) {}
+FrmMotPasse2::FrmMotPasse2(std::function<void()> accepted)
+    : PasswordDialog(
+          {"frmMot_passe2", "TxtPasword", "ValidPassword", "lblMot_passe2"},
+          [](const QString& typed) { return promotionPasswordAccepted(typed.toStdString()); }, std::move(accepted),
+          [](QWidget* over) {
+            Session& s = Session::instance();
+            s.dialogs().message(over, s.TabTXT(kTexteMotDePasse), s.TabTXT(kTexteTitreValidation), MsgButtons::Ok,
+                                MsgIcon::Critical);
+          }) {}
 
 FrmMotPasse2* FrmMotPasse2::load(std::function<void()> accepted, QWidget* caller) {
   Session& s = Session::instance();
   s.unload("frmMot_passe2");
-  auto* w = new FrmMotPasse2(std::move(accepted), caller);
+  auto* w = new FrmMotPasse2(std::move(accepted));
   applyCaptions(w, kMotPasse2Captions, [&s](int entry) { return s.TabTXT(entry); });
   showDialog(w);
   centreOver(w, caller ? caller : s.mainWindow.data());

@@ -29,6 +29,9 @@
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::closeAsTheUser;
@@ -227,8 +230,8 @@ class Form3Test : public QObject {
     auto aide = std::make_shared<QString>();
     Session::instance().statusHelpSink = [aide](const QString& t) { *aide = t; };
     for (auto [bouton, texte] : {std::pair{"Command19", err(115)}, std::pair{"Command5", Session::instance().TabTXT(668)}}) {
-      QEvent entree(QEvent::Enter);
-      QCoreApplication::sendEvent(f->findChild<QWidget*>(bouton), &entree);
+      QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(bouton), &survol);
       QCOMPARE(*aide, texte);
     }
 
@@ -514,6 +517,20 @@ class Form3Test : public QObject {
 
   // The user's close asks about what was typed, and its Oui validates; while a project opens,
   // nothing is asked or stored.
+  // With no layer at all the refusal says so and names the module: the Valider may be asked by
+  // another module's command (QUENDRA's "Calculer", the program's close), not by this window.
+  void withoutALayerTheRefusalNamesTheModule() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    f->Text1->setText("Silo");
+    dialogs_->messages.clear();
+    QVERIFY(!closeAsTheUser(f));  // Oui to the question: the refusal keeps the window
+    QCOMPARE(dialogs_->messages.size(), size_t(2));
+    QCOMPARE(dialogs_->messages[1].text, err(msg::kSansCoucheModule) + "CALVORIN.");
+    QCOMPARE(dialogs_->messages[1].icon, MsgIcon::Critical);
+    QVERIFY(Session::instance().windowAs<Form3>("Form3"));
+  }
+
   void closingAsksExceptWhileAProjectOpens() {
     Form3* f = ouvre();
     QVERIFY(f);

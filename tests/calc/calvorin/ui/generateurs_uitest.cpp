@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -309,8 +310,8 @@ class GenerateursTest : public QObject {
     QString aide = "x";
     const auto barre = s().statusHelpSink;
     s().statusHelpSink = [&aide](const QString& t) { aide = t; };
-    QEvent entree(QEvent::Enter);
-    QCoreApplication::sendEvent(control<QLineEdit>(segment, "Text1"), &entree);
+    QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control<QLineEdit>(segment, "Text1"), &survol);
     QCOMPARE(aide, QString::fromUtf8("Introduire la coordonnée Xa du point A."));
     clic(segment, "Command2");
     purge();
@@ -401,6 +402,33 @@ class GenerateursTest : public QObject {
     QCOMPARE(ligne(beam->Grid3, 2), (QStringList{"-4.140", "-10.000", "0.000", "8.280", "20.000", "0", "50.000"}));
     QCOMPARE(ligne(beam->Grid3, 10), (QStringList{"4.140", "-8.535", "0.000", "1.465", "17.070", "0", "50.000"}));
     QVERIFY(donnees().Nb_Charges_Calvorin == 0);
+  }
+
+  // The tank generator opened by keys alone (Space on its option, Enter in the chooser): what is
+  // typed next goes into its first box.
+  void aGeneratorOpenedByKeysTakesTheKeys() {
+    Form3* f = ouvre();
+    QVERIFY(f);
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    f->SSTab1->setCurrentIndex(2);
+    auto* bouton = control(f, "Command32");
+    bouton->setFocus();
+    QTest::keyClick(bouton, Qt::Key_Space);
+    auto* choix = calvorin::Form25::loaded();
+    QVERIFY(choix);
+    QCoreApplication::processEvents();
+    choix->Option1->setFocus();
+    QTest::keyClick(choix->Option1, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    purge();
+    QCoreApplication::processEvents();
+    QWidget* reservoir = fenetre("Form26");
+    QVERIFY(reservoir);
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY2(keys && reservoir->isAncestorOf(keys), keys ? qPrintable(keys->objectName()) : "none");
+    QTest::keyClicks(keys, "12");
+    QCOMPARE(qobject_cast<QLineEdit*>(keys)->text(), QString("12"));
   }
 
   void chooserWithoutAChoiceOnlyCloses() {

@@ -280,6 +280,33 @@ class Form18Test : public QObject {
     QCOMPARE(f->Text7->text(), QString("0"));
   }
 
+  // One refusal, one box naming every fault: two range checks failing together; and with no
+  // layer at all, the box says so and names the module (the layer base the reference level is
+  // measured against does not exist), for Valider and for both imports, which then open nothing.
+  void aRefusalIsOneBoxNamingEveryFault() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    f->Text5->setText("-4");  // at the base of layer 1
+    f->Text7->setText("0");
+    dialogs_->messages.clear();
+    clic(f, "Command2");
+    QCOMPARE(messages(), QStringList{err(15) + "\n\n" + err(57)});
+    QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, int(kPoidsEauNul));
+
+    ferme();
+    f = ouvre();
+    f->Option4->click();  // supplements by layer: the imports shown
+    const QString sansCouche = err(msg::kSansCoucheModule) + "DORIMA.";
+    for (const char* bouton : {"Command2", "Command22", "Command26"}) {
+      dialogs_->messages.clear();
+      clic(f, bouton);
+      QCOMPARE(messages(), QStringList{sansCouche});
+      QVERIFY(!Form43::loaded() && !Form57::loaded());
+    }
+  }
+
   // A grid template that cannot be read is said when the window first fills, naming the file,
   // and not again when it fills anew; the other grid keeps its headings.
   void aMissingHeadingTemplateIsSaidOncePerWindow() {
@@ -342,10 +369,13 @@ class Form18Test : public QObject {
     // Hints: messages for the frames, interface texts for the buttons.
     QString aide;
     Session::instance().statusHelpSink = [&aide](const QString& t) { aide = t; };
+    // The HALIKO import beside the CALVORIN one says its own, not the CALVORIN one's.
     for (auto [nom, texte] : {std::pair{"Frame2", err(59)}, std::pair{"Grid1", err(63)},
-                              std::pair{"Command19", Session::instance().TabTXT(696)}}) {
-      QEvent entree(QEvent::Enter);
-      QCoreApplication::sendEvent(f->findChild<QWidget*>(nom), &entree);
+                              std::pair{"Command19", Session::instance().TabTXT(696)},
+                              std::pair{"Command22", Session::instance().TabTXT(697)},
+                              std::pair{"Command26", QString::fromUtf8("Importer les contraintes depuis les résultats Haliko.")}}) {
+      QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(nom), &survol);
       QCOMPARE(aide, texte);
     }
     Session::instance().statusHelpSink = nullptr;

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -343,7 +344,9 @@ class Form16Test : public QObject {
       QCOMPARE(Form16::loaded(), w);
       QCOMPARE(donnees().Pieu_Courant_Haliko, 1);
       QCOMPARE(w->SSTab2->currentIndex(), tabOfPile(1));
-      QVERIFY(messages().contains(message));
+      // One box: the refusal's own words last, after the faults that caused it.
+      QCOMPARE(messages().size(), 1);
+      QVERIFY2(messages()[0].endsWith(message), qPrintable(messages()[0]));
       dialogs_->messages.clear();
     };
 
@@ -381,7 +384,8 @@ class Form16Test : public QObject {
     f = pieu(f, 4);
     QCOMPARE(Form16::loaded(), f);
     QCOMPARE(donnees().Pieu_Courant_Haliko, 1);
-    QVERIFY(messages().contains(err(msg::kPieuxErreurSaisie)));
+    QCOMPARE(messages().size(), 1);
+    QVERIFY(messages()[0].endsWith("\n\n" + err(msg::kPieuxErreurSaisie)));
     QVERIFY(!fs::exists(cote(1)));
 
     // A release over the strip's current tab switches nothing and validates nothing.
@@ -625,6 +629,76 @@ class Form16Test : public QObject {
 
   }
 
+  // A window brought back by its module's entry gives the keys to a field, not to the button a
+  // refused calculation left them on: the Enter that follows presses nothing.
+  void aWindowBroughtBackTakesTheKeysInAField() {
+    gelva::testing::shipModuleFiles(*folder_, {"base.txt"});
+    Form16* f = ouvre();
+    QVERIFY(f);
+    main_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+    f->SSTab1->setCurrentIndex(Form16::kOngletTassementsCalcules);
+    auto* calculer = f->findChild<QPushButton*>("Command38");
+    QTest::mouseClick(calculer, Qt::LeftButton);  // no layer: refused
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(f->focusWidget(), static_cast<QWidget*>(calculer));
+    main_->trigger("Base_caract");  // another window in front
+    QCoreApplication::processEvents();
+    main_->trigger("Afficher_Haliko");
+    QCoreApplication::processEvents();
+    QWidget* keys = QApplication::focusWidget();
+    QVERIFY(keys && f->isAncestorOf(keys));
+    QVERIFY2(!qobject_cast<QAbstractButton*>(keys), qPrintable(keys->objectName()));
+    dialogs_->messages.clear();
+    QTest::keyClick(keys, Qt::Key_Return);
+    QVERIFY(dialogs_->messages.empty());
+  }
+
+  // The window keeps one width whether "Variable" shows the modulus columns or not, and whatever
+  // the option was when it opened: a new pile (variable) and a pile read with one modulus alike.
+  void oneWidthWhateverTheModulusOption() {
+    QList<int> widths;
+    for (const char* module : {"", "30000000"}) {
+      ferme();
+      donnees().Module_Young_Haliko = module;
+      Form16* f = ouvre();
+      QVERIFY(f);
+      QCoreApplication::processEvents();
+      widths << f->parentWidget()->width();
+      f->Check1->click();
+      QCoreApplication::processEvents();
+      widths << f->parentWidget()->width();
+    }
+    QCOMPARE(widths, QList<int>(4, widths.first()));
+  }
+
+  // One refusal, one box: "Défaut" on data the validation refuses says that refusal alone, and
+  // works no default out of the data of before (which hold no diameter yet); a pile erased and
+  // closed with Oui names every empty field in one box, and the window stays.
+  void aRefusalIsOneBox() {
+    Form16* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    ligne(f->Grid1, 2, {"Sable", "-12", "8", "15000", "90", "3"});  // no such KFR
+    dialogs_->messages.clear();
+    clic(f, "Command43");
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(!messages()[0].contains(err(msg::kGeometrie)), qPrintable(messages()[0]));
+    QCOMPARE(f->Text11->text(), QString("0.05"));
+
+    ligne(f->Grid1, 2, {"Sable", "-12", "8", "15000", "90", "-0.5"});
+    f->Check2->click();  // no imposed settlement: the fields are what the erased pile lacks
+    clic(f, "Command8");
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 0);
+    clic(f, "Command46");  // the eraser, Oui
+    dialogs_->messages.clear();
+    QVERIFY(!gelva::testing::closeAsTheUser(f));  // Oui to the question: the refusal keeps it
+    QCOMPARE(messages().size(), 2);
+    QCOMPARE(dialogs_->messages[1].icon, MsgIcon::Critical);
+    QVERIFY2(messages()[1].count("\n\n") >= 1, qPrintable(messages()[1]));
+    QVERIFY(Form16::loaded());
+  }
+
   // A module data file, the older "hlk" form included, read into the window.
   // A field is judged before anything is stored: after a refusal the record, and so the saved
   // file and the 3D view, keep the values that passed.
@@ -686,8 +760,8 @@ class Form16Test : public QObject {
     for (const Cas& c : {Cas{"Command29", 673}, Cas{"Check2", 667}, Cas{"Command11", 670}, Cas{"Command24", 669},
                          Cas{"Command12", 668}, Cas{"Command26", 672}, Cas{"Command27", 671}, Cas{"Grid1", 622},
                          Cas{"Text14", 691}, Cas{"SSTab1Rangees", 690}}) {
-      QEvent entree(QEvent::Enter);
-      QCoreApplication::sendEvent(f->findChild<QWidget*>(c.control), &entree);
+      QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(c.control), &survol);
       QCOMPARE(aide, Session::instance().TabTXT(c.entree));
     }
     // The window's own hint over its bare surface only.

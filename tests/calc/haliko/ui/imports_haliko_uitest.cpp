@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -192,11 +193,18 @@ class ImportsHalikoTest : public QObject {
     ecrit("ancien_1.B02", b02);
     Form62* h = ouvre<Form62>(2);
     QVERIFY(h);
+    QCoreApplication::processEvents();
+    const int width = h->window()->width();
     choisit(h->File1, "ancien_1.B02");
     QCOMPARE(h->Label8->text(), QString("Quai"));
     QCOMPARE(h->Combo1->count(), 12);
     QCOMPARE(h->lignes().size(), size_t(120));
     QCOMPARE(cell(h->Grid1, 120, 0), QString("120"));
+    // The rows scroll in the room the dialog kept for them: it does not widen once a file is
+    // chosen, and shows every column whole.
+    QCoreApplication::processEvents();
+    QCOMPARE(h->window()->width(), width);
+    QVERIFY(h->Grid1->horizontalScrollBar()->maximum() == 0);
     h->Combo1->setCurrentIndex(2);
     emit h->Combo1->activated(2);
     QCOMPARE(h->lignes().size(), size_t(4));

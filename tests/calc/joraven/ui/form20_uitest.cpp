@@ -459,13 +459,26 @@ class Form20Test : public QObject {
     QCOMPARE(f->Text9->text(), QString("Pieu 2"));
     QCOMPARE(cell(f->Grid1, 1, 3), QString("10"));
 
-    // A pile with layers and an input error stays.
-    ligne(f->Grid1, 3, {"X", "-20", "10", "0", "5000", "", "", "1", "0"});
-    dialogs_->messages.clear();
-    QCOMPARE(pieu(f, 1), f);
-    QVERIFY(messages().contains(err(msg::kPieuxErreurSaisie)));
-    QCOMPARE(donnees().Pieu_Courant_Joraven, 2);
-    QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
+    // A pile with layers and an input error stays; one box says the fault and the refusal.
+    const struct {
+      const char* name;
+      int row;
+      QStringList cells;
+    } faults[] = {
+        {"a named row after an empty one", 3, {"X", "-20", "10", "0", "5000", "", "", "1", "0"}},
+        {"a blank cell of a layer", 1, {"Argile", "-8", ""}},
+    };
+    for (const auto& c : faults) {
+      clic(f, "Command3");  // "Annuler": the pile's data again
+      ligne(f->Grid1, c.row, c.cells);
+      dialogs_->messages.clear();
+      QCOMPARE(pieu(f, 1), f);
+      QCOMPARE(messages().size(), 1);
+      QVERIFY2(messages()[0].endsWith("\n\n" + err(msg::kPieuxErreurSaisie)), c.name);
+      QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Critical);
+      QCOMPARE(donnees().Pieu_Courant_Joraven, 2);
+      QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
+    }
   }
 };
 

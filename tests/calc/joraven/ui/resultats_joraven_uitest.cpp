@@ -13,6 +13,7 @@
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
 #include "results/ui/form10.h"
+#include "translation/french_tables.h"
 
 using namespace gelva;
 using namespace gelva::joraven;
@@ -128,6 +129,22 @@ class ResultatsJoravenTest : public QObject {
     const auto* minMoment = w->findChild<QLabel*>("Label15");
     QCOMPARE(minMoment->text(), QString("-4.00E+01"));  // a maximum of 0 is below 0.01
     QVERIFY(!w->findChild<QLabel*>("Label23")->isHidden());
+  }
+
+  // The load curves are named in the session's language, in the choosers as on the charts.
+  void loadCurvesAreNamedInTheSessionsLanguage() {
+    const struct {
+      bool english;
+      const char* third;  // the third curve: load 3, the pile having no load 2
+    } cases[] = {{false, "Charge  3"}, {true, "Load  3"}};
+    for (const auto& c : cases) {
+      Session::instance().setLanguage(c.english ? gelva::testing::englishTables() : gelva::testing::frenchTables());
+      results::Form10* w = affiche();
+      QVERIFY(w);
+      w->SSTab1()->setCurrentIndex(6);
+      QCOMPARE(w->quantites().Combo15()->itemText(2), QString(c.third));
+      QCOMPARE(w->quantites().Combo16()->itemText(0), QString(c.third).replace('3', '1'));
+    }
   }
 
   void loadFileTableAndPileListing() {

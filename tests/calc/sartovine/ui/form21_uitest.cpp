@@ -295,7 +295,9 @@ class Form21Test : public QObject {
     f->Text5->setText("0");
     dialogs_->messages.clear();
     QVERIFY(f->Valider() != 0);
-    const QStringList m = messages();
+    // One box names both faults.
+    QCOMPARE(messages().size(), 1);
+    const QStringList m = messages()[0].split("\n\n");
     QVERIFY(m.contains(err(msg::kAxeIncomplet) + "ZP"));
     QVERIFY(m.contains(QString::fromUtf8("La valeur nu de la couche 2 doit être strictement comprise entre 0 et 0,5.")));
     QCOMPARE(donnees().Theta_Sartovine, avant.Theta_Sartovine);
@@ -371,8 +373,8 @@ class Form21Test : public QObject {
                                    std::pair{"Command12", s.TabTXT(671)}, std::pair{"Grid6", s.TabTXT(622)},
                                    std::pair{"Command29", s.TabTXT(715)}}) {
       aide.clear();
-      QEvent entree(QEvent::Enter);
-      QCoreApplication::sendEvent(f->findChild<QWidget*>(controle), &entree);
+      QMouseEvent survol(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f->findChild<QWidget*>(controle), &survol);
       QCOMPARE(aide, texte);
     }
     s.statusHelpSink = nullptr;

@@ -479,8 +479,9 @@ class OstrivalTest : public QObject {
     QApplication::sendEvent(w, &move);
     QCOMPARE(hint, s.TabTXT(893));
     // The tool window has no hint: over it the one the mouse brought goes, it does not linger.
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(f, &enter);
+    QMouseEvent over(QEvent::MouseMove, QPointF(1, 1), f->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f, &over);
     s.statusHelpSink = {};  // the hint lives no longer than this test
     QCOMPARE(hint, QString());
   }

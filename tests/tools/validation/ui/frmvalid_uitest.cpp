@@ -17,6 +17,7 @@
 #include "base/paths.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "printing/ui/printer_choice.h"
+#include "frame/ui/dialog_keys.h"
 #include "frame/ui/session.h"
 #include "printing/recording_canvas.h"
 #include "tools/validation/ui/frmvalid.h"
@@ -113,6 +114,7 @@ class FrmvalidTest : public QObject {
   void init() {
     folder_ = std::make_unique<gelva::testing::ScratchProgramFolder>();
     dialogs_ = gelva::testing::freshSession(*folder_);
+    installDialogKeys();  // Enter presses a dialog's default button, as in the program
     installValidationCalculations();
     fs::create_directories(calcFolder());
     fs::create_directories(refFolder());
@@ -127,7 +129,9 @@ class FrmvalidTest : public QObject {
     folder_.reset();
   }
 
-  void accessTakesTheTwoFormsOnlyAndClosesEitherWay() {
+  // Only the two forms open the tool. A wrong password is said and the dialog stays, its box
+  // emptied and taking the keys: the right one typed at once then opens the tool.
+  void accessTakesTheTwoFormsOnlyAndKeepsTheBoxForAnotherTry() {
     Session& s = Session::instance();
     for (const auto& [typed, opens] : std::vector<std::pair<QString, bool>>{
              {"Queltar", false}, {"queltar ", false}, {"QUELTAR", true}, {"queltar", true}}) {
@@ -135,17 +139,41 @@ class FrmvalidTest : public QObject {
       dialogs_->messages.clear();
       Form60* access = Form60::load();
       QCOMPARE(access->windowTitle(), QString::fromUtf8("Contrôle d'accès GELVA"));
-      QCOMPARE(child<QLineEdit>(access, "Text1")->echoMode(), QLineEdit::Password);
-      access->passwordBox()->setText(typed);
-      click(access, "Command1");
-      QVERIFY(!s.isLoaded("Form60"));
+      auto* box = child<QLineEdit>(access, "Text1");
+      QCOMPARE(box->echoMode(), QLineEdit::Password);
+      QTest::keyClicks(box, typed);
+      QTest::keyClick(box, Qt::Key_Return);
       QCOMPARE(s.isLoaded("frmvalid"), opens);
-      if (!opens) {
-        QCOMPARE(dialogs_->messages.size(), size_t(1));
-        QCOMPARE(dialogs_->messages[0].text, s.TabERR(126));
-        QCOMPARE(dialogs_->messages[0].title, s.TabERR(37));
-        QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Exclamation);  // "Attention" is a warning's title
+      QCOMPARE(s.isLoaded("Form60"), !opens);
+      if (opens) {
+        QVERIFY(dialogs_->messages.empty());
+        continue;
       }
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QCOMPARE(dialogs_->messages[0].text, s.TabERR(msg::kMotDePasseRefuse));
+      QCOMPARE(dialogs_->messages[0].title, s.TabERR(37));
+      QCOMPARE(dialogs_->messages[0].icon, MsgIcon::Exclamation);  // "Attention" is a warning's title
+      QVERIFY(box->text().isEmpty());
+      QCOMPARE(access->focusWidget(), box);
+      QTest::keyClicks(access->focusWidget(), "queltar");
+      QTest::keyClick(access->focusWidget(), Qt::Key_Return);
+      QVERIFY(s.isLoaded("frmvalid"));
+      QVERIFY(!s.isLoaded("Form60"));
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+    }
+  }
+
+  // Escape closes the tool as its "Quitter" does, on whichever tab, whatever has the keys.
+  void escapeClosesTheTool() {
+    for (int tab = 0; tab < 3; ++tab) {
+      frmvalid* w = open();
+      QVERIFY(w);
+      child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+      w->activateWindow();
+      QWidget* keys = w->focusWidget() ? w->focusWidget() : w;
+      QTest::keyClick(keys, Qt::Key_Escape);
+      QVERIFY2(!Session::instance().isLoaded("frmvalid"), qPrintable(QString::number(tab)));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
 
@@ -236,18 +264,19 @@ class FrmvalidTest : public QObject {
     reports->clearSelection();
     QVERIFY(!child(w, "CmdImprimerErr")->isEnabled());
 
-    // A second password in upper case is refused; Cancel in the warning moves nothing.
+    // A second password in upper case is refused, the dialog kept for another try; Cancel in the
+    // warning moves nothing.
     click(w, "CmdValidErr");
     auto* second = Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2");
     QVERIFY(second);
-    second->passwordBox()->setText("QUELTAR");
-    second->ValidPassword_Click();
+    QTest::keyClicks(second->passwordBox(), "QUELTAR");
+    QTest::keyClick(second->passwordBox(), Qt::Key_Return);
     QCOMPARE(dialogs_->messages.back().text, Session::instance().TabTXT(897));
-    QVERIFY(!Session::instance().isLoaded("frmMot_passe2"));
+    QVERIFY(Session::instance().isLoaded("frmMot_passe2"));
+    QVERIFY(second->passwordBox()->text().isEmpty());
     dialogs_->answers = {MsgAnswer::Cancel};
-    click(w, "CmdValidErr");
-    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->passwordBox()->setText("queltar");
-    Session::instance().windowAs<FrmMotPasse2>("frmMot_passe2")->ValidPassword_Click();
+    QTest::keyClicks(second->passwordBox(), "queltar");
+    QTest::keyClick(second->passwordBox(), Qt::Key_Return);
     QCOMPARE(dialogs_->messages.back().title, QString("Attention"));
     QVERIFY(fs::exists(calcFolder() / "a.Ali"));
 
@@ -344,6 +373,11 @@ class FrmvalidTest : public QObject {
     QVERIFY(!texts(report, "|Références : " + refFolder().string()).empty());
     QVERIFY(!texts(report, "|Calculs : " + calcFolder().string()).empty());
     for (const char* project : {"A-31", "Lézat", "Remblai"}) QVERIFY2(texts(report, project).empty(), project);
+    // Each page's foot names the file it prints, never as the project's save file.
+    for (const auto& doc : documents) QVERIFY(texts(doc, "Fichier de sauvegarde du Projet").empty());
+    QVERIFY(!texts(report, "|Fichier imprimé : " + (calcFolder() / "long.vld").string()).empty());
+    QVERIFY(!texts(documents[1], "|Fichier imprimé : " + (calcFolder() / "longtmp.").string()).empty());
+    QVERIFY(!texts(documents[3], "|Fichier imprimé : " + refFolder().string()).empty());
     QVERIFY(!texts(report, "Arial 14 bu |long.vld ").empty());
     QVERIFY(texts(report, "|Calc 9// ligne 6 |")[0].find(" Lucida Console 6 - ") != std::string::npos);
     const auto pageNumbers = texts(report, "|Page :");
