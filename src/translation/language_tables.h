@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1068;    // TabTXT 0..1068
-  static constexpr int kLastMessage = 260;  // TabERR 0..260
+  static constexpr int kLastText = 1058;    // TabTXT 0..1058
+  static constexpr int kLastMessage = 253;  // TabERR 0..253
 
   LanguageTables();
 

@@ -28,9 +28,9 @@ struct ResultatSaisie {
   }
 };
 
-// A module's data refused for having no soil layer at all: message 260 and the module's name,
+// A module's data refused for having no soil layer at all: message 253 and the module's name,
 // so that the box says which module even when another module's command asked for it.
-inline constexpr int kMessageSansCoucheModule = 260;
+inline constexpr int kMessageSansCoucheModule = 253;
 inline MessageSaisie messageSansCouche(const std::string& module) {
   return {{kMessageSansCoucheModule, {}}, {0, module + "."}};
 }

@@ -72,15 +72,16 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // empties, 238 a Q1 a DORIMA stress import replaces; 239 a module file about to replace the
   // module's data; 240 validation pairs not compared, kept from the references; 241 and 242 the
   // automatic QUENDRA assistant finding nothing to fill; 243 to 246 the chart formatting dialog's
-  // refusals; 247 an increment the HALIKO increment chooser does not list; 251 and 252 module data that
-  // the project leaves out for want of a layer, at Valider and at a save; 253 a project read only in
-  // part about to be written over its file; 260 a module's data refused for having no soil layer,
+  // refusals; 247 an increment the HALIKO increment chooser does not list; 248 and 249 the rows of a HALIKO
+  // settlement grid missing or beyond the last layer; 250 and 251 module data that
+  // the project leaves out for want of a layer, at Valider and at a save; 252 a project read only in
+  // part about to be written over its file; 253 a module's data refused for having no soil layer,
   // naming the module. Text 1050 names a curve
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
-  // of a new project, 1063 the word naming each JORAVEN load curve, 1064 the status hint of
-  // DORIMA's import from HALIKO results; 1067 names the file filter of SARTOVINE's advanced mode,
-  // 1068 opens the line of a printed page that names the file its values were read from. Every
+  // of a new project, 1055 the word naming each JORAVEN load curve, 1056 the status hint of
+  // DORIMA's import from HALIKO results; 1057 names the file filter of SARTOVINE's advanced mode,
+  // 1058 opens the line of a printed page that names the file its values were read from. Every
   // entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;

@@ -22,7 +22,7 @@ namespace gelva {
 
 namespace {
 // %1 has no layer: what its window shows stays out of the project until one is given.
-constexpr int kMessageHorsProjet = 251;
+constexpr int kMessageHorsProjet = 250;
 }  // namespace
 
 ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), module_(module) {

@@ -14,9 +14,9 @@ namespace gelva {
 
 namespace {
 // Modules without a layer (%1) whose data the save leaves out: save anyway?
-constexpr int kMessageModulesHorsProjet = 252;
+constexpr int kMessageModulesHorsProjet = 251;
 // A project read only in part written over its file: save anyway?
-constexpr int kMessageLuEnPartie = 253;
+constexpr int kMessageLuEnPartie = 252;
 
 bool yes(QWidget* parent, const QString& text) {
   Session& s = Session::instance();

@@ -31,7 +31,7 @@ const StatusHint kAides[] = {
     {"Command18", 672}, {"Command6", 672},  {"Command11", 672}, {"Command16", 672}, {"Command13", 695},
     {"Command19", 696}, {"Command22", 697}, {"Command27", 698}, {"Command8", 699},
     // Beside the CALVORIN import, its own hint, or the bar would keep that import's.
-    {"Command26", 1064},
+    {"Command26", 1056},
 };
 
 constexpr AideMessage kAidesMessages[] = {

@@ -28,7 +28,7 @@ constexpr struct {
   int onglet, texte;
 } kOnglets[] = {{kOngletTableau, 958}, {kOngletListing, 940}, {kOngletGraphes, 957}};
 constexpr int kTitreProfondeur = 944;
-constexpr int kTexteCharge = 1063;  // the word that names each load's curve
+constexpr int kTexteCharge = 1055;  // the word that names each load's curve
 constexpr float kRapportTrace = 0.92f;
 
 results::ResultFiles fichiers(const ChoixResultats& c) {

@@ -24,7 +24,7 @@ constexpr int kMessageCalculRefuse = 86;
 constexpr int kMessageModeAvance = 155;
 constexpr int kTitreAttention = 37;
 // The advanced mode's file filter: its name from the interface texts, then its pattern.
-constexpr int kTexteFiltreAvance = 1067;  // "Fichier Sartovine"
+constexpr int kTexteFiltreAvance = 1057;  // "Fichier Sartovine"
 constexpr const char* kMotifAvance = " (*.F01)|*.F01|";
 }  // namespace
 
