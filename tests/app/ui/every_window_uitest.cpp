@@ -426,8 +426,8 @@ QRect outerRect(QWidget* w) {
 const QSet<QString>& keptOnEscape() {
   static const QSet<QString> kept = {
       "MDIForm1", "frmAcceuil", "Form3",  "Form16", "Form17",    "Form18",           "Form20",           "Form21",
-      "frmTarvelo", "Form49",   "Form22", "Form10", "Form63",    "Form40",           "frmAttend",        "Form48",
-      "Form58",   "Form52",     "Form19", "Form46", "frmvalid",  "frmGraphostrival", "frmGraphique_général", "Form4",
+      "frmTarvelo", "Form49",   "Form10", "Form63",    "Form40",           "frmAttend",        "Form48",
+      "Form58",   "Form52",     "Form19", "Form46", "frmGraphostrival", "frmGraphique_général", "Form4",
       "Form61",   "Form31",     "Form34",
   };
   return kept;

@@ -673,7 +673,7 @@ inline const std::vector<Fenetre>& fenetres() {
        },
        {{G::Valide, "Grid1", "81.5", 2, 11}, {G::RefuseAvant, "Grid1", "", 2, 11},
         {G::PasUnNombre, "Grid1", "1e", 2, 11}},
-       "81.5", ".gvb", Fermeture::Abandonne, Echap::Rien, nullptr, false, false},
+       "81.5", ".gvb", Fermeture::Abandonne, Echap::Abandonne, nullptr, false, false},
       // Every field of the title block, each stored whole.
       {"titre", 1,
        [](Bench& B) -> QWidget* {
@@ -717,7 +717,7 @@ inline const std::vector<Fenetre>& fenetres() {
       // module's layer as its own "Valider et Mettre à jour" does.
       {.nom = "base de donnees, couche liee", .module = 6, .ouvre = coucheLiee,
        .saisies = {{G::Valide, "Grid1", "25000", 2, 2}}, .fichier = ".gvb", .fermeture = Fermeture::Abandonne,
-       .donneesModule = false, .autresMarques = {{".gvx", "-1 25000 0.3  2 "}}, .ouvertureStocke = true},
+       .echap = Echap::Abandonne, .donneesModule = false, .autresMarques = {{".gvx", "-1 25000 0.3  2 "}}, .ouvertureStocke = true},
       // A project whose WINDAXEL block could not be read whole: each save over its file asks first.
       {.nom = "CALVORIN, projet lu en partie", .module = 1,
        .saisies = {{G::Valide, "Text1", "Remblai matrice"}, {G::RefuseApres, "Text3", "-10"}},

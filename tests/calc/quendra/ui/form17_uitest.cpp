@@ -212,13 +212,14 @@ class Form17Test : public QObject {
     QCOMPARE(donnees().Cote_Reference_Quendra, std::string());
   }
 
-  void rangeChecksShowOneBoxEach() {
+  // Two range checks failing: one box naming both.
+  void rangeChecksShowOneBoxNamingEach() {
     Form17* f = ouvre();
     remplit(f);
     GridAdapter(f->Grid2).setTextMatrix(1, 1, "-0.1");
     GridAdapter(f->Grid1).setTextMatrix(2, 6, "2");
     clic(f, "Command23");
-    QCOMPARE(messages(), (QStringList{err(45) + "1" + err(46), err(50) + "2" + err(51)}));
+    QCOMPARE(messages(), (QStringList{err(45) + "1" + err(46) + "\n\n" + err(50) + "2" + err(51)}));
     QCOMPARE(Session::instance().Code_Erreur_Saisie, 9);
   }
 
