@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "base/file_filters.h"
-#include "frame/ui/unasked_boxes.h"
 
 namespace gelva {
 
@@ -164,7 +163,7 @@ MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, co
   for (const auto& [answer, button] : kDefaults)
     if (defaultButton == answer && box.button(button)) box.setDefaultButton(button);
   std::optional<KeysHeldAtFirst> held;
-  if (UnaskedBoxes::now()) held.emplace(&box);
+  if (unasked()) held.emplace(&box);
   const int answer = box.exec();
   // The window the box came from takes the keys again at once, in the control that had them
   // (a grid's faulty cell), not only once the platform gives it back the focus.

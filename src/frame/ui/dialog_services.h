@@ -51,6 +51,22 @@ class DialogServices {
     DialogServices& dialogs_;
   };
 
+  // Message boxes that come before the user asked anything (the opening of a project named on
+  // the command line, which the user, expecting the start window, may type at): while an
+  // Unasked lives, the boxes shown take no key in their first moment, so that a key meant for
+  // another window does not answer them unread. Clicks, which are aimed, still do.
+  class Unasked {
+   public:
+    explicit Unasked(DialogServices& dialogs) : dialogs_(dialogs) { ++dialogs_.unasked_; }
+    ~Unasked() { --dialogs_.unasked_; }
+    Unasked(const Unasked&) = delete;
+    Unasked& operator=(const Unasked&) = delete;
+
+   private:
+    DialogServices& dialogs_;
+  };
+  bool unasked() const { return unasked_ > 0; }
+
   // The message boxes shown so far: a command tells by it whether a step it ran told the user
   // why it stopped.
   int messagesShown() const { return messagesShown_; }
@@ -84,6 +100,7 @@ class DialogServices {
 
   int messagesShown_ = 0;
   int gathering_ = 0;
+  int unasked_ = 0;
   std::vector<Held> held_;
 };
 

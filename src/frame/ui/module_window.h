@@ -172,10 +172,11 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // the results are disabled as by any other edit, and a run under way offers none.
   void dataEdited();
 
- private:
-  using LiensCouches = std::array<int16_t, soildb::kMaxSols + 1>;
   // The 3D view drawn again from the module's data, without a new fit.
   void redessineDonnees() const;
+
+ private:
+  using LiensCouches = std::array<int16_t, soildb::kMaxSols + 1>;
   LiensCouches liensCouches() const;
   void remetLiensCouches(const LiensCouches& liens) const;
   const soildb::BaseSols& baseProjet() const;

@@ -17,7 +17,6 @@
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
-#include "frame/ui/unasked_boxes.h"
 #include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/ui/path_text.h"
@@ -76,7 +75,7 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.startWithoutProject = [] { Form30::load(true); };
   main.startWithProject = [this](const QString& path) {
     // What the opening says comes first on screen, before the user has asked anything.
-    const UnaskedBoxes unasked;
+    const DialogServices::Unasked unasked(Session::instance().dialogs());
     openProject(path, pathText(folderOf(pathBytes(path))));
   };
   main.holdsUnsavedWork = [] {

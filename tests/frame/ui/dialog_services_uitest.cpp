@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "frame/ui/dialog_services.h"
-#include "frame/ui/unasked_boxes.h"
 #include "app/ui/modal_watch.h"
 #include "scratch_folder.h"
 
@@ -219,8 +218,8 @@ class DialogServicesTest : public QObject {
         QTest::qWait(1100);
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
       });
-      std::optional<UnaskedBoxes> scope;
-      if (c.unasked) scope.emplace();
+      std::optional<DialogServices::Unasked> scope;
+      if (c.unasked) scope.emplace(dialogs);
       QCOMPARE(dialogs.message(&window, "?", "t", MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::Yes), MsgAnswer::Yes);
       QVERIFY2(stillShown != c.answeredAtOnce, c.name);
     }

@@ -20,7 +20,6 @@
 #include "app/ui/frame_setup.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/main_window.h"
-#include "frame/ui/unasked_boxes.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/run_save.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -414,7 +413,7 @@ class ProjectCommandsTest : public QObject {
     std::vector<bool> reportUnasked;
     dialogs_->onMessage = [this, &reportUnasked] {
       if (dialogs_->messages.back().text.startsWith(Session::instance().TabERR(msg::kBaseDecalee)))
-        reportUnasked.push_back(UnaskedBoxes::now());
+        reportUnasked.push_back(dialogs_->unasked());
     };
     dialogs_->answers = {MsgAnswer::No, MsgAnswer::No};
     main_->startWithProject(projects("Copie/Paire.gvx"));
@@ -422,7 +421,7 @@ class ProjectCommandsTest : public QObject {
     dialogs_->files.push_back(projects("Copie/Paire.gvx"));
     choose("Ouvrir_Projet");
     QCOMPARE(reportUnasked, (std::vector<bool>{true, false}));
-    QVERIFY(!UnaskedBoxes::now());
+    QVERIFY(!dialogs_->unasked());
     dialogs_->onMessage = nullptr;
     // Saved again, the marker goes and the pair opens silently.
     QVERIFY(commands()->Enregistrer_Projet_Click());

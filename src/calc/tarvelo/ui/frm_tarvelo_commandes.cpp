@@ -19,7 +19,6 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
-#include "frame/ui/main_window.h"
 #include "results/ui/results_routines.h"
 
 namespace gelva::tarvelo {
@@ -54,8 +53,7 @@ void FrmTarvelo::Command2_Click() {
   if (refusees) return;
   // The chart shows the profile just stored, as the 3D view does.
   if (code == 0) GraphPressio();
-  if (auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data()))
-    if (main->actualise3D) main->actualise3D(false);
+  redessineDonnees();
   if (code == 0) ditSiHorsProjet();
 }
 
