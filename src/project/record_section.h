@@ -55,6 +55,16 @@ class RecordSection : public ModuleSection {
 
   ModuleId module() const override { return Module::kModule; }
   int presence() const override { return Module::presence(d_); }
+  int layerRows() const override {
+    if constexpr (kHasLayers)
+      return rows(d_);
+    else
+      return 0;
+  }
+  void takeLayerReferences(const soildb::BaseSols& base) override {
+    if constexpr (kHasLayers)
+      for (int r = 1; r <= rows(d_); ++r) Module::refSol(d_, r) = base.Ref_Sols[kRefSols][static_cast<size_t>(r)];
+  }
   void reset() override { Module::efface(d_); }
   void startNew() override {
     if constexpr (requires { Module::nouveau(d_); })

@@ -47,6 +47,7 @@ void appliqueChoixCoherence(int choix, modules::GridTexts& grid, int module, int
     case kChoixIndependante:
       base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(row)] = 0;
       grid.setTextMatrix(row, 1, base.Noms_Sols[0]);
+      porteLien(grid, row, 0);
       break;
     case kCorrigerCouche:
       if (d == 0) break;
@@ -71,8 +72,11 @@ void Controle_Coherence(modules::GridTexts& grid, int module, int option, int co
   if (!aDesCouches(module)) return;
   const int n = std::clamp(count, 0, kMaxSols);
   auto& refs = base.Ref_Sols[static_cast<size_t>(module)];
-  for (int i = 1; i <= n; ++i)
-    refs[static_cast<size_t>(i)] = static_cast<int16_t>(referenceLue(base, module, i, grid.TextMatrix(i, 1)));
+  // The rows carry the links found, so that they move with them until the next validation.
+  for (int i = 1; i <= n; ++i) {
+    refs[static_cast<size_t>(i)] = static_cast<int16_t>(referenceLue(base, lienPorte(grid, i), grid.TextMatrix(i, 1)));
+    porteLien(grid, i, refs[static_cast<size_t>(i)]);
+  }
   for (int i = 1; i <= n; ++i) {
     if (!coucheIncoherente(grid, module, option, i, base)) continue;
     const int d = reference(base, module, i);

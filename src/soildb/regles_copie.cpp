@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_forms.h"
+#include "soildb/layer_references.h"
 
 namespace gelva::soildb {
 
@@ -84,13 +85,13 @@ void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int r
   if (module == kJoraven) grid.setTextMatrix(row, 9, "0");
 }
 
-void metAJourModule(modules::GridTexts& grid, int module, int option, int count, BaseSols& base) {
+void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base) {
   if (!aDesCouches(module) || module == kTarvelo) return;
-  for (int i = 1; i <= std::min(count, kMaxSols); ++i) {
-    auto& ref = base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(i)];
-    if (ref < 0 || ref > base.Nb_Sols) ref = 0;
-    const int r = ref;
-    if (Trim(grid.TextMatrix(i, 1)) != Trim(base.Noms_Sols[r])) grid.setTextMatrix(i, 1, base.Noms_Sols[r]);
+  for (int i = 1; i < grid.Rows(); ++i) {
+    const int r = lienPorte(grid, i);
+    if (r < 0 || r > kMaxSols || Trim(grid.TextMatrix(i, 1)).empty() || referenceAbsente(base, r)) continue;
+    if (Trim(grid.TextMatrix(i, 1)) != Trim(base.Noms_Sols[static_cast<size_t>(r)]))
+      grid.setTextMatrix(i, 1, base.Noms_Sols[static_cast<size_t>(r)]);
     if (r != 0) copieValeurs(grid, module, option, i, r, base);
   }
 }

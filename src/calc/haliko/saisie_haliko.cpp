@@ -93,6 +93,7 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
       g.Grid1.setTextMatrix(r, kKFR, c.KFR_Haliko);
       g.Grid1.setTextMatrix(r, kModule1, c.Module_Young_Couche_Haliko);
     }
+    soildb::porteLiens(g.Grid1, refs, n);
   }
 
   const int loi = d.Loi_Pointe_Haliko;
@@ -183,7 +184,7 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
   auto& refs = base.Ref_Sols[kRefSolsHaliko];
   // The names give the references, whatever the law.
   auto reference = [&](int r) {
-    const int ref = soildb::referenceLue(base, kRefSolsHaliko, r, cellule(g.Grid1, r, kNom));
+    const int ref = soildb::referenceLue(base, soildb::lienPorte(g.Grid1, r), cellule(g.Grid1, r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Couches[static_cast<size_t>(r)].Ref_Sol_Haliko = ref;
   };

@@ -381,10 +381,9 @@ void Form16::Grid1_DblClick(int row, int col) {
   if (col == kColonneNom) ouvreChoixCouche(kModule, Grid1, row, col);
   if (col == kColonneKFR) {
     GridAdapter g(Grid1);
-    const QString nom = g.TextMatrix(row, kColonneNom);
     g.setRow(row);
     g.setCol(kColonneNom);
-    Form45::ouvre(this, Grid1, row, nom);
+    Form45::ouvre(this, Grid1, row);
   }
 }
 
