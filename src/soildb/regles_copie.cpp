@@ -80,9 +80,12 @@ void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int r
                          const BaseSols& base) {
   if (!aDesCouches(module) || item < 0 || item > std::min(base.Nb_Sols, kMaxSols)) return;
   grid.setTextMatrix(row, col, base.Noms_Sols[item]);
+  // The row is linked as chosen: the independent layer drops a link kept to a missing layer.
+  if (col == 1) porteLien(grid, row, item);
   if (item != 0) copieValeurs(grid, module, option, row, item, base);
   if (module == kCalvorin && Trim(grid.TextMatrix(row, 9)).empty()) grid.setTextMatrix(row, 9, "1");
-  if (module == kJoraven) grid.setTextMatrix(row, 9, "0");
+  // JORAVEN's law comes from no database value: a law typed stays, an empty one gets 0.
+  if (module == kJoraven && Trim(grid.TextMatrix(row, 9)).empty()) grid.setTextMatrix(row, 9, "0");
 }
 
 void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base) {

@@ -36,7 +36,7 @@ std::vector<RegleCopie> pairesComparees(int module, int option);
 
 // The chooser's "Valider": names the calling cell (row, col) after list item `item` (0 the
 // independent layer) and, for a database layer, copies its values into the row; CALVORIN's
-// column 9 becomes "1" when empty, JORAVEN's "0". Modules without layers get nothing.
+// column 9 becomes "1" when empty, JORAVEN's "0" when empty. Modules without layers get nothing.
 void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int row, int col, int item,
                          const BaseSols& base);
 

@@ -1,6 +1,7 @@
 #include "soildb/ui/database_commands.h"
 
 #include <QTableWidget>
+#include <optional>
 
 #include "base/ui/path_text.h"
 #include "frame/ui/error_report.h"
@@ -91,17 +92,19 @@ void Enregistrer_Base_Click() {
   if (!chosen) return;
   // Written under the extension the import lists, as the module files are; blanks are kept.
   const std::string path = withExtension(pathBytes(*chosen), {"gvb"});
-  // A refused grid has shown its message: the file is not written from a grid the user
-  // still has to correct.
-  if (!Form22::load()->Valider()) return;
+  // The file receives what the window shows; the project's database is left as it is, stored
+  // only by "Valider et Mettre à jour". A refused grid has shown its message: the file is not
+  // written from a grid the user still has to correct.
+  Form22* w = Form22::load();
+  const std::optional<soildb::BaseSols> shown = w->baseAffichee();
+  if (!shown) return;
   if (!mayReplace(s.mainWindow, pathText(path))) return;
-  if (const FileError e = soildb::Ecrit_Base(path, s.projet.Base, s.projet.Unites_Projet))
-    afficheErreur(s.mainWindow, e);
+  if (const FileError e = soildb::Ecrit_Base(path, *shown, w->uniteAffichee())) afficheErreur(s.mainWindow, e);
 }
 
 void Imprimer_Base_Click() {
   Form22* w = Form22::load();
-  if (w->Valider()) Imprime_Base_Sols(w);
+  if (const auto shown = w->baseAffichee()) Imprime_Base_Sols(w, *shown);
 }
 
 void Assistant_qs_Click() {
