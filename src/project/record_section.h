@@ -37,6 +37,7 @@
 #include "project/block_reading.h"
 #include "project/module_section.h"
 #include "soildb/base_sols.h"
+#include "soildb/coherence.h"
 
 namespace gelva {
 
@@ -132,6 +133,18 @@ class RecordSection : public ModuleSection {
         int& ref = Module::refSol(d, row);
         ref = layerReference(ref);
         refs[static_cast<size_t>(row)] = static_cast<int16_t>(ref);
+      }
+    }
+    // Links read by row number into this database: the user is told which do not hold.
+    if constexpr (requires(const Donnees& dd) {
+                    Module::celluleCouche(dd, 1, 1);
+                    Module::optionCouches(dd);
+                  }) {
+      if (context.warnings) {
+        const std::string note = soildb::liensDouteux(
+            [&d](int row, int col) { return Module::celluleCouche(d, row, col); }, kRefSols, Module::optionCouches(d),
+            rows(d), context.base);
+        if (!note.empty()) context.warnings->push_back(note);
       }
     }
     d_ = std::move(d);

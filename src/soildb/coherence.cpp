@@ -11,6 +11,8 @@ namespace gelva::soildb {
 namespace {
 
 constexpr int kColonneKfrHaliko = 6;
+// The layer grids' columns the copy rules reach, and one past.
+constexpr int kColonnesComparees = 10;
 
 // HALIKO's column 6 holds "-" and alpha under the Monnet law; its other codes are not alpha.
 bool alphaHaliko(const modules::GridTexts& grid, int module, int row) {
@@ -65,6 +67,34 @@ void appliqueChoixCoherence(int choix, modules::GridTexts& grid, int module, int
     default:
       break;
   }
+}
+
+std::string liensDouteux(const std::function<std::string(int row, int col)>& cellule, int module, int option, int count,
+                         const BaseSols& base) {
+  if (!aDesCouches(module)) return {};
+  const int n = std::clamp(count, 0, kMaxSols);
+  modules::TextGrid grid(kMaxSols + 1, kColonnesComparees);
+  for (int r = 1; r <= n; ++r)
+    for (int c = 2; c < kColonnesComparees; ++c) grid.setTextMatrix(r, c, cellule(r, c));
+  std::string absentes, differentes;
+  const auto ajoute = [](std::string& liste, const std::string& morceau) { liste += (liste.empty() ? "" : ", ") + morceau; };
+  for (int r = 1; r <= n; ++r) {
+    const int ref = base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(r)];
+    if (ref <= 0) continue;
+    if (referenceAbsente(base, ref))
+      ajoute(absentes, std::to_string(r) + " (lien " + std::to_string(ref) + ")");
+    else if (option >= 0 && coucheIncoherente(grid, module, option, r, base))
+      ajoute(differentes, std::to_string(r) + " (" + Trim(base.Noms_Sols[static_cast<size_t>(ref)]) + ")");
+  }
+  if (absentes.empty() && differentes.empty()) return {};
+  std::string note = "liens vers la base de données gardés tels qu'ils ont été lus, à vérifier :";
+  if (!absentes.empty())
+    note += " couches " + absentes + " liées à des couches que la base ne contient pas (montrées comme couches indépendantes) ;";
+  if (!differentes.empty())
+    note += " couches " + differentes + " dont les valeurs diffèrent de celles de la couche de la base (la validation du module propose de les corriger) ;";
+  note.pop_back();
+  note.pop_back();
+  return note + ".";
 }
 
 void Controle_Coherence(modules::GridTexts& grid, int module, int option, int count, BaseSols& base,
