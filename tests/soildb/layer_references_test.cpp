@@ -25,6 +25,14 @@ BaseSols argile(bool vide = false) {
   return b;
 }
 
+// The block `from` copied and pasted at `to`, as the grid's pop-up menu does.
+void copiePlace(TextGrid& g, const gelva::modules::Selection& from, const gelva::modules::Selection& to) {
+  gelva::modules::NoProgress p;
+  gelva::modules::PressePapiersInterne clip;
+  gelva::modules::Copier(g, from, clip, p);
+  gelva::modules::Coller(g, to, clip, p);
+}
+
 }  // namespace
 
 // A row read back from its window keeps the link it carries to a layer the database does not
@@ -62,7 +70,6 @@ TEST(LayerReferences, ARowShowingTheIndependentLayerKeepsALinkTheDatabaseLacks) 
 // drops it, and a row pasted from column 1 brings it.
 TEST(LayerReferences, TheLinkMovesWithItsRow) {
   using gelva::modules::NoProgress;
-  using gelva::modules::PressePapiersInterne;
   struct Case {
     const char* what;
     std::function<void(TextGrid&)> edit;
@@ -71,21 +78,8 @@ TEST(LayerReferences, TheLinkMovesWithItsRow) {
   const Case cases[] = {
       {"row inserted at 1", [](TextGrid& g) { NoProgress p; gelva::modules::Inserer(g, {1, 1, 1, 1}, p); }, {-1, 7, 0, -1}},
       {"row 1 deleted", [](TextGrid& g) { NoProgress p; gelva::modules::Supprimer(g, {1, 1, 1, 1}, p); }, {0, -1, -1, -1}},
-      {"row 1 pasted over row 3",
-       [](TextGrid& g) {
-         NoProgress p;
-         PressePapiersInterne clip;
-         gelva::modules::Copier(g, {1, 1, 1, 11}, clip, p);
-         gelva::modules::Coller(g, {3, 3, 1, 1}, clip, p);
-       },
-       {7, 0, 7, -1}},
-      {"values pasted from column 2 leave the link",
-       [](TextGrid& g) {
-         NoProgress p;
-         PressePapiersInterne clip;
-         gelva::modules::Copier(g, {1, 1, 2, 11}, clip, p);
-         gelva::modules::Coller(g, {2, 2, 2, 2}, clip, p);
-       },
+      {"row 1 pasted over row 3", [](TextGrid& g) { copiePlace(g, {1, 1, 1, 11}, {3, 3, 1, 1}); }, {7, 0, 7, -1}},
+      {"values pasted from column 2 leave the link", [](TextGrid& g) { copiePlace(g, {1, 1, 2, 11}, {2, 2, 2, 2}); },
        {7, 0, -1, -1}},
       {"grid initialised", [](TextGrid& g) { NoProgress p; gelva::modules::Initialiser(g, p); }, {-1, -1, -1, -1}},
   };

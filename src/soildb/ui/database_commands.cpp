@@ -15,6 +15,7 @@
 #include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"
 #include "soildb/importe_base.h"
+#include "soildb/layer_references.h"
 #include "soildb/ui/database_print.h"
 #include "soildb/ui/form22.h"
 
@@ -33,11 +34,14 @@ void message(QWidget* parent, const QString& text, MsgIcon icon) {
 }
 
 // The rows read fill the grid; every row after them is emptied, so the grid holds that one
-// database and nothing of the one shown before.
+// database and nothing of the one shown before. No row stands for a layer of the project's
+// database any more: a module link finds an imported layer by its name only.
 void remplitGrilleImportee(Form22& w, const soildb::DatabaseRead& read) {
   GridAdapter g(w.Grid1);
+  GridAdapterTexts texts(g);
   const int n = static_cast<int>(read.layers.size());
   for (int i = 1; i <= soildb::kMaxSols; ++i) {
+    modules::ecritValeurLigne(texts, i, soildb::kCleCoucheBase, {});
     const soildb::SoilLayer* layer = i <= n ? &read.layers[static_cast<size_t>(i - 1)] : nullptr;
     g.setTextMatrix(i, 1, layer ? QString::fromStdString(layer->nom) : QString());
     for (int k = 1; k <= soildb::kNbCaract; ++k)

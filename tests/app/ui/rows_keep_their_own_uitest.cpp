@@ -5,11 +5,14 @@
 // project is read are named.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
@@ -23,6 +26,7 @@
 #include "frame/ui/project_commands.h"
 #include "message_numbers.h"
 #include "soildb/fichier_base.h"
+#include "soildb/regles_copie.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "widgets/ui/grid_adapter.h"
@@ -36,14 +40,24 @@ namespace {
 
 QString cell(QTableWidget* g, int row, int col) { return GridAdapter(g).TextMatrix(row, col); }
 
+// The tab pages holding `w` brought to the front, so that it takes the mouse.
+void showPage(QWidget* w) {
+  for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget())) stack->setCurrentWidget(p);
+  QCoreApplication::processEvents();
+}
+
 QPoint centre(QTableWidget* g, int row, int col) {
+  showPage(g);
   g->scrollTo(g->model()->index(row, col));
   return g->visualRect(g->model()->index(row, col)).center();
 }
 
 void clickCell(QTableWidget* g, int row, int col) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, col)); }
 
+// As the desktop delivers it: a click, then the double click.
 void doubleClickCell(QTableWidget* g, int row, int col) {
+  clickCell(g, row, col);
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, col));
 }
 
@@ -63,6 +77,16 @@ bool shown(const ProgramBench& b, int message) {
   for (const auto& m : b.dialogs->messages)
     if (m.text.contains(text)) return true;
   return false;
+}
+
+// The project saved as Quai.gvx and opened again: the links of WINDAXEL's first rows as the
+// files hold them.
+std::vector<int> windaxelLinksOnDisk(ProgramBench& b, int rows) {
+  b.saveAs("Quai.gvx");
+  b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
+  b.main->trigger("Ouvrir_Projet");
+  const auto& links = b.s().projet.Base.Ref_Sols[soildb::kWindaxel];
+  return std::vector<int>(links.begin() + 1, links.begin() + 1 + rows);
 }
 
 // A dialog aimed at a cell: the window and its grid, the cell, what the row holds there
@@ -86,8 +110,8 @@ class RowsKeepTheirOwnTest : public QObject {
   void aDialogWritesIntoItsRowOrSaysItIsGone_data() {
     QTest::addColumn<int>("dialogue");
     QTest::addColumn<bool>("deleted");
-    const char* names[] = {"layer chooser", "kp assistant", "KFR chooser", "connection chooser", "family chooser"};
-    for (int d = 0; d < 5; ++d)
+    const char* names[] = {"layer chooser", "kp assistant", "KFR chooser", "connection chooser"};
+    for (int d = 0; d < 4; ++d)
       for (const bool deleted : {false, true})
         QTest::newRow((std::string(names[d]) + (deleted ? ", row deleted" : ", row inserted above")).c_str())
             << d << deleted;
@@ -141,21 +165,6 @@ class RowsKeepTheirOwnTest : public QObject {
            QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
          },
          "0"},
-        {"family chooser",
-         [](ProgramBench& b) {
-           auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
-           fillRow(w->Grid2, 1, {"1", "0", "0", "1", "1", "1", "1", "1", "0"});
-           fillRow(w->Grid2, 2, {"2", "2", "0", "1", "1", "1", "1", "1", "0"});
-           return w->Grid2;
-         },
-         9,
-         [] {
-           auto* w = topLevel<Form32>("Form32");
-           QVERIFY(w);
-           w->Combo1->setCurrentText("A");
-           QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-         },
-         "A"},
     };
     const Dialogue& d = dialogues[dialogue];
     QTableWidget* grid = d.grid(b);
@@ -202,6 +211,13 @@ class RowsKeepTheirOwnTest : public QObject {
     QCOMPARE(cell(w->Grid1, 2, 6), QString("0"));
     QCOMPARE(cell(w->Grid1, 5, 6), QString("1"));
     QCOMPARE(cell(w->Grid2, 5, 6), QString("1"));
+    auto* famille = topLevel<Form32>("Form32");
+    QVERIFY(famille);
+    famille->Combo1->setCurrentText("A");
+    QTest::mouseClick(famille->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(cell(w->Grid2, 5, 9), QString("A"));
+    QCOMPARE(cell(w->Grid2, 2, 9), QString("0"));
+    QCOMPARE(cell(w->Grid1, 2, 6), QString("0"));
   }
 
   // WINDAXEL validated with Argile and Sable; a row then inserted above (an independent layer
@@ -236,12 +252,7 @@ class RowsKeepTheirOwnTest : public QObject {
       for (int c = 0; c < 4; ++c) QCOMPARE(cell(w->Grid1, int(r) + 1, c + 1), expected[r][c]);
 
     QVERIFY(w->Valider() == 0);
-    b.saveAs("Quai.gvx");
-    b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
-    b.main->trigger("Ouvrir_Projet");
-    const auto& links = b.s().projet.Base.Ref_Sols[soildb::kWindaxel];
-    const std::vector<int> onDisk = deleted ? std::vector<int>{2, 0} : std::vector<int>{0, 1, 2};
-    for (size_t r = 0; r < onDisk.size(); ++r) QCOMPARE(int(links[r + 1]), onDisk[r]);
+    QCOMPARE(windaxelLinksOnDisk(b, 3), deleted ? std::vector<int>({2, 0, 0}) : std::vector<int>({0, 1, 2}));
   }
 
   // In the database window, a layer put above Argile (the rows pasted one lower) or Argile's
@@ -284,12 +295,7 @@ class RowsKeepTheirOwnTest : public QObject {
     QCOMPARE(cell(w->Grid1, 2, 3), QString("2.5"));
 
     QVERIFY(w->Valider() == 0);
-    b.saveAs("Quai.gvx");
-    b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
-    b.main->trigger("Ouvrir_Projet");
-    const auto& links = b.s().projet.Base.Ref_Sols[soildb::kWindaxel];
-    QCOMPARE(int(links[1]), deleted ? 0 : 2);
-    QCOMPARE(int(links[2]), deleted ? 1 : 3);
+    QCOMPARE(windaxelLinksOnDisk(b, 2), deleted ? std::vector<int>({0, 1}) : std::vector<int>({2, 3}));
   }
 
   // A value typed in the database window, then exported onto an existing file or printed: the
@@ -345,6 +351,7 @@ class RowsKeepTheirOwnTest : public QObject {
     QVERIFY(!soildb::Ecrit_Base(b.project("Quai.gvb").string(), other, 1000));
     b.dialogs->messages.clear();
     b.dialogs->files.push_back(QString::fromStdString(b.project("Quai.gvx").string()));
+    b.dialogs->answers = {MsgAnswer::No};  // the project left as saved
     b.main->trigger("Ouvrir_Projet");
     QString said;
     for (const auto& m : b.dialogs->messages) said += m.text;
