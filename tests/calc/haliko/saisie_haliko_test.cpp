@@ -660,7 +660,7 @@ TEST(SaisieHaliko, CurvesMoveWithTheirLayerRows) {
        [](modules::GridTexts& g) {
          modules::NoProgress p;
          modules::Inserer(g, {2, 2, 1, 1}, p);
-         Fenetre::ligne(g, 2, {"-5", "1"});
+         Fenetre::ligne(g, 2, {"-5", "1", "20000000"});
        },
        {{"10", "20"}, {}, {"20", "40"}, {"30", "60"}}, 4},
       {"row 1 deleted",
@@ -679,6 +679,7 @@ TEST(SaisieHaliko, CurvesMoveWithTheirLayerRows) {
       CoucheHaliko& couche = d.Couches[static_cast<size_t>(r)];
       couche.Cote_Base_Haliko = niveaux[r - 1];
       couche.Subdivision_Haliko = "1";
+      couche.Module_Young_Couche_Haliko = "20000000";
       couche.Nb_Points_Courbe_Haliko = 1;
       couche.Courbe_Y_Haliko[1] = std::to_string(10 * r);
       couche.Courbe_Qs_Haliko[1] = std::to_string(20 * r);

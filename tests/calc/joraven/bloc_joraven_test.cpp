@@ -424,7 +424,7 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   readProjectText(opened, projet, report);
   EXPECT_EQ(opened.section(ModuleId::Joraven).presence(), 2);
   // The writer wrote the marker right: the project itself reads over nothing.
-  EXPECT_TRUE(report.notes.empty());
+  EXPECT_TRUE(notesLues(report).empty());
 
   std::string texte = w.content();
   const size_t bloc = texte.find("DONNEES JORAVEN");
@@ -438,9 +438,10 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   readProjectText(relu, r, rapport);
   EXPECT_EQ(relu.section(ModuleId::Joraven).presence(), 2);
   EXPECT_FALSE(rapport.partial);
-  ASSERT_EQ(rapport.notes.size(), 1u);
-  EXPECT_EQ(rapport.notes[0].kind, ReadNote::Kind::BlockReadOver);
-  EXPECT_EQ(rapport.notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
+  const std::vector<ReadNote> notes = notesLues(rapport);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
 
   gelva::testing::ScratchFolder dossier;
   gelva::testing::putBytes(dossier.path() / "pieu.jrv", bytes);
