@@ -448,5 +448,10 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   SectionJoraven vierge;
   const ModuleFileFault lu = readModuleFile(dossier.path() / "pieu.jrv", relu, vierge);
   ASSERT_FALSE(lu);
-  EXPECT_EQ(lu.warnings, std::vector<std::string>{kMarqueurAttendu});
+  // The pile's link to a layer this project's database lacks is named too.
+  std::vector<std::string> lus;
+  for (const std::string& w : lu.warnings)
+    if (w.find("liens vers la base de données gardés") == std::string::npos) lus.push_back(w);
+  EXPECT_EQ(lus, std::vector<std::string>{kMarqueurAttendu});
+  EXPECT_EQ(lu.warnings.size(), 2u);
 }
