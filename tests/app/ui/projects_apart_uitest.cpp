@@ -154,6 +154,17 @@ void pieuxDeB(ProgramBench& b) {
   fs::copy_file(fixture("joraven/charges_k_donne.jrv").toStdString(), sideFileName(base, 4, "jrv"));
 }
 
+// Clicks the "Valider" at the foot of the tab shown.
+void valideOnglet(QWidget* w) {
+  const QString valider = Session::instance().TabTXT(108).trimmed();
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->isVisible() && b->text().trimmed() == valider) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  QFAIL("no Valider shown");
+}
+
 // Clicks a button of the window, on the tab that holds it.
 void clique(QWidget* w, const char* bouton) {
   auto* c = w->findChild<QAbstractButton*>(bouton);
@@ -175,14 +186,15 @@ void projetA(ProgramBench& b) {
   }
   b.saveAs("A.gvx");
   choisitPieu(ModuleId::Haliko, 3);
-  tape(fenetre(moduleNumber(ModuleId::Haliko)), "Text10", "333");
   tape(fenetre(moduleNumber(ModuleId::Haliko)), "Text1", "Pieu A3");
+  tape(fenetre(moduleNumber(ModuleId::Haliko)), "Text10", "333");
+  valideOnglet(fenetre(moduleNumber(ModuleId::Haliko)));
   choisitPieu(ModuleId::Joraven, 4);
   clique(fenetre(moduleNumber(ModuleId::Dorima)), "Option7");
   b.main->trigger(q(moduleInfo(ModuleId::Tarvelo).show.name));
   clique(fenetre(moduleNumber(ModuleId::Tarvelo)), "Command33");
   QVERIFY(b.s().isLoaded("Form53"));
-  b.dialogs->answers.push_back(MsgAnswer::Yes);  // the windows' edits stored
+  b.dialogs->answers.push_back(MsgAnswer::No);  // what TARVELO's case tab shows is left out
   b.main->trigger("Enregistrer_Projet");
   b.dialogs->messages.clear();
   b.dialogs->answers.clear();
@@ -218,8 +230,8 @@ struct Liaison {
   const char* nouvelle;
 };
 
-const Liaison kWindaxel{ModuleId::Windaxel, "windaxel/bloc_complet.wdx", 1, 3, 1 + soildb::kNetLimitPressure, 3, 1, "3",
-                        "0.52"};
+const Liaison kWindaxel{ModuleId::Windaxel, "windaxel/bloc_ancien.wdx", 1, 1, 1 + soildb::kNetLimitPressure, 3, 1, "1",
+                        "520"};
 const Liaison kDorima{ModuleId::Dorima, "dorima/deux_couches.drm", 1, 1, 1 + soildb::kWetUnitWeight, 4, 2, "1", "21"};
 
 // Key presses typing `text` into the current cell of a grid.
@@ -268,7 +280,8 @@ class ProjectsApartTest : public QObject {
       const QPointer<QWidget> import = b.s().window("Form53");
       const fs::path B = b.project("B.gvx");
       if (nouveau) {
-        b.dialogs->answers.push_back(way.endsWith("Oui") ? MsgAnswer::Yes : MsgAnswer::No);
+        // Oui saves A first, without what TARVELO's case tab shows.
+        b.dialogs->answers = way.endsWith("Oui") ? std::deque{MsgAnswer::Yes, MsgAnswer::No} : std::deque{MsgAnswer::No};
         b.main->trigger("Nouveau_Projet");
       } else {
         if (way != "command line") b.dialogs->answers.push_back(MsgAnswer::No);  // not saved first
@@ -340,11 +353,7 @@ class ProjectsApartTest : public QObject {
     const ModuleDescriptor& m = moduleInfo(l.id);
     ProgramBench b;
     b.layers();
-    soildb::BaseSols& base = b.s().projet.Base;
-    base.Noms_Sols[3] = "Limon";
-    base.Nb_Sols = 3;
-    for (size_t k = 1; k <= 12; ++k) base.Caract_Sols[k][3] = base.Caract_Sols[k][1];
-    base.Caract_Sols[soildb::kNetLimitPressure][3] = "0.5";
+    const soildb::BaseSols& base = b.s().projet.Base;
     b.dialogs->files.push_back(fixture(l.fichier));
     b.main->trigger(q(m.open.name));
     b.saveAs("Quai.gvx");
