@@ -301,15 +301,21 @@ class ProjectsApartTest : public QObject {
       avant = dossier(b.project(""));
       apres = toutesLesFenetres(b);
       if (!nouveau) {
-        choisitPieu(ModuleId::Haliko, 3);
-        choisitPieu(ModuleId::Joraven, 4);
+        // Pile 1, then B's own: a pile carried over from A would be written over B's file.
+        for (const auto& [id, pieu] : {std::pair{ModuleId::Haliko, 3}, std::pair{ModuleId::Joraven, 4}}) {
+          choisitPieu(id, 1);
+          choisitPieu(id, pieu);
+        }
         pieuxApres[3] = contenu(fenetre(3));
         pieuxApres[4] = contenu(fenetre(4));
       }
       ensuite = dossier(b.project(""));
     }
     // Nothing written by showing the windows; leaving the blank pile 1 writes no side file.
-    QVERIFY(avant == ensuite);
+    QStringList ecrits;
+    for (const auto& [name, octets] : ensuite)
+      if (!avant.count(name) || avant.at(name) != octets) ecrits << QString::fromStdString(name);
+    QVERIFY2(ecrits.isEmpty() && avant.size() == ensuite.size(), qPrintable(ecrits.join(", ")));
 
     std::map<int, Contenu> frais, pieuxFrais;
     {
@@ -430,7 +436,8 @@ class ProjectsApartTest : public QObject {
         choisitPieu(m.id, 2);
         choisitPieu(m.id, 1);
         QCOMPARE(b.dialogs->messages.back().text, b.s().TabERR(msg::kPieuSansFichier));
-        QVERIFY(differences(q(m.name), contenu(fenetre(module)), apres).isEmpty());
+        const QStringList d = differences(q(m.name) + " pile 1", contenu(fenetre(module)), apres);
+        QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
       }
     }
     Contenu frais;
