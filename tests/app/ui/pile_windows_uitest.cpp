@@ -92,6 +92,15 @@ void typeEnter(QWidget* window) {
   QTest::keyClick(target, Qt::Key_Return);
 }
 
+// One row for each pile module, by its number.
+void rowsOfPileModules() {
+  QTest::addColumn<int>("module");
+  for (const PileWindow* p : {&kHaliko, &kJoraven})
+    QTest::newRow(std::string(moduleInfo(p->id).name).c_str()) << moduleNumber(p->id);
+}
+
+const PileWindow& pileWindowOf(int module) { return module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven; }
+
 // A mouse button released over pile k's tab of the window's strip.
 void choosePile(QWidget* w, int k) {
   auto* strip = w->findChild<QTabBar*>("SSTab2");
@@ -153,14 +162,10 @@ class PileWindowsTest : public QObject {
   // The button over the pile strip asks before it clears the window (Non, the default, keeps
   // everything); a window cleared of a stored pile is refused by its Valider, so no way out
   // stores it: the tool-bar save stops, the close keeps the window open, Non closes it.
-  void aClearedPileIsNeverStored_data() {
-    QTest::addColumn<int>("module");
-    QTest::newRow("HALIKO") << moduleNumber(kHaliko.id);
-    QTest::newRow("JORAVEN") << moduleNumber(kJoraven.id);
-  }
+  void aClearedPileIsNeverStored_data() { rowsOfPileModules(); }
   void aClearedPileIsNeverStored() {
     QFETCH(int, module);
-    const PileWindow& p = module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven;
+    const PileWindow& p = pileWindowOf(module);
     ProgramBench b;
     bothPiles(b);
     ModuleWindow* w = windowOf(p);
@@ -307,7 +312,7 @@ class PileWindowsTest : public QObject {
     QFETCH(int, module);
     QFETCH(QString, field);
     QFETCH(QString, typed);
-    const PileWindow& p = module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven;
+    const PileWindow& p = pileWindowOf(module);
     ProgramBench b;
     bothPiles(b);
     choosePile(windowOf(p), 2);
@@ -349,14 +354,10 @@ class PileWindowsTest : public QObject {
 
   // Leaving a pile that holds nothing and never had a side file writes none: a pile only
   // visited has no file, and is said to have none at the next visit.
-  void aVisitedBlankPileGetsNoFile_data() {
-    QTest::addColumn<int>("module");
-    QTest::newRow("HALIKO") << moduleNumber(kHaliko.id);
-    QTest::newRow("JORAVEN") << moduleNumber(kJoraven.id);
-  }
+  void aVisitedBlankPileGetsNoFile_data() { rowsOfPileModules(); }
   void aVisitedBlankPileGetsNoFile() {
     QFETCH(int, module);
-    const PileWindow& p = module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven;
+    const PileWindow& p = pileWindowOf(module);
     ProgramBench b;
     bothPiles(b);
     const std::string base = baseName(b.project("Pont.gvx").string());
