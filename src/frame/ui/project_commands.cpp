@@ -15,6 +15,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
+#include "frame/ui/program_windows.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/number_forms.h"
@@ -310,9 +311,7 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
       afficheErreur(&main_, report.error);
     return false;
   }
-  for (const char* name : {"Form22", "Form30"}) s.unload(name);
-  if (unloadProjectWindows) unloadProjectWindows(false);
-  s.unload("Form10");  // the results shown belong to the project left
+  closeProjectWindows(false);
   s.Ouverture_Projet_En_Cours = 0;
   if (!keepsLock) lock_ = std::move(lock);
   const bool unlockable = !keepsLock && lock_.refused();
@@ -353,6 +352,17 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   return true;
 }
 
+void ProjectCommands::closeProjectWindows(bool newProject) {
+  Session& s = Session::instance();
+  for (const char* name : {"Form22", "Form30"}) s.unload(name);
+  if (unloadProjectWindows) unloadProjectWindows(newProject);
+  s.unload("Form10");  // the results shown belong to the project left
+  // The choosers, assistants and imports aimed at the project left write nothing into the one
+  // that comes.
+  for (const QString& name : s.loadedWindows())
+    if (!outlivesProject(name)) s.unload(name);
+}
+
 void ProjectCommands::Nouveau_Projet_Click() {
   Session& s = Session::instance();
   // Only a save that was written, or No, goes on: Cancel in the question or in the save dialog
@@ -366,9 +376,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
     case SaveFirst::DontSave:
       break;
   }
-  for (const char* name : {"Form22", "Form30"}) s.unload(name);
-  if (unloadProjectWindows) unloadProjectWindows(true);
-  s.unload("Form10");
+  closeProjectWindows(true);
   s.Mode_Validation = 0;
   Projet& p = s.projet;
   p.Efface_Projet();

@@ -56,6 +56,9 @@ class ProjectCommands : public QObject {
   // (as the tool bar's save), else through `dialog`.
   bool saveFirst(const std::function<bool()>& dialog);
   void recordInHistory();
+  // Closes every window of the project left: the module windows, the database, title and
+  // results windows, and every chooser, assistant and import aimed at them.
+  void closeProjectWindows(bool newProject);
   // The lock of the project file `path` for an opening: false when another copy holds it and
   // the user does not open it anyway. `lock` holds it when this copy may (none when this copy
   // holds it already); `beside` names the copy that holds it when the user opens it anyway.

@@ -154,6 +154,8 @@ class Session {
     return qobject_cast<W*>(window(name));
   }
   bool isLoaded(const QString& name) const { return window(name) != nullptr; }
+  // The names of the windows loaded, in no set order.
+  QStringList loadedWindows() const;
   // Closes the window and destroys it once control returns to the event loop; it counts as
   // unloaded at once. Nothing when it is not loaded.
   void unload(const QString& name);

@@ -80,10 +80,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   watchDataEdits({Command27});
 }
 
-Form49::~Form49() {
-  Session& session = Session::instance();
-  session.soilDatabase().removeLayerGrid(kModule);
-}
+Form49::~Form49() { Session::instance().soilDatabase().removeLayerGrid(kModule, Grid1); }
 
 Form49* Form49::loaded() {
   return qobject_cast<Form49*>(Session::instance().moduleWindows().window(kModule));
