@@ -93,7 +93,12 @@ Form10::Form10(RoutinesResultats& routines, int module)
   // A step shows the section reached in the module's other tabs; a change of increment draws it.
   listing_->setAvance([this](size_t section) {
     const RoutinesModule* r = routines_.routines(module_);
-    if (r && r->avance && montreSonCalcul()) redessineDonnees([&] { r->avance(*this, section); });
+    if (r && r->avance) redessineDonnees([&] { r->avance(*this, section); });
+  });
+  // A step that reads the files shows nothing, the listing included, once they were replaced.
+  listing_->setAvantPas([this] {
+    const RoutinesModule* r = routines_.routines(module_);
+    return !(r && r->avance) || montreSonCalcul();
   });
   increments_->setAfficheIncrement([this](int k) {
     if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement && montreSonCalcul())
