@@ -187,6 +187,10 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   s.moduleWindows().storeOnScreen();
   if (!mayWriteProject(&main_, p, samePlace(pathBytes(path), p.Chemin_Projet))) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
+  const bool renamed = !samePlace(pathBytes(path), p.Chemin_Projet);
+  // What stands under the new name before this project is written there is another's.
+  const std::vector<std::filesystem::path> others =
+      renamed ? CalculatedResults::resultFilesUnder(baseName(pathBytes(path))) : std::vector<std::filesystem::path>{};
   p.setPath(pathBytes(path));
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
   if (FileError error = Sauvegarde(p)) {
@@ -196,11 +200,21 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   }
   main_.setCaption(projectCaption(path));
   main_.action("Enregistrer_Projet")->setEnabled(true);
+  if (renamed) resultsLeftBehind(others);
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
   // The project now open is the one under the new name.
   lockAfterSave(path);
   return true;
+}
+
+void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>& others) {
+  Session& s = Session::instance();
+  // The results of the runs made are under the name left: no window shows them as this
+  // project's, and no button or import offers the replaced project's as this one's.
+  s.runViews.closeAll();
+  s.calculatedResults.disown(others);
+  s.moduleWindows().retireResultatsPerimes();
 }
 
 SaveOutcome ProjectCommands::saveAs() {
@@ -356,7 +370,9 @@ void ProjectCommands::closeProjectWindows(bool newProject) {
   Session& s = Session::instance();
   for (const char* name : {"Form22", "Form30"}) s.unload(name);
   if (unloadProjectWindows) unloadProjectWindows(newProject);
-  s.unload("Form10");  // the results shown belong to the project left
+  // The results shown belong to the project left.
+  s.runViews.closeAll();
+  s.unload("Form10");
   // The choosers, assistants and imports aimed at the project left write nothing into the one
   // that comes.
   for (const QString& name : s.loadedWindows())

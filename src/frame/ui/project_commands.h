@@ -3,8 +3,10 @@
 // the opening of a project named on the command line.
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "frame/history_file.h"
 #include "project/project_lock.h"
@@ -49,6 +51,9 @@ class ProjectCommands : public QObject {
   std::optional<QString> askSavePath(bool underline);
   // Saves the project to `path`: the paths change only when the save succeeds.
   bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
+  // The project was saved under another name: the results of its runs stay under the old one,
+  // and `others`, the result files that stood under the new one, are the replaced project's.
+  void resultsLeftBehind(const std::vector<std::filesystem::path>& others);
   // Offers to save the current project before another one is opened; false: stop, the
   // project stays as it is (the question or a save dialog cancelled, or a save that failed).
   bool offerToSave();

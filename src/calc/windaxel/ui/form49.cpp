@@ -462,6 +462,8 @@ void Form49::annule() {
   affecte();
 }
 
-void Form49::Command27_Click() { results::afficheResultats(kModule, this); }
+void Form49::Command27_Click() {
+  if (resultatsDuCalcul()) results::afficheResultats(kModule, this);
+}
 
 }  // namespace gelva::windaxel
