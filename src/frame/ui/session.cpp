@@ -79,6 +79,13 @@ QWidget* Session::window(const QString& name) const {
   return it == windows_.end() ? nullptr : it->data();
 }
 
+std::vector<QWidget*> Session::loadedWindows() const {
+  std::vector<QWidget*> out;
+  for (const QPointer<QWidget>& w : windows_)
+    if (w) out.push_back(w.data());
+  return out;
+}
+
 void Session::unload(const QString& name) {
   auto it = windows_.find(name);
   if (it == windows_.end()) return;

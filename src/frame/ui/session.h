@@ -154,6 +154,8 @@ class Session {
     return qobject_cast<W*>(window(name));
   }
   bool isLoaded(const QString& name) const { return window(name) != nullptr; }
+  // Every window loaded, in no particular order.
+  std::vector<QWidget*> loadedWindows() const;
   // Closes the window and destroys it once control returns to the event loop; it counts as
   // unloaded at once. Nothing when it is not loaded.
   void unload(const QString& name);
