@@ -44,3 +44,13 @@ function(included_file source_dir dir line out)
     set(${out} "${included}" PARENT_SCOPE)
   endif()
 endfunction()
+
+# The file an include leads to (included_file), or, for a name found nowhere (a header not
+# written yet), the name as written, taken under src/.
+function(included_or_named source_dir dir line out)
+  included_file("${source_dir}" "${dir}" "${line}" included)
+  if(NOT included)
+    include_name("${line}" form included)
+  endif()
+  set(${out} "${included}" PARENT_SCOPE)
+endfunction()
