@@ -12,7 +12,7 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1062;    // TabTXT 0..1062
+  static constexpr int kLastText = 1063;    // TabTXT 0..1063
   static constexpr int kLastMessage = 253;  // TabERR 0..253
 
   LanguageTables();
