@@ -155,6 +155,8 @@ void ModuleWindow::dataEdited() {
   ++Session::instance().dataEdits[static_cast<size_t>(moduleNumber(module_))];
 }
 
+void ModuleWindow::montreUnites() { nommeUnites(this, Session::instance().projet.Unites_Projet); }
+
 void ModuleWindow::watchDataEdits(const std::vector<QAbstractButton*>& resultButtons,
                                   const std::vector<QWidget*>& notData) {
   resultButtons_.assign(resultButtons.begin(), resultButtons.end());

@@ -16,6 +16,7 @@
 #include "base/ui/utf8_text.h"
 #include "frame/ui/edits_holder.h"
 #include "frame/ui/issue_calcul.h"
+#include "frame/ui/unit_captions.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 
@@ -25,7 +26,7 @@ class QCloseEvent;
 namespace gelva {
 class ModuleSection;
 
-class ModuleWindow : public QWidget, public EditsHolder {
+class ModuleWindow : public QWidget, public EditsHolder, public UnitesAffichees {
   Q_OBJECT
  public:
   // Named after the module's window (Form3 ...).
@@ -42,6 +43,9 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // Stores what is on screen that the data block needs before it is written (a case tab that
   // was never shown, ...); nothing by default.
   virtual void storeOnScreen() {}
+  // Its captions name the project's unit (nommeUnites over the window); run once it is filled,
+  // and again when the unit changes. A window with more to say (a chart's axis) adds it.
+  void montreUnites() override;
   // Shows the first tab of the window's tab control (SSTab1).
   virtual void selectFirstTab() {}
   // The module chooser's new module: every tab control on its first tab (TARVELO's case tabs

@@ -26,6 +26,7 @@
 #include "printing/ui/session_page_context.h"
 #include "printing/listing.h"
 #include "base/ui/twips.h"
+#include "translation/unit_names.h"
 #include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
 
@@ -145,6 +146,8 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       afficheErreur(this, headings.error);
       return false;
     }
+    // The values under the headings are held in the project's unit.
+    for (std::string& e : headings.headings) e = translation::nomsUnites(e, s.projet.Unites_Projet);
     out = [cells = results.gridTexts(number), h = std::move(headings.headings), number, title,
            page = number == 1 ? valeurs : std::make_shared<PageContext>(ctx)](Canvas& c) {
       CadreRecord f;

@@ -12,6 +12,7 @@
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
+#include "frame/ui/unit_captions.h"
 #include "base/number_forms.h"
 #include "base/ui/utf8_text.h"
 #include "calc/dorima/resultats_dorima.h"
@@ -65,7 +66,8 @@ void trace(VueGraphe& v, const GrapheDorima& g) {
 }
 
 void prepare(VueGraphe& v, const QString& titreX, const QString& titreY, bool legende, float rapport) {
-  charts::Init_Graphique(v.modele(), kXY, "", titreX.toStdString(), titreY.toStdString(), legende, 1, rapport);
+  charts::Init_Graphique(v.modele(), kXY, "", enUnitesProjet(titreX).toStdString(), enUnitesProjet(titreY).toStdString(),
+                         legende, 1, rapport);
 }
 
 // The DORIMA window stays disabled while the fill works on the choosers.

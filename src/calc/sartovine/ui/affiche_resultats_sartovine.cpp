@@ -18,6 +18,7 @@
 #include "project/projet.h"
 #include "printing/extremes_label.h"
 #include "printing/listing.h"
+#include "printing/page_context.h"
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
@@ -84,6 +85,12 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
     FileError tableauIllisible;
     w.ongletTableau().Remplit_Grille_Section(f.tableau, 0, kModeleTableau, kColonnesTableau, &tableauIllisible);
     if (tableauIllisible) illisibles.push_back(tableauIllisible);
+    // Another file's table: its title lines would pass for the project's, so the caption names
+    // the file as the printed pages do.
+    if (f.tableauAvance)
+      w.setWindowTitle(w.windowTitle() + " - " +
+                       QString::fromStdString(printing::valuesFileLine(s.TabTXT(printing::kTexteValeurs).toStdString(),
+                                                                       f.tableau.string())));
     attente->progression(30);
 
     // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.

@@ -126,6 +126,7 @@ IssueCalcul Form49::calcule() {
   o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
   o.texteCas = session.TabTXT(kTexteCasDeCalcul).toStdString();
   o.langue = translation::listingLanguage(session.Dossier_Langue.toStdString());
+  o.Unites_Projet = projet.Unites_Projet;
   // A row linked to a layer the database does not hold is listed, as shown, independent.
   o.nomSol = [&projet](int k) { return soildb::nomAffiche(projet.Base, k); };
   FrmAttend* w = FrmAttend::load();

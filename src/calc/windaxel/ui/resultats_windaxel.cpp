@@ -13,6 +13,7 @@
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
+#include "frame/ui/unit_captions.h"
 #include "base/number_forms.h"
 #include "base/ui/utf8_text.h"
 #include "calc/windaxel/calcul_windaxel.h"
@@ -146,7 +147,7 @@ void Affiche_Resultats_Windaxel(Form10& f) {
     t.Extremes_Remplissage(i);
   }
   // Each series runs its loads along X and its levels down Y.
-  charts::Init_Graphique(f.ongletTransfert().MSChart9()->modele(), kXY, "", s.TabTXT(kTexteCharge).toStdString(),
+  charts::Init_Graphique(f.ongletTransfert().MSChart9()->modele(), kXY, "", enUnitesProjet(s.TabTXT(kTexteCharge)).toStdString(),
                            s.TabTXT(kTexteCote).toStdString(), true, 1, 0);
   attente->progression(60);
   Graphe_Increment_Windaxel(f);
