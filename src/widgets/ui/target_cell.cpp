@@ -23,7 +23,8 @@ void CelluleCible::ecrit(const QString& texte) const {
 }
 
 bool cibleOuverte(const CelluleCible& cible, QWidget* dialogue) {
-  if (cible.grille && cible.ligneActuelle() >= 1) return true;
+  // Row 0 aims at the grid as a whole (a profile written from its first row): only the grid counts.
+  if (cible.grille && (cible.ligne == 0 || cible.ligneActuelle() >= 1)) return true;
   Session& s = Session::instance();
   s.dialogs().message(dialogue, s.TabERR(cible.grille ? kMessageLigneCibleSupprimee : kMessageCibleFermee),
                       s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
