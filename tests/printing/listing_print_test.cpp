@@ -84,7 +84,8 @@ TEST(ListingPrint, FullLastPageLeavesNoBlankPage) {
 }
 
 // A damaged listing prints on as few pages as its lines fill: titles of 99999 and 1e308 points
-// advance as 72-point lines, and a line of 200,000 characters is one line of the page.
+// advance as 72-point lines, and a line of 200,000 characters is one line of the page, cut at
+// the frame in the smallest size a fitted text takes.
 TEST(ListingPrint, ADamagedListingPrintsItsLinesOnOnePage) {
   const printing::Listing listing = printing::parseListing(
       "RESULTATS @Arial@99999@1@0@1@\r\nCote @Arial@1e308@1@0@0@\r\n" + std::string(200000, 'x') +
@@ -98,7 +99,47 @@ TEST(ListingPrint, ADamagedListingPrintsItsLinesOnOnePage) {
   EXPECT_NE(t.find(" Arial 72 b |Cote|"), std::string::npos);
   // The line after the two titles lies two 72-point advances below the first.
   const double y = f.Cadre_Entete + 2 * 1.1 * 72 * 24;
-  EXPECT_NE(t.find(" " + recordedNumber(y) + " Arial 10 - |xxx"), std::string::npos);
+  EXPECT_NE(t.find(" " + recordedNumber(y) + " Arial 5 - |xxx"), std::string::npos);
+}
+
+// A line whose tag asks 72 points stays inside the printed frame: a title wider than the frame
+// is brought down to its width, and one that would run past the footer rule starts the next
+// page. Lines that fit print as their tags ask.
+TEST(ListingPrint, LinesOfLargeTagsStayInsideTheFrame) {
+  const std::string titre = "RESULTATS DU CALCUL DE LA FONDATION SUPERFICIELLE";
+  struct Case {
+    const char* what;
+    int linesBefore;  // Arial 10 lines before the title
+    bool newPage;     // the title starts a page of its own
+  } cases[] = {{"a wide title at the top", 0, false}, {"a wide title at the page's foot", 47, true}};
+  for (const auto& k : cases) {
+    printing::ListingSection s;
+    for (int i = 0; i < k.linesBefore; ++i) s.lines.push_back({"ligne", "@Arial@10@0@0@0@"});
+    s.lines.push_back({titre, "@Arial@72@1@0@1@"});
+    s.lines.push_back({"suite", "@Arial@10@0@0@0@"});
+    RecordingCanvas c;
+    CadreRecord f;
+    imprim_resultat(c, f, samplePageContext(1), s);
+    EXPECT_EQ(operationsStarting(c, "page").size(), k.newPage ? 1u : 0u) << k.what;
+    int lines = 0;
+    for (const std::string& op : operationsStarting(c, "text ")) {
+      const size_t bar = op.find('|');
+      const std::string text = op.substr(bar + 1, op.size() - bar - 2);
+      if (text != titre && text != "ligne" && text != "suite") continue;
+      ++lines;
+      const std::vector<double> at = testing::operationNumbers(op.substr(5));
+      const double size = testing::operationNumbers(op.substr(op.find("Arial ") + 6))[0];
+      // The recording canvas's measures: 10 twips a point a character, 24 twips a point high.
+      EXPECT_GE(at[0], f.Cadre_Gauche) << k.what << ": " << op;
+      EXPECT_LE(at[0] + static_cast<double>(text.size()) * size * 10, f.Cadre_Droite) << k.what << ": " << op;
+      EXPECT_LE(at[1] + size * 24, f.Cadre_Pied) << k.what << ": " << op;
+      // The title whole, smaller; the other lines as their tags ask.
+      if (text == titre) EXPECT_TRUE(size >= 5 && size < 72) << k.what << ": " << op;
+      else EXPECT_EQ(size, 10) << k.what << ": " << op;
+      if (text == titre && k.newPage) EXPECT_EQ(at[1], f.Cadre_Entete) << k.what;
+    }
+    EXPECT_EQ(lines, k.linesBefore + 2) << k.what;
+  }
 }
 
 }  // namespace
