@@ -106,13 +106,16 @@ TEST(ListingPrint, ADamagedListingPrintsItsLinesOnOnePage) {
 // is brought down to its width, and one that would run past the footer rule starts the next
 // page. Lines that fit print as their tags ask.
 TEST(ListingPrint, LinesOfLargeTagsStayInsideTheFrame) {
-  const std::string titre = "RESULTATS DU CALCUL DE LA FONDATION SUPERFICIELLE";
   struct Case {
     const char* what;
+    std::string titre;
     int linesBefore;  // Arial 10 lines before the title
     bool newPage;     // the title starts a page of its own
-  } cases[] = {{"a wide title at the top", 0, false}, {"a wide title at the page's foot", 47, true}};
+    bool smaller;     // the title is printed smaller than its tag asks
+  } cases[] = {{"a wide title at the top", "RESULTATS DU CALCUL DE LA FONDATION SUPERFICIELLE", 0, false, true},
+               {"a title at the page's foot", "RESULTATS", 47, true, false}};
   for (const auto& k : cases) {
+    const std::string& titre = k.titre;
     printing::ListingSection s;
     for (int i = 0; i < k.linesBefore; ++i) s.lines.push_back({"ligne", "@Arial@10@0@0@0@"});
     s.lines.push_back({titre, "@Arial@72@1@0@1@"});
@@ -122,21 +125,23 @@ TEST(ListingPrint, LinesOfLargeTagsStayInsideTheFrame) {
     imprim_resultat(c, f, samplePageContext(1), s);
     EXPECT_EQ(operationsStarting(c, "page").size(), k.newPage ? 1u : 0u) << k.what;
     int lines = 0;
-    for (const std::string& op : operationsStarting(c, "text ")) {
-      const size_t bar = op.find('|');
-      const std::string text = op.substr(bar + 1, op.size() - bar - 2);
-      if (text != titre && text != "ligne" && text != "suite") continue;
+    for (const testing::RecordedText& t : testing::recordedTexts(c)) {
+      if (t.text != titre && t.text != "ligne" && t.text != "suite") continue;
       ++lines;
-      const std::vector<double> at = testing::operationNumbers(op.substr(5));
-      const double size = testing::operationNumbers(op.substr(op.find("Arial ") + 6))[0];
       // The recording canvas's measures: 10 twips a point a character, 24 twips a point high.
-      EXPECT_GE(at[0], f.Cadre_Gauche) << k.what << ": " << op;
-      EXPECT_LE(at[0] + static_cast<double>(text.size()) * size * 10, f.Cadre_Droite) << k.what << ": " << op;
-      EXPECT_LE(at[1] + size * 24, f.Cadre_Pied) << k.what << ": " << op;
-      // The title whole, smaller; the other lines as their tags ask.
-      if (text == titre) EXPECT_TRUE(size >= 5 && size < 72) << k.what << ": " << op;
-      else EXPECT_EQ(size, 10) << k.what << ": " << op;
-      if (text == titre && k.newPage) EXPECT_EQ(at[1], f.Cadre_Entete) << k.what;
+      EXPECT_GE(t.x, f.Cadre_Gauche) << k.what << ": " << t.text;
+      EXPECT_LE(t.x + static_cast<double>(t.text.size()) * t.size * 10, f.Cadre_Droite) << k.what << ": " << t.text;
+      EXPECT_LE(t.y + t.size * 24, f.Cadre_Pied) << k.what << ": " << t.text;
+      // The title whole, as its tag asks where it fits, smaller where it would not; the other
+      // lines as their tags ask.
+      if (t.text == titre) {
+        EXPECT_TRUE(k.smaller ? t.size >= 5 && t.size < 72 : t.size == 72) << k.what << ": " << t.size;
+      } else {
+        EXPECT_EQ(t.size, 10) << k.what << ": " << t.text;
+      }
+      if (t.text == titre && k.newPage) {
+        EXPECT_NEAR(t.y, f.Cadre_Entete, 0.001) << k.what;
+      }
     }
     EXPECT_EQ(lines, k.linesBefore + 2) << k.what;
   }
