@@ -11,9 +11,11 @@ const std::string& PageContext::studyTitle() const {
   return studyTitles[static_cast<size_t>(Module_Courant - 1)];
 }
 
-std::string PageContext::valuesFileLine() const {
-  if (Trim(Fichier_Valeurs).empty()) return {};
-  return Trim(Texte_Valeurs) + " " + Trim(Fichier_Valeurs);
+std::string PageContext::valuesFileLine() const { return printing::valuesFileLine(Texte_Valeurs, Fichier_Valeurs); }
+
+std::string valuesFileLine(const std::string& texte, const std::string& fichier) {
+  if (Trim(fichier).empty()) return {};
+  return Trim(texte) + " " + Trim(fichier);
 }
 
 std::array<std::string, 2> readAuthorLines(const std::filesystem::path& path) {

@@ -40,6 +40,11 @@ struct PageContext {
   std::string valuesFileLine() const;
 };
 
+// The interface text that names a file the values were read from ("Valeurs lues dans le
+// fichier :"), and the line it makes with the file: "" when the file is blank.
+inline constexpr int kTexteValeurs = 1058;
+std::string valuesFileLine(const std::string& texte, const std::string& fichier);
+
 // The maker's name every frame prints.
 inline constexpr const char* kNomFabricant = "KESTOVAN";
 

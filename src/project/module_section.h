@@ -76,6 +76,9 @@ class ModuleSection {
   // Empties the module for a new calculation: the reset, and what the reset keeps that belongs
   // to the calculation left rather than to the user's settings.
   virtual void startNew() { reset(); }
+  // Forgets all the module held, what the reset and a new calculation keep too: the section as
+  // a program started afresh holds it, for another project or the module removed.
+  virtual void startAfresh() { reset(); }
 
   // Prints the data block (without header and presence lines).
   virtual void write(TextWriter& w, const BlockWriteContext& context) const = 0;

@@ -73,6 +73,10 @@ class RecordSection : public ModuleSection {
     else
       Module::efface(d_);
   }
+  void startAfresh() override {
+    d_ = Donnees{};
+    reset();
+  }
   bool holdsDataLeftOut() const override {
     if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
       if (presence() > 0) return false;

@@ -27,6 +27,15 @@ std::filesystem::path headingTemplatePath(const std::filesystem::path& programFo
   return std::filesystem::exists(stand, ec) ? stand : own;
 }
 
+std::filesystem::path languagePicturePath(const std::filesystem::path& programFolder,
+                                          std::string_view Dossier_Langue, std::string_view picture) {
+  const std::filesystem::path own = programFolder / std::filesystem::path(std::string(picture));
+  if (Dossier_Langue.empty() || Dossier_Langue == languageFileNames(kFrench).folder) return own;
+  const std::filesystem::path translated = own.parent_path() / std::string(Dossier_Langue) / own.filename();
+  std::error_code ec;
+  return std::filesystem::exists(translated, ec) ? translated : own;
+}
+
 Headings readHeadingTemplate(const std::filesystem::path& path, std::optional<size_t> columns) {
   Headings result;
   auto reader = TextReader::open(path, &result.error);

@@ -29,6 +29,12 @@ std::string resultTemplateName(std::string_view prefix, int n);
 std::filesystem::path headingTemplatePath(const std::filesystem::path& programFolder,
                                           std::string_view Dossier_Langue, std::string_view fileName);
 
+// A picture the program ships, named by its path under the program folder ("aide/tvq1.svg"),
+// in the language's own drawing where there is one: "aide/<Dossier_Langue>/tvq1.svg". French,
+// and a language without that drawing, take the picture itself (the French drawing).
+std::filesystem::path languagePicturePath(const std::filesystem::path& programFolder,
+                                          std::string_view Dossier_Langue, std::string_view picture);
+
 struct Headings {
   // headings[c] is the text of heading cell (0, c).
   std::vector<std::string> headings;

@@ -12,8 +12,8 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
-  static constexpr int kLastText = 1058;    // TabTXT 0..1058
-  static constexpr int kLastMessage = 255;  // TabERR 0..255
+  static constexpr int kLastText = 1063;    // TabTXT 0..1063
+  static constexpr int kLastMessage = 257;  // TabERR 0..257
 
   LanguageTables();
 

@@ -6,6 +6,7 @@
 # Run with -DSOURCE_DIR=<src folder>.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/include_lines.cmake)
 
 set(layers
   "base"
@@ -63,25 +64,10 @@ foreach(rel ${sources})
     continue()
   endif()
   get_filename_component(dir ${SOURCE_DIR}/${rel} DIRECTORY)
-  file(STRINGS ${SOURCE_DIR}/${rel} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+  include_lines(${SOURCE_DIR}/${rel} includes)
   foreach(line ${includes})
-    string(REGEX MATCH "([<\"])([^>\"]+)[>\"]" ignored "${line}")
-    set(form ${CMAKE_MATCH_1})
-    set(name ${CMAKE_MATCH_2})
-    # As the compiler looks: a quoted name beside the including file first, then both forms in
-    # src/, the one include path. Names found nowhere there (the system's, Qt's) are not ours.
-    set(found "")
-    if(form STREQUAL "\"" AND EXISTS ${dir}/${name} AND NOT IS_DIRECTORY ${dir}/${name})
-      set(found ${dir}/${name})
-    elseif(EXISTS ${SOURCE_DIR}/${name} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${name})
-      set(found ${SOURCE_DIR}/${name})
-    endif()
-    if(NOT found)
-      continue()
-    endif()
-    get_filename_component(found ${found} ABSOLUTE)
-    file(RELATIVE_PATH included ${SOURCE_DIR} ${found})
-    if(included MATCHES "^\\.\\./")
+    included_file(${SOURCE_DIR} ${dir} "${line}" included)
+    if(NOT included)
       continue()
     endif()
     layer_of("${included}" other)

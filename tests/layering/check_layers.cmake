@@ -1,15 +1,21 @@
 # Fails when a source outside a ui/ folder includes a ui/ header or a Qt header: the core is
 # built without Qt and never calls the windows. Run with -DSOURCE_DIR=<src folder>.
 # main.cpp is the program's entry and starts the windows.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/include_lines.cmake)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 foreach(path ${sources})
   if(path MATCHES "/ui/" OR path MATCHES "/main\\.cpp$")
     continue()
   endif()
-  file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include")
+  get_filename_component(dir ${path} DIRECTORY)
+  include_lines(${path} includes)
   foreach(line ${includes})
-    if(line MATCHES "[<\"][^>\"]*/ui/" OR line MATCHES "<Q[A-Za-z]" OR line MATCHES "<qt")
+    # A ui/ header by the name written or by the file it leads to ("ui/form.h" beside the file).
+    include_name("${line}" form name)
+    included_file(${SOURCE_DIR} ${dir} "${line}" included)
+    if(name MATCHES "(^|/)ui/" OR included MATCHES "(^|/)ui/" OR line MATCHES "<Q[A-Za-z]" OR line MATCHES "<qt")
       file(RELATIVE_PATH rel ${SOURCE_DIR} ${path})
       string(APPEND faults "  ${rel}: ${line}\n")
     endif()

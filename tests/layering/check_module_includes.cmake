@@ -2,7 +2,12 @@
 # neither in that module's folder nor in the composition root (app/): the frame and the shared
 # subsystems reach a module only through what its registration installs. A module may read
 # another module's files through that module's core (DORIMA reads CALVORIN data files), never
-# through its windows. Run with -DSOURCE_DIR=<src folder>.
+# through its windows. An include is followed to the file it names, as the compiler finds it
+# (relative names included). Run with -DSOURCE_DIR=<src folder>.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/include_lines.cmake)
+
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 foreach(path ${sources})
@@ -14,11 +19,15 @@ foreach(path ${sources})
   if(rel MATCHES "^calc/([^/]+)/")
     set(own ${CMAKE_MATCH_1})
   endif()
-  file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]calc/")
+  get_filename_component(dir ${path} DIRECTORY)
+  include_lines(${path} includes)
   foreach(line ${includes})
-    string(REGEX MATCH "calc/([^/\">]+)/" included "${line}")
+    included_or_named(${SOURCE_DIR} ${dir} "${line}" included)
+    if(NOT included MATCHES "^calc/([^/]+)/")
+      continue()
+    endif()
     set(other ${CMAKE_MATCH_1})
-    if(own AND NOT line MATCHES "calc/[^/\">]+/ui/")
+    if(own AND NOT included MATCHES "^calc/[^/]+/ui/")
       continue()
     endif()
     if(NOT other STREQUAL own)

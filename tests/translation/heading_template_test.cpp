@@ -51,6 +51,26 @@ TEST(HeadingTemplate, EnglishSessionFallsBackToTheFrenchTemplate) {
             folder.program() / "modules" / "Francais" / "base.txt");
 }
 
+// A help figure with words in it is drawn once per language: an English session shows the
+// English drawing where there is one, else the French; a French session never another's.
+TEST(LanguagePicture, TheLanguagesOwnDrawingWhereThereIsOne) {
+  ScratchProgramFolder folder;
+  for (const char* f : {"aide/tvq1.svg", "aide/Anglais/tvq1.svg", "prive/vyk1.svg"}) folder.write(f, "<svg/>");
+  const struct {
+    const char* langue;
+    const char* figure;
+    const char* attendu;
+  } cases[] = {
+      {"Anglais", "aide/tvq1.svg", "aide/Anglais/tvq1.svg"},
+      {"Anglais", "prive/vyk1.svg", "prive/vyk1.svg"},
+      {"Francais", "aide/tvq1.svg", "aide/tvq1.svg"},
+      {"", "aide/tvq1.svg", "aide/tvq1.svg"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(languagePicturePath(folder.program(), c.langue, c.figure), folder.program() / c.attendu)
+        << c.langue << " " << c.figure;
+}
+
 TEST(HeadingTemplate, ReaderFillsHeadingsFromTheFirstLines) {
   ScratchProgramFolder folder;
   std::string base;

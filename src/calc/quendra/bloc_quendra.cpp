@@ -54,7 +54,9 @@ void Ecrit_Quendra(const DonneesQuendra& d, TextWriter& w) {
   const int m = std::clamp(d.Nb_Cas_Charges_Quendra, 0, kMaxCas);
   w.line(d.Titre_Quendra);
   w.number(d.Reserve_Quendra).text(" ").number(m).endLine();
-  w.number(n).text(" ").text(d.Cote_Reference_Quendra).endLine();
+  // A blank level goes as "0", the level a read gives it: the solver finds its field.
+  const std::string& cote = d.Cote_Reference_Quendra;
+  w.number(n).text(" ").text(Trim(cote).empty() ? std::string(1, '0') : cote).endLine();
   for (int i = 1; i <= n; ++i) {
     const Pieu& p = d.Pieux[static_cast<size_t>(i)];
     textes(w, {&p.X, &p.Y, &p.Colonne3, &p.Colonne4, &p.Colonne5});
@@ -81,8 +83,7 @@ FileError Lit_Quendra(TextReader& r, DonneesQuendra& cible) {
   d.Nb_Cas_Charges_Quendra = compte(in, f(2), kMaxCas);
   f = in.fields();
   d.Nb_Pieux_Quendra = compte(in, f(1), kMaxPieux);
-  // A level left blank is read blank, as it was typed: written again, the line keeps its bytes.
-  d.Cote_Reference_Quendra = f(2);
+  d.Cote_Reference_Quendra = Trim(f(2)).empty() ? std::string(1, '0') : f(2);
 
   for (int i = 1; i <= d.Nb_Pieux_Quendra && !in.failed(); ++i) {
     Pieu& p = d.Pieux[static_cast<size_t>(i)];

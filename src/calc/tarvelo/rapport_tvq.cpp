@@ -12,6 +12,7 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "printing/font_tag.h"
 #include "translation/listing_language.h"
+#include "translation/unit_names.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -117,8 +118,8 @@ constexpr translation::ListingText kTextes[] = {
     {"Largeur :\t\t\tB = ", "Width:\t\t\tB = "},
     {"Diamètre :\t\t\t D = ", "Diameter:\t\t\t D = "},
     {"Longueur :\t\t\tL = ", "Length:\t\t\tL = "},
-    {"Cote de la base :\t\tZd = ", "Base level:\t\tZd = "},
-    {"Proximité d'un talus :\t\t", "Slope nearby:\t\t"},
+    {"Cote de la base :\t\tZd = ", "Base level:\t\t\tZd = "},
+    {"Proximité d'un talus :\t\t", "Slope near foundation:\t\t"},
     {"NON", "NO"},
     {"OUI", "YES"},
     {"\tDistance entre la base de la fondation et le flan du talus d =",
@@ -140,7 +141,7 @@ constexpr translation::ListingText kTextes[] = {
      "WARNING: The layers were discretised automatically into slices at most 1 m thick."},
     {"Pression limite nette équivalente et hauteur d'encastrement équivalente :",
      "Equivalent net limit pressure and equivalent embedment depth:"},
-    {"Classe de sol :\t\t\t\t", "Soil class:\t\t\t\t"},
+    {"Classe de sol :\t\t\t\t", "Class of soil:\t\t\t\t"},
     {"Catégorie :\t\t\t\t", "Category:\t\t\t\t"},
     {"Paramètre rhéologique :\t\tAlpha = ", "Rheological factor:\t\tAlpha = "},
     {"Facteur de portance pressiométrique :  ", "Pressuremeter bearing factor:  "},
@@ -152,10 +153,10 @@ constexpr translation::ListingText kTextes[] = {
     {" kN.m\tExcentrement e':", " kN.m\tEccentricity e':"},
     {"Moment :\t\t\tMD = ", "Moment:\t\t\tMD = "},
     {" kN.m\tExcentrement eD :", " kN.m\tEccentricity eD:"},
-    {"Charge appliquée :\t\tQ = ", "Applied load:\t\tQ = "},
+    {"Charge appliquée :\t\tQ = ", "Applied load:\t\t\tQ = "},
     {"Inclinaison de la charge :\tDelta = ", "Load inclination:\tDelta = "},
     {"Charge horizontale :\t\tQh = ", "Horizontal load:\t\tQh = "},
-    {"Charge verticale :\t\tQv = ", "Vertical load:\t\tQv = "},
+    {"Charge verticale :\t\tQv = ", "Vertical load:\t\t\tQv = "},
     {"CALCULS ET RESULTATS", "CALCULATIONS AND RESULTS"},
     {"Le calcul est réalisé selon les prescriptions du : ", "The calculation follows the rules of: "},
     {"Tassement (pour Q = ", "Settlement (for Q = "},
@@ -273,7 +274,8 @@ class ChampsResultat {
   std::string tassement_;
 };
 
-std::string tassementOuZero(double s) { return s > 0 ? Sci(s) + " m" : "0.00 m"; }
+// A settlement that is not positive counts as none, in the scientific form of every other.
+std::string tassementOuZero(double s) { return Sci(s > 0 ? s : 0) + " m"; }
 
 class Rapport {
  public:
@@ -291,6 +293,10 @@ class Rapport {
  private:
   bool circulaire() const { return typeFondation(d_) == kTypeCirculaire; }
   const char* t(Texte k) const { return kTextes[k].in(c_.options.langue); }
+  // A unit text in the project's working unit (the values are held in it).
+  std::string u(std::string_view unite) const {
+    return translation::nomsUnites(unite, static_cast<int>(c_.options.Unites_Projet));
+  }
   bool pleValide() const { return r_.Ple_Etoile_Tarvelo >= 0; }
   std::string ouEtoiles(double v) const { return pleValide() ? F2(v) : kEtoiles; }
   bool normale() const { return d_.Type_Impression_Tarvelo == 1; }
@@ -339,7 +345,7 @@ void Rapport::donnees() {
   l_.text(t(kTNInitial)).text(nb(d_.Cote_TN_Tarvelo)).text(" m").line(kA10);
   l_.text(t(kTNFinal)).text(nb(d_.Cote_TN_Final_Tarvelo)).text(" m").line(kA10);
   l_.text(t(kPoidsVolumique))
-      .text(nb(d_.Poids_Volumique_Tarvelo)).text(" kN/m3").line(kA10);
+      .text(nb(d_.Poids_Volumique_Tarvelo)).text(u(" kN/m3")).line(kA10);
   l_.text(" ").line(kA10);
   l_.line(kTrait68);
   l_.line("");
@@ -347,7 +353,7 @@ void Rapport::donnees() {
   // after the ratio, so that no two values run together.
   l_.text(t(kTeteCote)).text(t(kTetePression)).text(t(kTeteModule)).text("    Em/pl*").line(t(kTeteNom));
   l_.text(t(kTeteEssai)).text("  pl*=(pl-p0)").text(t(kTetePressio)).text("          ").line(t(kTeteCouche));
-  l_.text("      ").text("        (kPa)").line("        (kPa)");
+  l_.text("      ").text(u("        (kPa)")).line(u("        (kPa)"));
   l_.line(kTrait68);
   for (const PointDiscretise& p : r_.Profil_Discretise_Tarvelo) {
     // A pl* of 0 has no ratio.
@@ -363,10 +369,10 @@ void Rapport::donnees() {
   l_.text(" ").line(kA10);
   l_.text(t(kPleDe)).line(kA10);
   if (pleValide()) {
-    l_.text("Ple* = ").text(F2(r_.Ple_Etoile_Tarvelo)).text(" kPa").text(" ; ").zone();
+    l_.text("Ple* = ").text(F2(r_.Ple_Etoile_Tarvelo)).text(u(" kPa")).text(" ; ").zone();
     l_.text("De  = ").text(F2(r_.Encastrement_De_Tarvelo)).text(" m").line(kA12);
   } else {
-    l_.text("\tPle* = ******").text(" kPa").text("\t").zone().text("De  = ******").text(" m").line(kA12);
+    l_.text("\tPle* = ******").text(u(" kPa")).text("\t").zone().text("De  = ******").text(" m").line(kA12);
   }
   l_.text(" ").line(kA10);
   l_.text(t(kClasse)).zone().text(texteClasse(classeSelectionnee(d_), c_.options.langue)).line(kA10);
@@ -378,20 +384,20 @@ void Rapport::donnees() {
   l_.text(t(kChargementTitre)).line(kA12);
   l_.text(" ").line(kA10);
   const CasCourant& k = d_.courant;
-  l_.text(t(kChargement)).text(nb(k.Charge_Q_Tarvelo)).text("kN").line(kA10);
+  l_.text(t(kChargement)).text(nb(k.Charge_Q_Tarvelo)).text(u("kN")).line(kA10);
   if (!circulaire()) {
-    l_.text(t(kMomentMB)).text(F2(k.Moment_MB_Tarvelo)).text(t(kExcentrementE))
+    l_.text(t(kMomentMB)).text(F2(k.Moment_MB_Tarvelo)).text(u(t(kExcentrementE)))
         .text(nb(k.Excentrement_e_Tarvelo)).text(" m").line(kA10);
-    l_.text(t(kMomentML)).text(F2(k.Moment_ML_Tarvelo)).text(t(kExcentrementE2))
+    l_.text(t(kMomentML)).text(F2(k.Moment_ML_Tarvelo)).text(u(t(kExcentrementE2)))
         .text(nb(k.Excentrement_e2_Tarvelo)).text(" m").line(kA10);
   } else {
-    l_.text(t(kMomentMD)).text(F2(k.Moment_MB_Tarvelo)).text(t(kExcentrementED))
+    l_.text(t(kMomentMD)).text(F2(k.Moment_MB_Tarvelo)).text(u(t(kExcentrementED)))
         .text(nb(k.Excentrement_e_Tarvelo)).text(" m").line(kA10);
   }
-  l_.text(t(kChargeAppliquee)).text(nb(k.Charge_Q_Tarvelo)).text(" kN").line(kA10);
+  l_.text(t(kChargeAppliquee)).text(nb(k.Charge_Q_Tarvelo)).text(u(" kN")).line(kA10);
   l_.text(t(kInclinaison)).text(nb(k.Delta_Tarvelo)).text("°").line(kA10);
-  l_.text(t(kChargeHorizontale)).text(nb(k.Charge_Qh_Tarvelo)).text(" kN").line(kA10);
-  l_.text(t(kChargeVerticale)).text(nb(k.Charge_Qv_Tarvelo)).text(" kN").line(kA10);
+  l_.text(t(kChargeHorizontale)).text(nb(k.Charge_Qh_Tarvelo)).text(u(" kN")).line(kA10);
+  l_.text(t(kChargeVerticale)).text(nb(k.Charge_Qv_Tarvelo)).text(u(" kN")).line(kA10);
 }
 
 void Rapport::resultats() {
@@ -416,10 +422,10 @@ void Rapport::resultats() {
   l_.text(" ").line(kA10);
   l_.text(t(kIDB)).zone().text("IDB = ").text(F2(r_.IDB_Tarvelo)).line(kA10);
   l_.text(circulaire() ? t(kQrefCirculaire) : "q'ref = Q/((B-2e)(L-2e')) =");
-  l_.text(F2(r_.Q_Ref_Tarvelo)).text(" kPa").line(kA10b);
+  l_.text(F2(r_.Q_Ref_Tarvelo)).text(u(" kPa")).line(kA10b);
   if (d_.Option_Calcul_Tarvelo == 1) {
-    l_.text(t(kQELU)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kN/m²").line(kA10b);
-    l_.text(t(kQELS)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kN/m²").line(kA10b);
+    l_.text(t(kQELU)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(u(" kN/m²")).line(kA10b);
+    l_.text(t(kQELS)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(u(" kN/m²")).line(kA10b);
   }
   if (r_.Q_ELU_Tarvelo < r_.Q_Ref_Tarvelo) l_.line(t(kDepassementELU));
   if (r_.Q_ELS_Tarvelo < r_.Q_Ref_Tarvelo) l_.line(t(kDepassementELS));
@@ -433,14 +439,14 @@ void Rapport::enTeteTableau(bool profil) {
   if (profil) l_.line(kTrait111);
   l_.text(profil ? t(kTeteZdProfil) : t(kTeteZd)).text("      Ple*").text("   De").text("  Kp").text("   IDB");
   l_.text(t(kTeteQELU)).text(t(kTeteQELS)).line(t(kTeteTassement));
-  l_.text(profil ? "       " : "            ").text("     (kPa) ").text("   (m)").text("    ").text("      ");
-  l_.text("  (kPa)").text("  (kPa)").line(unite);
+  l_.text(profil ? "       " : "            ").text(u("     (kPa) ")).text("   (m)").text("    ").text("      ");
+  l_.text(u("  (kPa)")).text(u("  (kPa)")).line(unite);
   l_.line(kTrait111);
 }
 
 void Rapport::lignesPleDe() {
   l_.text(t(kPle)).text(ouEtoiles(r_.Ple_Etoile_Tarvelo));
-  l_.text(" kPa").line(kA10);
+  l_.text(u(" kPa")).line(kA10);
   l_.text(t(kDe)).text(ouEtoiles(r_.Encastrement_De_Tarvelo));
   l_.text(" m").line(kA10);
 }
@@ -476,8 +482,8 @@ void Rapport::partieZd() {
     l_.text(F2(r_.Kp_Tarvelo)).line(kA10);
     l_.text(t(kIDB5)).text(F2(r_.IDB_Tarvelo)).line(kA10);
     l_.line("");
-    l_.text(t(kQELU5)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kPa").line(kA10);
-    l_.text(t(kQELS5)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kPa").line(kA10);
+    l_.text(t(kQELU5)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(u(" kPa")).line(kA10);
+    l_.text(t(kQELS5)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(u(" kPa")).line(kA10);
     l_.line("");
     lignesDepassement(kA10.c_str());
   }
@@ -494,8 +500,8 @@ void Rapport::blocDetaille(double z) {
   l_.text(F2(r_.Kp_Tarvelo)).line(kA10);
   l_.text(t(kIDB5)).text(F2(r_.IDB_Tarvelo)).line(kA10);
   l_.line(kA10);
-  l_.text(t(kQELU5)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(" kN/m²").line(kA10);
-  l_.text(t(kQELS5)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(" kN/m²").line(kA10);
+  l_.text(t(kQELU5)).text(ouEtoiles(r_.Q_ELU_Tarvelo)).text(u(" kN/m²")).line(kA10);
+  l_.text(t(kQELS5)).text(ouEtoiles(r_.Q_ELS_Tarvelo)).text(u(" kN/m²")).line(kA10);
   l_.line(" ");
   lignesDepassement(kA10.c_str());
   l_.text("     " + r_.Texte_Type_Fondation).line(kA10);

@@ -8,6 +8,7 @@
 #include "base/number_forms.h"
 #include "scene3d/common_elements.h"
 #include "scene3d/projection.h"
+#include "translation/unit_names.h"
 
 namespace gelva::tarvelo {
 
@@ -35,9 +36,9 @@ double abscisseFace(const DonneesTarvelo& d, double niveau) {
   return (niveau - niveauFace(d)) / tanPente(d);
 }
 
-std::string libelleMarqueur(const LigneProfil& l) {
-  return "z = " + Trim(l.cote) + " - pl* = " + Trim(l.pressionLimite) + " kPa - Em = " +
-         Trim(l.module) + " kPa";
+std::string libelleMarqueur(const LigneProfil& l, int unites) {
+  const std::string kpa = translation::nomsUnites(" kPa", unites);
+  return "z = " + Trim(l.cote) + " - pl* = " + Trim(l.pressionLimite) + kpa + " - Em = " + Trim(l.module) + kpa;
 }
 
 void ajouteMarqueur(Scene3D& s, double cx, double cy, double p, double a, std::string libelle) {
@@ -120,7 +121,7 @@ bool talusDessine(const DonneesTarvelo& d) {
   return std::isfinite(t) && t != 0;
 }
 
-void scene_tarvelo(Scene3D& scene, const DonneesTarvelo& d, const scene3d::LegendesScene& legendes) {
+void scene_tarvelo(Scene3D& scene, const DonneesTarvelo& d, const scene3d::LegendesScene& legendes, int unites) {
   const int n = std::clamp(d.Nb_Profil_Tarvelo, 0, kMaxLignesProfil);
   if (n == 0) return;
   const bool talus = talusDessine(d);
@@ -150,7 +151,7 @@ void scene_tarvelo(Scene3D& scene, const DonneesTarvelo& d, const scene3d::Legen
   const double a = taille / 45;
   for (std::size_t i = 1; i <= dernier; ++i)
     ajouteMarqueur(scene, b / 2, l / 2, scene3d::profondeurScene(sol, Val(profil[i].cote)), a,
-                   legendes.couches ? libelleMarqueur(profil[i]) : std::string());
+                   legendes.couches ? libelleMarqueur(profil[i], unites) : std::string());
 
   const double base = scene3d::profondeurScene(sol, d.Cote_Zd_Tarvelo);
   const double g = scene3d::profondeurScene(sol, d.Cote_TN_Tarvelo);
@@ -173,10 +174,11 @@ void scene_tarvelo(Scene3D& scene, const DonneesTarvelo& d, const scene3d::Legen
                          pointScene(xt, yb, bas, c), pointScene(crete, yb, g, c)});
 }
 
-scene3d::SceneBuilder builderTarvelo(std::function<const DonneesTarvelo*()> donnees) {
-  return [donnees = std::move(donnees)](Scene3D& scene, const scene3d::LegendesScene& legendes) {
+scene3d::SceneBuilder builderTarvelo(std::function<const DonneesTarvelo*()> donnees, std::function<int()> unites) {
+  return [donnees = std::move(donnees), unites = std::move(unites)](Scene3D& scene,
+                                                                    const scene3d::LegendesScene& legendes) {
     if (!donnees) return;
-    if (const DonneesTarvelo* d = donnees()) scene_tarvelo(scene, *d, legendes);
+    if (const DonneesTarvelo* d = donnees()) scene_tarvelo(scene, *d, legendes, unites ? unites() : 1000);
   };
 }
 

@@ -14,11 +14,14 @@ namespace gelva::tarvelo {
 bool talusDessine(const DonneesTarvelo& d);
 
 // Appends the scene of the module data to the emptied store; nothing without a profile row.
-// Marker labels when `legendes.couches`, the load label when `legendes.charges`.
+// Marker labels when `legendes.couches`, the load label when `legendes.charges`; the markers
+// name the pressures in the unit of `unites` (the project's working unit factor).
 void scene_tarvelo(scene3d::Scene3D& scene, const DonneesTarvelo& d,
-                   const scene3d::LegendesScene& legendes);
+                   const scene3d::LegendesScene& legendes, int unites = 1000);
 
-// The builder registered for the module; `donnees` gives the module data (nullptr: nothing).
-scene3d::SceneBuilder builderTarvelo(std::function<const DonneesTarvelo*()> donnees);
+// The builder registered for the module; `donnees` gives the module data (nullptr: nothing),
+// `unites` the project's working unit factor at each rebuild (none: kN and kPa).
+scene3d::SceneBuilder builderTarvelo(std::function<const DonneesTarvelo*()> donnees,
+                                     std::function<int()> unites = {});
 
 }  // namespace gelva::tarvelo

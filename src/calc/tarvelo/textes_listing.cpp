@@ -34,7 +34,7 @@ const std::array<Entree, 30> kTextes = {{
     {860, "B - Marnes compactes", "B - Dense marls"},
     {861, "A - Roches altérées", "A - Weathered rocks"},
     {862, "B - Roches fragmentées", "B - Fragmented rocks"},
-    {865, "Rectangulaire", "Rectangular"},
+    {865, "Rectangulaire", "Rectangle"},
     {866, "Carrée", "Square"},
     {867, "Filante", "Strip"},
     {872, "Sol homogène : ple* lu à la cote D - 2B'/3", "Homogeneous soil: ple* read at level D - 2B'/3"},

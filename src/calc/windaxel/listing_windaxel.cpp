@@ -9,6 +9,7 @@
 #include "calc/windaxel/formes_nombres.h"
 #include "printing/font_tag.h"
 #include "translation/listing_language.h"
+#include "translation/unit_names.h"
 
 namespace gelva::windaxel {
 namespace {
@@ -114,6 +115,7 @@ void EnTeteCas(int numeroCas, const OptionsCalculWindaxel& o, TextWriter& hli) {
 
 void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWriter& w) {
   const auto t = [&o](Texte k) -> std::string_view { return kTextes[k].in(o.langue); };
+  const auto u = [&o](std::string_view unite) { return translation::nomsUnites(unite, o.Unites_Projet); };
   w.text(t(kDonnees)).line(kTitre16);
   w.line(" ");
   w.text(t(kFondation)).line(kTitre12);
@@ -141,7 +143,7 @@ void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWr
   w.endLine();
   w.line(kTirets86);
   zones(w, {t(kCoteZ), " (pl-p0)", "    qs", "    kp", t(kNomCouche)});
-  zones(w, {"      ", "  (kPa) ", "  (kPa)", "      ", "                "});
+  zones(w, {"      ", u("  (kPa) "), u("  (kPa)"), "      ", "                "});
   w.line(kTirets86);
   w.line(formeListing(d.Cote_Tete));
   const int n = std::clamp(d.Nb_Couches_Pieu, 0, kMaxCouchesPieu);
@@ -161,7 +163,7 @@ void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWr
   w.text(t(kCritere));
   if (d.Critere_Arret >= 0 && d.Critere_Arret <= 2) {
     const TexteCritere& c = kCriteres[static_cast<size_t>(d.Critere_Arret)];
-    w.text(c.debut.in(o.langue)).text(formeCourteSingle(d.Valeur_Critere)).text(c.unite);
+    w.text(c.debut.in(o.langue)).text(formeCourteSingle(d.Valeur_Critere)).text(u(c.unite));
   }
   w.line(kTexte10);
   if (d.Critere_Arret == 0 || d.Critere_Arret == 1) {
@@ -176,10 +178,11 @@ void FichierHli(const DonneesWindaxel& d, const OptionsCalculWindaxel& o, TextWr
   if (d.Code_Calcul == 0) {
     w.line(kTirets121);
     zones(w, {"  z  ", "  Ple*", "  Qp", "  Qs", "  Ql", t(kQELScqp), t(kQELScr), t(kQELUcf), t(kQELUca)});
-    zones(w, {"       ", " (kPa)", " (kN)", " (kN)", " (kN)", "  (kN)  ", "  (kN) ", "  (kN) ", "(kN) "});
+    zones(w, {"       ", u(" (kPa)"), u(" (kN)"), u(" (kN)"), u(" (kN)"), u("  (kN)  "), u("  (kN) "), u("  (kN) "),
+              u("(kN) ")});
   } else {
     zones(w, {"   z   ", "  Ple*", "  Qp", "  Qs", "  Ql", t(kQELS), t(kQELU)});
-    zones(w, {"       ", " (kPa)", " (kN)", " (kN)", " (kN)", "  (kN)", "  (kN)"});
+    zones(w, {"       ", u(" (kPa)"), u(" (kN)"), u(" (kN)"), u(" (kN)"), u("  (kN)"), u("  (kN)")});
   }
   w.line(kTirets121);
 }

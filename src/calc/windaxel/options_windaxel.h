@@ -18,6 +18,9 @@ struct OptionsCalculWindaxel {
   std::string texteCas = "Cas de calcul n°";
   // The language of the listing's other texts and of the messages.
   translation::ListingLanguage langue = translation::ListingLanguage::French;
+  // The project's working unit factor (1000 kN and kPa, 1 MN and MPa): the values are held in
+  // it, and the listing names it.
+  int Unites_Projet = 1000;
   // Name of a soil-database layer by its index (0: the independent layer).
   std::function<std::string(int)> nomSol;
   // Called after each case slot of a run, calculated or not: the case number (1 to 10) and

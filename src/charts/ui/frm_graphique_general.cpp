@@ -6,6 +6,7 @@
 
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/session.h"
+#include "frame/ui/unit_captions.h"
 #include "base/ui/twips.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
@@ -121,8 +122,9 @@ void afficheGrapheSaisie(const GrapheSaisie& g) {
   frmGraphique_general* f = frmGraphique_general::charge(g.recharge, tailleFenetre3D());
   f->setWindowTitle(s.TabTXT(g.legende));
   ModeleGraphe& m = f->MSChart1->modele();
-  Init_Graphique(m, 16, texte(g.titre).toStdString(), texte(g.titreX).toStdString(), texte(g.titreY).toStdString(),
-                 false, 1);
+  // The grids' values are held in the project's unit.
+  Init_Graphique(m, 16, enUnitesProjet(texte(g.titre)).toStdString(), enUnitesProjet(texte(g.titreX)).toStdString(),
+                 enUnitesProjet(texte(g.titreY)).toStdString(), false, 1);
   if (g.remplir) Affecte_Donnees(m, g.table, s.graphes().Serie_Courante, true);
   f->MSChart1->redessine();
 }

@@ -16,6 +16,7 @@
 #include "base/ui/utf8_text.h"
 #include "frame/ui/edits_holder.h"
 #include "frame/ui/issue_calcul.h"
+#include "frame/ui/unit_captions.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
 
@@ -25,7 +26,7 @@ class QCloseEvent;
 namespace gelva {
 class ModuleSection;
 
-class ModuleWindow : public QWidget, public EditsHolder {
+class ModuleWindow : public QWidget, public EditsHolder, public UnitesAffichees {
   Q_OBJECT
  public:
   // Named after the module's window (Form3 ...).
@@ -42,6 +43,9 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // Stores what is on screen that the data block needs before it is written (a case tab that
   // was never shown, ...); nothing by default.
   virtual void storeOnScreen() {}
+  // Its captions name the project's unit (nommeUnites over the window); run once it is filled,
+  // and again when the unit changes. A window with more to say (a chart's axis) adds it.
+  void montreUnites() override;
   // Shows the first tab of the window's tab control (SSTab1).
   virtual void selectFirstTab() {}
   // The module chooser's new module: every tab control on its first tab (TARVELO's case tabs
@@ -66,6 +70,13 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // files that are still as it left them, disabled otherwise. Nothing changes while a run is
   // under way. Called once the window shows its data afresh or stored them.
   void offreResultats();
+  // A results button pressed: whether the files of the module's last run on the data as they
+  // stand are still there as it left them, under this project's name. When not, it says so and
+  // the results buttons are disabled: no other files are shown as this run's results.
+  bool resultatsDuCalcul();
+  // The results buttons are disabled when the module's run on its data no longer stands (its
+  // files removed or replaced, the project under another name); none is enabled here.
+  void retireResultatsPerimes();
 
   // A "Calculer": `calcule` stores the window as its Valider does, then calculates. One refused
   // before it wrote anything (no layer, a refused value, the project never saved, the save's

@@ -48,6 +48,7 @@ ModuleWindow* ModuleWindows::charge(int module) {
   if (!w) return nullptr;
   w->setObjectName(windowName(module));
   w->affecte();
+  w->montreUnites();
   // Results calculated before the window was closed are offered again while they hold.
   w->offreResultats();
   main->addChild(w, {}, true, false);
@@ -138,6 +139,11 @@ void ModuleWindows::unload(int module) {
 void ModuleWindows::storeOnScreen() {
   for (const ModuleDescriptor& m : kModules)
     if (ModuleWindow* w = window(moduleNumber(m.id))) w->storeOnScreen();
+}
+
+void ModuleWindows::retireResultatsPerimes() {
+  for (const ModuleDescriptor& m : kModules)
+    if (ModuleWindow* w = window(moduleNumber(m.id))) w->retireResultatsPerimes();
 }
 
 void ModuleWindows::unloadAll() {

@@ -13,6 +13,7 @@
 #include "frame/ui/default_button.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
+#include "frame/ui/unit_captions.h"
 #include "frame/ui/status_hints.h"
 #include "base/ui/twips.h"
 #include "translation/ui/caption_applier.h"
@@ -141,7 +142,10 @@ bool Form30::storeEdits() {
   Projet& p = Session::instance().projet;
   std::string* values[] = {&p.Numero_Affaire, &p.Titre_Projet, &p.Commentaire1, &p.Commentaire2};
   for (int k = 0; k < 4; ++k) *values[k] = text_[k]->text().trimmed().toStdString();
+  const int avant = p.Unites_Projet;
   p.Unites_Projet = option1_->isChecked() ? 1 : 1000;
+  // The windows open name the new unit at once.
+  if (p.Unites_Projet != avant) uniteProjetChangee();
   return true;
 }
 

@@ -11,11 +11,13 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/toolbar_icons.h"
+#include "base/ui/path_text.h"
 #include "base/ui/twips.h"
 #include "widgets/ui/picture_file.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_run.h"
 #include "printing/ui/printer_choice.h"
+#include "translation/heading_template.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -94,7 +96,14 @@ QWidget* Form19::outer() {
 }
 
 void Form19::setPicture(const QString& picture) {
-  const QString path = QFileInfo(picture).isAbsolute() ? picture : Session::instance().Repertoire_Application + picture;
+  const Session& s = Session::instance();
+  // A figure with words in it is drawn once per language.
+  const QString path = QFileInfo(picture).isAbsolute()
+                           ? picture
+                           : pathText(translation::languagePicturePath(pathBytes(s.Repertoire_Application),
+                                                                       s.Dossier_Langue.toStdString(),
+                                                                       picture.toStdString())
+                                          .string());
   // A drawing keeps its sharpness up to a large window.
   const QPixmap pixmap = readPicture(path, path.endsWith(".svg", Qt::CaseInsensitive) ? QSize(1200, 900) : QSize());
   if (pixmap.isNull()) {

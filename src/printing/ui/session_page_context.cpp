@@ -10,7 +10,6 @@ namespace gelva::printing {
 
 namespace {
 constexpr int kTexteAffaire = 67;  // "Numéro d'affaire :", as the title dialog reads it
-constexpr int kTexteValeurs = 1058;  // "Valeurs lues dans le fichier :"
 }  // namespace
 
 SessionPageContext::SessionPageContext() : SessionPageContext(Session::instance().Module_Courant) {}

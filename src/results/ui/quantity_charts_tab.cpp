@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "base/ui/named_widgets.h"
+#include "frame/ui/unit_captions.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/etat_graphes.h"
 #include "charts/ui/protocole_graphe.h"
@@ -130,8 +131,8 @@ void OngletQuantites::setColonnes(CurveArrays colonnes) {
 
 void OngletQuantites::prepareGraphe(size_t k, const QString& titreX, const QString& titreY, float rapport) {
   pret();
-  charts::Init_Graphique(charts_.at(k)->modele(), 16, "", titreX.toStdString(), titreY.toStdString(), false, 1,
-                         rapport);
+  charts::Init_Graphique(charts_.at(k)->modele(), 16, "", enUnitesProjet(titreX).toStdString(),
+                         enUnitesProjet(titreY).toStdString(), false, 1, rapport);
 }
 
 void OngletQuantites::regleAxes() {
@@ -154,7 +155,7 @@ void OngletQuantites::remplitChoixQuantites(const QStringList& entrees, const QS
     for (QComboBox* c : choosers_) {
       const QSignalBlocker calme(c);
       c->clear();
-      c->addItems(entrees);
+      for (const QString& e : entrees) c->addItem(enUnitesProjet(e));
       c->setCurrentIndex(-1);
     }
     if (!courbes.isEmpty()) {
@@ -186,7 +187,7 @@ void OngletQuantites::remplitChoixUniques(const QStringList& entrees) {
   for (size_t i = 0; i < n; ++i) {
     const QSignalBlocker calme(choosers_[i]);
     choosers_[i]->clear();
-    choosers_[i]->addItem(entrees[static_cast<qsizetype>(i)]);
+    choosers_[i]->addItem(enUnitesProjet(entrees[static_cast<qsizetype>(i)]));
     choosers_[i]->setCurrentIndex(-1);
   }
   // Each selection runs the chooser's click, which shows its chart and leaves its data alone.

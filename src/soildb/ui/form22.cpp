@@ -218,11 +218,7 @@ void Form22::Form_Load() {
   g.setColWidth(1, kLargeurNom);
   for (int c = 2; c < soildb::kColonnesGrilleBase; ++c) g.setColWidth(c, kLargeurValeur);
 
-  uniteMontree_ = s.projet.Unites_Projet;
-  const bool mega = s.projet.Unites_Projet == 1;
-  Option9->setEnabled(mega);
-  Option10->setEnabled(!mega);
-  (mega ? Option9 : Option10)->setChecked(true);
+  montreUnites();
 
   loadHeadings();
   for (int r = 1; r < soildb::kLignesGrilleBase; ++r) g.setTextMatrix(r, 0, QString::number(r));
@@ -330,7 +326,7 @@ std::optional<soildb::BaseSols> Form22::baseAffichee(const QString& suite) {
 bool Form22::Valider(const QString& suite) {
   Session& s = Session::instance();
   if (!controle(suite)) return false;
-  // A unit chosen in the title dialog meanwhile stays: the options show the one of the opening.
+  // The options follow the title dialog's changes (montreUnites): one chosen here is stored.
   if (const int choisie = Option9->isChecked() ? 1 : 1000; choisie != uniteMontree_)
     s.projet.Unites_Projet = uniteMontree_ = choisie;
   // The layer each open module row names now, in the database about to be replaced.
@@ -377,6 +373,14 @@ void Form22::suitCouches(const soildb::BaseSols& avant, const std::vector<std::v
     text += "\n" + (id ? q(moduleInfo(*id).name) : QString::number(r.module)) + " : " + QString::fromStdString(r.nom);
   }
   s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void Form22::montreUnites() {
+  uniteMontree_ = Session::instance().projet.Unites_Projet;
+  const bool mega = uniteMontree_ == 1;
+  Option9->setEnabled(mega);
+  Option10->setEnabled(!mega);
+  (mega ? Option9 : Option10)->setChecked(true);
 }
 
 QString Form22::editsName() const { return windowTitle(); }

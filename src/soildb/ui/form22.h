@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/ui/edits_holder.h"
+#include "frame/ui/unit_captions.h"
 #include "soildb/grille_base.h"
 
 class QGroupBox;
@@ -17,7 +18,7 @@ class QTableWidget;
 
 namespace gelva {
 
-class Form22 : public QWidget, public EditsHolder {
+class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   Q_OBJECT
  public:
   Form22();
@@ -28,6 +29,9 @@ class Form22 : public QWidget, public EditsHolder {
   QString editsName() const override;
   bool pending() const override;
   bool storeEdits() override;
+  // The unit options show the project's unit, the only one enabled (also after the title
+  // dialog changed it while the window was open).
+  void montreUnites() override;
 
   // Loads the window (or brings the loaded one forward) as a child of the main window.
   static Form22* load();

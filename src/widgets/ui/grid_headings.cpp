@@ -6,6 +6,7 @@
 
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
+#include "translation/unit_names.h"
 
 namespace gelva {
 
@@ -16,6 +17,8 @@ constexpr const char* kDejaSignales = "gelvaTemplatesReported";
 translation::Headings windowHeadings(QWidget* window, const std::filesystem::path& path,
                                      std::optional<size_t> columns) {
   translation::Headings h = translation::readHeadingTemplate(path, columns);
+  // The values under the headings are held in the project's unit.
+  for (std::string& t : h.headings) t = translation::nomsUnites(t, Session::instance().projet.Unites_Projet);
   if (h.error && window) {
     QStringList signales = window->property(kDejaSignales).toStringList();
     const QString fichier = QString::fromStdString(path.string());

@@ -2,7 +2,7 @@
 // The heading row of a window's grid from its template file. A template that cannot be read, or
 // ends before the grid's columns, is said in the common error box the first time the window
 // reads it; filled again (Annuler, another pile, another model) the window says it no more, and
-// the grid keeps the headings that were read.
+// the grid keeps the headings that were read. A heading that names a unit names the project's.
 #include <cstddef>
 #include <filesystem>
 #include <optional>

@@ -291,7 +291,8 @@ TEST(BlocJoraven, ReaderCases) {
 }
 
 // The head's pile: only a project section's, 1 for a number that names no pile; a block without
-// layers ends its reading after the head and passes over its load list.
+// layers (a pile given its family and loads first) keeps all it holds, and only its head when
+// the rest cannot be read.
 TEST(BlocJoraven, PileAndLayerlessBlocks) {
   struct Case {
     const char* ligne9;
@@ -307,14 +308,31 @@ TEST(BlocJoraven, PileAndLayerlessBlocks) {
     EXPECT_EQ(d.Pieu_Courant_Joraven, c.pieu) << c.ligne9;
   }
 
-  DonneesJoraven vide;
-  vide.Pieu_Courant_Joraven = 5;
-  TextReader r(decodeFileText(crlf({"T", "1", "", "", " 0 ", " 0 ", " 0 ", "", " 0   3   2 ", "0"})));
-  ASSERT_FALSE(Lit_Joraven(r, vide, SourceBloc::Projet));
-  EXPECT_TRUE(r.atEnd());
-  EXPECT_EQ(vide.Pieu_Courant_Joraven, 5);
-  EXPECT_EQ(vide.Indice_Famille_Joraven, 0);
-  EXPECT_EQ(vide.Nb_Couches_Joraven, 0);
+  struct Layerless {
+    const char* what;
+    std::vector<std::string> reste;
+    bool lu;      // the rest read: its family and loads taken, the reader at its end
+    int couples;  // of loading 1
+  };
+  const Layerless sansCouches[] = {
+      {"loads", {"3", "10", "0.5", "0"}, true, 1},
+      {"no load", {"0"}, true, 0},
+      {"a rest cut short", {"3", "10"}, false, 0},
+  };
+  for (const auto& c : sansCouches) {
+    std::vector<std::string> lignes = {"T", "1", "0.8", "", " 0 ", " 0 ", " 0 ", "", " 0   3   2 "};
+    lignes.insert(lignes.end(), c.reste.begin(), c.reste.end());
+    DonneesJoraven vide;
+    vide.Pieu_Courant_Joraven = 5;
+    TextReader r(decodeFileText(crlf(lignes)));
+    ASSERT_FALSE(Lit_Joraven(r, vide, SourceBloc::FichierModule)) << c.what;
+    EXPECT_EQ(r.atEnd(), c.lu) << c.what;
+    EXPECT_EQ(vide.Diametre_Joraven, "0.8") << c.what;
+    EXPECT_EQ(vide.Pieu_Courant_Joraven, 5) << c.what;
+    EXPECT_EQ(vide.Indice_Famille_Joraven, c.lu ? 2 : 0) << c.what;
+    EXPECT_EQ(vide.Nb_Couples_Joraven[1], c.couples) << c.what;
+    EXPECT_EQ(vide.Nb_Couches_Joraven, 0) << c.what;
+  }
 }
 
 // A layer's first line: the level, then the database reference last.

@@ -94,6 +94,20 @@ TEST(BlocQuendra, WritesTheGoldenFileAndReadsItBack) {
   EXPECT_EQ(relu.Efforts_Tete_Quendra[1][5], "2500");
 }
 
+// A reference level left blank (empty or blanks only) is written "0", the level a read gives
+// it, so the solver's line 3 always holds its second field.
+TEST(BlocQuendra, ABlankReferenceLevelIsWrittenAndReadAsZero) {
+  const std::string golden = fixture("deux_pieux_cote_vide.qnr");
+  for (const char* blanc : {"", "   "}) {
+    DonneesQuendra d = essais::deuxPieux();
+    d.Cote_Reference_Quendra = blanc;
+    EXPECT_EQ(ecrit(d), golden) << '"' << blanc << '"';
+  }
+  const DonneesQuendra relu = lit(golden);
+  EXPECT_EQ(relu.Cote_Reference_Quendra, "0");
+  EXPECT_EQ(ecrit(relu), golden);
+}
+
 // The automatic assistant saves the project before it fills the pile properties: empty
 // values keep their place as "/" and read back empty.
 TEST(BlocQuendra, EmptyPileValuesAreWrittenAsPlaceholdersAndReadBackEmpty) {
@@ -152,11 +166,11 @@ TEST(BlocQuendra, ReaderCases) {
     std::function<void(const DonneesQuendra&)> check;
   };
   const Case cases[] = {
-      {"count alone on line 3: a blank level, written blank again", {"T", "0 0", " 0  "}, true,
+      {"count alone on line 3: the level reads 0", {"T", "0 0", " 0  "}, true,
        [](const DonneesQuendra& d) {
          EXPECT_EQ(d.Nb_Pieux_Quendra, 0);
-         EXPECT_EQ(d.Cote_Reference_Quendra, "");
-         EXPECT_EQ(TextReader::splitLines(ecrit(d))[2], " 0  ");
+         EXPECT_EQ(d.Cote_Reference_Quendra, "0");
+         EXPECT_EQ(TextReader::splitLines(ecrit(d))[2], " 0  0");
        }},
       {"slash alone", bloc("1 -2", "/"), true,
        [](const DonneesQuendra& d) {

@@ -113,6 +113,30 @@ TEST_F(CalculComplet_, EnglishListingsMatchTheGoldenFiles) {
   }
 }
 
+// A load lighter than the soil it replaces settles nothing: sc, and the total, are written
+// 0.00E+00 m, in the scientific form of every other settlement of the listing.
+TEST_F(CalculComplet_, ANoneSettlementIsWrittenInScientificForm) {
+  EntreeCalculComplet e = essais::calculZd();
+  e.donnees.Cas_Charges[5] = {"0", "1", "0", "1", "0", "0", "0", "0", "0"};
+  ASSERT_TRUE(calcule(e).resultats);
+  const std::string gli = decodeFileText(lit(".Gli"));
+  EXPECT_NE(gli.find("sc =            0.00E+00 m @"), std::string::npos) << gli;
+  EXPECT_EQ(gli.find("0.00 m @"), std::string::npos) << gli;
+}
+
+// In a project in MN and MPa the listing names those units beside the values, held in them,
+// where a project in kN and kPa names kN and kPa (the golden files).
+TEST_F(CalculComplet_, TheListingNamesTheProjectsUnit) {
+  EntreeCalculComplet e = essais::calculZd();
+  e.options.Unites_Projet = 1;
+  ASSERT_TRUE(calcule(e).resultats);
+  const std::string mega = decodeFileText(lit(".Gli"));
+  for (const char* unite : {"Ple* = 957.04 MPa ; ", "        (MPa)", "G = 20 MN/m3", " MN.m\tExcentrement e :",
+                            "Charge appliquée :\t\tQ = 824 MN", "=192.31 MPa", "  (MPa)  (MPa)"})
+    EXPECT_NE(mega.find(unite), std::string::npos) << unite;
+  for (const char* unite : {"kPa", "kN"}) EXPECT_EQ(mega.find(unite), std::string::npos) << unite;
+}
+
 TEST_F(CalculComplet_, WritesTheDataFileAndSavesTheProjectOutsideValidation) {
   int sauvegardes = 0;
   EntreeCalculComplet e = essais::calculZd();

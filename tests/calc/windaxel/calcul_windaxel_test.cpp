@@ -89,6 +89,34 @@ TEST(RunWindaxel, EnglishListingsMatchTheGoldenFiles) {
   }
 }
 
+// In a project in MN and MPa the listing names those units, as a project in kN and kPa names
+// its own: the stop on a stress (Fascicule 62 case 1 stops on a load, DTU case 1 on a stress)
+// and the column heads; nothing else changes.
+TEST(RunWindaxel, TheListingNamesTheProjectsUnit) {
+  const struct {
+    DonneesWindaxel (*donnees)();
+    const char* golden;
+    const char* arret;
+  } cases[] = {{runFascicule, "fascicule.Hli", " MN."}, {runDtu, "dtu.Hli", " MPa."}};
+  for (const auto& c : cases) {
+    OptionsCalculWindaxel o = optionsFixes();
+    o.Unites_Projet = 1;
+    SortiesWindaxel s;
+    Calcule_Windaxel(c.donnees(), o, s);
+    std::string mega = s.hli.bytes();
+    EXPECT_NE(mega.find(c.arret), std::string::npos) << c.golden;
+    EXPECT_NE(mega.find(" (MPa)"), std::string::npos) << c.golden;
+    EXPECT_NE(mega.find(" (MN)"), std::string::npos) << c.golden;
+    EXPECT_EQ(mega.find("kPa"), std::string::npos) << c.golden;
+    EXPECT_EQ(mega.find("kN"), std::string::npos) << c.golden;
+    for (const auto& [m, k] : {std::pair{"MPa", "kP"}, std::pair{"MN", "kN"}})
+      for (size_t at = mega.find(m); at != std::string::npos; at = mega.find(m, at)) mega.replace(at, 2, k);
+    SortiesWindaxel kilo;
+    Calcule_Windaxel(c.donnees(), optionsFixes(), kilo);
+    EXPECT_EQ(mega, kilo.hli.bytes()) << c.golden;
+  }
+}
+
 TEST(RunWindaxel, SectionsFollowTheDefinedCases) {
   SortiesWindaxel s;
   std::vector<std::pair<int, int>> avancement;

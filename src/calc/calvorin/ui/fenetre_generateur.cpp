@@ -113,7 +113,10 @@ void FenetreGenerateur::acheveChargement() {
   if (!modele_.captions.empty()) applyCaptions(this, modele_.captions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, modele_.hints);
   resize(twips::size(modele_.largeur, modele_.hauteur));
+  montreUnites();
 }
+
+void FenetreGenerateur::montreUnites() { nommeUnites(this, Session::instance().projet.Unites_Projet); }
 
 QLineEdit* FenetreGenerateur::ajouteBoite(QGridLayout* dans, int ligne, int n, const char* texte, const char* unite,
                                           const char* nomLibelle) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <span>
 
+#include "frame/ui/unit_captions.h"
 #include "frame/ui/status_hints.h"
 #include "calc/calvorin/generateurs.h"
 #include "calc/calvorin/transfert_lignes.h"
@@ -46,7 +47,7 @@ struct CadrePoint {
 };
 inline constexpr std::array<const char*, 3> kLibellesA{"Xa :", "Ya :", "Za :"};
 
-class FenetreGenerateur : public QWidget {
+class FenetreGenerateur : public QWidget, public UnitesAffichees {
   Q_OBJECT
  public:
   FamilleGenerateur famille() const;
@@ -60,6 +61,8 @@ class FenetreGenerateur : public QWidget {
   virtual void Transferer();
   // "Quitter": closes; the rows are dropped.
   void Quitter();
+  // The loads' unit and the grid's headings name the project's unit.
+  void montreUnites() override;
 
  protected:
   explicit FenetreGenerateur(const ModeleGenerateur& modele);

@@ -369,9 +369,18 @@ void Form3::affecte() {
   metLibellesRestants();
   auto g = grillesEcran();
   calvorin::EcranCalvorin e = ecran();
-  calvorin::affecte(donnees(), s.projet.Base, unitesMN(), e, g);
+  uniteMN_ = unitesMN();
+  calvorin::affecte(donnees(), s.projet.Base, uniteMN_, e, g);
   // Selecting a type runs its handling only when it changes the choice.
   montreEcran(e);
+}
+
+void Form3::montreUnites() {
+  const bool mn = unitesMN();
+  if (mn != uniteMN_ && Text5->text().trimmed().toStdString() == calvorin::poidsEauParDefaut(uniteMN_))
+    Text5->setText(QString::fromStdString(calvorin::poidsEauParDefaut(mn)));
+  uniteMN_ = mn;
+  ModuleWindow::montreUnites();
 }
 
 void Form3::nettoyer() {

@@ -37,6 +37,9 @@ class Form3 final : public ModuleWindow {
   int Valider() override;
   bool pending() const override;
   void selectFirstTab() override;
+  // Also the water's unit weight: shown at its default in the unit left, it takes the default
+  // of the new one.
+  void montreUnites() override;
   // Every data cell of the five grids emptied.
   void nettoyer();
 
@@ -78,6 +81,7 @@ class Form3 final : public ModuleWindow {
   QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
 
   std::array<QTableWidget*, 5> grilles_{};
+  bool uniteMN_ = false;  // the unit the fields were filled in (MN and MPa)
   QByteArray indiceCalculer_;  // status hint of "Calculer", a message
 };
 

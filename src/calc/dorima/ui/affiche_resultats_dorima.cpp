@@ -12,6 +12,7 @@
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
+#include "frame/ui/unit_captions.h"
 #include "base/number_forms.h"
 #include "base/ui/utf8_text.h"
 #include "calc/dorima/resultats_dorima.h"
@@ -65,7 +66,8 @@ void trace(VueGraphe& v, const GrapheDorima& g) {
 }
 
 void prepare(VueGraphe& v, const QString& titreX, const QString& titreY, bool legende, float rapport) {
-  charts::Init_Graphique(v.modele(), kXY, "", titreX.toStdString(), titreY.toStdString(), legende, 1, rapport);
+  charts::Init_Graphique(v.modele(), kXY, "", enUnitesProjet(titreX).toStdString(), enUnitesProjet(titreY).toStdString(),
+                         legende, 1, rapport);
 }
 
 // The DORIMA window stays disabled while the fill works on the choosers.
@@ -162,7 +164,7 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
-  results::montreFichiersIllisibles(&w, illisibles);
+  w.ditUneFoisOuverte([&w, illisibles] { results::montreFichiersIllisibles(&w, illisibles); });
 }
 
 results::RoutinesModule routinesDorima() {
@@ -173,6 +175,12 @@ results::RoutinesModule routinesDorima() {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Dorima(w, *affiche);
   };
+  // The fill reads what is there and names the others.
+  r.fichiers = [] {
+    const results::ResultFiles f = fichiers();
+    return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1), f.tableName(2)};
+  };
+  r.fichiersFacultatifs = true;
   // The curves are always those of the first table, whatever was read last.
   r.rechargeCourbes = [affiche](Form10& w) {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.table(1), 0);

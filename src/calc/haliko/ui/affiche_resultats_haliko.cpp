@@ -17,6 +17,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/session.h"
+#include "frame/ui/unit_captions.h"
 #include "widgets/ui/grid_headings.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
@@ -67,8 +68,8 @@ results::ResultFiles fichiers() {
 
 void prepare(VueGraphe& v, const QString& titre, const QString& titreX, const QString& titreY, bool legende,
              float rapport) {
-  charts::Init_Graphique(v.modele(), kXY, titre.toStdString(), titreX.toStdString(), titreY.toStdString(), legende, 1,
-                         rapport);
+  charts::Init_Graphique(v.modele(), kXY, enUnitesProjet(titre).toStdString(), enUnitesProjet(titreX).toStdString(),
+                         enUnitesProjet(titreY).toStdString(), legende, 1, rapport);
 }
 
 // The pile-head table into Grid2, with one empty row after the points.
@@ -200,6 +201,7 @@ results::RoutinesModule routinesHaliko() {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.table(2), 0);
   };
   r.afficheIncrement = [affiche](Form10& w, int k) { Graphe_Increment_Haliko(w, k, *affiche); };
+  r.pile = [affiche] { return affiche->fichiers.pile; };
   return r;
 }
 

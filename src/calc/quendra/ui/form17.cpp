@@ -440,6 +440,7 @@ void Form17::Command26_Click() {
 }
 
 void Form17::Command27_Click() {
+  if (!resultatsDuCalcul()) return;
   setEnabled(false);
   results::afficheResultats(kModule, this);
   setEnabled(true);
@@ -474,7 +475,9 @@ void Form17::Command30_Click() {
   refuse = refuse || Valider() != 0;
   // What will be filled is known from the pile files before anything is written: nothing to
   // fill, nothing saved.
-  const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
+  auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
+  // The results a replaced project left under this name are not this project's piles'.
+  std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
   if (!refuse && sansResultat.size() < familles.size()) {

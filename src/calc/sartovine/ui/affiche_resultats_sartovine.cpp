@@ -18,6 +18,7 @@
 #include "project/projet.h"
 #include "printing/extremes_label.h"
 #include "printing/listing.h"
+#include "printing/page_context.h"
 #include "results/result_sections.h"
 #include "results/results_layout.h"
 #include "results/ui/form10.h"
@@ -84,6 +85,12 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
     FileError tableauIllisible;
     w.ongletTableau().Remplit_Grille_Section(f.tableau, 0, kModeleTableau, kColonnesTableau, &tableauIllisible);
     if (tableauIllisible) illisibles.push_back(tableauIllisible);
+    // Another file's table: its title lines would pass for the project's, so the caption names
+    // the file as the printed pages do.
+    if (f.tableauAvance)
+      w.setWindowTitle(w.windowTitle() + " - " +
+                       QString::fromStdString(printing::valuesFileLine(s.TabTXT(printing::kTexteValeurs).toStdString(),
+                                                                       f.tableau.string())));
     attente->progression(30);
 
     // The charts when first wanted. A fresh window draws no chosen curve: the first one is loaded.
@@ -109,7 +116,7 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
-  results::montreFichiersIllisibles(&w, illisibles);
+  w.ditUneFoisOuverte([&w, illisibles] { results::montreFichiersIllisibles(&w, illisibles); });
 }
 
 results::RoutinesModule routinesSartovine() {
@@ -120,6 +127,12 @@ results::RoutinesModule routinesSartovine() {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Sartovine(w, *affiche);
   };
+  // The fill reads what is there and names the table it could not read.
+  r.fichiers = [] {
+    const FichiersResultatsSartovine f = fichiers();
+    return std::vector<std::filesystem::path>{f.listing, f.tableau};
+  };
+  r.fichiersFacultatifs = true;
   r.fichierValeurs = [affiche] {
     return affiche->fichiers.tableauAvance ? affiche->fichiers.tableau.string() : std::string();
   };

@@ -36,6 +36,7 @@
 #include "soildb/layer_references.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
+#include "translation/unit_names.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva::tarvelo {
@@ -58,6 +59,7 @@ constexpr CaptionSetting kCaptions[] = {
     {108, "Command2"},
     // The slope's options and help, as the same words read in the other windows.
     {338, "Option1"},     {339, "Option2"},    {363, "Command40"},
+    {1060, "Label40"},  // "Pression limite ple* :" beside the loads
 };
 
 // "q ELU (kPa)" and "q ELS (kPa)".
@@ -314,7 +316,7 @@ void FrmTarvelo::construitOnglet3(QWidget* page) {
   QWidget* strip = b3.bandeau;
   Label67 = b3.ple; Label71 = b3.de; Label65 = b3.kp; Command11 = b3.evaluer;
   auto* ple = new QHBoxLayout;
-  ple->addWidget(new QLabel("Pression limite ple* :", page));
+  ple->addWidget(libelle("Label40", "Pression limite ple* :", page));
   Label41 = libelle("Label41", QString(), page);
   ple->addWidget(Label41);
   ple->addWidget(new QLabel("(kPa)", page));
@@ -516,9 +518,6 @@ void FrmTarvelo::Form_Load() {
   setResultat(1, "******");
   setResultat(2, "******");
   Label14->setText("******************************* = ");
-  const bool mega = s.projet.Unites_Projet == 1;
-  Label20->setText(mega ? "(MPa)" : "(kPa)");
-  Label49->setText(mega ? "(MN/m3)" : "(kN/m3)");
   ModuleLayerGrid entry;
   entry.grid = Grid1;
   entry.layerCount = [this] { return donnees().Nb_Profil_Tarvelo; };
@@ -537,6 +536,13 @@ void FrmTarvelo::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 void FrmTarvelo::selectFirstTabs() {
   selectFirstTab();
   SSTab2->setCurrentIndex(0);
+}
+
+void FrmTarvelo::montreUnites() {
+  ModuleWindow::montreUnites();
+  std::string& titre = tvqChart->modele().axes[charts::kAxeX].titre;
+  titre = translation::nomsUnites(titre, Session::instance().projet.Unites_Projet);
+  tvqChart->redessine();
 }
 
 DonneesTarvelo& FrmTarvelo::donnees() const {

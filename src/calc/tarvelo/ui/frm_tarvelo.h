@@ -42,6 +42,8 @@ class FrmTarvelo : public ModuleWindow {
   bool pending() const override;
   void selectFirstTab() override;
   void selectFirstTabs() override;
+  // Also the pressuremeter chart's axis.
+  void montreUnites() override;
   bool hiddenInValidationMode() const override { return true; }
 
   // The "Valider" button: stores the window, steps every load-case tab once and rebuilds the

@@ -23,6 +23,10 @@
 
 namespace gelva::tarvelo {
 
+namespace {
+constexpr int kModuleTarvelo = moduleNumber(ModuleId::Tarvelo);
+}  // namespace
+
 void FrmTarvelo::Command2_Click() {
   alertes_.Alerte_Profil_Vide = true;
   alertes_.Alerte_Profil_Court = true;
@@ -123,6 +127,8 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
   if (projet && !mayRunSave(this)) return IssueCalcul::Refuse;
+  // The run writes the project's result files again: no window goes on showing the last run.
+  if (projet) s.runViews.closeModule(kModuleTarvelo);
   DonneesTarvelo& d = donnees();
   d.Option_Calcul_Tarvelo = mode;
   EntreeCalculComplet e;
@@ -161,6 +167,10 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   GraphPressio();
   montre(r.messages);
   Command38->setEnabled(r.resultats);
+  // The files written are the results of the data calculated, as long as they stand.
+  if (projet && r.resultats)
+    s.calculatedResults.note(kModuleTarvelo, s.projet.Chemin_Projet, donneesDuModule(kModuleTarvelo),
+                             {e.base + ".Gli", e.base + ".G01"});
   if (!r.lance) return IssueCalcul::Refuse;
   return r.resultats ? IssueCalcul::Reussi : IssueCalcul::Echec;
 }
@@ -177,7 +187,7 @@ void FrmTarvelo::resultatsNonCalcules() {
 }
 
 void FrmTarvelo::Command38_Click() {
-  results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
+  if (resultatsDuCalcul()) results::afficheResultats(kModuleTarvelo, this);
 }
 
 }  // namespace gelva::tarvelo

@@ -15,7 +15,10 @@ void installTarvelo(ModuleInstaller& m) {
   m.section(kId, [] { return std::make_unique<tarvelo::SectionTarvelo>(); });
   m.window(kId, [] { return new tarvelo::FrmTarvelo; });
   results::install(m, kId, tarvelo::routinesTarvelo());
-  scene3d::install(m, kId, tarvelo::builderTarvelo(m.record<tarvelo::SectionTarvelo>(kId)));
+  // The markers name the project's unit at each rebuild.
+  Projet& p = m.projet();
+  scene3d::install(m, kId, tarvelo::builderTarvelo(m.record<tarvelo::SectionTarvelo>(kId),
+                                                   [&p] { return p.Unites_Projet; }));
 }
 
 }  // namespace gelva

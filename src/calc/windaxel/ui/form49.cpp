@@ -80,10 +80,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   watchDataEdits({Command27});
 }
 
-Form49::~Form49() {
-  Session& session = Session::instance();
-  session.soilDatabase().removeLayerGrid(kModule);
-}
+Form49::~Form49() { Session::instance().soilDatabase().removeLayerGrid(kModule, Grid1); }
 
 Form49* Form49::loaded() {
   return qobject_cast<Form49*>(Session::instance().moduleWindows().window(kModule));
@@ -465,6 +462,8 @@ void Form49::annule() {
   affecte();
 }
 
-void Form49::Command27_Click() { results::afficheResultats(kModule, this); }
+void Form49::Command27_Click() {
+  if (resultatsDuCalcul()) results::afficheResultats(kModule, this);
+}
 
 }  // namespace gelva::windaxel

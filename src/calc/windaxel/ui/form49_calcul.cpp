@@ -111,6 +111,8 @@ IssueCalcul Form49::calcule() {
   }
   showEntryMessages(this, messages);
   if (refuse || !mayRunSave(this)) return IssueCalcul::Refuse;
+  // The run writes the result files again: no window goes on showing the last run.
+  session.runViews.closeModule(kModule);
 
   if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
     afficheErreur(this, e);
@@ -124,6 +126,7 @@ IssueCalcul Form49::calcule() {
   o.heure = QTime::currentTime().toString("HH:mm:ss").toStdString();
   o.texteCas = session.TabTXT(kTexteCasDeCalcul).toStdString();
   o.langue = translation::listingLanguage(session.Dossier_Langue.toStdString());
+  o.Unites_Projet = projet.Unites_Projet;
   // A row linked to a layer the database does not hold is listed, as shown, independent.
   o.nomSol = [&projet](int k) { return soildb::nomAffiche(projet.Base, k); };
   FrmAttend* w = FrmAttend::load();
@@ -135,6 +138,10 @@ IssueCalcul Form49::calcule() {
     afficheErreur(this, rapport.erreur);
     return IssueCalcul::Echec;
   }
+  // The files written are the results of the data calculated, as long as they stand.
+  const FichiersWindaxel ecrits = FichiersWindaxel::depuisBase(base);
+  session.calculatedResults.note(kModule, projet.Chemin_Projet, donneesDuModule(kModule),
+                                 {ecrits.hli, ecrits.h01, ecrits.h02});
   for (const MessageWindaxel& m : rapport.messages)
     message(this, m.texte != 0 ? session.TabTXT(m.texte) : QString::fromStdString(m.detail), MsgIcon::Exclamation);
   return IssueCalcul::Reussi;

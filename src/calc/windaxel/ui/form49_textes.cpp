@@ -19,6 +19,8 @@ constexpr CaptionSetting kReglages[] = {
     {256, "SSTab1", kTab, 0}, {370, "SSTab1", kTab, 2}, {313, "SSTab1", kTab, 3}, {376, "Frame11"},
     {397, "Frame7"},     {400, "Frame5"},
     {466, "Check2"},  // the discretisation box, captioned as TARVELO's
+    {1059, "Label50"},  // the red note under the pile's picture
+    {1063, "Label13"},  // "Sol :" beside the steel section's soil
     {313, "Command27"},  // the results button, as HALIKO's and DORIMA's (and this window's tab 3)
     {263, "Command18"},  {263, "Command6"},   {263, "Command10"},  {263, "Command17"},
     {264, "Command4"},   {264, "Command8"},   {264, "Command12"},  {264, "Command15"},

@@ -147,6 +147,23 @@ Form51::Form51() {
   connect(Command5, &QPushButton::clicked, this, &Form51::Command5_Click);
 }
 
+namespace {
+
+// The assistant works in kPa whatever the project's unit: a pl* of the grid, held in MPa in a
+// project in MN and MPa, comes in as kPa, and the qs chosen goes back in MPa.
+bool projetEnMegaPascals() { return Session::instance().projet.Unites_Projet == 1; }
+
+QString plEnKiloPascals(const QString& pl) {
+  if (!projetEnMegaPascals() || !isNumber(pl.toStdString())) return pl;
+  return QString::fromStdString(CStr(Val(pl.toStdString()) * 1000));
+}
+
+QString qsEnUnitesProjet(const QString& qsKpa) {
+  return projetEnMegaPascals() ? QString::fromStdString(CStr(Val(qsKpa.toStdString()) / 1000)) : qsKpa;
+}
+
+}  // namespace
+
 Form51* Form51::loaded() { return Session::instance().windowAs<Form51>("Form51"); }
 
 Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl) {
@@ -165,7 +182,7 @@ Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl) {
   w->cible_ = {grid, row, col};
   {
     const QSignalBlocker bloque(w->Text1);
-    w->Text1->setText(pl.trimmed());
+    w->Text1->setText(plEnKiloPascals(pl.trimmed()));
   }
   w->Text1_Change();
   return w;
@@ -282,7 +299,7 @@ void Form51::transfere(const QLabel* valeur) {
     return;
   }
   if (!cibleOuverte(cible_, this)) return;
-  cible_.ecrit(texte);
+  cible_.ecrit(qsEnUnitesProjet(texte));
   s.unload(objectName());
 }
 

@@ -273,7 +273,9 @@ class CalculSartovineTest : public QObject {
     f->Command31_Click();
     auto* w = results::Form10::loaded();
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QString("Autre calcul - Date"));
+    // The other table's title lines, and the file they come from, as its pages name it.
+    QCOMPARE(w->windowTitle(), QString("Autre calcul - Date - ") + Session::instance().TabTXT(1058) + " " +
+                                   QString::fromStdString(autre.string()));
     QCOMPARE(GridAdapter(w->ongletTableau().Grid1()).Rows(), 3);
     // The listing stays the project's own.
     QVERIFY(w->ongletListing().RichTextBox1()->toPlainText().contains("Longrine"));

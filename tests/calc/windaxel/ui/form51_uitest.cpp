@@ -165,6 +165,19 @@ class Form51Test : public QObject {
     }
   }
 
+  // In a project in MN and MPa the assistant still works in kPa: the cell's pl* of 1 MPa is
+  // shown as 1000 kPa, and the qs chosen, 60 kPa, is written back as 0.06 MPa.
+  void aProjectInMegaPascalsTransfersInItsUnit() {
+    s().projet.Unites_Projet = 1;
+    Form51* w = open("1");
+    QCOMPARE(w->Text1->text(), QString("1000"));
+    w->Combo2->setCurrentIndex(kClasseQ2Q3);
+    QCOMPARE(w->Label1->text(), QString("60"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    settle();
+    QCOMPARE(cell(grid_.get(), 3, 4), QString("0.06"));
+  }
+
   void referenceNotes() {
     Form51* w = open("1000");
     const int notes[] = {804, 806, 807, 808, 809, 810, 811};
