@@ -75,10 +75,15 @@ void Copie_Graphique(const ModeleGraphe& s, ModeleGraphe& t, int16_t serie) {
   }
 }
 
-void Copie_Couleurs(const ModeleGraphe& source, ModeleGraphe& cible) {
+void Copie_Courbes(const ModeleGraphe& source, ModeleGraphe& cible) {
   for (int i = 1; i <= cible.nbSeries(); i += 2) {
     const Serie* a = source.serie(i);
-    cible.serie(i)->couleurPoints = a ? a->couleurPoints : std::nullopt;
+    Serie& b = *cible.serie(i);
+    b.couleurPoints = a ? a->couleurPoints : std::nullopt;
+    if (!a) continue;
+    b.marquesVisibles = a->marquesVisibles;
+    b.styleMarque = a->styleMarque;
+    b.tailleMarque = a->tailleMarque;
   }
 }
 

@@ -12,9 +12,9 @@ namespace gelva::charts {
 // lacks is skipped and the copy goes on.
 void Copie_Graphique(const ModeleGraphe& source, ModeleGraphe& cible, int16_t serie);
 
-// Every curve of `cible` takes the colour its curve of the same number is given in `source`,
-// or none where that one has none: a chart copied draws each curve in the colour of the chart
-// it was copied from, not only the selected one.
-void Copie_Couleurs(const ModeleGraphe& source, ModeleGraphe& cible);
+// Every curve of `cible` takes the colour its curve of the same number is given in `source`
+// (none where that one has none) and its markers: a chart copied draws each curve as the chart
+// it was copied from does, not only the selected one.
+void Copie_Courbes(const ModeleGraphe& source, ModeleGraphe& cible);
 
 }  // namespace gelva::charts

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 namespace gelva::charts {
 
@@ -20,11 +21,22 @@ constexpr std::array<Couleur, 24> kCouleursDistinctes = {
     RGB(0, 96, 192),   RGB(0, 192, 96),  RGB(192, 0, 96),    RGB(96, 192, 0),    RGB(96, 0, 192),
     RGB(0, 0, 0),      RGB(255, 224, 0), RGB(96, 48, 0),     RGB(0, 255, 255)};
 
+// Past the well-told colours, the colours tried for a curve whose own another curve has: every
+// colour number once, in a spread order (a step prime to 2^24), the pale ones left out, which
+// the white backdrop would hide.
+constexpr uint32_t kPasAutres = 0x9E3779;
+constexpr double kClarteMax = 200;
+
 struct Composantes {
   double r, g, b;
 };
 Composantes composantes(Couleur c) {
   return {static_cast<double>(c & 255), static_cast<double>((c >> 8) & 255), static_cast<double>((c >> 16) & 255)};
+}
+
+bool pale(Couleur c) {
+  const Composantes k = composantes(c);
+  return 0.299 * k.r + 0.587 * k.g + 0.114 * k.b > kClarteMax;
 }
 
 }  // namespace
@@ -54,9 +66,12 @@ std::vector<Couleur> couleursDesCourbes(const ModeleGraphe& g, const CouleursCou
       propres[static_cast<size_t>(k - 1)] = *s->couleurPoints;
       prend(*s->couleurPoints);
     }
+  // Every colour in use, for the curves past the well-told colours, which need only differ.
+  std::unordered_set<Couleur> utilisees(prises.begin(), prises.end());
   std::vector<Couleur> couleurs(static_cast<size_t>(n));
   // Once no well-told colour is left none comes back: the colours in use only grow.
   bool epuisees = false;
+  uint32_t autre = 0;
   for (int k = 1; k <= n; ++k) {
     Couleur& c = couleurs[static_cast<size_t>(k - 1)];
     if (const auto& propre = propres[static_cast<size_t>(k - 1)]) {
@@ -65,11 +80,17 @@ std::vector<Couleur> couleursDesCourbes(const ModeleGraphe& g, const CouleursCou
     }
     c = k <= kCurveColourCount ? colourOfEntry(table[static_cast<size_t>(k)]) : 0;
     if (!epuisees && !libre(c)) {
-      const auto autre = std::find_if(kCouleursDistinctes.begin(), kCouleursDistinctes.end(), libre);
-      if (autre != kCouleursDistinctes.end()) c = *autre;
+      const auto bienDistincte = std::find_if(kCouleursDistinctes.begin(), kCouleursDistinctes.end(), libre);
+      if (bienDistincte != kCouleursDistinctes.end()) c = *bienDistincte;
       else epuisees = true;
     }
-    prend(c);
+    // Past them, a colour another curve has gives way to one no curve has.
+    while (epuisees && utilisees.count(c) != 0) {
+      autre = (autre + kPasAutres) & 0xFFFFFF;
+      if (!pale(autre)) c = autre;
+    }
+    if (!epuisees) prend(c);
+    utilisees.insert(c);
   }
   return couleurs;
 }

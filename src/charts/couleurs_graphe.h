@@ -15,8 +15,9 @@ bool couleursVoisines(Couleur a, Couleur b);
 // The colour of each curve of `g`, curve k at k - 1: the colour its series was given, else
 // entry k of the program's curve colours (black past the table). A table colour that looks
 // like the colour of a curve given its own, or of a curve before it, gives way to the first of
-// a set of well-told colours that looks like none of them; when every one of them does, the
-// table's colour stays.
+// a set of well-told colours that looks like none of them. Once every one of them does, a
+// colour another curve has gives way to one no curve has: two curves never share a colour,
+// though past the well-told ones two may look alike.
 std::vector<Couleur> couleursDesCourbes(const ModeleGraphe& g, const CouleursCourbes& table);
 
 }  // namespace gelva::charts

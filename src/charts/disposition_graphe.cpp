@@ -143,6 +143,18 @@ bool legendeACote(const ModeleGraphe& g, Disposition& d, int e, float taille) {
   return besoin <= lh;
 }
 
+// The ticks of axis `a` over scale `e`: those a window drew it with, on a chart frozen from it
+// for a page; else those its length allows.
+Graduations graduationsDe(const Axe& a, const Echelle& e, double longueur, bool horizontal) {
+  if (a.vues && a.vues->graduations.echelle.minimum == e.minimum && a.vues->graduations.echelle.maximum == e.maximum)
+    return a.vues->graduations;
+  return graduationsAxe(a, e, longueur, horizontal);
+}
+
+// A layout this many times larger at most, each try 10 % larger than the one before.
+constexpr int kAgrandissementsMax = 48;
+constexpr double kAgrandissement = 1.1;
+
 }  // namespace
 
 double hauteurTexte(float taille) { return std::max(1.0, static_cast<double>(taille)) * 96.0 / 72.0 * 1.25; }
@@ -203,14 +215,14 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   d.zone.y = t.y + 8;
   d.zone.hauteur = std::max(1.0, t.hauteur - 8 - bas - retraitBas);
   // An automatic scale is drawn out to the ticks its length allows.
-  d.graduationsY = graduationsAxe(ay, d.echelleY, d.zone.hauteur, false);
+  d.graduationsY = graduationsDe(ay, d.echelleY, d.zone.hauteur, false);
   d.echelleY = d.graduationsY.echelle;
   double labelMax = largeurEtiquette("0");
   for (const std::string& texte : d.graduationsY.textes) labelMax = std::max(labelMax, largeurEtiquette(texte));
   const double gauche = retraitGauche + titreY + labelMax + kLongueurGraduation + 6;
   d.zone.x = t.x + gauche;
   d.zone.largeur = std::max(1.0, t.largeur - gauche - 12 - retraitDroit);
-  d.graduationsX = graduationsAxe(ax, d.echelleX, d.zone.largeur, true);
+  d.graduationsX = graduationsDe(ax, d.echelleX, d.zone.largeur, true);
   d.echelleX = d.graduationsX.echelle;
   d.bandeY = {t.x + retraitGauche, d.zone.y, d.zone.x - t.x - retraitGauche, d.zone.hauteur};
   d.bandeX = {d.zone.x, d.zone.y + d.zone.hauteur, d.zone.largeur, bas};
@@ -225,9 +237,13 @@ ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteu
   if (!(largeur > 0 && hauteur > 0)) return figee;
   const Disposition d = disposition(g, largeur, hauteur);
   for (int a : {kAxeX, kAxeY}) {
-    Echelle& e = figee.axes[static_cast<size_t>(a)].echelle;
+    Axe& axe = figee.axes[static_cast<size_t>(a)];
+    const Graduations& graduations = a == kAxeX ? d.graduationsX : d.graduationsY;
+    axe.vues = std::make_shared<const GraduationsVues>(
+        GraduationsVues{graduations, a == kAxeX ? d.zone.largeur : d.zone.hauteur});
+    Echelle& e = axe.echelle;
     if (!e.automatique && !e.bornesAuPas) continue;
-    const Echelle& tracee = a == kAxeX ? d.echelleX : d.echelleY;
+    const Echelle& tracee = graduations.echelle;
     e.automatique = false;
     e.bornesAuPas = false;
     e.minimum = tracee.minimum;
@@ -235,6 +251,20 @@ ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteu
     e.divisionsPrincipales = tracee.divisionsPrincipales;
   }
   return figee;
+}
+
+double facteurLisible(const ModeleGraphe& g, double largeur, double hauteur) {
+  const auto tient = [](const Axe& a, double longueur, bool horizontal) {
+    if (!a.vues) return true;
+    const double besoin = std::min(a.vues->longueur, longueurLisible(a.vues->graduations, horizontal));
+    return longueur >= besoin * (1 - 1e-9);
+  };
+  double f = 1;
+  for (int essai = 0; essai < kAgrandissementsMax; ++essai, f *= kAgrandissement) {
+    const Disposition d = disposition(g, largeur * f, hauteur * f);
+    if (tient(g.axes[kAxeX], d.zone.largeur, true) && tient(g.axes[kAxeY], d.zone.hauteur, false)) break;
+  }
+  return f;
 }
 
 ElementTrouve elementAt(const ModeleGraphe& g, const Disposition& d, double x, double y) {

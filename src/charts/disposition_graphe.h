@@ -52,8 +52,14 @@ Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);
 
 // The chart as it is drawn at `largeur` x `hauteur`: every axis whose scale follows the data
 // (automatic, or bounds from the data) takes the scale drawn there, fixed, with the divisions of
-// its step. Drawn at another size, on a page, it keeps the window's scale: one chart, one scale.
+// its step, and every axis keeps the ticks and labels drawn there (Axe::vues). Drawn at another
+// size, on a page, it shows the window's scales, ticks and labels: one chart, one drawing.
 ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteur);
+
+// How many times larger than `largeur` x `hauteur` the chart `g` is laid out, to be drawn scaled
+// down to that size, for the ticks its axes keep from a window to stand apart as they did
+// there: no more than the window's lengths ask, and 1 where they already stand apart.
+double facteurLisible(const ModeleGraphe& g, double largeur, double hauteur);
 
 // Height in pixels of a line of text in a font of `taille` points.
 double hauteurTexte(float taille);

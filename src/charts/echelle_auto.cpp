@@ -29,6 +29,11 @@ Echelle echelleAutomatique(double bas, double haut) {
     bas -= bas == 0 ? 0 : ecart;
     haut += ecart;
   }
+  if (haut - bas < kEtendueTracableMin) {
+    const double milieu = bas / 2 + haut / 2;
+    bas = milieu - kEtendueTracableMin / 2;
+    haut = milieu + kEtendueTracableMin / 2;
+  }
   const double brut = (haut - bas) / 5;
   const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
   const double norme = brut / puissance;
@@ -41,6 +46,11 @@ Echelle echelleAutomatique(double bas, double haut) {
     e.minimum = douzeChiffres(e.minimum);
     e.maximum = douzeChiffres(e.maximum);
   }
+  // Many steps from zero (a span of a few units in the last place) a bound is a product that
+  // rounds past the data it was to hold: the data's own bound then, where it lies beyond the
+  // tolerance the steps take.
+  if (bas < e.minimum - pas * 1e-9) e.minimum = bas;
+  if (haut > e.maximum + pas * 1e-9) e.maximum = haut;
   const double divisions = std::round((e.maximum - e.minimum) / pas);
   e.divisionsPrincipales = divisions >= 1 && divisions <= 1000 ? static_cast<int>(divisions) : 1;
   return e;

@@ -29,9 +29,9 @@ constexpr int kTicksMax = 200;
 constexpr int kMineuresMax = 2000;
 // An extent below this share of the scale's magnitude is one that doubles barely tell apart:
 // its ticks would be no distinct values. Beyond the two bounds on the extent itself, steps and
-// tick values would leave the range of doubles.
+// tick values would leave the range of whole doubles.
 constexpr double kResolution = 1e-12;
-constexpr double kEtendueMin = 1e-280;
+constexpr double kEtendueMin = kEtendueTracableMin;
 constexpr double kEtendueMax = 1e300;
 // A label format takes at most this many decimals more to tell its ticks apart.
 constexpr int kDecimalesEnPlus = 15;
@@ -239,6 +239,11 @@ Graduations graduationsTapees(const Axe& a, const Echelle& e, double pas, double
 
 }  // namespace
 
+double longueurLisible(const Graduations& g, bool horizontal) {
+  if (g.valeurs.size() < 2 || !(g.pas > 0)) return 0;
+  return place(g.textes, horizontal) * (g.echelle.maximum - g.echelle.minimum) / g.pas;
+}
+
 int pixelsPolice(float points) {
   return std::max(1, static_cast<int>(std::lround(std::clamp(points, 1.0f, 1000.0f) * 96.0 / 72.0)));
 }
@@ -275,7 +280,7 @@ double pasSuivant(double pas) {
 bool aUneEtendue(const Echelle& e) {
   if (!std::isfinite(e.minimum) || !std::isfinite(e.maximum)) return false;
   const double etendue = e.maximum - e.minimum;
-  return etendue > kEtendueMin && etendue <= kEtendueMax && etendue > grandeur(e) * kResolution;
+  return etendue >= kEtendueMin && etendue <= kEtendueMax && etendue > grandeur(e) * kResolution;
 }
 
 Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool horizontal) {
@@ -308,6 +313,11 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
     essai_g.echelle = e;
     if (k1 >= k0) ajouteMultiples(essai_g.valeurs, k0, k1, pas, bas, haut);
     if (auPas && essai_g.valeurs.size() >= 2) {
+      // A tick is a product, which rounds: many steps from zero (a span of a few units in the
+      // last place) the tick at or beyond a bound may fall a few doubles short of it. The end
+      // ticks hold the bounds, to the last place.
+      essai_g.valeurs.front() = std::min(essai_g.valeurs.front(), e.minimum);
+      essai_g.valeurs.back() = std::max(essai_g.valeurs.back(), e.maximum);
       essai_g.echelle.minimum = essai_g.valeurs.front();
       essai_g.echelle.maximum = essai_g.valeurs.back();
     }

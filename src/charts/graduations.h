@@ -33,6 +33,16 @@ struct Graduations {
   Echelle echelle;
 };
 
+// An axis's ticks as a window drew them, along `longueur` pixels.
+struct GraduationsVues {
+  Graduations graduations;
+  double longueur = 0;
+};
+
+// The shortest length along which the labels of `g` stand apart as an axis draws them: 0 for
+// fewer than two ticks.
+double longueurLisible(const Graduations& g, bool horizontal);
+
 // The smallest round step (1, 2 or 5 times a power of ten) that is not below `brut` (> 0).
 double pasRond(double brut);
 // The next round step: 1 -> 2 -> 5 -> 10.

@@ -4,6 +4,7 @@
 // formatting dialog read and write it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include "charts/table_nombres.h"
 
 namespace gelva::charts {
+
+struct GraduationsVues;  // charts/graduations.h
 
 // A cell of the data table: nothing, a number or a text (read by its leading number).
 using Cellule = std::variant<std::monostate, double, std::string>;
@@ -35,6 +38,10 @@ inline constexpr int kAxeY = 1;
 // extremes alike.
 inline constexpr double kValeurTracableMax = 1e299;
 inline bool tracable(double v) { return v >= -kValeurTracableMax && v <= kValeurTracableMax; }
+// The shortest extent an automatic scale takes: its steps and ticks, minor ones included, stay
+// whole doubles (no subnormal ones) down to it. Values closer together, however small, are
+// drawn on a scale of this extent around them.
+inline constexpr double kEtendueTracableMin = 1e-300;
 
 struct Police {
   std::string nom = "Arial";
@@ -91,6 +98,10 @@ struct Axe {
   int stylePrincipal = 0;  // grid pens: 0 none, 1 solid, 2 dash, 3 dot, ... 9
   int styleSecondaire = 0;
   std::string format;  // number mask of the labels; empty: the general form
+  // The ticks and labels a window drew this axis with, and the length it drew them along: a
+  // page drawn from the window's chart (echellesFigees) writes them alike. None on a chart
+  // itself, whose axes follow their own length.
+  std::shared_ptr<const GraduationsVues> vues;
 };
 
 // Series-name labels on the points of a series. Their size and place serve the texts written

@@ -22,11 +22,11 @@ void formatSeries(ModeleGraphe& g) {
   }
 }
 
-// The extreme of the X columns' cells as their texts read back; 0 when no cell holds a value
+// The extreme of the X columns' cells as their texts read back; none when no cell holds a value
 // the chart can draw. A number reads back through its text, which keeps the order of numbers:
 // of the number cells, only the extreme one is written out and read back.
 template <typename Compare>
-double extremeX(const ModeleGraphe& g, Compare better) {
+std::optional<double> extremeX(const ModeleGraphe& g, Compare better) {
   std::optional<double> courant;
   std::optional<double> nombre;
   auto garde = [&](double v) {
@@ -50,7 +50,7 @@ double extremeX(const ModeleGraphe& g, Compare better) {
       }
   }
   if (nombre) garde(Val(CStr(*nombre)));
-  return courant.value_or(0);
+  return courant;
 }
 
 }  // namespace
@@ -106,8 +106,8 @@ void Affecte_Nombres(ModeleGraphe& g, TableNombres donnees, int16_t& serieCouran
 }
 
 namespace {
-double maxX(const ModeleGraphe& g) { return extremeX(g, [](double v, double c) { return v > c; }); }
-double minX(const ModeleGraphe& g) { return extremeX(g, [](double v, double c) { return v < c; }); }
+std::optional<double> maxX(const ModeleGraphe& g) { return extremeX(g, [](double v, double c) { return v > c; }); }
+std::optional<double> minX(const ModeleGraphe& g) { return extremeX(g, [](double v, double c) { return v < c; }); }
 }  // namespace
 
 void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms) {
@@ -117,13 +117,17 @@ void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms) {
   g.legende.visible = plusieurs;
 }
 
-float Max_Donnees(const ModeleGraphe& g) { return static_cast<float>(maxX(g)); }
-float Min_Donnees(const ModeleGraphe& g) { return static_cast<float>(minX(g)); }
-std::pair<double, double> Extremes_Donnees(const ModeleGraphe& g) { return {minX(g), maxX(g)}; }
+float Max_Donnees(const ModeleGraphe& g) { return static_cast<float>(maxX(g).value_or(0)); }
+float Min_Donnees(const ModeleGraphe& g) { return static_cast<float>(minX(g).value_or(0)); }
+std::optional<std::pair<double, double>> Extremes_Donnees(const ModeleGraphe& g) {
+  const std::optional<double> minimum = minX(g), maximum = maxX(g);
+  if (!minimum || !maximum) return std::nullopt;
+  return std::pair{*minimum, *maximum};
+}
 
 std::string Texte_Max_Min(const ModeleGraphe& g) {
   // The general form of a double, always with a point.
-  return "Max = " + CStr(maxX(g)) + " Min = " + CStr(minX(g));
+  return "Max = " + CStr(maxX(g).value_or(0)) + " Min = " + CStr(minX(g).value_or(0));
 }
 
 void Format_Defaut(ModeleGraphe& g) {

@@ -35,8 +35,8 @@ void Nomme_Courbes(ModeleGraphe& g, const std::vector<std::string>& noms);
 float Max_Donnees(const ModeleGraphe& g);
 float Min_Donnees(const ModeleGraphe& g);
 // The same two, smallest first, in double precision: what a chart draws beyond single
-// precision keeps its value.
-std::pair<double, double> Extremes_Donnees(const ModeleGraphe& g);
+// precision keeps its value. None when the chart draws no X value: it has no extremes to show.
+std::optional<std::pair<double, double>> Extremes_Donnees(const ModeleGraphe& g);
 // "Max = " maximum " Min = " minimum, numbers in their general form with a point.
 std::string Texte_Max_Min(const ModeleGraphe& g);
 

@@ -14,9 +14,12 @@ namespace {
 constexpr int kSignificantDigits = 3;
 constexpr int kDecimalsMax = 7;  // a single-precision value holds no more
 
-// A value in single precision where it fits; beyond, a chart still draws it and the label
-// writes it as it is.
-double single(double v) { return std::fabs(v) <= FLT_MAX ? static_cast<double>(static_cast<float>(v)) : v; }
+// A value in single precision where it fits; beyond, either way, a chart still draws it and the
+// label writes it as it is: 1E-300 is no 0, nor a constant -1E-300 two values.
+double single(double v) {
+  const double a = std::fabs(v);
+  return a <= FLT_MAX && (a == 0 || a >= FLT_MIN) ? static_cast<double>(static_cast<float>(v)) : v;
+}
 
 // The plain mask, with optional decimals added where a value below 1 needs them to show its
 // first significant digits: 0.0151 reads 0.0151, not 0.02.

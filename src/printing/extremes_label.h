@@ -26,8 +26,8 @@ struct Extremes {
 // Scientific form ("1.23E+03") when the maximum is above 1000 or below 0.01, or the minimum
 // is negative and below -1000 or above -0.01; the plain mask otherwise, with the decimals a
 // value below 1 needs to keep three significant digits (0.0151, not 0.02). Both values are
-// taken in single precision (as they are where they go beyond it), and so are the limits, so a
-// value written as 0.01 is not below 0.01.
+// taken in single precision (as they are where they go beyond it, above or below), and so are
+// the limits, so a value written as 0.01 is not below 0.01.
 bool extremesInScientific(double minimum, double maximum);
 ExtremesLabels extremesLabels(double minimum, double maximum, std::string_view plainMask);
 

@@ -52,6 +52,16 @@ ChartExtremes chartExtremes(const GridTexts& data) {
   return e;
 }
 
+void extremesFromCells(FiveChartInputs& in, const std::array<GridTexts, 5>& data) {
+  std::array<std::optional<Extremes>, 5> row;
+  for (size_t k = 0; k < row.size(); ++k) {
+    const ChartExtremes e = chartExtremes(data[k]);
+    if (in.cells[k].visible && !e.largest.empty()) row[k] = Extremes{Val(e.smallest), Val(e.largest)};
+  }
+  const auto labels = rowExtremesLabels(row, kChooserMask);
+  for (size_t k = 0; k < row.size(); ++k) in.cells[k].extremes = labels[k];
+}
+
 std::string calculationLine(int module, int pile) {
   static const char* const lines[] = {"Calcul CALVORIN - ", "Calcul DORIMA - ",    "",
                                       "",                   "Calcul QUENDRA - ",   "Calcul SARTOVINE - ",
@@ -102,12 +112,6 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
     if (cell.visible) cells.push_back(&cell);
   const double column = cells.empty() ? C : 0.9 * W / static_cast<double>(cells.size());
 
-  std::vector<std::optional<Extremes>> extremes;
-  for (const ChartCell* cell : cells) {
-    const ChartExtremes e = chartExtremes(cell->data);
-    extremes.push_back(e.largest.empty() ? std::nullopt : std::optional(Extremes{Val(e.smallest), Val(e.largest)}));
-  }
-  const auto labels = rowExtremesLabels(extremes, kChooserMask);
   for (size_t k = 0; k < cells.size(); ++k) {
     const ChartCell& cell = *cells[k];
     const double left = L0 + static_cast<double>(k) * column;
@@ -116,13 +120,16 @@ void imprim_graph5(Canvas& c, const PageContext& ctx, const FiveChartInputs& in)
     // the caption; it ends where the Part's picture ends, above the extremes.
     const double top = 0.105 * H, bottom = 0.05 * H + 0.9 * (0.96 * 0.85 * H - 0.05 * H);
     if (cell.chart) c.PaintPicture(*cell.chart, left + 0.1 * column, top, 0.8 * column, bottom - top);
-    const std::string largest = labels[k] ? labels[k]->maximum : std::string();
-    const std::string smallest = labels[k] ? labels[k]->minimum : std::string();
     // About the size of the charts' own labels on the page.
     c.setFontSize(kTailleExtremes);
-    const double x = 1.01 * left + (in.extremes == ExtremesPlace::AtColumnEdge ? 0 : 0.5);
-    c.PrintAt(x, 0.91 * 0.85 * H, "Max = " + largest);
-    c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(smallest), "Min = " + smallest);
+    if (const auto& e = cell.extremes) {
+      const bool window = in.extremes == ExtremesPlace::IntoColumn;
+      const double x = 1.01 * left + (window ? 0.5 : 0);
+      const std::string first = window ? "Min = " + e->minimum : "Max = " + e->maximum;
+      const std::string second = window ? "Max = " + e->maximum : "Min = " + e->minimum;
+      c.PrintAt(x, 0.91 * 0.85 * H, first);
+      c.PrintAt(x, 0.91 * 0.85 * H + c.TextHeight(second), second);
+    }
     c.setFontSize(8);
   }
 

@@ -3,10 +3,12 @@
 // page in centimetres, each with its quantity above and its largest and smallest value below,
 // over a title block of the project, the study and the calculation.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "printing/canvas.h"
+#include "printing/extremes_label.h"
 #include "printing/page_context.h"
 #include "printing/table_print.h"
 
@@ -18,12 +20,14 @@ struct ChartCell {
   std::string caption;         // the text of the quantity chooser under the chart
   bool visible = false;
   const Picture* chart = nullptr;
-  GridTexts data;              // data[r - 1][c - 1]: the chart's data cell (r, c) as text
+  // The smallest and largest value written under the chart; none: no line (a chart that draws
+  // nothing has no extremes).
+  std::optional<ExtremesLabels> extremes;
 };
 
-// Where the largest and smallest values stand under the charts: half a centimetre into the
-// column (the results window's charts) or at the column's edge (the combination charts). Both
-// write them as the quantity choosers do, in one form for the whole row.
+// Where the smallest and largest values stand under the charts: as the results window shows
+// them, half a centimetre into the column and the minimum above the maximum; or at the
+// column's edge, the maximum first (the combination charts, whose window shows none).
 enum class ExtremesPlace { IntoColumn, AtColumnEdge };
 
 struct FiveChartInputs {
@@ -38,6 +42,10 @@ struct ChartExtremes {
   std::string largest, smallest;
 };
 ChartExtremes chartExtremes(const GridTexts& data);
+// The extremes of the charts whose window writes none, from their data cells (`data[k]`: chart
+// k's cell (r, c) at [r - 1][c - 1], as text): those of their odd columns, written as the
+// quantity choosers do, in one form for the row; none for a chart hidden or without data.
+void extremesFromCells(FiveChartInputs& inputs, const std::array<GridTexts, 5>& data);
 
 // "Calcul CALVORIN - " ... by module (9: the combination charts); HALIKO and JORAVEN name
 // their pile.

@@ -30,10 +30,15 @@ std::string fitText(Canvas& c, std::string_view text, double width, double small
   // Half points down: a step too small to see costs a measure, one too large wastes room.
   constexpr double kStep = 0.5;
   while (c.TextWidth(text) > width && c.font.size - kStep >= smallest) c.setFontSize(c.font.size - kStep);
-  size_t n = characterCount(text);
-  std::string cut(text);
-  while (n > 0 && c.TextWidth(cut) > width) cut = firstCharacters(text, --n);
-  return cut;
+  if (c.TextWidth(text) <= width) return std::string(text);
+  // The most characters that fit, sought by halves: a text grows with every character, and a
+  // long one (a damaged listing's line) is not measured once per character.
+  size_t fits = 0, over = characterCount(text);
+  while (over - fits > 1) {
+    const size_t n = fits + (over - fits) / 2;
+    (c.TextWidth(firstCharacters(text, n)) <= width ? fits : over) = n;
+  }
+  return firstCharacters(text, fits);
 }
 
 }  // namespace gelva::printing

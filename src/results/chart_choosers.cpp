@@ -7,9 +7,9 @@
 
 namespace gelva::results {
 
-std::optional<printing::Extremes> chooserExtremes(int choice, double minimum, double maximum) {
+std::optional<printing::Extremes> chooserExtremes(int choice, const std::optional<printing::Extremes>& drawn) {
   if (choice <= 0) return std::nullopt;
-  return printing::Extremes{minimum, maximum};
+  return drawn;
 }
 
 std::optional<int> incrementFromText(std::string_view text) {

@@ -8,9 +8,10 @@
 
 namespace gelva::results {
 
-// The minimum and maximum under a quantity chart for choice n; nothing (labels hidden) for
-// n <= 0. The row of charts writes them in its one form (printing::rowExtremesLabels).
-std::optional<printing::Extremes> chooserExtremes(int choice, double minimum, double maximum);
+// The minimum and maximum under a quantity chart for choice n, those of what the chart draws;
+// nothing (labels hidden) for n <= 0 or a chart that draws nothing. The row of charts writes
+// them in its one form (printing::rowExtremesLabels).
+std::optional<printing::Extremes> chooserExtremes(int choice, const std::optional<printing::Extremes>& drawn);
 
 // The increment a typed or chosen text names: its value, halves to even. Nothing for a text
 // that is not a number or lies outside the 16-bit range, so no chart is redrawn.

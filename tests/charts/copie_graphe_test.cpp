@@ -140,9 +140,9 @@ TEST(ChartCopy, SeriesNameLabelsOnColumnsWithALabelOfTheirOwn) {
 }
 
 // A chart whose second curve has a colour of its own (the pressuremeter chart's ple*, red)
-// copied into another: with the curves' colours, each curve is drawn in the same colour in both,
-// whatever series was selected; a curve without one of its own leaves the copy's without.
-TEST(ChartCopy, ColoursFollowEveryCurve) {
+// copied into another: with the curves' colours and markers, each curve is drawn alike in both,
+// whatever series was selected; a curve without a colour of its own leaves the copy's without.
+TEST(ChartCopy, ColoursAndMarkersFollowEveryCurve) {
   gelva::CouleursCourbes table{};
   table[1] = RGB(255, 0, 0);
   table[2] = RGB(0, 160, 0);
@@ -153,9 +153,13 @@ TEST(ChartCopy, ColoursFollowEveryCurve) {
     ModeleGraphe t = target();
     Copie_Graphique(s, t, selected);
     t.serie(5)->couleurPoints = RGB(9, 9, 9);  // the copy's own, where the source has none
-    Copie_Couleurs(s, t);
+    Copie_Courbes(s, t);
     EXPECT_EQ(couleursDesCourbes(t, table), couleursDesCourbes(s, table)) << selected;
     EXPECT_NE(couleursDesCourbes(t, table)[0], RGB(255, 0, 0)) << selected;  // red is ple*'s
     EXPECT_FALSE(t.serie(5)->couleurPoints) << selected;
+    // The curve whose markers show (the profile's circles) shows them in the copy too.
+    EXPECT_TRUE(t.serie(3)->marquesVisibles) << selected;
+    EXPECT_EQ(t.serie(3)->styleMarque, 12) << selected;
+    EXPECT_FALSE(t.serie(1)->marquesVisibles) << selected;
   }
 }

@@ -160,10 +160,11 @@ ModeleGraphe profile(std::initializer_list<double> values) {
 
 }  // namespace
 
-// One chart, one scale: drawn at the size of a page's cell, the chart fixed at the size of its
-// window shows the window's scale, whichever of the two is the wider; an axis the user typed
-// keeps its own.
-TEST(ChartLayout, APageTakesTheWindowsScale) {
+// One chart, one drawing: drawn at the size of a page's cell, the chart fixed at the size of its
+// window shows the window's scales, ticks and labels, whichever of the two is the wider; laid
+// out as much larger as its labels need, they stand as far apart as on the window, and a page
+// as large as the window needs no more. An axis the user typed keeps its own scale.
+TEST(ChartLayout, APageTakesTheWindowsScaleTicksAndLabels) {
   const struct {
     const char* name;
     ModeleGraphe chart;
@@ -183,6 +184,22 @@ TEST(ChartLayout, APageTakesTheWindowsScale) {
         for (auto [shown, drawn] : {std::pair{window.echelleX, printed.echelleX}, std::pair{window.echelleY, printed.echelleY}}) {
           EXPECT_EQ(drawn.minimum, shown.minimum) << c.name << " " << ww << " on " << pw;
           EXPECT_EQ(drawn.maximum, shown.maximum) << c.name << " " << ww << " on " << pw;
+        }
+        for (auto [shown, drawn] : {std::pair{&window.graduationsX, &printed.graduationsX},
+                                    std::pair{&window.graduationsY, &printed.graduationsY}}) {
+          EXPECT_EQ(drawn->valeurs, shown->valeurs) << c.name << " " << ww << " on " << pw;
+          EXPECT_EQ(drawn->textes, shown->textes) << c.name << " " << ww << " on " << pw;
+        }
+        const double f = facteurLisible(page, pw, ph);
+        const Disposition larger = disposition(page, pw * f, ph * f);
+        EXPECT_GE(larger.zone.largeur,
+                  0.999 * std::min(window.zone.largeur, longueurLisible(window.graduationsX, true)))
+            << c.name << " " << ww << " on " << pw;
+        EXPECT_GE(larger.zone.hauteur,
+                  0.999 * std::min(window.zone.hauteur, longueurLisible(window.graduationsY, false)))
+            << c.name << " " << ww << " on " << pw;
+        if (pw >= ww && ph >= wh) {
+          EXPECT_EQ(f, 1) << c.name << " " << ww << " on " << pw;
         }
       }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "charts/echelle_auto.h"
@@ -149,6 +150,41 @@ TEST(AxisTicks, AnAxisFromTheDataEndsOnATick) {
   // A typed scale keeps the bounds it was given.
   const Graduations typed = graduationsAxe({}, manual(0, 1.4e7, 14), 120, true);
   EXPECT_EQ(typed.echelle.maximum, 1.4e7);
+}
+
+// Data at the ends of the number range: an automatic scale holds them, whatever their span, and
+// its axis is drawn out to ticks at or beyond them, labelled with the values they stand for,
+// not a lone "0". Values closer together than a step of doubles can tell, or too small for one,
+// take a scale of the shortest extent around them.
+TEST(AxisTicks, AnAutomaticScaleHoldsDataOfAnySpan) {
+  const struct {
+    const char* name;
+    double low, high;
+    Labels labels;  // at 300 pixels; none: not checked
+  } cases[] = {
+      {"a column from 1E-300 to 1.1E-299", 1e-300, 1.1e-299, {"0", "2E-300", "4E-300", "6E-300", "8E-300", "1E-299", "1.2E-299"}},
+      {"a constant -1E-300", -1e-300, -1e-300, {"-1.5E-300", "-1E-300", "-5E-301"}},
+      {"a few units in the last place", 4.76792279187066e-4, 4.7679227918987274e-4, {}},
+      {"the smallest double", 5e-324, 5e-324, {}},
+      {"near the largest drawn", -9.7e298, 9.9e298, {}},
+      {"a span of two units in the last place at 1E+298", 1e298, std::nextafter(std::nextafter(1e298, 2e298), 2e298), {}},
+  };
+  for (const auto& c : cases) {
+    const Echelle scale = echelleAutomatique(c.low, c.high);
+    EXPECT_LE(scale.minimum, c.low) << c.name;
+    EXPECT_GE(scale.maximum, c.high) << c.name;
+    for (double length : {0.0, 1.0, 300.0, 4000.0}) {
+      const Graduations g = graduationsAxe({}, scale, length, true);
+      if (g.valeurs.size() < 2) continue;  // a span doubles cannot tell: one value drawn
+      EXPECT_LE(g.echelle.minimum, scale.minimum) << c.name << " at " << length;
+      EXPECT_GE(g.echelle.maximum, scale.maximum) << c.name << " at " << length;
+      EXPECT_EQ(g.valeurs.front(), g.echelle.minimum) << c.name << " at " << length;
+      EXPECT_EQ(g.valeurs.back(), g.echelle.maximum) << c.name << " at " << length;
+    }
+    if (!c.labels.empty()) {
+      EXPECT_EQ(graduationsAxe({}, scale, 300, true).textes, c.labels) << c.name;
+    }
+  }
 }
 
 // The screen and a page draw the same scale at different lengths: the shorter leaves ticks out,

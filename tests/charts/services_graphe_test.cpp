@@ -189,7 +189,9 @@ TEST(ChartServices, ValuesAChartCannotDrawCountNowhere) {
       charts.back().setNombres(*c.numbers);
     }
     for (const ModeleGraphe& g : charts) {
-      const auto [minimum, maximum] = Extremes_Donnees(g);
+      const auto extremes = Extremes_Donnees(g);
+      ASSERT_TRUE(extremes) << c.name;
+      const auto [minimum, maximum] = *extremes;
       EXPECT_DOUBLE_EQ(minimum, c.min) << c.name;
       EXPECT_DOUBLE_EQ(maximum, c.max) << c.name;
       EXPECT_EQ(Max_Donnees(g), static_cast<float>(c.max)) << c.name;
@@ -203,6 +205,25 @@ TEST(ChartServices, ValuesAChartCannotDrawCountNowhere) {
           EXPECT_TRUE(std::fabs(*v) < 1e299) << c.name << " row " << r;
         }
     }
+  }
+}
+
+// A chart that draws no X value has no extremes to show, whatever its cells hold; the Part's
+// services still read 0 for it.
+TEST(ChartServices, NoExtremesWhereNothingIsDrawn) {
+  const struct {
+    const char* name;
+    DonneesGraphe cells;
+  } cases[] = {
+      {"no data", {}},
+      {"every value beyond the scales' reach", table({{-1e300, 1}, {-1e300, 2}, {-1e300, 3}})},
+      {"texts beyond any number or empty", {{std::string("-1e999"), 1.0}, {std::string(""), 2.0}}},
+  };
+  for (const auto& c : cases) {
+    const ModeleGraphe g = chartWith(c.cells);
+    EXPECT_FALSE(Extremes_Donnees(g)) << c.name;
+    EXPECT_EQ(Max_Donnees(g), 0) << c.name;
+    EXPECT_EQ(Min_Donnees(g), 0) << c.name;
   }
 }
 

@@ -31,6 +31,10 @@ TEST(ExtremesLabels, SwitchToScientificOutsideTheirThresholds) {
       // A chart draws values beyond single precision: their labels keep them.
       {-1.7e200, 1e200, kChooserMask, "-1.70E+200", "1.00E+200"},
       {-3.1e-2, 5e40, kFillRoutineMask, "-3.10E-02", "5.00E+40"},
+      // Nor do they lose values too small for single precision: a column from 1E-300 to
+      // 1.1E-299, a constant -1E-300.
+      {1e-300, 1.1e-299, kChooserMask, "1.00E-300", "1.10E-299"},
+      {-1e-300, -1e-300, kFillRoutineMask, "-1.00E-300", "-1.00E-300"},
   };
   for (const auto& c : cases) {
     ExtremesLabels l = extremesLabels(c.m, c.M, c.mask);

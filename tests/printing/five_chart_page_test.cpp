@@ -42,10 +42,12 @@ TEST(FiveChartPage, CalculationLineByModule) {
   for (const auto& [module, line] : cases) EXPECT_EQ(calculationLine(module, module == 3 ? 3 : 10), line) << module;
 }
 
+// The extremes of charts whose window writes none, from their cells; a chart without a value
+// has none, and no line is printed for it.
 TEST(FiveChartPage, NumberFormOfTheMaxAndMinLines) {
   struct Case {
     GridTexts data;
-    const char* max;
+    const char* max;  // nothing: no line
     const char* min;
   };
   const Case cases[] = {
@@ -55,17 +57,40 @@ TEST(FiveChartPage, NumberFormOfTheMaxAndMinLines) {
       {{{"0.005"}, {"0.001"}}, "Max = 5.00E-03", "Min = 1.00E-03"},
       {{{"2"}, {"-0.005"}}, "Max = 2.00E+00", "Min = -5.00E-03"},
       {{{"20"}, {"-500"}}, "Max = 20.0", "Min = -500.0"},
-      {{{""}, {""}}, "Max = ", "Min = "},
+      {{{""}, {""}}, nullptr, nullptr},
   };
   for (const auto& k : cases) {
     FiveChartInputs in;
+    in.extremes = ExtremesPlace::AtColumnEdge;
     in.cells[0].visible = true;
-    in.cells[0].data = k.data;
+    extremesFromCells(in, {k.data});
     RecordingCanvas c;
-    imprim_graph5(c, samplePageContext(1), in);
+    imprim_graph5(c, samplePageContext(9), in);
     const std::string t = c.text();
+    if (!k.max) {
+      EXPECT_EQ(t.find("Max = "), std::string::npos);
+      EXPECT_EQ(t.find("Min = "), std::string::npos);
+      continue;
+    }
     EXPECT_NE(t.find(std::string("|") + k.max + "|"), std::string::npos) << k.max;
     EXPECT_NE(t.find(std::string("|") + k.min + "|"), std::string::npos) << k.min;
+  }
+}
+
+// The results window's charts print the minimum and maximum its labels show, as they show
+// them: the minimum above the maximum; the combination charts the maximum first.
+TEST(FiveChartPage, ExtremesInTheOrderOfTheirPlace) {
+  for (const auto place : {ExtremesPlace::IntoColumn, ExtremesPlace::AtColumnEdge}) {
+    FiveChartInputs in;
+    in.extremes = place;
+    in.cells[0] = {"Qp", true, nullptr, ExtremesLabels{"0.0", "512.345"}};
+    RecordingCanvas c;
+    imprim_graph5(c, samplePageContext(8), in);
+    const std::string t = c.text();
+    const size_t min = t.find("|Min = 0.0|"), max = t.find("|Max = 512.345|");
+    ASSERT_NE(min, std::string::npos);
+    ASSERT_NE(max, std::string::npos);
+    EXPECT_EQ(min < max, place == ExtremesPlace::IntoColumn);
   }
 }
 
@@ -75,8 +100,8 @@ TEST(FiveChartPage, TwoVisibleChartsHalikoPileThreeAndComments) {
   in.pile = 3;
   const char* captions[] = {"Tassement (mm)", "Effort normal", "Frottement négatif", "  Contrainte  ", "q"};
   for (size_t k = 0; k < 5; ++k) in.cells[k].caption = captions[k];
-  in.cells[0] = {captions[0], true, &chart4, {{"0", "1"}, {"12.5", "2"}, {"3", "3"}}};
-  in.cells[1] = {captions[1], true, &chart5, {{"1500", "1"}, {"2", "2"}}};
+  in.cells[0] = {captions[0], true, &chart4, ExtremesLabels{"0.00E+00", "1.25E+01"}};
+  in.cells[1] = {captions[1], true, &chart5, ExtremesLabels{"2.00E+00", "1.50E+03"}};
   auto ctx = samplePageContext(3);
   ctx.Titre_Projet = std::string(38, 'p') + "éàxyz";
   ctx.Commentaire1 = "  ";
@@ -101,7 +126,7 @@ TEST(FiveChartPage, TwoVisibleChartsHalikoPileThreeAndComments) {
 TEST(FiveChartPage, HiddenChartsTakeNoColumn) {
   NamedPicture chart("MSChart4");
   FiveChartInputs in;
-  for (size_t k = 0; k < 5; ++k) in.cells[k] = {k < 3 ? "q ELU" : "Aucune", k < 3, &chart, {{"1", "1"}}};
+  for (size_t k = 0; k < 5; ++k) in.cells[k] = {k < 3 ? "q ELU" : "Aucune", k < 3, &chart, ExtremesLabels{"1.0", "1.0"}};
   RecordingCanvas c;
   imprim_graph5(c, samplePageContext(7), in);
   const std::string t = c.text();
@@ -110,7 +135,7 @@ TEST(FiveChartPage, HiddenChartsTakeNoColumn) {
   // Each picture under the caption band, the extremes about the size of the charts' labels.
   for (const std::string& op : operationsStarting(c, "picture MSChart4"))
     EXPECT_GT(testing::operationNumbers(op.substr(std::string("picture MSChart4").size()))[1], 0.1 * c.ScaleHeight()) << op;
-  EXPECT_NE(t.find("Arial 7 - |Max = "), std::string::npos);
+  EXPECT_NE(t.find("Arial 7 - |Min = "), std::string::npos);
   // The third column ends on the frame's right edge.
   const double W = c.ScaleWidth(), H = c.ScaleHeight();
   const double third = 0.05 * W + 2 * 0.3 * W;
@@ -132,8 +157,10 @@ TEST(FiveChartPage, CombinationChartsPageAtItsOwnPaperWidth) {
   FiveChartInputs in;
   in.extremes = ExtremesPlace::AtColumnEdge;
   for (size_t k = 0; k < 5; ++k) in.cells[k] = {"  Moment  ", true, &charts[k], {}};
-  in.cells[0].data = {{"", "0"}, {"-12.5", "-1"}, {"-3", "-2"}};  // empty first cell, all negative
-  in.cells[1].data = {{"1234567.5", "0"}, {"0.001", "-1"}};
+  std::array<GridTexts, 5> data;
+  data[0] = {{"", "0"}, {"-12.5", "-1"}, {"-3", "-2"}};  // empty first cell, all negative
+  data[1] = {{"1234567.5", "0"}, {"0.001", "-1"}};
+  extremesFromCells(in, data);
   auto ctx = samplePageContext(9);
   ctx.Titre_Projet = std::string(45, 't');
   ctx.Commentaire1 = std::string(50, 'a');
@@ -158,9 +185,10 @@ TEST(FiveChartPage, CombinationChartsPageAtItsOwnPaperWidth) {
   EXPECT_TRUE(has("text " + recordedNumber(1.01 * L2) + " "));
   EXPECT_TRUE(has("|Max = 1.23E+06|"));
   EXPECT_TRUE(has("|Min = 1.00E-03|"));
-  // A chart without curves: its picture, and nothing after "Max = " or "Min = ".
+  // A chart without curves: its picture, and no extremes.
   EXPECT_EQ(operationsStarting(c, "picture MSChart").size(), 5u);
-  EXPECT_TRUE(has("|Max = |"));
+  EXPECT_FALSE(has("|Max = |"));
+  EXPECT_FALSE(has("|Min = |"));
 }
 
 }  // namespace

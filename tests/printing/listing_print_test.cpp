@@ -84,7 +84,8 @@ TEST(ListingPrint, FullLastPageLeavesNoBlankPage) {
 }
 
 // A damaged listing prints on as few pages as its lines fill: titles of 99999 and 1e308 points
-// advance as 72-point lines, and a line of 200,000 characters is one line of the page.
+// advance as 72-point lines, and a line of 200,000 characters is one line of the page, cut at
+// the frame in the smallest size a fitted text takes.
 TEST(ListingPrint, ADamagedListingPrintsItsLinesOnOnePage) {
   const printing::Listing listing = printing::parseListing(
       "RESULTATS @Arial@99999@1@0@1@\r\nCote @Arial@1e308@1@0@0@\r\n" + std::string(200000, 'x') +
@@ -98,7 +99,52 @@ TEST(ListingPrint, ADamagedListingPrintsItsLinesOnOnePage) {
   EXPECT_NE(t.find(" Arial 72 b |Cote|"), std::string::npos);
   // The line after the two titles lies two 72-point advances below the first.
   const double y = f.Cadre_Entete + 2 * 1.1 * 72 * 24;
-  EXPECT_NE(t.find(" " + recordedNumber(y) + " Arial 10 - |xxx"), std::string::npos);
+  EXPECT_NE(t.find(" " + recordedNumber(y) + " Arial 5 - |xxx"), std::string::npos);
+}
+
+// A line whose tag asks 72 points stays inside the printed frame: a title wider than the frame
+// is brought down to its width, and one that would run past the footer rule starts the next
+// page. Lines that fit print as their tags ask.
+TEST(ListingPrint, LinesOfLargeTagsStayInsideTheFrame) {
+  struct Case {
+    const char* what;
+    std::string titre;
+    int linesBefore;  // Arial 10 lines before the title
+    bool newPage;     // the title starts a page of its own
+    bool smaller;     // the title is printed smaller than its tag asks
+  } cases[] = {{"a wide title at the top", "RESULTATS DU CALCUL DE LA FONDATION SUPERFICIELLE", 0, false, true},
+               {"a title at the page's foot", "RESULTATS", 47, true, false}};
+  for (const auto& k : cases) {
+    const std::string& titre = k.titre;
+    printing::ListingSection s;
+    for (int i = 0; i < k.linesBefore; ++i) s.lines.push_back({"ligne", "@Arial@10@0@0@0@"});
+    s.lines.push_back({titre, "@Arial@72@1@0@1@"});
+    s.lines.push_back({"suite", "@Arial@10@0@0@0@"});
+    RecordingCanvas c;
+    CadreRecord f;
+    imprim_resultat(c, f, samplePageContext(1), s);
+    EXPECT_EQ(operationsStarting(c, "page").size(), k.newPage ? 1u : 0u) << k.what;
+    int lines = 0;
+    for (const testing::RecordedText& t : testing::recordedTexts(c)) {
+      if (t.text != titre && t.text != "ligne" && t.text != "suite") continue;
+      ++lines;
+      // The recording canvas's measures: 10 twips a point a character, 24 twips a point high.
+      EXPECT_GE(t.x, f.Cadre_Gauche) << k.what << ": " << t.text;
+      EXPECT_LE(t.x + static_cast<double>(t.text.size()) * t.size * 10, f.Cadre_Droite) << k.what << ": " << t.text;
+      EXPECT_LE(t.y + t.size * 24, f.Cadre_Pied) << k.what << ": " << t.text;
+      // The title whole, as its tag asks where it fits, smaller where it would not; the other
+      // lines as their tags ask.
+      if (t.text == titre) {
+        EXPECT_TRUE(k.smaller ? t.size >= 5 && t.size < 72 : t.size == 72) << k.what << ": " << t.size;
+      } else {
+        EXPECT_EQ(t.size, 10) << k.what << ": " << t.text;
+      }
+      if (t.text == titre && k.newPage) {
+        EXPECT_NEAR(t.y, f.Cadre_Entete, 0.001) << k.what;
+      }
+    }
+    EXPECT_EQ(lines, k.linesBefore + 2) << k.what;
+  }
 }
 
 }  // namespace

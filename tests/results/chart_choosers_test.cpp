@@ -4,20 +4,26 @@
 
 using namespace gelva::results;
 
-// A choice shows the chart's extremes, whatever their size; the first entry (no curve) or no
-// choice hides them. Their form is the row's (extremes_label_test).
+// A choice shows the chart's extremes, whatever their size; the first entry (no curve), no
+// choice or a chart that draws nothing hides them. Their form is the row's
+// (extremes_label_test).
 TEST(ChartChoosers, ExtremesShownForAChoiceOnly) {
+  using gelva::printing::Extremes;
   struct Case {
     int choice;
-    double min, max;
+    std::optional<Extremes> drawn;
     bool shown;
-  } cases[] = {{1, 0, 1000.5, true}, {4, -0.005, 50, true}, {0, 1, 2, false}, {-1, 1, 2, false}};
+  } cases[] = {{1, Extremes{0, 1000.5}, true},
+               {4, Extremes{-0.005, 50}, true},
+               {0, Extremes{1, 2}, false},
+               {-1, Extremes{1, 2}, false},
+               {2, std::nullopt, false}};
   for (const auto& c : cases) {
-    const auto got = chooserExtremes(c.choice, c.min, c.max);
+    const auto got = chooserExtremes(c.choice, c.drawn);
     ASSERT_EQ(got.has_value(), c.shown) << c.choice;
     if (got) {
-      EXPECT_EQ(got->minimum, c.min);
-      EXPECT_EQ(got->maximum, c.max);
+      EXPECT_EQ(got->minimum, c.drawn->minimum);
+      EXPECT_EQ(got->maximum, c.drawn->maximum);
     }
   }
 }

@@ -23,7 +23,7 @@ std::filesystem::path avecExtension(const std::filesystem::path& base, const cha
 
 std::string nomCourbe(int i) { return "Point " + Str(i); }
 
-std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q) {
+std::optional<printing::Extremes> extremesQuantite(const results::CurveArrays& c, int q) {
   std::optional<double> mini, maxi;
   const results::ChartTable& t = c.quantity(q);
   for (size_t r = 0; r < t.lignes(); ++r)
@@ -32,7 +32,8 @@ std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q)
         mini = std::min(mini.value_or(*v), *v);
         maxi = std::max(maxi.value_or(*v), *v);
       }
-  return {mini.value_or(0), maxi.value_or(0)};
+  if (!mini || !maxi) return std::nullopt;
+  return printing::Extremes{*mini, *maxi};
 }
 
 FileError litResultatsCalvorin(const std::filesystem::path& base, const std::filesystem::path& modeles,
@@ -62,8 +63,7 @@ FileError litResultatsCalvorin(const std::filesystem::path& base, const std::fil
   for (size_t g = 0; g < kGraphesQuantite; ++g) {
     const int choix = kChoixInitiaux[g];
     if (choix <= 0) continue;
-    const auto [mini, maxi] = extremesQuantite(lu.colonnes, choix);
-    lu.extremes[g] = printing::Extremes{mini, maxi};
+    lu.extremes[g] = extremesQuantite(lu.colonnes, choix);
   }
   r = std::move(lu);
   return {};

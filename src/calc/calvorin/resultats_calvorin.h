@@ -34,8 +34,9 @@ struct ResultatsCalvorin {
 // The curve name of point i: "Point", then i with its sign position.
 std::string nomCourbe(int i);
 
-// Smallest and largest value of quantity q (1..7) over the curves loaded; 0 and 0 when none.
-std::pair<double, double> extremesQuantite(const results::CurveArrays& c, int q);
+// Smallest and largest value of quantity q (1..7) over the curves loaded; none when no value
+// can be drawn.
+std::optional<printing::Extremes> extremesQuantite(const results::CurveArrays& c, int q);
 
 // Reads the results of the project whose base name (path less its extension) is `base`,
 // with the heading templates of `modeles`. A missing or unreadable .A02 or second template

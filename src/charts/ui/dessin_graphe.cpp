@@ -295,7 +295,10 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g
   if (cible.width() <= 0 || cible.height() <= 0) return;
   const double dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
   const double facteur = dpi > 0 ? 96.0 / dpi : 1.0;
-  const QSizeF logique(cible.width() * facteur, cible.height() * facteur);
+  const QSizeF page(cible.width() * facteur, cible.height() * facteur);
+  // A chart frozen from its window writes the window's labels: where the page is shorter, it is
+  // laid out larger and drawn smaller, its labels as apart as on screen.
+  const QSizeF logique = page * facteurLisible(g, page.width(), page.height());
   const Disposition d = disposition(g, logique.width(), logique.height());
   painter.save();
   painter.translate(cible.topLeft());

@@ -29,8 +29,8 @@ class VueGraphe : public QWidget {
   const QWidget* viewport() const { return this; }
 
   charts::Disposition disposition() const;
-  // The model with the scales this chart draws at its size (charts::echellesFigees): a page
-  // drawn from it shows the scale the window shows.
+  // The model with the scales, ticks and labels this chart draws at its size
+  // (charts::echellesFigees): a page drawn from it shows them as the window shows them.
   charts::ModeleGraphe modeleAuxEchellesVues() const;
   // The same for another model drawn at this chart's size (a copy of this one's, changed).
   charts::ModeleGraphe auxEchellesVues(const charts::ModeleGraphe& modele) const;

@@ -224,7 +224,8 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
         if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
           cell.chart = &ch->picture();
-          cell.data = ch->dataCells();
+          // What the window writes under the chart, as it writes it.
+          cell.extremes = results.extremesShown(k);
         }
       }
       job = [in, valeurs](Canvas& c) { imprim_graph5(c, *valeurs, in); };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "printing/extremes_label.h"
 #include "printing/listing.h"
 #include "printing/table_print.h"
 #include "printing/ui/painter_canvas.h"
@@ -49,6 +50,9 @@ class ResultsSource {
   virtual PrintableChart* chart(const QString& name) = 0;
   // The quantity chosen under chart k of the five (Combo9 ... Combo13), k from 0.
   virtual QString quantityText(int k) const = 0;
+  // The minimum and maximum the window writes under chart k of the five; none when it writes
+  // none.
+  virtual std::optional<ExtremesLabels> extremesShown(int k) const = 0;
   // The foundation sketch (Picture3); nothing when none is drawn.
   virtual const PainterPicture* sketch() const = 0;
   // The calculation code that picks the print template of result table 1 (WINDAXEL); 0 when

@@ -307,18 +307,31 @@ void Form10::Form_Resize() {
   const double Hw = twips::fromPixels(outer->frameGeometry().height());
   const TabControlSize size = tabControlSize(Ww, Hw);
   sstab1_->setGeometry(0, 0, pixels(size.width), pixels(size.height));
-  // Tab positions count from the tab control's corner, its row of tabs included.
-  QWidget* page = sstab1_->currentWidget();
-  const double W = twips::fromPixels(sstab1_->width());
-  const double H = twips::fromPixels(sstab1_->height());
-  const QPoint offset = page ? page->mapTo(sstab1_, QPoint()) : QPoint();
-  for (const auto& [name, p] : tabLayout(sstab1_->currentIndex(), W, H, routines_.Grille2_Visible))
-    place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
+  disposeOnglet(sstab1_->currentIndex());
   for (const auto& [name, p] : bottomRowLayout(Ww, Hw)) place(findChild<QWidget*>(QString::fromStdString(name)), p, {});
   listing_->ajusteTitreSection();
-  quantites_->placeExtremes();
-  increments_->placeChooser();
   regleAxes();
+}
+
+void Form10::disposeOnglet(int tab) {
+  // Tab positions count from the tab control's corner, its row of tabs included: the same for
+  // every tab, which all stand where the current one does.
+  QWidget* page = sstab1_->widget(tab);
+  const QWidget* courante = sstab1_->currentWidget();
+  const double W = twips::fromPixels(sstab1_->width());
+  const double H = twips::fromPixels(sstab1_->height());
+  const QPoint offset = courante ? courante->mapTo(sstab1_, QPoint()) : QPoint();
+  for (const auto& [name, p] : tabLayout(tab, W, H, routines_.Grille2_Visible))
+    place(page ? page->findChild<QWidget*>(QString::fromStdString(name)) : nullptr, p, offset);
+  if (page == quantites_) quantites_->placeExtremes();
+  if (page == increments_) increments_->placeChooser();
+}
+
+int Form10::ongletDuGraphe(const QString& name) const {
+  if (quantites_->graphe(name)) return kOngletQuantites;
+  for (const auto& c : kCharts)
+    if (name == QLatin1String(c.name)) return c.tab;
+  return -1;
 }
 
 void Form10::resizeEvent(QResizeEvent* event) {
@@ -368,6 +381,11 @@ QString Form10::quantityText(int k) const {
   return k >= 0 ? quantites_->quantite(static_cast<size_t>(k)) : QString();
 }
 
+std::optional<printing::ExtremesLabels> Form10::extremesShown(int k) const {
+  acheveGraphes();
+  return k >= 0 ? quantites_->extremesEcrits(static_cast<size_t>(k)) : std::nullopt;
+}
+
 int Form10::codeCalcul() const {
   const RoutinesModule* r = routines_.routines(module_);
   return r && r->codeCalcul ? r->codeCalcul() : 0;
@@ -400,7 +418,9 @@ printing::PrintableChart* Form10::chart(const QString& name) {
   acheveGraphes();
   VueGraphe* v = graphe(name);
   if (!v) return nullptr;
-  // The five charts print as their tab lays them out, shown or not.
+  // A chart prints as its tab lays it out, shown or not: at its size there, the five charts
+  // with their axis rule.
+  if (const int tab = ongletDuGraphe(name); tab != sstab1_->currentIndex()) disposeOnglet(tab);
   if (quantites_->graphe(name)) regleAxeX(*v);
   auto& p = printables_[name];
   if (!p) p = std::make_unique<printing::PrintableChartView>(name.toStdString(), *v);

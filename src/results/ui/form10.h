@@ -107,6 +107,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   QString sectionText() const override;
   printing::PrintableChart* chart(const QString& name) override;
   QString quantityText(int k) const override;
+  std::optional<printing::ExtremesLabels> extremesShown(int k) const override;
   const printing::PainterPicture* sketch() const override;
   int codeCalcul() const override;
   QString valuesFile() const override;
@@ -131,6 +132,10 @@ class Form10 : public QWidget, public printing::ResultsSource {
   // Places every control from the window's size: the tab control, the current tab, the
   // bottom row; then the axis labels of the current tab's charts.
   void Form_Resize();
+  // Places the controls of tab `tab` from the tab control's size, whether it is shown or not.
+  void disposeOnglet(int tab);
+  // The tab a chart stands on; -1 for none of the window's.
+  int ongletDuGraphe(const QString& name) const;
   // The current tab's charts pin a positive X-axis minimum to 0, as their ranges call for.
   void regleAxes();
   // Runs `draw`; a chart whose data it changed follows them again: its X scale, which the axis

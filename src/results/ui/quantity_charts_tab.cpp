@@ -227,13 +227,13 @@ void OngletQuantites::Combo_Quantite_Click(size_t k) {
 }
 
 void OngletQuantites::Extremes_Choix(size_t k) {
-  const printing::Extremes e = extremesTraces(k);
-  montreExtremes(k, chooserExtremes(choosers_.at(k)->currentIndex(), e.minimum, e.maximum), printing::kChooserMask);
+  montreExtremes(k, chooserExtremes(choosers_.at(k)->currentIndex(), extremesTraces(k)), printing::kChooserMask);
 }
 
-printing::Extremes OngletQuantites::extremesTraces(size_t k) const {
-  const auto [minimum, maximum] = charts::Extremes_Donnees(charts_.at(k)->modele());
-  return {minimum, maximum};
+std::optional<printing::Extremes> OngletQuantites::extremesTraces(size_t k) const {
+  const auto extremes = charts::Extremes_Donnees(charts_.at(k)->modele());
+  if (!extremes) return std::nullopt;
+  return printing::Extremes{extremes->first, extremes->second};
 }
 
 void OngletQuantites::montreExtremes(size_t k, const std::optional<printing::Extremes>& valeurs,
@@ -252,6 +252,12 @@ void OngletQuantites::montreExtremes(size_t k, const std::optional<printing::Ext
 }
 
 void OngletQuantites::Extremes_Remplissage(size_t k) { montreExtremes(k, extremesTraces(k)); }
+
+std::optional<printing::ExtremesLabels> OngletQuantites::extremesEcrits(size_t k) const {
+  const auto& labels = extremes_.at(k);
+  if (labels[2]->isHidden()) return std::nullopt;
+  return printing::ExtremesLabels{labels[2]->text().toStdString(), labels[3]->text().toStdString()};
+}
 
 void OngletQuantites::chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel) {
   pret();

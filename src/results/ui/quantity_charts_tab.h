@@ -85,8 +85,8 @@ class OngletQuantites : public QWidget {
   void chargeColonnes(const std::filesystem::path& path, size_t k, std::string_view joravenReferenceLevel = {});
   // Puts chooser's choice `choice` into chart k (no title, no labels).
   void Trace_Courbe_Resultats(size_t k, int choice);
-  // Chart k's smallest and largest value drawn.
-  printing::Extremes extremesTraces(size_t k) const;
+  // Chart k's smallest and largest value drawn; none when it draws nothing.
+  std::optional<printing::Extremes> extremesTraces(size_t k) const;
   // The four labels of chart k shown with these values, or hidden; the labels of every chart
   // shown are then written again, in the one form of the row and the plain mask given, each
   // wide enough for its text.
@@ -94,6 +94,8 @@ class OngletQuantites : public QWidget {
                       std::string_view masque = printing::kFillRoutineMask);
   // What a fill routine writes under chart k: its labels shown with extremesTraces.
   void Extremes_Remplissage(size_t k);
+  // The minimum and maximum the labels of chart k show; none when they are hidden.
+  std::optional<printing::ExtremesLabels> extremesEcrits(size_t k) const;
 
   // Click of chooser k: its quantity into its chart, the chart's X-axis title and its labels.
   void Combo_Quantite_Click(size_t k);

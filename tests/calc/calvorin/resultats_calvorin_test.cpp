@@ -45,9 +45,10 @@ TEST(ResultatsCalvorin, TablesCurvesAndExtremes) {
   EXPECT_EQ(r.lignes2[1], (std::array<std::string, 3>{"2", "30", "0.001"}));
   EXPECT_EQ(r.courbes, (std::vector<std::string>{"Point  1", "Point  2"}));
   // Curve of point 1 only, its own extremes (not 0); MSChart8 (entry 0) has no labels.
-  const auto [mini, maxi] = extremesQuantite(r.colonnes, 1);
-  EXPECT_DOUBLE_EQ(mini, 20);
-  EXPECT_DOUBLE_EQ(maxi, 100);
+  const auto premiere = extremesQuantite(r.colonnes, 1);
+  ASSERT_TRUE(premiere);
+  EXPECT_DOUBLE_EQ(premiere->minimum, 20);
+  EXPECT_DOUBLE_EQ(premiere->maximum, 100);
   ASSERT_TRUE(r.extremes[0]);
   EXPECT_DOUBLE_EQ(r.extremes[0]->minimum, 20);
   EXPECT_DOUBLE_EQ(r.extremes[0]->maximum, 100);

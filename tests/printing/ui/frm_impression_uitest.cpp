@@ -93,6 +93,7 @@ class FakeForm10 : public QWidget, public ResultsSource {
   }
   FakeChart& fake(const QString& name) { return *charts_.at(name); }
   QString quantityText(int k) const override { return QString("Grandeur %1").arg(k + 1); }
+  std::optional<ExtremesLabels> extremesShown(int) const override { return ExtremesLabels{"1.0", "3.0"}; }
   const PainterPicture* sketch() const override { return &sketch_; }
   int codeCalcul() const override { return 0; }
   int module() const override { return shown; }

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,8 @@
 #include <optional>
 
 #include "app/ui/program_bench.h"
+#include "charts/ui/vue_graphe.h"
+#include "results/ui/quantity_charts_tab.h"
 #include "calc/calvorin/ui/form46.h"
 #include "tools/ostrival/ui/frm_graphostrival.h"
 #include "printing/ui/frm_impression.h"
@@ -193,6 +197,94 @@ class PrintedPagesTest : public QObject {
     QVERIFY(holds(0, "Longueur"));
     // The result charts page draws the three charts the window shows, under their quantities.
     for (const char* word : {"ELU", "ELS", "Tassement"}) QVERIFY2(holds(2, word), word);
+  }
+
+  // A chart tab ticked in the print dialog without ever being shown prints as it prints once
+  // shown: the same words at the same places. And as the window draws it: every tick label of
+  // its charts at the scale the window shows, and under the five charts the minimum and maximum
+  // their labels show, the minimum above the maximum.
+  void chartPagesAsTheirTabsShow() {
+    const struct {
+      const char* name;
+      results::Form10* (ProgramBench::*results)() const;
+      int tab;
+      QStringList charts;
+    } cases[] = {
+        {"WINDAXEL, combinations", &ProgramBench::windaxelResults, 2, {"MSChart9"}},
+        {"WINDAXEL, five charts", &ProgramBench::windaxelResults, 6, {"MSChart4", "MSChart5", "MSChart6", "MSChart7", "MSChart8"}},
+        {"TARVELO, pressuremeter chart", &ProgramBench::tarveloResults, 3, {"Graphimprim"}},
+        {"TARVELO, result charts", &ProgramBench::tarveloResults, 6, {"MSChart4", "MSChart5", "MSChart6"}},
+    };
+    // The words of the pages above their title blocks, by page.
+    const auto chartWords = [](const fs::path& pdf) {
+      QList<QList<Word>> pages;
+      for (const Page& page : pdfWords(pdf)) {
+        QList<Word>& words = pages.emplace_back();
+        for (const Word& w : page.words)
+          if (w.box.top() < 0.8 * page.size.height()) words.append(w);
+      }
+      return pages;
+    };
+    for (const auto& c : cases) {
+      ProgramBench b;
+      b.layers();
+      results::Form10* f = (b.*c.results)();
+      QVERIFY2(f, c.name);
+      QVERIFY(f->SSTab1()->currentIndex() != c.tab);
+      const fs::path unseen = b.project("avant.pdf"), seen = b.project("apres.pdf");
+      printTabs(b, {c.tab}, unseen);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      // The tab shown, then the listing again, as a user looks before printing.
+      QTest::mouseClick(f->SSTab1()->tabBar(), Qt::LeftButton, {}, f->SSTab1()->tabBar()->tabRect(c.tab).center());
+      QCOMPARE(f->SSTab1()->currentIndex(), c.tab);
+      QCoreApplication::processEvents();
+      QTest::mouseClick(f->SSTab1()->tabBar(), Qt::LeftButton, {}, f->SSTab1()->tabBar()->tabRect(1).center());
+      printTabs(b, {c.tab}, seen);
+
+      const QList<QList<Word>> before = chartWords(unseen), after = chartWords(seen);
+      QCOMPARE(before.size(), after.size());
+      for (int p = 0; p < after.size(); ++p) {
+        QCOMPARE(before[p].size(), after[p].size());
+        for (int i = 0; i < after[p].size(); ++i) {
+          const Word &x = before[p][i], &y = after[p][i];
+          QVERIFY2(x.text == y.text && (x.box.topLeft() - y.box.topLeft()).manhattanLength() < 0.5,
+                   qPrintable(QString("%1, page %2: \"%3\" unseen, \"%4\" seen").arg(c.name).arg(p + 1).arg(x.text, y.text)));
+        }
+      }
+
+      // Every label the window's charts show, as many times as they show it.
+      QMap<QString, int> printed;
+      for (const QList<Word>& page : after)
+        for (const Word& w : page) ++printed[w.text];
+      QMap<QString, int> shown;
+      int charts = 0;
+      for (const QString& name : c.charts) {
+        VueGraphe* v = f->graphe(name);
+        if (!v || v->isHidden()) continue;
+        ++charts;
+        const charts::Disposition d = v->disposition();
+        for (const auto* g : {&d.graduationsX, &d.graduationsY})
+          for (const std::string& t : g->textes) ++shown[QString::fromStdString(t)];
+      }
+      QVERIFY2(charts > 0, c.name);
+      for (auto it = shown.begin(); it != shown.end(); ++it)
+        QVERIFY2(printed.value(it.key()) >= it.value(),
+                 qPrintable(QString("%1: \"%2\" shown %3 times, printed %4").arg(c.name, it.key()).arg(it.value()).arg(printed.value(it.key()))));
+      if (c.tab != 6) continue;
+      QList<double> minima, maxima;
+      for (const Word& w : after[0]) {
+        if (w.text == "Min") minima << w.box.top();
+        if (w.text == "Max") maxima << w.box.top();
+      }
+      QCOMPARE(minima.size(), charts);
+      QCOMPARE(maxima.size(), charts);
+      QVERIFY(*std::max_element(minima.begin(), minima.end()) < *std::min_element(maxima.begin(), maxima.end()));
+      for (int k = 0; k < 5; ++k)
+        if (const auto e = f->quantites().extremesEcrits(static_cast<size_t>(k))) {
+          QVERIFY2(printed.contains(QString::fromStdString(e->minimum)), e->minimum.c_str());
+          QVERIFY2(printed.contains(QString::fromStdString(e->maximum)), e->maximum.c_str());
+        }
+    }
   }
 
   // The combination charts' page and the settlement plan's: one landscape page each, every

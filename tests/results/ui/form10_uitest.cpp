@@ -1,3 +1,4 @@
+#include <set>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -872,6 +873,45 @@ class Form10Test : public QObject {
     // The other charts and their labels are left alone.
     QVERIFY(!w->findChild<QLabel*>("Label7")->isVisibleTo(w));
     QCOMPARE(w->graphe("MSChart4")->modele().nbLignes(), 0);
+  }
+
+  // Values near the ends of the number range: the labels under a chart give the extremes of
+  // what it draws, however small, its X axis is graduated along them, and a chart that draws no
+  // value (all beyond 1E+299) shows no extremes.
+  void extremesAtTheEndsOfTheNumberRange() {
+    Form10* w = open([](Form10& f) {
+      fillFixture(f);
+      f.SSTab1()->setTabVisible(6, true);
+      CurveArrays colonnes;
+      colonnes.columns[0] = {{1e-300, -1.0}, {1.1e-299, -2.0}};
+      colonnes.columns[1] = {{-1e-300, -1.0}, {-1e-300, -2.0}};
+      colonnes.columns[2] = {{-1e300, -1.0}, {-1e300, -2.0}};
+      f.quantites().setColonnes(colonnes);
+      for (size_t i = 0; i < 5; ++i) f.quantites().chooser(i)->addItems({"Aucune", "U (m)", "V (m)", "W (m)"});
+    });
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(6);
+    auto* minimum = w->findChild<QLabel*>("Label11");
+    auto* maximum = w->findChild<QLabel*>("Label12");
+    auto* caption = w->findChild<QLabel*>("Label9");
+    VueGraphe* chart = w->graphe("MSChart5");
+    struct Case {
+      int choice;
+      const char* min;  // nothing: no extremes shown
+      const char* max;
+    } cases[] = {{1, "1.00E-300", "1.10E-299"}, {2, "-1.00E-300", "-1.00E-300"}, {3, nullptr, nullptr}};
+    for (const auto& c : cases) {
+      w->quantites().chooser(1)->setCurrentIndex(c.choice);
+      QVERIFY(chart->isVisibleTo(w));
+      for (QLabel* l : {minimum, maximum, caption}) QCOMPARE(l->isVisibleTo(w), c.min != nullptr);
+      if (!c.min) continue;
+      QCOMPARE(minimum->text(), QString(c.min));
+      QCOMPARE(maximum->text(), QString(c.max));
+      // Ticks along the values drawn, each labelled apart, not a lone "0".
+      const std::vector<std::string> ticks = chart->disposition().graduationsX.textes;
+      QVERIFY2(ticks.size() >= 3, ticks.empty() ? "none" : ticks.front().c_str());
+      QCOMPARE(std::set<std::string>(ticks.begin(), ticks.end()).size(), ticks.size());
+    }
   }
 
   void tarveloChoiceShowsTheChartWithTheDataItHolds() {

@@ -108,9 +108,12 @@ void remplitListing(Form10& f, FrmAttend* attente) {
   FrmTarvelo* fenetre = s.windowAs<FrmTarvelo>("frmTarvelo");
   VueGraphe* copie = f.ongletCroquis().Graphimprim();
   if (fenetre) {
-    charts::Copie_Graphique(fenetre->tvqChart->modele(), copie->modele(), s.graphes().Serie_Courante);
-    // The profile and ple* in the colours the window draws them, on screen and on paper.
-    charts::Copie_Couleurs(fenetre->tvqChart->modele(), copie->modele());
+    // At the scales the window draws, whatever size the copy has.
+    const charts::ModeleGraphe vu = fenetre->tvqChart->modeleAuxEchellesVues();
+    charts::Copie_Graphique(vu, copie->modele(), s.graphes().Serie_Courante);
+    // The profile and ple* in the colours and markers the window draws them, on screen and on
+    // paper.
+    charts::Copie_Courbes(vu, copie->modele());
     copie->redessine();
   }
   Echelle echelle;
@@ -178,7 +181,7 @@ void Affiche_Resultats_Tarvelo(Form10& f) {
       t.graphe(i)->redessine();
     }
     for (size_t i = 0; i < results::OngletQuantites::kGraphes; ++i)
-      t.montreExtremes(i, i < std::size(kGraphes) ? std::optional(t.extremesTraces(i)) : std::nullopt);
+      t.montreExtremes(i, i < std::size(kGraphes) ? t.extremesTraces(i) : std::nullopt);
     attente->progression(65);
     t.limiteGraphes(std::size(kGraphes));
     attente->progression(80);

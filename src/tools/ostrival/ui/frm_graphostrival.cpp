@@ -241,13 +241,15 @@ void frmGraphostrival::Command1_Click() { Session::instance().unload(objectName(
 void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageContext& context) const {
   printing::FiveChartInputs in;
   in.extremes = printing::ExtremesPlace::AtColumnEdge;
+  std::array<printing::GridTexts, 5> data;
   for (size_t k = 0; k < 5; ++k) {
     printing::ChartCell& cell = in.cells[k];
     cell.caption = boxes_[k]->currentText().toStdString();
     cell.visible = true;
     cell.chart = &printables_[k]->picture();
-    cell.data = printables_[k]->dataCells();
+    data[k] = printables_[k]->dataCells();
   }
+  printing::extremesFromCells(in, data);
   printing::imprim_graph5(canvas, context, in);
 }
 

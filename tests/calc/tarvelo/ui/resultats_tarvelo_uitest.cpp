@@ -156,6 +156,17 @@ class ResultatsTarveloTest : public QObject {
     QCOMPARE(charts::couleursDesCourbes(r->graphe("Graphimprim")->modele(), table), couleurs);
     QCOMPARE(couleurs.at(1), charts::RGB(255, 0, 0));
     QVERIFY(couleurs.at(0) != couleurs.at(1));
+    // At the window's scales, whatever the copy's size, and with the profile's markers.
+    const charts::Disposition fenetre = w->tvqChart->disposition();
+    const charts::Disposition copie = r->graphe("Graphimprim")->disposition();
+    QVERIFY(r->graphe("Graphimprim")->size() != w->tvqChart->size());
+    QCOMPARE(copie.echelleX.minimum, fenetre.echelleX.minimum);
+    QCOMPARE(copie.echelleX.maximum, fenetre.echelleX.maximum);
+    QCOMPARE(copie.echelleY.minimum, fenetre.echelleY.minimum);
+    QCOMPARE(copie.echelleY.maximum, fenetre.echelleY.maximum);
+    QVERIFY(pressio.serie(1)->marquesVisibles);
+    QVERIFY(r->graphe("Graphimprim")->modele().serie(1)->marquesVisibles);
+    QCOMPARE(r->graphe("Graphimprim")->modele().serie(1)->styleMarque, pressio.serie(1)->styleMarque);
     QVERIFY(r->ongletCroquis().Picture3()->picture());
     QVERIFY(r->sketch());
     // On the window's scale, 500 twips taller (3015 x 3275 twips in 201 x 185 pixels), the sketch
