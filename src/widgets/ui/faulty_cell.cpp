@@ -2,10 +2,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
@@ -60,6 +64,46 @@ MessageSaisie gridFaultMessage(const QTableWidget* grid, const FauteCellule& fau
   m.push_back({colonne ? kMessageHorsCompteColonne : kMessageHorsCompteLigne, {}});
   m.push_back({0, std::to_string(colonne ? faute.colonne : faute.ligne)});
   return m;
+}
+
+namespace {
+
+// goToFault for one control.
+bool goToControl(QWidget* window, QWidget* control, const LieuSaisie& lieu) {
+  // The tab pages holding it, from the innermost; a control its options hide, or on a tab they
+  // hide, is not where a key can mend anything.
+  std::vector<std::pair<QTabWidget*, QWidget*>> pages;
+  for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs && tabs->indexOf(w) >= 0) {
+      if (!tabs->isTabVisible(tabs->indexOf(w))) return false;
+      pages.emplace_back(tabs, w);
+    } else if (w->isHidden()) {
+      return false;
+    }
+  }
+  for (auto it = pages.rbegin(); it != pages.rend(); ++it) it->first->setCurrentWidget(it->second);
+  if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+    focusFaultyCell(grid, FauteCellule{std::max(lieu.ligne, 1), std::max(lieu.colonne, 1), {}, {}});
+    return true;
+  }
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
+  return true;
+}
+
+}  // namespace
+
+bool goToFault(QWidget* window, const LieuSaisie& lieu) {
+  for (const QString& name : QString::fromStdString(lieu.controle).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (auto* control = window->findChild<QWidget*>(name); control && goToControl(window, control, lieu)) return true;
+  return false;
+}
+
+void showRangeFaults(QWidget* window, const ResultatSaisie& r) {
+  showEntryMessages(window, r.messages);
+  if (r.lieu) goToFault(window, *r.lieu);
 }
 
 void showGridFault(QWidget* window, QTabWidget* tabs, int tab, QTableWidget* grid,

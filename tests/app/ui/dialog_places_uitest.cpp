@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 #include <functional>
 
@@ -25,6 +26,7 @@
 #include "calc/joraven/ui/form8.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
 #include "app/ui/frame_setup.h"
@@ -83,6 +85,21 @@ QString offItsCaller(QWidget* dialog, QWidget* caller) {
   const QPoint apart = place.topLeft() - nearest.topLeft();
   if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1) return {};
   return QString("%1,%2 from where it belongs").arg(apart.x()).arg(apart.y());
+}
+
+// A chooser a grid cell opens: the grid's tab shown, the cell double-clicked; the top-level
+// window named `chooser` that it opened.
+QWidget* doubleClickCell(QTabWidget* tabs, QTableWidget* grid, int row, int col, const char* chooser) {
+  for (QWidget* w = grid; w; w = w->parentWidget())
+    if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+  QCoreApplication::processEvents();
+  grid->scrollTo(grid->model()->index(row, col));
+  const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == chooser && w->isVisible()) return w;
+  return nullptr;
 }
 
 struct Case {
@@ -201,6 +218,32 @@ const std::vector<Case>& cases() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          return b.windaxelResults() ? printing::frmImpression::load() : nullptr;
+       }},
+      {"Form24", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Supp_Résult", "Form24"); }},
+      {"Form55", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Num_Fig", "Form55"); }},
+      {"Form41", "frmTarvelo",
+       [](const Bench& b) -> QWidget* {
+         tarvelo::FrmTarvelo* w = b.footing();
+         if (!w) return nullptr;
+         w->Command34->click();
+         return b.s().window("Form41");
+       }},
+      {"Form19", "frmTarvelo",
+       [](const Bench& b) -> QWidget* {
+         tarvelo::FrmTarvelo* w = b.footing();
+         if (!w) return nullptr;
+         w->Command1->click();
+         return b.s().window("Form19");
+       }},
+      {"Form33", "Form17",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         return w ? doubleClickCell(w->SSTab1, w->Grid1, 1, 6, "Form33") : nullptr;
+       }},
+      {"Form32", "Form17",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         return w ? doubleClickCell(w->SSTab1, w->Grid2, 1, 9, "Form32") : nullptr;
        }},
   };
   return table;

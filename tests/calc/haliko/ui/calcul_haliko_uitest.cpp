@@ -275,6 +275,21 @@ class CalculHalikoTest : public QObject {
     QCOMPARE(f_->valideOnglet(), 0);
   }
 
+  // A blank yPMAX is no value below yPMIN: the calculation takes it as Valider does, and the
+  // pile file gives the solver "/" for it.
+  void aBlankYPMAXIsTakenAsValiderTakesIt() {
+    w<QLineEdit>("Text11")->clear();
+    QCOMPARE(f_->valideOnglet(), 0);
+    dialogs_->messages.clear();
+    f_->SSTab1->setCurrentIndex(Form16::kOngletTassementsCalcules);
+    QTest::mouseClick(f_->Command38, Qt::LeftButton);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+    QVERIFY(f_->Command36->isEnabled());
+    const auto ecrit = readFileBytes(file("quai_3.hlo"), nullptr);
+    QVERIFY(ecrit);
+    QVERIFY2(QByteArray::fromStdString(*ecrit).trimmed().endsWith("/"), ecrit->c_str());
+  }
+
   void failedAndStoppedRunsLeaveTheResultsDisabled() {
     solver("standin_fail");
     QVERIFY(!calcule());

@@ -312,7 +312,7 @@ class FrmTarveloTest : public QObject {
     Session::instance().projet.setPath(projet.string());
     dialogs_->messages.clear();
     clic(w->Command10);
-    QCOMPARE(messages(), QStringList{Session::instance().TabERR(msg::kSansCouche)});
+    QCOMPARE(messages(), QStringList{Session::instance().TabERR(msg::kSansCoucheModule) + "TARVELO."});
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(!std::filesystem::exists(folder_->root() / "vide.tvq"));
     QVERIFY(!std::filesystem::exists(projet));
@@ -400,6 +400,42 @@ class FrmTarveloTest : public QObject {
       tape(w->Text16, "");
       GridAdapter(w->Grid1).setTextMatrix(2, 2, "-2");
     }
+  }
+
+  // Valider with no profile says so in one box, however many steps find it: the empty profile
+  // and the study the project then leaves out.
+  void valideWithoutAProfileIsOneBox() {
+    FrmTarvelo* w = ouvre();
+    dialogs_->messages.clear();
+    clic(w->Command2);
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages().front().contains(Session::instance().TabERR(msg::kProfilVide)), qPrintable(messages().front()));
+  }
+
+  // Between a refusal and its correction the chart and ple*, De and kp keep showing the data as
+  // they stand, as evaluated: not the refused row, nor "******". Each command the refused profile
+  // stops (Evaluer, Valider, a calculation) leaves them; the correction, evaluated, is drawn.
+  void aRefusalLeavesTheChartAndTheEvaluation() {
+    FrmTarvelo* w = semelleCalculable();
+    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    clic(w->Command8);  // Evaluer
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+    const charts::DonneesGraphe trace = w->tvqChart->modele().donnees();
+    const QStringList evaluation{w->Label19->text(), w->Label11->text(), w->Label29->text()};
+    QVERIFY(!evaluation.contains("******"));
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "1");  // above the row before: out of order
+    for (QPushButton* b : {w->Command8, w->Command2, w->Command10}) {
+      dialogs_->messages.clear();
+      clic(b);
+      QVERIFY2(!messages().isEmpty(), qPrintable(b->objectName()));
+      QVERIFY2(w->tvqChart->modele().donnees() == trace, qPrintable(b->objectName()));
+      QCOMPARE(QStringList({w->Label19->text(), w->Label11->text(), w->Label29->text()}), evaluation);
+    }
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "-5");
+    dialogs_->messages.clear();
+    clic(w->Command8);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+    QVERIFY(w->tvqChart->modele().donnees() != trace);
   }
 
   // Values typed as an engineer types them: the decimal comma is the point, in a field and in

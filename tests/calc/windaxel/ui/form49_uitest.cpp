@@ -634,7 +634,7 @@ class Form49Test : public QObject {
     setRow(w->Grid1, 1, {"", "", "", "", ""});
     dialogs_->messages.clear();
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), QStringList{err(msg::kSansCouche)});
+    QCOMPARE(messages(), QStringList{err(msg::kSansCoucheModule) + "WINDAXEL."});
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());
