@@ -68,22 +68,33 @@ MessageSaisie gridFaultMessage(const QTableWidget* grid, const FauteCellule& fau
 
 namespace {
 
-// goToFault for one control.
-bool goToControl(QWidget* window, QWidget* control, const LieuSaisie& lieu) {
-  // The tab pages holding it, from the innermost; a control its options hide, or on a tab they
-  // hide, is not where a key can mend anything.
-  std::vector<std::pair<QTabWidget*, QWidget*>> pages;
-  for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
+using Pages = std::vector<std::pair<QTabWidget*, QWidget*>>;
+
+// The tab pages holding `control` in its window, from the innermost; nothing when the control is
+// hidden by its window's options, or lies on a tab they hide.
+std::optional<Pages> pagesOf(const QWidget* control) {
+  Pages pages;
+  // Up to the window itself, which may stand hidden (the validation tool's TARVELO).
+  for (QWidget* w = const_cast<QWidget*>(control); w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget());
+       w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
     auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
     if (tabs && tabs->indexOf(w) >= 0) {
-      if (!tabs->isTabVisible(tabs->indexOf(w))) return false;
+      if (!tabs->isTabVisible(tabs->indexOf(w))) return std::nullopt;
       pages.emplace_back(tabs, w);
     } else if (w->isHidden()) {
-      return false;
+      return std::nullopt;
     }
   }
-  for (auto it = pages.rbegin(); it != pages.rend(); ++it) it->first->setCurrentWidget(it->second);
+  return pages;
+}
+
+// goToFault for one control: a control its options hide, or on a tab they hide, is not where a
+// key can mend anything.
+bool goToControl(QWidget* control, const LieuSaisie& lieu) {
+  const std::optional<Pages> pages = pagesOf(control);
+  if (!pages) return false;
+  for (auto it = pages->rbegin(); it != pages->rend(); ++it) it->first->setCurrentWidget(it->second);
   if (auto* grid = qobject_cast<QTableWidget*>(control)) {
     focusFaultyCell(grid, FauteCellule{std::max(lieu.ligne, 1), std::max(lieu.colonne, 1), {}, {}});
     return true;
@@ -97,7 +108,7 @@ bool goToControl(QWidget* window, QWidget* control, const LieuSaisie& lieu) {
 
 bool goToFault(QWidget* window, const LieuSaisie& lieu) {
   for (const QString& name : QString::fromStdString(lieu.controle).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    if (auto* control = window->findChild<QWidget*>(name); control && goToControl(window, control, lieu)) return true;
+    if (auto* control = window->findChild<QWidget*>(name); control && goToControl(control, lieu)) return true;
   return false;
 }
 

@@ -20,7 +20,9 @@
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/dorima/ui/form18.h"
+#include "calc/dorima/ui/form57.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form62.h"
 #include "calc/joraven/ui/form20.h"
 #include "calc/joraven/ui/form36.h"
 #include "calc/joraven/ui/form8.h"
@@ -361,6 +363,40 @@ class DialogPlacesTest : public QObject {
       const QString off = offItsCaller(s.window("Form30"), main);
       QVERIFY2(off.isEmpty(), qPrintable(off));
     }
+  }
+
+  // An import dialog keeps the width it opened with once a file is chosen, whatever its values:
+  // the list scrolls sideways, and "Quitter" stays whole in the dialog.
+  void anImportKeepsItsWidthOnceAFileIsChosen_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("HALIKO settlements from HALIKO results") << "Form62";
+    QTest::newRow("DORIMA stresses from HALIKO results") << "Form57";
+  }
+
+  void anImportKeepsItsWidthOnceAFileIsChosen() {
+    QFETCH(QString, dialog);
+    bench_ = std::make_unique<Bench>();
+    // A HALIKO increment table of long numbers, over two steps.
+    std::string b02 = "\"Pieu du quai nord\", 3\r\nCas Niveau\r\n";
+    for (int pas = 1; pas <= 2; ++pas)
+      for (const char* z : {"0", "-123.456789012345", "-234.567891234567"})
+        b02 += " " + std::to_string(pas) + "  -1.23456789012345E-103 -2.34567890123456E-103 -3.4567890123456E-103 4 5  100  " +
+               z + "\r\n";
+    b02 += "#zembo###\r\n 2.0  0 0 0 0 0  55  -1.5\r\n";
+    gelva::testing::ScratchProgramFolder::writeAt(bench_->project("pieu.B02"), b02);
+    FileImportDialog* f = dialog == "Form62" ? static_cast<FileImportDialog*>(haliko::Form62::load())
+                                             : static_cast<FileImportDialog*>(dorima::Form57::load());
+    QVERIFY(f);
+    QVERIFY(f->setDossier(QString::fromStdString(bench_->project("").string())));
+    QCoreApplication::processEvents();
+    const int largeur = frameRect(f).width();
+    const auto found = f->File1->findItems("pieu.B02", Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(f->File1->viewport(), Qt::LeftButton, {}, f->File1->visualItemRect(found.first()).center());
+    QCoreApplication::processEvents();
+    QVERIFY(f->Grid1->rowCount() > 3);
+    QCOMPARE(frameRect(f).width(), largeur);
+    QVERIFY(f->rect().contains(f->Command2->geometry()));
   }
 
   // The profile import refuses a file whose point count holds a blank; once the refusal is

@@ -37,6 +37,7 @@
 #include "modules/ui/calculation_start.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
+#include "widgets/filled_rows.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
 #include "widgets/ui/grid_protocol.h"
@@ -395,7 +396,11 @@ void Form17::valideEtRedessine(bool ongletProprietes) {
 void Form17::Grid2_Click(int row) {
   if (row < 1) return;
   GridAdapter a(Grid2);
-  if (Option2->isChecked() && a.TextMatrix(row, 2).trimmed().isEmpty()) {
+  // The defaults go to a pile's row only: a row past the last pile of the geometry grid holds no
+  // pile, and values there would be refused by Valider.
+  bool trou = false;
+  const int pieux = modules::compteLignes(GridAdapterTexts(GridAdapter(Grid1)), trou);
+  if (Option2->isChecked() && row <= pieux && a.TextMatrix(row, 2).trimmed().isEmpty()) {
     for (int c : {2, 3, 4}) a.setTextMatrix(row, c, "0");
     a.setTextMatrix(row, 8, "1");
     // The clicked cell now shows its default: the first key typed replaces it, as in a cell

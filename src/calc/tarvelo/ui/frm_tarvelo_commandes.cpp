@@ -44,6 +44,9 @@ void FrmTarvelo::Command2_Click() {
           return c.Erreur_Saisie;
         }
         const int code = c.Erreur_Saisie;
+        // What the range checks refuse is not kept either: the cases are not evaluated on it, so
+        // ple*, De, kp and the chart go on showing the data as they stand.
+        if (code != 0) return code;
         commande_ = &c;
         const int t = ongletCas_;
         for (int i = 0; i < kNbCas; ++i) setOngletCas(i);

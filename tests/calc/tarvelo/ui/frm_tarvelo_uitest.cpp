@@ -71,6 +71,8 @@ class FrmTarveloTest : public QObject {
     for (const auto& m : dialogs_->messages) l << m.text;
     return l;
   }
+  // What the boxes said, each message apart: one box may say several.
+  QStringList dits() const { return messages().join(QStringLiteral("\n\n")).split(QStringLiteral("\n\n")); }
   void remplitProfil(FrmTarvelo* w, const std::vector<std::array<const char*, 3>>& lignes) {
     GridAdapter g(w->Grid1);
     const QString nom = QString::fromStdString(Session::instance().projet.Base.Noms_Sols[0]);
@@ -238,7 +240,8 @@ class FrmTarveloTest : public QObject {
     w->Text1->setText("5");  // B > L
     dialogs_->messages.clear();
     clic(w->Command2);
-    QCOMPARE(messages().count(s.TabERR(144)), 1);
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(dits().count(s.TabERR(144)), 1);
   }
 
   // "Calcul pour Zd" writes the listing and the table of the defined cases and enables
@@ -403,13 +406,16 @@ class FrmTarveloTest : public QObject {
   }
 
   // Valider with no profile says so in one box, however many steps find it: the empty profile
-  // and the study the project then leaves out.
+  // and the study typed that the project then leaves out.
   void valideWithoutAProfileIsOneBox() {
     FrmTarvelo* w = ouvre();
+    tape(w->Text6, "Semelle du mur");
     dialogs_->messages.clear();
     clic(w->Command2);
     QCOMPARE(messages().size(), 1);
-    QVERIFY2(messages().front().contains(Session::instance().TabERR(msg::kProfilVide)), qPrintable(messages().front()));
+    const Session& s = Session::instance();
+    QVERIFY2(dits().contains(s.TabERR(msg::kProfilVide)), qPrintable(messages().front()));
+    QVERIFY2(dits().contains(s.TabERR(msg::kHorsProjet).arg("TARVELO")), qPrintable(messages().front()));
   }
 
   // Between a refusal and its correction the chart and ple*, De and kp keep showing the data as
@@ -418,6 +424,7 @@ class FrmTarveloTest : public QObject {
   void aRefusalLeavesTheChartAndTheEvaluation() {
     FrmTarvelo* w = semelleCalculable();
     Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    dialogs_->messages.clear();
     clic(w->Command8);  // Evaluer
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
     const charts::DonneesGraphe trace = w->tvqChart->modele().donnees();
@@ -496,9 +503,9 @@ class FrmTarveloTest : public QObject {
       c.change(w);
       dialogs_->messages.clear();
       clic(w->Command2);
-      QVERIFY2(messages().contains(c.message), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
-      QVERIFY2(!messages().contains(Session::instance().TabERR(161)), c.what);
-      QVERIFY2(!messages().contains(Session::instance().TabERR(149)), c.what);
+      QVERIFY2(dits().contains(c.message), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+      QVERIFY2(!dits().contains(Session::instance().TabERR(161)), c.what);
+      QVERIFY2(!dits().contains(Session::instance().TabERR(149)), c.what);
     }
   }
 

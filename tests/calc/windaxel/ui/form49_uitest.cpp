@@ -323,7 +323,10 @@ class Form49Test : public QObject {
         QCOMPARE(w->SSTab1->currentIndex(), Form49::kOngletCouches);
         QCOMPARE(donnees(), avant);
       } else {
-        QCOMPARE(w->SSTab1->currentIndex(), 3);
+        // The keys where the value is mended, a field or a cell, its tab in front.
+        QWidget* touches = w->focusWidget();
+        QVERIFY2(touches && !qobject_cast<QAbstractButton*>(touches), c.what);
+        QVERIFY2(w->SSTab1->currentWidget()->isAncestorOf(touches), c.what);
       }
     }
   }
