@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/file_identity.h"
+#include "frame/file_states.h"
 
 namespace gelva {
 
@@ -21,16 +22,36 @@ class CalculatedResults {
   // Whether the files a run of `module` on exactly these data of this project wrote stand as
   // it left them (letter case of the names aside): none gone, none replaced, none added.
   bool current(int module, std::string_view projet, std::string_view donnees) const;
-  void clear() { runs_.clear(); }
+  // Whether such a run's files are only partly gone, those left standing as it left them: the
+  // results are its own, and the opening names what is missing.
+  bool partlyGone(int module, std::string_view projet, std::string_view donnees) const;
+
+  // The project took the name of another: the result files standing under that name are the
+  // replaced project's, never this one's, as long as they stand as they are now (a run that
+  // writes one again makes it this project's).
+  void disown(const std::vector<std::filesystem::path>& fichiers);
+  // Whether the file is one of those, as it stands now.
+  bool disowned(const std::filesystem::path& fichier) const;
+
+  // The result files of every module standing under the project base name `base` (the path
+  // without its extension): the listings and tables of the project and of its piles and load
+  // files (base, base_...), letter case aside.
+  static std::vector<std::filesystem::path> resultFilesUnder(const std::filesystem::path& base);
+
+  void clear() {
+    runs_.clear();
+    disowned_.clear();
+  }
 
  private:
   struct Run {
     int module = 0;
     std::string projet, donnees;
     std::vector<std::filesystem::path> fichiers;
-    std::vector<std::vector<FileIdentity>> etats;
+    FileStates etats;
   };
   std::vector<Run> runs_;
+  std::vector<FileIdentity> disowned_;
 };
 
 }  // namespace gelva

@@ -63,6 +63,11 @@ class ModuleSection {
 
   // Layers, piles or rows held: the module is present in the project when this is positive.
   virtual int presence() const = 0;
+  // The layer rows whose database references the project keeps (Ref_Sols); 0 without layers.
+  virtual int layerRows() const { return 0; }
+  // The rows' own references taken from `base`'s Ref_Sols row of the module (after the
+  // database window moved them).
+  virtual void takeLayerReferences(const soildb::BaseSols& /*base*/) {}
   // Restores the module's defaults; the presence count becomes 0.
   virtual void reset() = 0;
   // Whether the module holds data that the project file leaves out: it is absent (no layer),
@@ -71,6 +76,9 @@ class ModuleSection {
   // Empties the module for a new calculation: the reset, and what the reset keeps that belongs
   // to the calculation left rather than to the user's settings.
   virtual void startNew() { reset(); }
+  // Forgets all the module held, what the reset and a new calculation keep too: the section as
+  // a program started afresh holds it, for another project or the module removed.
+  virtual void startAfresh() { reset(); }
 
   // Prints the data block (without header and presence lines).
   virtual void write(TextWriter& w, const BlockWriteContext& context) const = 0;

@@ -49,7 +49,7 @@ void Projet::Efface_Projet(std::string_view nomIndependante) {
 }
 
 void Projet::resetModules() {
-  for (ModuleId id : kResetOrder) section(id).reset();
+  for (ModuleId id : kResetOrder) section(id).startAfresh();
 }
 
 std::string baseName(const std::string& chemin) {

@@ -86,7 +86,9 @@ class Projet {
   // The new-project reset: empties the database (layer 0 named `nomIndependante`), the title
   // block and partlyRead, sets the unit to 1000. Paths and modules are left as they are.
   void Efface_Projet(std::string_view nomIndependante = soildb::kCoucheIndependante);
-  // Resets every module, in the order of an opening.
+  // Empties every module as a program started afresh holds it (ModuleSection::startAfresh), in
+  // the order of an opening: nothing of the project left stays, not even what a module's reset
+  // keeps.
   void resetModules();
 
  private:

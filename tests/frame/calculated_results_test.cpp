@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "frame/calculated_results.h"
@@ -23,6 +24,7 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
     const char* projet;
     const char* donnees;
     bool current;
+    bool partlyGone = false;  // the run's own files, those left as it left them
   };
   const Case cases[] = {
       {"the files as the run left them", [](const fs::path&) {}, "p.gvx", "bloc 1", true},
@@ -30,7 +32,15 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
       {"another project", [](const fs::path&) {}, "q.gvx", "bloc 1", false},
       {"a listing written again, same bytes", [](const fs::path& d) { putBytes(d / "p.Fli", "listing"); }, "p.gvx",
        "bloc 1", false},
-      {"a table removed", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 1", false},
+      {"a table removed", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 1", false, true},
+      {"a table removed, of other data", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 2",
+       false},
+      {"a table removed and the listing written again",
+       [](const fs::path& d) {
+         fs::remove(d / "p.F01");
+         putBytes(d / "p.Fli", "listing");
+       },
+       "p.gvx", "bloc 1", false},
       {"a table beside it in another letter case", [](const fs::path& d) { putBytes(d / "P.f01", "t"); }, "p.gvx",
        "bloc 1", false},
       {"another file of the folder written", [](const fs::path& d) { putBytes(d / "p.szo", "x"); }, "p.gvx",
@@ -46,6 +56,7 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
     std::this_thread::sleep_for(20ms);
     c.after(dir.path());
     EXPECT_EQ(r.current(6, c.projet, c.donnees), c.current) << c.what;
+    EXPECT_EQ(r.partlyGone(6, c.projet, c.donnees), c.partlyGone) << c.what;
     EXPECT_FALSE(r.current(1, c.projet, c.donnees)) << c.what << ": another module";
   }
 }
@@ -66,4 +77,31 @@ TEST(CalculatedResults, ALaterRunReplacesTheOneUnderItsNames) {
   // A run whose files are not there offers nothing.
   r.note(4, "p.gvx", "pieu 3", {dir / "p_3.D01"});
   EXPECT_FALSE(r.current(4, "p.gvx", "pieu 3"));
+}
+
+// The result files standing under a name a project was saved onto are that replaced
+// project's: each as it stands then, letter case aside, until written again.
+TEST(CalculatedResults, FilesLeftUnderANameSavedOntoAreDisowned) {
+  using namespace std::chrono_literals;
+  ScratchFolder dir;
+  for (const char* f : {"b.Hli", "b.h01", "b_2.B03", "b_2_x.D02", "b.gvx", "b.gvb", "b_2.hlo", "b.I01", "b.H05",
+                        "bb.Hli", "c.E01", "b.E01x"})
+    putBytes(dir / f, f);
+  const std::vector<fs::path> sous = CalculatedResults::resultFilesUnder(dir / "b");
+  const std::vector<fs::path> attendus = {dir / "b.Hli", dir / "b.h01", dir / "b_2.B03", dir / "b_2_x.D02"};
+  EXPECT_EQ(std::set<fs::path>(sous.begin(), sous.end()), std::set<fs::path>(attendus.begin(), attendus.end()));
+
+  CalculatedResults r;
+  r.disown(sous);
+  EXPECT_TRUE(r.disowned(dir / "b.H01"));  // found whatever the letter case asked
+  EXPECT_TRUE(r.disowned(dir / "b_2.B03"));
+  EXPECT_FALSE(r.disowned(dir / "c.E01"));
+  EXPECT_FALSE(r.disowned(dir / "b.E01"));  // not there
+  std::this_thread::sleep_for(20ms);
+  fs::remove(dir / "b_2.B03");
+  putBytes(dir / "b_2.B03", "b_2.B03");  // a run of this project writes it again
+  EXPECT_FALSE(r.disowned(dir / "b_2.B03"));
+  EXPECT_TRUE(r.disowned(dir / "b.Hli"));
+  r.clear();
+  EXPECT_FALSE(r.disowned(dir / "b.Hli"));
 }

@@ -13,6 +13,7 @@
 #include "frame/ui/working_folder_dialog.h"
 #include "modules/ui/form55.h"
 #include "modules/ui/form6.h"
+#include "modules/ui/pile_switch.h"
 #include "widgets/ui/grid_commands.h"
 #include "modules/ui/module_commands.h"
 #include "printing/ui/frm_impression.h"
@@ -37,7 +38,12 @@ void wireModuleWindows(MDIForm1& main, ProjectCommands& project) {
   const auto show = [](int module) { Session::instance().moduleWindows().afficheSurPremierOnglet(module); };
   main.afficheModule = show;
   project.afficheModule = show;
-  project.unloadProjectWindows = [](bool) { Session::instance().moduleWindows().unloadAll(); };
+  project.unloadProjectWindows = [](bool) {
+    Session& s = Session::instance();
+    s.moduleWindows().unloadAll();
+    // The data tab each pile window comes back on is the project left's.
+    s.pileTabs() = {};
+  };
   for (const ModuleDescriptor& m : kModules) main.setCommand(q(m.show.name), [show, k = moduleNumber(m.id)] { show(k); });
 }
 }  // namespace

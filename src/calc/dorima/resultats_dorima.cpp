@@ -31,6 +31,9 @@ std::vector<std::string> entreesQuantites(const std::string& pasDeCourbe, const 
 
 GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
   const std::vector<std::string_view> lignes = lignesSection(e01, k);
+  // A section without a row (a table missing or not read) has no curve: no legend names
+  // curves that are not there.
+  if (lignes.empty()) return {};
   // Curve 2 takes two more columns, once one of its rows appears.
   const bool courbe2 = std::any_of(lignes.begin(), lignes.end(),
                                    [](std::string_view l) { return firstFields<1>(l)[0] == "2"; });

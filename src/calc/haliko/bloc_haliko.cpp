@@ -43,8 +43,9 @@ void ecritCouche(const DonneesHaliko& d, TextWriter& w, int r) {
   }
 }
 
-// Lines 1 to 3 read into `d`; the layer count is returned.
-int litEntete(BlockLines& in, DonneesHaliko& d, SourceBloc source) {
+// Lines 1 to 3 read into `d`, but what line 3 (`ligne3`) holds after the layer count; the
+// layer count is returned.
+int litEntete(BlockLines& in, DonneesHaliko& d, Champs& ligne3) {
   d.Titre_Haliko = in.line();
   Champs f = in.fields();
   d.Cote_Tete_Haliko = valeurLue(f(1));
@@ -60,9 +61,12 @@ int litEntete(BlockLines& in, DonneesHaliko& d, SourceBloc source) {
     d.Perimetre_Haliko = valeurLue(f(5));
   }
 
-  f = in.fields();
-  const int n = in.count(f(1), kMaxCouches);
-  if (n == 0) return 0;
+  ligne3 = in.fields();
+  return in.count(ligne3(1), kMaxCouches);
+}
+
+// Line 3 after its layer count: the inclination, the pile number and the family.
+void litLigne3(BlockLines& in, const Champs& f, DonneesHaliko& d, SourceBloc source) {
   d.Inclinaison_Haliko = valeurLue(f(2));
   // A side file's or a data file's own pile number is not the pile it is read as.
   if (source == SourceBloc::Projet) {
@@ -71,7 +75,6 @@ int litEntete(BlockLines& in, DonneesHaliko& d, SourceBloc source) {
     in.number(f(3));
   }
   d.Famille_Haliko = toInt(in.number(f(4)));
-  return n;
 }
 
 // The block after line 3, for `n` layers.
@@ -185,19 +188,25 @@ void Ecrit_Haliko(const DonneesHaliko& d, TextWriter& w) {
 FileError Lit_Haliko(TextReader& r, DonneesHaliko& cible, SourceBloc source) {
   DonneesHaliko d = cible;
   BlockLines in(r, "HALIKO");
-  const int n = litEntete(in, d, source);
+  Champs ligne3;
+  const int n = litEntete(in, d, ligne3);
   if (in.failed()) return in.fault();
   if (n > 0) {
+    litLigne3(in, ligne3, d, source);
     litSuite(in, d, n);
     if (in.failed()) return in.fault();
   } else {
-    // A pile never filled keeps only its title, head level, installation, modulus and
-    // section; the rest of its block is passed over when it is whole.
+    // A pile without layers (one given its load, its tip or its settings before its layers)
+    // keeps all its block holds; a rest that cannot be read is passed over, the head kept.
     const size_t apres = r.lineNumber();
     DonneesHaliko reste = d;
     BlockLines suite(r, "HALIKO");
+    litLigne3(suite, ligne3, reste, source);
     litSuite(suite, reste, 0);
-    if (suite.failed()) seekLine(r, apres);
+    if (suite.failed())
+      seekLine(r, apres);
+    else
+      d = std::move(reste);
   }
   cible = std::move(d);
   return {};

@@ -18,7 +18,8 @@ enum class SourceBloc { Projet, FichierModule };
 // it on its line is written "/", which reads back empty.
 void Ecrit_Haliko(const DonneesHaliko& d, TextWriter& w);
 // Reads one block from the reader's current line; the caller runs Efface_Haliko first. A
-// block with no layer is read as far as its section. A count beyond the module's capacity, a
+// block with no layer is read whole, but a rest after its section that cannot be read is
+// passed over, what came before kept. A count beyond the module's capacity, a
 // text where the block holds a number or a block cut short refuses the block: `d` is then left
 // as it was and the reader's position is undefined.
 FileError Lit_Haliko(TextReader& r, DonneesHaliko& d, SourceBloc source);

@@ -63,8 +63,9 @@ std::string item(const std::string& line) {
   return line.substr(debut, line.find(',', debut) - debut);
 }
 
-// Lines 1 to 9 read into `d`; the layer count is returned.
-int litEntete(BlockLines& in, DonneesJoraven& d, SourceBloc source, std::vector<std::string>& avertissements) {
+// Lines 1 to 9 read into `d`, but what line 9 (`ligne9`) holds after the layer count; the
+// layer count is returned.
+int litEntete(BlockLines& in, DonneesJoraven& d, Champs& ligne9, std::vector<std::string>& avertissements) {
   d.Titre_Joraven = in.line();
   if (const std::string marqueur = in.line(); !in.failed() && Trim(marqueur) != "1")
     avertissements.emplace_back(kMarqueurAttendu);
@@ -75,15 +76,17 @@ int litEntete(BlockLines& in, DonneesJoraven& d, SourceBloc source, std::vector<
   d.Indicateur_Reserve_Joraven = toInt(in.number(item(in.line()), false));
   d.Cote_Reference_Joraven = in.line();
 
-  const Champs f = in.fields();
-  const int n = in.count(f(1), kMaxCouches);
-  if (n == 0) return 0;
+  ligne9 = in.fields();
+  return in.count(ligne9(1), kMaxCouches);
+}
+
+// Line 9 after its layer count: the pile number and the family.
+void litLigne9(BlockLines& in, const Champs& f, DonneesJoraven& d, SourceBloc source) {
   const int pieu = toInt(in.number(f(2), false));
   // A side file's or a data file's own pile number is not the pile it is read as; a number
   // that names no pile reads as pile 1.
   if (source == SourceBloc::Projet) d.Pieu_Courant_Joraven = pieu >= 1 && pieu <= kNbPieux ? pieu : 1;
   d.Indice_Famille_Joraven = toInt(in.number(f(3), false));
-  return n;
 }
 
 void litCouches(BlockLines& in, DonneesJoraven& d, int n) {
@@ -217,21 +220,29 @@ FileError Lit_Joraven(TextReader& r, DonneesJoraven& cible, SourceBloc source,
   DonneesJoraven d = cible;
   std::vector<std::string> rapports;
   BlockLines in(r, "JORAVEN");
-  const int n = litEntete(in, d, source, rapports);
+  Champs ligne9;
+  const int n = litEntete(in, d, ligne9, rapports);
   if (in.failed()) return in.fault();
   if (n > 0) {
+    litLigne9(in, ligne9, d, source);
     litCouches(in, d, n);
     if (!in.failed()) litListe(r, in, d, rapports);
     if (in.failed()) return in.fault();
   } else {
-    // A pile without layers keeps its head only; the rest of its block is passed over when
-    // it is whole.
+    // A pile without layers (one given its family or its loads before its layers) keeps all
+    // its block holds; a rest that cannot be read is passed over, the head kept.
     const size_t apres = r.lineNumber();
     DonneesJoraven reste = d;
-    std::vector<std::string> ignores;
+    std::vector<std::string> rapportsReste;
     BlockLines suite(r, "JORAVEN");
-    litListe(r, suite, reste, ignores);
-    if (suite.failed()) seekLine(r, apres);
+    litLigne9(suite, ligne9, reste, source);
+    litListe(r, suite, reste, rapportsReste);
+    if (suite.failed()) {
+      seekLine(r, apres);
+    } else {
+      d = std::move(reste);
+      rapports.insert(rapports.end(), rapportsReste.begin(), rapportsReste.end());
+    }
   }
   cible = std::move(d);
   if (avertissements) avertissements->insert(avertissements->end(), rapports.begin(), rapports.end());

@@ -33,7 +33,8 @@ void Ecrit_Joraven_Sans_Charges(const DonneesJoraven& d, TextWriter& w);
 // couples come back regrouped by type into the first loading of that type, or a free one,
 // with room. A block beyond the module's capacities (layers, load files, a couple no loading
 // has room for), a text where the block holds a number or a block cut short is refused: `d` is
-// then left as it was and the reader's position is undefined. `avertissements` receives the
+// then left as it was and the reader's position is undefined; a block without layers whose
+// rest cannot be read keeps its head, the reader after it. `avertissements` receives the
 // reports read over.
 FileError Lit_Joraven(TextReader& r, DonneesJoraven& d, SourceBloc source,
                       std::vector<std::string>* avertissements = nullptr);

@@ -19,6 +19,11 @@ struct ModuleWindaxel {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Windaxel(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Windaxel(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row - 1)].Ref_Sol; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    const CouchePieu& c = d.Couches[static_cast<size_t>(row - 1)];
+    return col == 3 ? c.Pl : col == 4 ? c.Qs : "";
+  }
+  static int optionCouches(const Donnees&) { return 0; }
   static std::string titre(const Donnees& d) { return d.Titre_Pieu; }
 };
 

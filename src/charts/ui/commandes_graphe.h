@@ -21,10 +21,12 @@ void Copier1_Click();
 void varie_Click();
 void varie2_Click();
 
-// What the results window lends the profile-frame entries.
+// What the results window lends the profile-frame entries, and the tab that lent them: a tab
+// going after another took its place takes back only its own.
 struct CrochetsProfils {
   std::function<void()> redessine;     // clear and draw the five profile frames
   std::function<void()> effacePoints;  // empty the point list
+  const void* preteur = nullptr;
 };
 CrochetsProfils& crochetsProfils();
 

@@ -23,6 +23,21 @@ namespace gelva {
 namespace {
 // %1 has no layer: what its window shows stays out of the project until one is given.
 constexpr int kMessageHorsProjet = 250;
+// %1's result files are no longer those of the data shown.
+constexpr int kMessageResultatsPerimes = 256;
+
+bool runStands(ModuleId module) {
+  const Session& s = Session::instance();
+  const int n = moduleNumber(module);
+  return s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n));
+}
+
+// The module's run on its data left files that are partly gone, the others as it left them.
+bool runPartlyGone(ModuleId module) {
+  const Session& s = Session::instance();
+  const int n = moduleNumber(module);
+  return s.calculatedResults.partlyGone(n, s.projet.Chemin_Projet, donneesDuModule(n));
+}
 }  // namespace
 
 ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), module_(module) {
@@ -111,10 +126,26 @@ void ModuleWindow::ditSiHorsProjet() {
 void ModuleWindow::offreResultats() {
   Session& s = Session::instance();
   if (moduleInfo(module_).solver.empty() || s.Calcul_En_Cours) return;
-  const int n = moduleNumber(module_);
-  const bool aJour = s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n)) && !pending();
+  const bool aJour = runStands(module_) && !pending();
   for (const auto& b : resultButtons_)
     if (b) b->setEnabled(aJour);
+}
+
+bool ModuleWindow::resultatsDuCalcul() {
+  // A file gone is named by the opening, which shows nothing then.
+  if (runStands(module_) || runPartlyGone(module_)) return true;
+  Session& s = Session::instance();
+  for (const auto& b : resultButtons_)
+    if (b) b->setEnabled(false);
+  s.dialogs().message(this, s.TabERR(kMessageResultatsPerimes).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Exclamation);
+  return false;
+}
+
+void ModuleWindow::retireResultatsPerimes() {
+  if (Session::instance().Calcul_En_Cours || runStands(module_)) return;
+  for (const auto& b : resultButtons_)
+    if (b) b->setEnabled(false);
 }
 
 void ModuleWindow::dataEdited() {

@@ -66,6 +66,13 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // files that are still as it left them, disabled otherwise. Nothing changes while a run is
   // under way. Called once the window shows its data afresh or stored them.
   void offreResultats();
+  // A results button pressed: whether the files of the module's last run on the data as they
+  // stand are still there as it left them, under this project's name. When not, it says so and
+  // the results buttons are disabled: no other files are shown as this run's results.
+  bool resultatsDuCalcul();
+  // The results buttons are disabled when the module's run on its data no longer stands (its
+  // files removed or replaced, the project under another name); none is enabled here.
+  void retireResultatsPerimes();
 
   // A "Calculer": `calcule` stores the window as its Valider does, then calculates. One refused
   // before it wrote anything (no layer, a refused value, the project never saved, the save's

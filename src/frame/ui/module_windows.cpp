@@ -140,6 +140,11 @@ void ModuleWindows::storeOnScreen() {
     if (ModuleWindow* w = window(moduleNumber(m.id))) w->storeOnScreen();
 }
 
+void ModuleWindows::retireResultatsPerimes() {
+  for (const ModuleDescriptor& m : kModules)
+    if (ModuleWindow* w = window(moduleNumber(m.id))) w->retireResultatsPerimes();
+}
+
 void ModuleWindows::unloadAll() {
   for (const ModuleDescriptor& m : kModules) unload(moduleNumber(m.id));
 }

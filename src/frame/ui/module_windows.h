@@ -53,6 +53,9 @@ class ModuleWindows {
   // Before the project's blocks are written: every loaded window stores what its block needs
   // from the screen.
   void storeOnScreen();
+  // Every loaded window's results buttons go disabled where its module's run no longer stands
+  // (ModuleWindow::retireResultatsPerimes): the project took another name, files were removed.
+  void retireResultatsPerimes();
 
   // Hooks the composition root sets: the 3D window's loading.
   std::function<void()> loadSceneWindow;

@@ -15,6 +15,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
+#include "frame/ui/program_windows.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
 #include "base/number_forms.h"
@@ -186,6 +187,10 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   s.moduleWindows().storeOnScreen();
   if (!mayWriteProject(&main_, p, samePlace(pathBytes(path), p.Chemin_Projet))) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
+  const bool renamed = !samePlace(pathBytes(path), p.Chemin_Projet);
+  // What stands under the new name before this project is written there is another's.
+  const std::vector<std::filesystem::path> others =
+      renamed ? CalculatedResults::resultFilesUnder(baseName(pathBytes(path))) : std::vector<std::filesystem::path>{};
   p.setPath(pathBytes(path));
   if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
   if (FileError error = Sauvegarde(p)) {
@@ -195,11 +200,21 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   }
   main_.setCaption(projectCaption(path));
   main_.action("Enregistrer_Projet")->setEnabled(true);
+  if (renamed) resultsLeftBehind(others);
   recordInHistory();
   if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
   // The project now open is the one under the new name.
   lockAfterSave(path);
   return true;
+}
+
+void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>& others) {
+  Session& s = Session::instance();
+  // The results of the runs made are under the name left: no window shows them as this
+  // project's, and no button or import offers the replaced project's as this one's.
+  s.runViews.closeAll();
+  s.calculatedResults.disown(others);
+  s.moduleWindows().retireResultatsPerimes();
 }
 
 SaveOutcome ProjectCommands::saveAs() {
@@ -310,9 +325,7 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
       afficheErreur(&main_, report.error);
     return false;
   }
-  for (const char* name : {"Form22", "Form30"}) s.unload(name);
-  if (unloadProjectWindows) unloadProjectWindows(false);
-  s.unload("Form10");  // the results shown belong to the project left
+  closeProjectWindows(false);
   s.Ouverture_Projet_En_Cours = 0;
   if (!keepsLock) lock_ = std::move(lock);
   const bool unlockable = !keepsLock && lock_.refused();
@@ -353,6 +366,19 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   return true;
 }
 
+void ProjectCommands::closeProjectWindows(bool newProject) {
+  Session& s = Session::instance();
+  for (const char* name : {"Form22", "Form30"}) s.unload(name);
+  if (unloadProjectWindows) unloadProjectWindows(newProject);
+  // The results shown belong to the project left.
+  s.runViews.closeAll();
+  s.unload("Form10");
+  // The choosers, assistants and imports aimed at the project left write nothing into the one
+  // that comes.
+  for (const QString& name : s.loadedWindows())
+    if (!outlivesProject(name)) s.unload(name);
+}
+
 void ProjectCommands::Nouveau_Projet_Click() {
   Session& s = Session::instance();
   // Only a save that was written, or No, goes on: Cancel in the question or in the save dialog
@@ -366,9 +392,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
     case SaveFirst::DontSave:
       break;
   }
-  for (const char* name : {"Form22", "Form30"}) s.unload(name);
-  if (unloadProjectWindows) unloadProjectWindows(true);
-  s.unload("Form10");
+  closeProjectWindows(true);
   s.Mode_Validation = 0;
   Projet& p = s.projet;
   p.Efface_Projet();

@@ -3,8 +3,10 @@
 // the opening of a project named on the command line.
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "frame/history_file.h"
 #include "project/project_lock.h"
@@ -49,6 +51,9 @@ class ProjectCommands : public QObject {
   std::optional<QString> askSavePath(bool underline);
   // Saves the project to `path`: the paths change only when the save succeeds.
   bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
+  // The project was saved under another name: the results of its runs stay under the old one,
+  // and `others`, the result files that stood under the new one, are the replaced project's.
+  void resultsLeftBehind(const std::vector<std::filesystem::path>& others);
   // Offers to save the current project before another one is opened; false: stop, the
   // project stays as it is (the question or a save dialog cancelled, or a save that failed).
   bool offerToSave();
@@ -56,6 +61,9 @@ class ProjectCommands : public QObject {
   // (as the tool bar's save), else through `dialog`.
   bool saveFirst(const std::function<bool()>& dialog);
   void recordInHistory();
+  // Closes every window of the project left: the module windows, the database, title and
+  // results windows, and every chooser, assistant and import aimed at them.
+  void closeProjectWindows(bool newProject);
   // The lock of the project file `path` for an opening: false when another copy holds it and
   // the user does not open it anyway. `lock` holds it when this copy may (none when this copy
   // holds it already); `beside` names the copy that holds it when the user opens it anyway.

@@ -79,6 +79,13 @@ QWidget* Session::window(const QString& name) const {
   return it == windows_.end() ? nullptr : it->data();
 }
 
+QStringList Session::loadedWindows() const {
+  QStringList names;
+  for (auto it = windows_.begin(); it != windows_.end(); ++it)
+    if (*it) names << it.key();
+  return names;
+}
+
 void Session::unload(const QString& name) {
   auto it = windows_.find(name);
   if (it == windows_.end()) return;

@@ -22,6 +22,7 @@
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/module_installer.h"
 #include "frame/ui/module_windows.h"
+#include "frame/ui/run_views.h"
 #include "project/projet.h"
 #include "translation/language_tables.h"
 
@@ -102,6 +103,8 @@ class Session {
   std::array<int, 9> dataEdits{};
   // The result files of each solver run and the data they were calculated from.
   CalculatedResults calculatedResults;
+  // The windows that show a run's results, closed when their run is no longer what they show.
+  RunViews runViews;
   int Tableau_Actif = 0;
   int Module_Importe = 0;  // module of the last open or import started; 0 before any
   // The file name the project dialogs held after their last use; "" at first. The module
@@ -154,6 +157,8 @@ class Session {
     return qobject_cast<W*>(window(name));
   }
   bool isLoaded(const QString& name) const { return window(name) != nullptr; }
+  // The names of the windows loaded, in no set order.
+  QStringList loadedWindows() const;
   // Closes the window and destroys it once control returns to the event loop; it counts as
   // unloaded at once. Nothing when it is not loaded.
   void unload(const QString& name);

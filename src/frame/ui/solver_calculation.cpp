@@ -83,6 +83,9 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   }
   // The save's questions come before anything is written: "Non" leaves every file as it was.
   if (!mayRunSave(c.fenetre)) return IssueCalcul::Refuse;
+  // The run writes the module's result files again: no window goes on showing the last run
+  // while reading this one's files.
+  s.runViews.closeModule(c.module);
   // The window may close while the solver works: its buttons are reached only while it lives.
   const QPointer<QWidget> fenetre(c.fenetre);
   auto boutons = [&](bool on) {

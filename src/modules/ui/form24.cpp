@@ -154,6 +154,10 @@ void Form24::Command6_Click() {
   const std::vector<std::string> left = modules::deleteFiles(paths);
   chooser_->refreshFiles();
   list2_->clear();
+  // A window or a results button no longer offers a run whose files went.
+  Session& session = Session::instance();
+  session.runViews.closeChanged();
+  session.moduleWindows().retireResultatsPerimes();
   if (left.empty()) return;
   // The user is told which files stayed, rather than left to believe them gone.
   Session& s = Session::instance();

@@ -25,8 +25,9 @@
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
+#include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
-#include "soildb/ui/database_links.h"
+#include "widgets/ui/target_cell.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -223,11 +224,10 @@ void Form53::File1_Click() {
 void Form53::Command1_Click() {
   Session& s = Session::instance();
   const Destination* d = destination(module_);
+  // The window it was opened for closed since (a new calculation, another project): said, and
+  // nothing written, not even into the window shown in its place.
+  if (d && !cibleOuverte({destination_, 0, 0}, this)) return;
   QTableWidget* grid = d ? destination_.data() : nullptr;
-  // The window closed and opened again since: its new grid.
-  if (d && !grid) {
-    if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(module_)) grid = entry->grid;
-  }
   const QString chemin = fichierSelectionne();
   if (grid && !chemin.isEmpty()) {
     const windaxel::ProfilPressio profil = windaxel::Lit_Profil_Pressio(std::filesystem::path(chemin.toStdString()));
@@ -248,6 +248,9 @@ void Form53::Command1_Click() {
         g.setTextMatrix(row, 2, QString::fromStdString(l.cote));
         g.setTextMatrix(row, d->colonnePl, QString::fromStdString(l.pl));
         if (d->colonneEm > 0) g.setTextMatrix(row, d->colonneEm, QString::fromStdString(l.em));
+        // An imported layer is a new independent layer: no link the row held stays with it.
+        GridAdapterTexts texts(g);
+        soildb::porteLien(texts, row, 0);
       }
       if (t.pointsIgnores > 0)
         s.dialogs().message(this,

@@ -1,8 +1,8 @@
 #pragma once
 // The pressuremeter-profile import. Open it with Form53::load(module, grid): `module` (8
 // WINDAXEL, 7 TARVELO) becomes Module_Courant and `grid` that module's layer grid; ">>" writes
-// the profile into the grid of the module that opened it last, if it is still open, whichever
-// module window was activated meanwhile.
+// the profile into the grid it was opened for last, whichever module window was activated
+// meanwhile; when that grid has gone with its window, it says so and writes nothing.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

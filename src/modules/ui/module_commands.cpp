@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <cmath>
 
+#include "base/number_forms.h"
 #include "base/ui/path_text.h"
 #include "base/ui/utf8_text.h"
 #include "frame/ui/error_report.h"
@@ -13,6 +14,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "modules/module_file.h"
+#include "modules/pile_files.h"
 #include "modules/ui/form24.h"
 #include "modules/ui/form9.h"
 #include "project/block_reading.h"
@@ -203,8 +205,16 @@ void ModuleCommands::Supprimer(int module) {
   if (s.dialogs().message(&main_, withModule(kMessageSupprimerModule, module), s.messageTitle(), MsgButtons::YesNo,
                           MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
     return;
+  // All its data: its piles' side files too, so that the module added again finds none of them.
+  ModuleSection& section = s.projet.section(*id);
+  if (section.currentPile() != 0 && !Trim(s.projet.Chemin_Projet).empty())
+    if (FileError error = removePileFiles(baseName(s.projet.Chemin_Projet), moduleInfo(*id).extension)) {
+      afficheErreur(&main_, error);
+      return;
+    }
   s.moduleWindows().unload(module);
-  s.projet.section(*id).reset();
+  // Nothing of it stays, not even what its reset keeps (the current pile, options).
+  section.startAfresh();
   if (main_.actualise3D) main_.actualise3D(true);
 }
 

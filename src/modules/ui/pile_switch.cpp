@@ -48,6 +48,19 @@ std::filesystem::path nomDeSecours(const std::filesystem::path& fichier) {
   }
 }
 
+// Whether the pile holds nothing but its number: what a new record of that pile holds. A pile
+// only visited writes no side file of its own.
+bool vide(const ModuleSection& pile, std::unique_ptr<ModuleSection> neuve) {
+  const Projet& p = Session::instance().projet;
+  neuve->setCurrentPile(pile.currentPile());
+  return projectBytes(pile, p.Base, p.Unites_Projet) == projectBytes(*neuve, p.Base, p.Unites_Projet);
+}
+
+bool sansFichier(const std::string& fichier) {
+  std::error_code ec;
+  return !std::filesystem::exists(fichier, ec) && !std::filesystem::is_symlink(fichier, ec);
+}
+
 }  // namespace
 
 QTabBar* makePileStrip(const char* name) {
@@ -121,10 +134,12 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
 
-  if (FileError e = writeModuleFile(sideFileName(base, j, m.extension), s.projet, m.module)) {
-    afficheErreur(s.mainWindow, e);
-    return false;
-  }
+  const std::string quitte = sideFileName(base, j, m.extension);
+  if (!(sansFichier(quitte) && vide(section, s.sections().make(m.module))))
+    if (FileError e = writeModuleFile(quitte, s.projet, m.module)) {
+      afficheErreur(s.mainWindow, e);
+      return false;
+    }
   // The pile left is kept: the unreadable file of pile k goes under its free name.
   if (!illisible.empty()) {
     std::filesystem::rename(choisi, illisible, ec);

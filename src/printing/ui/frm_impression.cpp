@@ -95,6 +95,12 @@ frmImpression* frmImpression::load() {
   return w;
 }
 
+void frmImpression::closeFor(const QWidget* form10) {
+  Session& s = Session::instance();
+  if (auto* open = s.windowAs<frmImpression>("frmImpression"); open && open->form10_ == form10 && !open->printing())
+    s.unload("frmImpression");
+}
+
 ResultsSource* frmImpression::source() const { return dynamic_cast<ResultsSource*>(form10_.data()); }
 
 void frmImpression::Form_Load() {
@@ -160,20 +166,25 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     case 0:
       return table(1, job);
     case 1: {
-      FileError error;
-      const QString path = results.listingPath();
-      printing::Listing listing = printing::Charge_Listing(path.toStdString(), &error);
-      if (error) {
-        afficheErreur(this, error);
-        return false;
+      // What the window shows, as it read it; a source that keeps none gives its file.
+      printing::Listing read;
+      const printing::Listing* listing = results.listing();
+      if (!listing) {
+        FileError error;
+        read = printing::Charge_Listing(results.listingPath().toStdString(), &error);
+        if (error) {
+          afficheErreur(this, error);
+          return false;
+        }
+        listing = &read;
       }
-      const auto index = listingSectionIndex(results.sectionText().toStdString(), listing.sections.size());
+      const auto index = listingSectionIndex(results.sectionText().toStdString(), listing->sections.size());
       if (!index) {
         s.dialogs().message(this, s.TabERR(kMessageSectionAbsente) + results.sectionText(), s.messageTitle(),
                             MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
       }
-      job = [section = std::move(listing.sections[*index]), title, &ctx](Canvas& c) {
+      job = [section = listing->sections[*index], title, &ctx](Canvas& c) {
         CadreRecord f;
         f.Titre_Cadre = title;
         imprim_resultat(c, f, ctx, section);
@@ -203,7 +214,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     }
     case 6: {
       FiveChartInputs in;
-      in.pile = printedPile(module);
+      in.pile = results.pile();
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();
@@ -235,6 +246,11 @@ void frmImpression::CmdValider_Click() {
   // The results of a module: a PDF file is proposed under the module's name.
   const auto module = results ? moduleOfNumber(results->module()) : std::nullopt;
   const QString pageName = module ? QString::fromStdString(std::string(moduleInfo(*module).name)) : QString();
+  // The results window's files changed since it opened: it said so and closed.
+  if (results && !results->showsItsRun()) {
+    s.unload(objectName());
+    return;
+  }
   if (!results || !choosePrinter(this, pageName)) {  // nothing to print once the results window is closed
     s.unload(objectName());
     return;
@@ -247,6 +263,7 @@ void frmImpression::CmdValider_Click() {
   // Everything is read from the results window before the first page.
   anchored_.clear();
   SessionPageContext page(results->module());
+  if (auto titre = results->studyTitle()) page.setStudyTitle(results->module(), std::move(*titre));
   std::array<Job, kBoxes> jobs;
   bool ready = true;
   for (int i = 0; i < kBoxes && ready; ++i)

@@ -30,6 +30,9 @@ class frmImpression : public QWidget {
   // `Imprim` and the results window's "Imprimer": the dialog loaded afresh, shown without
   // modality. Ignored while a print is under way. Nothing without a loaded results window.
   static frmImpression* load();
+  // The results window `form10` goes: the dialog opened for it goes with it, the choices it
+  // offers being that window's tabs.
+  static void closeFor(const QWidget* form10);
 
   void CmdValider_Click();
   void CmdAnnuler_Click();

@@ -3,7 +3,10 @@
 // it; the print dialog finds it as the loaded window "Form10".
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "printing/listing.h"
 #include "printing/table_print.h"
 #include "printing/ui/painter_canvas.h"
 
@@ -54,6 +57,16 @@ class ResultsSource {
   // The file the table and the charts were read from when it is not one of the project's own
   // result files; empty otherwise.
   virtual QString valuesFile() const { return {}; }
+  // The pile whose results the window shows (HALIKO, JORAVEN), the one it was filled for.
+  virtual int pile() const { return 1; }
+  // The study title of the results shown, as the module held it when the window was filled;
+  // nothing: the module's title as it stands.
+  virtual std::optional<std::string> studyTitle() const { return std::nullopt; }
+  // The listing the window shows, as its fill read it; nothing: read from listingPath().
+  virtual const Listing* listing() const { return nullptr; }
+  // Whether the window still shows what its files hold, before a print reads it; when not,
+  // the window says so and closes.
+  virtual bool showsItsRun() { return true; }
 };
 
 }  // namespace gelva::printing

@@ -12,6 +12,7 @@ void GraphesDifferes::acheve() const {
   // Taken first: what it draws asks for the charts in its turn.
   const std::function<void()> dessin = std::move(dessin_);
   dessin_ = nullptr;
+  if (garde_ && !garde_()) return;
   try {
     dessin();
   } catch (const std::exception& e) {

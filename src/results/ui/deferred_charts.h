@@ -17,10 +17,14 @@ class GraphesDifferes {
   // Draws now what was left for later, if anything; an error says so in its box.
   void acheve() const;
   void oublie() { dessin_ = nullptr; }
+  // What must hold for the drawing to read the files it was left for: when it does not, nothing
+  // is drawn (the window says why).
+  void setGarde(std::function<bool()> garde) { garde_ = std::move(garde); }
 
  private:
   QWidget* fenetre_;
   mutable std::function<void()> dessin_;
+  std::function<bool()> garde_;
 };
 
 }  // namespace gelva::results

@@ -141,12 +141,11 @@ OngletProfils::OngletProfils(QWidget* parent) : QWidget(parent) {
   CrochetsProfils& crochets = crochetsProfils();
   crochets.redessine = [this] { Dessine_Profils(); };
   crochets.effacePoints = [this] { Combo(8)->clear(); };
+  crochets.preteur = this;
 }
 
 OngletProfils::~OngletProfils() {
-  CrochetsProfils& crochets = crochetsProfils();
-  crochets.redessine = nullptr;
-  crochets.effacePoints = nullptr;
+  if (CrochetsProfils& crochets = crochetsProfils(); crochets.preteur == this) crochets = {};
 }
 
 EntreeProfil OngletProfils::entree(int n) const {

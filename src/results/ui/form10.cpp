@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/calculation_window.h"
@@ -57,6 +58,7 @@ void setActionEnabled(MDIForm1* main, const char* name, bool enabled) {
 Form10::Form10(RoutinesResultats& routines, int module)
     : routines_(routines), module_(module), graphesDifferes_(this) {
   setObjectName(kName);
+  graphesDifferes_.setGarde([this] { return montreSonCalcul(); });
   setWindowTitle(QString::fromUtf8("Résultats"));
   sstab1_ = new QTabWidget(this);
   sstab1_->setObjectName("SSTab1");
@@ -75,7 +77,8 @@ Form10::Form10(RoutinesResultats& routines, int module)
   quantites_ = new OngletQuantites(module_, Session::instance().graphes(), graphesDifferes_);
   quantites_->setTables([this](const std::filesystem::path& path) { return table(path); });
   quantites_->setRechargeCourbes([this] {
-    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes) r->rechargeCourbes(*this);
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->rechargeCourbes && montreSonCalcul())
+      r->rechargeCourbes(*this);
   });
   increments_ = new OngletIncrements;
   graphe8_ = new OngletGraphe("MSChart1");
@@ -92,8 +95,13 @@ Form10::Form10(RoutinesResultats& routines, int module)
     const RoutinesModule* r = routines_.routines(module_);
     if (r && r->avance) redessineDonnees([&] { r->avance(*this, section); });
   });
+  // A step that reads the files shows nothing, the listing included, once they were replaced.
+  listing_->setAvantPas([this] {
+    const RoutinesModule* r = routines_.routines(module_);
+    return !(r && r->avance) || montreSonCalcul();
+  });
   increments_->setAfficheIncrement([this](int k) {
-    if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement)
+    if (const RoutinesModule* r = routines_.routines(module_); r && r->afficheIncrement && montreSonCalcul())
       redessineDonnees([&] { r->afficheIncrement(*this, k); });
   });
 
@@ -138,6 +146,8 @@ Form10* Form10::load(RoutinesResultats& routines, int module) {
   else
     s.registerWindow(w);
   QPointer<Form10> guard(w);
+  // The files the fill reads, as they stand before it reads them.
+  if (const RoutinesModule* r = routines.routines(module); r && r->fichiers) s.runViews.add(w, module, r->fichiers());
   try {
     w->Form_Load();
   } catch (const std::exception& e) {
@@ -177,6 +187,7 @@ void Form10::Form_Load() {
     }
   } filled{this};
   mainWindowWhileOpen(true);
+  if (const auto id = moduleOfNumber(module_)) titreEtude_ = s.projet.section(*id).studyTitle();
   hide();
   for (int t = 3; t < kTabs; ++t) sstab1_->setTabVisible(t, false);
   command2_->setText(s.TabTXT(kTexteRemplissage));
@@ -190,6 +201,7 @@ void Form10::Form_Load() {
   const int saved = s.Module_Courant;
   command2_->setText(s.TabTXT(kTexteQuitter));
   if (routines_.Resultats_Fermes == 1) {
+    disTout();
     unload();
     return;
   }
@@ -211,6 +223,22 @@ void Form10::Form_Load() {
     area->setActiveSubWindow(previous);
   }
   s.Module_Courant = saved;
+  disTout();
+}
+
+void Form10::ditUneFoisOuverte(std::function<void()> dire) {
+  if (filling_)
+    aDire_.push_back(std::move(dire));
+  else
+    dire();
+}
+
+void Form10::disTout() {
+  QPointer<Form10> self(this);
+  for (auto dire : std::exchange(aDire_, {})) {
+    if (!self) return;
+    dire();
+  }
 }
 
 void Form10::releaseResults() {
@@ -230,6 +258,17 @@ void Form10::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   mainWindowWhileOpen(false);
+  printing::frmImpression::closeFor(this);
+}
+
+bool Form10::montreSonCalcul() {
+  Session& s = Session::instance();
+  if (unloaded_ || filling_ || s.runViews.stands(this)) return !unloaded_;
+  graphesDifferes_.oublie();
+  s.dialogs().message(this, s.TabERR(kMessageFichiersChanges), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Exclamation);
+  if (loaded() == this) unload();
+  return false;
 }
 
 void Form10::redessineDonnees(const std::function<void()>& draw) {
@@ -332,6 +371,16 @@ QString Form10::quantityText(int k) const {
 int Form10::codeCalcul() const {
   const RoutinesModule* r = routines_.routines(module_);
   return r && r->codeCalcul ? r->codeCalcul() : 0;
+}
+
+int Form10::pile() const {
+  const RoutinesModule* r = routines_.routines(module_);
+  return r && r->pile ? r->pile() : 1;
+}
+
+// A listing the fill could not read is read by the print again, which names the fault.
+const printing::Listing* Form10::listing() const {
+  return listing_->listing().empty() ? nullptr : &listing_->listing();
 }
 
 QString Form10::valuesFile() const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/results_source.h"
@@ -88,6 +89,14 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Command2_Click();  // "Quitter"
   void Command5_Click();  // "Imprimer"
 
+  // Before a step, a chart drawn late, a curve reload or a print reads the files again: whether
+  // they still stand as when the window opened. When not (a new run, a removal, a file replaced
+  // by hand), the window says so and closes, rather than show two runs at once.
+  bool montreSonCalcul();
+  // What a fill has to say (a file it could not read): said once the window is on screen, over
+  // it; at once when no opening is under way.
+  void ditUneFoisOuverte(std::function<void()> dire);
+
   // ResultsSource: what the print dialog reads, the charts drawn first.
   int tabCount() const override { return kTabs; }
   bool tabVisible(int tab) const override;
@@ -101,6 +110,10 @@ class Form10 : public QWidget, public printing::ResultsSource {
   const printing::PainterPicture* sketch() const override;
   int codeCalcul() const override;
   QString valuesFile() const override;
+  int pile() const override;
+  std::optional<std::string> studyTitle() const override { return titreEtude_; }
+  const printing::Listing* listing() const override;
+  bool showsItsRun() override { return montreSonCalcul(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -113,6 +126,7 @@ class Form10 : public QWidget, public printing::ResultsSource {
   void Form_Load();
   void Form_Unload();
   void mainWindowWhileOpen(bool open);
+  void disTout();  // what ditUneFoisOuverte left to say
   void place(QWidget* w, const Placement& p, QPoint offset);
   // Places every control from the window's size: the tab control, the current tab, the
   // bottom row; then the axis labels of the current tab's charts.
@@ -142,6 +156,8 @@ class Form10 : public QWidget, public printing::ResultsSource {
   std::map<QString, std::unique_ptr<printing::PrintableChartView>> printables_;
   bool unloaded_ = false;
   bool filling_ = false;  // Form_Load runs
+  std::vector<std::function<void()>> aDire_;  // ditUneFoisOuverte, while Form_Load runs
+  std::string titreEtude_;  // the module's study title when the window was filled
   // Tool-bar visibility before the window hid them.
   bool toolbar1Shown_ = false;
   bool toolbar2Shown_ = false;

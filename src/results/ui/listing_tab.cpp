@@ -81,7 +81,7 @@ void OngletListing::ajusteTitreSection() {
 }
 
 void OngletListing::step(bool forward) {
-  if (listing_.empty()) return;
+  if (listing_.empty() || (avantPas_ && !avantPas_())) return;
   command6_->setEnabled(false);
   command7_->setEnabled(false);
   const long long k = static_cast<long long>(Val(text1_->text().toStdString())) - (forward ? 0 : 2);

@@ -28,6 +28,9 @@ class OngletListing : public QWidget {
   // What a step does once the section it reached is shown: the module shows that section in
   // its other tabs.
   void setAvance(std::function<void(size_t section)> avance) { avance_ = std::move(avance); }
+  // What must hold before a step moves anything (the files the step reads still stand); when
+  // it does not, the step does nothing.
+  void setAvantPas(std::function<bool()> avantPas) { avantPas_ = std::move(avantPas); }
 
   QTextEdit* RichTextBox1() const { return richTextBox1_; }
   QLineEdit* Text1() const { return text1_; }
@@ -55,6 +58,7 @@ class OngletListing : public QWidget {
   void step(bool forward);
 
   std::function<void(size_t)> avance_;
+  std::function<bool()> avantPas_;
   printing::Listing listing_;
   QString fichier_;
   QTextEdit* richTextBox1_;

@@ -73,7 +73,7 @@ std::vector<std::filesystem::path> fichiersResultats(int module, std::initialize
 }
 
 Form10* afficheResultats(RoutinesResultats& routines, int module, QWidget* caller) {
-  if (const RoutinesModule* r = routines.routines(module); r && r->fichiers) {
+  if (const RoutinesModule* r = routines.routines(module); r && r->fichiers && !r->fichiersFacultatifs) {
     for (const std::filesystem::path& f : r->fichiers()) {
       std::error_code ec;
       if (std::filesystem::is_regular_file(findFileNoCase(f), ec)) continue;

@@ -47,7 +47,14 @@ struct RoutinesModule {
   std::function<std::string()> fichierValeurs{};
   // The result files the fill reads (looked up whatever their letter case): the window opens
   // only when every one is there, so a file deleted since the run is named, not shown empty.
+  // The window shows them as they stand when it opens, and no later step reads them once they
+  // were removed or replaced (RunViews).
   std::function<std::vector<std::filesystem::path>()> fichiers{};
+  // The window opens whichever of `fichiers` are missing: its fill names them.
+  bool fichiersFacultatifs = false;
+  // The pile whose results the window shows (HALIKO, JORAVEN), as its fill took it; 1 when the
+  // module gives none.
+  std::function<int()> pile{};
 };
 
 // The result files of `module` under the project's base name: the listing and tables

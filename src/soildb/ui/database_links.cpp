@@ -10,7 +10,10 @@ void SoilDatabaseLinks::setLayerGrid(int module, ModuleLayerGrid entry) {
   if (module >= 1 && module < static_cast<int>(grids_.size())) grids_[static_cast<size_t>(module)] = std::move(entry);
 }
 
-void SoilDatabaseLinks::removeLayerGrid(int module) { setLayerGrid(module, {}); }
+void SoilDatabaseLinks::removeLayerGrid(int module, const QTableWidget* grid) {
+  if (module >= 1 && module < static_cast<int>(grids_.size()) && grids_[static_cast<size_t>(module)].grid == grid)
+    grids_[static_cast<size_t>(module)] = {};
+}
 
 const ModuleLayerGrid* SoilDatabaseLinks::layerGrid(int module) const {
   if (module < 1 || module >= static_cast<int>(grids_.size())) return nullptr;

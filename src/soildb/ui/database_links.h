@@ -44,7 +44,9 @@ class SoilDatabaseLinks {
 
   // Registers (or replaces) module `module`'s layer grid; the entry lapses with the grid.
   void setLayerGrid(int module, ModuleLayerGrid entry);
-  void removeLayerGrid(int module);
+  // Forgets module `module`'s entry while it is still `grid`'s: a window closing after its
+  // successor registered (a project opened over it, a new calculation) leaves the new entry.
+  void removeLayerGrid(int module, const QTableWidget* grid);
   // The module's entry while its grid lives, else nothing.
   const ModuleLayerGrid* layerGrid(int module) const;
   int option(int module) const;

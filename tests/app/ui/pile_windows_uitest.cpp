@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +92,15 @@ void typeEnter(QWidget* window) {
   QTest::keyClick(target, Qt::Key_Return);
 }
 
+// One row for each pile module, by its number.
+void rowsOfPileModules() {
+  QTest::addColumn<int>("module");
+  for (const PileWindow* p : {&kHaliko, &kJoraven})
+    QTest::newRow(std::string(moduleInfo(p->id).name).c_str()) << moduleNumber(p->id);
+}
+
+const PileWindow& pileWindowOf(int module) { return module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven; }
+
 // A mouse button released over pile k's tab of the window's strip.
 void choosePile(QWidget* w, int k) {
   auto* strip = w->findChild<QTabBar*>("SSTab2");
@@ -152,14 +162,10 @@ class PileWindowsTest : public QObject {
   // The button over the pile strip asks before it clears the window (Non, the default, keeps
   // everything); a window cleared of a stored pile is refused by its Valider, so no way out
   // stores it: the tool-bar save stops, the close keeps the window open, Non closes it.
-  void aClearedPileIsNeverStored_data() {
-    QTest::addColumn<int>("module");
-    QTest::newRow("HALIKO") << moduleNumber(kHaliko.id);
-    QTest::newRow("JORAVEN") << moduleNumber(kJoraven.id);
-  }
+  void aClearedPileIsNeverStored_data() { rowsOfPileModules(); }
   void aClearedPileIsNeverStored() {
     QFETCH(int, module);
-    const PileWindow& p = module == moduleNumber(kHaliko.id) ? kHaliko : kJoraven;
+    const PileWindow& p = pileWindowOf(module);
     ProgramBench b;
     bothPiles(b);
     ModuleWindow* w = windowOf(p);
@@ -288,6 +294,86 @@ class PileWindowsTest : public QObject {
     if (!field.isEmpty()) QCOMPARE(back->findChild<QLineEdit*>(field)->text(), typed);
     QVERIFY(!back->pending());
     QVERIFY((stored(kHaliko) == pile) == field.isEmpty());
+  }
+
+  // A pile given values before any layer (HALIKO's load, its number of steps or family,
+  // JORAVEN's family) comes back through a switch with each of them, and the next switch writes
+  // its side file as the first did.
+  void aLayerlessPileComesBackWhole_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");  // none: the next entry of a list, by the Down key
+    QTest::newRow("HALIKO load") << moduleNumber(kHaliko.id) << "Text10" << "55";
+    QTest::newRow("HALIKO steps") << moduleNumber(kHaliko.id) << "Text13" << "60";
+    QTest::newRow("HALIKO family") << moduleNumber(kHaliko.id) << "Combo1" << "";
+    QTest::newRow("JORAVEN family") << moduleNumber(kJoraven.id) << "Combo1" << "";
+  }
+  void aLayerlessPileComesBackWhole() {
+    QFETCH(int, module);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    const PileWindow& p = pileWindowOf(module);
+    ProgramBench b;
+    bothPiles(b);
+    choosePile(windowOf(p), 2);
+    ModuleWindow* w = windowOf(p);
+    QWidget* control = w->findChild<QWidget*>(field);
+    QVERIFY(control);
+    auto* tabs = w->findChild<QTabWidget*>("SSTab1");
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(control)) tabs->setCurrentIndex(i);
+    control->setFocus();
+    const auto shownIn = [field](QWidget* window) {
+      QWidget* c = window->findChild<QWidget*>(field);
+      if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+      return qobject_cast<QComboBox*>(c)->currentText();
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+      e->selectAll();
+      QTest::keyClicks(e, typed);
+    } else {
+      QTest::keyClick(control, Qt::Key_Down);
+    }
+    const QString shown = shownIn(w);
+    QVERIFY(!shown.isEmpty() && shown != "0");
+
+    const fs::path deux = sideFileName(baseName(b.project("Pont.gvx").string()), 2, moduleInfo(p.id).extension);
+    b.dialogs->messages.clear();
+    choosePile(windowOf(p), 3);
+    const std::string written = bytesOf(deux);
+    QVERIFY(!written.empty());
+    choosePile(windowOf(p), 2);
+    QCOMPARE(shownIn(windowOf(p)), shown);
+    QVERIFY(!windowOf(p)->pending());
+    choosePile(windowOf(p), 3);
+    QVERIFY(bytesOf(deux) == written);
+    // Two visits of the blank pile 3, two messages that it has no file: none was written.
+    QCOMPARE(b.dialogs->messages.size(), size_t(2));
+    for (const auto& m : b.dialogs->messages) QCOMPARE(m.text, b.s().TabERR(msg::kPieuSansFichier));
+  }
+
+  // Leaving a pile that holds nothing and never had a side file writes none: a pile only
+  // visited has no file, and is said to have none at the next visit.
+  void aVisitedBlankPileGetsNoFile_data() { rowsOfPileModules(); }
+  void aVisitedBlankPileGetsNoFile() {
+    QFETCH(int, module);
+    const PileWindow& p = pileWindowOf(module);
+    ProgramBench b;
+    bothPiles(b);
+    const std::string base = baseName(b.project("Pont.gvx").string());
+    const std::string extension(moduleInfo(p.id).extension);
+    const QStringList pile1 = shown(p);
+    for (int visit = 1; visit <= 2; ++visit) {
+      b.dialogs->messages.clear();
+      choosePile(windowOf(p), 5);
+      QCOMPARE(b.s().projet.section(p.id).currentPile(), 5);
+      QCOMPARE(b.dialogs->messages.size(), size_t(1));
+      QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kPieuSansFichier));
+      choosePile(windowOf(p), 1);
+      QVERIFY2(!fs::exists(sideFileName(base, 5, extension)), p.window);
+      QVERIFY(fs::exists(sideFileName(base, 1, extension)));
+      QCOMPARE(shown(p), pile1);
+    }
   }
 };
 

@@ -69,6 +69,15 @@ TEST(ResultatsDorima, WithoutCurve2TheIncrementChartKeepsSixColumnsAndThreeLabel
   EXPECT_EQ(g.etiquettes, etiquettes);
 }
 
+// A table not read, or a section it lacks: no curve, and so no label for a legend to name.
+TEST(ResultatsDorima, AnIncrementChartWithoutRowsHasNoCurve) {
+  for (const auto& [table, section] : {std::pair<std::string, size_t>{"", 0}, {kE01, 5}}) {
+    const auto g = grapheIncrement(results::parseResultTable(table), section);
+    EXPECT_EQ(g.donnees.colonnes(), 0u);
+    EXPECT_TRUE(g.etiquettes.empty());
+  }
+}
+
 TEST(ResultatsDorima, TheResultsChartCountsEachCurveFromRow1) {
   std::string e02 = "DORIMA\r\nTassements\r\n";
   for (int i = 1; i <= 3; ++i) e02 += "1 -" + std::to_string(i) + " " + std::to_string(10 * i) + "\r\n";

@@ -210,6 +210,27 @@ TEST(BlocHaliko, FilledBlocksReadBackAsWritten) {
   EXPECT_EQ(p.Couches[1].Ref_Sol_Haliko, 5);
 }
 
+// A pile given its values before its layers (its load, tip curve, settlement and settings)
+// comes back from its side file with every one of them.
+TEST(BlocHaliko, APileWithoutLayersReadsBackWhole) {
+  DonneesHaliko d = pieuPoint();
+  d.Nb_Couches_Haliko = 0;
+  d.Inclinaison_Haliko = "5";
+  d.NPAS_Haliko = "60";
+  const std::string bytes = ecrit(d);
+  DonneesHaliko relu = lit(bytes, SourceBloc::FichierModule);
+  EXPECT_EQ(relu.Charge_Service_Haliko, "1200");
+  EXPECT_EQ(relu.Famille_Haliko, 2);
+  EXPECT_EQ(relu.Inclinaison_Haliko, "5");
+  EXPECT_EQ(relu.Loi_Pointe_Haliko, 2);
+  EXPECT_EQ(relu.Q_Pointe_Haliko[2], "1500");
+  EXPECT_EQ(relu.Tassement_Impose_Haliko[1], "0.01");
+  EXPECT_EQ(relu.NPAS_Haliko, "60");
+  EXPECT_EQ(relu.Pieu_Courant_Haliko, 1);  // the pile it is read as
+  relu.Pieu_Courant_Haliko = d.Pieu_Courant_Haliko;
+  EXPECT_EQ(ecrit(relu), bytes);
+}
+
 // Empty values keep the fields after them in their place and read back empty; an empty yPMIN
 // reads back as 1e-8 and an empty yPMAX as the last tip displacement, or empty.
 TEST(BlocHaliko, EmptyValuesReadBackEmpty) {
@@ -292,8 +313,10 @@ TEST(BlocHaliko, ReaderCases) {
        SourceBloc::Projet, kPressiometrique, "9", "", 1, 7, "0"},
       {"no layer stops after line 3", crlf({"T", "0  0   0  0.5 /", " 0  0  2   0 "}), SourceBloc::Projet,
        kPointParPoint, "", "", 0, 7, ""},
-      {"no layer passes over the rest", bloc({"T", "0  0   0  0.5 /", " 0  0  2   0 "}), SourceBloc::Projet,
-       kPointParPoint, "", "", 0, 7, ""},
+      {"no layer reads the rest of its block", bloc({"T", "0  0   0  0.5 /", " 0  0  2   0 "}), SourceBloc::Projet,
+       kPointParPoint, "", "", 0, 2, "0"},
+      {"no layer in a data file keeps the pile read into", bloc({"T", "0  0   0  0.5 /", " 0  0  2   0 "}),
+       SourceBloc::FichierModule, kPointParPoint, "", "", 0, 7, "0"},
   };
   for (const auto& c : cases) {
     DonneesHaliko d;

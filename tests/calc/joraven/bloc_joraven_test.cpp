@@ -291,7 +291,8 @@ TEST(BlocJoraven, ReaderCases) {
 }
 
 // The head's pile: only a project section's, 1 for a number that names no pile; a block without
-// layers ends its reading after the head and passes over its load list.
+// layers (a pile given its family and loads first) keeps all it holds, and only its head when
+// the rest cannot be read.
 TEST(BlocJoraven, PileAndLayerlessBlocks) {
   struct Case {
     const char* ligne9;
@@ -307,14 +308,31 @@ TEST(BlocJoraven, PileAndLayerlessBlocks) {
     EXPECT_EQ(d.Pieu_Courant_Joraven, c.pieu) << c.ligne9;
   }
 
-  DonneesJoraven vide;
-  vide.Pieu_Courant_Joraven = 5;
-  TextReader r(decodeFileText(crlf({"T", "1", "", "", " 0 ", " 0 ", " 0 ", "", " 0   3   2 ", "0"})));
-  ASSERT_FALSE(Lit_Joraven(r, vide, SourceBloc::Projet));
-  EXPECT_TRUE(r.atEnd());
-  EXPECT_EQ(vide.Pieu_Courant_Joraven, 5);
-  EXPECT_EQ(vide.Indice_Famille_Joraven, 0);
-  EXPECT_EQ(vide.Nb_Couches_Joraven, 0);
+  struct Layerless {
+    const char* what;
+    std::vector<std::string> reste;
+    bool lu;      // the rest read: its family and loads taken, the reader at its end
+    int couples;  // of loading 1
+  };
+  const Layerless sansCouches[] = {
+      {"loads", {"3", "10", "0.5", "0"}, true, 1},
+      {"no load", {"0"}, true, 0},
+      {"a rest cut short", {"3", "10"}, false, 0},
+  };
+  for (const auto& c : sansCouches) {
+    std::vector<std::string> lignes = {"T", "1", "0.8", "", " 0 ", " 0 ", " 0 ", "", " 0   3   2 "};
+    lignes.insert(lignes.end(), c.reste.begin(), c.reste.end());
+    DonneesJoraven vide;
+    vide.Pieu_Courant_Joraven = 5;
+    TextReader r(decodeFileText(crlf(lignes)));
+    ASSERT_FALSE(Lit_Joraven(r, vide, SourceBloc::FichierModule)) << c.what;
+    EXPECT_EQ(r.atEnd(), c.lu) << c.what;
+    EXPECT_EQ(vide.Diametre_Joraven, "0.8") << c.what;
+    EXPECT_EQ(vide.Pieu_Courant_Joraven, 5) << c.what;
+    EXPECT_EQ(vide.Indice_Famille_Joraven, c.lu ? 2 : 0) << c.what;
+    EXPECT_EQ(vide.Nb_Couples_Joraven[1], c.couples) << c.what;
+    EXPECT_EQ(vide.Nb_Couches_Joraven, 0) << c.what;
+  }
 }
 
 // A layer's first line: the level, then the database reference last.
@@ -424,7 +442,7 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   readProjectText(opened, projet, report);
   EXPECT_EQ(opened.section(ModuleId::Joraven).presence(), 2);
   // The writer wrote the marker right: the project itself reads over nothing.
-  EXPECT_TRUE(report.notes.empty());
+  EXPECT_TRUE(notesLues(report).empty());
 
   std::string texte = w.content();
   const size_t bloc = texte.find("DONNEES JORAVEN");
@@ -438,14 +456,20 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   readProjectText(relu, r, rapport);
   EXPECT_EQ(relu.section(ModuleId::Joraven).presence(), 2);
   EXPECT_FALSE(rapport.partial);
-  ASSERT_EQ(rapport.notes.size(), 1u);
-  EXPECT_EQ(rapport.notes[0].kind, ReadNote::Kind::BlockReadOver);
-  EXPECT_EQ(rapport.notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
+  const std::vector<ReadNote> notes = notesLues(rapport);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
 
   gelva::testing::ScratchFolder dossier;
   gelva::testing::putBytes(dossier.path() / "pieu.jrv", bytes);
   SectionJoraven vierge;
   const ModuleFileFault lu = readModuleFile(dossier.path() / "pieu.jrv", relu, vierge);
   ASSERT_FALSE(lu);
-  EXPECT_EQ(lu.warnings, std::vector<std::string>{kMarqueurAttendu});
+  // The pile's link to a layer this project's database lacks is named too.
+  std::vector<std::string> lus;
+  for (const std::string& w : lu.warnings)
+    if (w.find("liens vers la base de données gardés") == std::string::npos) lus.push_back(w);
+  EXPECT_EQ(lus, std::vector<std::string>{kMarqueurAttendu});
+  EXPECT_EQ(lu.warnings.size(), 2u);
 }

@@ -14,7 +14,11 @@
 #include "modules/ui/form53.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
+#include "soildb/ui/database_links.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
+
+namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -257,14 +261,21 @@ class Form53Test : public QObject {
     if (file == "soixante.txt") QVERIFY(dialogs_->messages[0].text.contains("50") && dialogs_->messages[0].text.contains("10"));
   }
 
+  // A grid gone since the import was opened (its window closed, or replaced by a new
+  // calculation or another project) gets nothing, nor does the grid registered in its place:
+  // the user is told, and the import stays open to be called again.
   void aClosedTargetGetsNothing() {
     profile("un.txt", "1\r\n3.5 1.8 25\r\n");
     Form53* w = openOn(kWindaxel, windaxel_.get(), "un.txt");
     windaxel_.reset();
+    auto remplacante = layerGrid(6);
+    s().soilDatabase().setLayerGrid(kWindaxel, {remplacante.get(), {}, {}});
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     settle();
-    QVERIFY(!Form53::loaded());
-    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(Form53::loaded(), w);
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text, s().TabERR(msg::kCibleFermee));
+    QVERIFY(cell(remplacante.get(), 1, 1).isEmpty());
   }
 
   void cancelCloses() {

@@ -46,10 +46,12 @@ void Command19_Click(Form3& fenetre) {
 }
 
 void Command27_Click(Form3& fenetre) {
+  if (!fenetre.resultatsDuCalcul()) return;
   fenetreInactive(fenetre, [&fenetre] { results::afficheResultats(kModule, &fenetre); });
 }
 
 void Command33_Click(Form3& fenetre) {
+  if (!fenetre.resultatsDuCalcul()) return;
   fenetreInactive(fenetre, [] { Form46::load(); });
 }
 

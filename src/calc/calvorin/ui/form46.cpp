@@ -165,7 +165,11 @@ Form46::Form46() {
 Form46* Form46::loaded() { return Session::instance().windowAs<Form46>(kNom); }
 
 Form46* Form46::load() {
-  if (Form46* w = loaded()) return w;
+  Session& s = Session::instance();
+  if (Form46* w = loaded()) {
+    if (s.runViews.stands(w)) return w;
+    s.unload(kNom);
+  }
   auto* w = new Form46;
   showChild(w, QPoint(0, 0));
   w->Form_Load();
@@ -180,9 +184,15 @@ void Form46::Form_Load() {
   option5_->setChecked(true);
   graph1_->setPlan({});
   const std::string chemin = s.projet.Chemin_Projet;
+  if (auto* section = s.projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin)) donnees_ = section->donnees();
   FileError erreur;
-  if (chemin.empty()) erreur = FileError::fileNotFound(".A01");
-  else table_ = lisTableTassements(baseName(chemin) + ".A01", &erreur);
+  if (chemin.empty()) {
+    erreur = FileError::fileNotFound(".A01");
+  } else {
+    const std::string a01 = baseName(chemin) + ".A01";
+    s.runViews.add(this, moduleNumber(ModuleId::Calvorin), {a01});
+    table_ = lisTableTassements(a01, &erreur);
+  }
   if (erreur) {
     afficheErreur(this, erreur);
     return;
@@ -205,9 +215,7 @@ Tassement Form46::tassementChoisi() const {
 void Form46::PlanTassement() {
   Session& s = Session::instance();
   if (combo1_->count() == 0) return;
-  auto* section = s.projet.sectionAs<SectionCalvorin>(ModuleId::Calvorin);
-  if (!section) return;
-  graph1_->setPlan(calvorin::PlanTassement(table_, section->donnees(), combo1_->currentText().toStdString(),
+  graph1_->setPlan(calvorin::PlanTassement(table_, donnees_, combo1_->currentText().toStdString(),
                                            tassementChoisi(), check1_->isChecked(),
                                            s.TabTXT(kTexteTitre).toStdString()));
 }

@@ -4,6 +4,7 @@
 // and printed on the chosen printer.
 #include <QWidget>
 
+#include "calc/calvorin/donnees_calvorin.h"
 #include "calc/calvorin/plan_tassement.h"
 
 class QCheckBox;
@@ -30,8 +31,10 @@ class GraphePlan : public QWidget {
 class Form46 : public QWidget {
   Q_OBJECT
  public:
-  // Loads the window (or brings back the loaded one): reads the project's point table once
-  // and draws the first level of point 1.
+  // Loads the window (or brings back the loaded one while its table stands as it read it):
+  // reads the project's point table once, with the points of the data calculated, and draws
+  // the first level of point 1. The window shows that run: it goes when CALVORIN runs again,
+  // when the project is left or saved under another name, and when the table goes.
   static Form46* load();
   static Form46* loaded();
 
@@ -48,6 +51,7 @@ class Form46 : public QWidget {
   Tassement tassementChoisi() const;
 
   TableTassements table_;
+  DonneesCalvorin donnees_;  // the points and levels of the run the table holds
   GraphePlan* graph1_;
   QComboBox* combo1_;
   QRadioButton* option1_;

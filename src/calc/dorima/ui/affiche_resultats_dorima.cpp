@@ -162,7 +162,7 @@ void Affiche_Resultats_Dorima(Form10& w, const ResultatsAffiches& r) {
   if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
-  results::montreFichiersIllisibles(&w, illisibles);
+  w.ditUneFoisOuverte([&w, illisibles] { results::montreFichiersIllisibles(&w, illisibles); });
 }
 
 results::RoutinesModule routinesDorima() {
@@ -173,6 +173,12 @@ results::RoutinesModule routinesDorima() {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Dorima(w, *affiche);
   };
+  // The fill reads what is there and names the others.
+  r.fichiers = [] {
+    const results::ResultFiles f = fichiers();
+    return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1), f.tableName(2)};
+  };
+  r.fichiersFacultatifs = true;
   // The curves are always those of the first table, whatever was read last.
   r.rechargeCourbes = [affiche](Form10& w) {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.table(1), 0);

@@ -105,7 +105,7 @@ Form18::Form18() : ModuleWindow(ModuleId::Dorima) {
   watchDataEdits({Command27});
 }
 
-Form18::~Form18() { Session::instance().soilDatabase().removeLayerGrid(kModule); }
+Form18::~Form18() { Session::instance().soilDatabase().removeLayerGrid(kModule, Grid1); }
 
 Form18* Form18::loaded() {
   return qobject_cast<Form18*>(Session::instance().moduleWindows().window(kModule));

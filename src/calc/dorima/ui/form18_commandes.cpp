@@ -57,6 +57,8 @@ bool Form18::Command19_Click() {
   return calculeSiLance(calcule, donnees()) == IssueCalcul::Reussi;
 }
 
-void Form18::Command27_Click() { results::afficheResultats(moduleNumber(ModuleId::Dorima), this); }
+void Form18::Command27_Click() {
+  if (resultatsDuCalcul()) results::afficheResultats(moduleNumber(ModuleId::Dorima), this);
+}
 
 }  // namespace gelva::dorima

@@ -200,6 +200,7 @@ results::RoutinesModule routinesHaliko() {
     w.quantites().Charge_Colonnes_Resultats(affiche->fichiers.table(2), 0);
   };
   r.afficheIncrement = [affiche](Form10& w, int k) { Graphe_Increment_Haliko(w, k, *affiche); };
+  r.pile = [affiche] { return affiche->fichiers.pile; };
   return r;
 }
 

@@ -56,6 +56,8 @@ IssueCalcul Form16::lanceCalcul() {
   return calculeAvecSolveur(c);
 }
 
-void Form16::Command36_Click() { results::afficheResultats(kModule, this); }
+void Form16::Command36_Click() {
+  if (resultatsDuCalcul()) results::afficheResultats(kModule, this);
+}
 
 }  // namespace gelva

@@ -40,8 +40,11 @@ void Form16::Command50_Click() {
                         MsgButtons::Ok, MsgIcon::Exclamation);
   };
   if (Trim(s.projet.Chemin_Projet).empty()) return echec();
+  const std::filesystem::path table = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".E01");
+  // A table a replaced project left under this name is no DORIMA calculation of this project.
+  if (s.calculatedResults.disowned(table)) return echec();
   FileError e;
-  const auto e01 = TextReader::open(findFileNoCase(baseName(s.projet.Chemin_Projet) + ".E01"), &e);
+  const auto e01 = TextReader::open(table, &e);
   if (!e01) return echec();
   GridAdapter g(Grid1);
   const int n = std::min(donnees().Nb_Couches_Haliko, g.Rows() - 1);

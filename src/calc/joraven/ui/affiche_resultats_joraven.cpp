@@ -112,6 +112,7 @@ results::RoutinesModule routinesJoraven(SourceChoix choix) {
     const results::ResultFiles f = fichiers(choix ? choix() : ChoixResultats{});
     return std::vector<std::filesystem::path>{f.listingName(), f.tableName(1)};
   };
+  m.pile = [affiche] { return affiche->pile; };
   // The curves drawn (Combo16) read again from the table shown.
   m.rechargeCourbes = [affiche](Form10& w) {
     w.quantites().Charge_Colonnes_Resultats(fichiers(*affiche).table(1), 0, affiche->coteReference);

@@ -79,10 +79,11 @@ void Command21_Click(Form20& fenetre) {
                         MsgIcon::Exclamation);
     return;
   }
-  results::afficheResultats(results::kJoraven, &fenetre);
+  if (fenetre.resultatsDuCalcul()) results::afficheResultats(results::kJoraven, &fenetre);
 }
 
 void Command8_Click(Form20& fenetre) {
+  if (!fenetre.resultatsDuCalcul()) return;
   const ChoixResultats c = choixResultats();
   const auto d02 = fichiersJoraven(baseName(Session::instance().projet.Chemin_Projet), c.pile).table(2);
   Form36::affiche(d02, fenetre.Combo1->currentText().trimmed(), &fenetre);

@@ -85,6 +85,8 @@ Form36* Form36::affiche(const std::filesystem::path& d02, const QString& famille
   Session& s = Session::instance();
   s.unload(kNom);
   auto* w = new Form36;
+  // It shows the pile's run: a new JORAVEN run, or the project left, closes it.
+  s.runViews.add(w, moduleNumber(ModuleId::Joraven), {d02});
   w->Form_Load(d02, famille);
   showDialog(w);
   centreOver(w, appelant ? appelant : s.mainWindow.data());

@@ -16,6 +16,7 @@ namespace {
 
 using results::Form10;
 
+constexpr int kModule = moduleNumber(ModuleId::Quendra);
 constexpr int kOngletListing = 1;
 constexpr int kTexteListing = 940;
 
@@ -39,7 +40,7 @@ void Affiche_Resultats_Quendra(Form10& w) {
   w.ongletListing().Affiche_Increment(0);
   attente->progression(100);
   FrmAttend::unload();
-  if (e) results::montreErreurResultats(&w, results::ErreurResultats(e.number, e.description));
+  if (e) w.ditUneFoisOuverte([&w, e] { results::montreErreurResultats(&w, results::ErreurResultats(e.number, e.description)); });
 }
 
 }  // namespace
@@ -47,6 +48,9 @@ void Affiche_Resultats_Quendra(Form10& w) {
 results::RoutinesModule routinesQuendra() {
   results::RoutinesModule m;
   m.remplit = [](Form10& w) { Affiche_Resultats_Quendra(w); };
+  // A listing that cannot be read is named by the fill.
+  m.fichiers = [] { return results::fichiersResultats(kModule, {}); };
+  m.fichiersFacultatifs = true;
   return m;
 }
 

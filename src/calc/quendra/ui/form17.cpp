@@ -417,9 +417,8 @@ void Form17::pieuChoisi(int row) {
 }
 
 void Form17::ouvreLiaison(int row) {
-  Ligne_Appelante_Quendra = row;
   if (form33_) form33_->close();
-  form33_ = new Form33(*this);
+  form33_ = new Form33(CelluleCible(Grid1, row, quendra::kColonneLiaison));
   form33_->show();
   growToLayout(form33_);
   centreOver(form33_, this);
@@ -427,11 +426,10 @@ void Form17::ouvreLiaison(int row) {
 }
 
 void Form17::ouvreFamille(int row) {
-  Ligne_Appelante_Quendra = row;
   GridAdapterTexts t2{GridAdapter(Grid2)};
   Famille_Max_Quendra = quendra::familleMax(t2, row);
   if (form32_) form32_->close();
-  form32_ = new Form32(*this, quendra::famillesProposees(Famille_Max_Quendra));
+  form32_ = new Form32(CelluleCible(Grid2, row, quendra::kColonneFamille), quendra::famillesProposees(Famille_Max_Quendra));
   form32_->show();
   growToLayout(form32_);
   centreOver(form32_, this);
@@ -454,6 +452,7 @@ void Form17::Command26_Click() {
 }
 
 void Form17::Command27_Click() {
+  if (!resultatsDuCalcul()) return;
   setEnabled(false);
   results::afficheResultats(kModule, this);
   setEnabled(true);
@@ -487,7 +486,9 @@ void Form17::Command30_Click() {
   refuse = refuse || Valider() != 0;
   // What will be filled is known from the pile files before anything is written: nothing to
   // fill, nothing saved.
-  const auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
+  auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
+  // The results a replaced project left under this name are not this project's piles'.
+  std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
   if (!refuse && sansResultat.size() < familles.size()) {

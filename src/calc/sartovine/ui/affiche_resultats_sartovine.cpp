@@ -109,7 +109,7 @@ void Affiche_Resultats_Sartovine(Form10& w, const ResultatsAffiches& r) {
   if (!rempli) return;
   attente->progression(100);
   FrmAttend::unload();
-  results::montreFichiersIllisibles(&w, illisibles);
+  w.ditUneFoisOuverte([&w, illisibles] { results::montreFichiersIllisibles(&w, illisibles); });
 }
 
 results::RoutinesModule routinesSartovine() {
@@ -120,6 +120,12 @@ results::RoutinesModule routinesSartovine() {
     *affiche = resultatsDuProjet();
     Affiche_Resultats_Sartovine(w, *affiche);
   };
+  // The fill reads what is there and names the table it could not read.
+  r.fichiers = [] {
+    const FichiersResultatsSartovine f = fichiers();
+    return std::vector<std::filesystem::path>{f.listing, f.tableau};
+  };
+  r.fichiersFacultatifs = true;
   r.fichierValeurs = [affiche] {
     return affiche->fichiers.tableauAvance ? affiche->fichiers.tableau.string() : std::string();
   };

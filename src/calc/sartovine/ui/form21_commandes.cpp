@@ -54,7 +54,9 @@ IssueCalcul Form21::lanceCalcul() {
   return calculeAvecSolveur(c);
 }
 
-void Form21::Command31_Click() { results::afficheResultats(kModule, this); }
+void Form21::Command31_Click() {
+  if (resultatsDuCalcul()) results::afficheResultats(kModule, this);
+}
 
 void Form21::Check2_Click() {
   Session& s = Session::instance();

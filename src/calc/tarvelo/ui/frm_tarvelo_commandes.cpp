@@ -24,6 +24,10 @@
 
 namespace gelva::tarvelo {
 
+namespace {
+constexpr int kModuleTarvelo = moduleNumber(ModuleId::Tarvelo);
+}  // namespace
+
 void FrmTarvelo::Command2_Click() {
   // One press, one box: what the cases' evaluations say and the note on a study left out of the
   // project (an empty profile gives both) are read together.
@@ -130,6 +134,8 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
   if (projet && !mayRunSave(this)) return IssueCalcul::Refuse;
+  // The run writes the project's result files again: no window goes on showing the last run.
+  if (projet) s.runViews.closeModule(kModuleTarvelo);
   DonneesTarvelo& d = donnees();
   d.Option_Calcul_Tarvelo = mode;
   EntreeCalculComplet e;
@@ -168,6 +174,10 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   GraphPressio();
   montre(r.messages);
   Command38->setEnabled(r.resultats);
+  // The files written are the results of the data calculated, as long as they stand.
+  if (projet && r.resultats)
+    s.calculatedResults.note(kModuleTarvelo, s.projet.Chemin_Projet, donneesDuModule(kModuleTarvelo),
+                             {e.base + ".Gli", e.base + ".G01"});
   if (!r.lance) return IssueCalcul::Refuse;
   return r.resultats ? IssueCalcul::Reussi : IssueCalcul::Echec;
 }
@@ -184,7 +194,7 @@ void FrmTarvelo::resultatsNonCalcules(bool evaluationsAussi) {
 }
 
 void FrmTarvelo::Command38_Click() {
-  results::afficheResultats(moduleNumber(ModuleId::Tarvelo), this);
+  if (resultatsDuCalcul()) results::afficheResultats(kModuleTarvelo, this);
 }
 
 }  // namespace gelva::tarvelo

@@ -80,10 +80,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   watchDataEdits({Command27});
 }
 
-Form49::~Form49() {
-  Session& session = Session::instance();
-  session.soilDatabase().removeLayerGrid(kModule);
-}
+Form49::~Form49() { Session::instance().soilDatabase().removeLayerGrid(kModule, Grid1); }
 
 Form49* Form49::loaded() {
   return qobject_cast<Form49*>(Session::instance().moduleWindows().window(kModule));
@@ -238,6 +235,9 @@ void Form49::affecte() {
     g.setTextMatrix(r, kColonneQs, q(c.Qs));
     g.setTextMatrix(r, kColonneKp, q(c.Kp));
   }
+  GridAdapterTexts texts(g);
+  for (int r = 1; r < g.Rows(); ++r)
+    soildb::porteLien(texts, r, r <= n ? std::clamp(d.Couches[static_cast<size_t>(r - 1)].Ref_Sol, 0, soildb::kMaxSols) : -1);
   Check2->setChecked(d.Discretisation == 1);
 
   const int profil = d.Profile_Choisi, sol = d.Sol_Profile;
@@ -462,6 +462,8 @@ void Form49::annule() {
   affecte();
 }
 
-void Form49::Command27_Click() { results::afficheResultats(kModule, this); }
+void Form49::Command27_Click() {
+  if (resultatsDuCalcul()) results::afficheResultats(kModule, this);
+}
 
 }  // namespace gelva::windaxel

@@ -111,6 +111,8 @@ IssueCalcul Form49::calcule() {
   }
   showEntryMessages(this, messages);
   if (refuse || !mayRunSave(this)) return IssueCalcul::Refuse;
+  // The run writes the result files again: no window goes on showing the last run.
+  session.runViews.closeModule(kModule);
 
   if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
     afficheErreur(this, e);
@@ -135,6 +137,10 @@ IssueCalcul Form49::calcule() {
     afficheErreur(this, rapport.erreur);
     return IssueCalcul::Echec;
   }
+  // The files written are the results of the data calculated, as long as they stand.
+  const FichiersWindaxel ecrits = FichiersWindaxel::depuisBase(base);
+  session.calculatedResults.note(kModule, projet.Chemin_Projet, donneesDuModule(kModule),
+                                 {ecrits.hli, ecrits.h01, ecrits.h02});
   for (const MessageWindaxel& m : rapport.messages)
     message(this, m.texte != 0 ? session.TabTXT(m.texte) : QString::fromStdString(m.detail), MsgIcon::Exclamation);
   return IssueCalcul::Reussi;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
+#include <memory>
 
 #include "base/ui/tab_changes.h"
 #include "charts/ui/etat_graphes.h"
@@ -47,7 +48,9 @@ FichiersWindaxel fichiers() {
   return FichiersWindaxel::depuisBase(baseName(Session::instance().projet.Chemin_Projet));
 }
 
-int codeCalcul() {
+// The rule of the data calculated, as the module holds it when the window fills; the window
+// keeps it (Form10::codeCalcul) while the option changes.
+int codeDuProjet() {
   auto* s = Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel);
   return s ? s->donnees().Code_Calcul : 0;
 }
@@ -64,7 +67,7 @@ void traceQuantites(Form10& f) {
 }
 
 void remplitGrille(Form10& f, size_t k) {
-  f.ongletTableau().Remplit_Grille_Section(fichiers().h01, k, results::windaxelGridTemplate(codeCalcul()),
+  f.ongletTableau().Remplit_Grille_Section(fichiers().h01, k, results::windaxelGridTemplate(f.codeCalcul()),
                                            kColonnesGrille);
 }
 
@@ -73,9 +76,9 @@ void remplitGrille(Form10& f, size_t k) {
 void Courbes_Windaxel(Form10& f) {
   Session& s = Session::instance();
   // Each quantity named as the table heads its column.
-  const std::string modele = results::windaxelGridTemplate(codeCalcul());
+  const std::string modele = results::windaxelGridTemplate(f.codeCalcul());
   const std::vector<std::string> quantites = results::windaxelQuantities(
-      codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString(),
+      f.codeCalcul(), s.TabTXT(kTextePasDeCourbe).toStdString(),
       windowHeadings(&f, translation::headingTemplatePath(s.programFiles().Repertoire_Application,
                                                           s.Dossier_Langue.toStdString(), modele),
                      std::nullopt)
@@ -95,7 +98,7 @@ void Courbes_Windaxel(Form10& f) {
 void Graphe_Increment_Windaxel(Form10& f) {
   Session& s = Session::instance();
   VueGraphe* v = f.ongletTransfert().MSChart9();
-  const results::WindaxelEnvelopes e = results::windaxelEnvelopes(*f.table(fichiers().h02), casAffiche(f), codeCalcul());
+  const results::WindaxelEnvelopes e = results::windaxelEnvelopes(*f.table(fichiers().h02), casAffiche(f), f.codeCalcul());
   charts::ModeleGraphe& g = v->modele();
   g.titre.texte = s.TabTXT(e.title).toStdString();
   // A case the table lacks shows no curve of another case.
@@ -154,8 +157,13 @@ void Affiche_Resultats_Windaxel(Form10& f) {
 
 results::RoutinesModule routinesWindaxel() {
   results::RoutinesModule r;
-  r.codeCalcul = codeCalcul;
-  r.remplit = Affiche_Resultats_Windaxel;
+  // The rule of the results shown, taken at the fill.
+  auto code = std::make_shared<int>(0);
+  r.codeCalcul = [code] { return *code; };
+  r.remplit = [code](Form10& f) {
+    *code = codeDuProjet();
+    Affiche_Resultats_Windaxel(f);
+  };
   r.fichiers = [] { return results::fichiersResultats(moduleNumber(ModuleId::Windaxel), {1, 2}); };
   // A step shows case k in every part: its table, its quantity charts and its envelopes.
   r.avance = [](Form10& f, size_t k) {

@@ -64,14 +64,20 @@ class CalculDorimaTest : public QObject {
   }
 
   // The results opened after the files `deleted` went since the run: one box of the fill's
-  // error for each, in the language's words, naming it; the window is shown all the same.
+  // error for each, in the language's words, naming it, over the window shown all the same.
   results::Form10* resultsWithout(std::initializer_list<const char*> deleted) {
     if (!calcule()) return nullptr;
     for (const char* d : deleted) fs::remove(file(d));
     dialogs_->messages.clear();
+    bool overTheWindow = true;
+    dialogs_->onMessage = [&overTheWindow] {
+      const results::Form10* shown = results::Form10::loaded();
+      overTheWindow = overTheWindow && shown && shown->isVisible();
+    };
     f_->Command27_Click();
+    dialogs_->onMessage = nullptr;
     results::Form10* w = results::Form10::loaded();
-    if (!w || !w->isVisible() || dialogs_->messages.size() != deleted.size()) return nullptr;
+    if (!w || !w->isVisible() || !overTheWindow || dialogs_->messages.size() != deleted.size()) return nullptr;
     size_t k = 0;
     for (const char* d : deleted) {
       const auto& box = dialogs_->messages[k++];
@@ -214,6 +220,8 @@ class CalculDorimaTest : public QObject {
     const charts::ModeleGraphe& profils = w->graphe("MSChart1")->modele();
     for (int r = 0; r < profils.nbLignes(); ++r)
       for (int c = 0; c < profils.nbColonnes(); ++c) QVERIFY(!profils.valeur(r, c));
+    // No legend names curves the chart does not draw.
+    QCOMPARE(profils.nbCourbes(), 0);
     // The quantity charts of the table not read show no extremes.
     w->SSTab1()->setCurrentIndex(6);
     QVERIFY(w->findChild<QLabel*>("Label8")->isHidden());

@@ -428,10 +428,10 @@ class Form16Test : public QObject {
       QVERIFY2(!fs::exists(cote(3)), c.name);
       QCOMPARE(*readFileBytes(garde.string(), nullptr), c.bytes);
       QVERIFY(fs::exists(cote(1)));  // the pile left is kept
-      // Back on pile 1, then pile 3 again: its side file is the one the switch wrote.
+      // Back on pile 1: pile 3, started empty and left as it started, gets no side file.
       f = pieu(f, 1);
       QCOMPARE(donnees().Titre_Haliko, std::string("Quai nord"));
-      QVERIFY(fs::exists(cote(3)));
+      QVERIFY(!fs::exists(cote(3)));
       ferme();
       for (const fs::path& p : {fs::path(cote(1)), fs::path(cote(3)), garde, dossier / "quai_3.bak.hlo"})
         fs::remove(p);

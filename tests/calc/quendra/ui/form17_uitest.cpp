@@ -425,10 +425,15 @@ class Form17Test : public QObject {
     QCOMPARE(messages(), QStringList{err(40)});
     QVERIFY(!fs::exists(projet("pont.qnr")));
 
-    // The results of a listing deleted since: one box, the window still opens.
+    // No run left results: the button, were it pressed, says so and opens nothing.
     dialogs_->messages.clear();
     f->Command27->setEnabled(true);
     clic(f, "Command27");
+    QCOMPARE(messages().size(), qsizetype(1));
+    QVERIFY(!Session::instance().windowAs<results::Form10>("Form10"));
+    // Opened on the files all the same, a listing that is not there: one box, the window opens.
+    dialogs_->messages.clear();
+    results::afficheResultats(5, f);
     QCOMPARE(messages().size(), qsizetype(1));
     QVERIFY(Session::instance().windowAs<results::Form10>("Form10"));
     results::Form10::unload();

@@ -187,7 +187,9 @@ class FrmTarveloTest : public QObject {
     const DonneesTarvelo& d = donnees();
     QCOMPARE(d.Nb_Profil_Tarvelo, 3);
     QCOMPARE(d.Cas_Charges[9][kQv], std::string("300"));
-    QCOMPARE(d.Cas_Charges[5][kModeSaisie], std::string("1"));
+    // The block holds no entry mode: the project opened again shows case 5 as a program started
+    // afresh on it does, from Qv and Qh.
+    QCOMPARE(d.Cas_Charges[5][kModeSaisie], std::string());
     QCOMPARE(QString::fromStdString(d.Cas_Charges[5][kDelta]).trimmed(), QString("10"));  // its own line
     QCOMPARE(d.Cas_Charges[0][kMB], std::string("20"));
     QCOMPARE(Val(d.Cas_Charges[0][kE]), 0.1);

@@ -788,7 +788,9 @@ class Form49Test : public QObject {
     const size_t cut = h02.find("#zembo###");
     QVERIFY(cut != std::string::npos);
     ScratchProgramFolder::writeAt(path("Quai.H02").toStdString(), h02.substr(0, cut));
-    results::Form10* r = showResults();
+    // A table cut by hand is no longer the run's: the results button refuses it, so the window
+    // is opened on it directly.
+    results::Form10* r = results::afficheResultats(8, Form49::loaded());
     QVERIFY(r);
     click(r->ongletListing().Command6());
     const charts::ModeleGraphe& envelopes = r->graphe("MSChart9")->modele();
