@@ -112,8 +112,8 @@ inline constexpr Message kCalculRefuseCalvorin{"Les données comportent des erre
 inline constexpr Message kCalculRefuseJoraven{"Les données comportent des erreurs : le calcul Joraven n'est pas lancé."};
 inline constexpr Message kCalculEnCours{"Un calcul est déjà en cours : attendez sa fin avant d'en lancer un autre."};
 inline constexpr Message kArretUrgence{"Calcul interrompu par l'arrêt d'urgence"};
-inline constexpr Message kSansCouche{"Aucune couche de sol n'est saisie : le calcul n'est pas lancé."};
 inline constexpr Message kCalculRefuseTarvelo{"Les données comportent des erreurs : le calcul Tarvelo n'est pas lancé."};
+inline constexpr Message kProfilVide{"Le profil pressiométrique est vide."};
 inline constexpr Message kZdAuDessus{"La cote de la fondation Zd ne doit pas être au-dessus du terrain naturel"};
 inline constexpr Message kNonValidees{"Des données affichées n'ont pas été validées (%1)."};
 inline constexpr Message kSansCoucheModule{"Aucune couche de sol n'est saisie dans le module "};

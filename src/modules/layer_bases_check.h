@@ -8,10 +8,10 @@
 namespace gelva::modules {
 
 // `n` layers, `base(i)` the base level of layer i (from 1). Adds to `r` message 15 (code
-// `codeTete`) when there is a layer and `tete` does not stand above the base of layer 1, then
-// message 16, the layer's number and 17 (code `codeBases`) for each layer from 2 whose base
-// does not stand below the one above.
+// `codeTete`, mended in `lieuTete`) when there is a layer and `tete` does not stand above the
+// base of layer 1, then message 16, the layer's number and 17 (code `codeBases`, mended in
+// `lieuBase(i)`) for each layer from 2 whose base does not stand below the one above.
 void controleBases(ResultatSaisie& r, int n, double tete, const std::function<double(int)>& base, int codeTete,
-                   int codeBases);
+                   int codeBases, const LieuSaisie& lieuTete, const std::function<LieuSaisie(int)>& lieuBase);
 
 }  // namespace gelva::modules

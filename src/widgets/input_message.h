@@ -1,6 +1,7 @@
 #pragma once
 // What the entry checks of a module window return: messages made of numbered messages and
 // literal texts, and the code of the last failure.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,15 +17,27 @@ struct MorceauSaisie {
 };
 using MessageSaisie = std::vector<MorceauSaisie>;
 
+// Where the user mends a refused value: the module window's control that holds it, by its object
+// name (a field "Text3", a grid "Grid1"; several, blank separated: the first one shown), and in
+// a grid its cell (row and column from 1).
+struct LieuSaisie {
+  std::string controle;
+  int ligne = 0, colonne = 0;
+  bool operator==(const LieuSaisie&) const = default;
+};
+
 // The messages to show, in order, and the code of the last failure (0 when none).
 struct ResultatSaisie {
   int code = 0;
   std::vector<MessageSaisie> messages;
+  // Where the first failure that a control holds is mended: the keys go there once it is said.
+  std::optional<LieuSaisie> lieu;
 
   // A failure: its message after those already there, its code the last.
-  void echec(int codeEchec, MessageSaisie m) {
+  void echec(int codeEchec, MessageSaisie m, std::optional<LieuSaisie> ou = std::nullopt) {
     code = codeEchec;
     messages.push_back(std::move(m));
+    if (!lieu && ou) lieu = std::move(ou);
   }
 };
 

@@ -236,36 +236,40 @@ int corrigeSortie(int index, const DonneesCalvorin& d, std::vector<MessageSaisie
 
 ResultatSaisie Controles_generaux(const DonneesCalvorin& d, int& combo1) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
-  };
   const int N = std::clamp(d.Nb_Couches_Calvorin, 0, kMaxCouches);
   auto valeur = [&d](int i, int k) { return Val(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]); };
+  // Layer i's value k, in its cell of the layer grid.
+  auto couche = [](int i, int k) { return LieuSaisie{"Grid1", i, k + 1}; };
 
   // Without a layer there is no base to be above: what the data lack is said instead.
   if (!(Val(d.Cote_TN_Calvorin) > (N >= 1 ? valeur(1, kCoteBase) : 0.0)))
-    echec(kTNSousCouche1, N >= 1 ? MessageSaisie{err(kMessageTN)} : messageSansCouche(std::string(moduleInfo(ModuleId::Calvorin).name)));
+    r.echec(kTNSousCouche1,
+            N >= 1 ? MessageSaisie{err(kMessageTN)} : messageSansCouche(std::string(moduleInfo(ModuleId::Calvorin).name)),
+            N >= 1 ? LieuSaisie{"Text3"} : couche(1, 0));
   for (int i = 2; i <= N; ++i)
     if (!(valeur(i - 1, kCoteBase) > valeur(i, kCoteBase)))
-      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
+      r.echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)},
+              couche(i, kCoteBase));
   for (int i = 1; i <= N; ++i) {
     const double nu = valeur(i, kPoisson);
     if (nu >= 0.5 || !(nu > 0))
-      echec(kPoissonHorsBornes, {err(kMessagePoissonDebut), texte(std::to_string(i)), err(kMessagePoissonFin)});
+      r.echec(kPoissonHorsBornes, {err(kMessagePoissonDebut), texte(std::to_string(i)), err(kMessagePoissonFin)},
+              couche(i, kPoisson));
   }
   // A layer the solver form would cut into no sub-layer would vanish from the solver input.
   for (int i = 1; i <= N; ++i)
     if (!entierDepuisUn(Trim(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)])))
-      echec(kSousCouchesNonEntieres, {err(kMessageSousCouchesEntieres), texte(std::to_string(i))});
+      r.echec(kSousCouchesNonEntieres, {err(kMessageSousCouchesEntieres), texte(std::to_string(i))},
+              LieuSaisie{"Grid1", i, kColonneSousCouches});
   double total = 0;
   for (int i = 1; i <= N; ++i) total += Val(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)]);
-  if (total > kMaxSousCouches) echec(kTropDeSousCouches, {err(kMessageSousCouches)});
+  if (total > kMaxSousCouches) r.echec(kTropDeSousCouches, {err(kMessageSousCouches)}, LieuSaisie{"Grid1", 1, kColonneSousCouches});
   const int nc = std::clamp(d.Nb_Charges_Calvorin, 0, kMaxCharges);
   for (int i = 1; i <= nc; ++i) {
     const auto& q = d.Charges_Calvorin[static_cast<size_t>(i)];
     if (!(Val(q[4]) > 0 && Val(q[5]) > 0))
-      echec(kChargeNulle, {err(kMessageChargeDebut), texte(std::to_string(i)), err(kMessageChargeFin)});
+      r.echec(kChargeNulle, {err(kMessageChargeDebut), texte(std::to_string(i)), err(kMessageChargeFin)},
+              LieuSaisie{"Grid2", i, Val(q[4]) > 0 ? 5 : 4});
   }
   combo1 = corrigeSortie(combo1, d, r.messages);
   return r;

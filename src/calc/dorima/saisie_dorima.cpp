@@ -201,20 +201,20 @@ bool changeModele(DonneesDorima& d, modules::GridTexts& grid1, int modele, soild
 
 ResultatSaisie Controles_generaux(const DonneesDorima& d) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
-  };
   const int n = std::clamp(d.Nb_Couches_Dorima, 0, kMaxCouches);
   auto base = [&d](int i) { return Val(d.Couches[static_cast<size_t>(i)].col[kCoteBase]); };
   // Without a layer the base of layer 1 counts as 0, and what the data lack is said instead.
   if (!(d.Cote_Reference_Dorima > base(1)))
-    echec(kCoteReference, n >= 1 ? MessageSaisie{err(kMessageReference)} : messageSansCouche(std::string(moduleInfo(ModuleId::Dorima).name)));
+    r.echec(kCoteReference,
+            n >= 1 ? MessageSaisie{err(kMessageReference)} : messageSansCouche(std::string(moduleInfo(ModuleId::Dorima).name)),
+            n >= 1 ? LieuSaisie{"Text5"} : LieuSaisie{"Grid1", 1, 1});
   for (int i = 2; i <= n; ++i)
     if (!(base(i - 1) > base(i)))
-      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
-  if (!(d.Poids_Volumique_Eau_Dorima > 0)) echec(kPoidsEauNul, {err(kMessagePoidsEau)});
-  if (d.Maille_D_Dorima < 0 || d.Maille_D2_Dorima < 0) echec(kMailleNegative, {err(kMessageMaille)});
+      r.echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)},
+              LieuSaisie{"Grid1", i, kCoteBase});
+  if (!(d.Poids_Volumique_Eau_Dorima > 0)) r.echec(kPoidsEauNul, {err(kMessagePoidsEau)}, LieuSaisie{"Text7"});
+  if (d.Maille_D_Dorima < 0 || d.Maille_D2_Dorima < 0)
+    r.echec(kMailleNegative, {err(kMessageMaille)}, LieuSaisie{d.Maille_D_Dorima < 0 ? "Text2" : "Text3"});
   return r;
 }
 

@@ -10,7 +10,7 @@ inline constexpr const char* kTexteKFRDebut = "La valeur de KFR de la couche ";
 inline constexpr const char* kTexteKFRFin = " est erron\xC3\xA9" "e (valeurs possibles : 1 ou 2 ou -Alpha).";
 inline constexpr const char* kTexteYPMIN = "yPMIN ne doit pas \xC3\xAAtre n\xC3\xA9gatif ou nul.";
 
-// `pourCalcul`: the validation of a calculation, which also wants yPMAX not below yPMIN.
+// `pourCalcul`: the validation of a calculation, which also wants a yPMAX given not below yPMIN.
 ResultatSaisie Controles_generaux(const DonneesHaliko& d, bool pourCalcul);
 
 }  // namespace gelva::haliko

@@ -15,10 +15,6 @@ namespace {
 // Grid fault code -> message, tab.
 constexpr std::array<LieuFauteGrille, 6> kLieux{{{0, 0}, {27, 3}, {28, 2}, {29, 2}, {30, 4}, {31, 5}}};
 
-// Columns of the layer grids.
-enum ColonneGrid1 : int { kNom = 1, kBase = 2, kSubdivision = 3, kEM = 4, kQs = 5, kKFR = 6, kModule1 = 7 };
-enum ColonneGrid2 : int { kBase2 = 1, kSubdivision2 = 2, kModule2 = 3 };
-
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
 // Imposed settlements that are not one at the pile head (row 1) and one at the base of each of
@@ -59,7 +55,9 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
   e.Text2 = d.Section_Haliko;
   e.Text4 = d.Perimetre_Haliko;
   e.Check1 = Val(d.Module_Young_Haliko) == 0;
-  if (!e.Check1) e.Text5 = d.Module_Young_Haliko;
+  // A modulus that varies along the pile hides the field: it keeps no text of before, which
+  // would join what is typed once the box is cleared.
+  e.Text5 = e.Check1 ? std::string() : d.Module_Young_Haliko;
   e.Text9 = d.Inclinaison_Haliko;
   e.Option5 = d.Refoulement_Haliko == 0;
   e.Combo1 = d.Famille_Haliko;

@@ -42,6 +42,10 @@ inline constexpr int kMessageCourbeIncomplete = 194;  // followed by the layer n
 inline constexpr int kMessageTassementsManquants = 248;
 inline constexpr int kMessageTassementsEnTrop = 249;
 
+// Columns of the layer grids: Grid1 under the pressuremeter law, Grid2 under the point law.
+enum ColonneGrid1 : int { kNom = 1, kBase = 2, kSubdivision = 3, kEM = 4, kQs = 5, kKFR = 6, kModule1 = 7 };
+enum ColonneGrid2 : int { kBase2 = 1, kSubdivision2 = 2, kModule2 = 3 };
+
 // Whether a code names a grid: the window's data then were not read back.
 inline bool codeDeGrille(int code) { return code >= kGrilleCouches && code <= kGrilleTassements; }
 

@@ -209,40 +209,46 @@ ResultatSaisie Controles_generaux(const DonneesJoraven& d) {
   ResultatSaisie r;
   const int n = std::clamp(d.Nb_Couches_Joraven, 0, kMaxCouches);
   auto couche = [&d](int i) -> const CoucheJoraven& { return d.Couches[static_cast<size_t>(i)]; };
-  // A check per layer: one message for each failing layer.
-  auto parCouche = [&](int code, int debut, int fin, auto echoue) {
+  auto cellule = [](int i, int colonne) { return LieuSaisie{"Grid1", i, colonne}; };
+  // A check per layer: one message for each failing layer, mended in its cell of `colonne`.
+  auto parCouche = [&](int code, int debut, int fin, int colonne, auto echoue) {
     for (int i = 1; i <= n; ++i)
-      if (echoue(couche(i))) r.echec(code, {err(debut), texte(std::to_string(i)), err(fin)});
+      if (echoue(couche(i))) r.echec(code, {err(debut), texte(std::to_string(i)), err(fin)}, cellule(i, colonne));
   };
 
   modules::controleBases(
       r, n, Val(d.Cote_Reference_Joraven), [&](int i) { return Val(couche(i).Cote_Base_Couche_Joraven); },
-      kCoteReference, kBasesNonDecroissantes);
-  parCouche(kDonnee1NonPositive, kMessageDonnee1Debut, kMessageDonnee1Fin,
+      kCoteReference, kBasesNonDecroissantes, LieuSaisie{"Text10"}, [&](int i) { return cellule(i, kBase); });
+  parCouche(kDonnee1NonPositive, kMessageDonnee1Debut, kMessageDonnee1Fin, kDonnee1,
             [](const CoucheJoraven& c) { return Val(c.Donnee1_Couche_Joraven) <= 0; });
-  parCouche(kDonnee2Negative, kMessageDonnee2Debut, kMessageNegatifFin,
+  parCouche(kDonnee2Negative, kMessageDonnee2Debut, kMessageNegatifFin, kDonnee2,
             [](const CoucheJoraven& c) { return Val(c.Donnee2_Couche_Joraven) < 0; });
-  parCouche(kKNegatif, kMessageKDebut, kMessageKFin, [](const CoucheJoraven& c) { return Val(c.K_Couche_Joraven) < 0; });
-  parCouche(kEmNegatif, kMessageEmDebut, kMessageNegatifFin,
+  parCouche(kKNegatif, kMessageKDebut, kMessageKFin, kK, [](const CoucheJoraven& c) { return Val(c.K_Couche_Joraven) < 0; });
+  parCouche(kEmNegatif, kMessageEmDebut, kMessageNegatifFin, kEm,
             [](const CoucheJoraven& c) { return Val(c.Em_Couche_Joraven) < 0; });
-  parCouche(kAlphaNegatif, kMessageAlphaDebut, kMessageNegatifFin,
+  parCouche(kAlphaNegatif, kMessageAlphaDebut, kMessageNegatifFin, kAlpha,
             [](const CoucheJoraven& c) { return Val(c.Alpha_Couche_Joraven) < 0; });
-  parCouche(kDonnees34Vides, kMessageDonnees34Debut, kMessageDonnees34Fin, [](const CoucheJoraven& c) {
-    return Trim(c.Donnee3_Couche_Joraven).empty() || Trim(c.Donnee4_Couche_Joraven).empty();
-  });
+  for (int i = 1; i <= n; ++i) {
+    const bool vide3 = Trim(couche(i).Donnee3_Couche_Joraven).empty();
+    if (vide3 || Trim(couche(i).Donnee4_Couche_Joraven).empty())
+      r.echec(kDonnees34Vides, {err(kMessageDonnees34Debut), texte(std::to_string(i)), err(kMessageDonnees34Fin)},
+              cellule(i, vide3 ? kDonnee3 : kDonnee4));
+  }
   double somme = 0;
   for (int i = 1; i <= n; ++i) somme += Val(couche(i).Donnee1_Couche_Joraven);
-  if (somme > kSommeDonnee1Max) r.echec(kSommeDonnee1, {err(kMessageSomme)});
+  if (somme > kSommeDonnee1Max) r.echec(kSommeDonnee1, {err(kMessageSomme)}, cellule(1, kDonnee1));
   const double inclinaison = Val(d.Inclinaison_Joraven);
-  if (inclinaison < 0 || inclinaison > kInclinaisonMax) r.echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)});
-  if (Val(d.Diametre_Joraven) < 0) r.echec(kDiametreNegatif, {err(kMessageDiametre)});
+  if (inclinaison < 0 || inclinaison > kInclinaisonMax)
+    r.echec(kInclinaisonHorsBornes, {err(kMessageInclinaison)}, LieuSaisie{"Text2"});
+  if (Val(d.Diametre_Joraven) < 0) r.echec(kDiametreNegatif, {err(kMessageDiametre)}, LieuSaisie{"Text1"});
   // An option with nothing behind it would have the solver run twice for nothing, and would
   // not come back from the file: refused, once, whichever option it is.
   bool couples = false;
   for (size_t k = 1; k <= kNbChargements; ++k)
     couples |= d.Types_Couples_Joraven[k] != kSansType && d.Nb_Couples_Joraven[k] > 0;
-  if ((d.Avec_Fichiers_Joraven != 0 && d.Fichiers_Charges_Joraven.empty()) || (d.Avec_Couples_Joraven != 0 && !couples))
-    r.echec(kChargesVides, {err(kMessageChargesVides)});
+  const bool fichiersVides = d.Avec_Fichiers_Joraven != 0 && d.Fichiers_Charges_Joraven.empty();
+  if (fichiersVides || (d.Avec_Couples_Joraven != 0 && !couples))
+    r.echec(kChargesVides, {err(kMessageChargesVides)}, LieuSaisie{fichiersVides ? "Check2" : "Check3"});
   return r;
 }
 

@@ -210,9 +210,9 @@ void litEcran(DonneesQuendra& d, const EcranQuendra& e, const GrillesQuendra& g,
 
 ResultatSaisie Controles_generaux(const DonneesQuendra& d) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
+  // Pile i's value in its cell of the geometry grid (Grid1) or the properties grid (Grid2).
+  auto echec = [&r](int code, MessageSaisie m, const char* grille, int i, int colonne) {
+    r.echec(code, std::move(m), LieuSaisie{grille, i, colonne});
   };
   const int n = std::clamp(d.Nb_Pieux_Quendra, 0, kMaxPieux);
   auto pieu = [&d](int i) -> const Pieu& { return d.Pieux[static_cast<size_t>(i)]; };
@@ -220,21 +220,24 @@ ResultatSaisie Controles_generaux(const DonneesQuendra& d) {
   auto numero = [](int i) { return texte(std::to_string(i)); };
 
   for (int i = 1; i <= n; ++i)
-    if (negatif(pieu(i).Mu)) echec(kMuNegatif, {err(kMessageMu), numero(i), err(kMessageFinNegatif)});
+    if (negatif(pieu(i).Mu)) echec(kMuNegatif, {err(kMessageMu), numero(i), err(kMessageFinNegatif)}, "Grid2", i, 1);
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= kNbColonnesR; ++k)
       if (negatif(pieu(i).R[static_cast<size_t>(k)]))
-        echec(kRNegatif, {err(kMessageR), numero(k), err(kMessagePieuR), numero(i), err(kMessageFinNegatif)});
+        echec(kRNegatif, {err(kMessageR), numero(k), err(kMessagePieuR), numero(i), err(kMessageFinNegatif)}, "Grid2",
+              i, 1 + k);
   for (int i = 1; i <= n; ++i)
-    if (negatif(pieu(i).Colonne3)) echec(kColonne3Negative, {err(kMessageColonne3), numero(i), err(kMessageFinNegatif)});
+    if (negatif(pieu(i).Colonne3))
+      echec(kColonne3Negative, {err(kMessageColonne3), numero(i), err(kMessageFinNegatif)}, "Grid1", i, 3);
   for (int i = 1; i <= n; ++i)
     if (pieu(i).Liaison != 0 && pieu(i).Liaison != 1)
-      echec(kLiaisonInvalide, {err(kMessageLiaison), numero(i), err(kMessageFinLiaison)});
+      echec(kLiaisonInvalide, {err(kMessageLiaison), numero(i), err(kMessageFinLiaison)}, "Grid1", i, kColonneLiaison);
   for (int i = 1; i <= n; ++i)
-    if (negatif(pieu(i).Colonne8)) echec(kColonne8Negative, {err(kMessageColonne8), numero(i), err(kMessageFinColonne8)});
+    if (negatif(pieu(i).Colonne8))
+      echec(kColonne8Negative, {err(kMessageColonne8), numero(i), err(kMessageFinColonne8)}, "Grid2", i, 8);
   for (int i = 1; i <= n; ++i)
     if (pieu(i).Famille < 0 || pieu(i).Famille > kNbLettres)
-      echec(kFamilleInvalide, {err(kMessageFamille), numero(i), err(kMessageFinFamille)});
+      echec(kFamilleInvalide, {err(kMessageFamille), numero(i), err(kMessageFinFamille)}, "Grid2", i, kColonneFamille);
   return r;
 }
 

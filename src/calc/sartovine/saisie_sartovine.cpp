@@ -219,49 +219,59 @@ void litEcran(DonneesSartovine& d, const EcranSartovine& e, const GrillesSartovi
 
 ResultatSaisie Controles_generaux(DonneesSartovine& d) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
+  auto echec = [&r](int code, MessageSaisie m, std::optional<LieuSaisie> ou = std::nullopt) {
+    r.echec(code, std::move(m), std::move(ou));
   };
   const int N = std::clamp(d.Nb_Couches_Sartovine, 0, kMaxCouches);
   const int S = std::clamp(d.Nb_Lignes_Grille2_Sartovine, 0, kMaxSegments);
   const int C = std::clamp(d.Nb_Lignes_Grille3_Sartovine, 0, kMaxSurfaces);
   auto couche = [&d](int i, int k) { return Val(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]); };
+  // Layer i's value k, in its cell of the layer grid.
+  auto cellule = [](int i, int k) { return LieuSaisie{"Grid1", i, k + 1}; };
 
   // An empty value would leave the beam's axis, and the solver's input line, a value short.
-  const std::pair<const std::string*, const char*> axe[] = {{&d.XP_Sartovine, "XP"},
-                                                             {&d.YP_Sartovine, "YP"},
-                                                             {&d.ZP_Sartovine, "ZP"},
-                                                             {&d.Theta_Sartovine, "Thêta"},
-                                                             {&d.DLY_Sartovine, "DLY"}};
-  for (const auto& [valeur, nom] : axe)
-    if (Trim(*valeur).empty()) echec(kAxeIncomplet, {err(kMessageAxeIncomplet), texte(nom)});
+  const struct {
+    const std::string* valeur;
+    const char* nom;
+    const char* champ;
+  } axe[] = {{&d.XP_Sartovine, "XP", "Text2"},
+             {&d.YP_Sartovine, "YP", "Text3"},
+             {&d.ZP_Sartovine, "ZP", "Text4"},
+             {&d.Theta_Sartovine, "Thêta", "Text5"},
+             {&d.DLY_Sartovine, "DLY", "Text6"}};
+  for (const auto& a : axe)
+    if (Trim(*a.valeur).empty()) echec(kAxeIncomplet, {err(kMessageAxeIncomplet), texte(a.nom)}, LieuSaisie{a.champ});
 
-  if (N > 0 && !(Val(d.ZP_Sartovine) > couche(1, kCoteBase))) echec(kZPSousCouche1, {err(kMessageZP)});
+  if (N > 0 && !(Val(d.ZP_Sartovine) > couche(1, kCoteBase))) echec(kZPSousCouche1, {err(kMessageZP)}, LieuSaisie{"Text4"});
   for (int i = 2; i <= N; ++i)
     if (!(couche(i - 1, kCoteBase) > couche(i, kCoteBase)))
-      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)});
+      echec(kBasesNonDecroissantes, {err(kMessageBasesDebut), texte(std::to_string(i) + " "), err(kMessageBasesFin)},
+            cellule(i, kCoteBase));
   for (int i = 1; i <= N; ++i) {
     const double nu = couche(i, kPoisson);
     if (nu >= 0.5 || !(nu > 0))
-      echec(kPoissonHorsBornes, {err(kMessagePoissonDebut), texte(std::to_string(i)), err(kMessagePoissonFin)});
+      echec(kPoissonHorsBornes, {err(kMessagePoissonDebut), texte(std::to_string(i)), err(kMessagePoissonFin)},
+            cellule(i, kPoisson));
   }
 
-  // A segment cut into no element, or into a part of one, has no place among the elements.
+  // A segment cut into no element, or into a part of one, has no place among the elements: its
+  // values stand in its column of the segment grid.
   double elements = 0;
   for (int j = 1; j <= S; ++j) {
     const std::string& n = d.Grille_A_Sartovine[static_cast<size_t>(j)][kNbElements];
     if (!entierDepuisUn(Trim(n)))
-      echec(kElementsNonEntiers, {err(kMessageElementsEntiers), texte(std::to_string(j))});
+      echec(kElementsNonEntiers, {err(kMessageElementsEntiers), texte(std::to_string(j))},
+            LieuSaisie{"Grid2", kNbElements, j});
     elements += Val(n);
   }
   d.Donnee_Generale_Sartovine = elements < kMaxElements + 1 ? toInt(elements) : kMaxElements;
-  if (elements > kMaxElements) echec(kTropDElements, {err(kMessageTropDElements)});
+  if (elements > kMaxElements) echec(kTropDElements, {err(kMessageTropDElements)}, LieuSaisie{"Grid2", kNbElements, 1});
 
   for (int j = 1; j <= C; ++j) {
     const Surface& s = d.Grille_B_Sartovine[static_cast<size_t>(j)];
     if (!(Val(s[4]) > 0 && Val(s[5]) > 0))
-      echec(kSurfaceNulle, {err(kMessageSurfaceDebut), texte(std::to_string(j)), err(kMessageSurfaceFin)});
+      echec(kSurfaceNulle, {err(kMessageSurfaceDebut), texte(std::to_string(j)), err(kMessageSurfaceFin)},
+            LieuSaisie{"Grid3", j, Val(s[4]) > 0 ? 5 : 4});
   }
   if (C + d.Donnee_Generale_Sartovine > kMaxElements) echec(kTropDeSurfaces, {err(kMessageTropDeSurfaces)});
   return r;

@@ -10,6 +10,7 @@
 #include "calc/tarvelo/modules_tassement.h"
 #include "calc/tarvelo/ple_de_par_niveau.h"
 #include "translation/listing_language.h"
+#include "widgets/input_message.h"
 
 namespace gelva::tarvelo {
 
@@ -97,6 +98,8 @@ struct ContexteTarvelo {
   int Erreur_Saisie = 0;
   int cas = 0;  // the load case messages belong to
   std::vector<MessageTarvelo> messages;
+  // Where the first refused value is mended, once a check names its control.
+  std::optional<LieuSaisie> lieu;
 
   // The profile rows as numbers, read from `donnees` at the first use, and the settlement
   // moduli, ple* and De worked out on them; a change of the rows calls `profilModifie`.
@@ -112,6 +115,10 @@ struct ContexteTarvelo {
 
   // Collects a message once per case.
   void signale(Icone icone, TitreMessage titre, std::vector<MorceauMessage> morceaux);
+  // The place of a refusal, kept when it is the first.
+  void situe(LieuSaisie ou) {
+    if (!lieu) lieu = std::move(ou);
+  }
   const std::string& nomSol(double index) const;
 };
 

@@ -8,6 +8,8 @@ namespace gelva::tarvelo {
 
 inline constexpr int kLignesGrille = 51;  // heading row and rows 1..50
 inline constexpr int kColonnesGrille = 5;
+// Columns of a profile row.
+enum ColonneGrille : int { kColonneNom = 1, kColonneCote = 2, kColonnePl = 3, kColonneEM = 4 };
 
 enum CodeGrille : int {
   kGrilleOk = 0,

@@ -4,6 +4,7 @@
 
 #include "base/number_forms.h"
 #include "calc/tarvelo/formes_tarvelo.h"
+#include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/textes_listing.h"
 
@@ -254,6 +255,7 @@ void CalculPleDe(ContexteTarvelo& c) {
   if (d.Nb_Profil_Tarvelo == 0) {
     if (c.alertes.Alerte_Profil_Vide) {
       c.signale(Icone::Information, TitreMessage::Erreur, {morceauErr(149)});
+      c.situe(LieuSaisie{"Grid1", 1, kColonneNom});
       c.alertes.Alerte_Profil_Vide = false;
     }
     r.Erreur_Calcul_Tarvelo = kProfilVide;
@@ -263,6 +265,7 @@ void CalculPleDe(ContexteTarvelo& c) {
   if (!(bp > 0) || !(r.Longueur_Reduite_Tarvelo > 0)) {
     r.Erreur_Calcul_Tarvelo = kSemelleNulle;
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTxt(880)});
+    c.situe(LieuSaisie{"Text1"});
     return;
   }
   const double zd = d.Cote_Zd_Tarvelo;
@@ -273,6 +276,8 @@ void CalculPleDe(ContexteTarvelo& c) {
     if (c.alertes.Alerte_Profil_Court) {
       c.signale(Icone::Information, TitreMessage::Erreur,
                 {morceauErr(150), morceauTexte(texteNombre(r.Cote_Bas_Zone_Tarvelo)), morceauErr(151)});
+      // The profile goes deeper from its last level.
+      c.situe(LieuSaisie{"Grid1", profil.n, kColonneCote});
       c.alertes.Alerte_Profil_Court = false;
     }
     r.Erreur_Calcul_Tarvelo = kProfilCourt;
@@ -281,11 +286,13 @@ void CalculPleDe(ContexteTarvelo& c) {
   if (!r.Profil_Discretise_Complet) {
     r.Erreur_Calcul_Tarvelo = kTropDePoints;
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
+    c.situe(LieuSaisie{"Check3"});
   } else if (r.Profil_Discretise_Tarvelo.front().cote < zd - bp / 1.5) {
     if (c.alertes.Alerte_Profil_Haut == 0) {
       r.Ple_Etoile_Tarvelo = -9999;
       r.Encastrement_De_Tarvelo = 0;
       c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(152)});
+      c.situe(LieuSaisie{"Grid1", 1, kColonneCote});
       c.alertes.Alerte_Profil_Haut = 1;
     }
     r.Erreur_Calcul_Tarvelo = kProfilHaut;

@@ -5,6 +5,7 @@
 
 #include "base/number_forms.h"
 #include "calc/tarvelo/formes_tarvelo.h"
+#include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/textes_listing.h"
 
 namespace gelva::tarvelo {
@@ -242,21 +243,25 @@ int Controles_generaux(ContexteTarvelo& c) {
   const double e = k.Excentrement_e_Tarvelo, e2 = k.Excentrement_e2_Tarvelo;
   const int type = typeFondation(d);
   int code = 0;
-  auto echec = [&](int message, Icone icone, int codeEchec) {
+  // `champs`: the window's field where the value is mended, or the first of those shown.
+  auto echec = [&](int message, Icone icone, int codeEchec, const char* champs) {
     c.signale(icone, TitreMessage::Erreur, {morceauErr(message)});
+    c.situe(LieuSaisie{champs});
     code = codeEchec;
   };
   if (d.Cote_Zd_Tarvelo > d.Cote_TN_Final_Tarvelo || d.Cote_Zd_Tarvelo > d.Cote_TN_Tarvelo)
-    echec(143, Icone::Critique, 1);
+    echec(143, Icone::Critique, 1, "Text2");
   // Levels out of order would change De and q ELU without a word: the profile is refused, its
   // message said once per command.
   {
     const ProfilNumerique& p = c.profil();
     for (int r = 2; r <= p.n; ++r) {
       if (!(p.lignes[r - 1].cote > p.lignes[r].cote)) {
-        if (c.alertes.Alerte_Ordre_Cotes)
+        if (c.alertes.Alerte_Ordre_Cotes) {
           c.signale(Icone::Critique, TitreMessage::Erreur,
                     {morceauErr(16), morceauTexte(std::to_string(r) + " "), morceauErr(17)});
+          c.situe(LieuSaisie{"Grid1", r, kColonneCote});
+        }
         code = kOrdreCotes;
         break;
       }
@@ -265,26 +270,29 @@ int Controles_generaux(ContexteTarvelo& c) {
   }
   // A footing without width has no eccentricity to judge.
   const bool largeur = b > 0;
-  if (!largeur) echec(kMessageLargeur, Icone::Critique, kLargeurNulle);
-  if (b > l) echec(144, Icone::Information, 3);
-  if (e < 0 || e2 < 0) echec(145, Icone::Information, 4);
+  if (!largeur) echec(kMessageLargeur, Icone::Critique, kLargeurNulle, "Text1");
+  if (b > l) echec(144, Icone::Information, 3, "Text3");
+  if (e < 0 || e2 < 0) echec(145, Icone::Information, 4, e < 0 ? "Text19" : "Text20");
   const double part = type == kTypeCirculaire ? 4 : 6;
-  if (largeur && (e >= b / part || e2 >= l / part)) echec(161, Icone::Information, 5);
-  if (k.Delta_Tarvelo > 45) echec(146, Icone::Information, 6);
-  if (type == kTypeFilante && l < 10 * b) echec(147, Icone::Information, 7);
+  if (largeur && (e >= b / part || e2 >= l / part)) echec(161, Icone::Information, 5, e >= b / part ? "Text19" : "Text20");
+  // Delta is typed in the "Q,delta" entry, else derived from Qh.
+  if (k.Delta_Tarvelo > 45) echec(146, Icone::Information, 6, "Text7 Text24");
+  if (type == kTypeFilante && l < 10 * b) echec(147, Icone::Information, 7, "Text3");
   const double dist = d.Distance_Talus_Tarvelo;
-  if (dist > 0 && dist < 2) echec(148, Icone::Information, 8);
+  if (dist > 0 && dist < 2) echec(148, Icone::Information, 8, "Text4");
   // The settlement's increment table holds 100 increments per layer.
   if (d.Nb_Increments_Tarvelo > kMaxIncrements) {
     c.signale(Icone::Information, TitreMessage::Erreur,
               {morceauTexte("Le nombre d'incr\xC3\xA9ments du calcul des tassements ne doit pas "
                             "d\xC3\xA9passer 100.")});
+    c.situe(LieuSaisie{"Text11"});
     code = kTropIncrements;
   }
   c.res.Profil_Discretise_Complet =
       Controles_Repart(c.profil(), d.Cote_Zd_Tarvelo, d.Discretisation_Tarvelo, c.res.Profil_Discretise_Tarvelo);
   if (!c.res.Profil_Discretise_Complet) {
     c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(kTexteTropDePoints)});
+    c.situe(LieuSaisie{"Check3"});
     code = kSaisieTropDePoints;
   }
   if (code != 0) c.Erreur_Saisie = code;

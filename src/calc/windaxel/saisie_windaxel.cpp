@@ -51,36 +51,39 @@ bool differeDeLaBase(const std::string& plGrille, const std::string& qsGrille, c
 
 ResultatSaisie Controles_generaux(const DonneesWindaxel& d) {
   ResultatSaisie r;
-  auto echec = [&r](int code, MessageSaisie m) {
-    r.code = code;
-    r.messages.push_back(std::move(m));
+  auto echec = [&r](int code, MessageSaisie m, std::string champ, int ligne = 0, int colonne = 0) {
+    r.echec(code, std::move(m), LieuSaisie{std::move(champ), ligne, colonne});
   };
   const int n = std::clamp(d.Nb_Couches_Pieu, 0, kMaxCouchesPieu);
   auto couche = [&d](int i) -> const CouchePieu& { return d.Couches[static_cast<size_t>(i - 1)]; };
+  // The criterion's field by the kind of criterion.
+  const char* champCritere = d.Critere_Arret == 0 ? "Text6" : d.Critere_Arret == 1 ? "Text7" : "Text8";
 
   for (int i = 2; i <= n; ++i)
     if (!(Val(couche(i - 1).Z) > Val(couche(i).Z)))
-      echec(kCotesNonDecroissantes, {err(kMessageCotesDebut), texte(std::to_string(i) + " "), err(kMessageCotesFin)});
+      echec(kCotesNonDecroissantes, {err(kMessageCotesDebut), texte(std::to_string(i) + " "), err(kMessageCotesFin)},
+            "Grid1", i, 2);
   for (int i = 1; i <= n; ++i)
-    if (Val(couche(i).Kp) < 0) echec(kKpNegatif, {err(kMessageKpDebut), texte(std::to_string(i)), err(kMessageKpFin)});
+    if (Val(couche(i).Kp) < 0)
+      echec(kKpNegatif, {err(kMessageKpDebut), texte(std::to_string(i)), err(kMessageKpFin)}, "Grid1", i, 5);
   if (d.Forme_Pieu == 0) {
-    if (!(d.Diametre_Pieu > 0)) echec(kGeometrieNulle, {err(kMessageDiametre)});
-    else if (!(d.Diametre_Pieu <= kDiametreMax)) echec(kGeometrieHorsBornes, {err(kMessageDiametreMax)});
+    if (!(d.Diametre_Pieu > 0)) echec(kGeometrieNulle, {err(kMessageDiametre)}, "Text1");
+    else if (!(d.Diametre_Pieu <= kDiametreMax)) echec(kGeometrieHorsBornes, {err(kMessageDiametreMax)}, "Text1");
   } else if (!(d.Perimetre_Pieu > 0 && d.Section_Pieu > 0)) {
-    echec(kGeometrieNulle, {err(kMessagePerimetreSection)});
+    echec(kGeometrieNulle, {err(kMessagePerimetreSection)}, d.Perimetre_Pieu > 0 ? "Text3" : "Text2");
   } else if (!(d.Perimetre_Pieu <= kPerimetreMax)) {
-    echec(kGeometrieHorsBornes, {err(kMessagePerimetreMax)});
+    echec(kGeometrieHorsBornes, {err(kMessagePerimetreMax)}, "Text2");
   }
   if (d.Correction_Profile == 1 && !(d.Rho_p > 0 && d.Rho_s > 0))
-    echec(kCoefficientsProfilNuls, {err(kMessageCoefficients)});
+    echec(kCoefficientsProfilNuls, {err(kMessageCoefficients)}, d.Rho_p > 0 ? "Text10" : "Text9");
   // The criterion value counts through its single-precision text, as it is stored.
   const double critere = Val(CStrSingle(d.Valeur_Critere));
-  if (!(critere > 0)) echec(kCritereNul, {err(kMessageCritere)});
-  if (!(d.Nb_Pas >= kPasMin && d.Nb_Pas <= kPasMax)) echec(kNombrePasHorsBornes, {err(kMessagePas)});
+  if (!(critere > 0)) echec(kCritereNul, {err(kMessageCritere)}, champCritere);
+  if (!(d.Nb_Pas >= kPasMin && d.Nb_Pas <= kPasMax)) echec(kNombrePasHorsBornes, {err(kMessagePas)}, "Text11");
   if (d.Critere_Arret == 2 && n >= 1 && Val(couche(n).Z) > d.Cote_Tete - critere)
-    echec(kPointeSousDerniereCouche, {err(kMessagePointe)});
+    echec(kPointeSousDerniereCouche, {err(kMessagePointe)}, champCritere);
   if (d.Forme_Pieu == 1 && d.Perimetre_Pieu * d.Perimetre_Pieu - 16 * d.Section_Pieu < 0)
-    echec(kPerimetreSectionIncompatibles, {texte(kTextePerimetreSection)});
+    echec(kPerimetreSectionIncompatibles, {texte(kTextePerimetreSection)}, "Text2");
   return r;
 }
 

@@ -37,6 +37,7 @@ constexpr DialogButtons kDialogs[] = {
     {"Form47", nullptr, "Command2"},          {"Form62", nullptr, "Command2"},
     {"Form43", nullptr, "Command2"},          {"Form57", nullptr, "Command2"},
     {"Form45", nullptr, nullptr},             {"Form41", nullptr, nullptr},
+    {"Form19", nullptr, nullptr},
     {"Form50", nullptr, "Command1"},          {"Form51", nullptr, "Command2"},
     {"Form53", nullptr, "Command2"},          {"Form2", "Command1", "Command2"},
     {"Mise_Forme", "CmdOK", "CmdAnnuler"},    {"frmImpression", "CmdValider", "CmdAnnuler"},
@@ -58,6 +59,14 @@ const DialogButtons* dialogOf(const QWidget* w) {
 // The widget a window is made of: a window of its own, or the window inside a frame of the main
 // window. A key no control took reaches it last.
 bool isWindowRoot(const QWidget* w) { return w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+
+// The window a key reached last: the window itself, or the one a frame of the main window holds
+// (a window with no control to take the keys leaves them to its frame: the module chooser, the
+// help figure).
+QWidget* windowReached(QWidget* w) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) return frame->widget();
+  return isWindowRoot(w) ? w : nullptr;
+}
 
 QPushButton* buttonOf(QWidget* root, const char* names) {
   if (!names) return nullptr;
@@ -122,8 +131,9 @@ class DialogKeys : public QObject {
     return true;
   }
 
-  static bool escape(QWidget* w) {
-    if (!isWindowRoot(w) || qobject_cast<QDialog*>(w)) return false;
+  static bool escape(QWidget* reached) {
+    QWidget* w = windowReached(reached);
+    if (!w || qobject_cast<QDialog*>(w)) return false;
     const DialogButtons* d = dialogOf(w);
     if (!d) return false;
     if (d->cancel) {

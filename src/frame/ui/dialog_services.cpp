@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QWindow>
 
 #include <utility>
 
@@ -105,20 +106,23 @@ class TypedAhead : public QObject {
   }
 };
 
-// A box that came unasked takes no key in its first moment: the key was typed for the window the
-// user expected (the start window), not as an answer to a box not yet read.
+// A box that came unasked takes no key in its first moment on screen: the key was typed for the
+// window the user expected (the start window), not as an answer to a box not yet read. The
+// moment counts from when the box is on screen, not from when it was made: a desktop may take
+// its time to show it.
 class KeysHeldAtFirst : public QObject {
  public:
   static constexpr qint64 kMilliseconds = 1000;
-  explicit KeysHeldAtFirst(QWidget* box) : box_(box) {
-    shown_.start();
-    qApp->installEventFilter(this);
-  }
+  explicit KeysHeldAtFirst(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
   ~KeysHeldAtFirst() override { qApp->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::Expose:
+        if (!shown_.isValid() && watched == box_->windowHandle() && box_->windowHandle()->isExposed())
+          shown_.start();
+        return false;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
@@ -127,12 +131,12 @@ class KeysHeldAtFirst : public QObject {
         return false;
     }
     auto* w = qobject_cast<QWidget*>(watched);
-    return w && (w == box_ || box_->isAncestorOf(w)) && shown_.elapsed() < kMilliseconds;
+    return w && (w == box_ || box_->isAncestorOf(w)) && (!shown_.isValid() || shown_.elapsed() < kMilliseconds);
   }
 
  private:
   QWidget* box_;
-  QElapsedTimer shown_;
+  QElapsedTimer shown_;  // started once the box is on screen
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "base/text_writer.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
+#include "widgets/input_message.h"
 
 namespace gelva {
 namespace {
@@ -40,6 +41,14 @@ std::string donneesDuModule(int module) {
   return projectBytes(p.section(*id), p.Base, p.Unites_Projet);
 }
 
+void refuseSansCouche(QWidget* fenetre, int module) {
+  Session& s = Session::instance();
+  const auto id = moduleOfNumber(module);
+  const MessageSaisie m = messageSansCouche(id ? std::string(moduleInfo(*id).name) : std::string());
+  s.dialogs().message(fenetre, QString::fromStdString(texteMessage(m, [&s](int n) { return s.TabERR(n).toStdString(); })),
+                      s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+}
+
 bool calculEnCours(QWidget* fenetre) {
   if (!Session::instance().Calcul_En_Cours) return false;
   critique(fenetre, kMsgCalculEnCours);
@@ -58,7 +67,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   }
   // A soil with no layer gives the solver nothing to calculate, whatever it would write.
   if (c.couches == 0) {
-    critique(c.fenetre, kMsgSansCouche);
+    refuseSansCouche(c.fenetre, c.module);
     return IssueCalcul::Refuse;
   }
   const QString chemin = QString::fromStdString(s.projet.Chemin_Projet);

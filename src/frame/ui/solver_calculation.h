@@ -23,8 +23,9 @@ class TextWriter;
 
 // Message of the table: the project never saved.
 inline constexpr int kMsgProjetNonEnregistre = 35;
-// Message of the table: a calculation without a soil layer.
-inline constexpr int kMsgSansCouche = 232;
+// A calculation refused for want of a soil layer: the module's Valider says it in the same words,
+// the module named (module number `module`).
+void refuseSansCouche(QWidget* fenetre, int module);
 
 struct CalculSolveur {
   QWidget* fenetre = nullptr;  // parent of the messages

@@ -1,32 +1,40 @@
 #include "modules/ui/calculation_start.h"
 
+#include <QTableWidget>
+
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
 #include "soildb/ui/database_links.h"
 #include "widgets/filled_rows.h"
+#include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
 
 namespace gelva {
 
 namespace {
 
-// The module's layer grid names no layer at all (a named row after an empty one is left to the
-// window's own check).
-bool sansCouche(int module) {
-  const ModuleLayerGrid* entry = Session::instance().soilDatabase().layerGrid(module);
-  if (!entry) return false;
-  const GridAdapterTexts texts{GridAdapter(entry->grid)};
+// The grid of layers (`couches`, else the module's layer grid) when it names no layer at all (a
+// named row after an empty one is left to the window's own check).
+QTableWidget* grilleSansCouche(int module, QTableWidget* couches) {
+  if (!couches) {
+    const ModuleLayerGrid* entry = Session::instance().soilDatabase().layerGrid(module);
+    if (entry) couches = entry->grid;
+  }
+  if (!couches) return nullptr;
+  const GridAdapterTexts texts{GridAdapter(couches)};
   bool trou = false;
-  return modules::compteLignes(texts, trou) == 0 && !trou;
+  return modules::compteLignes(texts, trou) == 0 && !trou ? couches : nullptr;
 }
 
 }  // namespace
 
-std::optional<Validation> valideAvantCalcul(QWidget* fenetre, int module, const std::function<int()>& valider) {
+std::optional<Validation> valideAvantCalcul(QWidget* fenetre, int module, const std::function<int()>& valider,
+                                            QTableWidget* grille) {
   if (calculEnCours(fenetre)) return std::nullopt;
-  if (sansCouche(module)) {
-    Session& s = Session::instance();
-    s.dialogs().message(fenetre, s.TabERR(kMsgSansCouche), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
+  if (QTableWidget* couches = grilleSansCouche(module, grille)) {
+    refuseSansCouche(fenetre, module);
+    // The keys go to the first layer's row, where the soil is typed.
+    goToFault(fenetre, LieuSaisie{couches->objectName().toStdString(), 1, 1});
     return std::nullopt;
   }
   return valide(valider);

@@ -7,12 +7,15 @@
 
 #include "frame/ui/validation_run.h"
 
+class QTableWidget;
 class QWidget;
 
 namespace gelva {
 
 // The validation's outcome; nothing when the calculation was refused before it (the reason
-// shown).
-std::optional<Validation> valideAvantCalcul(QWidget* fenetre, int module, const std::function<int()>& valider);
+// shown). `couches`: the grid the window's layers are typed in now, where it is not the module's
+// layer grid (HALIKO's point law).
+std::optional<Validation> valideAvantCalcul(QWidget* fenetre, int module, const std::function<int()>& valider,
+                                            QTableWidget* couches = nullptr);
 
 }  // namespace gelva

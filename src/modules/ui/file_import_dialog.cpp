@@ -1,6 +1,7 @@
 #include "modules/ui/file_import_dialog.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,13 +9,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/ui/named_widgets.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
-#include "widgets/ui/fitted_width.h"
+#include "base/ui/twips.h"
 #include "widgets/ui/grid_adapter.h"
 
 namespace gelva {
@@ -26,6 +30,7 @@ constexpr int kTexteNumero = 700;
 FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, const char* transfert,
                                    const std::array<QString, 3>& entetes, const std::array<int, 3>& largeurs) {
   setObjectName(QString::fromLatin1(nom));
+  for (size_t c = 0; c < largeurs_.size(); ++c) largeurs_[c] = twips::px(largeurs[c]);
   setAttribute(Qt::WA_DeleteOnClose);
 
   Frame2 = cadre("Frame2", "Disques - Répertoires - Fichiers");
@@ -47,13 +52,13 @@ FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, c
   // Its rows come with the file chosen: the room of their scroll bar is kept from the start, so
   // that the dialog keeps its width once a file is chosen.
   Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  fitWidthToColumns(Grid1);
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GridAdapter g(Grid1);
   g.setTextMatrix(0, 0, Session::instance().TabTXT(kTexteNumero));
   for (int c = 1; c < 3; ++c) g.setTextMatrix(0, c, entetes[static_cast<size_t>(c)]);
   if (!entetes[0].isEmpty()) g.setTextMatrix(0, 0, entetes[0]);
   for (int c = 0; c < 3; ++c) g.setColWidth(c, largeurs[static_cast<size_t>(c)]);
+  tiensLargeurListe();
 
   Command1 = bouton("Command1", QString::fromUtf8(transfert));
   Command2 = bouton("Command2", "Quitter");
@@ -80,6 +85,19 @@ FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, c
   });
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   connect(Command2, &QPushButton::clicked, this, &FileImportDialog::Command2_Click);
+}
+
+void FileImportDialog::tiensLargeurListe() {
+  // Each column as wide as its heading asks, measured before any value comes.
+  const QFontMetrics mesure(Grid1->font());
+  const int marge = 2 * Grid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid1) + 8;
+  int largeur = 2 * Grid1->frameWidth() + Grid1->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < Grid1->columnCount(); ++c) {
+    const QTableWidgetItem* entete = Grid1->item(0, c);
+    largeur += std::max(largeurs_[static_cast<size_t>(c)],
+                        entete ? mesure.horizontalAdvance(entete->text()) + marge : 0);
+  }
+  Grid1->setMinimumWidth(largeur);
 }
 
 bool FileImportDialog::setDossier(const QString& chemin) { return chooser_->setFolder(chemin); }

@@ -52,11 +52,16 @@ class FileImportDialog : public QWidget {
 
   // The layout of Frame1, for the dialog's own controls.
   QGridLayout* cadre1() const { return cadre1_; }
+  // The list's least width: its columns at their design widths, each as wide as its heading, and
+  // its scroll bar. Values wider than that scroll it sideways: the dialog keeps the width it
+  // opened with whatever file is chosen. Run again when a heading changes.
+  void tiensLargeurListe();
   FolderChooser* chooser() const { return chooser_; }
 
  private:
   FolderChooser* chooser_;
   QGridLayout* cadre1_;
+  std::array<int, 3> largeurs_{};  // the columns' design widths, in pixels
 };
 
 }  // namespace gelva

@@ -70,10 +70,11 @@ Form19* Form19::load() {
   return w;
 }
 
-Form19* Form19::affiche(const QString& picture, QSize size) {
+Form19* Form19::affiche(const QString& picture, QSize size, const QWidget* caller) {
   Form19* w = load();
   w->setPicture(picture);
   if (size.isValid()) w->outer()->resize(size);
+  centreOver(w, caller);
   w->outer()->show();
   w->outer()->raise();
   return w;

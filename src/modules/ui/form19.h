@@ -16,12 +16,11 @@ class Form19 : public QWidget {
   Q_OBJECT
  public:
   // Shows the figure `picture` (a path under the program folder such as "aide/pieu.svg", or an
-  // absolute path) in a window of outer size `size` in pixels; an empty size keeps the one the
-  // window has (the 3D window's at its loading). A picture that cannot be read leaves the
-  // figure empty with its name written in it.
-  static Form19* affiche(const QString& picture, QSize size = {});
-  // Loads the window at the top left of the main window, the size of the 3D window, or brings
-  // forward the one loaded.
+  // absolute path) in a window of outer size `size` in pixels, centred over the window that
+  // asks for it (`caller`); an empty size keeps the one the window has (the 3D window's at its
+  // loading). A picture that cannot be read leaves the figure empty with its name written in it.
+  static Form19* affiche(const QString& picture, QSize size = {}, const QWidget* caller = nullptr);
+  // Loads the window the size of the 3D window, or brings forward the one loaded.
   static Form19* load();
 
   void setPicture(const QString& picture);

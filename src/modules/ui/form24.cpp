@@ -93,7 +93,9 @@ Form24* Form24::load() {
   }
   auto* w = new Form24();
   w->Form_Load();
-  showChild(w, QPoint(0, 0));
+  showChild(w);
+  // The main window calls it: it stands over its client area.
+  centreOver(w, s.mainWindow.data());
   return w;
 }
 

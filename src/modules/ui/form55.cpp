@@ -47,6 +47,8 @@ Form55* Form55::load() {
   auto* w = new Form55();
   w->Form_Load();
   showChild(w);
+  // The main window calls it: it stands over its client area.
+  centreOver(w, s.mainWindow.data());
   return w;
 }
 

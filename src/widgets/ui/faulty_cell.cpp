@@ -2,10 +2,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
@@ -60,6 +64,57 @@ MessageSaisie gridFaultMessage(const QTableWidget* grid, const FauteCellule& fau
   m.push_back({colonne ? kMessageHorsCompteColonne : kMessageHorsCompteLigne, {}});
   m.push_back({0, std::to_string(colonne ? faute.colonne : faute.ligne)});
   return m;
+}
+
+namespace {
+
+using Pages = std::vector<std::pair<QTabWidget*, QWidget*>>;
+
+// The tab pages holding `control` in its window, from the innermost; nothing when the control is
+// hidden by its window's options, or lies on a tab they hide.
+std::optional<Pages> pagesOf(const QWidget* control) {
+  Pages pages;
+  // Up to the window itself, which may stand hidden (the validation tool's TARVELO).
+  for (QWidget* w = const_cast<QWidget*>(control); w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget());
+       w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs && tabs->indexOf(w) >= 0) {
+      if (!tabs->isTabVisible(tabs->indexOf(w))) return std::nullopt;
+      pages.emplace_back(tabs, w);
+    } else if (w->isHidden()) {
+      return std::nullopt;
+    }
+  }
+  return pages;
+}
+
+// goToFault for one control: a control its options hide, or on a tab they hide, is not where a
+// key can mend anything.
+bool goToControl(QWidget* control, const LieuSaisie& lieu) {
+  const std::optional<Pages> pages = pagesOf(control);
+  if (!pages) return false;
+  for (auto it = pages->rbegin(); it != pages->rend(); ++it) it->first->setCurrentWidget(it->second);
+  if (auto* grid = qobject_cast<QTableWidget*>(control)) {
+    focusFaultyCell(grid, FauteCellule{std::max(lieu.ligne, 1), std::max(lieu.colonne, 1), {}, {}});
+    return true;
+  }
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
+  return true;
+}
+
+}  // namespace
+
+bool goToFault(QWidget* window, const LieuSaisie& lieu) {
+  for (const QString& name : QString::fromStdString(lieu.controle).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (auto* control = window->findChild<QWidget*>(name); control && goToControl(control, lieu)) return true;
+  return false;
+}
+
+void showRangeFaults(QWidget* window, const ResultatSaisie& r) {
+  showEntryMessages(window, r.messages);
+  if (r.lieu) goToFault(window, *r.lieu);
 }
 
 void showGridFault(QWidget* window, QTabWidget* tabs, int tab, QTableWidget* grid,

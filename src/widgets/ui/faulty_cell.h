@@ -35,4 +35,14 @@ void showGridFault(QWidget* window, QTabWidget* tabs, int tab, QTableWidget* gri
                    const std::optional<FauteCellule>& faute, const MessageSaisie& gridMessage,
                    const std::function<void()>& showTab = {});
 
+// The keys to where a refused value is mended, in `window`: every tab page holding the control
+// made current, then the field focused with its text selected, or the grid on the cell. The
+// keys typed next mend it, not the button that asked for the check. False (nothing moved) when
+// the window has no such control or shows none there.
+bool goToFault(QWidget* window, const LieuSaisie& lieu);
+
+// A refusal of the range checks: each message once in one box, then the keys where the first
+// fault is mended.
+void showRangeFaults(QWidget* window, const ResultatSaisie& r);
+
 }  // namespace gelva

@@ -193,7 +193,9 @@ class CalculationRefusalsTest : public QObject {
     presse(fenetre(e.module), e.calculer);
     QStringList dits;
     for (const auto& m : b.dialogs->messages) dits << m.text;
-    QCOMPARE(dits, QStringList{b.s().TabERR(msg::kSansCouche)});
+    // Named as the module's Valider names it.
+    const QString module = QString::fromUtf8(moduleInfo(*moduleOfNumber(e.module)).name);
+    QCOMPARE(dits, QStringList{b.s().TabERR(msg::kSansCoucheModule) + module + "."});
     QVERIFY(donnees(e.module) == avant);
     QVERIFY(disque(b.project("")) == fichiers);
     QVERIFY(fenetre(e.module)->pending());

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 #include <functional>
 
@@ -19,12 +20,15 @@
 #include "calc/calvorin/ui/form25.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/dorima/ui/form18.h"
+#include "calc/dorima/ui/form57.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/haliko/ui/form62.h"
 #include "calc/joraven/ui/form20.h"
 #include "calc/joraven/ui/form36.h"
 #include "calc/joraven/ui/form8.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form35.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form50.h"
 #include "calc/windaxel/ui/form51.h"
 #include "app/ui/frame_setup.h"
@@ -83,6 +87,21 @@ QString offItsCaller(QWidget* dialog, QWidget* caller) {
   const QPoint apart = place.topLeft() - nearest.topLeft();
   if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1) return {};
   return QString("%1,%2 from where it belongs").arg(apart.x()).arg(apart.y());
+}
+
+// A chooser a grid cell opens: the grid's tab shown, the cell double-clicked; the top-level
+// window named `chooser` that it opened.
+QWidget* doubleClickCell(QTabWidget* tabs, QTableWidget* grid, int row, int col, const char* chooser) {
+  for (QWidget* w = grid; w; w = w->parentWidget())
+    if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+  QCoreApplication::processEvents();
+  grid->scrollTo(grid->model()->index(row, col));
+  const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == chooser && w->isVisible()) return w;
+  return nullptr;
 }
 
 struct Case {
@@ -202,6 +221,32 @@ const std::vector<Case>& cases() {
          b.layers();
          return b.windaxelResults() ? printing::frmImpression::load() : nullptr;
        }},
+      {"Form24", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Supp_Résult", "Form24"); }},
+      {"Form55", "MDIForm1", [](const Bench& b) -> QWidget* { return b.show<QWidget>("Num_Fig", "Form55"); }},
+      {"Form41", "frmTarvelo",
+       [](const Bench& b) -> QWidget* {
+         tarvelo::FrmTarvelo* w = b.footing();
+         if (!w) return nullptr;
+         w->Command34->click();
+         return b.s().window("Form41");
+       }},
+      {"Form19", "frmTarvelo",
+       [](const Bench& b) -> QWidget* {
+         tarvelo::FrmTarvelo* w = b.footing();
+         if (!w) return nullptr;
+         w->Command1->click();
+         return b.s().window("Form19");
+       }},
+      {"Form33", "Form17",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         return w ? doubleClickCell(w->SSTab1, w->Grid1, 1, 6, "Form33") : nullptr;
+       }},
+      {"Form32", "Form17",
+       [](const Bench& b) -> QWidget* {
+         auto* w = b.show<Form17>("Afficher_Quendra", "Form17");
+         return w ? doubleClickCell(w->SSTab1, w->Grid2, 1, 9, "Form32") : nullptr;
+       }},
   };
   return table;
 }
@@ -318,6 +363,40 @@ class DialogPlacesTest : public QObject {
       const QString off = offItsCaller(s.window("Form30"), main);
       QVERIFY2(off.isEmpty(), qPrintable(off));
     }
+  }
+
+  // An import dialog keeps the width it opened with once a file is chosen, whatever its values:
+  // the list scrolls sideways, and "Quitter" stays whole in the dialog.
+  void anImportKeepsItsWidthOnceAFileIsChosen_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("HALIKO settlements from HALIKO results") << "Form62";
+    QTest::newRow("DORIMA stresses from HALIKO results") << "Form57";
+  }
+
+  void anImportKeepsItsWidthOnceAFileIsChosen() {
+    QFETCH(QString, dialog);
+    bench_ = std::make_unique<Bench>();
+    // A HALIKO increment table of long numbers, over two steps.
+    std::string b02 = "\"Pieu du quai nord\", 3\r\nCas Niveau\r\n";
+    for (int pas = 1; pas <= 2; ++pas)
+      for (const char* z : {"0", "-123.456789012345", "-234.567891234567"})
+        b02 += " " + std::to_string(pas) + "  -1.23456789012345E-103 -2.34567890123456E-103 -3.4567890123456E-103 4 5  100  " +
+               z + "\r\n";
+    b02 += "#zembo###\r\n 2.0  0 0 0 0 0  55  -1.5\r\n";
+    gelva::testing::ScratchProgramFolder::writeAt(bench_->project("pieu.B02"), b02);
+    FileImportDialog* f = dialog == "Form62" ? static_cast<FileImportDialog*>(haliko::Form62::load())
+                                             : static_cast<FileImportDialog*>(dorima::Form57::load());
+    QVERIFY(f);
+    QVERIFY(f->setDossier(QString::fromStdString(bench_->project("").string())));
+    QCoreApplication::processEvents();
+    const int largeur = frameRect(f).width();
+    const auto found = f->File1->findItems("pieu.B02", Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(f->File1->viewport(), Qt::LeftButton, {}, f->File1->visualItemRect(found.first()).center());
+    QCoreApplication::processEvents();
+    QVERIFY(f->Grid1->rowCount() > 3);
+    QCOMPARE(frameRect(f).width(), largeur);
+    QVERIFY(f->rect().contains(f->Command2->geometry()));
   }
 
   // The profile import refuses a file whose point count holds a blank; once the refusal is

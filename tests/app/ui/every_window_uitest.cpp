@@ -427,7 +427,7 @@ const QSet<QString>& keptOnEscape() {
   static const QSet<QString> kept = {
       "MDIForm1", "frmAcceuil", "Form3",  "Form16", "Form17",    "Form18",           "Form20",           "Form21",
       "frmTarvelo", "Form49",   "Form10", "Form63",    "Form40",           "frmAttend",        "Form48",
-      "Form58",   "Form52",     "Form19", "Form46", "frmGraphostrival", "frmGraphique_général", "Form4",
+      "Form58",   "Form52",     "Form46", "frmGraphostrival", "frmGraphique_général", "Form4",
       "Form61",   "Form31",     "Form34",
   };
   return kept;
@@ -499,8 +499,9 @@ class EveryWindowTest : public QObject {
     }
   }
 
-  // Escape, reaching the window as a user's key does (from the control with the focus), closes
-  // a dialog as its Cancel does and leaves every other window open.
+  // Escape, reaching the window as a user's key does (from the control with the focus, or from
+  // its frame in the main window when no control takes the keys), closes a dialog as its Cancel
+  // does, and the help figure as its close box does, and leaves every other window open.
   void escapeClosesDialogsOnly_data() {
     QTest::addColumn<int>("opener");
     for (size_t i = 0; i < openers().size(); ++i)
@@ -516,11 +517,17 @@ class EveryWindowTest : public QObject {
     QCoreApplication::processEvents();
     const QString name = w->objectName();
     QPointer<QWidget> shown = w;
-    QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w->window();
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !(focus == frame || frame->isAncestorOf(focus))) focus = w->focusWidget() ? w->focusWidget() : w;
     QTest::keyClick(focus, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const bool open = shown && shown->isVisible();
     QVERIFY2(open == keptOnEscape().contains(name), qPrintable(name + (open ? " stayed open" : " closed")));
+    // Closed, it leaves the main window's list of windows.
+    if (!open)
+      for (QMdiSubWindow* sub : bench_->main->mdiArea()->subWindowList())
+        QVERIFY2(!sub->widget() || sub->widget()->objectName() != name, qPrintable(name + " still listed"));
   }
 
   // The title dialog of a new project ends only by OK: Escape leaves it.

@@ -31,8 +31,9 @@ std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_
 // (Oui, Non, Non the default) when `question`.
 int shown(const ProgramBench& b, int n, const QString& module, bool question = false) {
   int count = 0;
+  // A box may say it among other things of the same press (TARVELO's empty profile).
   for (const auto& m : b.dialogs->messages)
-    if (m.text == Session::instance().TabERR(n).arg(module)) {
+    if (m.text.split(QStringLiteral("\n\n")).contains(Session::instance().TabERR(n).arg(module))) {
       if (question && !(m.buttons == MsgButtons::YesNo && m.defaultButton == MsgAnswer::No)) return -1;
       ++count;
     }

@@ -11,13 +11,14 @@
 #include "app/ui/program_bench.h"
 #include "calc/windaxel/ui/form49.h"
 #include "widgets/ui/grid_adapter.h"
+#include "message_numbers.h"
 
 using namespace gelva;
 using Bench = gelva::testing::ProgramBench;
+namespace msg = gelva::testing::msg;
 
 namespace {
 
-constexpr int kSansCouche = 232;     // a calculation without a soil layer
 constexpr int kWindaxelRefuse = 117;  // the WINDAXEL run refused, said after the check's own box
 
 QStringList texts(const ScriptedDialogs& d) {
@@ -74,8 +75,8 @@ class RefusalBoxesTest : public QObject {
     QVERIFY(!w->Command27->isEnabled());
   }
 
-  // "Calculer" with no layer on screen: message 232 alone, whatever the empty soil's checks
-  // would say, and nothing written.
+  // "Calculer" with no layer on screen: the module's no-layer message alone, naming the module as
+  // its Valider does, whatever the empty soil's checks would say, and nothing written.
   void noLayerIsSaidAlone_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("window");
@@ -85,6 +86,7 @@ class RefusalBoxesTest : public QObject {
     QTest::newRow("HALIKO") << "Afficher_Haliko" << "Form16" << "Command38";
     QTest::newRow("JORAVEN") << "Afficher_joraven" << "Form20" << "Command19";
     QTest::newRow("SARTOVINE") << "Afficher_Sartovine" << "Form21" << "Command29";
+    QTest::newRow("TARVELO") << "Afficher_TarVelo" << "frmTarvelo" << "Command10";
     QTest::newRow("WINDAXEL") << "Afficher_WindAxel" << "Form49" << "Command19";
   }
 
@@ -100,8 +102,31 @@ class RefusalBoxesTest : public QObject {
     const QStringList before = files();
     bench_->dialogs->messages.clear();
     calculer->click();
-    QCOMPARE(texts(*bench_->dialogs), QStringList{bench_->s().TabERR(kSansCouche)});
+    const QString named = bench_->s().TabERR(msg::kSansCoucheModule) + QTest::currentDataTag() + ".";
+    QCOMPARE(texts(*bench_->dialogs), QStringList{named});
     QCOMPARE(files(), before);
+  }
+
+  // Valider with no layer in a module whose checks want one names the module in the same words
+  // as its "Calculer".
+  void noLayerIsSaidAloneAtValider_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("CALVORIN") << "Afficher_Calvorin" << "Form3" << "Command2";
+    QTest::newRow("DORIMA") << "Afficher_Dorima" << "Form18" << "Command2";
+  }
+
+  void noLayerIsSaidAloneAtValider() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    auto* w = bench_->show<QWidget>(entry.toUtf8().constData(), window.toUtf8().constData());
+    QVERIFY(w);
+    bench_->dialogs->messages.clear();
+    w->findChild<QPushButton*>(button)->click();
+    const QString named = bench_->s().TabERR(msg::kSansCoucheModule) + QTest::currentDataTag() + ".";
+    QVERIFY2(texts(*bench_->dialogs).contains(named), qPrintable(texts(*bench_->dialogs).join(" | ")));
   }
 
   // DORIMA's imports validate the window first: refused data give the check's box, and no

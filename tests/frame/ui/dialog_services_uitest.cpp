@@ -1,14 +1,18 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "frame/ui/dialog_services.h"
 #include "app/ui/modal_watch.h"
@@ -187,8 +191,9 @@ class DialogServicesTest : public QObject {
   }
 
   // A box that comes unasked (at the opening of a project named on the command line) takes no
-  // key in its first moment: the Enter meant for the start window leaves it on screen. A key a
-  // moment later, or a click at once, answers it; a box asked for takes the key at once.
+  // key in its first second on screen, counted from when it shows, however long the desktop took
+  // to show it: the Enter meant for the start window, or a few in a row, leave it on screen. A
+  // key a moment later, or a click at once, answers it; a box asked for takes the key at once.
   void anUnaskedBoxTakesNoKeyAtFirst() {
     QtDialogServices dialogs;
     QWidget window;
@@ -197,30 +202,50 @@ class DialogServicesTest : public QObject {
     struct Case {
       const char* name;
       bool unasked;
-      int waitMs;  // before the key
+      unsigned long showsAfterMs;  // from when the box was made to when it is on screen
+      std::vector<int> enterAtMs;  // Enter pressed at these moments after it shows
       bool click;
       bool answeredAtOnce;
     } cases[] = {
-        {"unasked, Enter at once", true, 0, false, false},
-        {"unasked, a click at once", true, 0, true, true},
-        {"asked for, Enter at once", false, 0, false, true},
+        {"unasked, Enter at once", true, 0, {0}, false, false},
+        {"unasked, shown late, Enter 0.4 s after", true, 700, {400}, false, false},
+        {"unasked, four Enters within 0.8 s", true, 0, {0, 250, 500, 750}, false, false},
+        {"unasked, a click at once", true, 0, {}, true, true},
+        {"asked for, Enter at once", false, 0, {0}, false, true},
     };
     for (const Case& c : cases) {
+      // A desktop slow to show the box: its showing waits.
+      struct SlowShow : QObject {
+        unsigned long ms;
+        bool eventFilter(QObject* o, QEvent* e) override {
+          if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) QThread::msleep(std::exchange(ms, 0));
+          return false;
+        }
+      } slow;
+      slow.ms = c.showsAfterMs;
+      qApp->installEventFilter(&slow);
       bool stillShown = false;
       whenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
+        QElapsedTimer shown;
+        shown.start();
+        auto enter = [box] { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return); };
         if (c.click) QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-        else QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        for (int at : c.enterAtMs) {
+          QTest::qWait(std::max<int>(0, at - int(shown.elapsed())));
+          enter();
+        }
         QCoreApplication::processEvents();
         stillShown = box->isVisible();
         if (!stillShown) return;
-        // A moment later the same key answers.
-        QTest::qWait(1100);
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        // A second on screen, the same key answers.
+        QTest::qWait(std::max<int>(0, 1100 - int(shown.elapsed())));
+        enter();
       });
       std::optional<DialogServices::Unasked> scope;
       if (c.unasked) scope.emplace(dialogs);
       QCOMPARE(dialogs.message(&window, "?", "t", MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::Yes), MsgAnswer::Yes);
+      qApp->removeEventFilter(&slow);
       QVERIFY2(stillShown != c.answeredAtOnce, c.name);
     }
   }

@@ -423,7 +423,7 @@ int Form3::Valider() {
         int sortie = Combo1->currentIndex();
         const calvorin::ResultatSaisie r = calvorin::Controles_generaux(donnees(), sortie);
         Combo1->setCurrentIndex(sortie);
-        montreMessages(r.messages);
+        showRangeFaults(this, r);
         return r.code;
       },
       donnees());

@@ -58,8 +58,8 @@ constexpr Figure kFigureMaille = {"prive/vyk1.svg", 3030, 3030};
 constexpr Figure kFigureContraintes = {"prive/vyk2.svg", 5085, 5895};
 constexpr Figure kFigureCouches = {"prive/vyk3.svg", 7635, 3435};
 
-void figure(const Figure& f) {
-  Form19::affiche(f.image, twips::size(f.largeur, f.hauteur));
+void figure(const Figure& f, const QWidget* appelant) {
+  Form19::affiche(f.image, twips::size(f.largeur, f.hauteur), appelant);
 }
 
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
@@ -253,9 +253,9 @@ void Form18::connecte() {
     connect(this->*b[2].membre, &QPushButton::clicked, this, [this, t] { navigue((t + kNbOnglets - 1) % kNbOnglets); });
     connect(this->*b[3].membre, &QPushButton::clicked, this, [this, t] { navigue((t + 1) % kNbOnglets); });
   }
-  connect(Command1, &QPushButton::clicked, this, [] { figure(kFigureMaille); });
-  connect(Command4, &QPushButton::clicked, this, [] { figure(kFigureContraintes); });
-  connect(Command8, &QPushButton::clicked, this, [] { figure(kFigureCouches); });
+  connect(Command1, &QPushButton::clicked, this, [this] { figure(kFigureMaille, this); });
+  connect(Command4, &QPushButton::clicked, this, [this] { figure(kFigureContraintes, this); });
+  connect(Command8, &QPushButton::clicked, this, [this] { figure(kFigureCouches, this); });
   connect(Command13, &QPushButton::clicked, this, &Form18::Command13_Click);
   connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
   connect(Command22, &QPushButton::clicked, this, &Form18::Command22_Click);
@@ -400,7 +400,7 @@ int Form18::Valider() {
         // The coherence answers may have changed the grid and the database: read both afresh.
         litEcran(donnees(), ecran(), g, v.couches, session.projet.Base);
         const ResultatSaisie r = Controles_generaux(donnees());
-        showEntryMessages(this, r.messages);
+        showRangeFaults(this, r);
         return r.code;
       },
       donnees());

@@ -56,7 +56,10 @@ void DialogueTassements::numerote(int n) {
   Combo1->setCurrentIndex(n > 0 ? 0 : -1);
 }
 
-void DialogueTassements::setEnteteValeur(const QString& texte) { GridAdapter(Grid1).setTextMatrix(0, 2, texte); }
+void DialogueTassements::setEnteteValeur(const QString& texte) {
+  GridAdapter(Grid1).setTextMatrix(0, 2, texte);
+  tiensLargeurListe();
+}
 
 void DialogueTassements::montreLignes(std::vector<LigneApercu> lignes) {
   lignes_ = std::move(lignes);

@@ -25,13 +25,17 @@ bool Form16::Command38_Click() {
 }
 
 IssueCalcul Form16::lanceCalcul() {
-  const auto v = valideAvantCalcul(this, kModule, [this] {
-    // The calculation also wants yPMAX not below yPMIN.
-    Validation_Pour_Calcul = 1;
-    const int erreur = valideOnglet();
-    Validation_Pour_Calcul = 0;
-    return erreur;
-  });
+  const auto v = valideAvantCalcul(
+      this, kModule,
+      [this] {
+        // The calculation also wants yPMAX not below yPMIN.
+        Validation_Pour_Calcul = 1;
+        const int erreur = valideOnglet();
+        Validation_Pour_Calcul = 0;
+        return erreur;
+      },
+      // The point law's layers are typed in their own grid.
+      loi() == haliko::kPointParPoint ? Grid2 : Grid1);
   if (!v) return IssueCalcul::Refuse;
 
   const haliko::DonneesHaliko& d = donnees();

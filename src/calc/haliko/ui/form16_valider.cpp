@@ -49,7 +49,7 @@ int Form16::Valider() {
         if (loi() == haliko::kPressiometrique) Controle_Coherence(kModule, v.comptes.couches);
         haliko::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
         const ResultatSaisie r = haliko::Controles_generaux(d, Validation_Pour_Calcul == 1);
-        showEntryMessages(this, r.messages);
+        showRangeFaults(this, r);
         return r.code;
       },
       d);

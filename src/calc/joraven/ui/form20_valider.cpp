@@ -49,7 +49,7 @@ int Form20::Valider() {
         Controle_Coherence(kModule, v.comptes.couches);
         joraven::litEcran(d, ecran(), g, v.comptes, s.projet.Base);
         const ResultatSaisie r = joraven::Controles_generaux(d);
-        showEntryMessages(this, r.messages);
+        showRangeFaults(this, r);
         return r.code;
       },
       d);

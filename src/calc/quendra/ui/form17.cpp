@@ -37,6 +37,7 @@
 #include "modules/ui/calculation_start.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form58.h"
+#include "widgets/filled_rows.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
 #include "widgets/ui/grid_protocol.h"
@@ -316,6 +317,7 @@ int Form17::Valider() {
       Check1->setChecked(true);
       SSTab1->setTabVisible(kOngletAvance, true);
     };
+    if (v.faute && v.code == 2) montreColonne(v.faute->colonne);
     showGridFault(this, SSTab1, v.code, grilles_[static_cast<size_t>(v.code - 1)], v.faute,
                   {{quendra::messageFauteGrille(v.code), {}}},
                   v.code == kOngletAvance ? std::function<void()>(montreAvance) : nullptr);
@@ -328,7 +330,8 @@ int Form17::Valider() {
         quendra::EcranQuendra e{texte(Text1), texte(Text2)};
         quendra::litEcran(donnees(), e, g, v.comptes);
         const ResultatSaisie r = quendra::Controles_generaux(donnees());
-        showEntryMessages(this, r.messages);
+        if (r.lieu && r.lieu->controle == "Grid2") montreColonne(r.lieu->colonne);
+        showRangeFaults(this, r);
         return r.code;
       },
       donnees());
@@ -379,6 +382,11 @@ void Form17::changeOnglet(int sens) {
   SSTab1->setCurrentIndex(t);
 }
 
+void Form17::montreColonne(int colonne) {
+  // The reduced view hides the properties' values: a refused one is shown in the extended view.
+  if (Grid2->isColumnHidden(colonne)) Option2->setChecked(true);
+}
+
 void Form17::valideEtRedessine(bool ongletProprietes) {
   if (ongletProprietes) Mode_Assistant_Auto = 0;
   Valider();
@@ -388,7 +396,11 @@ void Form17::valideEtRedessine(bool ongletProprietes) {
 void Form17::Grid2_Click(int row) {
   if (row < 1) return;
   GridAdapter a(Grid2);
-  if (Option2->isChecked() && a.TextMatrix(row, 2).trimmed().isEmpty()) {
+  // The defaults go to a pile's row only: a row past the last pile of the geometry grid holds no
+  // pile, and values there would be refused by Valider.
+  bool trou = false;
+  const int pieux = modules::compteLignes(GridAdapterTexts(GridAdapter(Grid1)), trou);
+  if (Option2->isChecked() && row <= pieux && a.TextMatrix(row, 2).trimmed().isEmpty()) {
     for (int c : {2, 3, 4}) a.setTextMatrix(row, c, "0");
     a.setTextMatrix(row, 8, "1");
     // The clicked cell now shows its default: the first key typed replaces it, as in a cell
@@ -407,9 +419,9 @@ void Form17::pieuChoisi(int row) {
 void Form17::ouvreLiaison(int row) {
   if (form33_) form33_->close();
   form33_ = new Form33(CelluleCible(Grid1, row, quendra::kColonneLiaison));
-  form33_->move(mapToGlobal(QPoint(0, static_cast<int>(Grid1->height() / 1.2))));
   form33_->show();
   growToLayout(form33_);
+  centreOver(form33_, this);
   form33_->activateWindow();
 }
 
@@ -418,9 +430,9 @@ void Form17::ouvreFamille(int row) {
   Famille_Max_Quendra = quendra::familleMax(t2, row);
   if (form32_) form32_->close();
   form32_ = new Form32(CelluleCible(Grid2, row, quendra::kColonneFamille), quendra::famillesProposees(Famille_Max_Quendra));
-  form32_->move(mapToGlobal(QPoint(Grid2->width() / 4, static_cast<int>(Grid2->height() / 1.2))));
   form32_->show();
   growToLayout(form32_);
+  centreOver(form32_, this);
   form32_->activateWindow();
 }
 
@@ -448,8 +460,7 @@ void Form17::Command27_Click() {
 
 void Form17::figure(int n) {
   const Figure& f = kFigures[n];
-  Form19::affiche(QString::fromLatin1(f.image),
-                  twips::size(f.largeur, f.hauteur));
+  Form19::affiche(QString::fromLatin1(f.image), twips::size(f.largeur, f.hauteur), this);
 }
 
 Form35* Form17::Command29_Click() {

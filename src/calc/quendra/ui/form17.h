@@ -79,6 +79,8 @@ class Form17 final : public ModuleWindow {
   Lecture lit(bool donneesAffichees, quendra::EcranQuendra& e) const;
   void metEntetes();
   void vue(bool etendu);
+  // Shows the column `colonne` of Grid2 where the user mends a value refused there.
+  void montreColonne(int colonne);
   void changeOnglet(int sens);
   void valideEtRedessine(bool ongletProprietes);
   void Command26_Click();

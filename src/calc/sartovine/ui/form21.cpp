@@ -312,8 +312,8 @@ void Form21::connecte() {
   connect(Command31, &QPushButton::clicked, this, [this] { Command31_Click(); });
   connect(Command32, &QPushButton::clicked, this, [this] { Command32_Click(); });
   for (const auto& f : kFigures)
-    connect(this->*f.bouton, &QPushButton::clicked, this, [f] {
-      Form19::affiche(f.image, twips::size(f.largeur, f.hauteur));
+    connect(this->*f.bouton, &QPushButton::clicked, this, [this, f] {
+      Form19::affiche(f.image, twips::size(f.largeur, f.hauteur), this);
     });
   Command29->installEventFilter(this);
 }
@@ -404,7 +404,7 @@ int Form21::Valider() {
         // The coherence answers may have changed the grid and the database: read both afresh.
         litEcran(donnees(), ecran(), g, v.comptes, s.projet.Base);
         const ResultatSaisie r = Controles_generaux(donnees());
-        showEntryMessages(this, r.messages);
+        showRangeFaults(this, r);
         return r.code;
       },
       donnees());

@@ -101,6 +101,8 @@ Form41* Form41::load(int classe, QLineEdit* alpha) {
   w->Combo1->setCurrentIndex(w->Combo1->count() > 0 ? 0 : -1);
   applyCaptions(w, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   showChild(w, QPoint(0, 0), true);
+  // Over the TARVELO window whose alpha it sets.
+  centreOver(w, alpha);
   return w;
 }
 

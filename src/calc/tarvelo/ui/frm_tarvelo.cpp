@@ -450,10 +450,10 @@ void FrmTarvelo::connecte() {
   connect(Command10, &QPushButton::clicked, this, [this] { calcul(0); });
   connect(Command37, &QPushButton::clicked, this, [this] { calcul(1); });
   connect(Command38, &QPushButton::clicked, this, [this] { Command38_Click(); });
+  // The chart shows what was evaluated: a refused profile is not drawn.
   for (QPushButton* b : {Command8, Command11})
     connect(b, &QPushButton::clicked, this, [this] {
-      evalue();
-      GraphPressio();
+      if (evalue()) GraphPressio();
     });
   for (QPushButton* b : {Command9, Command30}) connect(b, &QPushButton::clicked, this, [this] { evalue(); });
   connect(Command31, &QPushButton::clicked, this, [this] { GraphPressio(); });
@@ -466,8 +466,8 @@ void FrmTarvelo::connecte() {
   for (const Figure& f : {Figure{Command1, "aide/tvq1.svg", 5625, 5985}, Figure{Command39, "aide/tvq2.svg", 6840, 5655},
                           Figure{Command40, "aide/tvq2.svg", 6840, 5655}, Figure{Command42, "aide/tvq3.svg", 4980, 10590},
                           Figure{Command43, "aide/tvq4.svg", 4260, 6840}})
-    connect(f.bouton, &QPushButton::clicked, this, [f] {
-      Form19::affiche(f.chemin, twips::size(f.largeur, f.hauteur));
+    connect(f.bouton, &QPushButton::clicked, this, [this, f] {
+      Form19::affiche(f.chemin, twips::size(f.largeur, f.hauteur), this);
     });
   connect(Command35, &QPushButton::clicked, this, [this] { Text11->setText("10"); });
   connect(Command34, &QPushButton::clicked, this, [this] { Form41::load(classeChoisie(), Text13); });

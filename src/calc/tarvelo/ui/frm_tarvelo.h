@@ -52,8 +52,8 @@ class FrmTarvelo : public ModuleWindow {
   // The calculations at level Zd (mode 0) and down the whole profile (mode 1).
   void calcul(int mode);
   void Command38_Click();
-  // "Evaluer": ple*, De and kp of the shown case.
-  void evalue();
+  // "Evaluer": ple*, De and kp of the shown case; false when what the window shows was refused.
+  bool evalue();
   void Command3_Click();
   // "Copier": the sketch's bitmap replaces the clipboard's contents.
   void Command7_Click();
@@ -163,8 +163,9 @@ class FrmTarvelo : public ModuleWindow {
   std::optional<FauteCas> fauteCas(bool tous) const;
   // The refused case's field in view, when it is the case shown.
   void montreFauteCas(const FauteCas& f);
-  // The result labels marked as not calculated.
-  void resultatsNonCalcules();
+  // The calculation's result labels marked as not calculated; with `evaluationsAussi`, the
+  // strips of ple*, De and kp too.
+  void resultatsNonCalcules(bool evaluationsAussi);
   // The end of a command: the alerts kept, each distinct message shown once.
   void termine(ContexteTarvelo& c);
   // The load fields as the current case.
@@ -172,14 +173,15 @@ class FrmTarvelo : public ModuleWindow {
   // Runs Calcul_KP and CalculPleDe for the shown case, then EvalBL, on `c`.
   void evalueCas(ContexteTarvelo& c);
   // The window stored as Valider stores it (what the checks refuse is not kept), and the case
-  // shown evaluated on it unless what it read was refused.
-  void stockeEtEvalue();
+  // shown evaluated on it unless what it read was refused; false then.
+  bool stockeEtEvalue();
   void prendResultats(const ContexteTarvelo& c, bool kpCalcule);
   void afficheLibelles();
   // One value of the three result strips (0 ple*, 1 De, 2 Kp), kept equal on every strip.
   void setResultat(int valeur, const QString& text);
-  // Shows each distinct message once, in order.
-  void montre(const std::vector<MessageTarvelo>& messages);
+  // Shows each distinct message once, in order; then, when one was shown, the keys go to `lieu`,
+  // where the refusal is mended.
+  void montre(const std::vector<MessageTarvelo>& messages, const std::optional<LieuSaisie>& lieu = std::nullopt);
 
   int ongletCas_ = 9;
   AlertesTarvelo alertes_;

@@ -18,6 +18,7 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
 #include "results/ui/results_routines.h"
 
@@ -28,6 +29,9 @@ constexpr int kModuleTarvelo = moduleNumber(ModuleId::Tarvelo);
 }  // namespace
 
 void FrmTarvelo::Command2_Click() {
+  // One press, one box: what the cases' evaluations say and the note on a study left out of the
+  // project (an empty profile gives both) are read together.
+  const DialogServices::Gathering uneBoite(Session::instance().dialogs());
   alertes_.Alerte_Profil_Vide = true;
   alertes_.Alerte_Profil_Court = true;
   alertes_.Alerte_Ordre_Cotes = true;
@@ -44,6 +48,9 @@ void FrmTarvelo::Command2_Click() {
           return c.Erreur_Saisie;
         }
         const int code = c.Erreur_Saisie;
+        // What the range checks refuse is not kept either: the cases are not evaluated on it, so
+        // ple*, De, kp and the chart go on showing the data as they stand.
+        if (code != 0) return code;
         commande_ = &c;
         const int t = ongletCas_;
         for (int i = 0; i < kNbCas; ++i) setOngletCas(i);
@@ -61,15 +68,15 @@ void FrmTarvelo::Command2_Click() {
   if (code == 0) ditSiHorsProjet();
 }
 
-void FrmTarvelo::evalue() {
+bool FrmTarvelo::evalue() {
   alertes_.Alerte_Ordre_Cotes = true;
-  stockeEtEvalue();
+  return stockeEtEvalue();
 }
 
-void FrmTarvelo::stockeEtEvalue() {
+bool FrmTarvelo::stockeEtEvalue() {
   ContexteTarvelo c = contexte();
   // What the checks refuse is not kept in the data, as for Valider.
-  stockeSiAccepte(
+  const int code = stockeSiAccepte(
       [&] {
         // A refused value is neither kept nor evaluated: one box says why.
         if (!stocke(c, true) || c.Erreur_Saisie != 0) return c.Erreur_Saisie;
@@ -78,6 +85,7 @@ void FrmTarvelo::stockeEtEvalue() {
       },
       donnees(), enPhase_);
   termine(c);
+  return code == 0;
 }
 
 void FrmTarvelo::Command3_Click() {
@@ -107,19 +115,18 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   // Without a layer there is no profile to calculate on: refused before anything is stored.
   if (const VerificationGrille v = verifierGrille(GridAdapterTexts(GridAdapter(Grid1)));
       v.code == kGrilleOk && v.compte == 0) {
-    showEntryMessages(this, {{{kMsgSansCouche, {}}}});
-    resultatsNonCalcules();
+    refuseSansCouche(this, moduleNumber(ModuleId::Tarvelo));
+    goToFault(this, LieuSaisie{"Grid1", 1, kColonneNom});
+    resultatsNonCalcules(false);
     return IssueCalcul::Refuse;
   }
   const bool lu = stocke(c, true);
   if (!lu || c.Erreur_Saisie != 0) {
-    resultatsNonCalcules();
-    if (lu) {
-      // The range checks' refusal says in its box that the run is not made; the chart shows the
-      // profile refused, as a run that its own checks refuse draws it.
-      refusCalcul(c);
-      GraphPressio();
-    }
+    // Nothing refused is stored: ple*, De, kp and the chart keep showing the data as they stand
+    // (what they were evaluated from), not the refused values; only the run is not made.
+    resultatsNonCalcules(false);
+    // The range checks' refusal says in its box that the run is not made.
+    if (lu) refusCalcul(c);
     termine(c);
     return IssueCalcul::Refuse;
   }
@@ -161,7 +168,7 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   if (r.resultats)
     afficheLibelles();
   else
-    resultatsNonCalcules();
+    resultatsNonCalcules(true);
   // The chart shows the profile and, once the run has evaluated ple* and De, its zone, as
   // "Evaluer" draws them.
   GraphPressio();
@@ -175,8 +182,8 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   return r.resultats ? IssueCalcul::Reussi : IssueCalcul::Echec;
 }
 
-void FrmTarvelo::resultatsNonCalcules() {
-  pleValide_ = kpValide_ = false;
+void FrmTarvelo::resultatsNonCalcules(bool evaluationsAussi) {
+  if (evaluationsAussi) pleValide_ = kpValide_ = false;
   res_.Q_Ref_Tarvelo = res_.Q_ELU_Tarvelo = res_.Q_ELS_Tarvelo = 0;
   res_.Tassement_Sc_Tarvelo = res_.Tassement_Sd_Tarvelo = 0;
   afficheLibelles();

@@ -25,6 +25,7 @@
 #include "modules/ui/load_case_names.h"
 #include "soildb/layer_references.h"
 #include "widgets/ui/entry_checks.h"
+#include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
 #include "widgets/valeur_saisie.h"
@@ -171,6 +172,11 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   // not read as its leading digits.
   if (const std::vector<MessageSaisie> champs = checkNumberFields(champsVerifies()); !champs.empty()) {
     for (const MessageSaisie& m : champs) c.signale(Icone::Critique, TitreMessage::Erreur, morceaux(m));
+    for (const NumberFieldCheck& f : champsVerifies())
+      if (!checkNumberFields({f}).empty()) {
+        c.situe(LieuSaisie{f.field->objectName().toStdString()});
+        break;
+      }
     c.Erreur_Saisie = s.Code_Erreur_Saisie = kValeurInvalide;
     return false;
   }
@@ -329,7 +335,7 @@ int FrmTarvelo::Valider() {
   alertes_ = c.alertes;
   res_.Profil_Discretise_Tarvelo = c.res.Profil_Discretise_Tarvelo;
   res_.Profil_Discretise_Complet = c.res.Profil_Discretise_Complet;
-  montre(c.messages);
+  montre(c.messages, c.lieu);
   return c.Erreur_Saisie;
 }
 
@@ -414,10 +420,10 @@ void FrmTarvelo::setResultat(int valeur, const QString& text) {
 
 void FrmTarvelo::termine(ContexteTarvelo& c) {
   alertes_ = c.alertes;
-  montre(c.messages);
+  montre(c.messages, c.lieu);
 }
 
-void FrmTarvelo::montre(const std::vector<MessageTarvelo>& messages) {
+void FrmTarvelo::montre(const std::vector<MessageTarvelo>& messages, const std::optional<LieuSaisie>& lieu) {
   Session& s = Session::instance();
   const TextesTarvelo textes = options().textes;
   std::vector<const MessageTarvelo*> vus;
@@ -435,6 +441,8 @@ void FrmTarvelo::montre(const std::vector<MessageTarvelo>& messages) {
     s.dialogs().message(this, q(texteMessage(m, textes)), q(titreMessage(m, textes, s.Nom_Produit.toStdString())),
                         MsgButtons::Ok, icone);
   }
+  // The keys go where the refusal is mended, not to the button that asked.
+  if (lieu && !messages.empty()) goToFault(this, *lieu);
 }
 
 // --- field reactions

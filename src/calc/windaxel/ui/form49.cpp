@@ -62,8 +62,8 @@ struct Aide {
 constexpr Aide kAidePieu = {"prive/WindAxel.svg", 6000, 7710};
 constexpr Aide kAideQmaxQmin = {"prive/Tableau18.svg", 7950, 5790};
 
-void aide(const Aide& a) {
-  Form19::affiche(a.image, twips::size(a.largeur, a.hauteur));
+void aide(const Aide& a, const QWidget* appelant) {
+  Form19::affiche(a.image, twips::size(a.largeur, a.hauteur), appelant);
 }
 
 std::string s(const QString& t) { return t.toStdString(); }
@@ -113,8 +113,8 @@ void Form49::connecte() {
   connect(Command2, &QPushButton::clicked, this, [this] { ouvreAssistantKp(GridAdapter(Grid1).Row()); });
   connect(Command3, &QPushButton::clicked, this, [this] { ouvreAssistantQs(GridAdapter(Grid1).Row()); });
   connect(Command22, &QPushButton::clicked, this, [this] { Form53::load(kModule, Grid1); });
-  connect(Command13, &QPushButton::clicked, this, [] { aide(kAidePieu); });
-  connect(Command14, &QPushButton::clicked, this, [] { aide(kAideQmaxQmin); });
+  connect(Command13, &QPushButton::clicked, this, [this] { aide(kAidePieu, this); });
+  connect(Command14, &QPushButton::clicked, this, [this] { aide(kAideQmaxQmin, this); });
   connect(Command19, &QPushButton::clicked, this, [this] { Command19_Click(); });
   connect(Command27, &QPushButton::clicked, this, &Form49::Command27_Click);
 

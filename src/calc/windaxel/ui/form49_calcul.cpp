@@ -67,7 +67,7 @@ IssueCalcul Form49::lanceCalcul() {
   }
   // Without a layer every capacity would be 0: nothing is written, no result offered.
   if (donnees().Nb_Couches_Pieu == 0) {
-    message(this, session.TabERR(kMsgSansCouche), MsgIcon::Critical);
+    refuseSansCouche(this, kModule);
     return IssueCalcul::Refuse;
   }
   Projet& projet = session.projet;

@@ -74,7 +74,7 @@ int Form49::Valider() {
         rangeCas(d, SSTab2->currentIndex());
         enPhase_ = contenuControles(controlesCas());
         const ResultatSaisie controles = Controles_generaux(d);
-        showEntryMessages(this, controles.messages);
+        showRangeFaults(this, controles);
         return controles.code;
       },
       d, enPhase_);

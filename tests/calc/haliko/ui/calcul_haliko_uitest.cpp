@@ -14,6 +14,8 @@
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
+#include "base/text_reader.h"
+#include "calc/haliko/bloc_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
 #include "charts/ui/vue_graphe.h"
@@ -273,6 +275,38 @@ class CalculHalikoTest : public QObject {
     // The window's own "Valider" accepts yPMAX below yPMIN.
     w<QLineEdit>("Text11")->setText("1e-9");
     QCOMPARE(f_->valideOnglet(), 0);
+  }
+
+  // A blank yPMAX is no value below yPMIN: the calculation takes it as Valider does, and the
+  // pile file gives the solver "/" for it.
+  void aBlankYPMAXIsTakenAsValiderTakesIt() {
+    w<QLineEdit>("Text11")->clear();
+    QCOMPARE(f_->valideOnglet(), 0);
+    dialogs_->messages.clear();
+    f_->SSTab1->setCurrentIndex(Form16::kOngletTassementsCalcules);
+    QTest::mouseClick(f_->Command38, Qt::LeftButton);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+    QVERIFY(f_->Command36->isEnabled());
+    const auto ecrit = readFileBytes(file("quai_3.hlo"), nullptr);
+    QVERIFY(ecrit);
+    QVERIFY2(QByteArray::fromStdString(*ecrit).trimmed().endsWith("/"), ecrit->c_str());
+  }
+
+  // A pile whose layers are typed point by point is calculated: its pressuremeter grid, which
+  // the point law sets aside, empty, is no want of a layer.
+  void aPointLawPileIsCalculated() {
+    Session::instance().moduleWindows().unload(3);
+    auto fichier = TextReader::open(std::string(GELVA_FIXTURES) + "/calc/haliko/pieu_point.hlo", nullptr);
+    QVERIFY(fichier);
+    QVERIFY(!haliko::Lit_Haliko(*fichier, donnees(), haliko::SourceBloc::FichierModule));
+    QCOMPARE(donnees().Loi_Frottement_Haliko, int(haliko::kPointParPoint));
+    QVERIFY(donnees().Nb_Couches_Haliko > 0);
+    Session::instance().moduleWindows().affiche(3);
+    f_ = Form16::loaded();
+    QVERIFY(f_);
+    dialogs_->messages.clear();
+    QVERIFY2(calcule(), qPrintable(messages().join("|")));
+    QVERIFY(f_->Command36->isEnabled());
   }
 
   void failedAndStoppedRunsLeaveTheResultsDisabled() {

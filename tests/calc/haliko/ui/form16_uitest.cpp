@@ -629,8 +629,9 @@ class Form16Test : public QObject {
 
   }
 
-  // A window brought back by its module's entry gives the keys to a field, not to the button a
-  // refused calculation left them on: the Enter that follows presses nothing.
+  // A window brought back by its module's entry gives the keys to a field, not to the button
+  // that had them: the Enter that follows presses nothing. A refused calculation gives them to
+  // the layer grid, where the soil it lacks is typed.
   void aWindowBroughtBackTakesTheKeysInAField() {
     gelva::testing::shipModuleFiles(*folder_, {"base.txt"});
     Form16* f = ouvre();
@@ -641,7 +642,9 @@ class Form16Test : public QObject {
     auto* calculer = f->findChild<QPushButton*>("Command38");
     QTest::mouseClick(calculer, Qt::LeftButton);  // no layer: refused
     QCOMPARE(dialogs_->messages.size(), size_t(1));
-    QCOMPARE(f->focusWidget(), static_cast<QWidget*>(calculer));
+    QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->Grid2));  // a new pile: the point law's layers
+    f->SSTab1->setCurrentIndex(Form16::kOngletTassementsCalcules);
+    calculer->setFocus();
     main_->trigger("Base_caract");  // another window in front
     QCoreApplication::processEvents();
     main_->trigger("Afficher_Haliko");
@@ -652,6 +655,25 @@ class Form16Test : public QObject {
     dialogs_->messages.clear();
     QTest::keyClick(keys, Qt::Key_Return);
     QVERIFY(dialogs_->messages.empty());
+  }
+
+  // "Annuler" on a new pile shows its modulus varying again, the field hidden and empty: what was
+  // typed there does not join what is typed once "Variable" is cleared again.
+  void annulerLeavesNoHiddenModulus() {
+    Form16* f = ouvre();  // a new pile: the modulus varies
+    QVERIFY(f);
+    f->SSTab1->setCurrentIndex(1);
+    QVERIFY(f->Check1->isChecked());
+    QTest::mouseClick(f->Check1, Qt::LeftButton);
+    f->Text5->setFocus();
+    QTest::keyClicks(f->Text5, "30000000");
+    QTest::mouseClick(f->findChild<QPushButton*>("Command6"), Qt::LeftButton);  // Annuler
+    QVERIFY(f->Check1->isChecked());
+    QVERIFY(f->Text5->isHidden());
+    QTest::mouseClick(f->Check1, Qt::LeftButton);
+    f->Text5->setFocus();
+    QTest::keyClicks(f->Text5, "3000000");
+    QCOMPARE(f->Text5->text(), QString("3000000"));
   }
 
   // The window keeps one width whether "Variable" shows the modulus columns or not, and whatever

@@ -122,8 +122,8 @@ class CalculJoravenTest : public QObject {
   QList<int> messageNumbers() {
     QList<int> numbers;
     for (const auto& m : dialogs().messages)
-      for (int n : {msg::kProjetNonEnregistre, msg::kCalculRefuseJoraven, msg::kCalculEnCours, msg::kSansCouche})
-        if (m.text == Session::instance().TabERR(n)) numbers << n;
+      for (int n : {msg::kProjetNonEnregistre, msg::kCalculRefuseJoraven, msg::kCalculEnCours, msg::kSansCoucheModule})
+        if (m.text == Session::instance().TabERR(n) + (n == msg::kSansCoucheModule ? "JORAVEN." : "")) numbers << n;
     return numbers;
   }
 
@@ -311,7 +311,7 @@ class CalculJoravenTest : public QObject {
         {"never saved", 0, false, false, msg::kProjetNonEnregistre},
         {"run under way", 0, true, true, msg::kCalculEnCours},
         // A pile in no soil: nothing for the solver to calculate.
-        {"no layer", 0, true, false, msg::kSansCouche, true},
+        {"no layer", 0, true, false, msg::kSansCoucheModule, true},
     };
     for (const auto& c : cases) {
       Session& s = Session::instance();

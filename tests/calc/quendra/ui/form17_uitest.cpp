@@ -259,24 +259,38 @@ class Form17Test : public QObject {
     QCOMPARE(cell(f->Grid1, 1, 6), QString("1"));
   }
 
+  // The extended view's click fills the defaults of a pile whose R1 is blank; a row past the
+  // last pile, reached with the mouse or with Tab, gets none, so Valider has nothing there to
+  // refuse.
   void extendedViewClickFillsDefaultsAndCancelRestores() {
     Form17* f = ouvre();
     remplit(f);
     clic(f, "Command23");
+    GridAdapter a(f->Grid2);
+    for (int c : {2, 3, 4, 8}) a.setTextMatrix(2, c, "");
     f->SSTab1->setCurrentIndex(2);
     f->Option2->click();
+    clicCellule(f->Grid2, 2, 1);
+    QCOMPARE((QStringList{cell(f->Grid2, 2, 2), cell(f->Grid2, 2, 3), cell(f->Grid2, 2, 4), cell(f->Grid2, 2, 8)}),
+             (QStringList{"0", "0", "0", "1"}));
+    QCOMPARE(f->Label1->text(), QString("2"));
+    QCOMPARE(f->pieuSelectionne(), 2);
+    clicCellule(f->Grid2, 2, 8);
+    for (int k = 0; k < 3; ++k) QTest::keyClick(f->Grid2, Qt::Key_Tab);  // past the last pile
     clicCellule(f->Grid2, 3, 1);
     QCOMPARE((QStringList{cell(f->Grid2, 3, 2), cell(f->Grid2, 3, 3), cell(f->Grid2, 3, 4), cell(f->Grid2, 3, 8)}),
-             (QStringList{"0", "0", "0", "1"}));
-    QCOMPARE(f->Label1->text(), QString("3"));
-    QCOMPARE(f->pieuSelectionne(), 3);
+             (QStringList{"", "", "", ""}));
+    dialogs_->messages.clear();
+    clic(f, "Command10");
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
     f->Option1->click();
     clicCellule(f->Grid2, 4, 9);
     QCOMPARE(cell(f->Grid2, 4, 2), QString());
     GridAdapter(f->Grid1).setTextMatrix(1, 1, "99");
+    a.setTextMatrix(1, 2, "");
     clic(f, "Command8");
     QCOMPARE(cell(f->Grid1, 1, 1), QString("0"));
-    QCOMPARE(cell(f->Grid2, 3, 2), QString());
+    QCOMPARE(cell(f->Grid2, 1, 2), QString("10"));
   }
 
   // The extended view's click fills the defaults of a pile without R1: the first key typed

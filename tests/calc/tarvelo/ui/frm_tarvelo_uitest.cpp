@@ -71,6 +71,8 @@ class FrmTarveloTest : public QObject {
     for (const auto& m : dialogs_->messages) l << m.text;
     return l;
   }
+  // What the boxes said, each message apart: one box may say several.
+  QStringList dits() const { return messages().join(QStringLiteral("\n\n")).split(QStringLiteral("\n\n")); }
   void remplitProfil(FrmTarvelo* w, const std::vector<std::array<const char*, 3>>& lignes) {
     GridAdapter g(w->Grid1);
     const QString nom = QString::fromStdString(Session::instance().projet.Base.Noms_Sols[0]);
@@ -240,7 +242,8 @@ class FrmTarveloTest : public QObject {
     w->Text1->setText("5");  // B > L
     dialogs_->messages.clear();
     clic(w->Command2);
-    QCOMPARE(messages().count(s.TabERR(144)), 1);
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(dits().count(s.TabERR(144)), 1);
   }
 
   // "Calcul pour Zd" writes the listing and the table of the defined cases and enables
@@ -314,7 +317,7 @@ class FrmTarveloTest : public QObject {
     Session::instance().projet.setPath(projet.string());
     dialogs_->messages.clear();
     clic(w->Command10);
-    QCOMPARE(messages(), QStringList{Session::instance().TabERR(msg::kSansCouche)});
+    QCOMPARE(messages(), QStringList{Session::instance().TabERR(msg::kSansCoucheModule) + "TARVELO."});
     QVERIFY(!w->Command38->isEnabled());
     QVERIFY(!std::filesystem::exists(folder_->root() / "vide.tvq"));
     QVERIFY(!std::filesystem::exists(projet));
@@ -404,6 +407,46 @@ class FrmTarveloTest : public QObject {
     }
   }
 
+  // Valider with no profile says so in one box, however many steps find it: the empty profile
+  // and the study typed that the project then leaves out.
+  void valideWithoutAProfileIsOneBox() {
+    FrmTarvelo* w = ouvre();
+    tape(w->Text6, "Semelle du mur");
+    dialogs_->messages.clear();
+    clic(w->Command2);
+    QCOMPARE(messages().size(), 1);
+    const Session& s = Session::instance();
+    QVERIFY2(dits().contains(s.TabERR(msg::kProfilVide)), qPrintable(messages().front()));
+    QVERIFY2(dits().contains(s.TabERR(msg::kHorsProjet).arg("TARVELO")), qPrintable(messages().front()));
+  }
+
+  // Between a refusal and its correction the chart and ple*, De and kp keep showing the data as
+  // they stand, as evaluated: not the refused row, nor "******". Each command the refused profile
+  // stops (Evaluer, Valider, a calculation) leaves them; the correction, evaluated, is drawn.
+  void aRefusalLeavesTheChartAndTheEvaluation() {
+    FrmTarvelo* w = semelleCalculable();
+    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
+    dialogs_->messages.clear();
+    clic(w->Command8);  // Evaluer
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+    const charts::DonneesGraphe trace = w->tvqChart->modele().donnees();
+    const QStringList evaluation{w->Label19->text(), w->Label11->text(), w->Label29->text()};
+    QVERIFY(!evaluation.contains("******"));
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "1");  // above the row before: out of order
+    for (QPushButton* b : {w->Command8, w->Command2, w->Command10}) {
+      dialogs_->messages.clear();
+      clic(b);
+      QVERIFY2(!messages().isEmpty(), qPrintable(b->objectName()));
+      QVERIFY2(w->tvqChart->modele().donnees() == trace, qPrintable(b->objectName()));
+      QCOMPARE(QStringList({w->Label19->text(), w->Label11->text(), w->Label29->text()}), evaluation);
+    }
+    GridAdapter(w->Grid1).setTextMatrix(3, 2, "-5");
+    dialogs_->messages.clear();
+    clic(w->Command8);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+    QVERIFY(w->tvqChart->modele().donnees() != trace);
+  }
+
   // Values typed as an engineer types them: the decimal comma is the point, in a field and in
   // the profile; levels out of order are refused with their message.
   void typedValuesAreReadWholeOrRefused() {
@@ -462,9 +505,9 @@ class FrmTarveloTest : public QObject {
       c.change(w);
       dialogs_->messages.clear();
       clic(w->Command2);
-      QVERIFY2(messages().contains(c.message), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
-      QVERIFY2(!messages().contains(Session::instance().TabERR(161)), c.what);
-      QVERIFY2(!messages().contains(Session::instance().TabERR(149)), c.what);
+      QVERIFY2(dits().contains(c.message), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+      QVERIFY2(!dits().contains(Session::instance().TabERR(161)), c.what);
+      QVERIFY2(!dits().contains(Session::instance().TabERR(149)), c.what);
     }
   }
 

@@ -323,7 +323,10 @@ class Form49Test : public QObject {
         QCOMPARE(w->SSTab1->currentIndex(), Form49::kOngletCouches);
         QCOMPARE(donnees(), avant);
       } else {
-        QCOMPARE(w->SSTab1->currentIndex(), 3);
+        // The keys where the value is mended, a field or a cell, its tab in front.
+        QWidget* touches = w->focusWidget();
+        QVERIFY2(touches && !qobject_cast<QAbstractButton*>(touches), c.what);
+        QVERIFY2(w->SSTab1->currentWidget()->isAncestorOf(touches), c.what);
       }
     }
   }
@@ -634,7 +637,7 @@ class Form49Test : public QObject {
     setRow(w->Grid1, 1, {"", "", "", "", ""});
     dialogs_->messages.clear();
     QVERIFY(!w->Command19_Click());
-    QCOMPARE(messages(), QStringList{err(msg::kSansCouche)});
+    QCOMPARE(messages(), QStringList{err(msg::kSansCoucheModule) + "WINDAXEL."});
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
     QCOMPARE(ScratchProgramFolder::read(path("Quai.gvx").toStdString()), projetAvant);
     QVERIFY(!w->Command27->isEnabled());
