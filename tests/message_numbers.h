@@ -114,6 +114,7 @@ inline constexpr Message kSansCouche{"Aucune couche de sol n'est saisie : le cal
 inline constexpr Message kCalculRefuseTarvelo{"Les données comportent des erreurs : le calcul Tarvelo n'est pas lancé."};
 inline constexpr Message kZdAuDessus{"La cote de la fondation Zd ne doit pas être au-dessus du terrain naturel"};
 inline constexpr Message kNonValidees{"Des données affichées n'ont pas été validées (%1)."};
+inline constexpr Message kNonValideesSinonRien{"n'ont pas été validées : les valider d'abord ? (Non : rien n'est fait.)"};
 inline constexpr Message kSansCoucheModule{"Aucune couche de sol n'est saisie dans le module "};
 inline constexpr Message kAucuneCote{"Le fichier résultat ne donne aucune cote au point 1"};
 // Results and curves.

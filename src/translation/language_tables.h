@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1058;    // TabTXT 0..1058
-  static constexpr int kLastMessage = 253;  // TabERR 0..253
+  static constexpr int kLastMessage = 254;  // TabERR 0..254
 
   LanguageTables();
 

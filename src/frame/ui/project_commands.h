@@ -47,8 +47,9 @@ class ProjectCommands : public QObject {
  private:
   // The save dialog; the chosen path or nothing when cancelled.
   std::optional<QString> askSavePath(bool underline);
-  // Saves the project to `path`: the paths change only when the save succeeds.
-  bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
+  // Saves the project to `path`, its pile files with it, and makes its folder current: the
+  // paths change only when the save succeeds.
+  bool saveTo(const QString& path);
   // Offers to save the current project before another one is opened; false: stop, the
   // project stays as it is (the question or a save dialog cancelled, or a save that failed).
   bool offerToSave();

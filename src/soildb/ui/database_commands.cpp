@@ -11,6 +11,7 @@
 #include "widgets/ui/grid_adapter.h"
 #include "project/project_names.h"
 #include "project/projet.h"
+#include "project/projet_fichier.h"
 #include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"
 #include "soildb/importe_base.h"
@@ -97,6 +98,8 @@ void Enregistrer_Base_Click() {
   if (!mayReplace(s.mainWindow, pathText(path))) return;
   if (const FileError e = soildb::Ecrit_Base(path, s.projet.Base, s.projet.Unites_Projet))
     afficheErreur(s.mainWindow, e);
+  else
+    noteDatabaseWritten(s.projet, path);  // the project's own database, written by this copy
 }
 
 void Imprimer_Base_Click() {

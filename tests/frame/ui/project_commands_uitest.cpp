@@ -118,7 +118,15 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(titleDialog() && !titleDialog()->Command(2)->isEnabled());
     QVERIFY(!commands()->Enregistrer_Projet_Click());  // no path: nothing written
 
-    // Open: the project is open, so the question 902 comes first; No goes on to the dialog.
+    // Open: nothing typed in the new project, nothing to lose: no question (the open dialog is
+    // cancelled here).
+    dialogs_->messages.clear();
+    dialogs_->fileTitles.clear();
+    choose("Ouvrir_Projet");
+    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(dialogs_->fileTitles.size(), 1);
+    // Its title typed: the question 902 comes first; No goes on to the dialog.
+    fillTitle({"B-7", "Neuf", "", ""});
     dialogs_->answers.push_back(MsgAnswer::No);
     dialogs_->files.push_back(saved);
     choose("Ouvrir_Projet");
