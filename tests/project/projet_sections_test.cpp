@@ -461,3 +461,19 @@ TEST(ProjectSections, AFileCutWithinABlockGivesItsLinesToNoOtherPart) {
     EXPECT_FALSE(noted(cut->report, ReadNote::Kind::BlockNotRead)) << what;
   }
 }
+
+// A layer value that is not a number is named at opening, the block read all the same.
+TEST(ProjectSections, ALayerValueThatIsNotANumberIsNamedAtOpening) {
+  std::vector<std::string> lines = everyModuleProjectLines();
+  const size_t layer = indexOf(lines, "WINDAXEL") + 7;  // the block's first layer line
+  ASSERT_LT(layer, lines.size());
+  lines[layer] = "zz";
+  const auto read = readLines(lines);
+  EXPECT_FALSE(read->report.partial);
+  EXPECT_EQ(read->projet.Titre_Projet, "Entrepôt de Lézat");
+  EXPECT_EQ(windaxelOf(read->projet).Couches[0].Z, "zz");
+  ASSERT_EQ(read->report.notes.size(), 1u);
+  EXPECT_EQ(read->report.notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(read->report.notes[0].module, ModuleId::Windaxel);
+  EXPECT_NE(read->report.notes[0].text.find("« zz »"), std::string::npos) << read->report.notes[0].text;
+}

@@ -72,17 +72,18 @@ class NewNameSavesTest : public QObject {
     const fs::path root = b.folder().root();
     fs::create_directories(root / "autre");
     ScratchProgramFolder::writeAt(b.project("Pont_2.hlo"), bytesOf(fs::path(GELVA_FIXTURES) / "calc/haliko/pieu_point.hlo"));
-    ScratchProgramFolder::writeAt(b.project("Pont_2.jrv"), bytesOf(fs::path(GELVA_FIXTURES) / "calc/joraven/calcul_pieu2.jrv"));
+    ScratchProgramFolder::writeAt(b.project("Pont_2.jrv"), bytesOf(fs::path(GELVA_FIXTURES) / "calc/joraven/quai_sans_charges.jrv"));
     const fs::path chosen = root / target.toStdString();
     const std::string base = baseName(chosen.string());
     if (replaces) {
       ScratchProgramFolder::writeAt(chosen, bytesOf(b.project("Pont.gvx")));
       for (const char* pile : {"_1.hlo", "_3.hlo", "_3.jrv"}) ScratchProgramFolder::writeAt(base + pile, "B-TROIS\r\n");
     }
-    // Another JORAVEN pile read from its file: work to save, and the plain save greyed.
-    b.dialogs->answers.push_back(MsgAnswer::No);
-    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/joraven/calcul_pieu1.jrv");
-    b.main->trigger(q(moduleInfo(ModuleId::Joraven).open.name));
+    // A WINDAXEL pile read from its file: work to save, and the plain save greyed.
+    b.main->trigger(q(moduleInfo(ModuleId::Windaxel).show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/windaxel/bloc_complet.wdx");
+    b.main->trigger(q(moduleInfo(ModuleId::Windaxel).open.name));
+    QVERIFY(b.s().projet.isPresent(ModuleId::Windaxel));
     QVERIFY(!b.main->action("Enregistrer_Projet")->isEnabled());
     const std::string expected = projectFileBytes();
 

@@ -563,6 +563,7 @@ class Form22Test : public QObject {
     addLayer(projet().Base, "Marne", {"40000", "0.3", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     dialogs_->files.push_back(path("Quai.gvx"));
     QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    projet().Base.Caract_Sols[1][1] = "45000";  // stored since the save: the export writes it
     main_->trigger("Base_caract");
     dialogs_->files.push_back(path("Quai.gvb"));
     dialogs_->answers = {MsgAnswer::Yes};  // the file is there: replaced
@@ -578,7 +579,7 @@ class Form22Test : public QObject {
     soildb::BaseSols read;
     int unites = 0;
     QVERIFY(soildb::Lit_Base(path("Quai.gvb").toStdString(), read, unites).complete);
-    QCOMPARE(read.Caract_Sols[1][1], std::string("40000"));
+    QCOMPARE(read.Caract_Sols[1][1], std::string("45000"));
 
     // Written by another program since: asked, and No writes neither file.
     QVERIFY(!writeFileBytes(path("Quai.gvb").toStdString(), *readFileBytes(path("Quai.gvb").toStdString(), nullptr) + "\r\n"));
