@@ -72,6 +72,8 @@ inline constexpr Message kHorsLimites{"La valeur saisie sort des limites qu'une 
 inline constexpr Message kHorsCompte{"Des valeurs ne seraient pas enregistrées : "};
 inline constexpr Message kHorsCompteLigne{", ligne "};
 inline constexpr Message kCibleFermee{"La fenêtre qui devait recevoir cette valeur a été fermée"};
+inline constexpr Message kLigneCibleSupprimee{"La ligne qui devait recevoir cette valeur a été supprimée"};
+inline constexpr Message kLiensRetires{"étaient liées à des couches retirées de la base de données"};
 // Module checks.
 inline constexpr Message kSousCouchesEntieres{"Le nombre de sous-couches doit être un nombre entier"};
 inline constexpr Message kProfil{"Le tableau des données pressiométriques contient une ligne vide ou une cellule vide."};

@@ -12,6 +12,7 @@
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "project/projet.h"
+#include "project/projet_fichier.h"
 
 namespace gelva {
 
@@ -32,6 +33,15 @@ inline std::unique_ptr<ModuleSection> freshSection(ModuleId id) {
 
 inline void installSections(Projet& projet) {
   for (const ModuleDescriptor& m : kModules) projet.replaceSection(freshSection(m.id));
+}
+
+// The notes of a reading but those naming links to layers the database lacks or holds with
+// other values (the readings here keep their own databases).
+inline std::vector<ReadNote> notesLues(const OpeningReport& report) {
+  std::vector<ReadNote> out;
+  for (const ReadNote& n : report.notes)
+    if (n.text.find("liens vers la base de données gardés") == std::string::npos) out.push_back(n);
+  return out;
 }
 
 }  // namespace gelva

@@ -68,6 +68,11 @@ class ModuleSection {
 
   // Layers, piles or rows held: the module is present in the project when this is positive.
   virtual int presence() const = 0;
+  // The layer rows whose database references the project keeps (Ref_Sols); 0 without layers.
+  virtual int layerRows() const { return 0; }
+  // The rows' own references taken from `base`'s Ref_Sols row of the module (after the
+  // database window moved them).
+  virtual void takeLayerReferences(const soildb::BaseSols& /*base*/) {}
   // Restores the module's defaults; the presence count becomes 0.
   virtual void reset() = 0;
   // Whether the module holds data that the project file leaves out: it is absent (no layer),

@@ -37,6 +37,7 @@
 #include "project/block_reading.h"
 #include "project/module_section.h"
 #include "soildb/base_sols.h"
+#include "soildb/coherence.h"
 
 namespace gelva {
 
@@ -55,6 +56,16 @@ class RecordSection : public ModuleSection {
 
   ModuleId module() const override { return Module::kModule; }
   int presence() const override { return Module::presence(d_); }
+  int layerRows() const override {
+    if constexpr (kHasLayers)
+      return rows(d_);
+    else
+      return 0;
+  }
+  void takeLayerReferences(const soildb::BaseSols& base) override {
+    if constexpr (kHasLayers)
+      for (int r = 1; r <= rows(d_); ++r) Module::refSol(d_, r) = base.Ref_Sols[kRefSols][static_cast<size_t>(r)];
+  }
   void reset() override { Module::efface(d_); }
   void startNew() override {
     if constexpr (requires { Module::nouveau(d_); })
@@ -122,6 +133,18 @@ class RecordSection : public ModuleSection {
         int& ref = Module::refSol(d, row);
         ref = layerReference(ref);
         refs[static_cast<size_t>(row)] = static_cast<int16_t>(ref);
+      }
+    }
+    // Links read by row number into this database: the user is told which do not hold.
+    if constexpr (requires(const Donnees& dd) {
+                    Module::celluleCouche(dd, 1, 1);
+                    Module::optionCouches(dd);
+                  }) {
+      if (context.warnings) {
+        const std::string note = soildb::liensDouteux(
+            [&d](int row, int col) { return Module::celluleCouche(d, row, col); }, kRefSols, Module::optionCouches(d),
+            rows(d), context.base);
+        if (!note.empty()) context.warnings->push_back(note);
       }
     }
     d_ = std::move(d);

@@ -11,6 +11,8 @@ namespace gelva::soildb {
 namespace {
 
 constexpr int kColonneKfrHaliko = 6;
+// The layer grids' columns the copy rules reach, and one past.
+constexpr int kColonnesComparees = 10;
 
 // HALIKO's column 6 holds "-" and alpha under the Monnet law; its other codes are not alpha.
 bool alphaHaliko(const modules::GridTexts& grid, int module, int row) {
@@ -47,6 +49,7 @@ void appliqueChoixCoherence(int choix, modules::GridTexts& grid, int module, int
     case kChoixIndependante:
       base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(row)] = 0;
       grid.setTextMatrix(row, 1, base.Noms_Sols[0]);
+      porteLien(grid, row, 0);
       break;
     case kCorrigerCouche:
       if (d == 0) break;
@@ -66,13 +69,44 @@ void appliqueChoixCoherence(int choix, modules::GridTexts& grid, int module, int
   }
 }
 
+std::string liensDouteux(const std::function<std::string(int row, int col)>& cellule, int module, int option, int count,
+                         const BaseSols& base) {
+  if (!aDesCouches(module)) return {};
+  const int n = std::clamp(count, 0, kMaxSols);
+  modules::TextGrid grid(kMaxSols + 1, kColonnesComparees);
+  for (int r = 1; r <= n; ++r)
+    for (int c = 2; c < kColonnesComparees; ++c) grid.setTextMatrix(r, c, cellule(r, c));
+  std::string absentes, differentes;
+  const auto ajoute = [](std::string& liste, const std::string& morceau) { liste += (liste.empty() ? "" : ", ") + morceau; };
+  for (int r = 1; r <= n; ++r) {
+    const int ref = base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(r)];
+    if (ref <= 0) continue;
+    if (referenceAbsente(base, ref))
+      ajoute(absentes, std::to_string(r) + " (lien " + std::to_string(ref) + ")");
+    else if (option >= 0 && coucheIncoherente(grid, module, option, r, base))
+      ajoute(differentes, std::to_string(r) + " (" + Trim(base.Noms_Sols[static_cast<size_t>(ref)]) + ")");
+  }
+  if (absentes.empty() && differentes.empty()) return {};
+  std::string note = "liens vers la base de données gardés tels qu'ils ont été lus, à vérifier :";
+  if (!absentes.empty())
+    note += " couches " + absentes + " liées à des couches que la base ne contient pas (montrées comme couches indépendantes) ;";
+  if (!differentes.empty())
+    note += " couches " + differentes + " dont les valeurs diffèrent de celles de la couche de la base (la validation du module propose de les corriger) ;";
+  note.pop_back();
+  note.pop_back();
+  return note + ".";
+}
+
 void Controle_Coherence(modules::GridTexts& grid, int module, int option, int count, BaseSols& base,
                         const QuestionCoherence& question) {
   if (!aDesCouches(module)) return;
   const int n = std::clamp(count, 0, kMaxSols);
   auto& refs = base.Ref_Sols[static_cast<size_t>(module)];
-  for (int i = 1; i <= n; ++i)
-    refs[static_cast<size_t>(i)] = static_cast<int16_t>(referenceLue(base, module, i, grid.TextMatrix(i, 1)));
+  // The rows carry the links found, so that they move with them until the next validation.
+  for (int i = 1; i <= n; ++i) {
+    refs[static_cast<size_t>(i)] = static_cast<int16_t>(referenceLue(base, lienPorte(grid, i), grid.TextMatrix(i, 1)));
+    porteLien(grid, i, refs[static_cast<size_t>(i)]);
+  }
   for (int i = 1; i <= n; ++i) {
     if (!coucheIncoherente(grid, module, option, i, base)) continue;
     const int d = reference(base, module, i);

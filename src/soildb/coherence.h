@@ -31,6 +31,13 @@ struct QuestionCoherence {
   std::function<void(int layer)> coucheModifiee;
 };
 
+// What a module's rows 1..count, just read from a file, link to in the database they were read
+// beside: a note naming the rows linked to layers the database lacks, and those whose values
+// (cellule(row, col), as the window would show them) differ from the layer's; "" when every
+// link holds. An option below 0 compares no values. The links are kept as read.
+std::string liensDouteux(const std::function<std::string(int row, int col)>& cellule, int module, int option, int count,
+                         const BaseSols& base);
+
 // The whole check over rows 1..count: references looked up again from the names, then one
 // question per differing row, in row order, each answer applied before the next row is
 // compared.

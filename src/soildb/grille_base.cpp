@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/number_forms.h"
+#include "soildb/layer_references.h"
 #include "widgets/valeur_saisie.h"
 
 namespace gelva::soildb {
@@ -113,6 +114,7 @@ void RempliComplet(modules::GridTexts& grid, const BaseSols& base) {
     grid.setTextMatrix(i, 1, stored ? Trim(base.Noms_Sols[i]) : std::string());
     for (int k = 1; k <= kNbCaract; ++k)
       grid.setTextMatrix(i, k + 1, stored ? Trim(base.Caract_Sols[k][i]) : std::string());
+    modules::ecritValeurLigne(grid, i, kCleCoucheBase, stored ? std::to_string(i) : std::string());
   }
 }
 

@@ -45,7 +45,7 @@ ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(i
 void stockeGrille(const modules::GridTexts& grid, int count, BaseSols& base);
 
 // Writes the database's 50 layers into rows 1 to 50 (trimmed names and values; empty above
-// the count).
+// the count); each row carries the layer it shows (kCleCoucheBase).
 void RempliComplet(modules::GridTexts& grid, const BaseSols& base);
 
 // For every row 1..50 whose EM and alpha (columns 4 and 5) are both not zero, E (column 2)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_forms.h"
+#include "soildb/layer_references.h"
 
 namespace gelva::soildb {
 
@@ -79,18 +80,21 @@ void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int r
                          const BaseSols& base) {
   if (!aDesCouches(module) || item < 0 || item > std::min(base.Nb_Sols, kMaxSols)) return;
   grid.setTextMatrix(row, col, base.Noms_Sols[item]);
+  // The row is linked as chosen: the independent layer drops a link kept to a missing layer.
+  if (col == 1) porteLien(grid, row, item);
   if (item != 0) copieValeurs(grid, module, option, row, item, base);
   if (module == kCalvorin && Trim(grid.TextMatrix(row, 9)).empty()) grid.setTextMatrix(row, 9, "1");
-  if (module == kJoraven) grid.setTextMatrix(row, 9, "0");
+  // JORAVEN's law comes from no database value: a law typed stays, an empty one gets 0.
+  if (module == kJoraven && Trim(grid.TextMatrix(row, 9)).empty()) grid.setTextMatrix(row, 9, "0");
 }
 
-void metAJourModule(modules::GridTexts& grid, int module, int option, int count, BaseSols& base) {
+void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base) {
   if (!aDesCouches(module) || module == kTarvelo) return;
-  for (int i = 1; i <= std::min(count, kMaxSols); ++i) {
-    auto& ref = base.Ref_Sols[static_cast<size_t>(module)][static_cast<size_t>(i)];
-    if (ref < 0 || ref > base.Nb_Sols) ref = 0;
-    const int r = ref;
-    if (Trim(grid.TextMatrix(i, 1)) != Trim(base.Noms_Sols[r])) grid.setTextMatrix(i, 1, base.Noms_Sols[r]);
+  for (int i = 1; i < grid.Rows(); ++i) {
+    const int r = lienPorte(grid, i);
+    if (r < 0 || r > kMaxSols || Trim(grid.TextMatrix(i, 1)).empty() || referenceAbsente(base, r)) continue;
+    if (Trim(grid.TextMatrix(i, 1)) != Trim(base.Noms_Sols[static_cast<size_t>(r)]))
+      grid.setTextMatrix(i, 1, base.Noms_Sols[static_cast<size_t>(r)]);
     if (r != 0) copieValeurs(grid, module, option, i, r, base);
   }
 }

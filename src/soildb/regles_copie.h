@@ -36,14 +36,15 @@ std::vector<RegleCopie> pairesComparees(int module, int option);
 
 // The chooser's "Valider": names the calling cell (row, col) after list item `item` (0 the
 // independent layer) and, for a database layer, copies its values into the row; CALVORIN's
-// column 9 becomes "1" when empty, JORAVEN's "0". Modules without layers get nothing.
+// column 9 becomes "1" when empty, JORAVEN's "0" when empty. Modules without layers get nothing.
 void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int row, int col, int item,
                          const BaseSols& base);
 
-// The database window's push into one module grid: rows 1..count take the name of the layer
-// they refer to (when it differs once trimmed) and its values. A row referring to a layer
-// the database no longer holds becomes the independent layer, reference 0, values kept.
+// The database window's push into one module grid as it stands: each named row takes the name
+// of the layer its link (lienPorte, which moved with the row) refers to, when it differs once
+// trimmed, and that layer's values; a row linked to no layer is named the independent layer,
+// its values kept; a row still linked to a layer the database does not hold is left as it is.
 // TARVELO is not served.
-void metAJourModule(modules::GridTexts& grid, int module, int option, int count, BaseSols& base);
+void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base);
 
 }  // namespace gelva::soildb

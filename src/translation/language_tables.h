@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
   static constexpr int kLastText = 1058;    // TabTXT 0..1058
-  static constexpr int kLastMessage = 254;  // TabERR 0..254
+  static constexpr int kLastMessage = 256;  // TabERR 0..256
 
   LanguageTables();
 

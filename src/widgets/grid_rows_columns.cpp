@@ -18,11 +18,14 @@ class Lines {
     if (rows_) grid_.setTextMatrix(line, k, t);
     else grid_.setTextMatrix(k, line, t);
   }
+  // What belongs to a row goes where its texts go.
   void copy(int from, int to) {
     for (int k = 1; k < width(); ++k) setText(to, k, text(from, k));
+    if (rows_) grid_.setRowState(to, grid_.rowState(from));
   }
   void blank(int line) {
     for (int k = 1; k < width(); ++k) setText(line, k, {});
+    if (rows_) grid_.setRowState(line, {});
   }
 
  private:
@@ -75,6 +78,7 @@ void Initialiser(GridTexts& grid, ProgressSink& progress) {
   progress.setRange(1, grid.Rows() - 1);
   for (int i = 1; i < grid.Rows(); ++i) {
     for (int j = 1; j < grid.Cols(); ++j) grid.setTextMatrix(i, j, {});
+    grid.setRowState(i, {});
     progress.setValue(i);
   }
 }

@@ -7,7 +7,10 @@
 namespace gelva::modules {
 
 TextGrid::TextGrid(int rows, int cols)
-    : rows_(std::max(rows, 0)), cols_(std::max(cols, 0)), cells_(static_cast<size_t>(rows_) * cols_) {}
+    : rows_(std::max(rows, 0)),
+      cols_(std::max(cols, 0)),
+      cells_(static_cast<size_t>(rows_) * cols_),
+      states_(static_cast<size_t>(rows_)) {}
 
 TextGrid TextGrid::fromRows(const std::vector<std::vector<std::string>>& rows) {
   size_t cols = 0;
@@ -32,6 +35,30 @@ std::vector<std::vector<std::string>> TextGrid::toRows() const {
   for (int i = 0; i < rows_; ++i)
     for (int j = 0; j < cols_; ++j) out[i].push_back(TextMatrix(i, j));
   return out;
+}
+
+EtatLigne TextGrid::rowState(int row) const {
+  return row >= 0 && row < rows_ ? states_[static_cast<size_t>(row)] : EtatLigne{};
+}
+
+void TextGrid::setRowState(int row, const EtatLigne& state) {
+  if (row >= 0 && row < rows_) states_[static_cast<size_t>(row)] = state;
+}
+
+std::string valeurLigne(const GridTexts& grid, int row, std::string_view cle) {
+  const EtatLigne e = grid.rowState(row);
+  const auto it = e.valeurs.find(cle);
+  return it == e.valeurs.end() ? std::string() : it->second;
+}
+
+void ecritValeurLigne(GridTexts& grid, int row, std::string_view cle, const std::string& valeur) {
+  EtatLigne e = grid.rowState(row);
+  if (valeur.empty()) {
+    if (const auto it = e.valeurs.find(cle); it != e.valeurs.end()) e.valeurs.erase(it);
+  } else {
+    e.valeurs[std::string(cle)] = valeur;
+  }
+  grid.setRowState(row, e);
 }
 
 Selection Selection::dataCells() const {

@@ -1,11 +1,23 @@
 #pragma once
 // The grid model every grid command works on: a table of texts whose row 0 (headings) and
 // column 0 (row labels) count as cells; data cells are rows 1..Rows-1, columns 1..Cols-1.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gelva::modules {
+
+// What belongs to a row beside its texts: the identity a dialog aimed at the row follows, and
+// named values (a layer's database link, a curve). The grid commands move them with the row and
+// drop them with a blanked row; a paste brings the copied rows' values, never their identity.
+struct EtatLigne {
+  uint64_t identite = 0;  // 0: none given yet
+  std::map<std::string, std::string, std::less<>> valeurs;
+  bool operator==(const EtatLigne&) const = default;
+};
 
 class GridTexts {
  public:
@@ -18,7 +30,16 @@ class GridTexts {
   virtual void setTextMatrix(int row, int col, const std::string& text) = 0;
 
   bool contains(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
+
+  // A grid that keeps no row state reads none and ignores writes.
+  virtual EtatLigne rowState(int /*row*/) const { return {}; }
+  virtual void setRowState(int /*row*/, const EtatLigne& /*state*/) {}
 };
+
+// Value `cle` of the row's state, "" when none.
+std::string valeurLigne(const GridTexts& grid, int row, std::string_view cle);
+// Sets value `cle` of the row's state; an empty value removes it.
+void ecritValeurLigne(GridTexts& grid, int row, std::string_view cle, const std::string& valeur);
 
 // A grid held in memory.
 class TextGrid final : public GridTexts {
@@ -32,10 +53,13 @@ class TextGrid final : public GridTexts {
   std::string TextMatrix(int row, int col) const override;
   void setTextMatrix(int row, int col, const std::string& text) override;
   std::vector<std::vector<std::string>> toRows() const;
+  EtatLigne rowState(int row) const override;
+  void setRowState(int row, const EtatLigne& state) override;
 
  private:
   int rows_, cols_;
   std::vector<std::string> cells_;
+  std::vector<EtatLigne> states_;
 };
 
 // The heading row (row 0) from a template's lines, as far as both go, and the row numbers of

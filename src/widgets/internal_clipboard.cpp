@@ -18,6 +18,16 @@ void PressePapiersInterne::setEntry(int col, int row, const std::string& text) {
 
 void PressePapiersInterne::Efface_Presse_Papiers_Interne() {
   for (auto& e : entries_) e.clear();
+  for (auto& e : states_) e.reset();
+}
+
+const std::optional<EtatLigne>& PressePapiersInterne::rowState(int row) const {
+  static const std::optional<EtatLigne> kNone;
+  return row >= 0 && row < kRows ? states_[static_cast<size_t>(row)] : kNone;
+}
+
+void PressePapiersInterne::setRowState(int row, const EtatLigne& state) {
+  if (row >= 0 && row < kRows) states_[static_cast<size_t>(row)] = EtatLigne{0, state.valeurs};
 }
 
 bool PressePapiersInterne::isEmpty() const {
@@ -34,6 +44,7 @@ void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInte
   for (int i = s.startRow; i <= lastRow; ++i) {
     for (int j = s.startCol; j <= lastCol; ++j)
       clipboard.setEntry(j - s.startCol, i - s.startRow, grid.TextMatrix(i, j));
+    if (s.startCol == 1) clipboard.setRowState(i - s.startRow, grid.rowState(i));
     progress.setValue(i);
   }
 }
@@ -50,6 +61,9 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
       const std::string& e = clipboard.entry(j - s.startCol, i - s.startRow);
       if (!e.empty()) grid.setTextMatrix(i, j, e);
     }
+    const std::optional<EtatLigne>& copie = clipboard.rowState(i - s.startRow);
+    if (s.startCol == 1 && copie && (!copie->valeurs.empty() || !clipboard.entry(0, i - s.startRow).empty()))
+      grid.setRowState(i, {grid.rowState(i).identite, copie->valeurs});
     progress.setValue(i);
   }
 }

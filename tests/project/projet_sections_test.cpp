@@ -151,7 +151,7 @@ TEST(ProjectSections, TarveloAndWindaxelRoundTripByteExact) {
   const OpeningReport report = iniGenerale(opened, path);
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.partial);
-  EXPECT_TRUE(report.notes.empty());
+  EXPECT_TRUE(notesLues(report).empty());
   EXPECT_EQ(opened.modulesToShow(), (std::vector<ModuleId>{ModuleId::Tarvelo, ModuleId::Windaxel}));
   EXPECT_EQ(opened.Titre_Projet, "Entrepôt de Lézat");
 
@@ -195,7 +195,7 @@ TEST(ProjectSections, ACalvorinBlockWithItsSubLayerLinesRoundTrips) {
   const OpeningReport report = iniGenerale(opened, path);
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.partial);
-  EXPECT_TRUE(report.notes.empty());
+  EXPECT_TRUE(notesLues(report).empty());
   EXPECT_EQ(opened.modulesToShow(),
             (std::vector<ModuleId>{ModuleId::Calvorin, ModuleId::Tarvelo, ModuleId::Windaxel}));
   const auto& c = opened.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
@@ -247,7 +247,7 @@ TEST(ProjectSections, CalvorinSubLayerLinesOfAnEmptyOrRefusedBlock) {
     EXPECT_EQ(tarveloOf(p).Titre_Tarvelo, "Semelle S2") << k.what;
     const auto& c = p.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
     if (k.calvorinRead) {
-      EXPECT_TRUE(report.notes.empty()) << k.what;
+      EXPECT_TRUE(notesLues(report).empty()) << k.what;
       EXPECT_EQ(c.Nb_Sous_Couches_Calvorin[1], "1") << k.what;
     } else {
       EXPECT_EQ(c.Nb_Couches_Calvorin, 0) << k.what;
@@ -311,7 +311,7 @@ TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
     EXPECT_EQ(p.Commentaire1, "semelle et pieu") << c.what;
     EXPECT_EQ(report.partial, !(c.tarveloRead && c.windaxelRead)) << c.what;
     std::vector<ModuleId> reported;
-    for (const auto& n : report.notes) {
+    for (const auto& n : notesLues(report)) {
       EXPECT_EQ(n.kind, ReadNote::Kind::BlockNotRead) << c.what;
       if (n.module) {
         EXPECT_NE(n.text.find(moduleInfo(*n.module).name), std::string::npos) << c.what;

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "soildb/coherence.h"
 #include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
+#include "widgets/grid_rows_columns.h"
+#include "widgets/internal_clipboard.h"
 
 using namespace gelva::soildb;
 using gelva::modules::TextGrid;
@@ -19,15 +25,23 @@ BaseSols argile(bool vide = false) {
   return b;
 }
 
+// The block `from` copied and pasted at `to`, as the grid's pop-up menu does.
+void copiePlace(TextGrid& g, const gelva::modules::Selection& from, const gelva::modules::Selection& to) {
+  gelva::modules::NoProgress p;
+  gelva::modules::PressePapiersInterne clip;
+  gelva::modules::Copier(g, from, clip, p);
+  gelva::modules::Coller(g, to, clip, p);
+}
+
 }  // namespace
 
-// A row read back from its window keeps a link to a layer the database does not hold while it
-// still shows the independent layer; any other name gives the layer of that name.
+// A row read back from its window keeps the link it carries to a layer the database does not
+// hold while it still shows the independent layer; any other name gives the layer of that name.
 TEST(LayerReferences, ARowShowingTheIndependentLayerKeepsALinkTheDatabaseLacks) {
   struct Case {
     const char* what;
     bool vide;
-    int lue;  // the row's reference as read from the file
+    int lue;  // the link the row carries
     const char* nom;
     int attendue;
   };
@@ -42,11 +56,43 @@ TEST(LayerReferences, ARowShowingTheIndependentLayerKeepsALinkTheDatabaseLacks) 
   };
   for (const Case& c : cases) {
     BaseSols b = argile(c.vide);
-    b.Ref_Sols[kSartovine][4] = static_cast<int16_t>(c.lue);
-    EXPECT_EQ(referenceLue(b, kSartovine, 4, c.nom), c.attendue) << c.what;
-    // Another module's row 4, or another row, has its own link.
-    EXPECT_EQ(referenceLue(b, kCalvorin, 4, c.nom), b.Cherche_Sol(c.nom)) << c.what;
-    EXPECT_EQ(referenceLue(b, kSartovine, 5, c.nom), b.Cherche_Sol(c.nom)) << c.what;
+    TextGrid g(51, 12);
+    porteLien(g, 4, c.lue);
+    // The module's reference by row number is not the row's link.
+    b.Ref_Sols[kSartovine][5] = static_cast<int16_t>(c.lue);
+    EXPECT_EQ(referenceLue(b, lienPorte(g, 4), c.nom), c.attendue) << c.what;
+    // A row carrying no link has none to keep.
+    EXPECT_EQ(referenceLue(b, lienPorte(g, 5), c.nom), b.Cherche_Sol(c.nom)) << c.what;
+  }
+}
+
+// The link goes where the row goes: an insert or a deletion above moves it, a blanked row
+// drops it, and a row pasted from column 1 brings it.
+TEST(LayerReferences, TheLinkMovesWithItsRow) {
+  using gelva::modules::NoProgress;
+  struct Case {
+    const char* what;
+    std::function<void(TextGrid&)> edit;
+    std::vector<int> liens;  // rows 1..4 afterwards
+  };
+  const Case cases[] = {
+      {"row inserted at 1", [](TextGrid& g) { NoProgress p; gelva::modules::Inserer(g, {1, 1, 1, 1}, p); }, {-1, 7, 0, -1}},
+      {"row 1 deleted", [](TextGrid& g) { NoProgress p; gelva::modules::Supprimer(g, {1, 1, 1, 1}, p); }, {0, -1, -1, -1}},
+      {"row 1 pasted over row 3", [](TextGrid& g) { copiePlace(g, {1, 1, 1, 11}, {3, 3, 1, 1}); }, {7, 0, 7, -1}},
+      {"values pasted from column 2 leave the link", [](TextGrid& g) { copiePlace(g, {1, 1, 2, 11}, {2, 2, 2, 2}); },
+       {7, 0, -1, -1}},
+      {"grid initialised", [](TextGrid& g) { NoProgress p; gelva::modules::Initialiser(g, p); }, {-1, -1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    TextGrid g(51, 12);
+    g.setTextMatrix(1, 1, "Couche indépendante");
+    g.setTextMatrix(1, 3, "20000");
+    g.setTextMatrix(2, 1, "Typée");
+    g.setTextMatrix(2, 3, "30000");
+    porteLien(g, 1, 7);
+    porteLien(g, 2, 0);
+    c.edit(g);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(lienPorte(g, r), c.liens[static_cast<size_t>(r - 1)]) << c.what << " row " << r;
   }
 }
 
@@ -64,8 +110,8 @@ TEST(LayerReferences, TheCoherenceCheckKeepsTheLinkAndAsksNothing) {
   for (const bool vide : {false, true}) {
     BaseSols b = argile(vide);
     const int lue = vide ? 2 : 7;
-    b.Ref_Sols[kCalvorin][1] = static_cast<int16_t>(lue);
     TextGrid g(51, 12);
+    porteLien(g, 1, lue);
     g.setTextMatrix(1, 1, b.Noms_Sols[0]);
     g.setTextMatrix(1, 3, "20000");
     int asked = 0;
@@ -73,5 +119,68 @@ TEST(LayerReferences, TheCoherenceCheckKeepsTheLinkAndAsksNothing) {
     EXPECT_EQ(asked, 0) << vide;
     EXPECT_EQ(b.Ref_Sols[kCalvorin][1], lue) << vide;
     EXPECT_EQ(g.TextMatrix(1, 3), "20000") << vide;
+  }
+}
+
+// The database window stores its grid: each module link follows the layer it meant, by its
+// name, or by the row that showed it when renamed there; a removed layer's rows become
+// independent and are named; a link to a layer the database never held keeps its number.
+TEST(LayerReferences, LinksFollowTheirLayersThroughTheDatabaseWindow) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> apres;  // layers stored
+    std::vector<int> ligneDeCouche;  // the row now showing layer 1, layer 2 (0 none)
+    int argile, sable;               // where the links to Argile and Sable go
+  };
+  const Case cases[] = {
+      {"layer inserted above", {"Remblai", "Argile", "Sable"}, {2, 3}, 2, 3},
+      {"first layer deleted", {"Sable"}, {0, 1}, 0, 1},
+      {"first layer renamed in place", {"Argile grise", "Sable"}, {1, 2}, 1, 2},
+      {"layers swapped by pasting", {"Sable", "Argile"}, {2, 1}, 2, 1},
+      {"first row pasted over by another layer's name", {"Sable", "Limon"}, {1, 2}, 0, 1},
+  };
+  BaseSols avant;
+  avant.Nb_Sols = 2;
+  avant.Noms_Sols[1] = "Argile";
+  avant.Noms_Sols[2] = "Sable";
+  for (const Case& c : cases) {
+    BaseSols apres = avant;
+    apres.Nb_Sols = static_cast<int>(c.apres.size());
+    for (int i = 1; i <= kMaxSols; ++i)
+      apres.Noms_Sols[static_cast<size_t>(i)] = i <= apres.Nb_Sols ? c.apres[static_cast<size_t>(i - 1)] : "";
+    std::vector<int> lignes(kMaxSols + 1, 0);
+    lignes[1] = c.ligneDeCouche[0];
+    lignes[2] = c.ligneDeCouche[1];
+    const std::vector<int> suite = correspondanceCouches(avant, apres, lignes);
+    EXPECT_EQ(suitCouche(suite, 1), c.argile) << c.what;
+    EXPECT_EQ(suitCouche(suite, 2), c.sable) << c.what;
+    EXPECT_EQ(suitCouche(suite, 0), 0) << c.what;
+    EXPECT_EQ(suitCouche(suite, 5), 5) << c.what;
+
+    // The project's WINDAXEL rows 1..3 (Argile, Sable, a missing layer 5) and an open grid.
+    apres.Ref_Sols[kWindaxel][1] = 1;
+    apres.Ref_Sols[kWindaxel][2] = 2;
+    apres.Ref_Sols[kWindaxel][3] = 5;
+    apres.Ref_Sols[kWindaxel][4] = 1;  // beyond the module's rows: not its link
+    std::array<int, kNbModulesRef + 1> rows{};
+    rows[kWindaxel] = 3;
+    std::vector<LienRetire> retires = suitCouchesModules(apres, avant, suite, rows);
+    EXPECT_EQ(apres.Ref_Sols[kWindaxel][1], c.argile) << c.what;
+    EXPECT_EQ(apres.Ref_Sols[kWindaxel][2], c.sable) << c.what;
+    EXPECT_EQ(apres.Ref_Sols[kWindaxel][3], 5) << c.what;
+    EXPECT_EQ(apres.Ref_Sols[kWindaxel][4], 1) << c.what;
+    TextGrid g(51, 5);
+    g.setTextMatrix(2, 1, "Argile");  // a row inserted above in the window
+    suitCouchesGrille(g, kWindaxel, liensAffiches(g, avant), avant, suite, retires);
+    EXPECT_EQ(lienPorte(g, 2), c.argile) << c.what;
+    EXPECT_EQ(lienPorte(g, 1), -1) << c.what;
+    const std::vector<LienRetire> nommes = sansDoublons(retires);
+    if (c.argile == 0) {
+      ASSERT_EQ(nommes.size(), 1u) << c.what;
+      EXPECT_EQ(nommes[0].module, kWindaxel);
+      EXPECT_EQ(nommes[0].nom, "Argile");
+    } else {
+      EXPECT_TRUE(nommes.empty()) << c.what;
+    }
   }
 }

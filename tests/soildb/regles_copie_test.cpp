@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
 
 using namespace gelva::soildb;
@@ -50,13 +51,15 @@ TEST(LayerChooser, WritesTheNameAndTheModulesColumns) {
       {"DORIMA oedometric", kDorima, 0, 1, "old", "Argile|old|v11|v9|old|v6|v8|v7|old|old|old|"},
       {"DORIMA elastic keeps column 8", kDorima, 1, 1, "old", "Argile|old|v11|v9|old|v1|v2|old|old|old|old|"},
       {"HALIKO", kHaliko, 0, 1, "old", "Argile|old|old|v3|v10|old|old|old|old|old|old|"},
-      {"JORAVEN column 9 becomes 0", kJoraven, 0, 1, "4", "Argile|old|old|old|v12|v3|v4|old|0|old|old|"},
+      {"JORAVEN keeps the law typed", kJoraven, 0, 1, "4", "Argile|old|old|old|v12|v3|v4|old|4|old|old|"},
       {"SARTOVINE: an empty E empties the cell", kSartovine, 0, 2, "old", "Sable|old||s2|old|old|old|old|old|old|old|"},
       {"TARVELO", kTarvelo, 0, 1, "old", "Argile|old|v5|v3|old|old|old|old|old|old|old|"},
       {"WINDAXEL", kWindaxel, 0, 2, "old", "Sable|old|s5|s10|old|old|old|old|old|old|old|"},
       {"independent layer: name only", kHaliko, 0, 0, "old", "Couche indépendante|old|old|old|old|old|old|old|old|old|old|"},
       {"independent layer in CALVORIN", kCalvorin, 0, 0, "", "Couche indépendante|old|old|old|old|old|old|old|1|old|old|"},
-      {"independent layer in JORAVEN", kJoraven, 0, 0, "old", "Couche indépendante|old|old|old|old|old|old|old|0|old|old|"},
+      // JORAVEN's law is no database value: a law typed is kept, an empty one gets 0.
+      {"independent layer in JORAVEN", kJoraven, 0, 0, "old", "Couche indépendante|old|old|old|old|old|old|old|old|old|old|"},
+      {"independent layer in JORAVEN, no law", kJoraven, 0, 0, "", "Couche indépendante|old|old|old|old|old|old|old|0|old|old|"},
       {"QUENDRA writes nothing", 5, 0, 1, "old", "old|old|old|old|old|old|old|old|old|old|old|"},
       {"the database window writes nothing", 0, 0, 1, "old", "old|old|old|old|old|old|old|old|old|old|old|"},
       {"an item past the list writes nothing", kHaliko, 0, 3, "old", "old|old|old|old|old|old|old|old|old|old|old|"},
@@ -80,32 +83,35 @@ TEST(LayerChooser, TwoRowsGivenOneLayerCarryTheSameValues) {
   EXPECT_EQ(row(g, 1), row(g, 2));
 }
 
+// The update follows the links the rows carry, wherever the rows stand, never the module's
+// references by row number.
 TEST(DatabaseUpdate, PushesEachRowsLayerIntoTheModuleGrid) {
   BaseSols base = twoLayers();
+  base.Ref_Sols[kHaliko].fill(1);  // by row number: never read
   TextGrid g = moduleGrid();
   g.setTextMatrix(1, 1, "  Argile ");  // same name once trimmed: left as typed
   g.setTextMatrix(3, 1, "typed");
-  base.Ref_Sols[kHaliko][1] = 1;
-  base.Ref_Sols[kHaliko][2] = 2;
-  base.Ref_Sols[kHaliko][3] = 0;
-  base.Ref_Sols[kHaliko][4] = 7;  // a layer the database no longer holds
-  base.Ref_Sols[kHaliko][5] = 2;  // beyond the module's count
-  metAJourModule(g, kHaliko, 0, 4, base);
+  g.setTextMatrix(4, 1, "Couche indépendante");
+  porteLien(g, 1, 1);
+  porteLien(g, 2, 2);
+  porteLien(g, 3, 0);
+  porteLien(g, 4, 7);  // a layer the database does not hold: kept as it is
+  metAJourModule(g, kHaliko, 0, base);
   EXPECT_EQ(row(g, 1), "  Argile |old|old|v3|v10|old|old|old|old|old|old|");
   EXPECT_EQ(row(g, 2), "Sable|old|old|s3|s10|old|old|old|old|old|old|");
   EXPECT_EQ(row(g, 3), "Couche indépendante|old|old|old|old|old|old|old|old|old|old|");
-  // Never blanked: the row becomes the independent layer with its own values.
   EXPECT_EQ(row(g, 4), "Couche indépendante|old|old|old|old|old|old|old|old|old|old|");
-  EXPECT_EQ(base.Ref_Sols[kHaliko][4], 0);
+  EXPECT_EQ(lienPorte(g, 4), 7);
+  // A row carrying no link (typed since the window showed its data) is left alone.
   EXPECT_EQ(row(g, 5), row(moduleGrid(), 5));
 
   // Column 9 is the chooser's business, not the update's; TARVELO is not served.
   TextGrid c = moduleGrid();
-  base.Ref_Sols[kCalvorin][1] = 1;
-  metAJourModule(c, kCalvorin, 0, 1, base);
+  porteLien(c, 1, 1);
+  metAJourModule(c, kCalvorin, 0, base);
   EXPECT_EQ(row(c, 1), "Argile|old|v1|v2|v6|v8|v7|v9|old|old|old|");
   TextGrid t = moduleGrid();
-  base.Ref_Sols[kTarvelo][1] = 1;
-  metAJourModule(t, kTarvelo, 0, 1, base);
+  porteLien(t, 1, 1);
+  metAJourModule(t, kTarvelo, 0, base);
   EXPECT_EQ(row(t, 1), row(moduleGrid(), 1));
 }

@@ -95,6 +95,7 @@ void affecte(const DonneesCalvorin& d, const soildb::BaseSols& base, bool unites
     for (int k = kCoteBase; k <= kPoidsHumide; ++k) g.Grid1.setTextMatrix(i, k + 1, c.col[static_cast<size_t>(k)]);
     g.Grid1.setTextMatrix(i, kColonneSousCouches, Trim(d.Nb_Sous_Couches_Calvorin[static_cast<size_t>(i)]));
   }
+  soildb::porteLiens(g.Grid1, refs, N);
   e.Option6 = d.Type_Calcul_Calvorin == kOedometrique;
 
   const int nc = std::clamp(d.Nb_Charges_Calvorin, 0, kMaxCharges);
@@ -196,7 +197,7 @@ void litEcran(DonneesCalvorin& d, const EcranCalvorin& e, const GrillesCalvorin&
   const int derniere = e.Option6 ? kPoidsHumide : kPoisson;
   for (int i = 1; i <= d.Nb_Couches_Calvorin; ++i) {
     Couche& couche = d.Couches[static_cast<size_t>(i)];
-    couche.refSol = soildb::referenceLue(base, kRefSolsCalvorin, i, cellule(g.Grid1, i, 1));
+    couche.refSol = soildb::referenceLue(base, soildb::lienPorte(g.Grid1, i), cellule(g.Grid1, i, 1));
     refs[static_cast<size_t>(i)] = static_cast<int16_t>(couche.refSol);
     for (int k = kCoteBase; k <= derniere; ++k) couche.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k + 1);
     const std::string n = cellule(g.Grid1, i, kColonneSousCouches);

@@ -18,6 +18,11 @@ struct ModuleCalvorin {
   }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Calvorin(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].refSol; }
+  // Layer row `row`'s cell of column `col` of the window's layer grid.
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    return col >= 2 && col - 1 <= kNbColonnesCouche ? d.Couches[static_cast<size_t>(row)].col[static_cast<size_t>(col - 1)] : "";
+  }
+  static int optionCouches(const Donnees& d) { return d.Type_Calcul_Calvorin; }
   static std::string titre(const Donnees& d) { return d.Titre_Calvorin; }
 };
 

@@ -71,8 +71,8 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int lignes, int p
   return std::nullopt;
 }
 
-void referenceCouche(DonneesDorima& d, soildb::BaseSols& base, int i, const std::string& nom) {
-  const int k = soildb::referenceLue(base, kRefSolsDorima, i, nom);
+void referenceCouche(DonneesDorima& d, soildb::BaseSols& base, int i, const modules::GridTexts& grid1) {
+  const int k = soildb::referenceLue(base, soildb::lienPorte(grid1, i), cellule(grid1, i, 1));
   d.Couches[static_cast<size_t>(i)].refSol = k;
   base.Ref_Sols[kRefSolsDorima][static_cast<size_t>(i)] = static_cast<int16_t>(k);
 }
@@ -108,6 +108,7 @@ void affecte(const DonneesDorima& d, const soildb::BaseSols& base, EcranDorima& 
     g.Grid2.setTextMatrix(i, 1, c.col[kCoteBase]);
     g.Grid2.setTextMatrix(i, 2, d.Supplements_Dorima[static_cast<size_t>(i)]);
   }
+  soildb::porteLiens(g.Grid1, refs, n);
 }
 
 void nettoyer(GrillesDorima& g) {
@@ -172,7 +173,7 @@ void litEcran(DonneesDorima& d, const EcranDorima& e, const GrillesDorima& g, in
   d.Modele_Dorima = static_cast<int16_t>(e.modele == kElastiqueLineaire ? kElastiqueLineaire : kOedometrique);
   d.Nb_Couches_Dorima = std::clamp(couches, 0, kMaxCouches);
   for (int i = 1; i <= d.Nb_Couches_Dorima; ++i) {
-    referenceCouche(d, base, i, cellule(g.Grid1, i, 1));
+    referenceCouche(d, base, i, g.Grid1);
     CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
     for (int k = kPremiereValeur; k <= kDerniereValeur; ++k) c.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k);
     d.Supplements_Dorima[static_cast<size_t>(i)] = e.uniforme ? std::string() : cellule(g.Grid2, i, 2);
@@ -187,7 +188,7 @@ bool changeModele(DonneesDorima& d, modules::GridTexts& grid1, int modele, soild
   if (trou) return false;
   d.Nb_Couches_Dorima = n;
   for (int i = 1; i <= n; ++i) {
-    referenceCouche(d, base, i, cellule(grid1, i, 1));
+    referenceCouche(d, base, i, grid1);
     const size_t k = static_cast<size_t>(d.Couches[static_cast<size_t>(i)].refSol);
     for (const soildb::RegleCopie& r : soildb::reglesCopie(soildb::kDorima, d.Modele_Dorima)) {
       if (r.colonne < kPremiereOptionnelle) continue;

@@ -15,6 +15,10 @@ struct ModuleDorima {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Dorima(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Dorima(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].refSol; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    return col >= kPremiereValeur && col <= kDerniereValeur ? d.Couches[static_cast<size_t>(row)].col[static_cast<size_t>(col)] : "";
+  }
+  static int optionCouches(const Donnees& d) { return d.Modele_Dorima; }
   static std::string titre(const Donnees& d) { return d.Titre_Dorima; }
 };
 

@@ -12,13 +12,62 @@ int couchesParcourues(const modules::GridTexts& grid2) {
   return n;
 }
 
-void parcourtCourbes(DonneesHaliko& d, const modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17,
-                     int sens) {
+namespace {
+constexpr std::string_view kCleCourbe = "courbe";
+constexpr std::string_view kCleMontree = "courbeMontree";
+constexpr char kSeparateur = '\x1f';
+}  // namespace
+
+void porteCourbe(modules::GridTexts& grid2, int row, const CoucheHaliko& couche) {
+  // The count ("" for never given), then the ten pairs.
+  std::string v = couche.Nb_Points_Courbe_Haliko ? std::to_string(*couche.Nb_Points_Courbe_Haliko) : std::string();
+  for (size_t i = 1; i <= kMaxPointsCourbe; ++i)
+    v += kSeparateur + couche.Courbe_Y_Haliko[i] + kSeparateur + couche.Courbe_Qs_Haliko[i];
+  modules::ecritValeurLigne(grid2, row, kCleCourbe, v);
+}
+
+bool lisCourbe(const modules::GridTexts& grid2, int row, CoucheHaliko& couche) {
+  const std::string v = modules::valeurLigne(grid2, row, kCleCourbe);
+  if (v.empty()) return false;
+  std::vector<std::string> champs(1);
+  for (char ch : v) {
+    if (ch == kSeparateur)
+      champs.emplace_back();
+    else
+      champs.back() += ch;
+  }
+  champs.resize(1 + 2 * kMaxPointsCourbe);
+  couche.Nb_Points_Courbe_Haliko.reset();
+  if (!champs[0].empty()) couche.Nb_Points_Courbe_Haliko = toInt(Val(champs[0]));
+  for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
+    couche.Courbe_Y_Haliko[i] = champs[2 * i - 1];
+    couche.Courbe_Qs_Haliko[i] = champs[2 * i];
+  }
+  return true;
+}
+
+bool courbesPortees(const modules::GridTexts& grid2) {
+  for (int r = 1; r < grid2.Rows(); ++r)
+    if (!modules::valeurLigne(grid2, r, kCleCourbe).empty()) return true;
+  return false;
+}
+
+int ligneCourbeMontree(const modules::GridTexts& grid2, const std::string& label17) {
+  for (int r = 1; r < grid2.Rows() && r <= kMaxCouches; ++r)
+    if (!modules::valeurLigne(grid2, r, kCleMontree).empty()) return r;
+  return coucheAffichee(label17);
+}
+
+void marqueCourbeMontree(modules::GridTexts& grid2, int row) {
+  for (int r = 1; r < grid2.Rows(); ++r) modules::ecritValeurLigne(grid2, r, kCleMontree, r == row ? "1" : "");
+}
+
+void parcourtCourbes(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17, int sens) {
   const int n = couchesParcourues(grid2);
-  int k = coucheAffichee(label17);
+  int k = ligneCourbeMontree(grid2, label17);
   if ((sens < 0 && k <= 1) || (sens > 0 && k >= n)) return;
 
-  CoucheHaliko& quittee = d.Couches[static_cast<size_t>(k)];
+  CoucheHaliko quittee;
   int points = 0;
   for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
     quittee.Courbe_Y_Haliko[i] = Trim(grid3.TextMatrix(static_cast<int>(i), 1));
@@ -26,10 +75,13 @@ void parcourtCourbes(DonneesHaliko& d, const modules::GridTexts& grid2, modules:
     if (!quittee.Courbe_Y_Haliko[i].empty() && !quittee.Courbe_Qs_Haliko[i].empty()) ++points;
   }
   quittee.Nb_Points_Courbe_Haliko = points;
+  porteCourbe(grid2, k, quittee);
 
   k += sens < 0 ? -1 : 1;
   label17 = std::to_string(k);
-  const CoucheHaliko& montree = d.Couches[static_cast<size_t>(k)];
+  marqueCourbeMontree(grid2, k);
+  CoucheHaliko montree;
+  lisCourbe(grid2, k, montree);
   for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
     grid3.setTextMatrix(static_cast<int>(i), 1, Trim(montree.Courbe_Y_Haliko[i]));
     grid3.setTextMatrix(static_cast<int>(i), 2, Trim(montree.Courbe_Qs_Haliko[i]));

@@ -1,6 +1,8 @@
 #pragma once
 // The browser of the layers' qs(y) curves: Grid3 shows the curve of the layer Label17 names;
-// "<" and ">" store it under that layer and show the previous or the next one.
+// "<" and ">" store it under that layer and show the previous or the next one. Each layer's
+// curve belongs to its row of Grid2 (the row's state), so that it moves with the row when rows
+// are inserted, deleted or pasted; the validation stores the curves from there.
 #include <string>
 
 #include "calc/haliko/donnees_haliko.h"
@@ -11,10 +13,22 @@ namespace gelva::haliko {
 // The layers the browser goes through: the rows of Grid2 whose level is not blank.
 int couchesParcourues(const modules::GridTexts& grid2);
 
+// The curve of layer row `row` of Grid2, as the row carries it.
+void porteCourbe(modules::GridTexts& grid2, int row, const CoucheHaliko& couche);
+// The curve row `row` carries into `couche`; false when it carries none.
+bool lisCourbe(const modules::GridTexts& grid2, int row, CoucheHaliko& couche);
+// Whether Grid2's rows carry the curves (a grid the window filled); otherwise the curves are
+// the data's.
+bool courbesPortees(const modules::GridTexts& grid2);
+// The row of Grid2 whose curve Grid3 shows: the one marked by the browser, wherever rows moved
+// it, else the row Label17 names.
+int ligneCourbeMontree(const modules::GridTexts& grid2, const std::string& label17);
+// Marks `row` as the row whose curve Grid3 shows.
+void marqueCourbeMontree(modules::GridTexts& grid2, int row);
+
 // One step, `sens` -1 for "<" and +1 for ">". Nothing happens at either end. The curve left
-// is stored with the points whose two values are given, wherever they stand among the ten
-// rows. The stored layer count is not changed: the layers are the validation's to count.
-void parcourtCourbes(DonneesHaliko& d, const modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17,
-                     int sens);
+// is kept by its row with the points whose two values are given, wherever they stand among
+// the ten rows. The data are not changed: they are the validation's to store.
+void parcourtCourbes(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17, int sens);
 
 }  // namespace gelva::haliko

@@ -6,6 +6,7 @@
 #include "base/number_forms.h"
 #include "calc/haliko/section_haliko.h"
 #include "soildb/layer_references.h"
+#include "calc/haliko/courbes_haliko.h"
 #include "widgets/filled_rows.h"
 
 namespace gelva::haliko {
@@ -79,6 +80,9 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
   }
   // Grid3 shows layer 1's curve: the label says so, so the next validation stores it there.
   e.Label17 = std::to_string(1);
+  // Each layer row of Grid2 carries its curve, whatever the law shown.
+  for (int r = 1; r < g.Grid2.Rows() && r <= kMaxCouches; ++r) porteCourbe(g.Grid2, r, d.Couches[static_cast<size_t>(r)]);
+  marqueCourbeMontree(g.Grid2, 1);
 
   if (!e.Option3 && n > 0) {
     const auto& refs = base.Ref_Sols[kRefSolsHaliko];
@@ -93,6 +97,7 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
       g.Grid1.setTextMatrix(r, kKFR, c.KFR_Haliko);
       g.Grid1.setTextMatrix(r, kModule1, c.Module_Young_Couche_Haliko);
     }
+    soildb::porteLiens(g.Grid1, refs, n);
   }
 
   const int loi = d.Loi_Pointe_Haliko;
@@ -183,7 +188,7 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
   auto& refs = base.Ref_Sols[kRefSolsHaliko];
   // The names give the references, whatever the law.
   auto reference = [&](int r) {
-    const int ref = soildb::referenceLue(base, kRefSolsHaliko, r, cellule(g.Grid1, r, kNom));
+    const int ref = soildb::referenceLue(base, soildb::lienPorte(g.Grid1, r), cellule(g.Grid1, r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Couches[static_cast<size_t>(r)].Ref_Sol_Haliko = ref;
   };
@@ -213,8 +218,17 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
       couche.Subdivision_Haliko = cellule(g.Grid2, r, kSubdivision2);
       couche.Module_Young_Couche_Haliko = cellule(g.Grid2, r, kModule2);
     }
-    // Only the curve on screen; the others are as the browser stored them.
-    CoucheHaliko& montree = d.Couches[static_cast<size_t>(coucheAffichee(e.Label17))];
+    // The curves the rows carry, moved with them; the one on screen from Grid3.
+    if (courbesPortees(g.Grid2))
+      for (int r = 1; r <= kMaxCouches; ++r) {
+        CoucheHaliko& couche = d.Couches[static_cast<size_t>(r)];
+        if (!lisCourbe(g.Grid2, r, couche)) {
+          couche.Nb_Points_Courbe_Haliko.reset();
+          couche.Courbe_Y_Haliko = {};
+          couche.Courbe_Qs_Haliko = {};
+        }
+      }
+    CoucheHaliko& montree = d.Couches[static_cast<size_t>(ligneCourbeMontree(g.Grid2, e.Label17))];
     const int points = std::clamp(c.grille3, 0, kMaxPointsCourbe);
     montree.Nb_Points_Courbe_Haliko = points;
     for (int j = 1; j <= points; ++j) {

@@ -18,6 +18,12 @@ struct ModuleHaliko {
     return Lit_Haliko(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule);
   }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Haliko; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    const CoucheHaliko& c = d.Couches[static_cast<size_t>(row)];
+    return col == 4 ? c.EM_Haliko : col == 5 ? c.Qs_Limite_Haliko : col == 6 ? c.KFR_Haliko : "";
+  }
+  // Under the point-by-point law the layers hold no database value to compare.
+  static int optionCouches(const Donnees& d) { return d.Loi_Frottement_Haliko == kPointParPoint ? -1 : 0; }
   static std::string titre(const Donnees& d) { return d.Titre_Haliko; }
 };
 

@@ -98,6 +98,7 @@ void affecte(const DonneesJoraven& d, const soildb::BaseSols& base, EcranJoraven
     g[kGrilleCouches].setTextMatrix(r, kNom, soildb::nomAffiche(base, ref));
     for (const auto& [colonne, champ] : kColonnes) g[kGrilleCouches].setTextMatrix(r, colonne, Trim(c.*champ));
   }
+  soildb::porteLiens(g[kGrilleCouches], refs, n);
 
   // Both lists from the data, so a second filling shows the same files once.
   e.Check2 = d.Avec_Fichiers_Joraven != 0;
@@ -179,7 +180,7 @@ void litEcran(DonneesJoraven& d, const EcranJoraven& e, const GrillesJoraven& g,
   d.Nb_Couches_Joraven = n;
   for (int r = 1; r <= n; ++r) {
     CoucheJoraven& couche = d.Couches[static_cast<size_t>(r)];
-    const int ref = soildb::referenceLue(base, kRefSolsJoraven, r, cellule(g[kGrilleCouches], r, kNom));
+    const int ref = soildb::referenceLue(base, soildb::lienPorte(g[kGrilleCouches], r), cellule(g[kGrilleCouches], r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     couche.Ref_Sol_Joraven = ref;
     for (const auto& [colonne, champ] : kColonnes) couche.*champ = cellule(g[kGrilleCouches], r, colonne);

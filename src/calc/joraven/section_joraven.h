@@ -20,6 +20,11 @@ struct ModuleJoraven {
                        context.warnings);
   }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].Ref_Sol_Joraven; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    const CoucheJoraven& c = d.Couches[static_cast<size_t>(row)];
+    return col == 5 ? c.K_Couche_Joraven : col == 6 ? c.Em_Couche_Joraven : col == 7 ? c.Alpha_Couche_Joraven : "";
+  }
+  static int optionCouches(const Donnees& d) { return d.Mode_K_Joraven; }
   static std::string titre(const Donnees& d) { return d.Titre_Joraven; }
   static double coteReference(const Donnees& d) { return Val(d.Cote_Reference_Joraven); }
 };

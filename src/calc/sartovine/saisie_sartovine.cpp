@@ -104,6 +104,7 @@ void affecte(const DonneesSartovine& d, const soildb::BaseSols& base, EcranSarto
     for (int k = kCoteBase; k <= kPoisson; ++k)
       g.Grid1.setTextMatrix(i, k + 1, Trim(d.Couches[static_cast<size_t>(i)].col[static_cast<size_t>(k)]));
   }
+  soildb::porteLiens(g.Grid1, refs, N);
 
   GrilleTransposee segments(g.Grid2);
   montreLignes(d.Grille_A_Sartovine, std::clamp(d.Nb_Lignes_Grille2_Sartovine, 0, kMaxSegments), 3, segments);
@@ -185,7 +186,7 @@ void litEcran(DonneesSartovine& d, const EcranSartovine& e, const GrillesSartovi
   d.Nb_Couches_Sartovine = std::clamp(c.couches, 0, kMaxCouches);
   for (int i = 1; i <= d.Nb_Couches_Sartovine; ++i) {
     Couche& couche = d.Couches[static_cast<size_t>(i)];
-    couche.refSol = soildb::referenceLue(base, kRefSolsSartovine, i, cellule(g.Grid1, i, 1));
+    couche.refSol = soildb::referenceLue(base, soildb::lienPorte(g.Grid1, i), cellule(g.Grid1, i, 1));
     refs[static_cast<size_t>(i)] = static_cast<int16_t>(couche.refSol);
     for (int k = kCoteBase; k <= kPoisson; ++k) couche.col[static_cast<size_t>(k)] = cellule(g.Grid1, i, k + 1);
   }

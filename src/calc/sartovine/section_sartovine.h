@@ -19,6 +19,11 @@ struct ModuleSartovine {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Sartovine(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Sartovine(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row)].refSol; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    const auto& c = d.Couches[static_cast<size_t>(row)].col;
+    return col >= 2 && col - 1 < static_cast<int>(c.size()) ? c[static_cast<size_t>(col - 1)] : "";
+  }
+  static int optionCouches(const Donnees&) { return 0; }
   static std::string titre(const Donnees& d) { return d.Titre_Sartovine; }
 };
 

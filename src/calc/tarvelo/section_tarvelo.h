@@ -17,6 +17,11 @@ struct ModuleTarvelo {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Tarvelo(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Tarvelo(r, d); }
   static int& refSol(Donnees& d, int row) { return d.Profil[static_cast<size_t>(row)].refSol; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    const auto& l = d.Profil[static_cast<size_t>(row)];
+    return col == 3 ? l.pressionLimite : col == 4 ? l.module : "";
+  }
+  static int optionCouches(const Donnees&) { return 0; }
   static std::string titre(const Donnees& d) { return d.Titre_Tarvelo; }
 };
 

@@ -21,6 +21,11 @@ struct ModuleWindaxel {
     return Lit_Windaxel(r, d, context.warnings);
   }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row - 1)].Ref_Sol; }
+  static std::string celluleCouche(const Donnees& d, int row, int col) {
+    const CouchePieu& c = d.Couches[static_cast<size_t>(row - 1)];
+    return col == 3 ? c.Pl : col == 4 ? c.Qs : "";
+  }
+  static int optionCouches(const Donnees&) { return 0; }
   static std::string titre(const Donnees& d) { return d.Titre_Pieu; }
 };
 

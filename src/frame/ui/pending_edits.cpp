@@ -19,7 +19,7 @@ namespace {
 // Data shown but not stored (%1: the windows): validate them first? Non goes on without them,
 // or, for a command that cannot, does nothing.
 constexpr int kMessageNonValide = 233;
-constexpr int kMessageNonValideSinonRien = 254;
+constexpr int kMessageNonValideSinonRien = 256;
 
 // A holder is a window: it is followed by its widget, which may go while the question is up.
 struct Held {

@@ -25,6 +25,7 @@
 #include "charts/ui/protocole_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
+#include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
 #include "soildb/ui/database_links.h"
 #include "translation/ui/caption_applier.h"
@@ -248,6 +249,9 @@ void Form53::Command1_Click() {
         g.setTextMatrix(row, 2, QString::fromStdString(l.cote));
         g.setTextMatrix(row, d->colonnePl, QString::fromStdString(l.pl));
         if (d->colonneEm > 0) g.setTextMatrix(row, d->colonneEm, QString::fromStdString(l.em));
+        // An imported layer is a new independent layer: no link the row held stays with it.
+        GridAdapterTexts texts(g);
+        soildb::porteLien(texts, row, 0);
       }
       if (t.pointsIgnores > 0)
         s.dialogs().message(this,

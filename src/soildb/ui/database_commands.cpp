@@ -1,6 +1,7 @@
 #include "soildb/ui/database_commands.h"
 
 #include <QTableWidget>
+#include <optional>
 
 #include "base/ui/path_text.h"
 #include "frame/ui/error_report.h"
@@ -15,6 +16,7 @@
 #include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"
 #include "soildb/importe_base.h"
+#include "soildb/layer_references.h"
 #include "soildb/ui/database_print.h"
 #include "soildb/ui/form22.h"
 
@@ -33,11 +35,14 @@ void message(QWidget* parent, const QString& text, MsgIcon icon) {
 }
 
 // The rows read fill the grid; every row after them is emptied, so the grid holds that one
-// database and nothing of the one shown before.
+// database and nothing of the one shown before. No row stands for a layer of the project's
+// database any more: a module link finds an imported layer by its name only.
 void remplitGrilleImportee(Form22& w, const soildb::DatabaseRead& read) {
   GridAdapter g(w.Grid1);
+  GridAdapterTexts texts(g);
   const int n = static_cast<int>(read.layers.size());
   for (int i = 1; i <= soildb::kMaxSols; ++i) {
+    modules::ecritValeurLigne(texts, i, soildb::kCleCoucheBase, {});
     const soildb::SoilLayer* layer = i <= n ? &read.layers[static_cast<size_t>(i - 1)] : nullptr;
     g.setTextMatrix(i, 1, layer ? QString::fromStdString(layer->nom) : QString());
     for (int k = 1; k <= soildb::kNbCaract; ++k)
@@ -92,11 +97,14 @@ void Enregistrer_Base_Click() {
   if (!chosen) return;
   // Written under the extension the import lists, as the module files are; blanks are kept.
   const std::string path = withExtension(pathBytes(*chosen), {"gvb"});
-  // A refused grid has shown its message: the file is not written from a grid the user
-  // still has to correct.
-  if (!Form22::load()->Valider()) return;
+  // The file receives what the window shows; the project's database is left as it is, stored
+  // only by "Valider et Mettre à jour". A refused grid has shown its message: the file is not
+  // written from a grid the user still has to correct.
+  Form22* w = Form22::load();
+  const std::optional<soildb::BaseSols> shown = w->baseAffichee();
+  if (!shown) return;
   if (!mayReplace(s.mainWindow, pathText(path))) return;
-  if (const FileError e = soildb::Ecrit_Base(path, s.projet.Base, s.projet.Unites_Projet))
+  if (const FileError e = soildb::Ecrit_Base(path, *shown, w->uniteAffichee()))
     afficheErreur(s.mainWindow, e);
   else
     noteDatabaseWritten(s.projet, path);  // the project's own database, written by this copy
@@ -104,7 +112,7 @@ void Enregistrer_Base_Click() {
 
 void Imprimer_Base_Click() {
   Form22* w = Form22::load();
-  if (w->Valider()) Imprime_Base_Sols(w);
+  if (const auto shown = w->baseAffichee()) Imprime_Base_Sols(w, *shown);
 }
 
 void Assistant_qs_Click() {

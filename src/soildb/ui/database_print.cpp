@@ -6,13 +6,12 @@
 
 namespace gelva {
 
-void Imprime_Base_Sols(QWidget* parent) {
-  Session& s = Session::instance();
+void Imprime_Base_Sols(QWidget* parent, const soildb::BaseSols& base) {
   // The page goes to the printer set up in the session; to a PDF file, one the user names for
   // this print.
   printing::imprimeSurChoix(
       parent,
-      [&](printing::Canvas& c, const printing::PageContext& page) { printing::Imprime_Base_Sols(c, s.projet.Base, page); },
+      [&](printing::Canvas& c, const printing::PageContext& page) { printing::Imprime_Base_Sols(c, base, page); },
       QStringLiteral("base"));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The printed listing of the project's soil-layer database: one landscape page.
+// The printed listing of a soil-layer database: one landscape page.
+#include "soildb/base_sols.h"
+
 class QWidget;
 
 namespace gelva {
 
-// Prints the stored database; a printer failure is reported in the common error box.
-void Imprime_Base_Sols(QWidget* parent);
+// Prints `base` (the database window's grid as it shows it); a printer failure is reported in
+// the common error box.
+void Imprime_Base_Sols(QWidget* parent, const soildb::BaseSols& base);
 
 }  // namespace gelva

@@ -30,7 +30,10 @@
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
 #include "widgets/valeur_saisie.h"
+#include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
+#include "project/module_descriptors.h"
+#include "project/projet.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/database_print.h"
 #include "translation/heading_template.h"
@@ -74,6 +77,8 @@ const StatusHint kHints[] = {{"Grid1", 622}};
 // Messages of the check codes.
 constexpr int kMessagesControle[] = {0, 97, 98, 99, kMessagePasUnNombre, kMessageHorsLimites, kMessageHorsCompte};
 constexpr int kMessageMiseAJourRefusee = 96;
+// Module rows whose database layer was removed: they became independent layers.
+constexpr int kMessageLiensRetires = 255;
 
 // Modules whose open windows the update serves, in its order.
 constexpr int kModulesMisAJour[] = {soildb::kCalvorin, soildb::kDorima,    soildb::kHaliko,
@@ -263,10 +268,14 @@ void Form22::RempliCouche(int layer) {
   const soildb::BaseSols& base = Session::instance().projet.Base;
   if (layer < 1 || layer > soildb::kMaxSols) return;
   GridAdapter g(Grid1);
+  int row = layer;
+  const GridAdapterTexts texts(g);
+  for (int r = 1; r < soildb::kLignesGrilleBase; ++r)
+    if (modules::valeurLigne(texts, r, soildb::kCleCoucheBase) == std::to_string(layer)) row = r;
   const bool stored = layer <= base.Nb_Sols;
-  g.setTextMatrix(layer, 1, stored ? QString::fromStdString(Trim(base.Noms_Sols[layer])) : QString());
+  g.setTextMatrix(row, 1, stored ? QString::fromStdString(Trim(base.Noms_Sols[layer])) : QString());
   for (int k = 1; k <= soildb::kNbCaract; ++k)
-    g.setTextMatrix(layer, k + 1, stored ? QString::fromStdString(Trim(base.Caract_Sols[k][layer])) : QString());
+    g.setTextMatrix(row, k + 1, stored ? QString::fromStdString(Trim(base.Caract_Sols[k][layer])) : QString());
 }
 
 void Form22::Verifier() {
@@ -281,7 +290,7 @@ void Form22::Verifier() {
   s.projet.Base.Nb_Sols_Saisis = r.Nb_Sols_Saisis;
 }
 
-bool Form22::Valider(const QString& suite) {
+bool Form22::controle(const QString& suite) {
   Session& s = Session::instance();
   Erreur_Saisie = 0;
   Verifier();
@@ -307,12 +316,67 @@ bool Form22::Valider(const QString& suite) {
     s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }
+  return true;
+}
+
+std::optional<soildb::BaseSols> Form22::baseAffichee(const QString& suite) {
+  if (!controle(suite)) return std::nullopt;
+  soildb::BaseSols base = Session::instance().projet.Base;
+  const GridAdapterTexts texts{GridAdapter(Grid1)};
+  soildb::stockeGrille(texts, base.Nb_Sols_Saisis, base);
+  return base;
+}
+
+bool Form22::Valider(const QString& suite) {
+  Session& s = Session::instance();
+  if (!controle(suite)) return false;
   // A unit chosen in the title dialog meanwhile stays: the options show the one of the opening.
   if (const int choisie = Option9->isChecked() ? 1 : 1000; choisie != uniteMontree_)
     s.projet.Unites_Projet = uniteMontree_ = choisie;
+  // The layer each open module row names now, in the database about to be replaced.
+  const soildb::BaseSols avant = s.projet.Base;
+  std::vector<std::vector<int>> liensGrilles(soildb::kNbModulesRef + 1);
+  for (int m = 1; m <= soildb::kNbModulesRef; ++m)
+    if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(m))
+      liensGrilles[static_cast<size_t>(m)] = soildb::liensAffiches(GridAdapterTexts(GridAdapter(entry->grid)), avant);
   const GridAdapterTexts texts{GridAdapter(Grid1)};
   soildb::stockeGrille(texts, s.projet.Base.Nb_Sols_Saisis, s.projet.Base);
+  suitCouches(avant, liensGrilles);
+  // The rows now show the layers stored, each in its own place.
+  for (int i = 1; i <= soildb::kMaxSols; ++i) {
+    GridAdapterTexts rows{GridAdapter(Grid1)};
+    modules::ecritValeurLigne(rows, i, soildb::kCleCoucheBase, i <= s.projet.Base.Nb_Sols ? std::to_string(i) : std::string());
+  }
   return true;
+}
+
+void Form22::suitCouches(const soildb::BaseSols& avant, const std::vector<std::vector<int>>& liensGrilles) {
+  Session& s = Session::instance();
+  const GridAdapterTexts texts{GridAdapter(Grid1)};
+  std::vector<int> ligneDeCouche(soildb::kMaxSols + 1, 0);
+  for (int r = soildb::kLignesGrilleBase - 1; r >= 1; --r)
+    if (const int k = soildb::coucheDeLigne(texts, r); k >= 1 && k <= soildb::kMaxSols)
+      ligneDeCouche[static_cast<size_t>(k)] = r;
+  const std::vector<int> suite = soildb::correspondanceCouches(avant, s.projet.Base, ligneDeCouche);
+  std::array<int, soildb::kNbModulesRef + 1> lignes{};
+  for (int m = 1; m <= soildb::kNbModulesRef; ++m)
+    if (const auto id = moduleOfNumber(m)) lignes[static_cast<size_t>(m)] = s.projet.section(*id).layerRows();
+  std::vector<soildb::LienRetire> retires = soildb::suitCouchesModules(s.projet.Base, avant, suite, lignes);
+  for (int m = 1; m <= soildb::kNbModulesRef; ++m)
+    if (const auto id = moduleOfNumber(m)) s.projet.section(*id).takeLayerReferences(s.projet.Base);
+  for (int m = 1; m <= soildb::kNbModulesRef; ++m) {
+    const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(m);
+    if (!entry) continue;
+    GridAdapterTexts grid{GridAdapter(entry->grid)};
+    soildb::suitCouchesGrille(grid, m, liensGrilles[static_cast<size_t>(m)], avant, suite, retires);
+  }
+  if (retires.empty()) return;
+  QString text = s.TabERR(kMessageLiensRetires);
+  for (const soildb::LienRetire& r : soildb::sansDoublons(retires)) {
+    const auto id = moduleOfNumber(r.module);
+    text += "\n" + (id ? q(moduleInfo(*id).name) : QString::number(r.module)) + " : " + QString::fromStdString(r.nom);
+  }
+  s.dialogs().message(this, text, s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
 }
 
 QString Form22::editsName() const { return windowTitle(); }
@@ -350,16 +414,16 @@ bool Form22::valideEtMetAJour(const QString& suite) {
     const ModuleLayerGrid* entry = links.layerGrid(m);
     if (!entry) continue;
     GridAdapterTexts texts{GridAdapter(entry->grid)};
-    const int count = entry->layerCount ? entry->layerCount() : 0;
-    soildb::metAJourModule(texts, m, links.option(m), count, s.projet.Base);
+    soildb::metAJourModule(texts, m, links.option(m), s.projet.Base);
     entry->grid->viewport()->update();
   }
   return true;
 }
 
 void Form22::Command3_Click() {
-  // Only a database the check accepted is printed: a refused grid is not what the user sees.
-  if (Valider()) Imprime_Base_Sols(this);
+  // What the grid shows, once the check accepts it, without storing it: the project's database
+  // changes only through "Valider et Mettre à jour".
+  if (const auto base = baseAffichee()) Imprime_Base_Sols(this, *base);
 }
 
 void Form22::Command4_Click() {

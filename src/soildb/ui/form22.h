@@ -4,6 +4,8 @@
 // buttons that store the grid, push it into the open module windows, reload it or print it.
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "frame/ui/edits_holder.h"
 #include "soildb/grille_base.h"
@@ -36,12 +38,20 @@ class Form22 : public QWidget, public EditsHolder {
   // Checks the grid; on success stores it into the project's database and returns true, else
   // shows the check's message, followed by `suite` when given, in one box and returns false
   // (the database is left as it was).
+  // The module rows linked to a layer follow it where the grid moved it; those whose layer is
+  // gone become independent layers, their values kept, and are named in one box.
   bool Valider(const QString& suite = {});
+  // The database as the grid shows it, the project's left as it is (the export and the print);
+  // nothing, after the check's message followed by `suite`, when the check refuses the grid.
+  std::optional<soildb::BaseSols> baseAffichee(const QString& suite = {});
+  // The unit the window shows.
+  int uniteAffichee() const { return uniteMontree_; }
   // The check alone: leaves its code in Erreur_Saisie and the named rows in Nb_Sols_Saisis.
   void Verifier();
   void Occulte();
   void RempliComplet();
-  // Shows database layer `layer` again in its row, the other rows untouched.
+  // Shows database layer `layer` again in its row (the row that showed it, wherever it moved),
+  // the other rows untouched.
   void RempliCouche(int layer);
   // Chooses a module filter (0..8), as a click on its option does.
   void choisitFiltre(int filtre);
@@ -72,6 +82,12 @@ class Form22 : public QWidget, public EditsHolder {
   // Grows from the design size by what the grid hides, as far as the main window's client
   // area allows: the whole table when there is room for it.
   void fitArea();
+  // The check, its message (followed by `suite`) shown when it refuses the grid.
+  bool controle(const QString& suite);
+  // After the store: the module rows' links (in the project's modules and in the open layer
+  // grids, whose rows' links are those found in `avant`) follow their layers; the rows whose
+  // layer is gone are named.
+  void suitCouches(const soildb::BaseSols& avant, const std::vector<std::vector<int>>& liensGrilles);
   // A cell in the messages: its layer's name (its row number when unnamed) and its column.
   QString nomCellule(int row, int col) const;
   // Valider, then the stored layers into the layer grids of the open module windows; false

@@ -101,7 +101,7 @@ void Form39::Command1_Click() {
   if (module != 0 && !cibleOuverte(cible, this)) return;
   if (cible.grille) {
     GridAdapterTexts texts{GridAdapter(cible.grille)};
-    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase().option(module), cible.ligne, cible.colonne,
+    soildb::Valide_Choix_Couche(texts, module, s.soilDatabase().option(module), cible.ligneActuelle(), cible.colonne,
                                 Combo1->currentIndex(), s.projet.Base);
     cible.grille->viewport()->update();
   }

@@ -25,6 +25,11 @@ constexpr int kCaptionColumnWidth = 300;
 const char* const kAskedWidths = "gelvaAskedWidths";
 // The columns given an alignment of their own.
 const char* const kColAlignments = "gelvaColAlignments";
+// The last row identity the grid gave.
+const char* const kLastRowIdentity = "gelvaLastRowIdentity";
+// A row's state lies in its (hidden) vertical heading, apart from its cells.
+constexpr int kIdentityRole = Qt::UserRole + 51;
+constexpr int kValuesRole = Qt::UserRole + 52;
 
 // Fixed cells look like headings and can be neither selected nor reached by the arrow keys.
 void makeFixed(QTableWidget* table, QTableWidgetItem* item) {
@@ -241,12 +246,58 @@ void GridAdapter::applyColWidth(int col, int widthTwips, bool measureCells) {
   table_->setProperty(kHiddenWidths, hidden);
 }
 
+modules::EtatLigne GridAdapter::rowState(int row) const {
+  modules::EtatLigne state;
+  if (!widget_ || row < 0 || row >= Rows()) return state;
+  const QTableWidgetItem* h = widget_->verticalHeaderItem(row);
+  if (!h) return state;
+  state.identite = h->data(kIdentityRole).toULongLong();
+  const QVariantMap values = h->data(kValuesRole).toMap();
+  for (auto it = values.cbegin(); it != values.cend(); ++it)
+    state.valeurs[it.key().toStdString()] = it.value().toString().toStdString();
+  return state;
+}
+
+void GridAdapter::setRowState(int row, const modules::EtatLigne& state) {
+  if (!widget_ || row < 0 || row >= Rows()) return;
+  QTableWidgetItem* h = widget_->verticalHeaderItem(row);
+  if (!h) {
+    if (state == modules::EtatLigne{}) return;
+    h = new QTableWidgetItem();
+    widget_->setVerticalHeaderItem(row, h);
+  }
+  QVariantMap values;
+  for (const auto& [key, value] : state.valeurs) values.insert(QString::fromStdString(key), QString::fromStdString(value));
+  h->setData(kIdentityRole, QVariant::fromValue<qulonglong>(state.identite));
+  h->setData(kValuesRole, values);
+}
+
+uint64_t GridAdapter::identiteLigne(int row) {
+  if (!widget_ || row < 1 || row >= Rows()) return 0;
+  modules::EtatLigne state = rowState(row);
+  if (state.identite == 0) {
+    state.identite = widget_->property(kLastRowIdentity).toULongLong() + 1;
+    widget_->setProperty(kLastRowIdentity, QVariant::fromValue<qulonglong>(state.identite));
+    setRowState(row, state);
+  }
+  return state.identite;
+}
+
+int GridAdapter::ligneDe(uint64_t identite) const {
+  if (identite == 0) return 0;
+  for (int r = 1; r < Rows(); ++r)
+    if (rowState(r).identite == identite) return r;
+  return 0;
+}
+
 modules::TextGrid copieGrille(QTableView* table, bool donnees) {
   const GridAdapter g(table);
   modules::TextGrid copie(g.Rows(), g.Cols());
-  for (int r = 0; r < g.Rows(); ++r)
+  for (int r = 0; r < g.Rows(); ++r) {
     for (int c = 0; c < g.Cols(); ++c)
       if (donnees || r == 0 || c == 0) copie.setTextMatrix(r, c, g.TextMatrix(r, c).toStdString());
+    if (donnees) copie.setRowState(r, g.rowState(r));
+  }
   return copie;
 }
 

@@ -12,6 +12,7 @@
 #include <Qt>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -80,6 +81,14 @@ class GridAdapter {
   // for each cell it writes; a fill that writes its items itself calls it once per column).
   void widenFor(int row, int col);
 
+  // What belongs to the row beside its texts (kept by a QTableWidget only).
+  modules::EtatLigne rowState(int row) const;
+  void setRowState(int row, const modules::EtatLigne& state);
+  // The row's identity, given now when it has none yet; 0 outside the grid.
+  uint64_t identiteLigne(int row);
+  // The row holding identity `identite` now, 0 when no row holds it any more.
+  int ligneDe(uint64_t identite) const;
+
  private:
   QTableWidgetItem* item(int row, int col) const;
   void applyColWidth(int col, int widthTwips, bool measureCells);
@@ -105,6 +114,8 @@ class GridAdapterTexts final : public modules::GridTexts {
   void setTextMatrix(int row, int col, const std::string& text) override {
     grid_.setTextMatrix(row, col, QString::fromStdString(text));
   }
+  modules::EtatLigne rowState(int row) const override { return grid_.rowState(row); }
+  void setRowState(int row, const modules::EtatLigne& state) override { grid_.setRowState(row, state); }
 
  private:
   GridAdapter grid_;

@@ -219,7 +219,7 @@ const std::vector<Opener>& openers() {
        [](const Bench& b) -> QWidget* {
          b.layers();
          auto* w = b.show<Form16>("Afficher_Haliko", "Form16");
-         return w ? Form45::ouvre(w, w->Grid1, 1, "Argile limoneuse grise") : nullptr;
+         return w ? Form45::ouvre(w, w->Grid1, 1) : nullptr;
        }},
       {"Form37", [](const Bench&) -> QWidget* { return haliko::Form37::load(); }},
       {"Form47", [](const Bench&) -> QWidget* { return haliko::Form47::load(); }},

@@ -261,6 +261,10 @@ class Bench {
       projets_[m] = {ScratchProgramFolder::read(b.project(nom + ".gvx")),
                      ScratchProgramFolder::read(b.project(nom + ".gvb"))};
       if (projets_[m].first == "<missing>") return nomModule + ": non enregistre";
+      // The fixture's links to the layers of the project it came from are named when it is read.
+      std::erase_if(d().messages, [](const auto& message) {
+        return message.text.contains(QString::fromUtf8("liens vers la base de données gardés tels qu'ils ont été lus"));
+      });
       if (!d().messages.empty()) return nomModule + ": " + d().messages.front().text.toStdString();
     }
     ScratchProgramFolder::writeAt(b.project("Autre.gvx"), projets_[1].first);

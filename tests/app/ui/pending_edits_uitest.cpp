@@ -225,6 +225,9 @@ const std::vector<BroughtIn>& broughtIn() {
 
 }  // namespace
 
+// What a module file's reading says of links to layers the database lacks or holds otherwise.
+const QString kLiensLus = QString::fromUtf8("liens vers la base de données gardés tels qu'ils ont été lus");
+
 class PendingEditsTest : public QObject {
   Q_OBJECT
 
@@ -492,6 +495,8 @@ class PendingEditsTest : public QObject {
     b.dialogs->files.push_back(fixture);
     b.main->trigger(q(m.open.name));
     QVERIFY(b.s().projet.section(m.id).presence() > 0);
+    // The file's rows link to layers this project's empty database lacks: that is said too.
+    std::erase_if(b.dialogs->messages, [](const auto& message) { return message.text.contains(kLiensLus); });
     QCOMPARE(int(b.dialogs->messages.size()), 1);
     QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);
   }

@@ -12,6 +12,7 @@
 #include "calc/haliko/defaut_haliko.h"
 #include "calc/haliko/saisie_haliko.h"
 #include "calc/haliko/section_haliko.h"
+#include "widgets/grid_rows_columns.h"
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
 #include "message_numbers.h"
@@ -619,30 +620,90 @@ TEST(SaisieHaliko, TheCurveBrowserKeepsEachLayersPoints) {
   Fenetre f;
   f.point();
   Fenetre::ligne(f.g2, 3, {"-15", "2"});
-  DonneesHaliko d = pieu();
   std::string label = "1";
+  auto points = [&f](int row) {
+    CoucheHaliko c;
+    return lisCourbe(f.g2, row, c) ? c.Nb_Points_Courbe_Haliko : std::nullopt;
+  };
 
-  parcourtCourbes(d, f.g2, f.g3, label, -1);  // already the first
+  parcourtCourbes(f.g2, f.g3, label, -1);  // already the first
   EXPECT_EQ(label, "1");
-  parcourtCourbes(d, f.g2, f.g3, label, +1);
+  parcourtCourbes(f.g2, f.g3, label, +1);
   EXPECT_EQ(label, "2");
-  EXPECT_EQ(d.Couches[1].Nb_Points_Courbe_Haliko, 2);
+  EXPECT_EQ(points(1), 2);
   EXPECT_EQ(f.g3.TextMatrix(1, 1), "");
   // Rows 1 and 3 typed, row 2 empty: two points.
   Fenetre::ligne(f.g3, 1, {"0.002", "15"});
   Fenetre::ligne(f.g3, 3, {"0.02", "40"});
   Fenetre::ligne(f.g3, 4, {"0.03"});
-  parcourtCourbes(d, f.g2, f.g3, label, +1);
-  EXPECT_EQ(d.Couches[2].Nb_Points_Courbe_Haliko, 2);
-  parcourtCourbes(d, f.g2, f.g3, label, +1);  // layer 3 is the last
+  parcourtCourbes(f.g2, f.g3, label, +1);
+  EXPECT_EQ(points(2), 2);
+  parcourtCourbes(f.g2, f.g3, label, +1);  // layer 3 is the last
   EXPECT_EQ(label, "3");
-  parcourtCourbes(d, f.g2, f.g3, label, -1);
+  parcourtCourbes(f.g2, f.g3, label, -1);
   EXPECT_EQ(label, "2");
   EXPECT_EQ(f.g3.TextMatrix(3, 2), "40");
   EXPECT_EQ(f.g3.TextMatrix(4, 1), "0.03");
   EXPECT_EQ(f.g3.TextMatrix(2, 1), "");
-  // The layers are counted for the browser only: the stored count is the validation's.
-  EXPECT_EQ(d.Nb_Couches_Haliko, 2);
+}
+
+// Each layer's curve belongs to its row: a row inserted above, or deleted, moves the curves
+// with the layers, the one on screen included, and the validation stores them so.
+TEST(SaisieHaliko, CurvesMoveWithTheirLayerRows) {
+  struct Cas {
+    const char* nom;
+    std::function<void(modules::GridTexts&)> edite;
+    std::vector<std::vector<std::string>> attendues;  // the first point of layers 1.. after the edit
+    int montree;  // the layer Grid3 shows afterwards
+  } cas[] = {
+      {"row inserted at 2",
+       [](modules::GridTexts& g) {
+         modules::NoProgress p;
+         modules::Inserer(g, {2, 2, 1, 1}, p);
+         Fenetre::ligne(g, 2, {"-5", "1", "20000000"});
+       },
+       {{"10", "20"}, {}, {"20", "40"}, {"30", "60"}}, 4},
+      {"row 1 deleted",
+       [](modules::GridTexts& g) {
+         modules::NoProgress p;
+         modules::Supprimer(g, {1, 1, 1, 1}, p);
+       },
+       {{"20", "40"}, {"30", "60"}}, 2},
+  };
+  for (const Cas& c : cas) {
+    DonneesHaliko d = pieu();
+    d.Loi_Frottement_Haliko = kPointParPoint;
+    d.Nb_Couches_Haliko = 3;
+    const char* niveaux[] = {"-3", "-8", "-14"};
+    for (int r = 1; r <= 3; ++r) {
+      CoucheHaliko& couche = d.Couches[static_cast<size_t>(r)];
+      couche.Cote_Base_Haliko = niveaux[r - 1];
+      couche.Subdivision_Haliko = "1";
+      couche.Module_Young_Couche_Haliko = "20000000";
+      couche.Nb_Points_Courbe_Haliko = 1;
+      couche.Courbe_Y_Haliko[1] = std::to_string(10 * r);
+      couche.Courbe_Qs_Haliko[1] = std::to_string(20 * r);
+    }
+    Fenetre f;
+    affecte(d, soildb::BaseSols(), f.e, f.g);
+    std::string label = f.e.Label17;
+    parcourtCourbes(f.g2, f.g3, label, +1);
+    parcourtCourbes(f.g2, f.g3, label, +1);  // layer 3's curve on screen
+    c.edite(f.g2);
+    EXPECT_EQ(ligneCourbeMontree(f.g2, label), c.montree) << c.nom;
+    f.e.Label17 = label;
+    const ResultatVerifier v = Verifier(f.g, kPointParPoint, false, f.e.Check1);
+    ASSERT_EQ(v.code, kSaisieOk) << c.nom;
+    soildb::BaseSols base;
+    litEcran(d, f.e, f.g, v.comptes, base);
+    ASSERT_EQ(d.Nb_Couches_Haliko, static_cast<int>(c.attendues.size())) << c.nom;
+    for (size_t r = 1; r <= c.attendues.size(); ++r) {
+      const CoucheHaliko& couche = d.Couches[r];
+      const std::vector<std::string>& point = c.attendues[r - 1];
+      EXPECT_EQ(couche.Courbe_Y_Haliko[1], point.empty() ? "" : point[0]) << c.nom << " layer " << r;
+      EXPECT_EQ(couche.Courbe_Qs_Haliko[1], point.empty() ? "" : point[1]) << c.nom << " layer " << r;
+    }
+  }
 }
 
 // The levels typed, before any validation: the layer grid of the law chosen, up to its first

@@ -424,7 +424,7 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   readProjectText(opened, projet, report);
   EXPECT_EQ(opened.section(ModuleId::Joraven).presence(), 2);
   // The writer wrote the marker right: the project itself reads over nothing.
-  EXPECT_TRUE(report.notes.empty());
+  EXPECT_TRUE(notesLues(report).empty());
 
   std::string texte = w.content();
   const size_t bloc = texte.find("DONNEES JORAVEN");
@@ -438,14 +438,20 @@ TEST(SectionJoraven, ReportsReadOverReachTheOpenings) {
   readProjectText(relu, r, rapport);
   EXPECT_EQ(relu.section(ModuleId::Joraven).presence(), 2);
   EXPECT_FALSE(rapport.partial);
-  ASSERT_EQ(rapport.notes.size(), 1u);
-  EXPECT_EQ(rapport.notes[0].kind, ReadNote::Kind::BlockReadOver);
-  EXPECT_EQ(rapport.notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
+  const std::vector<ReadNote> notes = notesLues(rapport);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(notes[0].text, std::string("Module JORAVEN : ") + kMarqueurAttendu);
 
   gelva::testing::ScratchFolder dossier;
   gelva::testing::putBytes(dossier.path() / "pieu.jrv", bytes);
   SectionJoraven vierge;
   const ModuleFileFault lu = readModuleFile(dossier.path() / "pieu.jrv", relu, vierge);
   ASSERT_FALSE(lu);
-  EXPECT_EQ(lu.warnings, std::vector<std::string>{kMarqueurAttendu});
+  // The pile's link to a layer this project's database lacks is named too.
+  std::vector<std::string> lus;
+  for (const std::string& w : lu.warnings)
+    if (w.find("liens vers la base de données gardés") == std::string::npos) lus.push_back(w);
+  EXPECT_EQ(lus, std::vector<std::string>{kMarqueurAttendu});
+  EXPECT_EQ(lu.warnings.size(), 2u);
 }

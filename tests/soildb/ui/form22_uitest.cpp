@@ -26,6 +26,7 @@
 #include "widgets/ui/grid_protocol.h"
 #include "printing/ui/printer_choice.h"
 #include "soildb/fichier_base.h"
+#include "soildb/layer_references.h"
 #include "soildb/importe_base.h"
 #include "base/text_reader.h"
 #include "soildb/regles_copie.h"
@@ -645,10 +646,11 @@ class Form22Test : public QObject {
       h.setTextMatrix(r, 1, "old");
       h.setTextMatrix(r, 4, "old");
     }
-    auto& refs = projet().Base.Ref_Sols[soildb::kHaliko];
-    refs[1] = 2;
-    refs[2] = 0;
-    refs[3] = 2;
+    // The rows carry their links, as the window's fill leaves them.
+    GridAdapterTexts rows(h);
+    soildb::porteLien(rows, 1, 2);
+    soildb::porteLien(rows, 2, 0);
+    soildb::porteLien(rows, 3, 2);
     main_->trigger("Base_caract");
     Form22* w = form();
     // Sable goes, its whole row emptied (its values alone would be refused): the module's third
@@ -659,10 +661,11 @@ class Form22Test : public QObject {
     QVERIFY(!form());
     QCOMPARE(h.TextMatrix(1, 1), QString("Couche indépendante"));
     QCOMPARE(h.TextMatrix(1, 4), QString("old"));
-    QCOMPARE(refs[1], int16_t{0});
+    QCOMPARE(soildb::lienPorte(rows, 1), 0);
     QCOMPARE(h.TextMatrix(2, 1), QString("Couche indépendante"));
 
-    refs[3] = 1;
+    // A row named after a layer is linked to it: the update brings that layer's values.
+    h.setTextMatrix(3, 1, "Argile");
     main_->trigger("Base_caract");
     form()->Command2_Click();
     QCOMPARE(h.TextMatrix(3, 1), QString("Argile"));

@@ -1,6 +1,7 @@
 #include "base/ui/twips.h"
 #include "calc/haliko/ui/form16.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -133,6 +134,12 @@ void Form16::connecte() {
   installStatusHints(this, haliko::aidesForm16());
   Session::instance().soilDatabase().setLayerGrid(kModule,
                                                 {Grid1, {}, [this] { return donnees().Nb_Couches_Haliko; }});
+  // The curve shown belongs to its layer row: the label follows that row when rows move.
+  connect(Grid2->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+    if (o != Qt::Vertical) return;
+    const GridAdapterTexts t2{GridAdapter(Grid2)};
+    Label17->setText(QString::number(haliko::ligneCourbeMontree(t2, Label17->text().toStdString())));
+  });
 }
 
 void Form16::Form_Load() {
@@ -338,7 +345,7 @@ void Form16::Check2_Click() {
 void Form16::parcourt(int sens) {
   GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
   std::string label = Label17->text().toStdString();
-  haliko::parcourtCourbes(donnees(), t2, t3, label, sens);
+  haliko::parcourtCourbes(t2, t3, label, sens);
   Label17->setText(q(label));
 }
 
@@ -381,10 +388,9 @@ void Form16::Grid1_DblClick(int row, int col) {
   if (col == kColonneNom) ouvreChoixCouche(kModule, Grid1, row, col);
   if (col == kColonneKFR) {
     GridAdapter g(Grid1);
-    const QString nom = g.TextMatrix(row, kColonneNom);
     g.setRow(row);
     g.setCol(kColonneNom);
-    Form45::ouvre(this, Grid1, row, nom);
+    Form45::ouvre(this, Grid1, row);
   }
 }
 

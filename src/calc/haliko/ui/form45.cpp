@@ -41,13 +41,11 @@ Form45::Form45() {
 
 Form45* Form45::loaded() { return Session::instance().windowAs<Form45>("Form45"); }
 
-Form45* Form45::ouvre(QWidget* fenetre, QTableWidget* grid1, int row, const QString& nom) {
+Form45* Form45::ouvre(QWidget* fenetre, QTableWidget* grid1, int row) {
   Form45* w = loaded();
   const bool nouvelle = !w;
   if (nouvelle) w = new Form45();
-  w->grid1_ = grid1;
-  w->Ligne_KFR_Haliko = row;
-  w->Nom_Couche_KFR_Haliko = nom;
+  w->cible_ = CelluleCible(grid1, row, kColonneKFR);
   if (nouvelle) showDialog(w);
   // Under the top of the layer grid, at the window's left.
   placeFrame(w, fenetre->mapToGlobal(QPoint(0, static_cast<int>(grid1->height() / kDiviseurHauteurGrille))));
@@ -59,20 +57,22 @@ Form45* Form45::ouvre(QWidget* fenetre, QTableWidget* grid1, int row, const QStr
 }
 
 void Form45::Command3_Click() {
+  if (!cibleOuverte(cible_, this)) return;
   soildb::BaseSols& base = Session::instance().projet.Base;
-  const int i = base.Cherche_Sol(Nom_Couche_KFR_Haliko.toStdString());
+  // The alpha of the layer the row names now: rows may have moved since the opening.
+  const int i = base.Cherche_Sol(GridAdapter(cible_.grille).TextMatrix(cible_.ligneActuelle(), 1).toStdString());
   // Layer 0 holds no value: a layer the database lacks gives "-" alone.
   const std::string alpha = i > 0 ? Trim(base.Caract_Sols[soildb::kRheologicalCoefficient][static_cast<size_t>(i)]) : "";
   ecrit("-" + QString::fromStdString(alpha));
 }
 
 void Form45::ecrit(const QString& kfr) {
-  if (grid1_) {
-    GridAdapter g(grid1_);
-    g.setRow(Ligne_KFR_Haliko);
-    g.setCol(kColonneKFR);
-    g.setTextMatrix(Ligne_KFR_Haliko, kColonneKFR, kfr);
-  }
+  if (!cibleOuverte(cible_, this)) return;
+  const int row = cible_.ligneActuelle();
+  GridAdapter g(cible_.grille);
+  g.setRow(row);
+  g.setCol(kColonneKFR);
+  g.setTextMatrix(row, kColonneKFR, kfr);
   Session::instance().unload(objectName());
 }
 

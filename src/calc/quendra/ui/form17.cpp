@@ -407,9 +407,8 @@ void Form17::pieuChoisi(int row) {
 }
 
 void Form17::ouvreLiaison(int row) {
-  Ligne_Appelante_Quendra = row;
   if (form33_) form33_->close();
-  form33_ = new Form33(*this);
+  form33_ = new Form33(CelluleCible(Grid1, row, quendra::kColonneLiaison));
   form33_->move(mapToGlobal(QPoint(0, static_cast<int>(Grid1->height() / 1.2))));
   form33_->show();
   growToLayout(form33_);
@@ -417,11 +416,10 @@ void Form17::ouvreLiaison(int row) {
 }
 
 void Form17::ouvreFamille(int row) {
-  Ligne_Appelante_Quendra = row;
   GridAdapterTexts t2{GridAdapter(Grid2)};
   Famille_Max_Quendra = quendra::familleMax(t2, row);
   if (form32_) form32_->close();
-  form32_ = new Form32(*this, quendra::famillesProposees(Famille_Max_Quendra));
+  form32_ = new Form32(CelluleCible(Grid2, row, quendra::kColonneFamille), quendra::famillesProposees(Famille_Max_Quendra));
   form32_->move(mapToGlobal(QPoint(Grid2->width() / 4, static_cast<int>(Grid2->height() / 1.2))));
   form32_->show();
   growToLayout(form32_);

@@ -48,8 +48,6 @@ class Form17 final : public ModuleWindow {
   std::string casAffiche() const;
   // The row of Grid2 last clicked or entered (0 before any), where a manual transfer goes.
   int pieuSelectionne() const { return Pieu_Selectionne_Quendra; }
-  // The row the choosers write into: the one last double-clicked.
-  int ligneAppelante() const { return Ligne_Appelante_Quendra; }
 
   // The manual assistant, at the top left of the main window.
   Form35* Command29_Click();
@@ -68,7 +66,6 @@ class Form17 final : public ModuleWindow {
   // Window state read by the assistant and the choosers.
   int Mode_Assistant_Auto = 0;
   int Pieu_Selectionne_Quendra = 0;
-  int Ligne_Appelante_Quendra = 0;
   int Famille_Max_Quendra = 0;
 
  private:

@@ -8,7 +8,6 @@
 
 #include "base/ui/named_widgets.h"
 #include "calc/quendra/saisie_quendra.h"
-#include "calc/quendra/ui/form17.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
@@ -20,7 +19,7 @@ namespace {
 const CaptionSetting kCaptions[] = {{76, "Label1"}, {77, "Form32"}, {108, "Command1"}};
 }  // namespace
 
-Form32::Form32(Form17& fenetre, const std::vector<std::string>& familles) : fenetre_(fenetre) {
+Form32::Form32(const CelluleCible& cible, const std::vector<std::string>& familles) : cible_(cible) {
   setObjectName("Form32");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -40,8 +39,9 @@ Form32::Form32(Form17& fenetre, const std::vector<std::string>& familles) : fene
 }
 
 void Form32::Command1_Click() {
-  GridAdapter a(fenetre_.Grid2);
-  const int ligne = fenetre_.ligneAppelante();
+  if (!cibleOuverte(cible_, this)) return;
+  GridAdapter a(cible_.grille);
+  const int ligne = cible_.ligneActuelle();
   const QString famille = Combo1->currentText().trimmed();
   // Any other text would be shown as typed and stored as family 0: refused here, the box left
   // open on it.

@@ -6,7 +6,6 @@
 
 #include "base/ui/named_widgets.h"
 #include "calc/quendra/saisie_quendra.h"
-#include "calc/quendra/ui/form17.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
 #include "translation/ui/caption_applier.h"
@@ -17,7 +16,7 @@ namespace {
 const CaptionSetting kCaptions[] = {{78, "Form33"}, {79, "Command1"}, {80, "Command2"}};
 }  // namespace
 
-Form33::Form33(Form17& fenetre) : fenetre_(fenetre) {
+Form33::Form33(const CelluleCible& cible) : cible_(cible) {
   setObjectName("Form33");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -34,8 +33,9 @@ Form33::Form33(Form17& fenetre) : fenetre_(fenetre) {
 }
 
 void Form33::ecrit(const char* liaison) {
-  GridAdapter a(fenetre_.Grid1);
-  const int ligne = fenetre_.ligneAppelante();
+  if (!cibleOuverte(cible_, this)) return;
+  GridAdapter a(cible_.grille);
+  const int ligne = cible_.ligneActuelle();
   a.setTextMatrix(ligne, quendra::kColonneLiaison, QString::fromLatin1(liaison));
   a.setRow(ligne);
   a.setCol(quendra::kColonneLiaison);

@@ -1,22 +1,22 @@
 #pragma once
 // Form33, the chooser of a pile's connection to the cap: "0" (fixed) or "1" (pinned) into
-// column 6 of the QUENDRA window's Grid1, in the row last double-clicked. Not modal; closing
-// it writes nothing.
+// column 6 of the QUENDRA window's Grid1, in the pile row it was opened on, wherever that row
+// stands when the choice is made. Not modal; closing it writes nothing.
 #include <QWidget>
 
-namespace gelva {
+#include "widgets/ui/target_cell.h"
 
-class Form17;
+namespace gelva {
 
 class Form33 final : public QWidget {
   Q_OBJECT
  public:
-  explicit Form33(Form17& fenetre);
+  explicit Form33(const CelluleCible& cible);
 
  private:
   void ecrit(const char* liaison);
 
-  Form17& fenetre_;
+  CelluleCible cible_;
 };
 
 }  // namespace gelva

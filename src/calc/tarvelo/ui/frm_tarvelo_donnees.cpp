@@ -91,6 +91,9 @@ void FrmTarvelo::affecte() {
     g.setTextMatrix(r, 3, q(Trim(l.pressionLimite)));
     g.setTextMatrix(r, 4, q(Trim(l.module)));
   }
+  GridAdapterTexts texts(g);
+  for (int r = 1; r < g.Rows(); ++r)
+    soildb::porteLien(texts, r, r <= n && r <= kMaxLignesProfil ? std::clamp(d.Profil[static_cast<size_t>(r)].refSol, 0, soildb::kMaxSols) : -1);
   if (n > 0) {
     QRadioButton* classes[] = {Option3, Option4, Option5, Option6, Option7};
     const int classe = classeSelectionnee(d);
@@ -182,7 +185,7 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   auto& refs = base.Ref_Sols[kRefSolsTarvelo];
   for (int r = 1; r <= n; ++r)
     refs[static_cast<size_t>(r)] =
-        static_cast<int16_t>(soildb::referenceLue(base, kRefSolsTarvelo, r, g.TextMatrix(r, 1).toStdString()));
+        static_cast<int16_t>(soildb::referenceLue(base, soildb::lienPorte(GridAdapterTexts(g), r), g.TextMatrix(r, 1).toStdString()));
   Controle_Coherence(7, n);
 
   DonneesTarvelo& d = donnees();
@@ -207,7 +210,7 @@ void FrmTarvelo::litEcran(DonneesTarvelo& d, soildb::BaseSols& base, int n) cons
   for (const ChampSemelle& c : kChampsSemelle) d.*c.valeur = Val(t(this->*c.champ));
   d.Type_Fondation_Tarvelo = Combo1->currentIndex();
   for (int r = 1; r <= n; ++r) {
-    const int ref = soildb::referenceLue(base, kRefSolsTarvelo, r, g.TextMatrix(r, 1).toStdString());
+    const int ref = soildb::referenceLue(base, soildb::lienPorte(GridAdapterTexts(g), r), g.TextMatrix(r, 1).toStdString());
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Profil[static_cast<size_t>(r)] = {Trim(g.TextMatrix(r, 2).toStdString()), Trim(g.TextMatrix(r, 3).toStdString()),
                                         Trim(g.TextMatrix(r, 4).toStdString()), ref};

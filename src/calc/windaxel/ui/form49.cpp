@@ -238,6 +238,9 @@ void Form49::affecte() {
     g.setTextMatrix(r, kColonneQs, q(c.Qs));
     g.setTextMatrix(r, kColonneKp, q(c.Kp));
   }
+  GridAdapterTexts texts(g);
+  for (int r = 1; r < g.Rows(); ++r)
+    soildb::porteLien(texts, r, r <= n ? std::clamp(d.Couches[static_cast<size_t>(r - 1)].Ref_Sol, 0, soildb::kMaxSols) : -1);
   Check2->setChecked(d.Discretisation == 1);
 
   const int profil = d.Profile_Choisi, sol = d.Sol_Profile;

@@ -154,7 +154,7 @@ void Form49::litEcran(DonneesWindaxel& d, soildb::BaseSols& base, int n) const {
 
   for (int r = 1; r <= n; ++r) {
     // Looked up again: the coherence question may have renamed the row.
-    const int ref = soildb::referenceLue(base, kModule, r, g.TextMatrix(r, 1).toStdString());
+    const int ref = soildb::referenceLue(base, soildb::lienPorte(GridAdapterTexts(g), r), g.TextMatrix(r, 1).toStdString());
     base.Ref_Sols[kModule][static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     CouchePieu& c = d.Couches[static_cast<size_t>(r - 1)];
     c.Ref_Sol = ref;
