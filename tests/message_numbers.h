@@ -116,6 +116,7 @@ inline constexpr Message kCalculRefuseTarvelo{"Les données comportent des erreu
 inline constexpr Message kProfilVide{"Le profil pressiométrique est vide."};
 inline constexpr Message kZdAuDessus{"La cote de la fondation Zd ne doit pas être au-dessus du terrain naturel"};
 inline constexpr Message kNonValidees{"Des données affichées n'ont pas été validées (%1)."};
+inline constexpr Message kNonValideesSinonRien{"n'ont pas été validées : les valider d'abord ? (Non : rien n'est fait.)"};
 inline constexpr Message kSansCoucheModule{"Aucune couche de sol n'est saisie dans le module "};
 inline constexpr Message kAucuneCote{"Le fichier résultat ne donne aucune cote au point 1"};
 // Results and curves.

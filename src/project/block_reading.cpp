@@ -31,13 +31,12 @@ std::optional<BlockReadError> readBlock(TextReader& r, const BlockReadContext& c
 
   if (FileError e = reader(block)) {
     seekLine(r, first + block.lineNumber() - 1);
+    BlockReadError b = refusal(e);
+    b.ranOut = e.number == FileError::readPastEnd("").number;
     // In a project file the block ran into the title block, not into the end of the file.
-    if (e.number == FileError::readPastEnd("").number && context.source == BlockSource::ProjectFile) {
-      BlockReadError b = refusal(e);
+    if (b.ranOut && context.source == BlockSource::ProjectFile)
       b.message = "bloc incomplet : il ne tient pas avant le titre du projet (ligne " + std::to_string(end) + ")";
-      return b;
-    }
-    return refusal(e);
+    return b;
   }
   const size_t after = first + block.lineNumber() - 1;
   seekLine(r, after);
@@ -55,11 +54,13 @@ std::optional<BlockReadError> readBlock(TextReader& r, const BlockReadContext& c
 
   // The first line of a block is free text (a title) and may read as a header.
   const size_t next = nextSectionLine(r, first + 1, module, context.blocksEnd);
-  if (after != next)
-    return BlockReadError{"bloc mal formé : il finit ligne " + std::to_string(after - 1) +
-                              " alors que la section suivante ou le titre du projet commence ligne " +
-                              std::to_string(next),
-                          false};
+  if (after != next) {
+    BlockReadError b{"bloc mal formé : il finit ligne " + std::to_string(after - 1) +
+                         " alors que la section suivante ou le titre du projet commence ligne " + std::to_string(next),
+                     false};
+    b.endsAt = after;
+    return b;
+  }
   return std::nullopt;
 }
 
@@ -97,6 +98,13 @@ double BlockLines::number(const std::string& field, bool finite) {
   const std::string cite = excerpt(field);
   fail(kBlocPasUnNombre, at + " : « " + cite + " »", "ligne " + at + " : « " + cite + " » n'est pas un nombre");
   return 0;
+}
+
+std::string BlockLines::value(const std::string& field) {
+  std::string v = valeurLue(field);
+  if (!v.empty() && !isNumber(v))
+    notes_.push_back("ligne " + std::to_string(r_.lineNumber() - 1) + " du bloc : « " + excerpt(v) + " » n'est pas un nombre");
+  return v;
 }
 
 int BlockLines::count(const std::string& field, int max) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/champs.h"
 #include "base/file_error.h"
@@ -55,6 +56,11 @@ class BlockLines {
   double number(const std::string& field, bool finite = true);
   // A count of rows: a whole number from 0 to `max`.
   int count(const std::string& field, int max);
+  // A value the block keeps as the text typed in a number cell ("/" for none): a text that is
+  // not a number is kept as it stands, which the window will refuse, and noted.
+  std::string value(const std::string& field);
+  // What was noted of the lines read, to be said with the block.
+  const std::vector<std::string>& notes() const { return notes_; }
 
   bool failed() const { return static_cast<bool>(fault_); }
   const FileError& fault() const { return fault_; }
@@ -65,6 +71,7 @@ class BlockLines {
   TextReader& r_;
   std::string module_;
   FileError fault_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace gelva

@@ -51,6 +51,11 @@ struct BlockReadError {
   // The same as the language files say it: an entry of the message table and what follows it.
   int reason = 0;
   std::string detail = {};
+  // The reader ran out of the lines it was given (in a project file, those before the title).
+  bool ranOut = false;
+  // A block read whole that ends elsewhere than where the next section or the title begins:
+  // the line after it.
+  size_t endsAt = 0;
 };
 
 class ModuleSection {

@@ -52,14 +52,17 @@ bool samePlace(const std::string& a, const std::string& b) {
 }
 
 int copySideFiles(const std::string& oldBase, const std::string& newBase) {
-  if (oldBase.empty() || newBase.empty() || samePlace(oldBase, newBase)) return 0;
+  if (newBase.empty() || (!oldBase.empty() && samePlace(oldBase, newBase))) return 0;
   std::error_code ec;
   int copied = 0;
   for (int i = 1; i <= 10; ++i) {
     for (const char* ext : {"jrv", "hlo"}) {
-      const fs::path source = sideFileName(oldBase, i, ext);
-      if (!fs::exists(source, ec)) continue;
-      if (fs::copy_file(source, sideFileName(newBase, i, ext), fs::copy_options::overwrite_existing, ec)) ++copied;
+      const fs::path target = sideFileName(newBase, i, ext);
+      const bool source = !oldBase.empty() && fs::exists(sideFileName(oldBase, i, ext), ec);
+      if (source && fs::copy_file(sideFileName(oldBase, i, ext), target, fs::copy_options::overwrite_existing, ec))
+        ++copied;
+      else
+        fs::remove(target, ec);  // not this project's pile, or a copy that did not go through
     }
   }
   return copied;

@@ -30,8 +30,10 @@ bool samePlace(const std::string& a, const std::string& b);
 std::string sideFileName(const std::string& base, int pile, std::string_view extension);
 
 // The per-pile side files of a project (<base>_1.jrv ... <base>_10.jrv, <base>_1.hlo ...
-// <base>_10.hlo): copies those that exist from one base name to another, replacing existing
-// targets. Nothing when both bases name the same files. Returns the number copied.
+// <base>_10.hlo) under another base name: those that exist are copied, replacing existing
+// targets, and a target whose pile has no file under the old base (none at all when the old
+// base is "") is removed, so that the new name holds the project's piles and no other's.
+// Nothing when both bases name the same files. Returns the number copied.
 int copySideFiles(const std::string& oldBase, const std::string& newBase);
 
 }  // namespace gelva

@@ -1,5 +1,6 @@
 #include "project/projet_fichier.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -12,7 +13,9 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
+#include "project/block_reading.h"
 #include "project/project_form.h"
+#include "project/project_names.h"
 
 namespace gelva {
 
@@ -118,6 +121,12 @@ std::vector<std::string> changedSinceSeen(const Projet& projet) {
   return changed;
 }
 
+void noteDatabaseWritten(Projet& projet, const std::string& path) {
+  if (projet.Chemin_Projet.empty() || projet.seen.chemin != projet.Chemin_Projet) return;
+  const std::string database = baseName(projet.Chemin_Projet) + ".gvb";
+  if (samePlace(path, database)) projet.seen.database = seenNow(database);
+}
+
 std::string contentToSave(const Projet& projet) {
   TextWriter projectText;
   writeProjectText(projet, projectText);
@@ -129,6 +138,25 @@ std::string contentToSave(const Projet& projet) {
 bool hasUnsavedChanges(const Projet& projet) { return contentToSave(projet) != projet.savedContent; }
 
 void markSaved(Projet& projet) { projet.savedContent = contentToSave(projet); }
+
+namespace {
+// A line a block holds rather than a title: numbers alone (an empty value written "/").
+bool numbersOnly(const std::string& line) {
+  bool number = false;
+  const Champs fields = Champs::split(Trim(line));
+  for (const std::string& field : fields.all()) {
+    if (field == kValeurVide) continue;
+    if (!isNumber(field)) return false;
+    number = true;
+  }
+  return number;
+}
+// A line a module keeps after the title block (a CALVORIN sub-layer count): empty or digits.
+bool countLine(const std::string& line) {
+  const std::string t = Trim(line);
+  return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+}  // namespace
 
 void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
   size_t tailLines = 0;
@@ -142,15 +170,36 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
       withTail.push_back(&section);
     }
   };
+  // Set once the file is found to end within its sections: their lines run up to its end, and
+  // no title block follows them.
+  bool cut = false;
+  const size_t fileEnd = r.lineCount() + 1;
   auto blocksEnd = [&] {
+    if (cut) return fileEnd;
     const size_t after = 4 + tailLines;
     return r.lineCount() >= after ? r.lineCount() - after + 1 : 1;
+  };
+  // Whether the lines where the title block and the lines kept after it should stand, up to
+  // `upTo`, hold one that is a block's: a title line made of numbers, as the title dialog's
+  // texts are unlikely to be, or a line kept after the title that is no count.
+  auto blockLineAtTitle = [&](size_t upTo) {
+    const size_t title = blocksEnd();
+    for (size_t n = title; n < std::min(upTo, fileEnd); ++n)
+      if (n < title + 4 ? numbersOnly(r.lines()[n - 1]) : !countLine(r.lines()[n - 1])) return true;
+    return false;
   };
 
   for (const auto& m : kModules) {
     if (r.atEnd()) break;
+    // A section that begins where the title block should stand: the file ends within the
+    // sections.
+    for (size_t n = blocksEnd(); !cut && n < fileEnd; ++n)
+      if (const auto later = moduleOfHeader(r.lines()[n - 1]); later && static_cast<int>(*later) >= static_cast<int>(m.id))
+        cut = true;
     const size_t at = r.lineNumber();
     const auto owner = moduleOfHeader(r.lines()[at - 1]);
+    // Past the last section: what follows is the title block.
+    if (!owner && at >= blocksEnd()) break;
     // This module's section is missing: the line belongs to a later module.
     if (owner && static_cast<int>(*owner) > static_cast<int>(m.id)) continue;
 
@@ -177,8 +226,50 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
 
     ModuleSection& section = projet.section(m.id);
     std::vector<std::string> warnings;
-    const BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ProjectFile, blocksEnd(), &warnings};
-    const auto error = section.read(r, context);
+    BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ProjectFile, blocksEnd(), &warnings};
+    auto error = section.read(r, context);
+    // The block runs into the lines of the title block, and no later section begins before
+    // them: read again up to the next section or the end of the file, it tells whether those
+    // lines are its own.
+    // A block read up to the title block's first line, whose list may end with its lines, may
+    // also run on into them: those lines are its own when they read as a block's.
+    const bool upToTitle = !error && r.lineNumber() == blocksEnd() && blockLineAtTitle(fileEnd);
+    if ((upToTitle || (error && error->ranOut)) && nextSectionLine(r, at + 2, m.id, blocksEnd()) >= blocksEnd()) {
+      const size_t limit = nextSectionLine(r, at + 2, m.id, fileEnd);
+      std::vector<std::string> again;
+      context.blocksEnd = limit;
+      context.warnings = &again;
+      seekLine(r, at + 2);
+      auto whole = section.read(r, context);
+      if (whole && whole->endsAt > 0 && limit == fileEnd && blockLineAtTitle(whole->endsAt)) {
+        // Read whole over the first lines of the title block: the file ends within the title.
+        context.blocksEnd = whole->endsAt;
+        seekLine(r, at + 2);
+        if (!section.read(r, context)) {
+          error.reset();
+          warnings = std::move(again);
+        }
+      } else if ((!whole || whole->ranOut) &&
+                 (upToTitle || cut || limit < fileEnd || m.id != kModules.back().id || blockLineAtTitle(limit))) {
+        // The file ends within the blocks (a later section begins among the last lines, the
+        // later sections are missing, or those lines read as the block's): no title follows.
+        cut = true;
+        if (whole) {
+          error = whole;
+          error->message = "bloc incomplet : le fichier finit dans ce bloc (ligne " + std::to_string(r.lineCount()) + ")";
+        } else {
+          error.reset();
+          warnings = std::move(again);
+        }
+      } else if (upToTitle) {
+        // Its first reading stands: the title block follows it.
+        warnings.clear();
+        context.blocksEnd = blocksEnd();
+        context.warnings = &warnings;
+        seekLine(r, at + 2);
+        error = section.read(r, context);
+      }
+    }
     for (const std::string& w : warnings)
       note(report, ReadNote::Kind::BlockReadOver, m.id, at + 2, "Module " + std::string(m.name) + " : " + w, false);
     if (error) {
@@ -196,10 +287,19 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
     keepTail(section);
   }
 
-  r.readLine(projet.Numero_Affaire);
-  r.readLine(projet.Titre_Projet);
-  r.readLine(projet.Commentaire1);
-  r.readLine(projet.Commentaire2);
+  // What is left is the title block: what the file does not hold of it stays empty.
+  const size_t title = r.lineNumber();
+  size_t titleLines = 0;
+  for (std::string* line : {&projet.Numero_Affaire, &projet.Titre_Projet, &projet.Commentaire1, &projet.Commentaire2}) {
+    if (!r.readLine(*line)) break;
+    ++titleLines;
+  }
+  if (titleLines == 0)
+    note(report, ReadNote::Kind::TitleNotRead, std::nullopt, title,
+         "titre du projet absent : le fichier finit avant lui (ligne " + std::to_string(r.lineCount()) + ")", true);
+  else if (titleLines < 4)
+    note(report, ReadNote::Kind::TitleNotRead, std::nullopt, title,
+         "titre du projet incomplet : le fichier finit ligne " + std::to_string(r.lineCount()), true);
   for (ModuleSection* section : withTail) section->readProjectTail(r);
 }
 

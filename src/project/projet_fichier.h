@@ -24,6 +24,7 @@ struct ReadNote {
     DatabaseDamaged,  // the companion database was read only as far as its first fault
     DatabaseOutOfStep,  // a save of the pair stopped half-way: the two may not belong together
     BlockReadOver,    // a module's block was read, over something it did not expect
+    TitleNotRead,     // the file ends before the title block, or within it: what is missing stays empty
   };
   Kind kind;
   std::optional<ModuleId> module;
@@ -67,6 +68,11 @@ std::string saveMarkerOf(const std::string& chemin);
 // unchanged, nothing being lost by writing it again; nothing is known of a path other than the
 // one the files were seen under.
 std::vector<std::string> changedSinceSeen(const Projet& projet);
+
+// After the database was written by itself to `path` (its export): when that is the project's
+// own database file, the file is recorded as seen, so that the next save does not take it for
+// another program's change.
+void noteDatabaseWritten(Projet& projet, const std::string& path);
 
 // What a save would write now: the project file's text and its database's.
 std::string contentToSave(const Projet& projet);

@@ -12,8 +12,9 @@ namespace gelva::translation {
 
 class LanguageTables {
  public:
+
   static constexpr int kLastText = 1063;    // TabTXT 0..1063
-  static constexpr int kLastMessage = 257;  // TabERR 0..257
+  static constexpr int kLastMessage = 258;  // TabERR 0..258
 
   LanguageTables();
 

@@ -171,7 +171,8 @@ TEST(ProjectFile, ReadsEachModuleFromItsOwnHeader) {
        {"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10", "l11", "l12", "l13", "l14", "l15", "l16", "l17",
         "l18", "l19", "l20", "l21"},
        {}, {}, {}, "l18", false, {}},
-      {"file ending early", {"DONNEES CALVORIN", "0", "DONNEES DORIMA"}, {}, {}, {}, "", false, {}},
+      {"file ending early: the title block it lacks is named",
+       {"DONNEES CALVORIN", "0", "DONNEES DORIMA"}, {}, {}, {}, "", true, {{K::TitleNotRead, std::nullopt}}},
   };
   for (const auto& c : cases) {
     Projet p = projectWithFakes();

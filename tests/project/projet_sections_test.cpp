@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include "module_sections.h"
 #include "project/projet_fichier.h"
 #include "base/number_forms.h"
@@ -330,4 +334,146 @@ TEST(ProjectSections, ADamagedBlockIsReportedAndTheLaterSectionsAreStillRead) {
       EXPECT_EQ(p.Base.Ref_Sols[kRefSolsTarvelo][3], 0) << c.what;
     }
   }
+}
+
+namespace {
+
+// A project holding every module, each from a data file of its own, under a title block.
+std::vector<std::string> everyModuleProjectLines() {
+  const std::pair<ModuleId, const char*> files[] = {
+      {ModuleId::Calvorin, "calvorin/remblai_solveur.cvr"}, {ModuleId::Dorima, "dorima/deux_couches.drm"},
+      {ModuleId::Haliko, "haliko/pieu_pressio.hlo"},        {ModuleId::Joraven, "joraven/charges_k_donne.jrv"},
+      {ModuleId::Quendra, "quendra/deux_pieux.qnr"},        {ModuleId::Sartovine, "sartovine/valide.szo"},
+      {ModuleId::Tarvelo, "tarvelo/bloc_complet.tvq"},      {ModuleId::Windaxel, "windaxel/bloc_complet.wdx"}};
+  Projet p;
+  installSections(p);
+  for (const auto& [id, file] : files) {
+    TextReader r(decodeFileText(fixture(std::string("calc/") + file)));
+    const auto error = p.section(id).read(r, BlockReadContext{p.Base, 1000, BlockSource::ModuleFile, r.lineCount() + 1});
+    EXPECT_FALSE(error) << file;
+    EXPECT_TRUE(p.isPresent(id)) << file;
+  }
+  p.Numero_Affaire = "A-31";
+  p.Titre_Projet = "Entrepôt de Lézat";
+  p.Commentaire1 = "semelle et pieu";
+  p.Commentaire2 = "phase 2";
+  TextWriter w;
+  writeProjectText(p, w);
+  return linesOf(w.content());
+}
+
+struct Reading {
+  Projet projet;
+  OpeningReport report;
+};
+
+std::unique_ptr<Reading> readLines(const std::vector<std::string>& lines) {
+  auto out = std::make_unique<Reading>();
+  installSections(out->projet);
+  TextReader r(crlf(lines));
+  readProjectText(out->projet, r, out->report);
+  return out;
+}
+
+std::string bytesOf(const Reading& read, ModuleId id) {
+  return projectBytes(read.projet.section(id), read.projet.Base, read.projet.Unites_Projet);
+}
+
+// The block alone, without the lines the module keeps after the title block.
+std::string blockBytes(const Projet& p, ModuleId id) {
+  TextWriter w;
+  p.section(id).write(w, BlockWriteContext{p.Base, p.Unites_Projet, BlockForm::Project});
+  return w.bytes();
+}
+
+bool noted(const OpeningReport& report, ReadNote::Kind kind, std::optional<ModuleId> module = std::nullopt) {
+  return std::any_of(report.notes.begin(), report.notes.end(), [&](const ReadNote& n) {
+    return n.kind == kind && (!module || n.module == module);
+  });
+}
+
+}  // namespace
+
+// A file that ends within a module's block: the modules before it are read as the whole file
+// gives them, that module as its lines there read alone (else it is named and stays empty),
+// and the later modules and the title block, which the file does not hold, stay empty: no line
+// of the block stands for the title (job number, title, comments).
+TEST(ProjectSections, AFileCutWithinABlockGivesItsLinesToNoOtherPart) {
+  const std::vector<std::string> good = everyModuleProjectLines();
+  const auto whole = readLines(good);
+  ASSERT_TRUE(whole->report.notes.empty()) << whole->report.notes[0].text;
+  ASSERT_EQ(whole->projet.Commentaire2, "phase 2");
+  const size_t title = good.size() - 4 - static_cast<size_t>(whole->projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)
+                                                                  ->donnees()
+                                                                  .Nb_Couches_Calvorin);
+
+  for (size_t k = 0; k < kModules.size(); ++k) {
+    const ModuleId cutIn = kModules[k].id;
+    const size_t first = indexOf(good, std::string(kModules[k].header)) + 2;  // the block's first line, from 0
+    const size_t end = k + 1 < kModules.size() ? indexOf(good, std::string(kModules[k + 1].header), first) : title;
+    const size_t n = end - first;
+    for (const size_t kept : {size_t(0), size_t(1), size_t(2), size_t(4), n / 2, n - 1, n}) {
+      if (kept > n) continue;
+      const std::string what = std::string(kModules[k].name) + " cut after " + std::to_string(kept) + " of its " +
+                               std::to_string(n) + " lines";
+      const auto cut = readLines(std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(first + kept)));
+      // The block's lines that are there, read alone.
+      Projet alone;
+      installSections(alone);
+      TextReader blockLines(crlf(std::vector<std::string>(good.begin() + static_cast<long>(first),
+                                                          good.begin() + static_cast<long>(first + kept))));
+      const bool readable = !alone.section(cutIn).read(
+          blockLines, BlockReadContext{alone.Base, 1000, BlockSource::ProjectFile, blockLines.lineCount() + 1});
+      EXPECT_TRUE(readable || kept < n) << what;
+      const Projet& p = cut->projet;
+      EXPECT_EQ(p.Numero_Affaire + p.Titre_Projet + p.Commentaire1 + p.Commentaire2, "") << what;
+      EXPECT_TRUE(noted(cut->report, ReadNote::Kind::TitleNotRead)) << what;
+      EXPECT_TRUE(cut->report.partial) << what;
+      for (size_t j = 0; j < kModules.size(); ++j) {
+        const ModuleId id = kModules[j].id;
+        if (j < k) {
+          EXPECT_EQ(bytesOf(*cut, id), bytesOf(*whole, id)) << what << ", " << kModules[j].name;
+        } else if (j == k && readable) {
+          EXPECT_EQ(blockBytes(p, id), blockBytes(alone, id)) << what;
+        } else {
+          EXPECT_FALSE(p.isPresent(id)) << what << ", " << kModules[j].name;
+        }
+      }
+      EXPECT_EQ(noted(cut->report, ReadNote::Kind::BlockNotRead, cutIn), !readable) << what;
+      for (const ReadNote& note : cut->report.notes)
+        if (note.kind == ReadNote::Kind::BlockNotRead) {
+          EXPECT_EQ(note.module, cutIn) << what << ": " << note.text;
+        }
+    }
+  }
+
+  // Cut within the title block: every module is read, the title lines there are read, the
+  // others stay empty, and the title block is named.
+  for (size_t kept = 0; kept < 4; ++kept) {
+    const auto cut = readLines(std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(title + kept)));
+    const Projet& p = cut->projet;
+    const std::string what = std::to_string(kept) + " title lines";
+    for (const ModuleDescriptor& m : kModules) EXPECT_EQ(bytesOf(*cut, m.id), bytesOf(*whole, m.id)) << what << ", " << m.name;
+    const std::vector<std::string> expected = {"A-31", "Entrepôt de Lézat", "semelle et pieu", "phase 2"};
+    const std::vector<std::string> shown = {p.Numero_Affaire, p.Titre_Projet, p.Commentaire1, p.Commentaire2};
+    for (size_t l = 0; l < 4; ++l) EXPECT_EQ(shown[l], l < kept ? expected[l] : "") << what << ", title line " << l + 1;
+    EXPECT_TRUE(noted(cut->report, ReadNote::Kind::TitleNotRead)) << what;
+    EXPECT_FALSE(noted(cut->report, ReadNote::Kind::BlockNotRead)) << what;
+  }
+}
+
+// A layer value that is not a number is named at opening, the block read all the same.
+TEST(ProjectSections, ALayerValueThatIsNotANumberIsNamedAtOpening) {
+  std::vector<std::string> lines = everyModuleProjectLines();
+  const size_t layer = indexOf(lines, "WINDAXEL") + 7;  // the block's first layer line
+  ASSERT_LT(layer, lines.size());
+  lines[layer] = "zz";
+  const auto read = readLines(lines);
+  EXPECT_FALSE(read->report.partial);
+  EXPECT_EQ(read->projet.Titre_Projet, "Entrepôt de Lézat");
+  EXPECT_EQ(windaxelOf(read->projet).Couches[0].Z, "zz");
+  ASSERT_EQ(read->report.notes.size(), 1u);
+  EXPECT_EQ(read->report.notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(read->report.notes[0].module, ModuleId::Windaxel);
+  EXPECT_NE(read->report.notes[0].text.find("« zz »"), std::string::npos) << read->report.notes[0].text;
 }

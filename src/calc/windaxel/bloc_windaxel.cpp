@@ -52,7 +52,7 @@ void Ecrit_Windaxel(const DonneesWindaxel& d, TextWriter& w) {
   }
 }
 
-FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& out) {
+FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& out, std::vector<std::string>* avertissements) {
   DonneesWindaxel d = out;
   BlockLines in(r, "WINDAXEL");
 
@@ -78,10 +78,10 @@ FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& out) {
   for (int k = 0; k < n && !in.failed(); ++k) {
     f = in.fields();
     CouchePieu& c = d.Couches[static_cast<size_t>(k)];
-    c.Z = valeurLue(f(1));
-    c.Pl = valeurLue(f(2));
-    c.Qs = valeurLue(f(3));
-    c.Kp = valeurLue(f(4));
+    c.Z = in.value(f(1));
+    c.Pl = in.value(f(2));
+    c.Qs = in.value(f(3));
+    c.Kp = in.value(f(4));
     // A reference that reads as no layer is the independent layer.
     c.Ref_Sol = entier(f.num(5));
   }
@@ -109,6 +109,7 @@ FileError Lit_Windaxel(TextReader& r, DonneesWindaxel& out) {
   d.Profile_Choisi = entier(in.number(f(3)));
   d.Sol_Profile = entier(in.number(f(4)));
   if (in.failed()) return in.fault();
+  if (avertissements) avertissements->insert(avertissements->end(), in.notes().begin(), in.notes().end());
 
   const CasPieu& premier = d.Cas_Pieu[kNbCasPieu - 1];
   d.Critere_Arret = entier(nombreOuZero(premier.Critere));

@@ -17,7 +17,9 @@ struct ModuleWindaxel {
   // A new window shows the data as the reset leaves them.
   static void fenetreNeuve(Donnees& d) { Efface_Windaxel(d); }
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Windaxel(d, w); }
-  static FileError lit(TextReader& r, Donnees& d) { return Lit_Windaxel(r, d); }
+  static FileError lit(TextReader& r, Donnees& d, const BlockReadContext& context) {
+    return Lit_Windaxel(r, d, context.warnings);
+  }
   static int& refSol(Donnees& d, int row) { return d.Couches[static_cast<size_t>(row - 1)].Ref_Sol; }
   static std::string celluleCouche(const Donnees& d, int row, int col) {
     const CouchePieu& c = d.Couches[static_cast<size_t>(row - 1)];

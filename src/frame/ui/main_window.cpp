@@ -213,8 +213,6 @@ QMdiSubWindow* MDIForm1::addChild(QWidget* window, QPoint position, bool fixedSi
   return frame;
 }
 
-bool MDIForm1::projectOpen() const { return windowTitle() != Session::instance().TabTXT(901); }
-
 void MDIForm1::setCommand(const QString& entry, std::function<void()> command) {
   commands_.insert(entry, std::move(command));
 }

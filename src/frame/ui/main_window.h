@@ -39,8 +39,6 @@ class MDIForm1 : public QMainWindow {
   QMdiSubWindow* addChild(QWidget* window, QPoint position = {}, bool fixedSize = true, bool show = true);
   // Sets the caption that tells the project's state.
   void setCaption(const QString& caption) { setWindowTitle(caption); }
-  // A project has been created, opened or saved since the start.
-  bool projectOpen() const;
 
   // What a menu entry does; entries without a command do nothing.
   void setCommand(const QString& entry, std::function<void()> command);

@@ -16,8 +16,10 @@ namespace gelva {
 
 namespace {
 
-// Data shown but not stored (%1: the windows): validate them first?
+// Data shown but not stored (%1: the windows): validate them first? Non goes on without them,
+// or, for a command that cannot, does nothing.
 constexpr int kMessageNonValide = 233;
+constexpr int kMessageNonValideSinonRien = 258;
 
 // A holder is a window: it is followed by its widget, which may go while the question is up.
 struct Held {
@@ -58,7 +60,8 @@ std::vector<EditsHolder*> loadedHolders() {
 }
 
 // `followOn`: after the stores, the loaded windows that they left holding edits store them too.
-bool settle(QWidget* parent, const std::vector<EditsHolder*>& holders, bool followOn) {
+// `noGoesOn`: Non goes on without the edits; otherwise it stops.
+bool settle(QWidget* parent, const std::vector<EditsHolder*>& holders, bool followOn, bool noGoesOn = true) {
   std::vector<Held> pending;
   QStringList names;
   for (EditsHolder* h : holders)
@@ -68,12 +71,13 @@ bool settle(QWidget* parent, const std::vector<EditsHolder*>& holders, bool foll
     }
   if (pending.empty()) return true;
   Session& s = Session::instance();
-  switch (s.dialogs().message(parent, s.TabERR(kMessageNonValide).arg(names.join(", ")), s.messageTitle(),
+  const int question = noGoesOn ? kMessageNonValide : kMessageNonValideSinonRien;
+  switch (s.dialogs().message(parent, s.TabERR(question).arg(names.join(", ")), s.messageTitle(),
                               MsgButtons::YesNoCancel, MsgIcon::Question, MsgAnswer::Yes)) {
     case MsgAnswer::Yes:
       break;
     case MsgAnswer::No:
-      return true;
+      return noGoesOn;
     default:
       return false;
   }
@@ -101,5 +105,10 @@ bool settlePendingEdits(QWidget* parent) {
 }
 
 bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}, false); }
+
+bool storePendingEdits(QWidget* parent) {
+  Session::instance().moduleWindows().storeOnScreen();
+  return settle(parent, loadedHolders(), true, false);
+}
 
 }  // namespace gelva

@@ -18,5 +18,8 @@ bool pendingEdits();
 bool settlePendingEdits(QWidget* parent);
 // Before `window` closes. True: it may close.
 bool settlePendingEdits(QWidget* parent, EditsHolder& window);
+// Before a command that acts on what every window has stored and changes nothing when its
+// question is declined: Oui stores each, Non stops as Annuler does. True: it may go on.
+bool storePendingEdits(QWidget* parent);
 
 }  // namespace gelva

@@ -179,7 +179,7 @@ std::optional<QString> ProjectCommands::askSavePath(bool underline) {
   return path;
 }
 
-bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCurrentFolder) {
+bool ProjectCommands::saveTo(const QString& path) {
   Session& s = Session::instance();
   Projet& p = s.projet;
   const ProjectPaths before(p);
@@ -192,17 +192,22 @@ bool ProjectCommands::saveTo(const QString& path, bool copySides, bool changeCur
   const std::vector<std::filesystem::path> others =
       renamed ? CalculatedResults::resultFilesUnder(baseName(pathBytes(path))) : std::vector<std::filesystem::path>{};
   p.setPath(pathBytes(path));
-  if (changeCurrentFolder) p.Repertoire_Courant = p.Repertoire_Projet;
   if (FileError error = Sauvegarde(p)) {
     before.restore(p);  // the new name is taken only once the project is written
     afficheErreur(&main_, error);
     return false;
   }
+  // The project's folder is the program's from now on: the result files, the imports and the
+  // module files are looked for there.
+  std::error_code ec;
+  std::filesystem::current_path(p.Repertoire_Projet, ec);
   main_.setCaption(projectCaption(path));
   main_.action("Enregistrer_Projet")->setEnabled(true);
   if (renamed) resultsLeftBehind(others);
   recordInHistory();
-  if (copySides) copySideFiles(oldBase, baseName(p.Chemin_Projet));
+  // Its piles go with it, and only its: a pile file left there by a project of that name
+  // would become one of its piles.
+  copySideFiles(oldBase, baseName(p.Chemin_Projet));
   // The project now open is the one under the new name.
   lockAfterSave(path);
   return true;
@@ -221,7 +226,7 @@ SaveOutcome ProjectCommands::saveAs() {
   if (!settlePendingEdits(&main_)) return SaveOutcome::NotSaved;
   auto path = askSavePath(true);
   if (!path) return SaveOutcome::Cancelled;
-  return saveTo(*path, true, true) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
+  return saveTo(*path) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
 }
 
 bool ProjectCommands::Enregistrer_Projet_Sous() { return saveAs() == SaveOutcome::Saved; }
@@ -251,8 +256,8 @@ bool ProjectCommands::saveFirst(const std::function<bool()>& dialog) {
 }
 
 bool ProjectCommands::offerToSave() {
-  // Before any project was made, opened or saved, only what is typed is there to lose.
-  if (!main_.projectOpen() && !(main_.holdsUnsavedWork && main_.holdsUnsavedWork())) return true;
+  // Only what the project's files do not hold is there to lose: nothing changed, nothing asked.
+  if (!(main_.holdsUnsavedWork && main_.holdsUnsavedWork())) return true;
   // One Enter keeps everything as it is: the project is not left before the user says so.
   switch (askSaveFirst(&main_, Session::instance().TabTXT(902), {}, MsgAnswer::Cancel)) {
     case SaveFirst::GiveUp:
@@ -265,7 +270,7 @@ bool ProjectCommands::offerToSave() {
   return saveFirst([this] {
     if (!settlePendingEdits(&main_)) return false;
     auto path = askSavePath(false);
-    return path && saveTo(*path, false, false);
+    return path && saveTo(*path);
   });
 }
 

@@ -49,8 +49,9 @@ class ProjectCommands : public QObject {
  private:
   // The save dialog; the chosen path or nothing when cancelled.
   std::optional<QString> askSavePath(bool underline);
-  // Saves the project to `path`: the paths change only when the save succeeds.
-  bool saveTo(const QString& path, bool copySideFiles, bool changeCurrentFolder);
+  // Saves the project to `path`, its pile files with it, and makes its folder current: the
+  // paths change only when the save succeeds.
+  bool saveTo(const QString& path);
   // The project was saved under another name: the results of its runs stay under the old one,
   // and `others`, the result files that stood under the new one, are the replaced project's.
   void resultsLeftBehind(const std::vector<std::filesystem::path>& others);

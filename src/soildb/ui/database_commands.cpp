@@ -12,6 +12,7 @@
 #include "widgets/ui/grid_adapter.h"
 #include "project/project_names.h"
 #include "project/projet.h"
+#include "project/projet_fichier.h"
 #include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"
 #include "soildb/importe_base.h"
@@ -103,7 +104,10 @@ void Enregistrer_Base_Click() {
   const std::optional<soildb::BaseSols> shown = w->baseAffichee();
   if (!shown) return;
   if (!mayReplace(s.mainWindow, pathText(path))) return;
-  if (const FileError e = soildb::Ecrit_Base(path, *shown, w->uniteAffichee())) afficheErreur(s.mainWindow, e);
+  if (const FileError e = soildb::Ecrit_Base(path, *shown, w->uniteAffichee()))
+    afficheErreur(s.mainWindow, e);
+  else
+    noteDatabaseWritten(s.projet, path);  // the project's own database, written by this copy
 }
 
 void Imprimer_Base_Click() {

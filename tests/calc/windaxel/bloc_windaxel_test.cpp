@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/text_reader.h"
 #include "base/windows1252.h"
@@ -144,6 +146,39 @@ TEST(BlocWindaxel, ReaderKeepsTextsAndRecoversFromBadValues) {
   // A value with a comma comes back whole, and the lines after it keep their place.
   EXPECT_EQ(lu.Cas_Pieu[8].Valeur, "1,5");
   EXPECT_EQ(lu.Cas_Pieu[7], CasPieu{});
+}
+
+// A layer value that is not a number is read as it stands, as the grid will show it to be
+// corrected, and named; the block is read all the same.
+TEST(BlocWindaxel, LayerValuesThatAreNotNumbersAreNamed) {
+  const auto lignes = TextReader::splitLines(decodeFileText(ecrit(pieuTroisCouches())));
+  ASSERT_EQ(lignes[6], "-8 1500 60 1.2  0 ");
+  struct Cas {
+    const char* nom;
+    std::string ligne;  // layer 2's line, the block's seventh
+    CouchePieu lue;
+    std::vector<std::string> cites;
+  };
+  const Cas cases[] = {
+      {"a line of letters", "zz", {"zz", "", "", "", 0}, {"« zz »"}},
+      {"a pl* and a qs typed with text", "-8 1,5 6O 1.2  0 ", {"-8", "1,5", "6O", "1.2", 0}, {"« 1,5 »", "« 6O »"}},
+      {"numbers and empty values", "-8 / 60 1e-1  0 ", {"-8", "", "60", "1e-1", 0}, {}},
+  };
+  for (const auto& c : cases) {
+    std::string texte;
+    for (size_t l = 0; l < lignes.size(); ++l) texte += (l == 6 ? c.ligne : lignes[l]) + "\r\n";
+    TextReader r(texte);
+    DonneesWindaxel lu;
+    std::vector<std::string> avertissements;
+    ASSERT_FALSE(Lit_Windaxel(r, lu, &avertissements)) << c.nom;
+    EXPECT_EQ(lu.Couches[1], c.lue) << c.nom;
+    EXPECT_EQ(lu.Couches[2].Z, "-12") << c.nom;
+    ASSERT_EQ(avertissements.size(), c.cites.size()) << c.nom;
+    for (size_t k = 0; k < c.cites.size(); ++k) {
+      EXPECT_NE(avertissements[k].find(c.cites[k]), std::string::npos) << avertissements[k];
+      EXPECT_NE(avertissements[k].find("7"), std::string::npos) << avertissements[k];
+    }
+  }
 }
 
 TEST(BlocWindaxel, UnknownShapeKeepsTheBlockInStep) {

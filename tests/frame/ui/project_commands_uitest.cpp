@@ -118,7 +118,15 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(titleDialog() && !titleDialog()->Command(2)->isEnabled());
     QVERIFY(!commands()->Enregistrer_Projet_Click());  // no path: nothing written
 
-    // Open: the project is open, so the question 902 comes first; No goes on to the dialog.
+    // Open: nothing typed in the new project, nothing to lose: no question (the open dialog is
+    // cancelled here).
+    dialogs_->messages.clear();
+    dialogs_->fileTitles.clear();
+    choose("Ouvrir_Projet");
+    QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(dialogs_->fileTitles.size(), 1);
+    // Its title typed: the question 902 comes first; No goes on to the dialog.
+    fillTitle({"B-7", "Neuf", "", ""});
     dialogs_->answers.push_back(MsgAnswer::No);
     dialogs_->files.push_back(saved);
     choose("Ouvrir_Projet");
@@ -393,6 +401,7 @@ class ProjectCommandsTest : public QObject {
       const QString left = projects("Copie/Paire.gvb.0123abcd.tmp~");
       QVERIFY(!writeFileBytes(left.toStdString(), "nouvelle base"));
       dialogs_->messages.clear();
+      projet().Commentaire2 = "non enregistré";  // work to lose: the save question comes first
       dialogs_->answers.push_back(MsgAnswer::No);
       dialogs_->files.push_back(projects("Copie/Paire.gvx"));
       choose("Ouvrir_Projet");
@@ -570,6 +579,7 @@ class ProjectCommandsTest : public QObject {
       choose("Nouveau_Projet");  // the project and its lock are left
       QVERIFY(!writeFileBytes(lock, neighbour));
       dialogs_->messages.clear();
+      projet().Titre_Projet = "brouillon";
       dialogs_->answers.push_back(MsgAnswer::No);   // no save of the new project
       dialogs_->answers.push_back(MsgAnswer::Yes);  // open it anyway
       dialogs_->files.push_back(path);
@@ -619,6 +629,7 @@ class ProjectCommandsTest : public QObject {
       QVERIFY(!writeFileBytes((c.folder + "/" + c.name + ".gvb").toStdString(), database));
       if (c.readOnly) QCOMPARE(::chmod(c.folder.toUtf8().constData(), 0555), 0);
       dialogs_->messages.clear();
+      projet().Commentaire2 = "non enregistré";
       dialogs_->answers.push_back(MsgAnswer::No);  // no save first
       dialogs_->files.push_back(path);
       choose("Ouvrir_Projet");
@@ -917,6 +928,7 @@ class ProjectCommandsTest : public QObject {
       const FileError written = writeFileBytes(path.toStdString(), f.bytes);
       QVERIFY(!written);
       dialogs_->messages.clear();
+      projet().Commentaire2 = f.name;  // work to lose: the save question comes first
       dialogs_->answers.push_back(MsgAnswer::No);
       dialogs_->files.push_back(path);
       main_->trigger("Ouvrir_Projet");
@@ -958,6 +970,7 @@ class ProjectCommandsTest : public QObject {
     dialogs_->files.push_back(projects("D.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     dialogs_->messages.clear();
+    projet().Commentaire2 = "non enregistré";
     dialogs_->answers.push_back(MsgAnswer::No);
     main_->trigger("Ouvrir_Projet");  // the open dialog is cancelled
     QCOMPARE(dialogs_->messages.at(0).text, Session::instance().TabTXT(902));

@@ -557,6 +557,42 @@ class Form22Test : public QObject {
     QVERIFY(!fs::exists(path("Export2.GVB.gvb").toStdString()));
   }
 
+  // The database exported onto the project's own database file is this copy's writing: the
+  // project's next save asks nothing about it and writes both files. A database file another
+  // program wrote since is still asked about.
+  void exportOntoTheProjectsDatabaseIsNoOtherProgramsChange() {
+    addLayer(projet().Base, "Marne", {"40000", "0.3", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    projet().Base.Caract_Sols[1][1] = "45000";  // stored since the save: the export writes it
+    main_->trigger("Base_caract");
+    dialogs_->files.push_back(path("Quai.gvb"));
+    dialogs_->answers = {MsgAnswer::Yes};  // the file is there: replaced
+    dialogs_->messages.clear();
+    main_->trigger("Enregistrer_Base");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains(err(msg::kFichierExiste)));
+    projet().Commentaire1 = "repris";
+    dialogs_->messages.clear();
+    main_->trigger("Enregistrer_Projet");
+    QCOMPARE(messages(), QStringList());
+    QVERIFY(readFileBytes(path("Quai.gvx").toStdString(), nullptr)->find("repris") != std::string::npos);
+    soildb::BaseSols read;
+    int unites = 0;
+    QVERIFY(soildb::Lit_Base(path("Quai.gvb").toStdString(), read, unites).complete);
+    QCOMPARE(read.Caract_Sols[1][1], std::string("45000"));
+
+    // Written by another program since: asked, and No writes neither file.
+    QVERIFY(!writeFileBytes(path("Quai.gvb").toStdString(), *readFileBytes(path("Quai.gvb").toStdString(), nullptr) + "\r\n"));
+    const std::string before = *readFileBytes(path("Quai.gvx").toStdString(), nullptr);
+    projet().Commentaire1 = "encore";
+    dialogs_->answers = {MsgAnswer::No};
+    main_->trigger("Enregistrer_Projet");
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QVERIFY(dialogs_->messages[0].text.contains(err(msg::kModifieAilleurs)));
+    QCOMPARE(*readFileBytes(path("Quai.gvx").toStdString(), nullptr), before);
+  }
+
   // The unit is the title dialog's: kPa chosen there for a project read in MN while the database
   // window is open stays when the database is validated, by its button or by Oui to the
   // question before a save, and is the one its file is written with.

@@ -28,7 +28,9 @@
 #include "calc/quendra/ui/messages_quendra.h"
 #include "calc/quendra/saisie_quendra.h"
 #include "frame/ui/module_windows.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/run_save.h"
+#include "frame/ui/save_questions.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
@@ -476,14 +478,17 @@ void Form17::Command30_Click() {
   Session& s = Session::instance();
   Form58::load();
   Mode_Assistant_Auto = 1;
-  // The pile modules' windows store their data first, when the program has them: loaded when
-  // they are not, but left where they are, behind this window. A refusal has said its fault:
-  // the assistant stops there, with nothing saved or filled and nothing more said.
-  bool refuse = false;
+  // This window stores what it shows, as its Valider does; what the other windows show and
+  // have not stored (the pile modules' among them) is asked about, and only Oui goes on. A
+  // refusal has said its fault, and a question declined changes nothing: the assistant stops
+  // there with this window's data as they were, nothing saved or filled and nothing more said.
+  const quendra::DonneesQuendra avant = donnees();
+  bool arret = Valider() != 0 || !storePendingEdits(this);
+  // The pile modules' windows store their data then, when the program has them: loaded when
+  // they are not, but left where they are, behind this window.
   for (int m : {kModuleHaliko, kModuleJoraven})
-    if (!refuse && s.moduleWindows().hasWindow(m))
-      if (ModuleWindow* w = s.moduleWindows().charge(m)) refuse = w->Valider() != 0;
-  refuse = refuse || Valider() != 0;
+    if (!arret && s.moduleWindows().hasWindow(m))
+      if (ModuleWindow* w = s.moduleWindows().charge(m)) arret = w->Valider() != 0;
   // What will be filled is known from the pile files before anything is written: nothing to
   // fill, nothing saved.
   auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
@@ -491,9 +496,13 @@ void Form17::Command30_Click() {
   std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
-  if (!refuse && sansResultat.size() < familles.size()) {
-    // The save's questions first: a "Non" leaves the project file as it is.
-    if (mayRunSave(this)) runSave(this);
+  // The save's questions come before anything is written or filled.
+  if (!arret && sansResultat.size() < familles.size()) arret = !mayWriteProject(this, s.projet, true);
+  if (arret) {
+    donnees() = avant;
+    redessineDonnees();
+  } else if (sansResultat.size() < familles.size()) {
+    runSave(this);
     GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
     for (const quendra::TransfertAuto& t : plan) {
       pieuChoisi(t.ligne);
@@ -502,9 +511,9 @@ void Form17::Command30_Click() {
   }
   s.unload(QStringLiteral("Form58"));
   Mode_Assistant_Auto = 0;
-  if (!refuse && familles.empty()) {
+  if (!arret && familles.empty()) {
     s.dialogs().message(this, s.TabERR(quendra::kMsgAucuneFamille), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
-  } else if (!refuse && !sansResultat.empty()) {
+  } else if (!arret && !sansResultat.empty()) {
     QStringList lettres;
     for (const int f : sansResultat) lettres << QString::fromStdString(quendra::lettreFamille(f));
     s.dialogs().message(this, s.TabERR(quendra::kMsgFamillesSansResultat) + lettres.join(", "), s.messageTitle(),

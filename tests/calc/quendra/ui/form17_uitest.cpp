@@ -23,6 +23,9 @@
 #include "calc/quendra/ui/form17.h"
 #include "calc/quendra/ui/form32.h"
 #include "calc/quendra/ui/form35.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/module_windows.h"
+#include "project/module_section.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
@@ -547,6 +550,62 @@ class Form17Test : public QObject {
       QVERIFY2((cell(f->Grid2, 1, 1) == "0.45") == c.filled, c.name);
       QVERIFY2(cell(f->Grid2, 2, 8).isEmpty(), c.name);
       QVERIFY2((ScratchProgramFolder::read(projet("projet.gvx")) != saved) == c.filled, c.name);
+    }
+  }
+
+  // A HALIKO pile typed and not stored when the automatic assistant starts: it is asked about
+  // before anything is stored. Oui stores it, saves and fills; Non and Annuler change nothing,
+  // in the windows, the data or on disk.
+  void automaticAssistantAsksBeforeStoringThePileWindows_data() {
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("Oui") << int(MsgAnswer::Yes);
+    QTest::newRow("Non") << int(MsgAnswer::No);
+    QTest::newRow("Annuler") << int(MsgAnswer::Cancel);
+  }
+  void automaticAssistantAsksBeforeStoringThePileWindows() {
+    QFETCH(int, reponse);
+    projetAvecResultatsDesPieux();
+    Form17* f = ouvre();
+    ligne(f->Grid1, 1, {"0", "0", "12", "0", "0", "0"});
+    ligne(f->Grid1, 2, {"3", "0", "12", "0", "0", "0"});
+    GridAdapter g2(f->Grid2);
+    g2.setTextMatrix(1, 9, "B");
+    g2.setTextMatrix(2, 9, "A");
+    Session& s = Session::instance();
+    s.moduleWindows().affiche(3);
+    ModuleWindow* haliko = s.moduleWindows().window(3);
+    QVERIFY(haliko);
+    QTest::keyClicks(haliko->findChild<QLineEdit*>("Text1"), "Pieu repris");
+    QVERIFY(haliko->pending());
+    const auto octets = [&s](ModuleId id) { return projectBytes(s.projet.section(id), s.projet.Base, s.projet.Unites_Projet); };
+    const std::string halikoAvant = octets(ModuleId::Haliko), quendraAvant = octets(ModuleId::Quendra);
+    const std::string fichier = ScratchProgramFolder::read(projet("projet.gvx")),
+                      pile = ScratchProgramFolder::read(projet("projet_1.hlo"));
+    dialogs_->messages.clear();
+    dialogs_->answers.push_back(MsgAnswer(reponse));
+    QTest::mouseClick(f->Command30, Qt::LeftButton);
+
+    QVERIFY(!dialogs_->messages.empty());
+    QCOMPARE(dialogs_->messages[0].text, err(msg::kNonValideesSinonRien).arg("HALIKO"));
+    QCOMPARE(f->Mode_Assistant_Auto, 0);
+    QVERIFY(!s.isLoaded("Form58"));
+    if (MsgAnswer(reponse) == MsgAnswer::Yes) {
+      QCOMPARE(messages(), QStringList{err(msg::kNonValideesSinonRien).arg("HALIKO")});
+      QVERIFY(!haliko->pending());
+      QVERIFY(octets(ModuleId::Haliko) != halikoAvant);
+      QCOMPARE(cell(f->Grid2, 1, 1), QString("0.45"));
+      QCOMPARE(cell(f->Grid2, 2, 1), QString("0.9"));
+      QVERIFY(ScratchProgramFolder::read(projet("projet.gvx")) != fichier);
+    } else {
+      QCOMPARE(dialogs_->messages.size(), size_t(1));
+      QVERIFY(haliko->pending());
+      QCOMPARE(octets(ModuleId::Haliko), halikoAvant);
+      QCOMPARE(octets(ModuleId::Quendra), quendraAvant);
+      QCOMPARE(cell(f->Grid2, 1, 1), QString());
+      QCOMPARE(cell(f->Grid2, 2, 1), QString());
+      QCOMPARE(cell(f->Grid2, 2, 9), QString("A"));
+      QCOMPARE(ScratchProgramFolder::read(projet("projet.gvx")), fichier);
+      QCOMPARE(ScratchProgramFolder::read(projet("projet_1.hlo")), pile);
     }
   }
 
