@@ -39,9 +39,6 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // range checks. Returns the input-error code: 0 when the data were accepted; on any other
   // the module's data are as they were before (stockeSiAccepte).
   virtual int Valider() = 0;
-  // Stores what is on screen that the data block needs before it is written (a case tab that
-  // was never shown, ...); nothing by default.
-  virtual void storeOnScreen() {}
   // Shows the first tab of the window's tab control (SSTab1).
   virtual void selectFirstTab() {}
   // The module chooser's new module: every tab control on its first tab (TARVELO's case tabs
@@ -51,7 +48,7 @@ class ModuleWindow : public QWidget, public EditsHolder {
   // from the controls differs from the module's data in the project, or Valider would refuse
   // what is shown. A window that cannot read itself back shows nothing pending.
   bool pending() const override { return false; }
-  // The module's name; what is on screen (storeOnScreen), then Valider.
+  // The module's name; Valider.
   QString editsName() const override;
   bool storeEdits() override;
   // The next close goes through without a question and stores nothing: the module's data are

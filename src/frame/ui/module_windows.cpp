@@ -135,11 +135,6 @@ void ModuleWindows::unload(int module) {
   Session::instance().unload(windowName(module));
 }
 
-void ModuleWindows::storeOnScreen() {
-  for (const ModuleDescriptor& m : kModules)
-    if (ModuleWindow* w = window(moduleNumber(m.id))) w->storeOnScreen();
-}
-
 void ModuleWindows::unloadAll() {
   for (const ModuleDescriptor& m : kModules) unload(moduleNumber(m.id));
 }

@@ -50,9 +50,6 @@ class ModuleWindows {
   void unloadAll();
   bool isLoaded(int module) const { return window(module) != nullptr; }
   ModuleWindow* window(int module) const;
-  // Before the project's blocks are written: every loaded window stores what its block needs
-  // from the screen.
-  void storeOnScreen();
 
   // Hooks the composition root sets: the 3D window's loading.
   std::function<void()> loadSceneWindow;

@@ -95,10 +95,7 @@ bool pendingEdits() {
   return false;
 }
 
-bool settlePendingEdits(QWidget* parent) {
-  Session::instance().moduleWindows().storeOnScreen();
-  return settle(parent, loadedHolders(), true);
-}
+bool settlePendingEdits(QWidget* parent) { return settle(parent, loadedHolders(), true); }
 
 bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}, false); }
 
