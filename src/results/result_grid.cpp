@@ -70,31 +70,22 @@ class ResultGrid::Longest {
   std::vector<size_t> sizes_;
 };
 
-size_t ResultGrid::lineLength(size_t r) const {
-  if (section_) return section_->line(r + 3).size();
-  size_t n = 0;
-  for (const std::string& cell : rows_[r]) n += cell.size() + 1;
-  return n;
-}
-
 std::vector<size_t> ResultGrid::rowsOfLongestLines(size_t count) const {
-  // The shortest of those kept on top: a line no longer than it is passed at once.
-  using Kept = std::pair<size_t, size_t>;  // length, row
-  std::vector<Kept> kept;
-  kept.reserve(count + 1);
-  const auto longer = [](const Kept& a, const Kept& b) { return a.first > b.first; };
-  for (size_t r = 0, n = dataRowCount(); r < n; ++r) {
-    const size_t length = lineLength(r);
-    if (kept.size() == count && length <= kept.front().first) continue;
-    kept.emplace_back(length, r);
-    std::push_heap(kept.begin(), kept.end(), longer);
-    if (kept.size() > count) {
-      std::pop_heap(kept.begin(), kept.end(), longer);
-      kept.pop_back();
-    }
-  }
   std::vector<size_t> rows;
-  for (const Kept& k : kept) rows.push_back(k.second);
+  if (section_) {
+    // Data row r is line r + 2 of its section.
+    for (const size_t line : section_->lines.longestLines(2, count)) rows.push_back(line - 2);
+    return rows;
+  }
+  // A grid of rows already cut, as the cells are joined.
+  size_t greatest = 0;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    size_t n = 0;
+    for (const std::string& cell : rows_[r]) n += cell.size() + 1;
+    if (n < greatest) continue;
+    if (n > greatest) greatest = n, rows.clear();
+    if (rows.size() < count) rows.push_back(r);
+  }
   return rows;
 }
 

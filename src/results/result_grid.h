@@ -54,9 +54,7 @@ class ResultGrid {
 
  private:
   class Longest;
-  // The length of data row r's line: the text its cells are cut from.
-  size_t lineLength(size_t r) const;
-  // The `count` data rows whose lines are longest, in no order.
+  // Up to `count` of the data rows whose lines are the longest, the first ones.
   std::vector<size_t> rowsOfLongestLines(size_t count) const;
 
   std::vector<std::vector<std::string>> rows_;
