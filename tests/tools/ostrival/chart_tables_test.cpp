@@ -5,10 +5,10 @@
 namespace gelva::ostrival {
 namespace {
 
-using charts::Cellule;
+using Cell = std::optional<double>;
 
-double number(const Cellule& c) { return std::get<double>(c); }
-bool empty(const Cellule& c) { return std::holds_alternative<std::monostate>(c); }
+double number(const Cell& c) { return c.value(); }
+bool empty(const Cell& c) { return !c; }
 
 // Curve c, point p: depth p, quantities 3 to 9 worth 10 c + j + p / 1000.
 PointStore storeOf(std::initializer_list<std::pair<int, int>> curvesAndPoints) {
@@ -64,7 +64,7 @@ TEST(ChartTables, CurveEndsAtItsFirstMissingQuantity) {
   const auto t = chartTable(s, {"x - 4", "nothing - 999", "beyond - 1200"}, 6);
   ASSERT_EQ(t.size(), 2u) << "later points of the curve are not drawn";
   EXPECT_FALSE(empty(t[1][0]));
-  for (const auto& row : t) EXPECT_TRUE(empty(row[2]) && empty(row[3]) && empty(row[4]) && empty(row[5]));
+  for (size_t r = 0; r < t.size(); ++r) EXPECT_TRUE(empty(t[r][2]) && empty(t[r][3]) && empty(t[r][4]) && empty(t[r][5]));
   EXPECT_DOUBLE_EQ(number(chartTable(s, {"x - 4"}, 3)[1][0]), 1.23457);
 }
 
