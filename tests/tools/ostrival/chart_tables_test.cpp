@@ -68,6 +68,23 @@ TEST(ChartTables, CurveEndsAtItsFirstMissingQuantity) {
   EXPECT_DOUBLE_EQ(number(chartTable(s, {"x - 4"}, 3)[1][0]), 1.23457);
 }
 
+// The five charts' tables made together share each curve's levels: a chart whose quantity runs
+// further than the one before it still has a level for every point.
+TEST(ChartTables, TablesMadeTogetherAreEachChartsOwn) {
+  PointStore s = storeOf({{4, 5}, {7, 3}});
+  s.set(4, 6, 3, Marque_Sans_Valeur);  // curve 4's column 6 stops after two points
+  const std::vector<std::string> shown = {"x - 4", "y - 7", "x - 4", "none - 999"};
+  const std::vector<std::vector<int>> orders = {{6, 3, 2}, {3, 6, 8}, {6}, {}};
+  for (const std::vector<int>& columns : orders) {
+    const auto tables = chartTables(s, shown, columns, 2.5);
+    ASSERT_EQ(tables.size(), columns.size());
+    for (size_t k = 0; k < columns.size(); ++k)
+      EXPECT_EQ(tables[k], chartTable(s, shown, columns[k], 2.5)) << "column " << columns[k];
+  }
+  const auto tables = chartTables(s, shown, {6, 3}, 2.5);
+  EXPECT_DOUBLE_EQ(number(tables[1][4][1]), -2.5);  // point 5 of curve 4: 2.5 less a depth of 5
+}
+
 TEST(ChartTables, FullCurveAndHighStoreNumbersAreDrawnWhole) {
   const PointStore s = storeOf({{123, 500}});
   const auto t = chartTable(s, {"Fichier 2 - Chargement 23 - 123"}, 3);
