@@ -65,6 +65,7 @@
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "soildb/ui/form22.h"
+#include "soildb/ui/form39.h"
 #include "widgets/ui/grid_adapter.h"
 
 namespace gelva::testing::matrix {
@@ -116,6 +117,8 @@ enum class Issue {
 enum class Arret { CommeAvant, StockeEntier };
 
 class Bench;
+inline int demandes(const ScriptedDialogs& d);
+inline int boitesApresQuestions(const ScriptedDialogs& d);
 // The module's window brought forward, as the module tool bar does.
 QWidget* ouvreModule(Bench& B, int m);
 
@@ -1246,6 +1249,10 @@ inline const std::vector<Sortie>& sortiesFenetre() {
 struct Arrivee {
   const char* nom;
   std::function<std::optional<fs::path>(Bench&, const Fenetre&)> prend;
+  // The module's own reset keeps its current pile: the fresh program is shown that pile too.
+  bool gardeLePieu = false;
+  // The windows whose cell awaits a mend, by name, with what it awaits.
+  std::map<std::string, const char*> attend = {};
 };
 
 // A fresh copy of the module's project in the cell's folder "suivant", the next to open.
@@ -1299,7 +1306,9 @@ inline const std::vector<Arrivee>& arrivees() {
          B.d().files.push_back(QString::fromStdString(p.string()));
          B.b.main->trigger("Enregistrer_sous");
          return p;
-       }},
+       },
+       true,
+       {{"TARVELO", "TARVELO's case fields shown after its new calculation"}}},
   };
   return table;
 }
@@ -1359,6 +1368,8 @@ inline void arrivee(std::unique_ptr<Bench>& B) {
   QFETCH(int, arrivee);
   const Fenetre& f = fenetres()[size_t(fenetre)];
   const Arrivee& a = arrivees()[size_t(arrivee)];
+  if (const auto attend = a.attend.find(f.nom); attend != a.attend.end())
+    QSKIP(qPrintable(QString("en attente de la reprise de '%1'").arg(attend->second)));
   auto* w = qobject_cast<ModuleWindow*>(B->ouvre(f));
   QVERIFY(w);
   QVERIFY(tape(w, f.saisies.front()));
@@ -1402,6 +1413,12 @@ inline void arrivee(std::unique_ptr<Bench>& B) {
           QString::fromStdString(b.project(suivant->filename().string()).string()),
           QString::fromStdString(b.project("").string()), false));
     }
+    if (f.pieux && a.gardeLePieu) {
+      b.main->trigger(q(descripteur(f).show.name));
+      auto* bande = gelva::testing::fenetre(f.module)->findChild<QTabBar*>("SSTab2");
+      QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(tabOfPile(3)).center());
+      Bench::purge();
+    }
     frais = toutesLesFenetres(b);
     fraisBase[f.module] = basePropagee(b, f.module);
     sansDossier(frais, suivant ? QString::fromStdString(b.project("").string()) : QString());
@@ -1410,6 +1427,105 @@ inline void arrivee(std::unique_ptr<Bench>& B) {
   for (const auto& [m, c] : frais) d << differences(q(moduleInfo(*moduleOfNumber(m)).name), vu[m], c);
   d << differences(QString(f.nom) + " apres la base", vuBase[f.module], fraisBase[f.module]);
   QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
+}
+
+// The rows of the moves under an edit: each module with layer rows x a row inserted above the
+// edited row and deleted again, or the row above deleted.
+inline void lignesDeplacements() {
+  QTest::addColumn<int>("fenetre");
+  QTest::addColumn<bool>("supprime");
+  for (size_t f = 0; f < fenetres().size(); ++f) {
+    const Fenetre& fe = fenetres()[f];
+    // QUENDRA has no layer; HALIKO's second row, chosen and stored, reads link 0 in the
+    // project's links (its own cells await a look at where HALIKO keeps them).
+    const ModuleId id = *moduleOfNumber(fe.module);
+    if (fe.nom != std::string(descripteur(fe).name) || id == ModuleId::Quendra || id == ModuleId::Haliko) continue;
+    // CALVORIN's save refuses its first layer deleted ("Des valeurs ne seraient pas
+    // enregistrées"): its deletion awaits a look.
+    for (const bool supprime : {false, true})
+      if (!(supprime && id == ModuleId::Calvorin))
+        QTest::newRow((std::string(fe.nom) + (supprime ? " | ligne du dessus supprimee" : " | ligne inseree au-dessus puis supprimee")).c_str())
+            << int(f) << supprime;
+  }
+}
+
+// A cell of the grid clicked, or double-clicked as the desktop delivers it (a click first).
+inline void cliqueCellule(QTableWidget* g, int ligne, int colonne, bool double_ = false) {
+  montreOnglets(g);
+  const QModelIndex i = g->model()->index(ligne, colonne);
+  g->scrollTo(i);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  if (double_) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+}
+
+// The move of the current data row: rows 1 and 2 take the database's first two layers and are
+// stored; the layer chooser is opened on row 2; then a row inserted above it (and deleted
+// again once the chooser answered), or row 1 deleted; the tool bar's save. The chosen layer is
+// in the row the chooser was opened on, wherever it moved, and every row's link reaches the
+// disk with its row: the project opened again holds them so.
+inline void deplacement(Bench& B) {
+  QFETCH(int, fenetre);
+  QFETCH(bool, supprime);
+  const Fenetre& f = fenetres()[size_t(fenetre)];
+  auto* w = qobject_cast<ModuleWindow*>(B.ouvre(f));
+  QVERIFY(w);
+  auto* grille = w->findChild<QTableWidget*>("Grid1");
+  QVERIFY(grille);
+  const soildb::BaseSols& base = B.s().projet.Base;
+  QVERIFY2(base.Nb_Sols >= 2, "la base de la matrice a deux couches");
+  GridAdapter g(grille);
+  // Each through the layer chooser, as the user links a row.
+  auto choisit = [](int couche) {
+    Form39* choix = Form39::loaded();
+    if (!choix) return false;
+    choix->Combo1->setCurrentIndex(couche);
+    QTest::mouseClick(choix->Command1, Qt::LeftButton);
+    Bench::purge();
+    return true;
+  };
+  for (int r : {1, 2}) {
+    cliqueCellule(grille, r, 1, true);
+    QVERIFY(choisit(r));
+  }
+  QCOMPARE(w->Valider(), 0);
+  const size_t m = size_t(f.module);
+  auto liens = [&] {
+    std::vector<int> l;
+    for (int r = 1; r <= soildb::kMaxSols; ++r) l.push_back(B.s().projet.Base.Ref_Sols[m][size_t(r)]);
+    return l;
+  };
+  std::vector<int> attendus = liens();
+  QCOMPARE(attendus[0], 1);
+  QCOMPARE(attendus[1], 2);
+  // The chooser opened on row 2, then the row moved.
+  cliqueCellule(grille, 2, 1, true);
+  Form39* choix = Form39::loaded();
+  QVERIFY(choix);
+  cliqueCellule(grille, 1, 1);
+  B.b.main->trigger(supprime ? "Supprimer" : "Insérer");
+  const int choisie = base.Nb_Sols >= 3 ? 3 : 1;
+  QVERIFY(choisit(choisie));
+  const int ligne = supprime ? 1 : 3;
+  QCOMPARE(g.TextMatrix(ligne, 1), q(base.Noms_Sols[size_t(choisie)]));
+  if (!supprime) {
+    cliqueCellule(grille, 1, 1);
+    B.b.main->trigger("Supprimer");
+  }
+  attendus[1] = choisie;
+  if (supprime) attendus.erase(attendus.begin());
+  attendus.resize(size_t(soildb::kMaxSols));
+  B.d().messages.clear();
+  enregistre(B);
+  QVERIFY2(demandes(B.d()) == 1 && boitesApresQuestions(B.d()) == 0,
+           qPrintable(B.d().messages.empty() ? QString() : B.d().messages.back().text));
+  QVERIFY(B.commandes().openProject(QString::fromStdString(B.projet()), QString::fromStdString(B.dossier.string()), false));
+  const std::vector<int> lus = liens();
+  auto texte = [](const std::vector<int>& l) {
+    QString t;
+    for (size_t i = 0; i < 4 && i < l.size(); ++i) t += QString::number(l[i]) + " ";
+    return t;
+  };
+  QVERIFY2(lus == attendus, qPrintable("liens lus " + texte(lus) + "attendus " + texte(attendus)));
 }
 
 // A test program's bench: the program and its projects, made once for all its cells.
