@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
 #include <algorithm>
@@ -64,6 +65,7 @@
 #include "project/module_section.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
+#include "results/ui/form10.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "widgets/ui/grid_adapter.h"
@@ -1526,6 +1528,70 @@ inline void deplacement(Bench& B) {
     return t;
   };
   QVERIFY2(lus == attendus, qPrintable("liens lus " + texte(lus) + "attendus " + texte(attendus)));
+}
+
+// A module's run under its results window: the window whose "Calculer" runs it, its results
+// button, and a value typed for the second run that changes the results.
+struct Resultats {
+  const char* fenetre;
+  const char* bouton;
+  Saisie autreCalcul;
+};
+inline const std::vector<Resultats>& resultats() {
+  static const std::vector<Resultats> table = {
+      {"HALIKO", "Command36", {Genre::Valide, "Text10", "3000"}},
+      {"WINDAXEL", "Command27", {Genre::Valide, "Text1", "0.9"}},
+  };
+  return table;
+}
+inline void lignesResultats() {
+  QTest::addColumn<int>("resultat");
+  for (size_t k = 0; k < resultats().size(); ++k) QTest::newRow(resultats()[k].fenetre) << int(k);
+}
+
+// What a results window shows: its controls and its listings.
+inline Contenu montreResultats(QWidget* w) {
+  Contenu c = contenu(w);
+  int n = 0;
+  for (auto* t : w->findChildren<QTextEdit*>()) c["(texte " + QString::number(n++) + ")"] = t->toPlainText();
+  return c;
+}
+
+// The module calculated and its results window opened; a value changed and "Calculer" again:
+// the window left open is gone, or shows what a window opened afresh on the new run shows.
+inline void resultatsSousUnCalcul(Bench& B) {
+  QFETCH(int, resultat);
+  const Resultats& r = resultats()[size_t(resultat)];
+  const auto f = std::find_if(fenetres().begin(), fenetres().end(), [&r](const Fenetre& f) { return f.nom == std::string(r.fenetre); });
+  QVERIFY(f != fenetres().end());
+  QVERIFY(B.ouvre(*f));
+  auto calcule = [&] {
+    B.d().messages.clear();
+    bouton(B, f->calculer);
+    Bench::purge();
+    auto* b = B.fenetre ? B.fenetre->findChild<QAbstractButton*>(r.bouton) : nullptr;
+    return b && b->isEnabled();
+  };
+  auto ouvreResultats = [&]() -> QWidget* {
+    clique(B.fenetre->findChild<QAbstractButton*>(r.bouton));
+    return results::Form10::loaded();
+  };
+  QVERIFY2(calcule(), "premier calcul");
+  const QPointer<QWidget> ouverte = ouvreResultats();
+  QVERIFY(ouverte);
+  const Contenu premier = montreResultats(ouverte);
+  QVERIFY(tape(B.fenetre, r.autreCalcul));
+  QVERIFY2(calcule(), "second calcul");
+  if (!ouverte) return;
+  const Contenu garde = montreResultats(ouverte);
+  B.s().unload("Form10");
+  Bench::purge();
+  QWidget* fraiche = ouvreResultats();
+  QVERIFY(fraiche);
+  const Contenu frais = montreResultats(fraiche);
+  QVERIFY2(frais != premier, "le second calcul donne d'autres resultats");
+  const QStringList d = differences("resultats", garde, frais);
+  QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
 }
 
 // A test program's bench: the program and its projects, made once for all its cells.

@@ -1,7 +1,8 @@
 // The matrix of windows, ways out and what was typed (nothing_lost.h), for a project that came
 // after another: the windows compared with a program started afresh on it, and the window's own
 // ways out of each cell's project opened over the last cell's, its windows left open; and rows
-// moved under an edit, their links checked on disk.
+// moved under an edit, their links checked on disk; and a results window over its module's
+// next run.
 #include "app/ui/nothing_lost.h"
 
 using namespace gelva::testing::matrix;
@@ -16,6 +17,8 @@ class NothingLostArrivalsTest : public QObject {
   void arrivee() { gelva::testing::matrix::arrivee(B); }
   void deplacement_data() { lignesDeplacements(); }
   void deplacement() { gelva::testing::matrix::deplacement(*B); }
+  void resultatsSousUnCalcul_data() { lignesResultats(); }
+  void resultatsSousUnCalcul() { gelva::testing::matrix::resultatsSousUnCalcul(*B); }
   void matriceParDessus_data() { lignes(sortiesFenetre()); }
   void matriceParDessus() {
     B->parDessus = true;
