@@ -66,6 +66,7 @@
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "results/ui/form10.h"
+#include "soildb/fichier_base.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "widgets/ui/grid_adapter.h"
@@ -1436,6 +1437,7 @@ inline void arrivee(std::unique_ptr<Bench>& B) {
 inline void lignesDeplacements() {
   QTest::addColumn<int>("fenetre");
   QTest::addColumn<bool>("supprime");
+  QTest::addColumn<bool>("absente");
   for (size_t f = 0; f < fenetres().size(); ++f) {
     const Fenetre& fe = fenetres()[f];
     // QUENDRA has no layer; HALIKO's second row, chosen and stored, reads link 0 in the
@@ -1447,7 +1449,12 @@ inline void lignesDeplacements() {
     for (const bool supprime : {false, true})
       if (!(supprime && id == ModuleId::Calvorin))
         QTest::newRow((std::string(fe.nom) + (supprime ? " | ligne du dessus supprimee" : " | ligne inseree au-dessus puis supprimee")).c_str())
-            << int(f) << supprime;
+            << int(f) << supprime << false;
+    // The row's layer missing from the database the project was opened with: its link, kept,
+    // goes with the row.
+    if (id != ModuleId::Calvorin)
+      QTest::newRow((std::string(fe.nom) + " | couche absente de la base, ligne du dessus supprimee").c_str())
+          << int(f) << true << true;
   }
 }
 
@@ -1468,6 +1475,7 @@ inline void cliqueCellule(QTableWidget* g, int ligne, int colonne, bool double_ 
 inline void deplacement(Bench& B) {
   QFETCH(int, fenetre);
   QFETCH(bool, supprime);
+  QFETCH(bool, absente);
   const Fenetre& f = fenetres()[size_t(fenetre)];
   auto* w = qobject_cast<ModuleWindow*>(B.ouvre(f));
   QVERIFY(w);
@@ -1499,6 +1507,32 @@ inline void deplacement(Bench& B) {
   std::vector<int> attendus = liens();
   QCOMPARE(attendus[0], 1);
   QCOMPARE(attendus[1], 2);
+  auto rouvre = [&] {
+    return B.commandes().openProject(QString::fromStdString(B.projet()), QString::fromStdString(B.dossier.string()), false);
+  };
+  if (absente) {
+    // Saved, its database then written without the second layer, and opened again: row 2
+    // shows the independent layer and keeps its link.
+    enregistre(B);
+    soildb::BaseSols sansLaSeconde = B.s().projet.Base;
+    sansLaSeconde.Nb_Sols = 1;
+    QVERIFY(!soildb::Ecrit_Base(B.fichier("projet.gvb"), sansLaSeconde, B.s().projet.Unites_Projet));
+    QVERIFY(rouvre());
+    w = qobject_cast<ModuleWindow*>(ouvreModule(B, f.module));
+    QVERIFY(w);
+    grille = w->findChild<QTableWidget*>("Grid1");
+    QCOMPARE(GridAdapter(grille).TextMatrix(2, 1), q(B.s().projet.Base.Noms_Sols[0]));
+    QCOMPARE(liens(), attendus);
+    cliqueCellule(grille, 1, 1);
+    B.b.main->trigger("Supprimer");
+    attendus.erase(attendus.begin());
+    attendus.resize(size_t(soildb::kMaxSols));
+    B.d().messages.clear();
+    enregistre(B);
+    QVERIFY(rouvre());
+    QCOMPARE(liens(), attendus);
+    return;
+  }
   // The chooser opened on row 2, then the row moved.
   cliqueCellule(grille, 2, 1, true);
   Form39* choix = Form39::loaded();
@@ -1520,7 +1554,7 @@ inline void deplacement(Bench& B) {
   enregistre(B);
   QVERIFY2(demandes(B.d()) == 1 && boitesApresQuestions(B.d()) == 0,
            qPrintable(B.d().messages.empty() ? QString() : B.d().messages.back().text));
-  QVERIFY(B.commandes().openProject(QString::fromStdString(B.projet()), QString::fromStdString(B.dossier.string()), false));
+  QVERIFY(rouvre());
   const std::vector<int> lus = liens();
   auto texte = [](const std::vector<int>& l) {
     QString t;
@@ -1539,7 +1573,7 @@ struct Resultats {
 };
 inline const std::vector<Resultats>& resultats() {
   static const std::vector<Resultats> table = {
-      {"HALIKO", "Command36", {Genre::Valide, "Text10", "3000"}},
+      {"HALIKO", "Command36", {Genre::Valide, "Text13", "20"}},
       {"WINDAXEL", "Command27", {Genre::Valide, "Text1", "0.9"}},
   };
   return table;
@@ -1549,11 +1583,16 @@ inline void lignesResultats() {
   for (size_t k = 0; k < resultats().size(); ++k) QTest::newRow(resultats()[k].fenetre) << int(k);
 }
 
-// What a results window shows: its controls and its listings.
+// What a results window shows once ">>" was pressed: its controls, its table and its listing.
 inline Contenu montreResultats(QWidget* w) {
-  Contenu c = contenu(w);
-  int n = 0;
-  for (auto* t : w->findChildren<QTextEdit*>()) c["(texte " + QString::number(n++) + ")"] = t->toPlainText();
+  auto* r = qobject_cast<results::Form10*>(w);
+  if (!r) return {};
+  QTest::mouseClick(r->ongletListing().Command6(), Qt::LeftButton);
+  Contenu c = contenu(r);
+  const GridAdapter g(r->ongletTableau().Grid1());
+  for (int i = 0; i < g.Rows(); ++i)
+    for (int k = 0; k < g.Cols(); ++k) c["(tableau)"] += g.TextMatrix(i, k) + "\t";
+  c["(listing)"] = r->ongletListing().RichTextBox1()->toPlainText();
   return c;
 }
 
