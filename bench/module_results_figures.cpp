@@ -49,7 +49,9 @@ constexpr double kReopenTarget = 1.2;
 // Sixteen times the input, above the size the heap keeps for reuse, against reading its bytes
 // into fresh memory.
 constexpr double kFreshReadTarget = 1.5;
-constexpr int kListingTab = 1, kIncrementTab = 7;
+constexpr int kTableTab = 0, kListingTab = 1, kIncrementTab = 7;
+// What a step of the largest result may take, and the first showing of its table tab.
+constexpr double kLargestStepSeconds = 0.016, kLargestTableSeconds = 0.020;
 
 // One module's results at one size: the project they belong to and the files it reads.
 struct Result {
@@ -181,13 +183,38 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
   }
   for (int i = 0; i < kRounds; ++i)
     for (Subject& sub : subjects) sub.round();
+  // The largest result opened afresh, then its listing's ">>" and the first showing of its
+  // table tab, each timed to its paint: what the engineer waits for at each.
+  std::vector<double> largestSteps, largestTables;
+  if (subjects.size() > 2)
+    for (int i = 0; i < kRounds; ++i) {
+      Subject& largest = subjects[2];
+      largest.prepare();
+      largest.open();
+      settle(box);
+      largestSteps.push_back(timed([w, box] {
+        w->ongletListing().Command6_Click();
+        paint(box);
+      }));
+      settle(box);
+      largestTables.push_back(timed([w] {
+        w->SSTab1()->setCurrentIndex(kTableTab);
+        paint(w);
+      }));
+    }
   forget();
   Figures out = figuresOf(what, input, subjects[0], subjects[1], memory, kTargets);
-  if (subjects.size() > 2)
+  if (subjects.size() > 2) {
     out.push_back({what + ", opening 16 times as many " + input + ", to reading its files into fresh memory",
                    pairedRatio(subjects[2].opens, subjects[2].baselines), kFreshReadTarget,
                    ms(median(subjects[2].opens)) + " against " + ms(median(subjects[2].baselines)) + " (" +
                        std::to_string(subjects[2].bytes) + " bytes)"});
+    out.push_back({what + ", listing's \">>\" over 16 times as many " + input + ", to " + ms(kLargestStepSeconds),
+                   median(largestSteps) / kLargestStepSeconds, 1, ms(median(largestSteps))});
+    out.push_back({what + ", first showing of the table of 16 times as many " + input + ", to " +
+                       ms(kLargestTableSeconds),
+                   median(largestTables) / kLargestTableSeconds, 1, ms(median(largestTables))});
+  }
   out.push_back({what + ", heap held opening it over itself, to opening it once", reopen, kReopenTarget,
                  std::to_string(first / 1024) + " KiB, then " + std::to_string(again / 1024) + " KiB"});
   return out;

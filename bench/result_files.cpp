@@ -17,6 +17,12 @@ namespace {
 constexpr std::string_view kSeparator = "#zembo###";
 constexpr std::string_view kMarker = "*** Sortie de programme de substitution (banc) ***";
 
+// A number in its shortest form.
+std::string numberText(double v) {
+  char buf[32];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
 // Lines joined with CR LF, numbers in their shortest form.
 class Text {
  public:
@@ -31,8 +37,7 @@ class Text {
     for (double v : values) {
       if (!first) bytes_ += ' ';
       first = false;
-      char buf[32];
-      bytes_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+      bytes_ += numberText(v);
     }
     bytes_ += "\r\n";
     return *this;
@@ -67,8 +72,9 @@ Text listing(const std::string& module, const std::vector<std::string>& sections
 }  // namespace
 
 Written halikoResults(const fs::path& base, int increments, int levels) {
+  // Titles with accents, as the solver writes them: the files are read as Windows-1252.
   Text b02;
-  b02.line("\"Pieu de banc\", pieu 1").line("Inc Prof Dep Dsol Frot Qs Sig Cote");
+  b02.line("\"Pieu de banc\", pieu 1").line("Incr\xE9ment Profondeur D\xE9placement Dsol Frot Qs Sig Cote");
   const double charge = 2000, longueur = levels - 1;
   for (int k = 1; k <= increments; ++k) {
     const double part = static_cast<double>(k) / increments;
@@ -79,13 +85,18 @@ Written halikoResults(const fs::path& base, int increments, int levels) {
                part * charge * (1 - z / (2 * longueur + 1)), -z});
     }
   }
-  b02.separator().line("Tassement en tete").line("Increment Charge Deplacement");
+  b02.separator().line("Tassement en t\xEAte").line("Incr\xE9ment Charge D\xE9placement");
   for (int k = 1; k <= increments; ++k) b02.row({static_cast<double>(k), charge * k / increments, 0.001 * k});
   Text b01;
   b01.line("Pieu de banc").line("Courbe charge-deplacement en tete");
   for (int k = 1; k <= 4; ++k) b01.line(std::to_string(500 * k) + " " + std::to_string(0.005 * k) + " Q" + std::to_string(k));
   const Written files = {with(base, "_1.Bli"), with(base, "_1.B01"), with(base, "_1.B02")};
-  save(files[0], listing("HALIKO", {"Couches", "Increments"}));
+  // The listing's last section a line an increment.
+  Text bli = listing("HALIKO", {"Couches", "Incr\xE9ments"});
+  for (int k = 1; k <= increments; ++k)
+    bli.line("Incr\xE9ment " + std::to_string(k) + " : d\xE9placement en t\xEAte " +
+             numberText(0.001 * k) + " m");
+  save(files[0], bli);
   save(files[1], b01);
   save(files[2], b02);
   return files;

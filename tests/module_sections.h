@@ -37,10 +37,13 @@ inline void installSections(Projet& projet) {
 
 // The notes of a reading but those naming links to layers the database lacks or holds with
 // other values (the readings here keep their own databases).
+// A piece of the text of such a note, as a message box shows it too.
+inline constexpr std::string_view kNoteLiensLus = "liens vers la base de données gardés";
+
 inline std::vector<ReadNote> notesLues(const OpeningReport& report) {
   std::vector<ReadNote> out;
   for (const ReadNote& n : report.notes)
-    if (n.text.find("liens vers la base de données gardés") == std::string::npos) out.push_back(n);
+    if (n.text.find(kNoteLiensLus) == std::string::npos) out.push_back(n);
   return out;
 }
 

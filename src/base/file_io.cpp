@@ -10,7 +10,6 @@
 
 #include "base/fd_output.h"
 #include "base/file_replacement.h"
-#include "base/mapped_file.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 
@@ -107,8 +106,6 @@ Content bytesOf(std::string_view bytes) {
 
 namespace {
 int openInPlace(const fs::path& path, int* err) {
-  // A results window may hold the file's pages: they must not change under it.
-  detachMappedFile(path);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   *err = fd < 0 ? errno : 0;
   return fd;

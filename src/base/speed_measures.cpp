@@ -5,7 +5,7 @@
 namespace gelva {
 namespace {
 
-constexpr std::string_view kNames[] = {"heap", "line-ends", "scroll-bars", "mapped-files"};
+constexpr std::string_view kNames[] = {"heap", "line-ends", "scroll-bars"};
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

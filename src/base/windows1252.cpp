@@ -231,11 +231,26 @@ void expandFromEnd(const char* bytes, size_t n, char* out, size_t growth) {
   if (out != bytes) std::memcpy(out, bytes, from);
 }
 
+// Appends the UTF-8 form of the code-page bytes: runs of ASCII whole, each other byte by its
+// form.
+void appendFromWindows1252(std::string& out, std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t run = asciiRunEnd(bytes, i);
+    out.append(bytes.data() + i, run - i);
+    if (run == bytes.size()) break;
+    const Utf8Form& f = kUtf8OfHighBytes[static_cast<uint8_t>(bytes[run]) - 0x80];
+    out.append(f.bytes, f.size);
+    i = run + 1;
+  }
+}
+
 }  // namespace
 
 std::string fromWindows1252(std::string_view bytes) {
-  std::string out(bytes.size() + utf8Growth(bytes), '\0');
-  expandFromEnd(bytes.data(), bytes.size(), out.data(), out.size() - bytes.size());
+  // Room reserved, not filled: the text's memory is written once, as the decoding goes.
+  std::string out;
+  out.reserve(bytes.size() + utf8Growth(bytes));
+  appendFromWindows1252(out, bytes);
   return out;
 }
 
@@ -385,16 +400,7 @@ void FileTextDecoder::turnWindows1252() {
   if (beyondAscii_) decodeWindows1252InPlace(text_);
 }
 
-void FileTextDecoder::takeWindows1252(std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size();) {
-    const size_t run = asciiRunEnd(bytes, i);
-    text_.append(bytes.data() + i, run - i);
-    if (run == bytes.size()) break;
-    const Utf8Form& f = kUtf8OfHighBytes[static_cast<uint8_t>(bytes[run]) - 0x80];
-    text_.append(f.bytes, f.size);
-    i = run + 1;
-  }
-}
+void FileTextDecoder::takeWindows1252(std::string_view bytes) { appendFromWindows1252(text_, bytes); }
 
 void FileTextDecoder::finish() {
   if (!started_) startFromHeld();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 
 namespace gelva::charts {
@@ -42,26 +43,47 @@ double ligneAxe(double croisement, const Echelle& autre, double bord0, double bo
 }
 
 // A curve's name cut at its blanks into lines no wider than `place` in the legend's font of
-// `taille` points; a word wider than that stands alone on its line.
-std::vector<std::string> lignesNom(const std::string& nom, double place, float taille) {
+// `taille` points; a word wider than that stands alone on its line. Each line is measured
+// from the one before it: a legend may name hundreds of curves, tried at several sizes.
+std::vector<std::string> lignesNom(std::string_view nom, double place, float taille) {
+  const int pixels = pixelsPolice(taille);
   std::vector<std::string> lignes;
-  std::string ligne;
+  std::string_view ligne;  // whole words as they stand together in the name
+  double emLigne = 0;
   size_t debut = 0;
   while (debut <= nom.size()) {
     const size_t blanc = std::min(nom.find(' ', debut), nom.size());
-    const std::string mot = nom.substr(debut, blanc - debut);
-    const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-    if (!ligne.empty() && largeurTexte(essai, taille) > place) {
-      lignes.push_back(ligne);
+    const std::string_view mot = nom.substr(debut, blanc - debut);
+    // The line and the word measured as one text: the line, a blank, the word.
+    const double emEssai = ligne.empty() ? emTexte(mot) : emTexte(mot, emTexte(" ", emLigne));
+    if (!ligne.empty() && emEssai * pixels > place) {
+      lignes.emplace_back(ligne);
       ligne = mot;
+      emLigne = emTexte(mot);
     } else {
-      ligne = essai;
+      const size_t depuis = ligne.empty() ? debut : static_cast<size_t>(ligne.data() - nom.data());
+      ligne = nom.substr(depuis, blanc - depuis);
+      emLigne = emEssai;
     }
     debut = blanc + 1;
   }
-  lignes.push_back(ligne);
+  lignes.emplace_back(ligne);
   return lignes;
 }
+
+// The names of the legend's curves, in its order, each with its width in ems: read and
+// measured once for the sizes a legend tries.
+struct NomsLegende {
+  std::vector<std::string> textes;
+  std::vector<double> ems;
+
+  NomsLegende(const ModeleGraphe& g, const std::vector<int>& series) {
+    for (int s : series) {
+      textes.push_back(g.etiquetteColonne(s));
+      ems.push_back(emTexte(textes.back()));
+    }
+  }
+};
 
 // The legend's font, its lines and its sample lines at `taille` points.
 void tailleLegende(Disposition& d, float taille) {
@@ -78,12 +100,12 @@ void tailleLegende(Disposition& d, float taille) {
 // `taille` points: its entries side by side in as many columns as the width holds, each name
 // wrapped to its column, the rows one under the other. No taller than `part` of the plot;
 // false when its entries need more.
-bool legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement, float taille, double part) {
+bool legendeAuPied(const NomsLegende& noms, Disposition& d, int emplacement, float taille, double part) {
   tailleLegende(d, taille);
   const Rect& t = d.trace;
   const double largeur = std::max(1.0, t.largeur - 8);
   double nomMax = 0;
-  for (int s : d.seriesLegende) nomMax = std::max(nomMax, largeurTexte(g.etiquetteColonne(s), taille));
+  for (double em : noms.ems) nomMax = std::max(nomMax, em * pixelsPolice(taille));
   const double colonne = std::min(largeur, d.debutNom + nomMax + 8);
   const size_t colonnes = std::max<size_t>(1, static_cast<size_t>(largeur / colonne));
   double hauteur = 4, rang = 0;
@@ -94,7 +116,7 @@ bool legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement, float
       rang = 0;
     }
     EntreeLegende entree{s, static_cast<double>(i % colonnes) * colonne, hauteur,
-                         lignesNom(g.etiquetteColonne(s), colonne - d.debutNom - 4, taille)};
+                         lignesNom(noms.textes[i], colonne - d.debutNom - 4, taille)};
     rang = std::max(rang, d.hauteurLigneLegende * static_cast<double>(entree.lignes.size()));
     d.entreesLegende.push_back(std::move(entree));
   }
@@ -115,16 +137,16 @@ bool legendeAuPied(const ModeleGraphe& g, Disposition& d, int emplacement, float
 // The legend beside the plot or over it (places 0 to 4, and 8 where the user put it) in a font
 // of `taille` points, its entries one under the other; false when they need more than the
 // plot's height.
-bool legendeACote(const ModeleGraphe& g, Disposition& d, int e, float taille) {
+bool legendeACote(const NomsLegende& noms, Disposition& d, int e, float taille) {
   tailleLegende(d, taille);
   const Rect& t = d.trace;
   size_t texteMax = 4;
-  for (int s : d.seriesLegende) texteMax = std::max(texteMax, g.etiquetteColonne(s).size());
+  for (const std::string& nom : noms.textes) texteMax = std::max(texteMax, nom.size());
   const double rapport = taille / kTaillesLegende[0];
   const double lw = std::min(d.graphe.largeur * 0.3, (30 + kLargeurCaractere * static_cast<double>(texteMax)) * rapport);
   double lignes = 0;
-  for (int s : d.seriesLegende) {
-    d.entreesLegende.push_back({s, 0, 0, lignesNom(g.etiquetteColonne(s), lw - d.debutNom - 4, taille)});
+  for (size_t i = 0; i < d.seriesLegende.size(); ++i) {
+    d.entreesLegende.push_back({d.seriesLegende[i], 0, 0, lignesNom(noms.textes[i], lw - d.debutNom - 4, taille)});
     lignes += static_cast<double>(d.entreesLegende.back().lignes.size());
   }
   const double besoin = 8 + d.hauteurLigneLegende * std::max(1.0, lignes);
@@ -159,16 +181,6 @@ constexpr double kAgrandissement = 1.1;
 
 double hauteurTexte(float taille) { return std::max(1.0, static_cast<double>(taille)) * 96.0 / 72.0 * 1.25; }
 
-double Disposition::px(double x) const {
-  const double e = echelleX.maximum - echelleX.minimum;
-  return zone.x + (e == 0 ? 0 : (x - echelleX.minimum) / e * zone.largeur);
-}
-
-double Disposition::py(double y) const {
-  const double e = echelleY.maximum - echelleY.minimum;
-  return zone.y + zone.hauteur - (e == 0 ? 0 : (y - echelleY.minimum) / e * zone.hauteur);
-}
-
 Disposition disposition(const ModeleGraphe& g, double W, double H) {
   Disposition d;
   d.graphe = {0, 0, W, H};
@@ -191,15 +203,16 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
     if (s + 1 <= g.nbSeries()) d.seriesLegende.push_back(s);
   double retraitGauche = 0, retraitDroit = 0, retraitBas = 0;
   if (g.legende.visible) {
+    const NomsLegende noms(g, d.seriesLegende);
     const int e = g.legende.emplacement;
     if (e >= 5 && e <= 7) {
       // The first font and share that hold every name; the last ones tried otherwise.
       for (const EssaiLegende& essai : kEssaisLegendeAuPied)
-        if (legendeAuPied(g, d, e, essai.taille, essai.part)) break;
+        if (legendeAuPied(noms, d, e, essai.taille, essai.part)) break;
       retraitBas = d.legende.hauteur + kEcartLegende;
     } else {
       for (float taille : kTaillesLegende)
-        if (legendeACote(g, d, e, taille)) break;
+        if (legendeACote(noms, d, e, taille)) break;
       const double lw = d.legende.largeur;
       if (e == 0 || e == 3) retraitGauche = lw + 8;
       else if (e != 1) retraitDroit = lw + 8;

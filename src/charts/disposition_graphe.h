@@ -44,8 +44,15 @@ struct Disposition {
   // left edge, in pixels: the lengths below at the labels' size, shorter with a smaller font.
   double debutEchantillon = 4, finEchantillon = 22, debutNom = 26;
 
-  double px(double x) const;  // data to pixels
-  double py(double y) const;
+  // Data to pixels; asked for every point drawn.
+  double px(double x) const {
+    const double e = echelleX.maximum - echelleX.minimum;
+    return zone.x + (e == 0 ? 0 : (x - echelleX.minimum) / e * zone.largeur);
+  }
+  double py(double y) const {
+    const double e = echelleY.maximum - echelleY.minimum;
+    return zone.y + zone.hauteur - (e == 0 ? 0 : (y - echelleY.minimum) / e * zone.hauteur);
+  }
 };
 
 Disposition disposition(const ModeleGraphe& g, double largeur, double hauteur);

@@ -250,8 +250,10 @@ int pixelsPolice(float points) {
 
 double largeurEtiquette(std::string_view texte) { return largeurTexte(texte, kPoliceEtiquettes.taille); }
 
-double largeurTexte(std::string_view texte, float taille) {
-  double em = 0;
+double largeurTexte(std::string_view texte, float taille) { return emTexte(texte) * pixelsPolice(taille); }
+
+double emTexte(std::string_view texte, double debut) {
+  double em = debut;
   for (char c : texte) {
     if (c >= '0' && c <= '9') em += 0.556;
     else if (c == '.' || c == ',' || c == ' ') em += 0.278;
@@ -260,7 +262,7 @@ double largeurTexte(std::string_view texte, float taille) {
     else if (c == 'E') em += 0.667;
     else em += 0.6;
   }
-  return em * pixelsPolice(taille);
+  return em;
 }
 
 double pasRond(double brut) {

@@ -21,6 +21,9 @@ int pixelsPolice(float points);
 double largeurEtiquette(std::string_view texte);
 // The same in the labels' face at `taille` points.
 double largeurTexte(std::string_view texte, float taille);
+// The width of the text in ems of that face, added character by character to `debut`: the
+// width of a text followed by another is that of the second from the first's.
+double emTexte(std::string_view texte, double debut = 0);
 
 struct Graduations {
   double pas = 0;                   // between two major ticks; 0 for a scale without extent

@@ -74,11 +74,6 @@ ModeleGraphe::Sorte ModeleGraphe::sorte(size_t i) const {
   return std::isnan(valeurs_.valeurs()[i]) ? Sorte::Vide : Sorte::Nombre;
 }
 
-std::optional<size_t> ModeleGraphe::indice(int ligne, int colonne) const {
-  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return std::nullopt;
-  return static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
-}
-
 Cellule ModeleGraphe::cellule(int ligne, int colonne) const {
   const std::optional<size_t> i = indice(ligne, colonne);
   if (!i) return {};
@@ -146,18 +141,6 @@ std::string ModeleGraphe::texte(int ligne, int colonne) const {
   if (const double* v = std::get_if<double>(&c)) return CStr(*v);
   if (const std::string* t = std::get_if<std::string>(&c)) return *t;
   return {};
-}
-
-bool ModeleGraphe::compte(size_t i) const {
-  // A number, or a text by its leading number, counts where the chart can draw it; an empty
-  // cell not at all.
-  return tracable(valeurs_.valeurs()[i]);
-}
-
-std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
-  const std::optional<size_t> i = indice(ligne, colonne);
-  if (!i || !compte(*i)) return std::nullopt;
-  return valeurs_.valeurs()[*i];
 }
 
 Echelle ModeleGraphe::echelleTracee(int axe) const {

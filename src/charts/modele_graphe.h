@@ -216,6 +216,22 @@ class ModeleGraphe {
   std::vector<std::vector<std::string>> etiquettesPoints_;  // by curve, then row
 };
 
+// Asked for every point of every drawing: kept where the callers see them.
+inline std::optional<size_t> ModeleGraphe::indice(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= nbLignes() || colonne < 0 || colonne >= nbColonnes()) return std::nullopt;
+  return static_cast<size_t>(ligne) * valeurs_.colonnes() + static_cast<size_t>(colonne);
+}
+
+// A number, or a text by its leading number, counts where the chart can draw it; an empty
+// cell not at all.
+inline bool ModeleGraphe::compte(size_t i) const { return tracable(valeurs_.valeurs()[i]); }
+
+inline std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const {
+  const std::optional<size_t> i = indice(ligne, colonne);
+  if (!i || !compte(*i)) return std::nullopt;
+  return valeurs_.valeurs()[*i];
+}
+
 // A value of a cell's text: its leading number with a point; 0 when it has none.
 double valeurTexte(const std::string& texte);
 

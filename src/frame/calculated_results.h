@@ -38,11 +38,6 @@ class CalculatedResults {
   // files (base, base_...), letter case aside.
   static std::vector<std::filesystem::path> resultFilesUnder(const std::filesystem::path& base);
 
-  void clear() {
-    runs_.clear();
-    disowned_.clear();
-  }
-
  private:
   struct Run {
     int module = 0;

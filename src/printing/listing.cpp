@@ -8,10 +8,10 @@
 namespace gelva::printing {
 namespace {
 
-Listing listingOfText(FileText text) {
+Listing listingOfText(std::string text) {
   auto kept = std::make_shared<ListingText>();
   kept->text = std::move(text);
-  const std::string_view all = kept->text.view();
+  const std::string_view all = kept->text;
   // One copy of each tag for the whole listing, kept with its text.
   const std::string* last = nullptr;  // lines in a row mostly share their tag
   auto shared = [&](std::string_view tag) {
@@ -56,11 +56,11 @@ std::string ListingSection::text(std::string_view lineBreak) const {
   return s;
 }
 
-Listing parseListing(std::string_view text) { return listingOfText(FileText(std::string(text))); }
+Listing parseListing(std::string_view text) { return listingOfText(std::string(text)); }
 
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<FileText> text = readFileTextHeld(path, &err);
+  std::optional<std::string> text = readFileText(path, &err);
   if (error) *error = err;
   if (!text) return {};
   return listingOfText(std::move(*text));

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/file_error.h"
-#include "base/file_text.h"
 #include "printing/font_tag.h"
 
 namespace gelva::printing {
@@ -45,7 +44,7 @@ class ListingTag {
 
 // What the lines of a listing read from a file view: its text and one copy of each tag.
 struct ListingText {
-  FileText text;  // a large file's own pages
+  std::string text;
   std::set<std::string, std::less<>> tags;
 };
 

@@ -16,6 +16,7 @@
 #include "project/block_reading.h"
 #include "project/project_form.h"
 #include "project/project_names.h"
+#include "soildb/coherence.h"
 
 namespace gelva {
 
@@ -271,7 +272,8 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
       }
     }
     for (const std::string& w : warnings)
-      note(report, ReadNote::Kind::BlockReadOver, m.id, at + 2, "Module " + std::string(m.name) + " : " + w, false);
+      note(report, w.starts_with(soildb::kDebutNoteLiens) ? ReadNote::Kind::LinksToCheck : ReadNote::Kind::BlockReadOver,
+           m.id, at + 2, "Module " + std::string(m.name) + " : " + w, false);
     if (error) {
       note(report, ReadNote::Kind::BlockNotRead, m.id, at + 2,
            "Module " + std::string(m.name) + " : " + error->message, true);

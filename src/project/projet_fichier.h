@@ -25,6 +25,7 @@ struct ReadNote {
     DatabaseOutOfStep,  // a save of the pair stopped half-way: the two may not belong together
     BlockReadOver,    // a module's block was read, over something it did not expect
     TitleNotRead,     // the file ends before the title block, or within it: what is missing stays empty
+    LinksToCheck,     // a module's block read whole, its links to the database kept as read: to check
   };
   Kind kind;
   std::optional<ModuleId> module;

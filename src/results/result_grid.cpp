@@ -29,30 +29,79 @@ std::vector<std::string> ResultGrid::row(size_t r) const {
   return cells;
 }
 
-std::vector<std::optional<size_t>> ResultGrid::longestRows() const {
-  const size_t columns = columnCount();
-  std::vector<std::optional<size_t>> longest(columns);
-  std::vector<size_t> sizes(columns, 0);
-  auto consider = [&](size_t r, size_t c, size_t size) {
-    if (size > sizes[c]) sizes[c] = size, longest[c] = r;
-  };
-  for (size_t r = 0; r < dataRowCount(); ++r) {
-    if (!section_) {
-      for (size_t c = 0; c < columns; ++c) consider(r, c, cell(r, c).size());
-      continue;
+namespace {
+// The sample of a grid of more than kRowsReadWhole rows: rows spread evenly over it, and those
+// of its longest lines.
+constexpr size_t kSpreadRows = 4096, kLongestLineRows = 256;
+}  // namespace
+
+// The longest text of each column among the rows looked at.
+class ResultGrid::Longest {
+ public:
+  explicit Longest(const ResultGrid& grid) : grid_(grid), rows_(grid.columnCount()), sizes_(grid.columnCount(), 0) {}
+
+  void look(size_t r) {
+    const size_t columns = sizes_.size();
+    if (!grid_.section_) {
+      for (size_t c = 0; c < columns; ++c) consider(r, c, grid_.cell(r, c).size());
+      return;
     }
     // One walk along the line for all its columns.
     size_t field = 0;
-    forEachField(section_->line(r + 3), [&](std::string_view text) {
+    forEachField(grid_.section_->line(r + 3), [&](std::string_view text) {
       ++field;
-      if (field < firstField_) return true;
-      const size_t c = field - firstField_;
+      if (field < grid_.firstField_) return true;
+      const size_t c = field - grid_.firstField_;
       if (c >= columns) return false;
       consider(r, c, text.size());
       return true;
     });
   }
-  return longest;
+  std::vector<std::optional<size_t>> rows() && { return std::move(rows_); }
+
+ private:
+  // The first of equals stays.
+  void consider(size_t r, size_t c, size_t size) {
+    if (size > sizes_[c] || (size == sizes_[c] && rows_[c] && r < *rows_[c])) sizes_[c] = size, rows_[c] = r;
+  }
+
+  const ResultGrid& grid_;
+  std::vector<std::optional<size_t>> rows_;
+  std::vector<size_t> sizes_;
+};
+
+std::vector<size_t> ResultGrid::rowsOfLongestLines(size_t count) const {
+  std::vector<size_t> rows;
+  if (section_) {
+    // Data row r is line r + 2 of its section.
+    for (const size_t line : section_->lines.longestLines(2, count)) rows.push_back(line - 2);
+    return rows;
+  }
+  // A grid of rows already cut, as the cells are joined.
+  size_t greatest = 0;
+  for (size_t r = 0; r < rows_.size(); ++r) {
+    size_t n = 0;
+    for (const std::string& cell : rows_[r]) n += cell.size() + 1;
+    if (n < greatest) continue;
+    if (n > greatest) greatest = n, rows.clear();
+    if (rows.size() < count) rows.push_back(r);
+  }
+  return rows;
+}
+
+std::vector<std::optional<size_t>> ResultGrid::longestRows() const {
+  const size_t n = dataRowCount();
+  if (n <= kRowsReadWhole) return n == 0 ? std::vector<std::optional<size_t>>(columnCount()) : longestRowsAmong(0, n - 1);
+  Longest longest(*this);
+  for (size_t k = 0; k < kSpreadRows; ++k) longest.look(k * (n - 1) / (kSpreadRows - 1));
+  for (const size_t r : rowsOfLongestLines(kLongestLineRows)) longest.look(r);
+  return std::move(longest).rows();
+}
+
+std::vector<std::optional<size_t>> ResultGrid::longestRowsAmong(size_t first, size_t last) const {
+  Longest longest(*this);
+  for (size_t r = first; r <= last && r < dataRowCount(); ++r) longest.look(r);
+  return std::move(longest).rows();
 }
 
 int firstShownField(int module) {

@@ -36,15 +36,27 @@ class ResultGrid {
   // The cell of data row r (from 0, grid row r + 1) in column c; empty outside the grid.
   std::string_view cell(size_t r, size_t c) const;
   std::vector<std::string> row(size_t r) const;
-  // For each column, the data row whose text is longest (the first of equals); nothing for a
-  // column whose cells are all empty. The column must be wide enough for that one.
+  // For each column, the data row whose text is longest (the first of equals) among the rows
+  // looked at; nothing for a column whose cells there are all empty. The column must be wide
+  // enough for that one. A grid of many rows is looked at in a sample, as splitting a million
+  // rows holds the window: rows spread evenly over it and those whose lines are longest, where
+  // the longest values of a table lie. The rows in view are looked at as they come
+  // (longestRowsAmong).
   std::vector<std::optional<size_t>> longestRows() const;
+  // The same over the data rows from `first` to `last`, both included, every one looked at.
+  std::vector<std::optional<size_t>> longestRowsAmong(size_t first, size_t last) const;
+  // Up to this many rows, the sample is every row.
+  static constexpr size_t kRowsReadWhole = 16384;
 
   static int columnWidth(size_t column) { return column == 0 ? kFirstColumnWidth : kColumnWidth; }
   // Every column but the first is centred; the first keeps the grid's alignment.
   static bool centred(size_t column) { return column >= 1; }
 
  private:
+  class Longest;
+  // Up to `count` of the data rows whose lines are the longest, the first ones.
+  std::vector<size_t> rowsOfLongestLines(size_t count) const;
+
   std::vector<std::vector<std::string>> rows_;
   std::shared_ptr<const ResultTable> table_;  // keeps the section's lines
   const ResultSection* section_ = nullptr;

@@ -87,13 +87,11 @@ const ResultSection* ResultTable::section(size_t k) const {
   return k < sections.size() ? &sections[k] : nullptr;
 }
 
-ResultTable parseResultTable(std::string text) { return parseResultTable(FileText(std::move(text))); }
-
-ResultTable parseResultTable(FileText text) {
+ResultTable parseResultTable(std::string text) {
   ResultTable table;
-  auto held = std::make_shared<const FileText>(std::move(text));
-  const char* p = held->view().data();
-  const size_t n = held->view().size();
+  auto held = std::make_shared<const std::string>(std::move(text));
+  const char* p = held->data();
+  const size_t n = held->size();
   // An unended last line is closed all the same.
   const bool closed = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
   // Each section's lines are reserved for the rest of the text at the line length of its
@@ -106,7 +104,7 @@ ResultTable parseResultTable(FileText text) {
   });
   auto open = [&](size_t from) {
     SectionLines& lines = table.sections.emplace_back().lines;
-    lines = SectionLines(held->view());
+    lines = SectionLines(*held);
     lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
   };
   auto close = [&table] { table.sections.back().lines.shrinkIfLoose(); };
@@ -140,7 +138,7 @@ ResultTable parseResultTable(FileText text) {
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<FileText> text = readFileTextHeld(path, &err);
+  std::optional<std::string> text = readFileText(path, &err);
   if (error) *error = err;
   if (!text) return {};
   return parseResultTable(std::move(*text));

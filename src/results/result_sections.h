@@ -10,7 +10,6 @@
 
 #include "base/champs.h"
 #include "base/file_error.h"
-#include "base/file_text.h"
 #include "base/section_marker.h"
 #include "results/section_lines.h"
 
@@ -51,8 +50,8 @@ struct ResultTable {
   template <class F>
   void forEachLineAfterTitles(F&& f) const;
 
-  // The text the lines view (kept alive by every copy of the table): a large file's own pages.
-  std::shared_ptr<const FileText> text;
+  // The text the lines view (kept alive by every copy of the table).
+  std::shared_ptr<const std::string> text;
 };
 
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
@@ -60,7 +59,6 @@ struct ResultTable {
 // not a line of any section.
 // The text's own buffer becomes the table's.
 ResultTable parseResultTable(std::string text);
-ResultTable parseResultTable(FileText text);
 
 // Reads a result-table file. A file that cannot be read gives an empty table and the error,
 // so the caller never keeps showing the previous file's data.

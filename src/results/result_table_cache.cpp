@@ -12,12 +12,7 @@ std::shared_ptr<const ResultTable> ResultTableCache::table(const std::filesystem
     return std::make_shared<const ResultTable>(Lit_Sections_Resultats(path, error));
   }
   auto it = entries_.find(path);
-  if (it != entries_.end()) {
-    if (it->second.stamp == *stamp) return it->second.table;
-    // The file has changed under the table read before: what still shows it keeps a copy, not
-    // the file's pages.
-    it->second.table->text->detach();
-  }
+  if (it != entries_.end() && it->second.stamp == *stamp) return it->second.table;
   FileError readError;
   auto read = std::make_shared<const ResultTable>(Lit_Sections_Resultats(path, &readError));
   if (error) *error = readError;

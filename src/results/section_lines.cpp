@@ -1,10 +1,35 @@
 #include "results/section_lines.h"
 
+#include <algorithm>
+
 namespace gelva::results {
 
 void SectionLines::add(size_t start, size_t end) {
   if (wide_) wideLines_.push_back(text_.substr(start, end - start));
   else lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
+}
+
+namespace {
+
+// `length(line)` of the lines from `from` on, in one walk: a longer line starts the list anew.
+template <class Line, class Length>
+std::vector<size_t> longestOf(const std::vector<Line>& lines, size_t from, size_t count, Length length) {
+  size_t greatest = 0;
+  std::vector<size_t> found;
+  for (size_t i = from, n = lines.size(); i < n; ++i) {
+    const size_t l = length(lines[i]);
+    if (l < greatest) continue;
+    if (l > greatest) greatest = l, found.clear();
+    if (found.size() < count) found.push_back(i);
+  }
+  return found;
+}
+
+}  // namespace
+
+std::vector<size_t> SectionLines::longestLines(size_t from, size_t count) const {
+  if (wide_) return longestOf(wideLines_, from, count, [](std::string_view l) { return l.size(); });
+  return longestOf(lines_, from, count, [](const Span& l) { return l.length; });
 }
 
 void SectionLines::reserve(size_t n) {

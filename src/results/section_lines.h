@@ -23,6 +23,9 @@ class SectionLines {
     if (wide_) return wideLines_[i];
     return text_.substr(lines_[i].start, lines_[i].length);
   }
+  // Up to `count` of the lines from `from` on whose length is the greatest, the first ones:
+  // read from the index alone, the text not touched.
+  std::vector<size_t> longestLines(size_t from, size_t count) const;
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
 

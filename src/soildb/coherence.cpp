@@ -87,7 +87,7 @@ std::string liensDouteux(const std::function<std::string(int row, int col)>& cel
       ajoute(differentes, std::to_string(r) + " (" + Trim(base.Noms_Sols[static_cast<size_t>(ref)]) + ")");
   }
   if (absentes.empty() && differentes.empty()) return {};
-  std::string note = "liens vers la base de données gardés tels qu'ils ont été lus, à vérifier :";
+  std::string note(kDebutNoteLiens);
   if (!absentes.empty())
     note += " couches " + absentes + " liées à des couches que la base ne contient pas (montrées comme couches indépendantes) ;";
   if (!differentes.empty())

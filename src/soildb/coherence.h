@@ -4,6 +4,8 @@
 // is put to the user, who makes it independent (1), corrects it from the database (2) or
 // corrects the database from it (3).
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
@@ -30,6 +32,9 @@ struct QuestionCoherence {
   // Told after a choice 3 changed database layer `layer`.
   std::function<void(int layer)> coucheModifiee;
 };
+
+// How such a note begins, whatever it goes on to name.
+inline constexpr std::string_view kDebutNoteLiens = "liens vers la base de données gardés tels qu'ils ont été lus, à vérifier :";
 
 // What a module's rows 1..count, just read from a file, link to in the database they were read
 // beside: a note naming the rows linked to layers the database lacks, and those whose values

@@ -102,6 +102,4 @@ TEST(CalculatedResults, FilesLeftUnderANameSavedOntoAreDisowned) {
   putBytes(dir / "b_2.B03", "b_2.B03");  // a run of this project writes it again
   EXPECT_FALSE(r.disowned(dir / "b_2.B03"));
   EXPECT_TRUE(r.disowned(dir / "b.Hli"));
-  r.clear();
-  EXPECT_FALSE(r.disowned(dir / "b.Hli"));
 }

@@ -401,7 +401,7 @@ bool noted(const OpeningReport& report, ReadNote::Kind kind, std::optional<Modul
 TEST(ProjectSections, AFileCutWithinABlockGivesItsLinesToNoOtherPart) {
   const std::vector<std::string> good = everyModuleProjectLines();
   const auto whole = readLines(good);
-  ASSERT_TRUE(whole->report.notes.empty()) << whole->report.notes[0].text;
+  ASSERT_TRUE(notesLues(whole->report).empty()) << notesLues(whole->report)[0].text;
   ASSERT_EQ(whole->projet.Commentaire2, "phase 2");
   const size_t title = good.size() - 4 - static_cast<size_t>(whole->projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)
                                                                   ->donnees()
@@ -472,8 +472,9 @@ TEST(ProjectSections, ALayerValueThatIsNotANumberIsNamedAtOpening) {
   EXPECT_FALSE(read->report.partial);
   EXPECT_EQ(read->projet.Titre_Projet, "Entrepôt de Lézat");
   EXPECT_EQ(windaxelOf(read->projet).Couches[0].Z, "zz");
-  ASSERT_EQ(read->report.notes.size(), 1u);
-  EXPECT_EQ(read->report.notes[0].kind, ReadNote::Kind::BlockReadOver);
-  EXPECT_EQ(read->report.notes[0].module, ModuleId::Windaxel);
-  EXPECT_NE(read->report.notes[0].text.find("« zz »"), std::string::npos) << read->report.notes[0].text;
+  const std::vector<ReadNote> notes = notesLues(read->report);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].kind, ReadNote::Kind::BlockReadOver);
+  EXPECT_EQ(notes[0].module, ModuleId::Windaxel);
+  EXPECT_NE(notes[0].text.find("« zz »"), std::string::npos) << notes[0].text;
 }

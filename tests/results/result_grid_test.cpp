@@ -81,3 +81,25 @@ TEST(ResultGrid, FindsTheLongestTextOfEachColumn) {
   EXPECT_EQ(given.row(1), (Row{"22", ""}));
   EXPECT_EQ(given.longestRows(), (std::vector<std::optional<size_t>>{1, 0}));
 }
+
+// A grid of a hundred thousand rows, every line but one as long as the next: its longest line
+// holds the widest value of column 2, found without reading every row; a long value of column
+// 1 on a line of the common length is found among the rows around it.
+TEST(ResultGrid, FindsTheLongestTextsOfALongGridInItsLongestLinesAndAmongTheRowsAsked) {
+  constexpr size_t kRows = 100000, kWideLine = 61234, kWideValue = 98765;
+  std::string text = "Pieu 1\nIncrements\n";
+  for (size_t r = 0; r < kRows; ++r) {
+    const std::string n = std::to_string(100000 + r);
+    if (r == kWideLine) text += n + " 1.5 -2.25 -0.0000012345678\n";
+    else if (r == kWideValue) text += n + " -12345.7 -2\n";
+    else text += n + " 1.5 -2.2500\n";
+  }
+  const ResultGrid g = Remplit_Grille_Section(parseResultTable(text), 0, {"n", "z", "q", "p"}, 4, kHaliko);
+  ASSERT_EQ(g.dataRowCount(), kRows);
+  const std::vector<std::optional<size_t>> sampled = g.longestRows();
+  EXPECT_EQ(sampled[3], kWideLine);
+  EXPECT_EQ(g.cell(*sampled[2], 2).size(), std::string_view("-2.2500").size());
+  EXPECT_EQ(g.longestRowsAmong(kWideValue - 20, kWideValue + 20)[1], kWideValue);
+  EXPECT_EQ(g.longestRowsAmong(kWideValue - 20, kWideValue + 20)[3], std::nullopt);
+  EXPECT_EQ(g.longestRowsAmong(kRows - 2, kRows + 5)[0], kRows - 2);  // rows past the end left out
+}

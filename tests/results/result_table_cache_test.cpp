@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "base/file_io.h"
-#include "base/speed_measures.h"
 #include "results/result_table_cache.h"
 #include "scratch_folder.h"
 
@@ -72,18 +71,16 @@ TEST(ResultTableCache, ReadsAgainOnlyWhenTheFileChanged) {
   EXPECT_EQ(firstRow(*held, 1), "1 0.7");
 }
 
-// A large table is held as its file's pages. A solver that empties its file and writes it anew
-// under a table still shown leaves that table readable to its end; the next look-up reads the
-// new file and lets the old table's pages go, keeping a copy of what they showed.
-TEST(ResultTableCache, ATableWhoseFileChangesKeepsACopy) {
+// A solver that empties a large table's file and writes it anew under a table still shown
+// leaves that table whole, its rows as read; the next look-up reads the new file.
+TEST(ResultTableCache, ATableWhoseFileChangesKeepsItsRows) {
   const gelva::testing::ScratchFolder scratch;
   const fs::path file = scratch.path() / "pieu_1.B02";
   std::string before = "Pieu 1\r\nIncrements\r\n";
-  while (before.size() < MappedFile::kSmallestMapped + 1000) before += "1 0.5 0.25\r\n";
+  while (before.size() < (size_t{5} << 20)) before += "1 0.5 0.25\r\n";
   ASSERT_FALSE(writeFileBytes(file, before));
   ResultTableCache cache;
   const auto held = cache.table(file);
-  EXPECT_EQ(held->text->mapped(), speedMeasureOn(SpeedMeasure::MappedFiles));
   {
     const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC);
     ASSERT_GE(fd, 0);
@@ -95,6 +92,5 @@ TEST(ResultTableCache, ATableWhoseFileChangesKeepsACopy) {
   held->forEachLineAfterTitles([&rows](std::string_view, double) { ++rows; });
   EXPECT_EQ(rows, held->sections[0].dataRowCount());
   EXPECT_EQ(firstRow(*cache.table(file), 0), "2 0.75 0.5");
-  EXPECT_FALSE(held->text->mapped());
-  EXPECT_EQ(held->text->view().size(), before.size());
+  EXPECT_TRUE(*held->text == before);
 }

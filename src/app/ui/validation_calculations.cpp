@@ -63,9 +63,11 @@ QString calculWindaxel(QWidget*, const QString& folder, const QString& dataName)
     if (s.sections().has(m.id)) (void)projet.replaceSection(s.sections().make(m.id));
   const OpeningReport opened = iniGenerale(projet, base + ".gvx");
   if (opened.error) return describe(opened.error);
-  // A WINDAXEL block that could not be read would calculate a pile of no data.
+  // A WINDAXEL block that could not be read would calculate a pile of no data. Links kept to
+  // layers this database lacks leave the layers' own values, which are calculated.
   for (const ReadNote& note : opened.notes)
-    if (note.module == ModuleId::Windaxel) return QString::fromStdString(note.text);
+    if (note.module == ModuleId::Windaxel && note.kind != ReadNote::Kind::LinksToCheck)
+      return QString::fromStdString(note.text);
   auto* section = projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel);
   if (!section) return QString::fromUtf8("module absent");
   windaxel::OptionsCalculWindaxel o;

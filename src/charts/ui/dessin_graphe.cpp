@@ -180,12 +180,15 @@ void dessineEtiquettesPoints(QPainter& p, const ModeleGraphe& g, const Dispositi
   for (int s = 1; s <= g.nbSeries(); ++s) {
     const Serie& serie = *g.serie(s);
     const int x = s % 2 == 1 ? s - 1 : s - 2;  // the X column of the curve the series belongs to
+    const bool etiquettesPoints = s % 2 == 1 && g.aEtiquettesPoints((s + 1) / 2);
+    // A font made only for a series that writes labels: a chart may hold hundreds of curves.
+    if (!serie.etiquettes.actives && !etiquettesPoints) continue;
     p.setFont(versQFont({"Arial", std::max(1.0f, serie.etiquettes.taille)}));
     if (serie.etiquettes.actives) {
       const QString nom = QString::fromStdString(g.etiquetteColonne(s));
       for (int r = 0; r < g.nbLignes(); ++r) ecrit(serie.etiquettes, x, r, nom);
     }
-    if (s % 2 == 1 && g.aEtiquettesPoints((s + 1) / 2))
+    if (etiquettesPoints)
       for (int r = 0; r < g.nbLignes(); ++r)
         ecrit(serie.etiquettes, x, r, QString::fromStdString(g.etiquettePoint((s + 1) / 2, r)));
   }

@@ -66,11 +66,7 @@ bool ModuleWindow::pendingFrom(bool memeAffichage, const ModuleSection* fenetre,
 
 QString ModuleWindow::editsName() const { return q(moduleInfo(module_).name); }
 
-bool ModuleWindow::storeEdits() {
-  // The case shown goes with the rest, as a save stores it.
-  storeOnScreen();
-  return Valider() == 0;
-}
+bool ModuleWindow::storeEdits() { return Valider() == 0; }
 
 ModuleWindow::LiensCouches ModuleWindow::liensCouches() const {
   return baseProjet().Ref_Sols[static_cast<size_t>(moduleNumber(module_))];

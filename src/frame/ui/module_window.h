@@ -40,9 +40,6 @@ class ModuleWindow : public QWidget, public EditsHolder, public UnitesAffichees 
   // range checks. Returns the input-error code: 0 when the data were accepted; on any other
   // the module's data are as they were before (stockeSiAccepte).
   virtual int Valider() = 0;
-  // Stores what is on screen that the data block needs before it is written (a case tab that
-  // was never shown, ...); nothing by default.
-  virtual void storeOnScreen() {}
   // Its captions name the project's unit (nommeUnites over the window); run once it is filled,
   // and again when the unit changes. A window with more to say (a chart's axis) adds it.
   void montreUnites() override;
@@ -55,7 +52,7 @@ class ModuleWindow : public QWidget, public EditsHolder, public UnitesAffichees 
   // from the controls differs from the module's data in the project, or Valider would refuse
   // what is shown. A window that cannot read itself back shows nothing pending.
   bool pending() const override { return false; }
-  // The module's name; what is on screen (storeOnScreen), then Valider.
+  // The module's name; Valider.
   QString editsName() const override;
   bool storeEdits() override;
   // The next close goes through without a question and stores nothing: the module's data are

@@ -136,11 +136,6 @@ void ModuleWindows::unload(int module) {
   Session::instance().unload(windowName(module));
 }
 
-void ModuleWindows::storeOnScreen() {
-  for (const ModuleDescriptor& m : kModules)
-    if (ModuleWindow* w = window(moduleNumber(m.id))) w->storeOnScreen();
-}
-
 void ModuleWindows::retireResultatsPerimes() {
   for (const ModuleDescriptor& m : kModules)
     if (ModuleWindow* w = window(moduleNumber(m.id))) w->retireResultatsPerimes();

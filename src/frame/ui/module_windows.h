@@ -50,9 +50,6 @@ class ModuleWindows {
   void unloadAll();
   bool isLoaded(int module) const { return window(module) != nullptr; }
   ModuleWindow* window(int module) const;
-  // Before the project's blocks are written: every loaded window stores what its block needs
-  // from the screen.
-  void storeOnScreen();
   // Every loaded window's results buttons go disabled where its module's run no longer stands
   // (ModuleWindow::retireResultatsPerimes): the project took another name, files were removed.
   void retireResultatsPerimes();

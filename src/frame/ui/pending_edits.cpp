@@ -99,15 +99,11 @@ bool pendingEdits() {
   return false;
 }
 
-bool settlePendingEdits(QWidget* parent) {
-  Session::instance().moduleWindows().storeOnScreen();
-  return settle(parent, loadedHolders(), true);
-}
+bool settlePendingEdits(QWidget* parent) { return settle(parent, loadedHolders(), true); }
 
 bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}, false); }
 
 bool storePendingEdits(QWidget* parent) {
-  Session::instance().moduleWindows().storeOnScreen();
   return settle(parent, loadedHolders(), true, false);
 }
 

@@ -81,7 +81,6 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   };
   main.holdsUnsavedWork = [] {
     Session& s = Session::instance();
-    s.moduleWindows().storeOnScreen();
     // A module's data that no save takes are work to lose too.
     return hasUnsavedChanges(s.projet) || pendingEdits() || !s.projet.modulesLeftOut().empty();
   };
@@ -184,7 +183,6 @@ bool ProjectCommands::saveTo(const QString& path) {
   Projet& p = s.projet;
   const ProjectPaths before(p);
   // Under its own name, the project replaces its file: asked as the plain save asks.
-  s.moduleWindows().storeOnScreen();
   if (!mayWriteProject(&main_, p, samePlace(pathBytes(path), p.Chemin_Projet))) return false;
   const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
   const bool renamed = !samePlace(pathBytes(path), p.Chemin_Projet);

@@ -16,7 +16,6 @@ bool mayRunSave(QWidget* parent) {
 
 bool runSave(QWidget* parent) {
   Session& s = Session::instance();
-  s.moduleWindows().storeOnScreen();
   if (const FileError e = Sauvegarde(s.projet)) {
     afficheErreur(parent, e);
     return false;

@@ -11,7 +11,6 @@
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
-#include "base/mapped_file.h"
 #include "base/written_files.h"
 
 namespace gelva {
@@ -61,8 +60,6 @@ SolverRunResult runSolver(QWidget* caller, const SolverRunRequest& request) {
                 QString::fromUtf8("Programme de calcul introuvable : ") + QDir::toNativeSeparators(program));
   }
 
-  // The solver writes its result files over those a results window may hold mapped.
-  detachMappedFiles();
   s.Calcul_En_Cours = true;
   Form40* window = Form40::load(caller);
   QProcess process;

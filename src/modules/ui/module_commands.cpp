@@ -175,7 +175,6 @@ bool saveModuleFile(MDIForm1& main, int module) {
   if (w) {
     // Data the window refuses are not written: the file would hold the previous values.
     if ((s.Code_Erreur_Saisie = w->Valider()) != 0) return false;
-    w->storeOnScreen();
   }
   const ModuleDescriptor& m = moduleInfo(*id);
   const QString project = q(s.projet.Chemin_Projet).trimmed();

@@ -1,5 +1,6 @@
 #include "results/ui/result_grid_view.h"
 
+#include <QScrollBar>
 #include <algorithm>
 
 #include "base/ui/twips.h"
@@ -89,6 +90,7 @@ ResultGridView::ResultGridView(const char* name, QWidget* parent) : QTableView(p
   setModel(model_);
   GridAdapter::prepare(this, 2, 2);
   setMouseTracking(true);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenForRowsInView(); });
 }
 
 void ResultGridView::fill(ResultGrid grid, std::span<const int> widths) {
@@ -104,15 +106,32 @@ void ResultGridView::sizeColumns() {
   const std::vector<int> widths = std::move(*pendingWidths_);
   pendingWidths_.reset();
   const ResultGrid& grid = model_->grid();
-  const std::vector<std::optional<size_t>> longest = grid.longestRows();
   GridAdapter g(this);
   for (size_t c = 0; c < static_cast<size_t>(g.Cols()); ++c) {
     const int column = static_cast<int>(c);
     if (c < widths.size() && c < grid.columnCount()) g.setColWidthBeforeFill(column, widths[c]);
-    // Widened once for its heading and its longest value rather than cell by cell.
     g.widenFor(0, column);
-    if (c < longest.size() && longest[c]) g.widenFor(static_cast<int>(*longest[c]) + 1, column);
   }
+  // Widened once for its heading and its longest value rather than cell by cell.
+  widenFor(grid.longestRows());
+  sampled_ = grid.dataRowCount() > ResultGrid::kRowsReadWhole;
+  widenForRowsInView();
+}
+
+void ResultGridView::widenFor(const std::vector<std::optional<size_t>>& longest) {
+  GridAdapter g(this);
+  for (size_t c = 0; c < longest.size() && c < static_cast<size_t>(g.Cols()); ++c)
+    if (longest[c]) g.widenFor(static_cast<int>(*longest[c]) + 1, static_cast<int>(c));
+}
+
+void ResultGridView::widenForRowsInView() {
+  if (!sampled_ || pendingWidths_ || !isVisible()) return;
+  // Grid rows in view, the heading row aside.
+  const int top = std::max(1, rowAt(0));
+  const int bottom = rowAt(viewport()->height() - 1);
+  const int last = bottom < 0 ? model_->rowCount() - 1 : bottom;
+  if (last < top) return;
+  widenFor(model_->grid().longestRowsAmong(static_cast<size_t>(top - 1), static_cast<size_t>(last - 1)));
 }
 
 void ResultGridView::showEvent(QShowEvent* event) {
@@ -120,9 +139,15 @@ void ResultGridView::showEvent(QShowEvent* event) {
   sizeColumns();
 }
 
+void ResultGridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  widenForRowsInView();
+}
+
 void ResultGridView::clear() {
   model_->setGrid(ResultGrid(model_->grid().headings, {}));
   pendingWidths_.reset();
+  sampled_ = false;
 }
 
 }  // namespace gelva::results

@@ -54,21 +54,29 @@ class ResultGridView : public QTableView {
 
   // Shows `grid`. With `widths` (twips, from column 0), each column takes its width, then
   // widens for its heading and its longest text; without, the columns keep their widths and
-  // only widen. A grid out of sight has its columns sized when it shows: finding the longest
-  // texts reads every row.
+  // only widen. A grid out of sight has its columns sized when it shows. A grid of many rows is
+  // sized from a sample of them (ResultGrid::longestRows), and each column widens further for
+  // a longer text in the rows that come into view, so that no value shown is cut.
   void fill(ResultGrid grid, std::span<const int> widths = {});
   // The rows let go, the heading row alone left.
   void clear();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void sizeColumns();
+  // Each column widened for the longest text of the given data rows.
+  void widenFor(const std::vector<std::optional<size_t>>& longest);
+  // The same for the rows in view, of a grid whose columns were sized from a sample.
+  void widenForRowsInView();
 
   ResultGridModel* model_;
   // The widths the last fill asks for, until the columns are sized.
   std::optional<std::vector<int>> pendingWidths_;
+  // Whether the columns were sized from a sample of the rows, not every one.
+  bool sampled_ = false;
 };
 
 }  // namespace gelva::results

@@ -15,20 +15,29 @@ int storeCurve(const std::string& entry) { return results::numeroCourbe(entry); 
 
 namespace {
 
-// The points of one store curve as a chart draws them: the quantity and the level (the
-// reference level less the depth), to five decimals, up to the first point whose quantity is
-// missing.
-std::vector<std::pair<double, double>> curvePoints(const PointStore& store, int curve, int column,
-                                                   double referenceLevel) {
-  constexpr int kDecimals = 5;  // the "#.#####" of the drawing
-  std::vector<std::pair<double, double>> points;
-  for (int p = 1; p <= PointStore::kPoints; ++p) {
-    const double x = formattedValue(store.at(curve, column, p), kDecimals);
-    if (x == Marque_Sans_Valeur || x == -Marque_Sans_Valeur) break;
-    points.emplace_back(x, formattedValue(referenceLevel - static_cast<double>(store.at(curve, 2, p)), kDecimals));
+constexpr int kDecimals = 5;  // the "#.#####" of the drawing
+
+// One store curve as the charts draw it, to five decimals: for each column asked, its
+// quantities up to the first point whose quantity is missing; the levels (the reference level
+// less the depth) as far as the longest of them, worked out once for every chart.
+struct CurvePoints {
+  std::vector<std::vector<double>> quantities;
+  std::vector<double> levels;
+
+  CurvePoints(const PointStore& store, int curve, const std::vector<int>& columns, double referenceLevel) {
+    for (const int column : columns) {
+      std::vector<double>& q = quantities.emplace_back();
+      for (int p = 1; p <= PointStore::kPoints; ++p) {
+        const double x = formattedValue(store.at(curve, column, p), kDecimals);
+        if (x == Marque_Sans_Valeur || x == -Marque_Sans_Valeur) break;
+        q.push_back(x);
+      }
+      for (size_t p = levels.size(); p < q.size(); ++p)
+        levels.push_back(
+            formattedValue(referenceLevel - static_cast<double>(store.at(curve, 2, static_cast<int>(p) + 1)), kDecimals));
+    }
   }
-  return points;
-}
+};
 
 // The lists' room along the bottom: from the first chart's edge to "Imprimer" (the fourth
 // box's edge), less the three buttons and the blanks between the five.
@@ -41,26 +50,37 @@ double listsRoom(const WindowSizes& s) {
 
 }  // namespace
 
-charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column,
-                                 double referenceLevel) {
+charts::TableNombres chartTable(const PointStore& store, const std::vector<std::string>& shown, int column,
+                                double referenceLevel) {
+  return std::move(chartTables(store, shown, {column}, referenceLevel).front());
+}
+
+std::vector<charts::TableNombres> chartTables(const PointStore& store, const std::vector<std::string>& shown,
+                                              const std::vector<int>& columns, double referenceLevel) {
   // A curve shown twice is worked out once.
-  std::map<int, std::vector<std::pair<double, double>>> curves;
-  size_t rows = 1;
+  std::map<int, CurvePoints> curves;
+  std::vector<const CurvePoints*> entries;
   for (const std::string& entry : shown) {
     const int c = storeCurve(entry);
     auto it = curves.find(c);
-    if (it == curves.end()) it = curves.emplace(c, curvePoints(store, c, column, referenceLevel)).first;
-    rows = std::max(rows, it->second.size());
+    if (it == curves.end()) it = curves.emplace(c, CurvePoints(store, c, columns, referenceLevel)).first;
+    entries.push_back(&it->second);
   }
-  charts::DonneesGraphe table(rows, std::vector<charts::Cellule>(2 * shown.size() + 1));
-  for (size_t e = 0; e < shown.size(); ++e) {
-    const auto& points = curves.at(storeCurve(shown[e]));
-    for (size_t p = 0; p < points.size(); ++p) {
-      table[p][2 * e] = points[p].first;
-      table[p][2 * e + 1] = points[p].second;
+  std::vector<charts::TableNombres> tables;
+  for (size_t k = 0; k < columns.size(); ++k) {
+    size_t rows = 1;
+    for (const CurvePoints* e : entries) rows = std::max(rows, e->quantities[k].size());
+    // Numbers only, in one block: a chart of hundreds of curves takes it as it is.
+    charts::TableNombres& table = tables.emplace_back(rows, 2 * shown.size() + 1);
+    for (size_t e = 0; e < entries.size(); ++e) {
+      const std::vector<double>& q = entries[e]->quantities[k];
+      for (size_t p = 0; p < q.size(); ++p) {
+        table.set(p, 2 * e, q[p]);
+        table.set(p, 2 * e + 1, entries[e]->levels[p]);
+      }
     }
   }
-  return table;
+  return tables;
 }
 
 results::Placements chartWindowLayout(const WindowSizes& s) {

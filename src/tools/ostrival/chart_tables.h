@@ -7,6 +7,7 @@
 
 #include "charts/modele_graphe.h"
 #include "charts/point_store.h"
+#include "charts/table_nombres.h"
 #include "results/results_layout.h"
 
 namespace gelva::ostrival {
@@ -31,8 +32,11 @@ int storeCurve(const std::string& entry);
 // of `column`, to five decimals) and 2e - 1 (the level: `referenceLevel` less the depth, as
 // the pile's own results count it) from point 1 on, up to the first point whose quantity is
 // missing.
-charts::DonneesGraphe chartTable(const PointStore& store, const std::vector<std::string>& shown, int column,
-                                 double referenceLevel = 0);
+charts::TableNombres chartTable(const PointStore& store, const std::vector<std::string>& shown, int column,
+                                double referenceLevel = 0);
+// The tables of several charts of the same shown entries, one a column, in that order.
+std::vector<charts::TableNombres> chartTables(const PointStore& store, const std::vector<std::string>& shown,
+                                              const std::vector<int>& columns, double referenceLevel = 0);
 
 // The window's outer and inner sizes, the picture's size and the widths of the curve lists'
 // buttons (">", ">>", "X"), all in twips.

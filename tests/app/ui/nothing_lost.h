@@ -1729,7 +1729,6 @@ inline const Reference& Bench::reference(size_t n, size_t k) {
   r.fenetreOuverte = fenetreOuverte;
   trace(*this, f);
   r.contenuAvant = octets(contentToSave(s().projet));
-  s().moduleWindows().storeOnScreen();
   d().messages.clear();
   if (!tient->storeEdits()) {
     r.faute = "la fenetre refuse sa saisie: " + (d().messages.empty() ? QString() : d().messages.front().text);

@@ -327,7 +327,7 @@ class ProjectsApartTest : public QObject {
     if (way == "Nouveau calcul") {
       clique(w, "Command19");
       QVERIFY(!b.dialogs->messages.empty());
-      QCOMPARE(b.dialogs->messages.front().text, b.s().TabERR(msg::kSansCoucheModule) + q(m.name) + ".");
+      QVERIFY(b.dialogs->messages.front().text.startsWith(b.s().TabERR(msg::kSansCoucheModule)));
       return;
     }
     QCOMPARE(GridAdapter(grille).TextMatrix(l.ligne, 1), q(base.Noms_Sols[static_cast<size_t>(l.couche)]));

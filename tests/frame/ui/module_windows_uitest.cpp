@@ -39,13 +39,11 @@ class FakeModuleWindow : public ModuleWindow {
   int Valider() override { return ++validations, shows = false, 0; }
   bool pending() const override { return shows; }
   void selectFirstTab() override { tabs->setCurrentIndex(0); }
-  void storeOnScreen() override { ++stores; }
   bool hiddenInValidationMode() const override { return hidden_; }
 
   QTabWidget* tabs;
   int fills = 0;
   int validations = 0;
-  int stores = 0;
   bool shows = false;  // something typed that Valider has not stored
 
  private:
@@ -189,17 +187,6 @@ class ModuleWindowsTest : public QObject {
     QCOMPARE(Session::instance().Module_Courant, 4);  // the tool bar still makes it current
     QVERIFY(!windows().enregistre(0, {}));
     QVERIFY(!windows().enregistre(9, {}));
-  }
-
-  void aSaveHasTheLoadedWindowsStoreTheirScreenFirst() {
-    registerTarvelo();
-    main_->findChild<QAction*>("Toolbar2_tarvelo")->trigger();
-    Projet& p = Session::instance().projet;
-    p.setPath((folder_->root() / "p.gvx").string());
-    main_->action("Enregistrer_Projet")->setEnabled(true);
-    main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
-    QCOMPARE(tarvelo()->stores, 1);
-    QVERIFY(std::filesystem::exists(folder_->root() / "p.gvx"));
   }
 
   // The user's close of a window with something typed asks first, and Oui validates; while a

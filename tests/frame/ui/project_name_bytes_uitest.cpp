@@ -106,10 +106,10 @@ class ProjectNameBytesTest : public QObject {
     dialogs_->messages.clear();
     // The open dialog cannot list the file: cancelled in its folder, it is named.
     dialogs_->lastFolder = QString::fromStdString(folder().string());
-    dialogs_->answers.push_back(MsgAnswer::No);
+    // The project open holds nothing unsaved: no question before the dialog.
     main_->action("Ouvrir_Projet")->trigger();
-    QCOMPARE(dialogs_->messages.size(), size_t(2));
-    QCOMPARE(dialogs_->messages[1].text,
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text,
              s().TabERR(msg::kProjetsNonMontres) + "\n" + QString::fromUtf8("Projéÿ.gvx"));
 
     // No solver is handed a name of another file: refused before anything is written.

@@ -20,7 +20,6 @@
 #include <memory>
 
 #include "base/file_io.h"
-#include "base/mapped_file.h"
 #include "frame/ui/calculation_window.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -238,16 +237,16 @@ class SolverRunTest : public QObject {
     link("standin_results", "sartovine");
   }
 
-  // A results window holds the large listing and table of an earlier run as their files' own
-  // pages when the solver writes them anew, in place: what the window shows keeps every byte it
-  // had, neither the new run's nor zeros, and the files hold the new run's.
+  // A results window holds the large listing and table of an earlier run when the solver writes
+  // them anew, in place: what the window shows keeps every byte it had, neither the new run's
+  // nor zeros, and the files hold the new run's.
   void aRunOverLargeResultsStillShownKeepsWhatTheyShow() {
     const QString folder = projectFolder("fenetre ouverte");
     const std::filesystem::path listingFile = (folder + "/Essai quai.Ali").toStdString();
     const std::filesystem::path tableFile = (folder + "/Essai quai.A01").toStdString();
     std::string listingBytes = "Ancien calcul @Arial@12@1@0@0@\r\n", tableBytes = "Pieu 1\r\nIncrements\r\n";
-    while (listingBytes.size() < MappedFile::kSmallestMapped + 5000) listingBytes += "   1      0.50     12.500    -3.25\r\n";
-    while (tableBytes.size() < MappedFile::kSmallestMapped + 5000) tableBytes += "1 0.5 0.25 -3.5\r\n";
+    while (listingBytes.size() < (size_t{5} << 20)) listingBytes += "   1      0.50     12.500    -3.25\r\n";
+    while (tableBytes.size() < (size_t{5} << 20)) tableBytes += "1 0.5 0.25 -3.5\r\n";
     QVERIFY(!writeFileBytes(listingFile, listingBytes));
     QVERIFY(!writeFileBytes(tableFile, tableBytes));
     const printing::Listing listing = printing::Charge_Listing(listingFile, nullptr);
@@ -262,9 +261,7 @@ class SolverRunTest : public QObject {
     QVERIFY(listing.sections[0].text() == listingShown);
     QCOMPARE(std::string(table.sections[0].lines.front()), std::string("Pieu 1"));
     QCOMPARE(std::string(table.sections[0].lines.back()), lastRow);
-    QCOMPARE(table.text->view().size(), tableBytes.size());
-    QVERIFY(table.text->view() == tableBytes);
-    QVERIFY(!table.text->mapped());
+    QVERIFY(*table.text == tableBytes);
     // The next reading shows the new run.
     QCOMPARE(std::string(results::Lit_Sections_Resultats(tableFile, nullptr).sections.at(0).lines.back()),
              std::string("2 1.5 -2.5E-03"));

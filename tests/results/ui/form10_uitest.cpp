@@ -37,9 +37,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/file_io.h"
-#include "base/mapped_file.h"
 #include "base/number_forms.h"
-#include "base/speed_measures.h"
 #include "base/ui/twips.h"
 #include "charts/disposition_graphe.h"
 #include "charts/services_graphe.h"
@@ -420,6 +418,28 @@ class Form10Test : public QObject {
     QVERIFY(grid->isColumnHidden(1));
     QCOMPARE(grid->columnWidth(2), wide);
     QCOMPARE(grid->rowHeight(0), twips::px(900));
+  }
+
+  // A table too long to be read whole when it shows is sized from a sample of its rows: a
+  // value wider than the rest of its column, near the end on a line no longer than the others,
+  // shows whole once Ctrl+End brings it into view.
+  void aWideValueFarDownShowsWholeWhenItComesIntoView() {
+    Form10* w = open();
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(0);
+    constexpr int kRows = 100000;
+    const QString wide = "-1234567890.123456789";
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < kRows; ++r) rows.push_back({std::to_string(100000 + r), "1.5", "-2.2500000000000000000000000"});
+    rows[kRows - 2] = {std::to_string(100000 + kRows - 2), wide.toStdString(), "-2"};
+    w->ongletTableau().remplit(ResultGrid({"N", "Z", "q"}, std::move(rows)));
+    ResultGridView* grid = w->ongletTableau().Grid1();
+    const QRect first = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(GridAdapter(grid).Row(), kRows);
+    QVERIFY(grid->visualRect(grid->model()->index(kRows - 1, 1)).intersects(grid->viewport()->rect()));
+    QVERIFY(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(wide));
   }
 
   // Opening the window again over itself: the old window, its results and its controls go
@@ -1296,60 +1316,85 @@ class Form10Test : public QObject {
     QVERIFY(heading->toolTip().size() <= 1000);
   }
 
-  // A large result table shown in Grid1, its file cut to nothing and then written anew while the
-  // window shows it: the grid still paints every row it had, and the next reading of the table
-  // shows the new file. The window was holding the file's own pages.
-  void aLargeTableCutUnderItsWindowNeverEndsTheProgram() {
-    const fs::path file = folder_->root() / "pieu_1.B02";
-    QVERIFY(!writeFileBytes(file, tableRows(MappedFile::kSmallestMapped + 4096)));
-    Form10* w = open([&file](Form10& f) { f.ongletTableau().Remplit_Grille_Section(file, 0, "hlkres1.txt", 6); });
-    QVERIFY(w);
-    w->SSTab1()->setCurrentIndex(0);
-    QCOMPARE(w->table(file)->text->mapped(), speedMeasureOn(SpeedMeasure::MappedFiles));
-    ResultGridView* grid = w->ongletTableau().Grid1();
-    const QAbstractItemModel* model = grid->model();
-    const int rows = model->rowCount();
-    QVERIFY(rows > 50000);
+  // A large table and listing shown in the window, then changed on disk by another program:
+  // written over in place with the same size (a digit changed), shifted by bytes put before
+  // them, cut to nothing. The grid's cells, painted at its start, middle and end, and every
+  // listing section stepped to with ">>" show what the files held when the window read them.
+  void aLargeResultChangedUnderItsWindowShowsWhatItRead() {
+    const fs::path table = folder_->root() / "pieu_1.B02", listing = folder_->root() / "pieu_1.Bli";
+    constexpr size_t kLarge = size_t{5} << 20;
+    std::string tableBytes = tableRows(kLarge);
+    tableBytes += "  9  0.5  0.00075  -3.5  12.75\r\n";
+    std::string listingBytes = "Tassement en t\xEAte : 0.1247 m @Arial@12@1@0@0@\r\n";
+    while (listingBytes.size() < kLarge) listingBytes += "   1      0.50     12.500    -3.25\r\n";
+    listingBytes += "#zembo###\r\nD\xE9placement : 0.1247 m\r\n";
+    // One change of each file's bytes.
+    enum class Change { SameSizeDigit, Shifted, CutToNothing };
+    auto change = [](const fs::path& file, const std::string& bytes, std::string_view from, std::string_view to,
+                     Change how) {
+      switch (how) {
+        case Change::SameSizeDigit: {
+          const int fd = ::open(file.c_str(), O_WRONLY);
+          QVERIFY(fd >= 0);
+          const auto at = static_cast<off_t>(bytes.rfind(from));
+          QCOMPARE(::pwrite(fd, to.data(), to.size(), at), static_cast<ssize_t>(to.size()));
+          ::close(fd);
+          break;
+        }
+        case Change::Shifted:
+          writtenAnew(file, "  1  0.5  1.5  2.5  3.5\r\n" + bytes);
+          break;
+        case Change::CutToNothing:
+          QCOMPARE(::truncate(file.c_str(), 0), 0);
+          break;
+      }
+    };
+    const struct {
+      const char* what;
+      Change how;
+    } cases[] = {{"same size, a digit changed", Change::SameSizeDigit},
+                 {"bytes put before", Change::Shifted},
+                 {"cut to nothing", Change::CutToNothing}};
+    for (const auto& c : cases) {
+      QVERIFY(!writeFileBytes(table, tableBytes));
+      QVERIFY(!writeFileBytes(listing, listingBytes));
+      Form10* w = open([&](Form10& f) {
+        f.ongletTableau().Remplit_Grille_Section(table, 0, "hlkres1.txt", 6);
+        f.ongletListing().charge(listing, nullptr);
+        f.ongletListing().Affiche_Increment(0);
+      });
+      QVERIFY(w);
+      w->SSTab1()->setCurrentIndex(0);
+      ResultGridView* grid = w->ongletTableau().Grid1();
+      const QAbstractItemModel* model = grid->model();
+      const int rows = model->rowCount();
+      QVERIFY(rows > 50000);
+      const QStringList sections = {w->ongletListing().RichTextBox1()->toPlainText(),
+                                    QString::fromUtf8("\nDéplacement : 0.1247 m\n")};
+      QVERIFY(sections[0].startsWith(QString::fromUtf8("Tassement en tête : 0.1247 m\n")));
+      auto cellsAt = [&](int row) {
+        QStringList cells;
+        for (int col = 0; col < model->columnCount(); ++col) cells << model->index(row, col).data().toString();
+        return cells;
+      };
+      const QStringList first = cellsAt(1), middle = cellsAt(rows / 2), last = cellsAt(rows - 1);
+      QCOMPARE(last.mid(0, 3), (QStringList{"9", "0.5", "0.00075"}));
 
-    QCOMPARE(::truncate(file.c_str(), 0), 0);
-    // Rows at the start, the middle and the end painted: their lines lie on pages the file lost.
-    for (int at : {1, rows / 2, rows - 1}) {
-      grid->scrollTo(model->index(at, 1));
+      change(table, tableBytes, "0.00075", "0.00085", c.how);
+      change(listing, listingBytes, "0.1247", "0.1248", c.how);
+      for (int at : {1, rows / 2, rows - 1}) {
+        grid->scrollTo(model->index(at, 1));
+        (void)w->grab();
+      }
+      QCOMPARE(model->rowCount(), rows);
+      QVERIFY2(cellsAt(1) == first && cellsAt(rows / 2) == middle && cellsAt(rows - 1) == last, c.what);
+      w->SSTab1()->setCurrentIndex(1);
+      for (const QString& expected : {sections[1], sections[0]}) {
+        QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
+        QVERIFY2(w->ongletListing().RichTextBox1()->toPlainText() == expected, c.what);
+      }
       (void)w->grab();
     }
-    QCOMPARE(model->rowCount(), rows);
-
-    writtenAnew(file, "Pieu 1\r\nIncrements\r\n  7  0.5  1.5  2.5  3.5\r\n");
-    w->ongletTableau().Remplit_Grille_Section(file, 0, "hlkres1.txt", 6);
-    QCOMPARE(grid->model()->rowCount(), 2);
-    QCOMPARE(grid->model()->index(1, 0).data().toString(), QString("7"));
-    (void)w->grab();
-  }
-
-  // A large listing written anew by a solver while a section of it is shown: stepping through
-  // it goes on without a fault, and the next opening reads the new listing.
-  void aLargeListingWrittenAnewUnderItsWindowNeverEndsTheProgram() {
-    const fs::path file = folder_->root() / "pieu_1.Bli";
-    std::string text = "Section un @Arial@12@1@0@0@\r\n";
-    while (text.size() < MappedFile::kSmallestMapped + 1000) text += "   1      0.50     12.500    -3.25\r\n";
-    text += "#zembo###\r\nSection deux\r\n   2      0.75\r\n";
-    QVERIFY(!writeFileBytes(file, text));
-    Form10* w = open([&file](Form10& f) {
-      f.ongletListing().charge(file, nullptr);
-      f.ongletListing().Affiche_Increment(0);
-    });
-    QVERIFY(w);
-    writtenAnew(file, "Autre calcul\r\n");
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
-    QCOMPARE(w->ongletListing().Text1()->text(), QString("2"));
-    (void)w->grab();
-
-    w = open([&file](Form10& f) {
-      f.ongletListing().charge(file, nullptr);
-      f.ongletListing().Affiche_Increment(0);
-    });
-    QVERIFY(w);
-    QCOMPARE(w->ongletListing().RichTextBox1()->toPlainText(), QString("Autre calcul\n"));
   }
 };
 

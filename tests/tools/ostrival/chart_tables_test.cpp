@@ -5,10 +5,10 @@
 namespace gelva::ostrival {
 namespace {
 
-using charts::Cellule;
+using Cell = std::optional<double>;
 
-double number(const Cellule& c) { return std::get<double>(c); }
-bool empty(const Cellule& c) { return std::holds_alternative<std::monostate>(c); }
+double number(const Cell& c) { return c.value(); }
+bool empty(const Cell& c) { return !c; }
 
 // Curve c, point p: depth p, quantities 3 to 9 worth 10 c + j + p / 1000.
 PointStore storeOf(std::initializer_list<std::pair<int, int>> curvesAndPoints) {
@@ -64,8 +64,25 @@ TEST(ChartTables, CurveEndsAtItsFirstMissingQuantity) {
   const auto t = chartTable(s, {"x - 4", "nothing - 999", "beyond - 1200"}, 6);
   ASSERT_EQ(t.size(), 2u) << "later points of the curve are not drawn";
   EXPECT_FALSE(empty(t[1][0]));
-  for (const auto& row : t) EXPECT_TRUE(empty(row[2]) && empty(row[3]) && empty(row[4]) && empty(row[5]));
+  for (size_t r = 0; r < t.size(); ++r) EXPECT_TRUE(empty(t[r][2]) && empty(t[r][3]) && empty(t[r][4]) && empty(t[r][5]));
   EXPECT_DOUBLE_EQ(number(chartTable(s, {"x - 4"}, 3)[1][0]), 1.23457);
+}
+
+// The five charts' tables made together share each curve's levels: a chart whose quantity runs
+// further than the one before it still has a level for every point.
+TEST(ChartTables, TablesMadeTogetherAreEachChartsOwn) {
+  PointStore s = storeOf({{4, 5}, {7, 3}});
+  s.set(4, 6, 3, Marque_Sans_Valeur);  // curve 4's column 6 stops after two points
+  const std::vector<std::string> shown = {"x - 4", "y - 7", "x - 4", "none - 999"};
+  const std::vector<std::vector<int>> orders = {{6, 3, 2}, {3, 6, 8}, {6}, {}};
+  for (const std::vector<int>& columns : orders) {
+    const auto tables = chartTables(s, shown, columns, 2.5);
+    ASSERT_EQ(tables.size(), columns.size());
+    for (size_t k = 0; k < columns.size(); ++k)
+      EXPECT_EQ(tables[k], chartTable(s, shown, columns[k], 2.5)) << "column " << columns[k];
+  }
+  const auto tables = chartTables(s, shown, {6, 3}, 2.5);
+  EXPECT_DOUBLE_EQ(number(tables[1][4][1]), -2.5);  // point 5 of curve 4: 2.5 less a depth of 5
 }
 
 TEST(ChartTables, FullCurveAndHighStoreNumbersAreDrawnWhole) {

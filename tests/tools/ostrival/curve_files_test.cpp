@@ -80,10 +80,10 @@ TEST(CurveFiles, ValuesKeepTheFilesDigits) {
   EXPECT_EQ(store.at(1, 3, 1), 2076.77262);
   EXPECT_EQ(store.at(1, 4, 1), 4242.64069);
   EXPECT_EQ(store.at(1, 5, 1), -0.123456789);
-  const charts::DonneesGraphe table = chartTable(store, {"Fichier 1 : 1 - 1"}, 3, 2.5);
-  EXPECT_EQ(std::get<double>(table[0][0]), 2076.77262);
-  EXPECT_EQ(std::get<double>(table[0][1]), 2.0);
-  EXPECT_EQ(std::get<double>(chartTable(store, {"Fichier 1 : 1 - 1"}, 5)[0][0]), -0.12346);  // to five decimals
+  const charts::TableNombres table = chartTable(store, {"Fichier 1 : 1 - 1"}, 3, 2.5);
+  EXPECT_EQ(table.at(0, 0), 2076.77262);
+  EXPECT_EQ(table.at(0, 1), 2.0);
+  EXPECT_EQ(chartTable(store, {"Fichier 1 : 1 - 1"}, 5).at(0, 0), -0.12346);  // to five decimals
 }
 
 TEST(CurveFiles, MissingCombinedFileStopsTheReading) {

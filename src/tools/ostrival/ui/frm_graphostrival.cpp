@@ -192,15 +192,25 @@ void frmGraphostrival::Form_Load(const std::vector<std::string>& labels) {
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
 }
 
-void frmGraphostrival::Graph_dessine(int chart) {
-  Session& s = Session::instance();
-  QComboBox* box = boxes_[static_cast<size_t>(chart - 1)];
-  VueGraphe* view = charts_[static_cast<size_t>(chart - 1)];
+std::vector<std::string> frmGraphostrival::shownEntries() const {
   std::vector<std::string> shown;
   for (int i = 0; i < combo8_->count(); ++i) shown.push_back(combo8_->itemText(i).toStdString());
-  const int column = ostrival::drawnColumn(box->currentIndex());
-  charts::Affecte_Donnees(view->modele(), ostrival::chartTable(s.Trace_Points(), shown, column, s.Trace_Points().Trace_Origine),
-                          s.graphes().Serie_Courante, true);
+  return shown;
+}
+
+int frmGraphostrival::drawnColumn(int chart) const {
+  return ostrival::drawnColumn(boxes_[static_cast<size_t>(chart - 1)]->currentIndex());
+}
+
+void frmGraphostrival::Graph_dessine(int chart) {
+  const std::vector<std::string> shown = shownEntries();
+  const charts::PointStore& store = Session::instance().Trace_Points();
+  dessine(chart, ostrival::chartTable(store, shown, drawnColumn(chart), store.Trace_Origine), shown);
+}
+
+void frmGraphostrival::dessine(int chart, charts::TableNombres table, const std::vector<std::string>& shown) {
+  VueGraphe* view = charts_[static_cast<size_t>(chart - 1)];
+  charts::Affecte_Nombres(view->modele(), std::move(table), Session::instance().graphes().Serie_Courante, true);
   // Each curve named by its entry, in a legend once two curves or more are shown.
   charts::Nomme_Courbes(view->modele(), shown);
   view->redessine();
@@ -208,7 +218,13 @@ void frmGraphostrival::Graph_dessine(int chart) {
 }
 
 void frmGraphostrival::redrawAll() {
-  for (int k = 1; k <= 5; ++k) Graph_dessine(k);
+  // The five tables at once: each curve's levels are the same in every chart.
+  const std::vector<std::string> shown = shownEntries();
+  std::vector<int> columns;
+  for (int k = 1; k <= 5; ++k) columns.push_back(drawnColumn(k));
+  const charts::PointStore& store = Session::instance().Trace_Points();
+  std::vector<charts::TableNombres> tables = ostrival::chartTables(store, shown, columns, store.Trace_Origine);
+  for (int k = 1; k <= 5; ++k) dessine(k, std::move(tables[static_cast<size_t>(k - 1)]), shown);
 }
 
 void frmGraphostrival::Command3_Click() {

@@ -59,6 +59,11 @@ class frmGraphostrival : public QWidget {
   frmGraphostrival();
   void Form_Load(const std::vector<std::string>& labels);
   void redrawAll();
+  // Chart `chart` (1 to 5) given its table of the shown entries.
+  void dessine(int chart, charts::TableNombres table, const std::vector<std::string>& shown);
+  std::vector<std::string> shownEntries() const;
+  // The store column chart `chart` draws, by its box.
+  int drawnColumn(int chart) const;
   void Form_Resize();
   // The window's sizes as the layout takes them, twips.
   ostrival::WindowSizes sizes() const;

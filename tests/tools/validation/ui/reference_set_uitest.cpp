@@ -149,7 +149,8 @@ class ReferenceSetTest : public QObject {
       QVERIFY2(!items(w, "ListDonneeCalc").isEmpty(), qPrintable(module));
       click(w, "CmdCalcul");
       // One box names the failed files, and only them; they have no listing of this run to list.
-      QCOMPARE(dialogs_->messages.size(), size_t(run.failed.isEmpty() ? 0 : 1));
+      QVERIFY2(dialogs_->messages.size() == size_t(run.failed.isEmpty() ? 0 : 1),
+               qPrintable(module + (dialogs_->messages.empty() ? QString() : ": " + dialogs_->messages[0].text)));
       for (const QString& name : run.failed) {
         QVERIFY2(dialogs_->messages[0].text.contains(name), qPrintable(module));
         const QString base = name.left(name.lastIndexOf('.') + 1);
