@@ -1525,6 +1525,14 @@ inline void deplacement(Bench& B) {
     QCOMPARE(liens(), attendus);
     cliqueCellule(grille, 1, 1);
     B.b.main->trigger("Supprimer");
+    // The database's "Valider et Mettre à jour" before the module's store: the rows as they
+    // stand keep what they are.
+    B.b.main->trigger("Base_caract");
+    Form22* base = Form22::loaded();
+    QVERIFY(base);
+    QTest::mouseClick(base->Command2, Qt::LeftButton);
+    Bench::purge();
+    QCOMPARE(GridAdapter(grille).TextMatrix(1, 1), q(B.s().projet.Base.Noms_Sols[0]));
     attendus.erase(attendus.begin());
     attendus.resize(size_t(soildb::kMaxSols));
     B.d().messages.clear();
