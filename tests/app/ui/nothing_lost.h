@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QtTest>
 #include <algorithm>
@@ -44,6 +45,7 @@
 #include <vector>
 
 #include "app/ui/program_bench.h"
+#include "app/ui/window_contents.h"
 #include "base/file_io.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
@@ -59,9 +61,14 @@
 #include "frame/ui/title_dialog.h"
 #include "message_numbers.h"
 #include "modules/module_file.h"
+#include "modules/ui/pile_switch.h"
 #include "project/module_section.h"
+#include "project/project_names.h"
 #include "project/projet_fichier.h"
+#include "results/ui/form10.h"
+#include "soildb/fichier_base.h"
 #include "soildb/ui/form22.h"
+#include "soildb/ui/form39.h"
 #include "widgets/ui/grid_adapter.h"
 
 namespace gelva::testing::matrix {
@@ -108,7 +115,13 @@ enum class Issue {
                 // stored: nothing stored or written
 };
 
+// What a window holds when a way stops after the question's Oui: the data as before and the
+// window as typed, still pending; or the window's whole store, nothing pending.
+enum class Arret { CommeAvant, StockeEntier };
+
 class Bench;
+inline int demandes(const ScriptedDialogs& d);
+inline int boitesApresQuestions(const ScriptedDialogs& d);
 // The module's window brought forward, as the module tool bar does.
 QWidget* ouvreModule(Bench& B, int m);
 
@@ -151,6 +164,12 @@ struct Fenetre {
   // The module has no layer: the project's file leaves its data out, and every save of the
   // project asks first.
   bool horsProjet = false;
+  // The pile lives in its side file alone (a HALIKO pile without layer, which the project's
+  // file leaves out without a question): only the window's own ways apply.
+  bool fenetreSeule = false;
+  // What a second window's refusal leaves of this one: the windows are settled in the modules'
+  // order, then the database and the title block; one settled first has stored.
+  Arret arret = Arret::StockeEntier;
 };
 
 // How the user answers: the question whether to save first (or to remove the module), the
@@ -192,8 +211,13 @@ struct Sortie {
   bool ecritLeProjet = false;
   // It calculates: the data it stores are then changed by the run.
   bool calcule = false;
+  // It is the window's own calculation: a run given up puts the window's data back.
+  bool remet = false;
   // It keeps the project and the module's pile in memory.
   bool garde = true;
+  // It writes the project under a new name (its target `cible`): the piles' side files go
+  // with it, and only they.
+  bool nouveauNom = false;
 };
 
 // What the window's own store makes of a typed value, from a fresh copy of the project: the
@@ -216,6 +240,7 @@ class Bench {
   Reponse reponse{"Oui"};             // how the cell answers
   std::deque<MsgAnswer> imposees;     // the next questions' answers, before the cell's own
   bool rouvert = false;               // the cell's way opened its project again
+  bool parDessus = false;             // each cell's project opened over the last one's windows
   std::string ouvert;                 // the cell's project as a save writes it once opened
   std::string fenetreOuverte;         // the same once the window was brought forward
 
@@ -232,9 +257,7 @@ class Bench {
   // The projects of the matrix, made with the windows as a user makes them; what went wrong,
   // or nothing.
   std::string prepare() {
-    for (const char* solveur : {"calvorin", "dorima", "haliko", "rumbex", "quendra", "sartovine"})
-      QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_" + solveur,
-                  QString::fromStdString((b.folder().program() / solveur).string()));
+    installeSolveurs();
     const char* fichiers[] = {"calvorin/remblai_solveur.cvr", "dorima/deux_couches.drm", "haliko/pieu_pressio.hlo",
                               "joraven/charges_k_donne.jrv",  "quendra/deux_pieux.qnr",  "sartovine/valide.szo",
                               "tarvelo/bloc_complet.tvq",     "windaxel/bloc_complet.wdx"};
@@ -267,11 +290,22 @@ class Bench {
       });
       if (!d().messages.empty()) return nomModule + ": " + d().messages.front().text.toStdString();
     }
-    ScratchProgramFolder::writeAt(b.project("Autre.gvx"), projets_[1].first);
-    ScratchProgramFolder::writeAt(b.project("Autre.gvb"), projets_[1].second);
-    // From now on the questions are answered as each cell says.
-    d().onMessage = [this] { repond(); };
+    repondDesormais();
     return {};
+  }
+
+  // The projects the matrix made, to start the program afresh on them.
+  struct Projets {
+    std::map<int, std::pair<std::string, std::string>> projets;
+    std::map<int, std::string> fichiersModules;
+  };
+  Projets projets() const { return {projets_, fichiersModules_}; }
+  // A program started afresh on the projects another bench made.
+  void reprend(const Projets& p) {
+    projets_ = p.projets;
+    fichiersModules_ = p.fichiersModules;
+    installeSolveurs();
+    repondDesormais();
   }
 
   // A project holding all eight modules, each as its test file holds it (TARVELO's case shown
@@ -302,6 +336,10 @@ class Bench {
     purge();
     // What the windows posted meanwhile (paints, layouts): left there, it slows every cell after.
     QCoreApplication::processEvents();
+    oublieReponses();
+  }
+
+  void oublieReponses() {
     if (!b.main->isVisible()) b.main->show();
     reponse = Reponse{"Oui"};
     imposees.clear();
@@ -318,14 +356,22 @@ class Bench {
     return c;
   }
 
-  // A fresh copy of module m's project, opened with nothing asked, and the cell's window.
+  // A fresh copy of module m's project, opened with nothing asked, and the cell's window; with
+  // `parDessus`, opened over the last cell's project, its windows left open as they were.
   QWidget* ouvre(const Fenetre& f) {
-    toutFerme();
+    if (parDessus)
+      oublieReponses();
+    else
+      toutFerme();
     rouvert = false;
     dossier = b.folder().root() / "p" / ("c" + std::to_string(++numero));
     const auto [gvx, gvb] = copie(f);
     ScratchProgramFolder::writeAt(dossier / "projet.gvx", gvx);
     ScratchProgramFolder::writeAt(dossier / "projet.gvb", gvb);
+    // A pile module's project has a second pile, in its side file: the module's test file.
+    if (const ModuleId id = *moduleOfNumber(f.module); id == ModuleId::Haliko || id == ModuleId::Joraven)
+      ScratchProgramFolder::writeAt(dossier / ("projet_2." + std::string(moduleInfo(id).extension)),
+                                    ScratchProgramFolder::read(fichiersModules_.at(f.module)));
     if (!commandes().openProject(QString::fromStdString(projet()), QString::fromStdString(dossier.string()), false))
       return nullptr;
     ouvert = octets(contentToSave(s().projet));
@@ -378,9 +424,24 @@ class Bench {
            ScratchProgramFolder::read(fs::path(p).replace_extension(".gvb"));
   }
 
-  // The history's first entry is the other project.
-  void histoire() {
-    app::Mise_A_Jour_Historique(s().programFiles(), b.project("").parent_path().string(), autre().toStdString());
+  // The piles' side files of the project saved as `nom` (in the cell's folder) that are not the
+  // cell's project's: missing, left from another project, or other bytes.
+  QString pieuxSuivis(const std::string& nom) const {
+    QString faute;
+    const std::string base = baseName(fichier(nom)), source = baseName(projet());
+    for (int k = 1; k <= kNbPieux; ++k)
+      for (const char* ext : {"hlo", "jrv"}) {
+        const std::string a = ScratchProgramFolder::read(sideFileName(source, k, ext)),
+                          b = ScratchProgramFolder::read(sideFileName(base, k, ext));
+        if (a != b) faute += QString::fromStdString(sideFileName(base, k, ext)) + " ";
+      }
+    return faute;
+  }
+
+  // The history's first entry is the other project, or `chemin`.
+  void histoire(const std::string& chemin = {}) {
+    app::Mise_A_Jour_Historique(s().programFiles(), b.project("").parent_path().string(),
+                                chemin.empty() ? autre().toStdString() : chemin);
     commandes().refreshHistory();
   }
 
@@ -404,6 +465,18 @@ class Bench {
   // Answers the message just shown, as the cell says: the questions it names, by kind; any
   // other takes the default (Ok, Oui).
   void repond();
+
+  void installeSolveurs() {
+    for (const char* solveur : {"calvorin", "dorima", "haliko", "rumbex", "quendra", "sartovine"})
+      QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_" + solveur,
+                  QString::fromStdString((b.folder().program() / solveur).string()));
+  }
+  // The other project, and from now on the questions answered as each cell says.
+  void repondDesormais() {
+    ScratchProgramFolder::writeAt(b.project("Autre.gvx"), projets_[1].first);
+    ScratchProgramFolder::writeAt(b.project("Autre.gvb"), projets_[1].second);
+    d().onMessage = [this] { repond(); };
+  }
 
   std::map<int, std::pair<std::string, std::string>> projets_;  // module -> .gvx, .gvb bytes
   std::map<int, std::string> fichiersModules_;
@@ -620,10 +693,10 @@ inline QWidget* coucheLiee(Bench& B) {
   return Form22::loaded();
 }
 
-// The WINDAXEL pile with its layers deleted (their rows selected, then Delete) and validated:
-// its diameter and criteria kept, and no layer.
-inline QWidget* pieuSansCouche(Bench& B) {
-  auto* w = qobject_cast<ModuleWindow*>(ouvreModule(B, 8));
+// Module m's pile with its layers deleted (their rows selected, then Delete) and validated:
+// what else it holds kept, and no layer.
+inline QWidget* pieuSansCouche(Bench& B, int m) {
+  auto* w = qobject_cast<ModuleWindow*>(ouvreModule(B, m));
   auto* couches = w ? w->findChild<QTableWidget*>("Grid1") : nullptr;
   if (!couches) return nullptr;
   montreOnglets(couches);
@@ -666,27 +739,33 @@ inline const std::vector<Fenetre>& fenetres() {
        {{G::Valide, "Text6", "Semelle matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
         {G::RefuseApres, "Text2", "5"}, {G::PasUnNombre, "Text2", "1e"}},
        "Semelle matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command10"},
-      {"WINDAXEL", 8, {},
-       {{G::Valide, "Text5", "Pieu fore matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
-        {G::RefuseApres, "Text1", "0"}, {G::PasUnNombre, "Text1", "1e"}},
-       "Pieu fore matrice", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
-      {"base de donnees", 1,
-       [](Bench& B) -> QWidget* {
-         B.b.main->trigger("Base_caract");
-         return Form22::loaded();
-       },
-       {{G::Valide, "Grid1", "81.5", 2, 11}, {G::RefuseAvant, "Grid1", "", 2, 11},
-        {G::PasUnNombre, "Grid1", "1e", 2, 11}},
-       "81.5", ".gvb", Fermeture::Abandonne, Echap::Abandonne, nullptr, false, false},
+      // The TARVELO footing beside it is settled first: its refusal comes before this store.
+      {.nom = "WINDAXEL", .module = 8,
+       .saisies = {{G::Valide, "Text5", "Pieu fore matrice"}, {G::RefuseAvant, "Grid1", "", 1, 3},
+                   {G::RefuseApres, "Text1", "0"}, {G::PasUnNombre, "Text1", "1e"}},
+       .marque = "Pieu fore matrice", .calculer = "Command19", .arret = Arret::CommeAvant},
+      // The database and the title block are settled after the module windows.
+      {.nom = "base de donnees", .module = 1,
+       .ouvre =
+           [](Bench& B) -> QWidget* {
+             B.b.main->trigger("Base_caract");
+             return Form22::loaded();
+           },
+       .saisies = {{G::Valide, "Grid1", "81.5", 2, 11}, {G::RefuseAvant, "Grid1", "", 2, 11},
+                   {G::PasUnNombre, "Grid1", "1e", 2, 11}},
+       .marque = "81.5", .fichier = ".gvb", .fermeture = Fermeture::Abandonne, .echap = Echap::Abandonne,
+       .donneesModule = false, .arret = Arret::CommeAvant},
       // Every field of the title block, each stored whole.
-      {"titre", 1,
-       [](Bench& B) -> QWidget* {
-         B.b.main->trigger("Titre_et_commentaires");
-         return B.s().windowAs<Form30>("Form30");
-       },
-       {{G::Valide, "Text4", "Note matrice"}, {G::Valide, "Text2", "Titre matrice"},
-        {G::Valide, "Text1", "M-2024"}, {G::Valide, "Text3", "Note un"}},
-       "", ".gvx", Fermeture::Abandonne, Echap::Abandonne, nullptr, false, false},
+      {.nom = "titre", .module = 1,
+       .ouvre =
+           [](Bench& B) -> QWidget* {
+             B.b.main->trigger("Titre_et_commentaires");
+             return B.s().windowAs<Form30>("Form30");
+           },
+       .saisies = {{G::Valide, "Text4", "Note matrice"}, {G::Valide, "Text2", "Titre matrice"},
+                   {G::Valide, "Text1", "M-2024"}, {G::Valide, "Text3", "Note un"}},
+       .fermeture = Fermeture::Abandonne, .echap = Echap::Abandonne, .donneesModule = false,
+       .arret = Arret::CommeAvant},
       {"CALVORIN, charges du generateur", 1, chargesGenerees,
        {{G::Valide, nullptr, ""}, {G::RefuseApres, "Text3", "-10"}},
        "-4.140", ".gvx", Fermeture::Demande, Echap::Rien, "Command19"},
@@ -721,7 +800,8 @@ inline const std::vector<Fenetre>& fenetres() {
       // module's layer as its own "Valider et Mettre à jour" does.
       {.nom = "base de donnees, couche liee", .module = 6, .ouvre = coucheLiee,
        .saisies = {{G::Valide, "Grid1", "25000", 2, 2}}, .fichier = ".gvb", .fermeture = Fermeture::Abandonne,
-       .echap = Echap::Abandonne, .donneesModule = false, .autresMarques = {{".gvx", "-1 25000 0.3  2 "}}, .ouvertureStocke = true},
+       .echap = Echap::Abandonne, .donneesModule = false, .autresMarques = {{".gvx", "-1 25000 0.3  2 "}}, .ouvertureStocke = true,
+       .arret = Arret::CommeAvant},
       // A project whose WINDAXEL block could not be read whole: each save over its file asks first.
       {.nom = "CALVORIN, projet lu en partie", .module = 1,
        .saisies = {{G::Valide, "Text1", "Remblai matrice"}, {G::RefuseApres, "Text3", "-10"}},
@@ -763,11 +843,16 @@ inline const std::vector<Fenetre>& fenetres() {
                QTest::mouseClick(cas, Qt::LeftButton, {}, cas->tabRect(t).center());
              return w;
            },
-       .saisies = {{G::Valide, "Text5", "Pieu visite"}}, .calculer = "Command19"},
+       .saisies = {{G::Valide, "Text5", "Pieu visite"}}, .calculer = "Command19", .arret = Arret::CommeAvant},
       // A pile typed without a layer: named when it is validated, and asked about at each save
       // of the project, which leaves it out.
-      {.nom = "WINDAXEL sans couche", .module = 8, .ouvre = pieuSansCouche,
-       .saisies = {{G::Valide, "Text5", "Pieu sans couche"}}, .ouvertureStocke = true, .horsProjet = true},
+      {.nom = "WINDAXEL sans couche", .module = 8, .ouvre = [](Bench& B) { return pieuSansCouche(B, 8); },
+       .saisies = {{G::Valide, "Text5", "Pieu sans couche"}}, .ouvertureStocke = true, .horsProjet = true,
+       .arret = Arret::CommeAvant},
+      // A HALIKO pile without a layer given its load: a switch to another pile and back shows
+      // every field as the pile's file holds it.
+      {.nom = "HALIKO, pieu sans couche", .module = 3, .ouvre = [](Bench& B) { return pieuSansCouche(B, 3); },
+       .saisies = {{G::Valide, "Text10", "55"}}, .pieux = true, .ouvertureStocke = true, .fenetreSeule = true},
   };
   return table;
 }
@@ -863,6 +948,15 @@ inline Issue attendue(const Fenetre& f, const Sortie& o, const Saisie& s, const 
   return oui;
 }
 
+// What the window holds when the way stopped: nothing stored where a question was given up or
+// the window's own calculation put its data back; all stored where the question before writing
+// was answered Non; else what a second window's refusal leaves of it, as its row says.
+inline Arret arretAttendu(const Fenetre& f, const Sortie& o, const Reponse& r) {
+  if (r.avant == MsgAnswer::Cancel || r.valider == MsgAnswer::Cancel || o.remet) return Arret::CommeAvant;
+  if (r.ecrire == MsgAnswer::No) return Arret::StockeEntier;
+  return f.arret;
+}
+
 // The tool bar's save, then the project opened again and saved again: a file the program
 // wrote saves to its own bytes.
 inline void enregistreRouvreEnregistre(Bench& B, const Fenetre&) {
@@ -872,6 +966,19 @@ inline void enregistreRouvreEnregistre(Bench& B, const Fenetre&) {
   B.rouvert = B.commandes().openProject(QString::fromStdString(B.projet()),
                                         QString::fromStdString(B.dossier.string()), false);
   if (B.rouvert) enregistre(B);
+}
+
+// "Nouveau Module", Non: the plain save disabled; then `ouvre` (Open, a history entry) saves
+// first, under a new name, and opens the other project.
+inline void enregistreSousNouveauNom(Bench& B, const Fenetre&, const std::function<void()>& ouvre) {
+  B.imposees = {MsgAnswer::No};
+  B.b.main->trigger("Nouveau_Module");
+  B.s().unload("Form9");
+  B.d().messages.clear();
+  fs::create_directories(B.fichier("nouveau"));
+  B.d().files = {B.autre()};
+  if (B.reponse.avant == MsgAnswer::Yes) B.d().files.push_front(QString::fromStdString(B.fichier("nouveau/Nouveau.gvx")));
+  ouvre();
 }
 
 // Saves, quit and the calculation of another module: the project saved.
@@ -898,6 +1005,51 @@ inline const std::vector<Sortie>& sortiesEnregistrement() {
              B.b.main->trigger("Enregistrer_sous");
            },
        .issue = usuelle, .toutes = true, .ecritLeProjet = true},
+      // Onto another project of another name, in its folder with its piles' files, Oui to
+      // replacing it: the piles are this project's alone.
+      {.nom = "Enregistrer sous un autre projet",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             const fs::path autre = B.fichier("remplace/Remplace.gvx");
+             ScratchProgramFolder::writeAt(autre, ScratchProgramFolder::read(B.autre().toStdString()));
+             for (const char* ext : {"hlo", "jrv"})
+               for (int k : {2, 3}) ScratchProgramFolder::writeAt(sideFileName(baseName(autre.string()), k, ext), "pieu du projet remplace\r\n");
+             B.d().files.push_back(QString::fromStdString(autre.string()));
+             B.b.main->trigger("Enregistrer_sous");
+           },
+       .issue = usuelle, .cible = [](const Fenetre& f) { return std::string("remplace/Remplace") + f.fichier; },
+       .toutes = true, .nouveauNom = true},
+      // Into another folder: the program's folder is the project's from then on.
+      {.nom = "Enregistrer sous dans un autre dossier",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             fs::create_directories(B.fichier("ailleurs"));
+             B.d().files.push_back(QString::fromStdString(B.fichier("ailleurs/Copie.gvx")));
+             B.b.main->trigger("Enregistrer_sous");
+           },
+       .issue = usuelle, .cible = [](const Fenetre& f) { return std::string("ailleurs/Copie") + f.fichier; },
+       .passe =
+           [](Bench& B, const Fenetre&) {
+             std::error_code ec;
+             return fs::equivalent(fs::current_path(ec), B.fichier("ailleurs"), ec);
+           },
+       .toutes = true, .nouveauNom = true},
+      // A module file opened left the plain save disabled: the save Open and a history entry
+      // offer first asks for a name, a new one.
+      {.nom = "Ouvrir, enregistre sous un nouveau nom",
+       .prend = [](Bench& B, const Fenetre& f) { enregistreSousNouveauNom(B, f, [&B] { B.b.main->trigger("Ouvrir_Projet"); }); },
+       .issue = usuelle, .cible = [](const Fenetre& f) { return std::string("nouveau/Nouveau") + f.fichier; },
+       .passe = [](Bench& B, const Fenetre&) { return projetRemplace(B); }, .avant = true, .toutes = true,
+       .garde = false, .nouveauNom = true},
+      {.nom = "Historique, enregistre sous un nouveau nom",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             B.histoire();
+             enregistreSousNouveauNom(B, f, [&B] { B.b.main->trigger("hist1"); });
+           },
+       .issue = usuelle, .cible = [](const Fenetre& f) { return std::string("nouveau/Nouveau") + f.fichier; },
+       .passe = [](Bench& B, const Fenetre&) { return projetRemplace(B); }, .avant = true, .toutes = true,
+       .garde = false, .nouveauNom = true},
       // A module the project's file leaves out is not read back.
       {.nom = "Enregistrer, rouvrir, enregistrer", .prend = enregistreRouvreEnregistre, .issue = usuelle,
        .passe = [](Bench& B, const Fenetre&) { return B.rouvert; },
@@ -1030,16 +1182,16 @@ inline const std::vector<Sortie>& sortiesFenetre() {
       {.nom = "Calculer", .prend = [](Bench& B, const Fenetre& f) { bouton(B, f.calculer); }, .issue = usuelle,
        .question = [](const Fenetre&) { return false; }, .cible = projetDuModule,
        .pour = [](const Fenetre& f) { return f.calculer != nullptr; }, .uneBoite = false, .toutes = true,
-       .ecritLeProjet = true, .calcule = true},
+       .ecritLeProjet = true, .calcule = true, .remet = true},
       // TARVELO's other buttons that store the window: the whole profile's calculation, and
       // the evaluation of ple* that writes nothing.
       {.nom = "Calcul du profil complet", .prend = [](Bench& B, const Fenetre&) { bouton(B, "Command37"); },
        .issue = usuelle, .question = [](const Fenetre&) { return false; }, .cible = projetDuModule,
        .pour = [](const Fenetre& f) { return f.module == 7; }, .uneBoite = false, .toutes = true,
-       .ecritLeProjet = true, .calcule = true},
+       .ecritLeProjet = true, .calcule = true, .remet = true},
       {.nom = "Evaluer", .prend = [](Bench& B, const Fenetre&) { bouton(B, "Command30"); }, .issue = usuelle,
        .question = [](const Fenetre&) { return false; }, .cible = [](const Fenetre&) { return std::string(); },
-       .pour = [](const Fenetre& f) { return f.module == 7; }, .calcule = true},
+       .pour = [](const Fenetre& f) { return f.module == 7; }, .calcule = true, .remet = true},
       {.nom = "changement de pieu",
        .prend =
            [](Bench& B, const Fenetre&) {
@@ -1053,6 +1205,32 @@ inline const std::vector<Sortie>& sortiesFenetre() {
              return B.s().projet.section(*moduleOfNumber(f.module)).currentPile() == 2;
            },
        .pour = [](const Fenetre& f) { return f.pieux; }, .uneBoite = false, .garde = false},
+      // Pile 2, then back to pile 1: the window shows what the pile's file holds.
+      {.nom = "changement de pieu et retour",
+       .prend =
+           [](Bench& B, const Fenetre& f) {
+             for (int pieu : {2, 1}) {
+               auto* bande = B.fenetre ? B.fenetre->findChild<QTabBar*>("SSTab2") : nullptr;
+               if (!bande) return;
+               QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(tabOfPile(pieu)).center());
+               Bench::purge();
+               B.fenetre = B.module(f.module);
+             }
+           },
+       .issue = usuelle, .question = [](const Fenetre&) { return false; },
+       .cible = [](const Fenetre& f) { return "projet_1." + std::string(descripteur(f).extension); },
+       .pour = [](const Fenetre& f) { return f.pieux; }, .uneBoite = false},
+      // The database exported onto the project's own file, Non to replacing it: nothing
+      // written, nothing stored, the window as typed.
+      {.nom = "Enregistrer la base, Non a remplacer",
+       .prend =
+           [](Bench& B, const Fenetre&) {
+             B.d().files.push_back(QString::fromStdString(B.fichier("projet.gvb")));
+             B.imposees = {MsgAnswer::No};
+             B.b.main->trigger("Enregistrer_Base");
+           },
+       .issue = [](const Fenetre&, Genre) { return Issue::Garde; }, .question = [](const Fenetre&) { return false; },
+       .pour = [](const Fenetre& f) { return !f.donneesModule && std::string(f.fichier) == ".gvb"; }},
       // A refusal keeps the window as typed until its Annuler shows the data as stored.
       {.nom = "Valider puis Annuler",
        .prend =
@@ -1065,6 +1243,402 @@ inline const std::vector<Sortie>& sortiesFenetre() {
        .pour = [](const Fenetre& f) { return f.valider != nullptr; }},
   };
   return table;
+}
+
+// The ways the cell's project gives way to another after its window stored a value (a pile
+// module on its pile 3): another project opened over it (its windows open), the project
+// emptied, the module's own new calculation. Each says which project a program started afresh
+// opens to show what this one must show: the one that came (none: an empty project).
+struct Arrivee {
+  const char* nom;
+  std::function<std::optional<fs::path>(Bench&, const Fenetre&)> prend;
+  // The module's own reset keeps its current pile: the fresh program is shown that pile too.
+  bool gardeLePieu = false;
+  // The windows whose cell awaits a mend, by name, with what it awaits.
+  std::map<std::string, const char*> attend = {};
+};
+
+// A fresh copy of the module's project in the cell's folder "suivant", the next to open.
+inline fs::path projetSuivant(Bench& B, const Fenetre& f) {
+  const fs::path p = B.dossier / "suivant" / "Suivant.gvx";
+  const auto [gvx, gvb] = B.copie(f);
+  ScratchProgramFolder::writeAt(p, gvx);
+  ScratchProgramFolder::writeAt(fs::path(p).replace_extension(".gvb"), gvb);
+  return p;
+}
+
+inline const std::vector<Arrivee>& arrivees() {
+  using P = std::optional<fs::path>;
+  static const std::vector<Arrivee> table = {
+      {"Ouvrir",
+       [](Bench& B, const Fenetre& f) -> P {
+         const fs::path p = projetSuivant(B, f);
+         B.imposees = {MsgAnswer::No};  // not saved first
+         B.d().files.push_back(QString::fromStdString(p.string()));
+         B.b.main->trigger("Ouvrir_Projet");
+         return p;
+       }},
+      {"Historique",
+       [](Bench& B, const Fenetre& f) -> P {
+         const fs::path p = projetSuivant(B, f);
+         B.histoire(p.string());
+         B.imposees = {MsgAnswer::No};
+         B.b.main->trigger("hist1");
+         return p;
+       }},
+      {"Nouveau projet complet, Oui",
+       [](Bench& B, const Fenetre&) -> P {
+         B.imposees = {MsgAnswer::Yes};
+         B.b.main->trigger("Nouveau_Projet");
+         return std::nullopt;
+       }},
+      {"Nouveau projet complet, Non",
+       [](Bench& B, const Fenetre&) -> P {
+         B.imposees = {MsgAnswer::No};
+         B.b.main->trigger("Nouveau_Projet");
+         return std::nullopt;
+       }},
+      // The project as it stands then, saved under another name, is what the fresh program opens.
+      {"Nouveau calcul du module",
+       [](Bench& B, const Fenetre& f) -> P {
+         B.imposees = {MsgAnswer::No};
+         B.b.main->trigger(q(descripteur(f).fresh.name));
+         Bench::purge();
+         const fs::path p = B.dossier / "suivant" / "Suivant.gvx";
+         fs::create_directories(p.parent_path());
+         B.d().files.push_back(QString::fromStdString(p.string()));
+         B.b.main->trigger("Enregistrer_sous");
+         return p;
+       },
+       true,
+       {{"TARVELO", "TARVELO's case fields shown after its new calculation"}}},
+  };
+  return table;
+}
+
+// Module m's first layer row given the database's first layer (its name typed), stored; then
+// that layer renamed and its pl* changed in the database window, and "Valider et Mettre à
+// jour": what the module window shows then (nothing where it has no layer grid registered).
+inline Contenu basePropagee(ProgramBench& b, int m) {
+  b.main->trigger(q(moduleInfo(*moduleOfNumber(m)).show.name));
+  ModuleWindow* w = fenetre(m);
+  if (!w || !b.s().soilDatabase().layerGrid(m)) return {};
+  GridAdapter(w->findChild<QTableWidget*>("Grid1")).setTextMatrix(1, 1, q(b.s().projet.Base.Noms_Sols[1]));
+  w->Valider();
+  b.main->trigger("Base_caract");
+  Form22* base = Form22::loaded();
+  if (!base) return {};
+  GridAdapter(base->Grid1).setTextMatrix(1, 1, "Couche renommee");
+  GridAdapter(base->Grid1).setTextMatrix(1, 1 + soildb::kNetLimitPressure, "520");
+  QTest::mouseClick(base->Command2, Qt::LeftButton);
+  Bench::purge();
+  return contenu(fenetre(m));
+}
+
+// Every file of a folder, by name.
+inline std::map<std::string, std::string> fichiersDe(const fs::path& dossier) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dossier, ec))
+    if (e.is_regular_file(ec) && e.path().extension() != ".lock")
+      out[e.path().filename().string()] = ScratchProgramFolder::read(e.path());
+  return out;
+}
+
+// What a window shows with the project's folder named alike in both programs.
+inline void sansDossier(std::map<int, Contenu>& fenetres, const QString& dossier) {
+  if (dossier.isEmpty()) return;
+  for (auto& [m, c] : fenetres)
+    for (auto& [nom, v] : c) v.replace(dossier, "<dossier>");
+}
+
+// The rows of the arrivals: each module's own window x each way.
+inline void lignesArrivees() {
+  QTest::addColumn<int>("fenetre");
+  QTest::addColumn<int>("arrivee");
+  for (size_t f = 0; f < fenetres().size(); ++f)
+    if (fenetres()[f].nom == std::string(descripteur(fenetres()[f]).name))
+      for (size_t a = 0; a < arrivees().size(); ++a)
+        QTest::newRow((std::string(fenetres()[f].nom) + " | " + arrivees()[a].nom).c_str()) << int(f) << int(a);
+}
+
+// The arrival of the current data row: every module window, and the module's window once the
+// database changed the layer its row took, show what a program started afresh on the project
+// that came shows; showing them writes nothing into that project's folder. The bench is
+// started afresh to make the comparison, and again after it.
+inline void arrivee(std::unique_ptr<Bench>& B) {
+  QFETCH(int, fenetre);
+  QFETCH(int, arrivee);
+  const Fenetre& f = fenetres()[size_t(fenetre)];
+  const Arrivee& a = arrivees()[size_t(arrivee)];
+  if (const auto attend = a.attend.find(f.nom); attend != a.attend.end())
+    QSKIP(qPrintable(QString("en attente de la reprise de '%1'").arg(attend->second)));
+  auto* w = qobject_cast<ModuleWindow*>(B->ouvre(f));
+  QVERIFY(w);
+  QVERIFY(tape(w, f.saisies.front()));
+  QCOMPARE(w->Valider(), 0);
+  if (f.pieux) {
+    auto* bande = w->findChild<QTabBar*>("SSTab2");
+    QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(tabOfPile(3)).center());
+    Bench::purge();
+    QCOMPARE(B->s().projet.section(*moduleOfNumber(f.module)).currentPile(), 3);
+  }
+  std::optional<fs::path> suivant;
+  try {
+    suivant = a.prend(*B, f);
+  } catch (const std::exception& e) {
+    QFAIL(e.what());
+  }
+  Bench::purge();
+  QCOMPARE(B->s().projet.Chemin_Projet, suivant ? suivant->string() : std::string());
+  const std::map<std::string, std::string> arrive = suivant ? fichiersDe(suivant->parent_path()) : decltype(arrive){};
+  std::map<int, Contenu> vu = toutesLesFenetres(B->b);
+  QVERIFY2(!suivant || fichiersDe(suivant->parent_path()) == arrive, "des fichiers du projet ont ete ecrits");
+  std::map<int, Contenu> vuBase{{f.module, basePropagee(B->b, f.module)}};
+  sansDossier(vu, suivant ? QString::fromStdString(suivant->parent_path().string()) : QString());
+
+  // The comparison in a program started afresh; the bench comes back whatever it finds.
+  struct Reprend {
+    std::unique_ptr<Bench>& B;
+    Bench::Projets projets;
+    ~Reprend() {
+      B = std::make_unique<Bench>();
+      B->reprend(projets);
+    }
+  } reprend{B, B->projets()};
+  B.reset();
+  std::map<int, Contenu> frais, fraisBase;
+  {
+    ProgramBench b;
+    if (suivant) {
+      for (const auto& [nom, octets] : arrive) ScratchProgramFolder::writeAt(b.project(nom), octets);
+      QVERIFY(b.main->findChild<ProjectCommands*>()->openProject(
+          QString::fromStdString(b.project(suivant->filename().string()).string()),
+          QString::fromStdString(b.project("").string()), false));
+    }
+    if (f.pieux && a.gardeLePieu) {
+      b.main->trigger(q(descripteur(f).show.name));
+      auto* bande = gelva::testing::fenetre(f.module)->findChild<QTabBar*>("SSTab2");
+      QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(tabOfPile(3)).center());
+      Bench::purge();
+    }
+    frais = toutesLesFenetres(b);
+    fraisBase[f.module] = basePropagee(b, f.module);
+    sansDossier(frais, suivant ? QString::fromStdString(b.project("").string()) : QString());
+  }
+  QStringList d;
+  for (const auto& [m, c] : frais) d << differences(q(moduleInfo(*moduleOfNumber(m)).name), vu[m], c);
+  d << differences(QString(f.nom) + " apres la base", vuBase[f.module], fraisBase[f.module]);
+  QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
+}
+
+// The rows of the moves under an edit: each module with layer rows x a row inserted above the
+// edited row and deleted again, or the row above deleted.
+inline void lignesDeplacements() {
+  QTest::addColumn<int>("fenetre");
+  QTest::addColumn<bool>("supprime");
+  QTest::addColumn<bool>("absente");
+  for (size_t f = 0; f < fenetres().size(); ++f) {
+    const Fenetre& fe = fenetres()[f];
+    // QUENDRA has no layer; HALIKO's second row, chosen and stored, reads link 0 in the
+    // project's links (its own cells await a look at where HALIKO keeps them).
+    const ModuleId id = *moduleOfNumber(fe.module);
+    if (fe.nom != std::string(descripteur(fe).name) || id == ModuleId::Quendra || id == ModuleId::Haliko) continue;
+    // CALVORIN's save refuses its first layer deleted ("Des valeurs ne seraient pas
+    // enregistrées"): its deletion awaits a look.
+    for (const bool supprime : {false, true})
+      if (!(supprime && id == ModuleId::Calvorin))
+        QTest::newRow((std::string(fe.nom) + (supprime ? " | ligne du dessus supprimee" : " | ligne inseree au-dessus puis supprimee")).c_str())
+            << int(f) << supprime << false;
+    // The row's layer missing from the database the project was opened with: its link, kept,
+    // goes with the row.
+    if (id != ModuleId::Calvorin)
+      QTest::newRow((std::string(fe.nom) + " | couche absente de la base, ligne du dessus supprimee").c_str())
+          << int(f) << true << true;
+  }
+}
+
+// A cell of the grid clicked, or double-clicked as the desktop delivers it (a click first).
+inline void cliqueCellule(QTableWidget* g, int ligne, int colonne, bool double_ = false) {
+  montreOnglets(g);
+  const QModelIndex i = g->model()->index(ligne, colonne);
+  g->scrollTo(i);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  if (double_) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+}
+
+// The move of the current data row: rows 1 and 2 take the database's first two layers and are
+// stored; the layer chooser is opened on row 2; then a row inserted above it (and deleted
+// again once the chooser answered), or row 1 deleted; the tool bar's save. The chosen layer is
+// in the row the chooser was opened on, wherever it moved, and every row's link reaches the
+// disk with its row: the project opened again holds them so.
+inline void deplacement(Bench& B) {
+  QFETCH(int, fenetre);
+  QFETCH(bool, supprime);
+  QFETCH(bool, absente);
+  const Fenetre& f = fenetres()[size_t(fenetre)];
+  auto* w = qobject_cast<ModuleWindow*>(B.ouvre(f));
+  QVERIFY(w);
+  auto* grille = w->findChild<QTableWidget*>("Grid1");
+  QVERIFY(grille);
+  const soildb::BaseSols& base = B.s().projet.Base;
+  QVERIFY2(base.Nb_Sols >= 2, "la base de la matrice a deux couches");
+  GridAdapter g(grille);
+  // Each through the layer chooser, as the user links a row.
+  auto choisit = [](int couche) {
+    Form39* choix = Form39::loaded();
+    if (!choix) return false;
+    choix->Combo1->setCurrentIndex(couche);
+    QTest::mouseClick(choix->Command1, Qt::LeftButton);
+    Bench::purge();
+    return true;
+  };
+  for (int r : {1, 2}) {
+    cliqueCellule(grille, r, 1, true);
+    QVERIFY(choisit(r));
+  }
+  QCOMPARE(w->Valider(), 0);
+  const size_t m = size_t(f.module);
+  auto liens = [&] {
+    std::vector<int> l;
+    for (int r = 1; r <= soildb::kMaxSols; ++r) l.push_back(B.s().projet.Base.Ref_Sols[m][size_t(r)]);
+    return l;
+  };
+  std::vector<int> attendus = liens();
+  QCOMPARE(attendus[0], 1);
+  QCOMPARE(attendus[1], 2);
+  auto rouvre = [&] {
+    return B.commandes().openProject(QString::fromStdString(B.projet()), QString::fromStdString(B.dossier.string()), false);
+  };
+  if (absente) {
+    // Saved, its database then written without the second layer, and opened again: row 2
+    // shows the independent layer and keeps its link.
+    enregistre(B);
+    soildb::BaseSols sansLaSeconde = B.s().projet.Base;
+    sansLaSeconde.Nb_Sols = 1;
+    QVERIFY(!soildb::Ecrit_Base(B.fichier("projet.gvb"), sansLaSeconde, B.s().projet.Unites_Projet));
+    QVERIFY(rouvre());
+    w = qobject_cast<ModuleWindow*>(ouvreModule(B, f.module));
+    QVERIFY(w);
+    grille = w->findChild<QTableWidget*>("Grid1");
+    QCOMPARE(GridAdapter(grille).TextMatrix(2, 1), q(B.s().projet.Base.Noms_Sols[0]));
+    QCOMPARE(liens(), attendus);
+    cliqueCellule(grille, 1, 1);
+    B.b.main->trigger("Supprimer");
+    // The database's "Valider et Mettre à jour" before the module's store: the rows as they
+    // stand keep what they are.
+    B.b.main->trigger("Base_caract");
+    Form22* base = Form22::loaded();
+    QVERIFY(base);
+    QTest::mouseClick(base->Command2, Qt::LeftButton);
+    Bench::purge();
+    QCOMPARE(GridAdapter(grille).TextMatrix(1, 1), q(B.s().projet.Base.Noms_Sols[0]));
+    attendus.erase(attendus.begin());
+    attendus.resize(size_t(soildb::kMaxSols));
+    B.d().messages.clear();
+    enregistre(B);
+    QVERIFY(rouvre());
+    QCOMPARE(liens(), attendus);
+    return;
+  }
+  // The chooser opened on row 2, then the row moved.
+  cliqueCellule(grille, 2, 1, true);
+  Form39* choix = Form39::loaded();
+  QVERIFY(choix);
+  cliqueCellule(grille, 1, 1);
+  B.b.main->trigger(supprime ? "Supprimer" : "Insérer");
+  const int choisie = base.Nb_Sols >= 3 ? 3 : 1;
+  QVERIFY(choisit(choisie));
+  const int ligne = supprime ? 1 : 3;
+  QCOMPARE(g.TextMatrix(ligne, 1), q(base.Noms_Sols[size_t(choisie)]));
+  if (!supprime) {
+    cliqueCellule(grille, 1, 1);
+    B.b.main->trigger("Supprimer");
+  }
+  attendus[1] = choisie;
+  if (supprime) attendus.erase(attendus.begin());
+  attendus.resize(size_t(soildb::kMaxSols));
+  B.d().messages.clear();
+  enregistre(B);
+  QVERIFY2(demandes(B.d()) == 1 && boitesApresQuestions(B.d()) == 0,
+           qPrintable(B.d().messages.empty() ? QString() : B.d().messages.back().text));
+  QVERIFY(rouvre());
+  const std::vector<int> lus = liens();
+  auto texte = [](const std::vector<int>& l) {
+    QString t;
+    for (size_t i = 0; i < 4 && i < l.size(); ++i) t += QString::number(l[i]) + " ";
+    return t;
+  };
+  QVERIFY2(lus == attendus, qPrintable("liens lus " + texte(lus) + "attendus " + texte(attendus)));
+}
+
+// A module's run under its results window: the window whose "Calculer" runs it, its results
+// button, and a value typed for the second run that changes the results.
+struct Resultats {
+  const char* fenetre;
+  const char* bouton;
+  Saisie autreCalcul;
+};
+inline const std::vector<Resultats>& resultats() {
+  static const std::vector<Resultats> table = {
+      {"HALIKO", "Command36", {Genre::Valide, "Text13", "20"}},
+      {"WINDAXEL", "Command27", {Genre::Valide, "Text1", "0.9"}},
+  };
+  return table;
+}
+inline void lignesResultats() {
+  QTest::addColumn<int>("resultat");
+  for (size_t k = 0; k < resultats().size(); ++k) QTest::newRow(resultats()[k].fenetre) << int(k);
+}
+
+// What a results window shows once ">>" was pressed: its controls, its table and its listing.
+inline Contenu montreResultats(QWidget* w) {
+  auto* r = qobject_cast<results::Form10*>(w);
+  if (!r) return {};
+  QTest::mouseClick(r->ongletListing().Command6(), Qt::LeftButton);
+  Contenu c = contenu(r);
+  const GridAdapter g(r->ongletTableau().Grid1());
+  for (int i = 0; i < g.Rows(); ++i)
+    for (int k = 0; k < g.Cols(); ++k) c["(tableau)"] += g.TextMatrix(i, k) + "\t";
+  c["(listing)"] = r->ongletListing().RichTextBox1()->toPlainText();
+  return c;
+}
+
+// The module calculated and its results window opened; a value changed and "Calculer" again:
+// the window left open is gone, or shows what a window opened afresh on the new run shows.
+inline void resultatsSousUnCalcul(Bench& B) {
+  QFETCH(int, resultat);
+  const Resultats& r = resultats()[size_t(resultat)];
+  const auto f = std::find_if(fenetres().begin(), fenetres().end(), [&r](const Fenetre& f) { return f.nom == std::string(r.fenetre); });
+  QVERIFY(f != fenetres().end());
+  QVERIFY(B.ouvre(*f));
+  auto calcule = [&] {
+    B.d().messages.clear();
+    bouton(B, f->calculer);
+    Bench::purge();
+    auto* b = B.fenetre ? B.fenetre->findChild<QAbstractButton*>(r.bouton) : nullptr;
+    return b && b->isEnabled();
+  };
+  auto ouvreResultats = [&]() -> QWidget* {
+    clique(B.fenetre->findChild<QAbstractButton*>(r.bouton));
+    return results::Form10::loaded();
+  };
+  QVERIFY2(calcule(), "premier calcul");
+  const QPointer<QWidget> ouverte = ouvreResultats();
+  QVERIFY(ouverte);
+  const Contenu premier = montreResultats(ouverte);
+  QVERIFY(tape(B.fenetre, r.autreCalcul));
+  QVERIFY2(calcule(), "second calcul");
+  if (!ouverte) return;
+  const Contenu garde = montreResultats(ouverte);
+  B.s().unload("Form10");
+  Bench::purge();
+  QWidget* fraiche = ouvreResultats();
+  QVERIFY(fraiche);
+  const Contenu frais = montreResultats(fraiche);
+  QVERIFY2(frais != premier, "le second calcul donne d'autres resultats");
+  const QStringList d = differences("resultats", garde, frais);
+  QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
 }
 
 // A test program's bench: the program and its projects, made once for all its cells.
@@ -1133,6 +1707,7 @@ inline void lignes(const std::vector<Sortie>& sorties) {
   for (size_t f = 0; f < fenetres.size(); ++f)
     for (size_t o = 0; o < sorties.size(); ++o) {
       if (sorties[o].pour && !sorties[o].pour(fenetres[f])) continue;
+      if (fenetres[f].fenetreSeule && &sorties != &sortiesFenetre()) continue;
       for (size_t k = 0; k < fenetres[f].saisies.size(); ++k)
         for (size_t r = 0; r < reponses().size(); ++r) {
           if (!sApplique(fenetres[f], sorties[o], k, reponses()[r])) continue;
@@ -1257,9 +1832,16 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
   const bool passe = o.passe && o.passe(B, f);
   // The window still shows what was typed, not stored.
   auto commeTape = [&] { return B.fenetre && tient && tient->pending() && (!s.controle || montre(B.fenetre, s) == texte); };
-  // A window stopped after its own store may hold it: then all of it, and nothing pending.
+  // A window stopped after the questions holds what the tables say: the data as before and the
+  // window as typed, or all of its store and nothing pending.
+  // What the window holds, for the failure's message.
+  auto etat = [&] {
+    return QByteArray("\n  attendu ") + (arretAttendu(f, o, r) == Arret::CommeAvant ? "comme avant" : "stocke entier") +
+           ", donnees comme avant " + (B.donnees(f) == donnees ? "oui" : "non") + ", comme stockees " +
+           (B.donnees(f) == ref.donnees ? "oui" : "non") + ", en attente " + (tient && tient->pending() ? "oui" : "non");
+  };
   auto coherente = [&] {
-    if (B.donnees(f) == donnees) return commeTape();
+    if (arretAttendu(f, o, r) == Arret::CommeAvant) return B.donnees(f) == donnees && commeTape();
     return stockable && B.donnees(f) == ref.donnees && B.fenetre && tient && !tient->pending();
   };
   switch (issue) {
@@ -1290,6 +1872,10 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
                            .find(texteLie) != std::string::npos,
                    ctx);
         if (o.garde) QVERIFY2(octets(contentToSave(B.s().projet)).find(texteLie) != std::string::npos, ctx);
+      }
+      if (o.nouveauNom) {
+        const QString pieux = B.pieuxSuivis(cible);
+        QVERIFY2(pieux.isEmpty(), ctx + "\n  " + pieux.toUtf8());
       }
       if (cibleProjet) {
         const auto [extension, marqueTrace] = traceSurDisque(f);
@@ -1334,6 +1920,10 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(!B.d().messages.empty() && B.d().messages.front().buttons == MsgButtons::YesNo, ctx);
       QVERIFY2(!B.fenetre, ctx);
       QVERIFY2(B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0, ctx);
+      // Nothing written; the files of the module's piles go with its data.
+      std::erase_if(disque, [&f](const auto& fichier) {
+        return fichier.first.starts_with("projet_") && fs::path(fichier.first).extension() == "." + std::string(descripteur(f).extension);
+      });
       QVERIFY2(B.disque() == disque, ctx);
       break;
     case Issue::SansElles: {
@@ -1358,7 +1948,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(ecritures(B.d()) == ecrituresAttendues, ctx);
       for (const auto& m : B.d().messages) QVERIFY2(m.icon != MsgIcon::Critical, ctx);
       QVERIFY2(B.disque() == disque, ctx);
-      QVERIFY2(coherente(), ctx);
+      QVERIFY2(coherente(), ctx + etat());
       if (o.passe) QVERIFY2(!passe, ctx);
       break;
     case Issue::Laisse:
@@ -1373,7 +1963,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(B.disque() == disque, ctx);
       const auto* tientAutre = dynamic_cast<const EditsHolder*>(voisine.data());
       QVERIFY2(voisine && tientAutre && tientAutre->pending() && montre(voisine, autre) == autre.texte, ctx);
-      QVERIFY2(coherente(), ctx);
+      QVERIFY2(coherente(), ctx + etat());
       if (o.passe) QVERIFY2(!passe, ctx);
       break;
     }

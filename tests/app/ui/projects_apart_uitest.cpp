@@ -19,6 +19,7 @@
 #include <map>
 
 #include "app/ui/program_bench.h"
+#include "app/ui/window_contents.h"
 #include "base/file_io.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
@@ -38,6 +39,11 @@ namespace msg = gelva::testing::msg;
 using namespace gelva;
 using gelva::testing::ProgramBench;
 using gelva::testing::ScratchProgramFolder;
+using gelva::testing::Contenu;
+using gelva::testing::contenu;
+using gelva::testing::differences;
+using gelva::testing::fenetre;
+using gelva::testing::toutesLesFenetres;
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,71 +51,6 @@ namespace {
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 std::string bytesOf(const fs::path& p) { return ScratchProgramFolder::read(p); }
-
-// What a window shows, control by control (fields, boxes and options, lists, tab strips, grid
-// cells, labels) and its title, by object name (a name used twice numbered by its order).
-using Contenu = std::map<QString, QString>;
-
-Contenu contenu(QWidget* w) {
-  Contenu out;
-  if (!w) return out;
-  out["(title)"] = w->windowTitle();
-  std::map<QString, int> vus;
-  for (QWidget* c : w->findChildren<QWidget*>()) {
-    const QString name = c->objectName();
-    if (name.isEmpty() || name.startsWith("qt_")) continue;
-    QString v;
-    if (auto* e = qobject_cast<QLineEdit*>(c)) {
-      v = e->text();
-    } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
-      v = b->isChecked() ? "x" : "-";
-    } else if (auto* x = qobject_cast<QComboBox*>(c)) {
-      v = QString::number(x->currentIndex()) + " " + x->currentText();
-    } else if (auto* t = qobject_cast<QTableWidget*>(c)) {
-      GridAdapter g(t);
-      for (int r = 1; r < g.Rows(); ++r)
-        for (int k = 1; k < g.Cols(); ++k) v += g.TextMatrix(r, k) + "|";
-    } else if (auto* l = qobject_cast<QListWidget*>(c)) {
-      for (int i = 0; i < l->count(); ++i) v += l->item(i)->text() + "|";
-    } else if (auto* s = qobject_cast<QTabBar*>(c)) {
-      v = QString::number(s->currentIndex());
-    } else if (auto* s = qobject_cast<QTabWidget*>(c)) {
-      v = QString::number(s->currentIndex());
-    } else if (auto* l = qobject_cast<QLabel*>(c)) {
-      v = l->text();
-    } else {
-      continue;
-    }
-    const int n = vus[name]++;
-    out[n == 0 ? name : name + "#" + QString::number(n)] = v;
-  }
-  return out;
-}
-
-// The controls that differ, each with what it shows and what the fresh program shows.
-QStringList differences(const QString& where, const Contenu& vu, const Contenu& frais) {
-  QStringList d;
-  for (const auto& [name, v] : frais) {
-    auto it = vu.find(name);
-    const QString shown = it == vu.end() ? QString("(none)") : it->second;
-    if (shown != v) d << where + " " + name + ": '" + shown + "', fresh '" + v + "'";
-  }
-  for (const auto& [name, v] : vu)
-    if (!frais.count(name)) d << where + " " + name + ": '" + v + "', fresh (none)";
-  return d;
-}
-
-ModuleWindow* fenetre(int module) { return Session::instance().moduleWindows().window(module); }
-
-// Every module window shown from its menu entry, in the modules' order, and what each shows.
-std::map<int, Contenu> toutesLesFenetres(ProgramBench& b) {
-  std::map<int, Contenu> out;
-  for (const ModuleDescriptor& m : kModules) {
-    b.main->trigger(q(m.show.name));
-    out[moduleNumber(m.id)] = contenu(fenetre(moduleNumber(m.id)));
-  }
-  return out;
-}
 
 // A mouse button released over pile k's tab of the window's strip.
 void choisitPieu(ModuleId id, int k) {
