@@ -2,6 +2,7 @@
 // The sections of the modules the program reads, put into a project as the program's module
 // registrations put them; for tests that have no session.
 #include <memory>
+#include <string_view>
 
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/dorima/section_dorima.h"
@@ -40,10 +41,13 @@ inline void installSections(Projet& projet) {
 // A piece of the text of such a note, as a message box shows it too.
 inline constexpr std::string_view kNoteLiensLus = "liens vers la base de données gardés";
 
+// Whether a text, a note or a message box showing it, names links kept as read.
+inline bool nommeLiensLus(std::string_view texte) { return texte.find(kNoteLiensLus) != std::string_view::npos; }
+
 inline std::vector<ReadNote> notesLues(const OpeningReport& report) {
   std::vector<ReadNote> out;
   for (const ReadNote& n : report.notes)
-    if (n.text.find(kNoteLiensLus) == std::string::npos) out.push_back(n);
+    if (!nommeLiensLus(n.text)) out.push_back(n);
   return out;
 }
 

@@ -67,6 +67,7 @@
 #include "project/projet_fichier.h"
 #include "results/ui/form10.h"
 #include "soildb/fichier_base.h"
+#include "module_sections.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form39.h"
 #include "widgets/ui/grid_adapter.h"
@@ -285,9 +286,7 @@ class Bench {
                      ScratchProgramFolder::read(b.project(nom + ".gvb"))};
       if (projets_[m].first == "<missing>") return nomModule + ": non enregistre";
       // The fixture's links to the layers of the project it came from are named when it is read.
-      std::erase_if(d().messages, [](const auto& message) {
-        return message.text.contains(QString::fromUtf8("liens vers la base de données gardés tels qu'ils ont été lus"));
-      });
+      std::erase_if(d().messages, [](const auto& message) { return nommeLiensLus(message.text.toStdString()); });
       if (!d().messages.empty()) return nomModule + ": " + d().messages.front().text.toStdString();
     }
     repondDesormais();

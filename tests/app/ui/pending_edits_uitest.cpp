@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "module_sections.h"
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
 #include "calc/calvorin/ui/form3.h"
@@ -224,9 +225,6 @@ const std::vector<BroughtIn>& broughtIn() {
 }
 
 }  // namespace
-
-// What a module file's reading says of links to layers the database lacks or holds otherwise.
-const QString kLiensLus = QString::fromUtf8("liens vers la base de données gardés tels qu'ils ont été lus");
 
 class PendingEditsTest : public QObject {
   Q_OBJECT
@@ -496,7 +494,7 @@ class PendingEditsTest : public QObject {
     b.main->trigger(q(m.open.name));
     QVERIFY(b.s().projet.section(m.id).presence() > 0);
     // The file's rows link to layers this project's empty database lacks: that is said too.
-    std::erase_if(b.dialogs->messages, [](const auto& message) { return message.text.contains(kLiensLus); });
+    std::erase_if(b.dialogs->messages, [](const auto& message) { return nommeLiensLus(message.text.toStdString()); });
     QCOMPARE(int(b.dialogs->messages.size()), 1);
     QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);
   }

@@ -267,9 +267,7 @@ class ModuleCommandsTest : public QObject {
         }
         QCOMPARE(s.Module_Importe, 8);
         // The fixture's links to the layers of the project it came from are named at its reading.
-        std::erase_if(dialogs().messages, [](const auto& m) {
-          return m.text.contains(QString::fromUtf8(kNoteLiensLus.data(), int(kNoteLiensLus.size())));
-        });
+        std::erase_if(dialogs().messages, [](const auto& m) { return nommeLiensLus(m.text.toStdString()); });
         QVERIFY2(dialogs().messages.empty() == !c.answer, qPrintable(name));
         if (c.answer) {
           const auto& question = dialogs().messages[0];
