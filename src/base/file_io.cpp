@@ -72,9 +72,14 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
 std::optional<std::string> readFileText(const fs::path& path, FileError* error) {
   std::string text;
   FileTextDecoder decoder(text);
-  // Room, one byte in 32, for a text in French to grow by its accents (memory reserved is not
-  // touched before it is used).
-  if (!readThrough(path, error, [&](size_t size) { reserveFresh(text, size + size / 32); },
+  // Room for the bytes as they are, which UTF-8 keeps, and for a few accents; a file in
+  // Windows-1252 is given more once it is found to be one (memory reserved is not touched
+  // before it is used).
+  if (!readThrough(path, error,
+                   [&](size_t size) {
+                     reserveFresh(text, size + size / 32);
+                     decoder.expect(size);
+                   },
                    [&](std::string_view block) { decoder.add(block); }))
     return std::nullopt;
   decoder.finish();

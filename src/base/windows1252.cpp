@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -395,8 +396,12 @@ void FileTextDecoder::takeUtf8(std::string_view bytes) {
 }
 
 void FileTextDecoder::turnWindows1252() {
-  // What was taken as UTF-8 is the file's bytes as they are: read again.
+  // What was taken as UTF-8 is the file's bytes as they are: read again. Most files turn at
+  // their first accent, near their start, where moving the text costs little: room is made
+  // then for accents as dense as one character in eight (memory reserved is not touched
+  // before it is used).
   windows1252_ = true;
+  if (text_.size() < expected_ / 4) text_.reserve(std::max(text_.capacity(), expected_ + expected_ / 8));
   if (beyondAscii_) decodeWindows1252InPlace(text_);
 }
 

@@ -37,6 +37,10 @@ std::string decodeFileText(std::string&& bytes);
 class FileTextDecoder {
  public:
   explicit FileTextDecoder(std::string& text) : text_(text) {}
+  // The size of the file, when known: the text is given room for the whole file widened from
+  // Windows-1252 as soon as its bytes are found to be that, so that it is not moved to larger
+  // memory, copied whole, in the middle of a large file.
+  void expect(size_t bytes) { expected_ = bytes; }
   void add(std::string_view bytes);
   // After the last block.
   void finish();
@@ -51,6 +55,7 @@ class FileTextDecoder {
   void turnWindows1252();
 
   std::string& text_;
+  size_t expected_ = 0;
   // The first bytes while too few to tell a byte order mark, then the start of a character a
   // block's end cut.
   std::string held_;

@@ -46,7 +46,7 @@ size_t separatorRestEnd(const char* p, size_t i, size_t n, bool closed) {
 
 // Field 1 read as a number; a field of digits alone, as most curve numbers are, read where it
 // stands, without the general reading.
-double firstFieldValue(std::string_view line) {
+double valueOfFirstField(std::string_view line) {
   size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   const size_t start = i;
@@ -69,13 +69,31 @@ std::string ResultSection::caption() const {
   return joinedNonEmpty({lines[0], lines[1]});
 }
 
-const std::vector<double>& ResultSection::firstFieldValues() const {
-  if (!firstFieldsKnown_) {
-    firstFields_.reserve(lines.size());
-    for (std::string_view l : lines) firstFields_.push_back(firstFieldValue(l));
-    firstFieldsKnown_ = true;
+const std::vector<ResultSection::Run>& ResultSection::firstFieldRuns() const {
+  if (runsKnown_) return runs_;
+  runsKnown_ = true;
+  // A line continues the run when it starts as the run's first line does up to the end of
+  // field 1 and a separator or its end follows: one comparison of a few bytes a line.
+  std::string_view head;  // the run's first line up to the end of its field 1
+  for (size_t i = 0, n = lines.size(); i < n; ++i) {
+    const std::string_view l = lines[i];
+    if (!runs_.empty() && !runs_.back().field.empty() && l.starts_with(head) &&
+        (l.size() == head.size() || l[head.size()] == ' ' || l[head.size()] == '\t')) {
+      runs_.back().end = i + 1;
+      continue;
+    }
+    const std::string_view field = fieldOf(l, 1);
+    head = field.empty() ? l : l.substr(0, static_cast<size_t>(field.data() + field.size() - l.data()));
+    if (!runs_.empty() && runs_.back().field == field) runs_.back().end = i + 1;
+    else runs_.push_back({field, valueOfFirstField(l), i, i + 1});
   }
-  return firstFields_;
+  return runs_;
+}
+
+double ResultSection::firstFieldValue(size_t i) const {
+  for (const Run& run : firstFieldRuns())
+    if (i < run.end) return run.value;
+  return 0;
 }
 
 double separatorFirstField() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -93,12 +95,24 @@ TEST(ResultSections, CutAsTheRuleSaysOnAnyText) {
   }
 }
 
-TEST(ResultSections, FirstFieldOfEveryLineAsANumber) {
-  // Field 1 is what tells the curve or increment of a row.
+// Field 1 is what tells the curve or increment of a row: lines in a row that share it make a
+// run, read once as a number, whatever blanks stand before it or after it.
+TEST(ResultSections, FirstFieldRunsAndTheirNumbers) {
   const ResultTable t = parseResultTable(
-      "  12  3\n\t7\n1234567890 x\n1.5 2\n-3 4\n12a 1\n\n  \n000000042\n9\n");
-  EXPECT_EQ(t.sections.at(0).firstFieldValues(),
-            (std::vector<double>{12, 7, 1234567890, 1.5, -3, 12, 0, 0, 42, 9}));
+      "  12  3\n12\t7\n\t12\n7\n1234567890 x\n1.5 2\n1.5\n-3 4\n12a 1\n\n  \n000000042\n42\n9\n123\n1234\n");
+  std::vector<std::tuple<std::string, double, size_t, size_t>> runs;
+  for (const ResultSection::Run& r : t.sections.at(0).firstFieldRuns())
+    runs.emplace_back(std::string(r.field), r.value, r.first, r.end);
+  using R = std::tuple<std::string, double, size_t, size_t>;
+  EXPECT_EQ(runs, (std::vector<R>{{"12", 12, 0, 3},         {"7", 7, 3, 4},    {"1234567890", 1234567890, 4, 5},
+                                  {"1.5", 1.5, 5, 7},       {"-3", -3, 7, 8},  {"12a", 12, 8, 9},
+                                  {"", 0, 9, 11},           {"000000042", 42, 11, 12}, {"42", 42, 12, 13},
+                                  {"9", 9, 13, 14},         {"123", 123, 14, 15}, {"1234", 1234, 15, 16}}));
+  for (size_t i = 0; i < 16; ++i)
+    for (const auto& [field, value, first, end] : runs)
+      if (i >= first && i < end) {
+        EXPECT_EQ(t.sections[0].firstFieldValue(i), value) << i;
+      }
 }
 
 TEST(ResultSections, CountLinesForTheGrid) {
