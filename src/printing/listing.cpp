@@ -22,8 +22,8 @@ size_t lineEnd(std::string_view text, size_t at) {
   return end == std::string_view::npos ? text.size() : end;
 }
 
-Listing listingOfText(std::shared_ptr<const std::string> held, std::string_view keyword) {
-  const std::string_view all = *held;
+Listing listingOfText(std::shared_ptr<const FileText> held, std::string_view keyword) {
+  const std::string_view all = held->view();
   Listing listing;
   listing.text = held;
   listing.keyword = keyword;
@@ -65,7 +65,7 @@ Listing listingOfText(std::shared_ptr<const std::string> held, std::string_view 
 
 }  // namespace
 
-ListingSection::ListingSection(std::shared_ptr<const std::string> text, size_t begin, size_t end,
+ListingSection::ListingSection(std::shared_ptr<const FileText> text, size_t begin, size_t end,
                                bool opensWithEmptyLine, std::optional<size_t> keywordLine)
     : text_(std::move(text)), begin_(begin), end_(end), opensWithEmptyLine_(opensWithEmptyLine),
       keywordLine_(keywordLine) {}
@@ -78,7 +78,7 @@ ListingSection ListingSection::ofLines(const std::vector<ListingLine>& lines) {
     text += "\r\n";
   }
   const size_t size = text.size();
-  return ListingSection(std::make_shared<const std::string>(std::move(text)), 0, size, false);
+  return ListingSection(std::make_shared<const FileText>(text), 0, size, false);
 }
 
 ListingLine listingLineOf(std::string_view line) {
@@ -88,7 +88,7 @@ ListingLine listingLineOf(std::string_view line) {
 
 std::string_view ListingSection::bytes() const {
   if (!text_) return {};
-  return std::string_view(*text_).substr(begin_, end_ - begin_);
+  return text_->view().substr(begin_, end_ - begin_);
 }
 
 std::vector<ListingLine> ListingSection::lines() const {
@@ -117,7 +117,7 @@ size_t ListingSection::lineCount(size_t atMost) const {
 
 std::optional<ListingLine> ListingSection::keywordLine() const {
   if (!keywordLine_ || !text_) return std::nullopt;
-  const std::string_view all = *text_;
+  const std::string_view all = text_->view();
   return listingLineOf(all.substr(*keywordLine_, lineEnd(all, *keywordLine_) - *keywordLine_));
 }
 
@@ -131,7 +131,7 @@ std::string ListingSection::text(std::string_view lineBreak) const {
 }
 
 Listing parseListing(std::string_view text, std::string_view keyword) {
-  return listingOfText(std::make_shared<const std::string>(text), keyword);
+  return listingOfText(std::make_shared<const FileText>(text), keyword);
 }
 
 Listing withKeyword(Listing listing, std::string_view keyword) {
@@ -141,10 +141,10 @@ Listing withKeyword(Listing listing, std::string_view keyword) {
 
 Listing Charge_Listing(const std::filesystem::path& path, FileError* error, std::string_view keyword) {
   FileError err;
-  std::optional<std::string> text = readFileText(path, &err);
+  std::optional<FileText> text = readText(path, &err);
   if (error) *error = err;
   if (!text) return {};
-  return listingOfText(std::make_shared<const std::string>(std::move(*text)), keyword);
+  return listingOfText(std::make_shared<const FileText>(std::move(*text)), keyword);
 }
 
 }  // namespace gelva::printing

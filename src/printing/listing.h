@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/file_error.h"
+#include "base/file_text.h"
 #include "base/text_reader.h"
 #include "printing/font_tag.h"
 
@@ -32,7 +33,7 @@ class ListingSection {
   // The lines of `text` from `begin` to `end` (their line ends included); a section after a
   // separator opens with the empty line its separator leaves. `keywordLine`: where the last line
   // holding the keyword the listing was read with starts.
-  ListingSection(std::shared_ptr<const std::string> text, size_t begin, size_t end, bool opensWithEmptyLine,
+  ListingSection(std::shared_ptr<const FileText> text, size_t begin, size_t end, bool opensWithEmptyLine,
                  std::optional<size_t> keywordLine = std::nullopt);
   // A section of its own holding these lines.
   static ListingSection ofLines(const std::vector<ListingLine>& lines);
@@ -55,7 +56,7 @@ class ListingSection {
   std::string text(std::string_view lineBreak = "\r\n") const;
 
  private:
-  std::shared_ptr<const std::string> text_;
+  std::shared_ptr<const FileText> text_;
   size_t begin_ = 0, end_ = 0;
   bool opensWithEmptyLine_ = false;
   std::optional<size_t> keywordLine_;
@@ -66,7 +67,7 @@ ListingLine listingLineOf(std::string_view line);
 
 struct Listing {
   std::vector<ListingSection> sections;  // from 0; a readable file has at least one
-  std::shared_ptr<const std::string> text;  // what the sections are cut from
+  std::shared_ptr<const FileText> text;  // what the sections are cut from
   std::string keyword;  // what their keyword lines were looked for with
   bool empty() const { return sections.empty(); }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/champs.h"
+#include "base/file_text.h"
 #include "base/file_error.h"
 #include "base/section_marker.h"
 #include "results/section_lines.h"
@@ -64,14 +65,15 @@ struct ResultTable {
   void forEachLineAfterTitlesOf(double key, F&& f) const;
 
   // The text the lines view (kept alive by every copy of the table).
-  std::shared_ptr<const std::string> text;
+  std::shared_ptr<const FileText> text;
 };
 
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
 // separator line with leading characters ("1#zembo###") cuts too; its leading characters are
 // not a line of any section.
-// The text's own buffer becomes the table's.
-ResultTable parseResultTable(std::string text);
+// The text becomes the table's.
+ResultTable parseResultTable(FileText text);
+inline ResultTable parseResultTable(std::string_view text) { return parseResultTable(FileText(text)); }
 
 // Reads a result-table file. A file that cannot be read gives an empty table and the error,
 // so the caller never keeps showing the previous file's data.
