@@ -219,3 +219,28 @@ TEST(ResultSections, ReadTenThousandRows) {
   EXPECT_EQ(q1[9999][0], 5000);
   EXPECT_EQ(q1[9999][1], 10000);
 }
+
+// The longest lines past a section's titles are noted as the table is cut: the first of them, as
+// many as asked up to the number noted, as a walk of the lines finds them.
+TEST(ResultSections, NoteTheirLongestLinesAsTheyAreCut) {
+  std::mt19937 random(20261216);
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    const int lines = static_cast<int>(random() % 700);
+    for (int k = 0; k < lines; ++k)
+      text += random() % 50 == 0 ? std::string("#zembo###\n") : std::string(random() % 4, 'x') + "\n";
+    for (const ResultSection& s : parseResultTable(text).sections) {
+      for (const size_t count : {size_t{1}, size_t{3}, SectionLines::kLongestNoted}) {
+        std::vector<size_t> walked;
+        size_t greatest = 0;
+        for (size_t i = SectionLines::kLongestNotedFrom; i < s.lines.size(); ++i) {
+          const size_t n = s.lines[i].size();
+          if (n < greatest) continue;
+          if (n > greatest) greatest = n, walked.clear();
+          if (walked.size() < count) walked.push_back(i);
+        }
+        ASSERT_EQ(s.lines.longestLines(SectionLines::kLongestNotedFrom, count), walked) << text;
+      }
+    }
+  }
+}

@@ -68,9 +68,11 @@ void OngletListing::vide() {
 
 void OngletListing::montre(const printing::ListingSection& section) {
   if (shownWhole(section)) {
-    longSection_->clear();
-    longSection_->hide();
-    richTextBox1_->show();
+    if (!longSection_->isHidden()) {
+      longSection_->clear();
+      longSection_->hide();
+      richTextBox1_->show();
+    }
     showListingSection(richTextBox1_, section);
     return;
   }
