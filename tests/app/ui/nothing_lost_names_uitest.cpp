@@ -188,7 +188,7 @@ struct RemovalRow {
 };
 const RemovalRow kRemovals[] = {
     {ModuleId::Haliko, "haliko/pieu_pressio.hlo", "haliko/pieu_point.hlo"},
-    {ModuleId::Joraven, "joraven/charges_k_donne.jrv", "joraven/quai_sans_charges.jrv"},
+    {ModuleId::Joraven, "joraven/charges_k_donne.jrv", "joraven/sans_options_k_calcule.jrv"},
     {ModuleId::Windaxel, "windaxel/bloc_complet.wdx", ""},
 };
 enum class Leave { Open, History, Quit, Save };
