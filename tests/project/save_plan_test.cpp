@@ -12,17 +12,12 @@
 #include "scratch_folder.h"
 
 using namespace gelva;
-using gelva::testing::fileBytes;
+using gelva::testing::folderFiles;
 using gelva::testing::putBytes;
 using gelva::testing::ScratchFolder;
 namespace fs = std::filesystem;
 
 namespace {
-std::map<std::string, std::string> folderBytes(const fs::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) out[e.path().filename().string()] = fileBytes(e.path());
-  return out;
-}
 std::vector<std::string> names(const std::vector<std::string>& paths) {
   std::vector<std::string> out;
   for (const std::string& p : paths) out.push_back(fs::path(p).filename().string());
@@ -87,7 +82,7 @@ TEST(SavePlan, WhatEachNameReplacesAndRemoves) {
       else
         expected[name] = bytes;
     }
-    EXPECT_EQ(folderBytes(dir.path()), expected) << c.what;
+    EXPECT_EQ(folderFiles(dir.path()), expected) << c.what;
     EXPECT_TRUE(p.removedPiles.empty()) << c.what;
   }
 }

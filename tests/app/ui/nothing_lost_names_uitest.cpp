@@ -21,6 +21,7 @@
 #include "message_numbers.h"
 #include "modules/ui/pile_switch.h"
 #include "other_user.h"
+#include "scratch_folder.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "soildb/fichier_base.h"
@@ -29,6 +30,7 @@ namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ProgramBench;
+using gelva::testing::folderFiles;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
@@ -39,13 +41,6 @@ using Files = std::map<std::string, std::string>;
 std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
 std::string fixture(const char* name) { return bytesOf(fs::path(GELVA_FIXTURES) / "calc" / name); }
 
-// Every file of the folder by name, but the locks the program holds.
-Files folderBytes(const fs::path& dir) {
-  Files out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_regular_file() && e.path().extension() != ".lock") out[e.path().filename().string()] = bytesOf(e.path());
-  return out;
-}
 
 // What a save of the project as it stands writes: its file and its database.
 std::pair<std::string, std::string> projectBytes() {
@@ -238,7 +233,7 @@ class NothingLostNamesTest : public QObject {
       QVERIFY(!b.main->action("Enregistrer_Projet")->isEnabled());
     }
     const std::string before = b.s().projet.Chemin_Projet;
-    const Files avant = folderBytes(b.project(""));
+    const Files avant = folderFiles(b.project(""));
     const auto [gvx, gvb] = projectBytes();
     runWay(b, Way(way), copy ? QString() : QString::fromStdString(b.project(row.typed).string()),
            oui ? MsgAnswer::Yes : MsgAnswer::No);
@@ -263,7 +258,7 @@ class NothingLostNamesTest : public QObject {
         else
           expected[file] = what == "=gvx" ? gvx : what == "=gvb" ? gvb : avant.at(what);
       }
-    const QString d = differences(expected, folderBytes(b.project("")));
+    const QString d = differences(expected, folderFiles(b.project("")));
     QVERIFY2(d.isEmpty(), qPrintable(d));
     if (!oui) QCOMPARE(b.s().projet.Chemin_Projet, before);  // the project stays as it is
   }
@@ -297,7 +292,7 @@ class NothingLostNamesTest : public QObject {
     QVERIFY(b.s().projet.isPresent(row.id));
     if (*row.pile2) ScratchProgramFolder::writeAt(b.project("Quai_2." + std::string(m.extension)), fixture(row.pile2));
     ScratchProgramFolder::writeAt(b.folder().root() / "autre" / "Autre.gvx", bytesOf(b.project("Quai.gvx")));
-    const Files avant = folderBytes(b.project(""));
+    const Files avant = folderFiles(b.project(""));
     const QString quai = QString::fromStdString(b.project("Quai.gvx").string());
     const QString autre = QString::fromStdString((b.folder().root() / "autre" / "Autre.gvx").string());
 
@@ -308,7 +303,7 @@ class NothingLostNamesTest : public QObject {
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QCOMPARE(b.dialogs->messages[0].text.contains(b.s().TabERR(msg::kPieuxAuProchainEnregistrement)), *row.pile2 != 0);
     QVERIFY(!b.s().projet.isPresent(row.id));
-    QVERIFY(differences(avant, folderBytes(b.project(""))).isEmpty());
+    QVERIFY(differences(avant, folderFiles(b.project(""))).isEmpty());
 
     b.dialogs->messages.clear();
     switch (Leave(leave)) {
@@ -336,7 +331,7 @@ class NothingLostNamesTest : public QObject {
       // Asked, as there was work to lose; Non: nothing written.
       QVERIFY(!b.dialogs->messages.empty());
       QVERIFY(b.dialogs->answers.empty());
-      const QString d = differences(avant, folderBytes(b.project("")));
+      const QString d = differences(avant, folderFiles(b.project("")));
       QVERIFY2(d.isEmpty(), qPrintable(d));
       if (Leave(leave) == Leave::Quit) return;
       // Opened again: the module is there, and its pile 2 as its file holds it.
@@ -357,7 +352,7 @@ class NothingLostNamesTest : public QObject {
     expected.erase("Quai_2." + std::string(m.extension));
     expected["Quai.gvx"] = projectBytes().first;
     QVERIFY(bytesOf(b.project("Quai.gvx")).find(std::string(m.header) + "\r\n0\r\n") != std::string::npos);
-    const QString d = differences(expected, folderBytes(b.project("")));
+    const QString d = differences(expected, folderFiles(b.project("")));
     QVERIFY2(d.isEmpty(), qPrintable(d));
   }
 
@@ -396,7 +391,7 @@ class NothingLostNamesTest : public QObject {
     b.s().projet.Commentaire2 = "modifie";  // work to save
     app::Mise_A_Jour_Historique(b.s().programFiles(), b.project("").string(), path.toStdString());
     b.main->findChild<ProjectCommands*>()->refreshHistory();
-    const Files avant = folderBytes(b.project(""));
+    const Files avant = folderFiles(b.project(""));
     const auto [gvx, base] = projectBytes();
 
     auto& d = *b.dialogs;
@@ -419,7 +414,7 @@ class NothingLostNamesTest : public QObject {
       expected["Illisible.gvx"] = gvx;
       expected["Illisible.gvb"] = base;
     }
-    const QString diff = differences(expected, folderBytes(b.project("")));
+    const QString diff = differences(expected, folderFiles(b.project("")));
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     if (!oui) QCOMPARE(b.s().projet.Commentaire2, std::string("modifie"));
   }
