@@ -15,6 +15,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
+#include "frame/ui/pile_links_save.h"
 #include "frame/ui/program_windows.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
@@ -206,6 +207,7 @@ bool ProjectCommands::saveTo(const QString& path) {
   // Its piles go with it, and only its: a pile file left there by a project of that name
   // would become one of its piles.
   copySideFiles(oldBase, baseName(p.Chemin_Projet));
+  ecritLiensPieux(&main_);
   // The project now open is the one under the new name.
   lockAfterSave(path);
   return true;
@@ -243,6 +245,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     afficheErreur(&main_, error);
     return false;
   }
+  ecritLiensPieux(&main_);
   main_.setCaption(projectCaption(pathText(p.Chemin_Projet)));
   lockAfterSave(pathText(p.Chemin_Projet));
   return true;

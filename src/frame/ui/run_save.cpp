@@ -3,6 +3,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
+#include "frame/ui/pile_links_save.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "project/projet_fichier.h"
@@ -20,6 +21,7 @@ bool runSave(QWidget* parent) {
     afficheErreur(parent, e);
     return false;
   }
+  ecritLiensPieux(parent);
   if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->projectSaved) main->projectSaved();
   return true;
 }
