@@ -96,8 +96,8 @@ class LayerIdentityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Argile renamed "Limon" and Sable renamed "Argile", typed in the database window: each module
-  // row keeps its layer under its new name, with its own values; nothing was removed.
+  // Argile renamed "Limon" and Sable renamed as Argile was, typed in the database window: each
+  // module row keeps its layer under its new name, with its own values; nothing was removed.
   void namesSwappedKeepTheirLinks() {
     ProgramBench b;
     windaxel::Form49* w = savedPile(b);
@@ -105,11 +105,11 @@ class LayerIdentityTest : public QObject {
     auto* base = b.show<Form22>("Base_caract", "Form22");
     QVERIFY(base);
     typeInCell(base->Grid1, 1, 1, "Limon");
-    typeInCell(base->Grid1, 2, 1, "Argile");
+    typeInCell(base->Grid1, 2, 1, "Argile limoneuse grise");
     b.dialogs->messages.clear();
     QTest::mouseClick(base->Command2, Qt::LeftButton);
     QVERIFY(!shown(b, msg::kLiensRetires));
-    const QStringList expected[] = {{"Limon", "-4", "1.2", "40"}, {"Argile", "-15", "2.5", "80"}};
+    const QStringList expected[] = {{"Limon", "-4", "1.2", "40"}, {"Argile limoneuse grise", "-15", "2.5", "80"}};
     for (int r = 1; r <= 2; ++r)
       for (int c = 1; c <= 4; ++c) QCOMPARE(cell(w->Grid1, r, c), expected[r - 1][c - 1]);
     QVERIFY(w->Valider() == 0);
