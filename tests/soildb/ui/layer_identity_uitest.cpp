@@ -117,6 +117,35 @@ class LayerIdentityTest : public QObject {
     QCOMPARE(b.s().projet.Base.Noms_Sols[1], std::string("Limon"));
   }
 
+  // Sable's row cleared with the Delete key (the window offers no Supprimer) and "Gravier roule"
+  // typed there: a new layer. WINDAXEL's Sable row keeps its values as an independent layer and
+  // is named as removed; Argile is untouched.
+  void aClearedRowRetypedIsANewLayer() {
+    ProgramBench b;
+    windaxel::Form49* w = savedPile(b);
+    QVERIFY(w);
+    auto* base = b.show<Form22>("Base_caract", "Form22");
+    QVERIFY(base);
+    typeInCell(base->Grid1, 2, 1, "");
+    QTest::keyClick(base->Grid1, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(base->Grid1, Qt::Key_Delete);
+    for (int c = 1; c < base->Grid1->columnCount(); ++c) QCOMPARE(cell(base->Grid1, 2, c), QString());
+    // Every value typed again, Sable's but pl* 4.0 and qs 120.
+    typeInCell(base->Grid1, 2, 1, "Gravier roule");
+    for (int k = 1; k <= soildb::kNbCaract; ++k) {
+      const QString sable = QString::fromStdString(b.s().projet.Base.Caract_Sols[k][2]).trimmed();
+      typeInCell(base->Grid1, 2, k + 1, k + 1 == 6 ? "4.0" : k + 1 == 11 ? "120" : sable);
+    }
+    b.dialogs->messages.clear();
+    QTest::mouseClick(base->Command2, Qt::LeftButton);
+    QVERIFY(shown(b, msg::kLiensRetires));
+    QCOMPARE(cell(w->Grid1, 1, 1), QString("Argile limoneuse grise"));
+    QCOMPARE(cell(w->Grid1, 2, 1), QString::fromStdString(b.s().projet.Base.Noms_Sols[0]));
+    QVERIFY(w->Valider() == 0);
+    QCOMPARE(windaxelOnDisk(b), (std::vector<RowOnDisk>{{1, "1.2", "40"}, {0, "2.5", "80"}}));
+    QCOMPARE(b.s().projet.Base.Noms_Sols[2], std::string("Gravier roule"));
+  }
+
   // A database imported into the window and stored: the module rows become independent layers
   // with their own values, as the import's box says, and are named; nothing follows an
   // imported layer by its name. Annuler after the import puts the project's database back.
