@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "frame/ui/edits_holder.h"
@@ -96,6 +97,8 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
  private:
   void Grid1_DblClick(int row, int col);
   void loadHeadings();
+  // The headings as the template gives them, shown naming the unit the window shows.
+  void montreEntetes();
   // Grows from the design size by what the grid hides, as far as the main window's client
   // area allows: the whole table when there is room for it.
   void fitArea();
@@ -125,6 +128,7 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   int uniteMontree_ = 1000;
   // The grid shows an imported database: its rows stand for none of the project's layers.
   bool importee_ = false;
+  std::vector<std::string> entetes_;  // the headings template, as read
 };
 
 // Opens the qs assistant on `row` of the database grid: calling context (0, row, 11), the
