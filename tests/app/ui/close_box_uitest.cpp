@@ -131,11 +131,12 @@ class CloseBoxTest : public QObject {
     b.dialogs->messages.clear();
     b.dialogs->answers = {MsgAnswer(answer)};
     const QPointer<QWidget> kept(w);
+    const QString name = holder->editsName();  // the window is gone once closed
     clickCloseBox(w);
 
     // One question, naming the window.
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
-    QVERIFY2(b.dialogs->messages[0].text.contains(holder->editsName()), qPrintable(b.dialogs->messages[0].text));
+    QVERIFY2(b.dialogs->messages[0].text.contains(name), qPrintable(b.dialogs->messages[0].text));
     QCOMPARE(kept.isNull(), MsgAnswer(answer) != MsgAnswer::Cancel);
     QCOMPARE(t.stored(b), MsgAnswer(answer) == MsgAnswer::Yes);
     // Nothing written by the close itself.
