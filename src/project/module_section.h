@@ -42,6 +42,9 @@ struct BlockReadContext {
   // When given, receives what a reader read over in a block it read (a marker it did not find,
   // a record kind it did not know), for the opening to show.
   std::vector<std::string>* warnings = nullptr;
+  // When given, where the layer numbers the block holds went since it was written (a side
+  // file of a pile written before the database's layers moved): element k for layer k.
+  const std::vector<int>* suiteLiens = nullptr;
 };
 
 // What a block reader reports when it did not read its block.

@@ -41,6 +41,7 @@ std::vector<ModuleId> Projet::modulesLeftOut() const {
 
 void Projet::Efface_Projet(std::string_view nomIndependante) {
   Base.efface(nomIndependante);
+  liensPieux.efface();
   Numero_Affaire.clear();
   Titre_Projet.clear();
   Commentaire1.clear();

@@ -11,6 +11,7 @@
 
 #include "base/file_identity.h"
 #include "project/module_section.h"
+#include "project/pile_links.h"
 #include "project/removed_piles.h"
 #include "soildb/base_sols.h"
 
@@ -43,6 +44,8 @@ class Projet {
   std::string Prefixe_Unite() const { return Unites_Projet == 1 ? "M" : "k"; }
 
   soildb::BaseSols Base;
+  // Where the links of the piles kept in side files went since those files were written.
+  LiensPieux liensPieux;
 
   // Set when the last opening could not read everything: a plain save would lose data.
   bool partlyRead = false;
@@ -87,8 +90,9 @@ class Projet {
   // The modules whose data a save leaves out (ModuleSection::holdsDataLeftOut), in file order.
   std::vector<ModuleId> modulesLeftOut() const;
 
-  // The new-project reset: empties the database (layer 0 named `nomIndependante`), the title
-  // block, partlyRead and the removed piles, sets the unit to 1000. Paths and modules are left as they are.
+  // The new-project reset: empties the database (layer 0 named `nomIndependante`) and what
+  // the piles' side files keep of an earlier one, the title block, partlyRead and the removed
+  // piles, sets the unit to 1000. Paths and modules are left as they are.
   void Efface_Projet(std::string_view nomIndependante = soildb::kCoucheIndependante);
   // Empties every module as a program started afresh holds it (ModuleSection::startAfresh), in
   // the order of an opening: nothing of the project left stays, not even what a module's reset

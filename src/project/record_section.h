@@ -38,6 +38,7 @@
 #include "project/module_section.h"
 #include "soildb/base_sols.h"
 #include "soildb/coherence.h"
+#include "soildb/layer_references.h"
 
 namespace gelva {
 
@@ -136,6 +137,7 @@ class RecordSection : public ModuleSection {
       for (int row = 1; row <= rows(d); ++row) {
         int& ref = Module::refSol(d, row);
         ref = layerReference(ref);
+        if (context.suiteLiens) ref = soildb::suitCouche(*context.suiteLiens, ref);
         refs[static_cast<size_t>(row)] = static_cast<int16_t>(ref);
       }
     }

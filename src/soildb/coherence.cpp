@@ -1,6 +1,7 @@
 #include "soildb/coherence.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/number_forms.h"
 #include "soildb/layer_references.h"
@@ -111,8 +112,19 @@ void Controle_Coherence(modules::GridTexts& grid, int module, int option, int co
     if (!coucheIncoherente(grid, module, option, i, base)) continue;
     const int d = reference(base, module, i);
     const int choix = question.choisir ? question.choisir(i) : kChoixIndependante;
+    const auto valeurs = [&base, d] {
+      std::array<std::string, kNbCaract + 1> v;
+      for (int k = 1; k <= kNbCaract; ++k) v[static_cast<size_t>(k)] = base.Caract_Sols[static_cast<size_t>(k)][static_cast<size_t>(d)];
+      return v;
+    };
+    const auto avant = valeurs();
     appliqueChoixCoherence(choix, grid, module, option, i, base);
-    if (choix == kCorrigerBase && question.coucheModifiee) question.coucheModifiee(d);
+    if (choix != kCorrigerBase || !question.coucheModifiee) continue;
+    const auto apres = valeurs();
+    std::vector<int> changees;
+    for (int k = 1; k <= kNbCaract; ++k)
+      if (apres[static_cast<size_t>(k)] != avant[static_cast<size_t>(k)]) changees.push_back(k);
+    if (!changees.empty()) question.coucheModifiee(d, changees);
   }
 }
 

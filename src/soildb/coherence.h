@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "widgets/grid_texts.h"
 #include "soildb/base_sols.h"
@@ -29,8 +30,9 @@ void appliqueChoixCoherence(int choix, modules::GridTexts& grid, int module, int
 struct QuestionCoherence {
   // Asks the choice for a differing row; returns 1, 2 or 3.
   std::function<int(int row)> choisir;
-  // Told after a choice 3 changed database layer `layer`.
-  std::function<void(int layer)> coucheModifiee;
+  // Told after a choice 3 changed database layer `layer`: the characteristics whose values it
+  // changed, nothing else of the layer.
+  std::function<void(int layer, const std::vector<int>& caracteristiques)> coucheModifiee;
 };
 
 // How such a note begins, whatever it goes on to name.

@@ -33,6 +33,15 @@ int coucheDeLigne(const modules::GridTexts& grid, int row) {
   return entier(modules::valeurLigne(grid, row, kCleCoucheBase), 0);
 }
 
+void oublieLignesVides(modules::GridTexts& grid) {
+  for (int r = 1; r < grid.Rows(); ++r) {
+    if (coucheDeLigne(grid, r) == 0) continue;
+    bool vide = true;
+    for (int c = 1; c < grid.Cols() && vide; ++c) vide = Trim(grid.TextMatrix(r, c)).empty();
+    if (vide) modules::ecritValeurLigne(grid, r, kCleCoucheBase, {});
+  }
+}
+
 void porteLien(modules::GridTexts& grid, int row, int ref) {
   modules::ecritValeurLigne(grid, row, kCleLien, ref < 0 ? std::string() : std::to_string(ref));
 }
@@ -48,25 +57,14 @@ int referenceLue(BaseSols& base, int lien, std::string_view nom) {
   return referenceAbsente(base, lien) && Trim(nom) == Trim(base.Noms_Sols[0]) ? lien : 0;
 }
 
-std::vector<int> correspondanceCouches(const BaseSols& avant, const BaseSols& apres,
-                                       const std::vector<int>& ligneDeCouche) {
+std::vector<int> correspondanceCouches(const BaseSols& avant, const modules::GridTexts& grid, int stockees,
+                                       bool parNom) {
   std::vector<int> out(kMaxSols + 1);
   for (int k = 0; k <= kMaxSols; ++k) out[static_cast<size_t>(k)] = k;
-  const int nAvant = std::min(avant.Nb_Sols, kMaxSols), nApres = std::min(apres.Nb_Sols, kMaxSols);
-  auto nomAvant = [&](std::string_view nom) {
-    for (int j = 1; j <= nAvant; ++j)
-      if (Trim(avant.Noms_Sols[static_cast<size_t>(j)]) == Trim(nom)) return true;
-    return false;
-  };
-  for (int k = 1; k <= nAvant; ++k) {
-    const std::string nom = Trim(avant.Noms_Sols[static_cast<size_t>(k)]);
-    int nouveau = 0;
-    for (int j = 1; j <= nApres && nom.size(); ++j)
-      if (Trim(apres.Noms_Sols[static_cast<size_t>(j)]) == nom) nouveau = j;
-    const int ligne = k < static_cast<int>(ligneDeCouche.size()) ? ligneDeCouche[static_cast<size_t>(k)] : 0;
-    if (nouveau == 0 && ligne >= 1 && ligne <= nApres && !nomAvant(apres.Noms_Sols[static_cast<size_t>(ligne)]))
-      nouveau = ligne;
-    out[static_cast<size_t>(k)] = nouveau;
+  const std::vector<int> lignes = lignesDesCouches(avant, grid, parNom);
+  for (int k = 1; k <= std::min(avant.Nb_Sols, kMaxSols); ++k) {
+    const int ligne = lignes[static_cast<size_t>(k)];
+    out[static_cast<size_t>(k)] = ligne >= 1 && ligne <= stockees ? ligne : 0;
   }
   return out;
 }
@@ -124,6 +122,41 @@ std::vector<LienRetire> sansDoublons(std::vector<LienRetire> retires) {
     if (std::none_of(out.begin(), out.end(), [&](const LienRetire& o) { return o.module == r.module && o.nom == r.nom; }))
       out.push_back(std::move(r));
   return out;
+}
+
+std::vector<int> lignesDesCouches(const BaseSols& base, const modules::GridTexts& grid, bool parNom) {
+  const int couches = std::min(base.Nb_Sols, kMaxSols);
+  const int lignesGrille = std::min(grid.Rows() - 1, kMaxSols);
+  std::vector<int> lignes(kMaxSols + 1, 0), porteuse(kMaxSols + 1, 0);
+  std::vector<bool> prise(static_cast<size_t>(std::max(lignesGrille, 0)) + 1, false);
+  const auto nom = [&grid](int r) { return Trim(grid.TextMatrix(r, 1)); };
+  const auto nomCouche = [&base](int k) { return Trim(base.Noms_Sols[static_cast<size_t>(k)]); };
+  const auto prend = [&](int k, int r) {
+    lignes[static_cast<size_t>(k)] = r;
+    prise[static_cast<size_t>(r)] = true;
+  };
+  // The rows that carry a layer and still show its name.
+  for (int r = 1; r <= lignesGrille; ++r) {
+    const int k = coucheDeLigne(grid, r);
+    if (k < 1 || k > couches || nom(r).empty()) continue;
+    if (porteuse[static_cast<size_t>(k)] == 0) porteuse[static_cast<size_t>(k)] = r;
+    if (lignes[static_cast<size_t>(k)] == 0 && nom(r) == nomCouche(k)) prend(k, r);
+  }
+  // A layer moved by a paste: a row that carries none shows its name.
+  for (int k = 1; k <= couches && parNom; ++k) {
+    if (lignes[static_cast<size_t>(k)] != 0) continue;
+    for (int r = 1; r <= lignesGrille; ++r)
+      if (!prise[static_cast<size_t>(r)] && coucheDeLigne(grid, r) == 0 && !nom(r).empty() && nom(r) == nomCouche(k)) {
+        prend(k, r);
+        break;
+      }
+  }
+  // Renamed in place.
+  for (int k = 1; k <= couches; ++k) {
+    const int r = porteuse[static_cast<size_t>(k)];
+    if (lignes[static_cast<size_t>(k)] == 0 && r != 0 && !prise[static_cast<size_t>(r)]) prend(k, r);
+  }
+  return lignes;
 }
 
 }  // namespace gelva::soildb

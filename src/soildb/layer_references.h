@@ -36,13 +36,12 @@ void porteLiens(modules::GridTexts& grid, const std::array<int16_t, kMaxSols + 1
 // the link back.
 int referenceLue(BaseSols& base, int lien, std::string_view nom);
 
-// Where each layer of the database `avant` went when the database window stored `apres`:
-// the layer of the same name, else the layer now stored from the grid row that showed it
-// (ligneDeCouche(k): that row, 0 when none) when its name is none of `avant`'s (renamed in
-// place); 0 when it was removed. Element k for layer k; references beyond `avant`'s layers
-// (layers it does not hold) keep their number.
-std::vector<int> correspondanceCouches(const BaseSols& avant, const BaseSols& apres,
-                                       const std::vector<int>& ligneDeCouche);
+// Where each layer of the database `avant` went when the database window stored the first
+// `stockees` rows of its grid: the row that stands for it (lignesDesCouches), 0 when none does
+// or it is beyond them: removed (its row cleared, or the grid filled by an import). Element k
+// for layer k; references beyond `avant`'s layers (layers it does not hold) keep their number.
+std::vector<int> correspondanceCouches(const BaseSols& avant, const modules::GridTexts& grid, int stockees,
+                                       bool parNom);
 // A reference through the correspondence.
 int suitCouche(const std::vector<int>& correspondance, int ref);
 
@@ -73,5 +72,18 @@ std::vector<LienRetire> sansDoublons(std::vector<LienRetire> retires);
 inline constexpr std::string_view kCleCoucheBase = "couche";
 // The layer a database window row was filled from, 0 when none.
 int coucheDeLigne(const modules::GridTexts& grid, int row);
+// The rows of the database window left with every cell empty stand for no layer any more:
+// what is typed there afterwards is a new layer (the layer they stood for is removed when the
+// grid is stored, unless another row shows its name).
+void oublieLignesVides(modules::GridTexts& grid);
+// The row of the database window's grid that stands for each layer of `base`, the database its
+// rows were filled from (element k for layer k, 0 when none). The row that carries the layer's
+// identity, whatever it is named now: a renamed layer is the same layer. But where that row no
+// longer shows the layer's name, or no row carries the identity, a row carrying none (a pasted
+// row, or one typed afresh) that shows the name is the layer, moved there by a paste or typed
+// again (`parNom`; not for a grid filled by an import, whose rows stand for none of `base`'s
+// layers). Should two rows carry one identity, the one showing the layer's name, else the
+// topmost, is the layer. A row stands for one layer at most; a row without a name for none.
+std::vector<int> lignesDesCouches(const BaseSols& base, const modules::GridTexts& grid, bool parNom);
 
 }  // namespace gelva::soildb

@@ -88,14 +88,19 @@ void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int r
   if (module == kJoraven && Trim(grid.TextMatrix(row, 9)).empty()) grid.setTextMatrix(row, 9, "0");
 }
 
-void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base) {
+void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base, const BaseSols& avant,
+                    const std::vector<int>& liensAvant) {
   if (!aDesCouches(module) || module == kTarvelo) return;
   for (int i = 1; i < grid.Rows(); ++i) {
     const int r = lienPorte(grid, i);
     if (r < 0 || r > kMaxSols || Trim(grid.TextMatrix(i, 1)).empty() || referenceAbsente(base, r)) continue;
     if (Trim(grid.TextMatrix(i, 1)) != Trim(base.Noms_Sols[static_cast<size_t>(r)]))
       grid.setTextMatrix(i, 1, base.Noms_Sols[static_cast<size_t>(r)]);
-    if (r != 0) copieValeurs(grid, module, option, i, r, base);
+    const int ancienne = i < static_cast<int>(liensAvant.size()) ? liensAvant[static_cast<size_t>(i)] : -1;
+    if (r == 0 || ancienne < 1 || ancienne > kMaxSols || referenceAbsente(avant, ancienne)) continue;
+    for (const RegleCopie& c : reglesCopie(module, option))
+      if (Trim(grid.TextMatrix(i, c.colonne)) == Trim(avant.Caract_Sols[c.caracteristique][ancienne]))
+        grid.setTextMatrix(i, c.colonne, Trim(base.Caract_Sols[c.caracteristique][r]));
   }
 }
 

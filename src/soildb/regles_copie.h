@@ -40,11 +40,16 @@ std::vector<RegleCopie> pairesComparees(int module, int option);
 void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int row, int col, int item,
                          const BaseSols& base);
 
-// The database window's push into one module grid as it stands: each named row takes the name
-// of the layer its link (lienPorte, which moved with the row) refers to, when it differs once
-// trimmed, and that layer's values; a row linked to no layer is named the independent layer,
-// its values kept; a row still linked to a layer the database does not hold is left as it is.
-// TARVELO is not served.
-void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base);
+// The database window's push into one module grid as it stands, once its store replaced the
+// database `avant` by `base`: each named row takes the name of the layer its link (lienPorte,
+// which moved with the row) refers to, when it differs once trimmed, and, in each column the
+// copy rules fill, that layer's value where the cell held the value of the layer the row named
+// in `avant` (liensAvant[row], as liensAffiches reads them): a value of the row's own (typed in
+// the module window and not validated, or read beside another database) stays as it is, for
+// the module's validation to ask about. A row linked to no layer is named the independent
+// layer, its values kept; a row still linked to a layer the database does not hold is left as
+// it is. TARVELO is not served.
+void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base, const BaseSols& avant,
+                    const std::vector<int>& liensAvant);
 
 }  // namespace gelva::soildb

@@ -96,14 +96,19 @@ TEST(Coherence, ChoiceThreeCopiesEveryRuleEvenUncomparedOnes) {
   // CALVORIN elastic: columns 5 to 8 are not compared, yet the database takes them.
   BaseSols b = oneLayer();
   TextGrid g = rowOf({{3, "9"}, {4, ".3"}, {5, "a"}, {6, ""}, {7, "c"}, {8, "d"}});
-  std::vector<int> changed;
-  Controle_Coherence(g, kCalvorin, 0, 1, b, {[](int) { return 3; }, [&](int layer) { changed.push_back(layer); }});
+  std::vector<std::pair<int, std::vector<int>>> changed;
+  Controle_Coherence(g, kCalvorin, 0, 1, b,
+                     {[](int) { return 3; }, [&](int layer, const std::vector<int>& k) { changed.emplace_back(layer, k); }});
   EXPECT_EQ(b.Caract_Sols[kYoungModulus][1], "9");
   EXPECT_EQ(b.Caract_Sols[kCompressibility][1], "a");
   EXPECT_EQ(b.Caract_Sols[kOverconsolidation][1], "");
   EXPECT_EQ(b.Caract_Sols[kVirginCompression][1], "c");
   EXPECT_EQ(b.Caract_Sols[kWetUnitWeight][1], "d");
-  EXPECT_EQ(changed, std::vector<int>{1});
+  // The layer's values changed, and only those: nu was the row's already.
+  const std::vector<int> valeurs = {kYoungModulus, kCompressibility, kVirginCompression, kOverconsolidation, kWetUnitWeight};
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0].first, 1);
+  EXPECT_EQ(changed[0].second, valeurs);
 
   // JORAVEN K given, choice 2: columns 5, 6 and 7 all rewritten.
   BaseSols j = oneLayer();

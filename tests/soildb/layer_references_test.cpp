@@ -122,36 +122,50 @@ TEST(LayerReferences, TheCoherenceCheckKeepsTheLinkAndAsksNothing) {
   }
 }
 
-// The database window stores its grid: each module link follows the layer it meant, by its
-// name, or by the row that showed it when renamed there; a removed layer's rows become
-// independent and are named; a link to a layer the database never held keeps its number.
+// The database window stores its grid: each module link follows the layer it meant, the row
+// that carries its identity, whatever that row is named now, or, where that row shows another
+// name, the row without identity (a pasted one) that shows the layer's name; a layer no row
+// stands for was removed: its rows become independent and are named; a link to a layer the
+// database never held keeps its number.
 TEST(LayerReferences, LinksFollowTheirLayersThroughTheDatabaseWindow) {
+  struct Ligne {
+    const char* nom;
+    int couche;  // the layer the row carries, 0 none
+  };
   struct Case {
     const char* what;
-    std::vector<const char*> apres;  // layers stored
-    std::vector<int> ligneDeCouche;  // the row now showing layer 1, layer 2 (0 none)
-    int argile, sable;               // where the links to Argile and Sable go
+    std::vector<Ligne> lignes;  // the grid's rows from row 1, all stored
+    int argile, sable;          // where the links to Argile and Sable go
+    bool parNom = true;         // false: the grid was filled by an import
   };
   const Case cases[] = {
-      {"layer inserted above", {"Remblai", "Argile", "Sable"}, {2, 3}, 2, 3},
-      {"first layer deleted", {"Sable"}, {0, 1}, 0, 1},
-      {"first layer renamed in place", {"Argile grise", "Sable"}, {1, 2}, 1, 2},
-      {"layers swapped by pasting", {"Sable", "Argile"}, {2, 1}, 2, 1},
-      {"first row pasted over by another layer's name", {"Sable", "Limon"}, {1, 2}, 0, 1},
+      {"layer inserted above", {{"Remblai", 0}, {"Argile", 1}, {"Sable", 2}}, 2, 3},
+      {"first layer deleted", {{"Sable", 2}}, 0, 1},
+      {"first layer renamed in place", {{"Argile grise", 1}, {"Sable", 2}}, 1, 2},
+      {"names swapped in place", {{"Limon", 1}, {"Argile", 2}}, 1, 2},
+      {"rows moved", {{"Sable", 2}, {"Argile", 1}}, 2, 1},
+      {"a layer put above by pasting the rows one lower", {{"Remblai", 1}, {"Argile", 0}, {"Sable", 0}}, 2, 3},
+      {"the same, the paste carrying the rows' layers", {{"Remblai", 1}, {"Argile", 1}, {"Sable", 2}}, 2, 3},
+      {"a copy above the original, both renamed", {{"Argile raide", 0}, {"Argile grise", 1}, {"Sable", 2}}, 2, 3},
+      {"second row cleared and another layer typed", {{"Argile", 1}, {"Gravier roulé", 0}}, 1, 0},
+      {"filled by an import", {{"Sable", 0}, {"Argile", 0}}, 0, 0, false},
+      {"carried by a row no longer stored", {{"Argile", 1}, {"", 2}}, 1, 0},
   };
   BaseSols avant;
   avant.Nb_Sols = 2;
   avant.Noms_Sols[1] = "Argile";
   avant.Noms_Sols[2] = "Sable";
   for (const Case& c : cases) {
+    TextGrid grille(51, 14);
     BaseSols apres = avant;
-    apres.Nb_Sols = static_cast<int>(c.apres.size());
-    for (int i = 1; i <= kMaxSols; ++i)
-      apres.Noms_Sols[static_cast<size_t>(i)] = i <= apres.Nb_Sols ? c.apres[static_cast<size_t>(i - 1)] : "";
-    std::vector<int> lignes(kMaxSols + 1, 0);
-    lignes[1] = c.ligneDeCouche[0];
-    lignes[2] = c.ligneDeCouche[1];
-    const std::vector<int> suite = correspondanceCouches(avant, apres, lignes);
+    apres.Nb_Sols = 0;
+    for (size_t i = 0; i < c.lignes.size(); ++i) {
+      const int r = static_cast<int>(i) + 1;
+      grille.setTextMatrix(r, 1, c.lignes[i].nom);
+      if (c.lignes[i].couche) gelva::modules::ecritValeurLigne(grille, r, kCleCoucheBase, std::to_string(c.lignes[i].couche));
+      if (*c.lignes[i].nom && apres.Nb_Sols == r - 1) apres.Nb_Sols = r;
+    }
+    const std::vector<int> suite = correspondanceCouches(avant, grille, apres.Nb_Sols, c.parNom);
     EXPECT_EQ(suitCouche(suite, 1), c.argile) << c.what;
     EXPECT_EQ(suitCouche(suite, 2), c.sable) << c.what;
     EXPECT_EQ(suitCouche(suite, 0), 0) << c.what;
@@ -175,12 +189,36 @@ TEST(LayerReferences, LinksFollowTheirLayersThroughTheDatabaseWindow) {
     EXPECT_EQ(lienPorte(g, 2), c.argile) << c.what;
     EXPECT_EQ(lienPorte(g, 1), -1) << c.what;
     const std::vector<LienRetire> nommes = sansDoublons(retires);
-    if (c.argile == 0) {
-      ASSERT_EQ(nommes.size(), 1u) << c.what;
-      EXPECT_EQ(nommes[0].module, kWindaxel);
-      EXPECT_EQ(nommes[0].nom, "Argile");
-    } else {
-      EXPECT_TRUE(nommes.empty()) << c.what;
+    // Only the layers removed are named, once per module.
+    std::vector<std::string> noms;
+    for (const LienRetire& n : nommes) {
+      EXPECT_EQ(n.module, kWindaxel) << c.what;
+      noms.push_back(n.nom);
     }
+    std::vector<std::string> attendus;
+    if (c.argile == 0) attendus.push_back("Argile");
+    if (c.sable == 0) attendus.push_back("Sable");
+    EXPECT_EQ(noms, attendus) << c.what;
   }
+}
+
+// The row that stands for a layer in the database window's grid, for the coherence
+// question's refresh as for the store: the row carrying it, one row per layer.
+TEST(LayerReferences, ALayerIsCarriedByOneRow) {
+  BaseSols base;
+  base.Nb_Sols = 3;
+  base.Noms_Sols[1] = "Argile";
+  base.Noms_Sols[2] = "Sable";
+  base.Noms_Sols[3] = "Marne";
+  TextGrid g(51, 14);
+  const std::pair<const char*, const char*> rows[] = {{"Sable", "2"}, {"Argile raide", "1"}, {"Sable", ""}, {"", "3"}};
+  for (int r = 1; r <= 4; ++r) {
+    g.setTextMatrix(r, 1, rows[r - 1].first);
+    gelva::modules::ecritValeurLigne(g, r, kCleCoucheBase, rows[r - 1].second);
+  }
+  const std::vector<int> lignes = lignesDesCouches(base, g, true);
+  ASSERT_EQ(lignes.size(), size_t(kMaxSols + 1));
+  EXPECT_EQ(lignes[1], 2);  // renamed
+  EXPECT_EQ(lignes[2], 1);  // not the copy below it
+  EXPECT_EQ(lignes[3], 0);  // its row emptied
 }

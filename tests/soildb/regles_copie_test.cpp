@@ -84,10 +84,20 @@ TEST(LayerChooser, TwoRowsGivenOneLayerCarryTheSameValues) {
 }
 
 // The update follows the links the rows carry, wherever the rows stand, never the module's
-// references by row number.
+// references by row number. A value reaches a row where the row held the value of the layer it
+// named before the store; a value of the row's own stays, for the module's validation to ask
+// about.
 TEST(DatabaseUpdate, PushesEachRowsLayerIntoTheModuleGrid) {
   BaseSols base = twoLayers();
   base.Ref_Sols[kHaliko].fill(1);  // by row number: never read
+  BaseSols avant = twoLayers();
+  for (size_t k = 1; k <= kNbCaract; ++k) avant.Caract_Sols[k][1] = avant.Caract_Sols[k][2] = "old";
+  avant.Caract_Sols[kSkinFriction][2] = "40";  // row 2's qs, "old", is its own
+  std::vector<int> liensAvant(51, -1);
+  liensAvant[1] = 1;
+  liensAvant[2] = 2;
+  liensAvant[3] = 0;
+  liensAvant[4] = 7;
   TextGrid g = moduleGrid();
   g.setTextMatrix(1, 1, "  Argile ");  // same name once trimmed: left as typed
   g.setTextMatrix(3, 1, "typed");
@@ -96,22 +106,29 @@ TEST(DatabaseUpdate, PushesEachRowsLayerIntoTheModuleGrid) {
   porteLien(g, 2, 2);
   porteLien(g, 3, 0);
   porteLien(g, 4, 7);  // a layer the database does not hold: kept as it is
-  metAJourModule(g, kHaliko, 0, base);
+  metAJourModule(g, kHaliko, 0, base, avant, liensAvant);
   EXPECT_EQ(row(g, 1), "  Argile |old|old|v3|v10|old|old|old|old|old|old|");
-  EXPECT_EQ(row(g, 2), "Sable|old|old|s3|s10|old|old|old|old|old|old|");
+  EXPECT_EQ(row(g, 2), "Sable|old|old|s3|old|old|old|old|old|old|old|");
   EXPECT_EQ(row(g, 3), "Couche indépendante|old|old|old|old|old|old|old|old|old|old|");
   EXPECT_EQ(row(g, 4), "Couche indépendante|old|old|old|old|old|old|old|old|old|old|");
   EXPECT_EQ(lienPorte(g, 4), 7);
   // A row carrying no link (typed since the window showed its data) is left alone.
   EXPECT_EQ(row(g, 5), row(moduleGrid(), 5));
 
+  // A layer the store moved from first to second: the cells are compared with the first layer
+  // before the store, not with the second, whose qs differs.
+  TextGrid m = moduleGrid();
+  porteLien(m, 1, 2);
+  metAJourModule(m, kWindaxel, 0, base, avant, liensAvant);
+  EXPECT_EQ(row(m, 1), "Sable|old|s5|s10|old|old|old|old|old|old|old|");
+
   // Column 9 is the chooser's business, not the update's; TARVELO is not served.
   TextGrid c = moduleGrid();
   porteLien(c, 1, 1);
-  metAJourModule(c, kCalvorin, 0, base);
+  metAJourModule(c, kCalvorin, 0, base, avant, liensAvant);
   EXPECT_EQ(row(c, 1), "Argile|old|v1|v2|v6|v8|v7|v9|old|old|old|");
   TextGrid t = moduleGrid();
   porteLien(t, 1, 1);
-  metAJourModule(t, kTarvelo, 0, base);
+  metAJourModule(t, kTarvelo, 0, base, avant, liensAvant);
   EXPECT_EQ(row(t, 1), row(moduleGrid(), 1));
 }

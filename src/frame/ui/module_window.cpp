@@ -46,10 +46,7 @@ ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), 
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
   Session& s = Session::instance();
-  if (!discardOnClose_ && s.Ouverture_Projet_En_Cours != 1 && !settlePendingEdits(this, *this)) {
-    event->ignore();
-    return;
-  }
+  if (!discardOnClose_ && !mayCloseHolder(this, *this, event)) return;
   s.Aide_Barre_Etat(QString());
   QWidget::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "frame/ui/pending_edits.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -102,6 +103,14 @@ bool pendingEdits() {
 bool settlePendingEdits(QWidget* parent) { return settle(parent, loadedHolders(), true); }
 
 bool settlePendingEdits(QWidget* parent, EditsHolder& window) { return settle(parent, {&window}, false); }
+
+bool mayCloseHolder(QWidget* window, EditsHolder& holder, QCloseEvent* event) {
+  const Session& s = Session::instance();
+  if (!window || s.window(window->objectName()) != window || s.Ouverture_Projet_En_Cours == 1) return true;
+  if (settlePendingEdits(window, holder)) return true;
+  if (event) event->ignore();
+  return false;
+}
 
 bool storePendingEdits(QWidget* parent) {
   return settle(parent, loadedHolders(), true, false);

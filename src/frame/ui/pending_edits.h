@@ -6,6 +6,7 @@
 // Where nothing is pending, nothing is asked.
 #include <vector>
 
+class QCloseEvent;
 class QWidget;
 
 namespace gelva {
@@ -20,6 +21,10 @@ bool pendingEdits();
 bool settlePendingEdits(QWidget* parent);
 // Before `window` closes. True: it may close.
 bool settlePendingEdits(QWidget* parent, EditsHolder& window);
+// Before `window` closes by a way of the user's (its close box, the window menu's entry), as
+// the one above: a window the program unloads (no longer the session's), or closes while a
+// project is opened, asks nothing. True: it may close; otherwise `event` is ignored.
+bool mayCloseHolder(QWidget* window, EditsHolder& holder, QCloseEvent* event);
 // Before a command that acts on what every window has stored and changes nothing when its
 // question is declined: Oui stores each, Non stops as Annuler does. True: it may go on.
 bool storePendingEdits(QWidget* parent);

@@ -17,6 +17,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
+#include "frame/ui/pile_links_save.h"
 #include "frame/ui/program_windows.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
@@ -206,6 +207,7 @@ bool ProjectCommands::saveTo(const ChosenName& name) {
   // Its piles go with it, and only its: a pile file left there by a project of that name
   // would become one of its piles.
   carrySides(p, plan);
+  ecritLiensPieux(&main_);
   // The project's folder is the program's from now on: the result files, the imports and the
   // module files are looked for there.
   std::error_code ec;
@@ -253,6 +255,7 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
     return false;
   }
   carrySides(p, plan);
+  ecritLiensPieux(&main_);
   main_.setCaption(projectCaption(pathText(p.Chemin_Projet)));
   lockAfterSave(pathText(p.Chemin_Projet));
   return true;

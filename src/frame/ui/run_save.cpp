@@ -3,6 +3,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
+#include "frame/ui/pile_links_save.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "project/projet_fichier.h"
@@ -23,6 +24,7 @@ bool runSave(QWidget* parent) {
     return false;
   }
   carrySides(s.projet, plan);
+  ecritLiensPieux(parent);
   if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->projectSaved) main->projectSaved();
   return true;
 }

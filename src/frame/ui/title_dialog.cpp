@@ -1,5 +1,6 @@
 #include "frame/ui/title_dialog.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/default_button.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/unit_captions.h"
 #include "frame/ui/status_hints.h"
@@ -160,6 +162,10 @@ void Form30::Command1_Click() {
 }
 
 void Form30::Command2_Click() { Session::instance().unload("Form30"); }
+
+void Form30::closeEvent(QCloseEvent* event) {
+  if (mayCloseHolder(this, *this, event)) QWidget::closeEvent(event);
+}
 
 QLineEdit* Form30::Text(int k) const { return text_[k - 1]; }
 QRadioButton* Form30::Option(int k) const { return k == 1 ? option1_ : option2_; }

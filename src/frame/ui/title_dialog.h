@@ -32,6 +32,11 @@ class Form30 : public QWidget, public EditsHolder {
   QRadioButton* Option(int k) const;
   QPushButton* Command(int k) const;
 
+ protected:
+  // Closed by the user (its close box, the window menu): what it shows and has not stored is
+  // asked about first. "Annuler et Quitter" and the program's unloads ask nothing.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   Form30();
   void Form_Load();

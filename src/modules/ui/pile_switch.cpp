@@ -30,10 +30,13 @@ void message(const QString& text, MsgIcon icon = MsgIcon::Critical) {
   s.dialogs().message(s.mainWindow, text, s.messageTitle(), MsgButtons::Ok, icon);
 }
 
+// The links read through where the database's stores moved them since the file was written.
 std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& section, soildb::BaseSols& base,
-                                      int unites, std::vector<std::string>* avertissements = nullptr) {
+                                      int unites, const std::vector<int>* suiteLiens,
+                                      std::vector<std::string>* avertissements = nullptr) {
   TextReader r = fichier;
-  return section.read(r, BlockReadContext{base, unites, BlockSource::ModuleFile, r.lineCount() + 1, avertissements});
+  return section.read(r, BlockReadContext{base, unites, BlockSource::ModuleFile, r.lineCount() + 1, avertissements,
+                                          suiteLiens});
 }
 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
@@ -114,6 +117,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // The chosen pile is read apart first: a file that cannot be read changes nothing, unless
   // the user starts the pile empty, the file kept under a free name.
   std::optional<TextReader> fichier;
+  const std::vector<int>* suiteLiens = s.projet.liensPieux.suite(m.module, k, choisi);
   std::error_code ec;
   std::filesystem::path illisible;
   if (!choisiRetire && std::filesystem::exists(choisi, ec)) {
@@ -123,7 +127,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     if (fichier) {
       std::unique_ptr<ModuleSection> essai = s.sections().make(m.module);
       soildb::BaseSols brouillon = s.projet.Base;
-      refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet);
+      refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet, suiteLiens);
     }
     if (!fichier || refus) {
       QString pourquoi = QString::fromStdString(erreur.description);
@@ -175,7 +179,8 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   std::unique_ptr<ModuleSection> nouvelle = s.sections().make(m.module);
   nouvelle->setCurrentPile(k);
   std::vector<std::string> avertissements;
-  const bool lu = fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet, &avertissements);
+  const bool lu =
+      fichier && !litBloc(*fichier, *nouvelle, s.projet.Base, s.projet.Unites_Projet, suiteLiens, &avertissements);
   if (!lu) {
     nouvelle = s.sections().make(m.module);
     nouvelle->setCurrentPile(k);

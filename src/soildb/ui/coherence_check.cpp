@@ -23,9 +23,9 @@ void Controle_Coherence(int module, int count) {
     s.soilDatabase().Choix_Coherence = static_cast<int16_t>(choice);
     return choice;
   };
-  // Only the changed layer is shown again: what the user typed in other rows stays.
-  question.coucheModifiee = [](int layer) {
-    if (Form22* base = Form22::loaded()) base->RempliCouche(layer);
+  // Only the values changed are shown again: what the user typed elsewhere stays.
+  question.coucheModifiee = [](int layer, const std::vector<int>& caracteristiques) {
+    if (Form22* base = Form22::loaded()) base->RempliCouche(layer, caracteristiques);
   };
   soildb::Controle_Coherence(texts, module, s.soilDatabase().option(module), count, s.projet.Base, question);
   grid->viewport()->update();

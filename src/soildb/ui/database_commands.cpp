@@ -6,6 +6,7 @@
 #include "base/ui/path_text.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -32,22 +33,6 @@ QString filtreBase() { return Session::instance().TabTXT(kTexteFiltreBase) + " (
 void message(QWidget* parent, const QString& text, MsgIcon icon) {
   Session& s = Session::instance();
   s.dialogs().message(parent, text, s.messageTitle(), MsgButtons::Ok, icon);
-}
-
-// The rows read fill the grid; every row after them is emptied, so the grid holds that one
-// database and nothing of the one shown before. No row stands for a layer of the project's
-// database any more: a module link finds an imported layer by its name only.
-void remplitGrilleImportee(Form22& w, const soildb::DatabaseRead& read) {
-  GridAdapter g(w.Grid1);
-  GridAdapterTexts texts(g);
-  const int n = static_cast<int>(read.layers.size());
-  for (int i = 1; i <= soildb::kMaxSols; ++i) {
-    modules::ecritValeurLigne(texts, i, soildb::kCleCoucheBase, {});
-    const soildb::SoilLayer* layer = i <= n ? &read.layers[static_cast<size_t>(i - 1)] : nullptr;
-    g.setTextMatrix(i, 1, layer ? QString::fromStdString(layer->nom) : QString());
-    for (int k = 1; k <= soildb::kNbCaract; ++k)
-      g.setTextMatrix(i, k + 1, layer ? QString::fromStdString(layer->caract[static_cast<size_t>(k - 1)]) : QString());
-  }
 }
 
 }  // namespace
@@ -79,7 +64,7 @@ void Importer_Base_Click() {
     afficheErreur(w, FileError::badFormat(chosen->toStdString() + " : " + imp.read.problem));
     return;
   }
-  remplitGrilleImportee(*w, imp.read);
+  w->RempliImport(imp.read);
   if (imp.unitsDiffer) message(w, QString::fromUtf8(soildb::kAvertissementUnitesImport), MsgIcon::Critical);
   message(w, QString::fromUtf8(soildb::kInformationImport), MsgIcon::Information);
 }
@@ -97,17 +82,25 @@ void Enregistrer_Base_Click() {
   if (!chosen) return;
   // Written under the extension the import lists, as the module files are; blanks are kept.
   const std::string path = withExtension(pathBytes(*chosen), {"gvb"});
-  // The file receives what the window shows; the project's database is left as it is, stored
-  // only by "Valider et Mettre à jour". A refused grid has shown its message: the file is not
-  // written from a grid the user still has to correct.
   Form22* w = Form22::load();
+  if (samePlace(path, p.Fichier_Base)) {
+    // The project's own database holds what the project stores: what the window shows and has
+    // not stored is stored first, as "Valider et Mettre à jour" stores it, or stays in the
+    // window (Non), or nothing is written (Annuler).
+    if (!mayReplace(s.mainWindow, pathText(path)) || !settlePendingEdits(s.mainWindow, *w)) return;
+    if (const FileError e = soildb::Ecrit_Base(path, s.projet.Base, s.projet.Unites_Projet))
+      afficheErreur(s.mainWindow, e);
+    else
+      noteDatabaseWritten(s.projet, path);  // the project's own database, written by this copy
+    return;
+  }
+  // Another file receives what the window shows; the project's database is left as it is,
+  // stored only by "Valider et Mettre à jour". A refused grid has shown its message: the file is
+  // not written from a grid the user still has to correct.
   const std::optional<soildb::BaseSols> shown = w->baseAffichee();
   if (!shown) return;
   if (!mayReplace(s.mainWindow, pathText(path))) return;
-  if (const FileError e = soildb::Ecrit_Base(path, *shown, w->uniteAffichee()))
-    afficheErreur(s.mainWindow, e);
-  else
-    noteDatabaseWritten(s.projet, path);  // the project's own database, written by this copy
+  if (const FileError e = soildb::Ecrit_Base(path, *shown, w->uniteAffichee())) afficheErreur(s.mainWindow, e);
 }
 
 void Imprimer_Base_Click() {

@@ -1,6 +1,7 @@
 #include "soildb/ui/form22.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "frame/ui/first_field.h"
 #include "base/number_forms.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
 #include "frame/ui/toolbar_icons.h"
@@ -34,6 +36,7 @@
 #include "soildb/regles_copie.h"
 #include "project/module_descriptors.h"
 #include "project/projet.h"
+#include "project/pile_links.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/database_print.h"
 #include "translation/heading_template.h"
@@ -148,6 +151,11 @@ Form22::Form22() {
   // The pop-up menu offers no insertion, deletion or initialisation here: layers are positions.
   connect(protocol, &GridProtocol::flottantOpening, this, [](QMenu* m) { setFlottantEntries(m, false); });
   connect(protocol, &GridProtocol::flottantClosed, this, [](QMenu* m) { setFlottantEntries(m, true); });
+  // A row cleared is no longer the layer it showed: retyped, it is a new one.
+  connect(protocol, &GridProtocol::cellsEdited, this, [this] {
+    GridAdapterTexts texts{GridAdapter(Grid1)};
+    soildb::oublieLignesVides(texts);
+  });
   Grid1->setItemDelegate(new CentredValues(Grid1));
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form22::Grid1_DblClick);
 
@@ -264,20 +272,31 @@ void Form22::Occulte() {
 void Form22::RempliComplet() {
   GridAdapterTexts texts{GridAdapter(Grid1)};
   soildb::RempliComplet(texts, Session::instance().projet.Base);
+  importee_ = false;
 }
 
-void Form22::RempliCouche(int layer) {
-  const soildb::BaseSols& base = Session::instance().projet.Base;
-  if (layer < 1 || layer > soildb::kMaxSols) return;
+void Form22::RempliImport(const soildb::DatabaseRead& read) {
   GridAdapter g(Grid1);
-  int row = layer;
-  const GridAdapterTexts texts(g);
-  for (int r = 1; r < soildb::kLignesGrilleBase; ++r)
-    if (modules::valeurLigne(texts, r, soildb::kCleCoucheBase) == std::to_string(layer)) row = r;
-  const bool stored = layer <= base.Nb_Sols;
-  g.setTextMatrix(row, 1, stored ? QString::fromStdString(Trim(base.Noms_Sols[layer])) : QString());
-  for (int k = 1; k <= soildb::kNbCaract; ++k)
-    g.setTextMatrix(row, k + 1, stored ? QString::fromStdString(Trim(base.Caract_Sols[k][layer])) : QString());
+  GridAdapterTexts texts(g);
+  const int n = static_cast<int>(read.layers.size());
+  for (int i = 1; i <= soildb::kMaxSols; ++i) {
+    modules::ecritValeurLigne(texts, i, soildb::kCleCoucheBase, {});
+    const soildb::SoilLayer* layer = i <= n ? &read.layers[static_cast<size_t>(i - 1)] : nullptr;
+    g.setTextMatrix(i, 1, layer ? QString::fromStdString(layer->nom) : QString());
+    for (int k = 1; k <= soildb::kNbCaract; ++k)
+      g.setTextMatrix(i, k + 1, layer ? QString::fromStdString(layer->caract[static_cast<size_t>(k - 1)]) : QString());
+  }
+  importee_ = true;
+}
+
+void Form22::RempliCouche(int layer, const std::vector<int>& caracteristiques) {
+  const soildb::BaseSols& base = Session::instance().projet.Base;
+  if (layer < 1 || layer > std::min(base.Nb_Sols, soildb::kMaxSols)) return;
+  GridAdapter g(Grid1);
+  const int row = soildb::lignesDesCouches(base, GridAdapterTexts(g), !importee_)[static_cast<size_t>(layer)];
+  if (row < 1) return;
+  for (const int k : caracteristiques)
+    if (k >= 1 && k <= soildb::kNbCaract) g.setTextMatrix(row, k + 1, QString::fromStdString(Trim(base.Caract_Sols[k][layer])));
 }
 
 void Form22::Verifier() {
@@ -329,37 +348,36 @@ std::optional<soildb::BaseSols> Form22::baseAffichee(const QString& suite) {
   return base;
 }
 
-bool Form22::Valider(const QString& suite) {
+bool Form22::Valider(const QString& suite) { return stocke(suite).has_value(); }
+
+std::optional<Form22::Remplacee> Form22::stocke(const QString& suite) {
   Session& s = Session::instance();
-  if (!controle(suite)) return false;
+  if (!controle(suite)) return std::nullopt;
   // The options follow the title dialog's changes (montreUnites): one chosen here is stored.
   if (const int choisie = Option9->isChecked() ? 1 : 1000; choisie != uniteMontree_)
     s.projet.Unites_Projet = uniteMontree_ = choisie;
   // The layer each open module row names now, in the database about to be replaced.
-  const soildb::BaseSols avant = s.projet.Base;
-  std::vector<std::vector<int>> liensGrilles(soildb::kNbModulesRef + 1);
+  Remplacee r{s.projet.Base, std::vector<std::vector<int>>(soildb::kNbModulesRef + 1)};
   for (int m = 1; m <= soildb::kNbModulesRef; ++m)
     if (const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(m))
-      liensGrilles[static_cast<size_t>(m)] = soildb::liensAffiches(GridAdapterTexts(GridAdapter(entry->grid)), avant);
+      r.liensGrilles[static_cast<size_t>(m)] = soildb::liensAffiches(GridAdapterTexts(GridAdapter(entry->grid)), r.avant);
   const GridAdapterTexts texts{GridAdapter(Grid1)};
   soildb::stockeGrille(texts, s.projet.Base.Nb_Sols_Saisis, s.projet.Base);
-  suitCouches(avant, liensGrilles);
+  suitCouches(r);
   // The rows now show the layers stored, each in its own place.
   for (int i = 1; i <= soildb::kMaxSols; ++i) {
     GridAdapterTexts rows{GridAdapter(Grid1)};
     modules::ecritValeurLigne(rows, i, soildb::kCleCoucheBase, i <= s.projet.Base.Nb_Sols ? std::to_string(i) : std::string());
   }
-  return true;
+  importee_ = false;
+  return r;
 }
 
-void Form22::suitCouches(const soildb::BaseSols& avant, const std::vector<std::vector<int>>& liensGrilles) {
+void Form22::suitCouches(const Remplacee& remplacee) {
   Session& s = Session::instance();
-  const GridAdapterTexts texts{GridAdapter(Grid1)};
-  std::vector<int> ligneDeCouche(soildb::kMaxSols + 1, 0);
-  for (int r = soildb::kLignesGrilleBase - 1; r >= 1; --r)
-    if (const int k = soildb::coucheDeLigne(texts, r); k >= 1 && k <= soildb::kMaxSols)
-      ligneDeCouche[static_cast<size_t>(k)] = r;
-  const std::vector<int> suite = soildb::correspondanceCouches(avant, s.projet.Base, ligneDeCouche);
+  const soildb::BaseSols& avant = remplacee.avant;
+  const std::vector<int> suite =
+      soildb::correspondanceCouches(avant, GridAdapterTexts(GridAdapter(Grid1)), s.projet.Base.Nb_Sols, !importee_);
   std::array<int, soildb::kNbModulesRef + 1> lignes{};
   for (int m = 1; m <= soildb::kNbModulesRef; ++m)
     if (const auto id = moduleOfNumber(m)) lignes[static_cast<size_t>(m)] = s.projet.section(*id).layerRows();
@@ -370,8 +388,11 @@ void Form22::suitCouches(const soildb::BaseSols& avant, const std::vector<std::v
     const ModuleLayerGrid* entry = s.soilDatabase().layerGrid(m);
     if (!entry) continue;
     GridAdapterTexts grid{GridAdapter(entry->grid)};
-    soildb::suitCouchesGrille(grid, m, liensGrilles[static_cast<size_t>(m)], avant, suite, retires);
+    soildb::suitCouchesGrille(grid, m, remplacee.liensGrilles[static_cast<size_t>(m)], avant, suite, retires);
   }
+  // The piles kept in side files follow too; their files are written again with the project.
+  for (const LiensPieux::Retire& p : s.projet.liensPieux.suit(s.projet, s.sections(), suite))
+    retires.push_back({moduleNumber(p.module), p.ligne, Trim(avant.nomSol(p.couche))});
   if (retires.empty()) return;
   QString text = s.TabERR(kMessageLiensRetires);
   for (const soildb::LienRetire& r : soildb::sansDoublons(retires)) {
@@ -410,6 +431,10 @@ QString Form22::nomCellule(int row, int col) const {
   return (layer.isEmpty() ? QString::number(row) : layer) + " : " + (column.isEmpty() ? QString::number(col) : column);
 }
 
+void Form22::closeEvent(QCloseEvent* event) {
+  if (mayCloseHolder(this, *this, event)) QWidget::closeEvent(event);
+}
+
 void Form22::Command1_Click() { Session::instance().unload(objectName()); }
 
 void Form22::Command2_Click() {
@@ -419,13 +444,15 @@ void Form22::Command2_Click() {
 
 bool Form22::valideEtMetAJour(const QString& suite) {
   Session& s = Session::instance();
-  if (!Valider(suite)) return false;
+  const std::optional<Remplacee> remplacee = stocke(suite);
+  if (!remplacee) return false;
   const SoilDatabaseLinks& links = s.soilDatabase();
   for (int m : kModulesMisAJour) {
     const ModuleLayerGrid* entry = links.layerGrid(m);
     if (!entry) continue;
     GridAdapterTexts texts{GridAdapter(entry->grid)};
-    soildb::metAJourModule(texts, m, links.option(m), s.projet.Base);
+    soildb::metAJourModule(texts, m, links.option(m), s.projet.Base, remplacee->avant,
+                           remplacee->liensGrilles[static_cast<size_t>(m)]);
     entry->grid->viewport()->update();
   }
   return true;

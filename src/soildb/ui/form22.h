@@ -10,6 +10,7 @@
 
 #include "frame/ui/edits_holder.h"
 #include "frame/ui/unit_captions.h"
+#include "soildb/fichier_base.h"
 #include "soildb/grille_base.h"
 
 class QGroupBox;
@@ -43,8 +44,10 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   // Checks the grid; on success stores it into the project's database and returns true, else
   // shows the check's message, followed by `suite` when given, in one box and returns false
   // (the database is left as it was).
-  // The module rows linked to a layer follow it where the grid moved it; those whose layer is
-  // gone become independent layers, their values kept, and are named in one box.
+  // The module rows linked to a layer follow it where the grid moved it (its row's identity,
+  // whatever the row is named now); those whose layer is gone (its row cleared, or the grid
+  // filled by an import) become independent layers, their values kept, and are named in one
+  // box, the piles kept in side files with them.
   bool Valider(const QString& suite = {});
   // The database as the grid shows it, the project's left as it is (the export and the print);
   // nothing, after the check's message followed by `suite`, when the check refuses the grid.
@@ -55,9 +58,14 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   void Verifier();
   void Occulte();
   void RempliComplet();
-  // Shows database layer `layer` again in its row (the row that showed it, wherever it moved),
-  // the other rows untouched.
-  void RempliCouche(int layer);
+  // The layers of an imported file fill the grid, every row after them emptied: the grid then
+  // holds that database and nothing of the one shown before, and no row stands for a layer of
+  // the project's database until the grid is stored or filled again.
+  void RempliImport(const soildb::DatabaseRead& read);
+  // Shows characteristics `caracteristiques` of database layer `layer` again in the row that
+  // carries the layer (wherever it moved; none when no row does), its other cells and the other
+  // rows untouched.
+  void RempliCouche(int layer, const std::vector<int>& caracteristiques);
   // Chooses a module filter (0..8), as a click on its option does.
   void choisitFiltre(int filtre);
 
@@ -75,6 +83,11 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   QPushButton* Command3;   // print
   QPushButton* Command4;   // "Annuler"
 
+ protected:
+  // Closed by the user (its close box, the window menu): what it shows and has not stored is
+  // asked about first. "Quitter SANS Valider" and the program's unloads ask nothing.
+  void closeEvent(QCloseEvent* event) override;
+
  public slots:
   void Command1_Click();
   void Command2_Click();
@@ -91,10 +104,18 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   void fitArea();
   // The check, its message (followed by `suite`) shown when it refuses the grid.
   bool controle(const QString& suite);
-  // After the store: the module rows' links (in the project's modules and in the open layer
-  // grids, whose rows' links are those found in `avant`) follow their layers; the rows whose
-  // layer is gone are named.
-  void suitCouches(const soildb::BaseSols& avant, const std::vector<std::vector<int>>& liensGrilles);
+  // What a store replaced: the database before it and the layer each open module grid's rows
+  // named in it, by module.
+  struct Remplacee {
+    soildb::BaseSols avant;
+    std::vector<std::vector<int>> liensGrilles;
+  };
+  // Valider, telling what it replaced; nothing when the check refused the grid.
+  std::optional<Remplacee> stocke(const QString& suite);
+  // After the store: the module rows' links (in the project's modules, in the open layer grids,
+  // whose rows' links are those found in `avant`, and in the piles' side files) follow their
+  // layers; the rows whose layer is gone are named.
+  void suitCouches(const Remplacee& remplacee);
   // A cell in the messages: its layer's name (its row number when unnamed) and its column.
   QString nomCellule(int row, int col) const;
   // Valider, then the stored layers into the layer grids of the open module windows; false
@@ -105,6 +126,8 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   // The unit the options showed when the window opened or last stored it: the project's unit
   // is the title dialog's, written here only when the user chose the other option.
   int uniteMontree_ = 1000;
+  // The grid shows an imported database: its rows stand for none of the project's layers.
+  bool importee_ = false;
   std::vector<std::string> entetes_;  // the headings template, as read
 };
 

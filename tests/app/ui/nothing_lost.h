@@ -752,7 +752,7 @@ inline const std::vector<Fenetre>& fenetres() {
            },
        .saisies = {{G::Valide, "Grid1", "81.5", 2, 11}, {G::RefuseAvant, "Grid1", "", 2, 11},
                    {G::PasUnNombre, "Grid1", "1e", 2, 11}},
-       .marque = "81.5", .fichier = ".gvb", .fermeture = Fermeture::Abandonne, .echap = Echap::Abandonne,
+       .marque = "81.5", .fichier = ".gvb", .echap = Echap::Abandonne,
        .donneesModule = false, .arret = Arret::CommeAvant},
       // Every field of the title block, each stored whole.
       {.nom = "titre", .module = 1,
@@ -763,7 +763,7 @@ inline const std::vector<Fenetre>& fenetres() {
            },
        .saisies = {{G::Valide, "Text4", "Note matrice"}, {G::Valide, "Text2", "Titre matrice"},
                    {G::Valide, "Text1", "M-2024"}, {G::Valide, "Text3", "Note un"}},
-       .fermeture = Fermeture::Abandonne, .echap = Echap::Abandonne, .donneesModule = false,
+       .echap = Echap::Abandonne, .donneesModule = false,
        .arret = Arret::CommeAvant},
       {"CALVORIN, charges du generateur", 1, chargesGenerees,
        {{G::Valide, nullptr, ""}, {G::RefuseApres, "Text3", "-10"}},
@@ -798,7 +798,7 @@ inline const std::vector<Fenetre>& fenetres() {
       // A layer of the database linked to a SARTOVINE layer: the database's store reaches the
       // module's layer as its own "Valider et Mettre à jour" does.
       {.nom = "base de donnees, couche liee", .module = 6, .ouvre = coucheLiee,
-       .saisies = {{G::Valide, "Grid1", "25000", 2, 2}}, .fichier = ".gvb", .fermeture = Fermeture::Abandonne,
+       .saisies = {{G::Valide, "Grid1", "25000", 2, 2}}, .fichier = ".gvb",
        .echap = Echap::Abandonne, .donneesModule = false, .autresMarques = {{".gvx", "-1 25000 0.3  2 "}}, .ouvertureStocke = true,
        .arret = Arret::CommeAvant},
       // A project whose WINDAXEL block could not be read whole: each save over its file asks first.
@@ -1870,7 +1870,9 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
           QVERIFY2(ScratchProgramFolder::read(fs::path(B.fichier(cible)).replace_extension(extension))
                            .find(texteLie) != std::string::npos,
                    ctx);
-        if (o.garde) QVERIFY2(octets(contentToSave(B.s().projet)).find(texteLie) != std::string::npos, ctx);
+        // The module windows the store wrote into take it with a way that settles them all; the
+        // window's own close leaves them showing it, to be asked about.
+        if (o.garde && o.toutes) QVERIFY2(octets(contentToSave(B.s().projet)).find(texteLie) != std::string::npos, ctx);
       }
       if (o.nouveauNom) {
         const QString pieux = B.pieuxSuivis(cible);

@@ -30,6 +30,7 @@
 #include "modules/ui/pile_switch.h"
 #include "project/project_names.h"
 #include "soildb/base_sols.h"
+#include "soildb/regles_copie.h"
 #include "soildb/ui/form22.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
@@ -331,6 +332,10 @@ class ProjectsApartTest : public QObject {
       return;
     }
     QCOMPARE(GridAdapter(grille).TextMatrix(l.ligne, 1), q(base.Noms_Sols[static_cast<size_t>(l.couche)]));
+    // The row holds its layer's values, as the chooser gives them: the update brings the new ones
+    // (a value of the row's own would stay, for the module's validation to ask about).
+    GridAdapterTexts rangee{GridAdapter(grille)};
+    soildb::Valide_Choix_Couche(rangee, module, b.s().soilDatabase().option(module), l.ligne, 1, l.couche, base);
     b.main->trigger("Base_caract");
     auto* db = b.s().windowAs<Form22>("Form22");
     QVERIFY(db);

@@ -665,13 +665,19 @@ class Form22Test : public QObject {
     QCOMPARE(soildb::lienPorte(rows, 1), 0);
     QCOMPARE(h.TextMatrix(2, 1), QString("Couche indépendante"));
 
-    // A row named after a layer is linked to it: the update brings that layer's values.
+    // A row named after a layer is linked to it: the update brings the layer's new values where
+    // the row held its old ones; a value of the row's own stays, for the module's validation to
+    // ask about.
     h.setTextMatrix(3, 1, "Argile");
+    h.setTextMatrix(3, 4, "5000");
+    h.setTextMatrix(3, 5, "own");
     main_->trigger("Base_caract");
+    GridAdapter(form()->Grid1).setTextMatrix(1, 4, "5500");
+    GridAdapter(form()->Grid1).setTextMatrix(1, 11, "45");
     form()->Command2_Click();
     QCOMPARE(h.TextMatrix(3, 1), QString("Argile"));
-    QCOMPARE(h.TextMatrix(3, 4), QString("5000"));
-    QCOMPARE(h.TextMatrix(3, 5), QString("40"));
+    QCOMPARE(h.TextMatrix(3, 4), QString("5500"));
+    QCOMPARE(h.TextMatrix(3, 5), QString("own"));
   }
 
   void printsTheCheckedDatabaseAndReportsPrinterFailures() {

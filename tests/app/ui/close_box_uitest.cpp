@@ -1,0 +1,158 @@
+// Every window that holds typed data asks about what it has not stored when the user closes it
+// by its close box (a click on the title bar's button): Oui stores it as the window's own
+// validation does, Non drops it, Annuler keeps the window as typed. The project's files then
+// hold what was stored, and only that.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTableWidget>
+#include <QtTest>
+#include <functional>
+
+#include "app/ui/program_bench.h"
+#include "base/file_io.h"
+#include "frame/ui/edits_holder.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/title_dialog.h"
+#include "soildb/ui/form22.h"
+#include "widgets/ui/grid_adapter.h"
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+
+namespace {
+
+// A press and a release on the close button of the frame that holds `w`, the pointer moved
+// there first as the mouse does.
+void clickCloseBox(QWidget* w) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QVERIFY2(frame, qPrintable(w->objectName()));
+  QStyleOptionTitleBar bar;
+  bar.initFrom(frame);
+  bar.titleBarFlags = frame->windowFlags();
+  bar.titleBarState = frame->windowState();
+  bar.subControls = QStyle::SC_All;
+  const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame);
+  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+  bar.rect = QRect(border, border, frame->width() - 2 * border, height);
+  const QPoint button =
+      frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame).center();
+  // The pointer comes from elsewhere: a move onto the spot it already stood on is no move.
+  QTest::mouseMove(frame, frame->rect().center());
+  QTest::mouseMove(frame, button);
+  // A click soon after the last one on the same spot would be a double click, which maximises.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mousePress(frame, Qt::LeftButton, {}, button);
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, button);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void typeInField(QWidget* w, const char* name, const QString& text) {
+  auto* field = w->findChild<QLineEdit*>(name);
+  QVERIFY2(field, name);
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, text);
+}
+
+void typeInCell(QTableWidget* grid, int row, int col, const QString& text) {
+  const QModelIndex cell = grid->model()->index(row, col);
+  grid->scrollTo(cell);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  QTest::keyClicks(grid, text);
+}
+
+// A window that holds typed data: how it is opened and typed into, where the value goes once
+// stored, and in which of the project's files.
+struct Window {
+  const char* name;
+  std::function<QWidget*(ProgramBench&)> open;
+  std::function<void(QWidget*)> type;
+  std::function<bool(ProgramBench&)> stored;
+  const char* file;
+  const char* marker;
+};
+
+const std::vector<Window>& windows() {
+  static const std::vector<Window> table = {
+      {"base de donnees",
+       [](ProgramBench& b) -> QWidget* { return b.show<Form22>("Base_caract", "Form22"); },
+       [](QWidget* w) { typeInCell(static_cast<Form22*>(w)->Grid1, 1, 2, "5555"); },
+       [](ProgramBench& b) { return b.s().projet.Base.Caract_Sols[soildb::kYoungModulus][1] == "5555"; }, "Quai.gvb",
+       "5555 "},
+      {"titre",
+       [](ProgramBench& b) -> QWidget* { return b.show<Form30>("Titre_et_commentaires", "Form30"); },
+       [](QWidget* w) { typeInField(w, "Text2", "Titre ferme"); },
+       [](ProgramBench& b) { return b.s().projet.Titre_Projet == "Titre ferme"; }, "Quai.gvx", "Titre ferme"},
+      {"WINDAXEL",
+       [](ProgramBench& b) -> QWidget* { return b.s().moduleWindows().window(moduleNumber(ModuleId::Windaxel)); },
+       [](QWidget* w) { typeInField(w, "Text5", "Pieu ferme"); },
+       [](ProgramBench& b) {
+         return b.s().projet.section(ModuleId::Windaxel).studyTitle() == "Pieu ferme";
+       },
+       "Quai.gvx", "Pieu ferme"},
+  };
+  return table;
+}
+
+}  // namespace
+
+class CloseBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theCloseBoxAsksAboutWhatIsTyped_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("answer");
+    for (size_t w = 0; w < windows().size(); ++w)
+      for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Oui"}, std::pair{MsgAnswer::No, "Non"},
+                                         std::pair{MsgAnswer::Cancel, "Annuler"}})
+        QTest::newRow((std::string(windows()[w].name) + ", " + name).c_str()) << int(w) << int(answer);
+  }
+  void theCloseBoxAsksAboutWhatIsTyped() {
+    QFETCH(int, window);
+    QFETCH(int, answer);
+    const Window& t = windows()[static_cast<size_t>(window)];
+    ProgramBench b;
+    b.layers();
+    windaxel::Form49* pile = b.pile();
+    QVERIFY(pile && pile->Valider() == 0);
+    b.saveAs("Quai.gvx");
+    const std::string gvx = *readFileBytes(b.project("Quai.gvx"), nullptr);
+    const std::string gvb = *readFileBytes(b.project("Quai.gvb"), nullptr);
+
+    QWidget* w = t.open(b);
+    QVERIFY(w);
+    t.type(w);
+    auto* holder = dynamic_cast<EditsHolder*>(w);
+    QVERIFY(holder && holder->pending());
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer(answer)};
+    const QPointer<QWidget> kept(w);
+    const QString name = holder->editsName();  // the window is gone once closed
+    clickCloseBox(w);
+
+    // One question, naming the window.
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QVERIFY2(b.dialogs->messages[0].text.contains(name), qPrintable(b.dialogs->messages[0].text));
+    QCOMPARE(kept.isNull(), MsgAnswer(answer) != MsgAnswer::Cancel);
+    QCOMPARE(t.stored(b), MsgAnswer(answer) == MsgAnswer::Yes);
+    // Nothing written by the close itself.
+    QCOMPARE(*readFileBytes(b.project("Quai.gvx"), nullptr), gvx);
+    QCOMPARE(*readFileBytes(b.project("Quai.gvb"), nullptr), gvb);
+    if (kept) {
+      QVERIFY(holder->pending());
+      return;
+    }
+    // Saved: the value stored reaches its file, and a value dropped does not.
+    b.dialogs->messages.clear();
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    const std::string saved = *readFileBytes(b.project(t.file), nullptr);
+    QCOMPARE(saved.find(t.marker) != std::string::npos, MsgAnswer(answer) == MsgAnswer::Yes);
+  }
+};
+
+QTEST_MAIN(CloseBoxTest)
+#include "close_box_uitest.moc"

@@ -1,0 +1,202 @@
+// A database change reaches every pile of HALIKO and JORAVEN, the pile shown and those kept in
+// side files alike: a layer put above the ones a pile links to, or one of them removed, and the
+// pile not shown reads the layers it meant (or an independent layer, named) when the user
+// switches to it, before or after the project is saved. Its side file changes only with the save.
+#include <QTabBar>
+#include <QTableWidget>
+#include <QtTest>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "app/ui/program_bench.h"
+#include "base/file_io.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/project_commands.h"
+#include "message_numbers.h"
+#include "modules/ui/pile_switch.h"
+#include "project/project_names.h"
+#include "soildb/regles_copie.h"
+#include "soildb/ui/database_links.h"
+#include "soildb/ui/form22.h"
+#include "widgets/ui/grid_adapter.h"
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+namespace msg = gelva::testing::msg;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ModuleAPieux {
+  ModuleId id;
+  const char* fixture;
+};
+
+const ModuleAPieux kModulesAPieux[] = {{ModuleId::Haliko, "haliko/pieu_pressio.hlo"},
+                                     {ModuleId::Joraven, "joraven/charges_k_donne.jrv"}};
+
+ModuleWindow* windowOf(ModuleId id) { return Session::instance().moduleWindows().window(moduleNumber(id)); }
+QTableWidget* layersOf(ModuleId id) { return windowOf(id)->findChild<QTableWidget*>("Grid1"); }
+
+// A mouse button released over pile k's tab of the window's strip.
+void choosePile(ModuleId id, int k) {
+  auto* strip = windowOf(id)->findChild<QTabBar*>("SSTab2");
+  strip->setCurrentIndex(tabOfPile(k));
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->tabRect(tabOfPile(k)).center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPoint centre(QTableWidget* g, int row, int col) {
+  g->scrollTo(g->model()->index(row, col));
+  return g->visualRect(g->model()->index(row, col)).center();
+}
+void clickCell(QTableWidget* g, int row, int col) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, col)); }
+
+std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
+
+// The pile shown read from the module's file, its rows 1 and 2 given Argile and Sable as the
+// layer chooser gives them, and validated.
+bool linkedPile(ProgramBench& b, const ModuleAPieux& m) {
+  b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/" + m.fixture);
+  b.main->trigger(q(moduleInfo(m.id).open.name));
+  if (!windowOf(m.id)) return false;
+  const int n = moduleNumber(m.id);
+  GridAdapterTexts rows{GridAdapter(layersOf(m.id))};
+  for (int r = 1; r <= 2; ++r) {
+    soildb::Valide_Choix_Couche(rows, n, b.s().soilDatabase().option(n), r, 1, r, b.s().projet.Base);
+    // HALIKO's Monnet law carries the layer's alpha.
+    if (m.id == ModuleId::Haliko && rows.TextMatrix(r, 6).starts_with("-"))
+      rows.setTextMatrix(r, 6, "-" + b.s().projet.Base.Caract_Sols[soildb::kRheologicalCoefficient][static_cast<size_t>(r)]);
+  }
+  return windowOf(m.id)->Valider() == 0;
+}
+
+// Piles 1 and 2 linked to Argile and Sable in the project Pont, pile 2 shown: pile 1 is in its
+// side file.
+bool pileOneInItsFile(ProgramBench& b, const ModuleAPieux& m) {
+  b.layers();
+  b.main->trigger(q(moduleInfo(m.id).show.name));
+  if (!linkedPile(b, m)) return false;
+  b.saveAs("Pont.gvx");
+  choosePile(m.id, 2);
+  if (b.s().projet.section(m.id).currentPile() != 2 || !linkedPile(b, m)) return false;
+  return fs::exists(b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension)));
+}
+
+// The database window: a layer put above Argile (the rows pasted one lower, "Remblai" typed in
+// the first), or Argile's row deleted; then "Valider et Mettre à jour".
+void changeTheDatabase(ProgramBench& b, bool removed) {
+  auto* base = b.show<Form22>("Base_caract", "Form22");
+  QVERIFY(base);
+  GridAdapter g(base->Grid1);
+  if (removed) {
+    clickCell(base->Grid1, 1, 1);
+    b.main->trigger("Supprimer");
+  } else {
+    g.select(1, 1, 2, 13);
+    b.s().Grille_Courante = base->Grid1;
+    b.main->trigger("Copier");
+    clickCell(base->Grid1, 2, 1);
+    b.main->trigger("Coller");
+    const char* remblai[] = {"Remblai", "3000", "0.3", "2500", "0.5", "0.4", "0.03", "0.3", "1", "18", "20", "0.2", "8000"};
+    for (int c = 1; c <= 13; ++c) g.setTextMatrix(1, c, QString::fromUtf8(remblai[c - 1]));
+  }
+  b.dialogs->messages.clear();
+  QTest::mouseClick(base->Command2, Qt::LeftButton);
+}
+
+bool shown(const ProgramBench& b, const QString& text) {
+  for (const auto& m : b.dialogs->messages)
+    if (m.text.contains(text)) return true;
+  return false;
+}
+
+}  // namespace
+
+class PileLinksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void thePilesNotShownFollowTheDatabase_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("saved");
+    for (const ModuleAPieux& m : kModulesAPieux)
+      for (const bool removed : {false, true})
+        for (const bool saved : {false, true})
+          QTest::newRow((std::string(moduleInfo(m.id).name) + (removed ? ", Argile removed" : ", Remblai above") +
+                         (saved ? ", saved and opened again" : ""))
+                            .c_str())
+              << moduleNumber(m.id) << removed << saved;
+  }
+  void thePilesNotShownFollowTheDatabase() {
+    QFETCH(int, module);
+    QFETCH(bool, removed);
+    QFETCH(bool, saved);
+    const ModuleAPieux& m = *std::find_if(std::begin(kModulesAPieux), std::end(kModulesAPieux),
+                                        [module](const ModuleAPieux& p) { return moduleNumber(p.id) == module; });
+    ProgramBench b;
+    QVERIFY(pileOneInItsFile(b, m));
+    const fs::path side = b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension));
+    const std::string before = bytesOf(side);
+
+    changeTheDatabase(b, removed);
+    // The removed layer's rows are named, the pile's with them.
+    QCOMPARE(shown(b, b.s().TabERR(msg::kLiensRetires)), removed);
+    if (removed) QVERIFY(shown(b, q(moduleInfo(m.id).name) + " : Argile limoneuse grise"));
+    QCOMPARE(bytesOf(side), before);  // nothing written before the save
+
+    if (saved) {
+      QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+      QVERIFY(bytesOf(side) != before);
+      b.dialogs->files.push_back(QString::fromStdString(b.project("Pont.gvx").string()));
+      b.main->trigger("Ouvrir_Projet");
+      QVERIFY(windowOf(m.id));
+    }
+    // The pile shown and the pile read from its side file alike.
+    for (const int pile : {2, 1}) {
+      choosePile(m.id, pile);
+      QCOMPARE(b.s().projet.section(m.id).currentPile(), pile);
+      const auto& links = b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)];
+      QCOMPARE(int(links[1]), removed ? 0 : 2);
+      QCOMPARE(int(links[2]), removed ? 1 : 3);
+      QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(1, 1).toStdString(),
+               removed ? b.s().projet.Base.Noms_Sols[0] : std::string("Argile limoneuse grise"));
+      QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(2, 1), QString("Sable et graviers"));
+    }
+  }
+
+  // The database changed and the project left without saving: the side file, the project and
+  // its database are on disk as they were, and agree.
+  void leftWithoutSavingTheFilesAgree_data() {
+    QTest::addColumn<int>("module");
+    for (const ModuleAPieux& m : kModulesAPieux) QTest::newRow(std::string(moduleInfo(m.id).name).c_str()) << moduleNumber(m.id);
+  }
+  void leftWithoutSavingTheFilesAgree() {
+    QFETCH(int, module);
+    const ModuleAPieux& m = *std::find_if(std::begin(kModulesAPieux), std::end(kModulesAPieux),
+                                        [module](const ModuleAPieux& p) { return moduleNumber(p.id) == module; });
+    ProgramBench b;
+    QVERIFY(pileOneInItsFile(b, m));
+    std::map<fs::path, std::string> files;
+    for (const auto& e : fs::directory_iterator(b.project("")))
+      if (!e.path().filename().string().ends_with(".lock")) files[e.path()] = bytesOf(e.path());
+    changeTheDatabase(b, false);
+    b.dialogs->files.push_back(QString::fromStdString(b.project("Pont.gvx").string()));
+    b.dialogs->answers = {MsgAnswer::No};  // not saved
+    b.main->trigger("Ouvrir_Projet");
+    QVERIFY(files.size() >= 3);
+    for (const auto& [path, bytes] : files) QVERIFY2(bytesOf(path) == bytes, qPrintable(QString::fromStdString(path.string())));
+    // Pile 1 was shown when saved: the project gives it with the links it meant.
+    QCOMPARE(b.s().projet.section(m.id).currentPile(), 1);
+    const auto& links = b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)];
+    QCOMPARE(int(links[1]), 1);
+    QCOMPARE(int(links[2]), 2);
+    QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(1, 1), QString("Argile limoneuse grise"));
+  }
+};
+
+QTEST_MAIN(PileLinksTest)
+#include "pile_links_uitest.moc"
