@@ -202,7 +202,9 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   for (int s = 1; s <= g.nbSeries(); s += 2)
     if (s + 1 <= g.nbSeries()) d.seriesLegende.push_back(s);
   double retraitGauche = 0, retraitDroit = 0, retraitBas = 0;
-  if (g.legende.visible) {
+  // A legend of no curve (a chart whose table could not be read) takes no room and draws no
+  // frame.
+  if (g.legende.visible && !d.seriesLegende.empty()) {
     const NomsLegende noms(g, d.seriesLegende);
     const int e = g.legende.emplacement;
     if (e >= 5 && e <= 7) {
@@ -255,7 +257,7 @@ ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteu
     axe.vues = std::make_shared<const GraduationsVues>(
         GraduationsVues{graduations, a == kAxeX ? d.zone.largeur : d.zone.hauteur});
     Echelle& e = axe.echelle;
-    if (!e.automatique && !e.bornesAuPas) continue;
+    if (!e.suitLesDonnees()) continue;
     const Echelle& tracee = graduations.echelle;
     e.automatique = false;
     e.bornesAuPas = false;

@@ -247,3 +247,18 @@ TEST(ChartLayout, EveryCurveIsNamedInTheLegend) {
     }
   }
 }
+
+// A legend shown over a chart that holds no curve (DORIMA's chart of a table that could not be
+// read) draws no empty frame and takes no room from the plot, at every place.
+TEST(ChartLayout, ALegendOfNoCurveTakesNoRoom) {
+  for (int place : {3, 4, 6}) {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Contraintes", "Cote", true, 1);
+    g.legende.emplacement = place;
+    const Disposition empty = disposition(g, 400, 300);
+    EXPECT_LE(empty.legende.largeur, 0) << place;
+    EXPECT_TRUE(empty.entreesLegende.empty()) << place;
+    g.legende.visible = false;
+    EXPECT_EQ(empty.zone, disposition(g, 400, 300).zone) << place;
+  }
+}

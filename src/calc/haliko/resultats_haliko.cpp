@@ -33,8 +33,8 @@ TetePieu tetePieu(const std::vector<std::string>& lignes) {
   for (size_t k = 0; k < points; ++k) {
     const Champs f = Champs::split(lignes[k + kLignesTitre]);
     t.lignes.push_back({libelleTetePieu(f(3), f(4)), f(1), f(2)});
-    t.courbe[k + 1][0].emplace<double>(f.num(1));
-    t.courbe[k + 1][1].emplace<double>(-f.num(2));
+    t.courbe[k + 1][0].emplace<double>(charts::valeurTexte(f(1)));
+    t.courbe[k + 1][1].emplace<double>(-charts::valeurTexte(f(2)));
   }
   return t;
 }
@@ -56,10 +56,10 @@ charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, s
   charts::DonneesGraphe d = tableVide(retenues.size() + 1, 5);
   for (size_t r = 0; r < retenues.size(); ++r) {
     const Champs& f = retenues[r];
-    const double cote = tete - f.num(2);
-    d[r][0].emplace<double>(f.num(3));
+    const double cote = tete - charts::valeurTexte(f(2));
+    d[r][0].emplace<double>(charts::valeurTexte(f(3)));
     d[r][1].emplace<double>(cote);
-    d[r][2].emplace<double>(f.num(4));
+    d[r][2].emplace<double>(charts::valeurTexte(f(4)));
     d[r][3].emplace<double>(cote);
   }
   return d;
