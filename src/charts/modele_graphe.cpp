@@ -20,6 +20,11 @@ uint64_t nouvelleVersion() {
 
 double valeurTexte(std::string_view texte) { return leadingNumber(texte).value_or(TableNombres::kVide); }
 
+Cellule celluleTexte(std::string_view texte) {
+  if (const std::optional<double> v = leadingNumber(texte)) return *v;
+  return {};
+}
+
 void ModeleGraphe::setDonnees(const DonneesGraphe& donnees) {
   size_t colonnes = 0;
   for (const auto& ligne : donnees) colonnes = std::max(colonnes, ligne.size());

@@ -241,5 +241,7 @@ inline std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const 
 // a point; NaN, no value, when it holds none ("nan", "-inf", "******"): such a cell draws no
 // point and counts in no extreme, as an empty one.
 double valeurTexte(std::string_view texte);
+// The same as a cell of a table: the number, or an empty cell.
+Cellule celluleTexte(std::string_view texte);
 
 }  // namespace gelva::charts

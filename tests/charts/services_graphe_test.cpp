@@ -368,6 +368,6 @@ TEST(ChartServices, ATableOfNumbersReadsAsTheSameCells) {
   EXPECT_EQ(m.valeur(0, 0), 12.0);
   EXPECT_EQ(m.valeur(0, 3), std::nullopt);
   EXPECT_EQ(m.valeur(1, 0), std::nullopt);
-  EXPECT_EQ(m.valeur(1, 1), 0.0);
+  EXPECT_EQ(m.valeur(1, 1), std::nullopt);  // a text of no number is no value
   EXPECT_EQ(m.texte(0, 2), "");
 }

@@ -103,7 +103,7 @@ class ChartPrintingTest : public QObject {
     PrintableChartView a("MSChart4", narrow), b("MSChart5", wide);
     const PictureRow row({&a.picture(), &b.picture()});
     gelva::testing::RecordingDevice page(QSize(3300, 2550), 300);
-    const QRectF cells[] = {QRectF(100, 100, 450, 1500), QRectF(700, 100, 450, 1500)};
+    const QRectF cells[] = {QRectF(100, 100, 300, 1000), QRectF(700, 100, 300, 1000)};
     {
       QPainter p(&page);
       // Alone, the two need different layouts for their window's ticks to stand apart.

@@ -780,8 +780,8 @@ class Form10Test : public QObject {
       w->ongletIncrements().Combo17_Valide();
     }
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
-    const std::string blanks(17, ' ');
-    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
+    // Titled as at the opening: the caption and the increment, no dashes nor blanks around.
+    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
   }
 
   // Typed on the keyboard, an increment the result does not hold is refused by a message
@@ -804,11 +804,8 @@ class Form10Test : public QObject {
     QTest::keyClicks(edit, "3");
     QTest::keyClick(edit, Qt::Key_Return);
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
-    // A chosen increment's title, framed by a dash and 17 blanks on either side.
-    auto chosenTitle = [](const char* k) {
-      const std::string blanks(17, ' ');
-      return "-" + blanks + Session::instance().TabTXT(619).toStdString() + k + ")" + blanks + "-";
-    };
+    // A chosen increment's title, as the opening's: no dashes nor blanks around it.
+    auto chosenTitle = [](const char* k) { return Session::instance().TabTXT(619).toStdString() + k + ")"; };
     QCOMPARE(title, chosenTitle("3"));
     dialogs().messages.clear();
     std::vector<int> drawnBefore = increments_;
