@@ -204,24 +204,30 @@ double place(const std::vector<std::string>& textes, bool horizontal) {
   return p;
 }
 
-// The labels of `g` along `longueur` pixels, each left out that would stand on the one written
-// before it: a scale of a few units in the last place has labels as long as its ticks are
-// close, and its shortest step may still leave no room for them all.
-void ecarteEtiquettes(Graduations& g, double longueur, bool horizontal) {
+}  // namespace
+
+void ecarteEtiquettes(Graduations& g, double longueur, bool horizontal, double avant, double apres) {
   const double etendue = g.echelle.maximum - g.echelle.minimum;
   if (g.valeurs.size() < 2 || !(longueur > 0) || !(etendue > 0)) return;
   const double hauteur = pixelsPolice(kPoliceEtiquettes.taille) * 1.25;
   std::optional<double> finPrecedente;
   for (size_t i = 0; i < g.valeurs.size(); ++i) {
+    if (g.textes[i].empty()) continue;
     const double centre = (g.valeurs[i] - g.echelle.minimum) / etendue * longueur;
-    const double demi = (horizontal ? largeurEtiquette(g.textes[i]) + kEcartHorizontal : hauteur + kEcartVertical) / 2;
-    if (finPrecedente && centre - demi < *finPrecedente) {
+    const double taille = horizontal ? largeurEtiquette(g.textes[i]) : hauteur;
+    const double ecart = horizontal ? kEcartHorizontal : kEcartVertical;
+    // Where the chart keeps it: centred on its tick, moved in at either end.
+    const double debut = horizontal ? std::clamp(centre - taille / 2, -avant, std::max(-avant, longueur + apres - taille))
+                                    : centre - taille / 2;
+    if (finPrecedente && debut - ecart / 2 < *finPrecedente) {
       g.textes[i].clear();
       continue;
     }
-    finPrecedente = centre + demi;
+    finPrecedente = debut + taille + ecart / 2;
   }
 }
+
+namespace {
 
 // A scale whose typed divisions are not round multiples draws them as typed: its ticks from the
 // minimum by the typed step, every second, fifth, tenth ... one where the length has no room
