@@ -56,13 +56,13 @@ charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, s
   charts::DonneesGraphe d = tableVide(retenues.size() + 1, 5);
   for (size_t r = 0; r < retenues.size(); ++r) {
     const Champs& f = retenues[r];
-    // A field that holds no number gives no point.
-    const std::optional<double> profondeur = leadingNumber(f(2));
-    const charts::Cellule cote = profondeur ? charts::Cellule(tete - *profondeur) : charts::Cellule();
+    // A field that holds no number gives no point: its cell stays empty.
     d[r][0] = charts::celluleTexte(f(3));
-    d[r][1] = cote;
     d[r][2] = charts::celluleTexte(f(4));
-    d[r][3] = cote;
+    if (const std::optional<double> profondeur = leadingNumber(f(2))) {
+      d[r][1].emplace<double>(tete - *profondeur);
+      d[r][3].emplace<double>(tete - *profondeur);
+    }
   }
   return d;
 }
