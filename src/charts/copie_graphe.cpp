@@ -10,7 +10,7 @@ void copieAxe(const ModeleGraphe& s, ModeleGraphe& t, int axe, bool visibiliteTi
   const Echelle e = s.echelleTracee(axe);  // under automatic scaling, the scale drawn
   b.echelle.automatique = false;
   // Bounds the source took from its data are drawn by the copy as the source draws them.
-  b.echelle.bornesAuPas = e.automatique || e.bornesAuPas;
+  b.echelle.bornesAuPas = e.suitLesDonnees();
   b.echelle.divisionsTapees = e.divisionsTapees;
   if (visibiliteTitre) b.titreVisible = a.titreVisible;
   b.echelle.maximum = e.maximum;

@@ -167,10 +167,26 @@ bool legendeACote(const NomsLegende& noms, Disposition& d, int e, float taille) 
 
 // The ticks of axis `a` over scale `e`: those a window drew it with, on a chart frozen from it
 // for a page; else those its length allows.
+bool vuesTenues(const Axe& a, const Echelle& e) {
+  return a.vues && a.vues->graduations.echelle.minimum == e.minimum && a.vues->graduations.echelle.maximum == e.maximum;
+}
 Graduations graduationsDe(const Axe& a, const Echelle& e, double longueur, bool horizontal) {
-  if (a.vues && a.vues->graduations.echelle.minimum == e.minimum && a.vues->graduations.echelle.maximum == e.maximum)
-    return a.vues->graduations;
+  if (vuesTenues(a, e)) return a.vues->graduations;
   return graduationsAxe(a, e, longueur, horizontal);
+}
+
+// The X labels of `d` that stand apart where the chart draws them: those at either end moved
+// into the chart, a pixel in from its edges.
+Graduations etiquettesXEcartees(const Disposition& d) {
+  Graduations g = d.graduationsX;
+  ecarteEtiquettes(g, d.zone.largeur, true, d.zone.x - d.graphe.x - 1,
+                   d.graphe.x + d.graphe.largeur - (d.zone.x + d.zone.largeur) - 1);
+  return g;
+}
+
+// How many of the labels of `g` are written.
+size_t ecrites(const Graduations& g) {
+  return static_cast<size_t>(std::count_if(g.textes.begin(), g.textes.end(), [](const std::string& t) { return !t.empty(); }));
 }
 
 // A layout this many times larger at most, each try 10 % larger than the one before.
@@ -202,7 +218,9 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   for (int s = 1; s <= g.nbSeries(); s += 2)
     if (s + 1 <= g.nbSeries()) d.seriesLegende.push_back(s);
   double retraitGauche = 0, retraitDroit = 0, retraitBas = 0;
-  if (g.legende.visible) {
+  // A legend of no curve (a chart whose table could not be read) takes no room and draws no
+  // frame.
+  if (g.legende.visible && !d.seriesLegende.empty()) {
     const NomsLegende noms(g, d.seriesLegende);
     const int e = g.legende.emplacement;
     if (e >= 5 && e <= 7) {
@@ -235,8 +253,12 @@ Disposition disposition(const ModeleGraphe& g, double W, double H) {
   const double gauche = retraitGauche + titreY + labelMax + kLongueurGraduation + 6;
   d.zone.x = t.x + gauche;
   d.zone.largeur = std::max(1.0, t.largeur - gauche - 12 - retraitDroit);
+  const bool xVues = vuesTenues(ax, d.echelleX);
   d.graduationsX = graduationsDe(ax, d.echelleX, d.zone.largeur, true);
   d.echelleX = d.graduationsX.echelle;
+  // The labels at either end are drawn moved into the chart: none is written over its
+  // neighbour there. A window's labels stay, the page laid out as large as they need.
+  if (!xVues) d.graduationsX = etiquettesXEcartees(d);
   d.bandeY = {t.x + retraitGauche, d.zone.y, d.zone.x - t.x - retraitGauche, d.zone.hauteur};
   d.bandeX = {d.zone.x, d.zone.y + d.zone.hauteur, d.zone.largeur, bas};
 
@@ -255,7 +277,7 @@ ModeleGraphe echellesFigees(const ModeleGraphe& g, double largeur, double hauteu
     axe.vues = std::make_shared<const GraduationsVues>(
         GraduationsVues{graduations, a == kAxeX ? d.zone.largeur : d.zone.hauteur});
     Echelle& e = axe.echelle;
-    if (!e.automatique && !e.bornesAuPas) continue;
+    if (!e.suitLesDonnees()) continue;
     const Echelle& tracee = graduations.echelle;
     e.automatique = false;
     e.bornesAuPas = false;
@@ -275,7 +297,9 @@ double facteurLisible(const ModeleGraphe& g, double largeur, double hauteur) {
   double f = 1;
   for (int essai = 0; essai < kAgrandissementsMax; ++essai, f *= kAgrandissement) {
     const Disposition d = disposition(g, largeur * f, hauteur * f);
-    if (tient(g.axes[kAxeX], d.zone.largeur, true) && tient(g.axes[kAxeY], d.zone.hauteur, false)) break;
+    if (tient(g.axes[kAxeX], d.zone.largeur, true) && tient(g.axes[kAxeY], d.zone.hauteur, false) &&
+        ecrites(etiquettesXEcartees(d)) == ecrites(d.graduationsX))
+      break;
   }
   return f;
 }

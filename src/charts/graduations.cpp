@@ -35,6 +35,9 @@ constexpr double kEtendueMin = kEtendueTracableMin;
 constexpr double kEtendueMax = 1e300;
 // A label format takes at most this many decimals more to tell its ticks apart.
 constexpr int kDecimalesEnPlus = 15;
+// The digits after the point of a scientific label: with the one before it, as many as a
+// double holds.
+constexpr int kChiffresMax = 16;
 
 double puissanceDix(double v) { return std::pow(10.0, std::floor(std::log10(v) + kTolerance)); }
 
@@ -71,10 +74,11 @@ Forme formeDe(const Echelle& e) {
 
 std::string scientifique(double v, double pas) {
   if (v == 0) return "0";
-  // As many digits as tell this tick from its neighbours, trailing zeros dropped.
+  // As many digits as tell this tick from its neighbours, trailing zeros dropped: a scale spans
+  // at least kResolution of its magnitude, so a few more than twelve at most.
   const int chiffres = std::clamp(static_cast<int>(std::floor(std::log10(std::fabs(v)) + kTolerance) -
                                                    std::floor(std::log10(pas) + kTolerance)),
-                                  0, 6);
+                                  0, kChiffresMax);
   std::string t = ecrit(v, std::chars_format::scientific, chiffres);
   const size_t e = t.find('e');
   std::string mantisse = t.substr(0, e);
@@ -200,6 +204,31 @@ double place(const std::vector<std::string>& textes, bool horizontal) {
   return p;
 }
 
+}  // namespace
+
+void ecarteEtiquettes(Graduations& g, double longueur, bool horizontal, double avant, double apres) {
+  const double etendue = g.echelle.maximum - g.echelle.minimum;
+  if (g.valeurs.size() < 2 || !(longueur > 0) || !(etendue > 0)) return;
+  const double hauteur = pixelsPolice(kPoliceEtiquettes.taille) * 1.25;
+  std::optional<double> finPrecedente;
+  for (size_t i = 0; i < g.valeurs.size(); ++i) {
+    if (g.textes[i].empty()) continue;
+    const double centre = (g.valeurs[i] - g.echelle.minimum) / etendue * longueur;
+    const double taille = horizontal ? largeurEtiquette(g.textes[i]) : hauteur;
+    const double ecart = horizontal ? kEcartHorizontal : kEcartVertical;
+    // Where the chart keeps it: centred on its tick, moved in at either end.
+    const double debut = horizontal ? std::clamp(centre - taille / 2, -avant, std::max(-avant, longueur + apres - taille))
+                                    : centre - taille / 2;
+    if (finPrecedente && debut - ecart / 2 < *finPrecedente) {
+      g.textes[i].clear();
+      continue;
+    }
+    finPrecedente = debut + taille + ecart / 2;
+  }
+}
+
+namespace {
+
 // A scale whose typed divisions are not round multiples draws them as typed: its ticks from the
 // minimum by the typed step, every second, fifth, tenth ... one where the length has no room
 // for all of their labels. The divisions stay those typed.
@@ -234,6 +263,7 @@ Graduations graduationsTapees(const Axe& a, const Echelle& e, double pas, double
         if (g.mineures.empty() || v > g.mineures.back()) g.mineures.push_back(v);
       }
   }
+  ecarteEtiquettes(g, longueur, horizontal);
   return g;
 }
 
@@ -296,7 +326,7 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
   }
   // Automatic bounds, and bounds made from them, run out to the ticks of the step drawn; a
   // typed scale holds its ticks, and its divisions.
-  const bool auPas = e.automatique || e.bornesAuPas;
+  const bool auPas = e.suitLesDonnees();
   if (!auPas && e.divisionsTapees)
     if (const std::optional<double> tape = pasTape(e)) return graduationsTapees(a, e, *tape, longueur, horizontal);
   const double bas = auPas ? -HUGE_VAL : e.minimum, haut = auPas ? HUGE_VAL : e.maximum;
@@ -346,6 +376,7 @@ Graduations graduationsAxe(const Axe& a, const Echelle& e, double longueur, bool
     if (k1 >= k0 && k1 - k0 + 1 <= kMineuresMax && std::fabs(k0) < 1e15 && std::fabs(k1) < 1e15)
       ajouteMultiples(g.mineures, k0, k1, sous, g.echelle.minimum, g.echelle.maximum, n);
   }
+  ecarteEtiquettes(g, longueur, horizontal);
   return g;
 }
 

@@ -2,6 +2,7 @@
 // The graduations of a chart axis: major ticks at round steps (1, 2 or 5 times a power of ten)
 // inside the drawn scale, no more than the axis's major divisions ask for and far enough apart
 // for their labels, the labels themselves and the minor ticks between them.
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,13 @@ struct GraduationsVues {
 // The shortest length along which the labels of `g` stand apart as an axis draws them: 0 for
 // fewer than two ticks.
 double longueurLisible(const Graduations& g, bool horizontal);
+
+// The labels of `g` along `longueur` pixels, each left out that would stand on the one written
+// before it: a scale of a few units in the last place has labels as long as its ticks are
+// close, and its shortest step may still leave no room for them all. Side by side, a label is
+// kept within `avant` pixels before the axis and `apres` after it, as the chart draws it.
+void ecarteEtiquettes(Graduations& g, double longueur, bool horizontal, double avant = HUGE_VAL,
+                      double apres = HUGE_VAL);
 
 // The smallest round step (1, 2 or 5 times a power of ten) that is not below `brut` (> 0).
 double pasRond(double brut);

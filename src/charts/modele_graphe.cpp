@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/leading_number.h"
 #include "base/number_forms.h"
 #include "charts/echelle_auto.h"
 
@@ -17,7 +18,12 @@ uint64_t nouvelleVersion() {
 }
 }  // namespace
 
-double valeurTexte(const std::string& texte) { return Val(texte); }
+double valeurTexte(std::string_view texte) { return leadingNumber(texte).value_or(TableNombres::kVide); }
+
+Cellule celluleTexte(std::string_view texte) {
+  if (const std::optional<double> v = leadingNumber(texte)) return *v;
+  return {};
+}
 
 void ModeleGraphe::setDonnees(const DonneesGraphe& donnees) {
   size_t colonnes = 0;

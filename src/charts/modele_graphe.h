@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -86,6 +87,10 @@ struct Echelle {
   // The user typed the major divisions: the axis draws them from its minimum, whatever their
   // step, rather than the round steps it draws otherwise.
   bool divisionsTapees = false;
+
+  // The scale follows the data: worked out from them, or bounds made from them. One that does
+  // not was typed by the user, and every drawing, reshow and print keeps it as typed.
+  bool suitLesDonnees() const { return automatique || bornesAuPas; }
 };
 
 struct Axe {
@@ -232,7 +237,11 @@ inline std::optional<double> ModeleGraphe::valeur(int ligne, int colonne) const 
   return valeurs_.valeurs()[*i];
 }
 
-// A value of a cell's text: its leading number with a point; 0 when it has none.
-double valeurTexte(const std::string& texte);
+// The value a chart takes from a text (a cell's, or a result field's): its leading number with
+// a point; NaN, no value, when it holds none ("nan", "-inf", "******"): such a cell draws no
+// point and counts in no extreme, as an empty one.
+double valeurTexte(std::string_view texte);
+// The same as a cell of a table: the number, or an empty cell.
+Cellule celluleTexte(std::string_view texte);
 
 }  // namespace gelva::charts

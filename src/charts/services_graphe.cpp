@@ -46,7 +46,7 @@ std::optional<double> extremeX(const ModeleGraphe& g, Compare better) {
       for (int c = 0; c < g.nbColonnes(); c += 2) {
         const Cellule cellule = g.cellule(r, c);
         if (const double* v = std::get_if<double>(&cellule)) gardeNombre(*v);
-        else if (const std::string* t = std::get_if<std::string>(&cellule); t && !t->empty()) garde(Val(*t));
+        else if (const std::string* t = std::get_if<std::string>(&cellule); t && !t->empty()) garde(valeurTexte(*t));
       }
   }
   if (nombre) garde(Val(CStr(*nombre)));

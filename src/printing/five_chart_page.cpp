@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/joined_texts.h"
+#include "base/leading_number.h"
 #include "base/number_forms.h"
 #include "printing/text_cut.h"
 #include "printing/extremes_label.h"
@@ -31,8 +32,10 @@ ChartExtremes chartExtremes(const GridTexts& data) {
   for (const auto& row : data) columns = std::max(columns, row.size());
   for (size_t c = 0; c < columns; c += 2) {
     for (const auto& row : data) {
-      if (c >= row.size() || row[c].empty()) continue;
-      const double v = Val(row[c]);
+      // A cell without a number ("nan") is no value, as an empty one.
+      const std::optional<double> read = c < row.size() ? leadingNumber(row[c]) : std::nullopt;
+      if (!read) continue;
+      const double v = *read;
       if (!seeded) {
         e.largest = e.smallest = row[c];
         largest = smallest = v;

@@ -37,7 +37,7 @@ struct FiveChartInputs {
 };
 
 // Largest and smallest of the chart's odd data columns, as their texts; seeded with the first
-// non-empty cell. Both empty when there is none.
+// cell that holds a number. Both empty when there is none.
 struct ChartExtremes {
   std::string largest, smallest;
 };

@@ -29,9 +29,4 @@ std::string incrementChartTitle(std::string_view caption, std::string_view choos
   return std::string(caption) + std::string(chooserText) + ")";
 }
 
-std::string chosenIncrementTitle(std::string_view caption, std::string_view chooserText) {
-  const std::string blanks(17, ' ');
-  return "-" + blanks + incrementChartTitle(caption, chooserText) + blanks + "-";
-}
-
 }  // namespace gelva::results

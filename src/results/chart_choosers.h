@@ -21,9 +21,8 @@ std::optional<int> incrementFromText(std::string_view text);
 // text that names none of them, which draws nothing. A chooser that lists none yet takes any.
 std::optional<int> listedIncrement(std::string_view text, int count);
 
-// Title of the increment chart at the opening: the caption text, the chooser's text and ")".
+// Title of the increment chart, at the opening and after each increment chosen: the caption
+// text, the chooser's text and ")".
 std::string incrementChartTitle(std::string_view caption, std::string_view chooserText);
-// Title after an increment is chosen: the same framed by a dash and 17 blanks on either side.
-std::string chosenIncrementTitle(std::string_view caption, std::string_view chooserText);
 
 }  // namespace gelva::results

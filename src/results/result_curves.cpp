@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/champs.h"
+#include "base/leading_number.h"
 #include "base/number_forms.h"
 #include "results/module_numbers.h"
 
@@ -59,13 +60,14 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
         const size_t r = line - 1;
         // Field 2 is the height, fields 3 to 9 the quantities; views into the line, no copies.
         const auto fields = firstFields<kQuantityCount + 2>(section->lines[line]);
-        if (fields[1].empty()) continue;
+        // A field that holds no number ("nan", "-inf") gives no point, as an empty one.
+        const std::optional<double> height = leadingNumber(fields[1]);
+        if (!height) continue;
         if (!first) first = r;
         Point& p = curves[c - 1].emplace_back();
         p.row = r - *first;
-        if (axis.offset) p.vertical = axis.sign * Val(fields[1]) + *axis.offset;
-        for (size_t q = 1; q <= kQuantityCount; ++q)
-          if (!fields[q + 1].empty()) p.quantities[q - 1] = Val(fields[q + 1]);
+        if (axis.offset) p.vertical = axis.sign * *height + *axis.offset;
+        for (size_t q = 1; q <= kQuantityCount; ++q) p.quantities[q - 1] = leadingNumber(fields[q + 1]);
         rows = std::max(rows, p.row + 1);
       }
     }

@@ -42,8 +42,8 @@ VerticalAxis verticalAxisFor(int module, std::string_view joravenReferenceLevel 
 // (`Combo15`, item m names curve m + 1), `chosen` the curves to show (`Combo16`); pass no
 // chosen curve when the chooser's text is empty: curve 1 is then loaded. A chosen name that
 // `available` does not hold takes the previous chosen curve. A section the table does not
-// have loads nothing. Rows whose coordinate field is empty, and empty quantity fields, give
-// no point; rows of a curve after a row of a higher curve number are not loaded.
+// have loads nothing. Rows whose coordinate field holds no number (empty, "nan", "-inf"), and
+// quantity fields that hold none, give no point; rows of a curve after a row of a higher curve number are not loaded.
 // The arrays hold the rows of the curves drawn only: each curve's points run from row 0, a row
 // of the curve that gives no point, and a row of another curve met among them, leaving an
 // empty row (a gap), so a curve is drawn as it would be among all the section's rows. They

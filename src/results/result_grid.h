@@ -45,8 +45,11 @@ class ResultGrid {
   std::vector<std::optional<size_t>> longestRows() const;
   // The same over the data rows from `first` to `last`, both included, every one looked at.
   std::vector<std::optional<size_t>> longestRowsAmong(size_t first, size_t last) const;
-  // Up to this many rows, the sample is every row.
-  static constexpr size_t kRowsReadWhole = 16384;
+  // Up to this many rows, the sample is every row: the columns are sized once, for good, and
+  // never widen as the table scrolls (a quarter of a million rows are looked at in some
+  // fifteen milliseconds: the largest SARTOVINE beams, fifty segments of 250 elements each cut
+  // in twenty, among them).
+  static constexpr size_t kRowsReadWhole = 262144;
 
   static int columnWidth(size_t column) { return column == 0 ? kFirstColumnWidth : kColumnWidth; }
   // Every column but the first is centred; the first keeps the grid's alignment.

@@ -47,9 +47,10 @@ WindaxelEnvelopes windaxelEnvelopes(const ResultTable& h02, size_t k, int codeCa
   e.data.assign(n + 2, std::vector<charts::Cellule>(columns));
   for (size_t r = 1; r <= n; ++r) {
     const Champs fields = Decoupe_Champs(section->line(r));
-    const double z = fields.num(1);
+    // A field that holds no number gives no point.
+    const charts::Cellule z = charts::celluleTexte(fields(1));
     for (size_t j = 0; j < series; ++j) {
-      e.data[r][2 * j] = fields.num(j + 2);
+      e.data[r][2 * j] = charts::celluleTexte(fields(j + 2));
       e.data[r][2 * j + 1] = z;
     }
   }

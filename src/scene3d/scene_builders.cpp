@@ -25,6 +25,7 @@ void construit_scene(Scene3D& scene, const SceneBuilders& builders, int moduleCo
   scene.vide();
   const SceneBuilder* b = builders.builder(moduleCourant);
   if (b) (*b)(scene, legendes);
+  scene.moduleScene = b ? moduleCourant : 0;
 }
 
 void actualise_3D(bool MAJ_echelle, Scene3D& scene, const SceneBuilders& builders,

@@ -19,6 +19,7 @@ void Scene3D::vide() {
   Scene_Borne_X1 = Scene_Borne_X2 = Scene_Borne_Y1 = Scene_Borne_Y2 = 0;
   Scene_Borne_Z1 = Scene_Borne_Z2 = 0;
   Scene_Etendue_X = Scene_Etendue_Y = Scene_Etendue_Z = 0;
+  moduleScene = 0;
 }
 
 bool Scene3D::ajoutePolyligne(std::span<const ScenePoint> points) {

@@ -62,6 +62,9 @@ class Scene3D {
   Couleur Scene_Couleur(int k) const { return point(k).couleur; }
   const std::string& Scene_Libelle(int k) const { return point(k).libelle; }
 
+  // The module whose builder filled the store (0: none), whose study its printed page names.
+  int moduleScene = 0;
+
   // Working values of the builders; the drawing reads none of them.
   float Scene_Cote_Sol = 0;
   double Scene_Borne_X1 = 0, Scene_Borne_X2 = 0;

@@ -13,7 +13,7 @@ namespace gelva::translation {
 class LanguageTables {
  public:
 
-  static constexpr int kLastText = 1063;    // TabTXT 0..1063
+  static constexpr int kLastText = 1064;    // TabTXT 0..1064
   static constexpr int kLastMessage = 262;  // TabERR 0..262
 
   LanguageTables();

@@ -41,4 +41,8 @@ std::string nomsUnites(std::string_view texte, int unites) {
   return out;
 }
 
+void nomsUnites(std::vector<std::string>& textes, int unites) {
+  for (std::string& t : textes) t = nomsUnites(t, unites);
+}
+
 }  // namespace gelva::translation

@@ -4,6 +4,7 @@
 // are written with kN and kPa; they are shown with the project's unit.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gelva::translation {
 
@@ -12,5 +13,7 @@ namespace gelva::translation {
 // compounds ("kN/m3", "kN.m", "kPa/m"). Either spelling is turned into the other, so a caption
 // shown in one unit can be shown again in the other.
 std::string nomsUnites(std::string_view texte, int unites);
+// The same for each text of a heading row, in place.
+void nomsUnites(std::vector<std::string>& textes, int unites);
 
 }  // namespace gelva::translation

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "charts/disposition_graphe.h"
@@ -244,6 +245,68 @@ TEST(ChartLayout, EveryCurveIsNamedInTheLegend) {
       if (curves == 2) {
         EXPECT_EQ(l.tailleLegende, kPoliceEtiquettes.taille);
       }
+    }
+  }
+}
+
+// A legend shown over a chart that holds no curve (DORIMA's chart of a table that could not be
+// read) draws no empty frame and takes no room from the plot, at every place.
+TEST(ChartLayout, ALegendOfNoCurveTakesNoRoom) {
+  for (int place : {3, 4, 6}) {
+    ModeleGraphe g;
+    Init_Graphique(g, 16, "", "Contraintes", "Cote", true, 1);
+    g.legende.emplacement = place;
+    const Disposition empty = disposition(g, 400, 300);
+    EXPECT_LE(empty.legende.largeur, 0) << place;
+    EXPECT_TRUE(empty.entreesLegende.empty()) << place;
+    g.legende.visible = false;
+    EXPECT_EQ(empty.zone, disposition(g, 400, 300).zone) << place;
+  }
+}
+
+// X labels at either end are drawn moved into the chart: a long last label (a span of a few
+// units in the last place, once "-4.76792279188E-04" over "-4.76792279186E-04" on paper) is
+// left out where, moved in, it would stand on its neighbour. On screen at any width, and on a
+// page laid out from the window's ticks, which keeps them all.
+TEST(ChartLayout, LabelsMovedInAtTheEndsStandApart) {
+  const struct {
+    const char* name;
+    double low, high;
+  } cases[] = {
+      {"a few units in the last place", -4.7679227918987274e-4, -4.76792279187066e-4},
+      {"long labels at a million", 1.5e6, 1.5e6 + 12345.6 * 10},
+      {"short labels", 0, 10},
+  };
+  const auto apart = [](const Disposition& d, const std::string& at) {
+    const Graduations& gx = d.graduationsX;
+    double end = -HUGE_VAL;
+    for (size_t i = 0; i < gx.valeurs.size(); ++i) {
+      if (gx.textes[i].empty()) continue;
+      // As the chart draws it: centred on its tick, kept a pixel inside the chart.
+      const double w = largeurEtiquette(gx.textes[i]);
+      const double left = std::clamp(d.px(gx.valeurs[i]) - w / 2, d.graphe.x + 1,
+                                     std::max(d.graphe.x + 1, d.graphe.x + d.graphe.largeur - 1 - w));
+      EXPECT_GE(left, end) << at << ": " << gx.textes[i];
+      end = left + w;
+    }
+  };
+  for (const auto& c : cases) {
+    ModeleGraphe g;
+    Init_Graphique(g, 4, "", "Rotation (rad)", "Abscisse x (m)", false, 1);
+    DonneesGraphe data;
+    for (int i = 0; i <= 9; ++i)
+      data.push_back({Cellule(c.low + (c.high - c.low) * (i % 4) / 3), Cellule(static_cast<double>(i))});
+    g.setDonnees(data);
+    for (double width = 120; width <= 700; width += 7) {
+      const std::string at = std::string(c.name) + " at " + std::to_string(width);
+      apart(disposition(g, width, 530), at);
+      // A page a third narrower drawn from the window's ticks keeps each of them, apart.
+      const ModeleGraphe frozen = echellesFigees(g, width, 530);
+      const double f = facteurLisible(frozen, width * 2 / 3, 400);
+      const Disposition page = disposition(frozen, width * 2 / 3 * f, 400 * f);
+      apart(page, "page of " + at);
+      const Disposition window = disposition(g, width, 530);
+      EXPECT_EQ(page.graduationsX.textes, window.graduationsX.textes) << at;
     }
   }
 }

@@ -187,6 +187,45 @@ TEST(AxisTicks, AnAutomaticScaleHoldsDataOfAnySpan) {
   }
 }
 
+// A span of a few units in the last place (the fuzz input) once had four ticks all written
+// "4.767923E-04", one over the other on paper: its labels tell their ticks apart, and where
+// their length leaves no room for them all, fewer are written, never two on each other.
+TEST(AxisTicks, LabelsAreDistinctAndStandApart) {
+  Axe deuxDecimales;
+  deuxDecimales.format = "0.00";
+  const struct {
+    const char* name;
+    Axe axis;
+    Echelle scale;
+  } cases[] = {
+      {"a few units in the last place", {}, echelleAutomatique(4.76792279187066e-4, 4.7679227918987274e-4)},
+      {"the same, two decimals asked", deuxDecimales, echelleAutomatique(4.76792279187066e-4, 4.7679227918987274e-4)},
+      {"a million and five in fifths", {}, manual(1e6, 1e6 + 5, 5)},
+      {"a span of 1E-09 around 1", {}, echelleAutomatique(1, 1 + 1e-9)},
+  };
+  for (const auto& c : cases)
+    for (const bool horizontal : {true, false})
+      for (const double length : {60.0, 110.0, 151.0, 300.0, 800.0, 2000.0}) {
+        const Graduations g = graduationsAxe(c.axis, c.scale, length, horizontal);
+        const std::string at = std::string(c.name) + (horizontal ? " along X at " : " along Y at ") +
+                               std::to_string(length);
+        std::vector<std::string> written;
+        double end = -HUGE_VAL;
+        const double extent = g.echelle.maximum - g.echelle.minimum;
+        for (size_t i = 0; i < g.valeurs.size(); ++i) {
+          if (g.textes[i].empty()) continue;
+          EXPECT_EQ(std::count(written.begin(), written.end(), g.textes[i]), 0) << at << ": " << g.textes[i];
+          written.push_back(g.textes[i]);
+          // Centred on its tick: its half, and half the gap kept between labels, either side.
+          const double centre = (g.valeurs[i] - g.echelle.minimum) / extent * length;
+          const double half = horizontal ? (largeurEtiquette(g.textes[i]) + 6) / 2 : (pixelsPolice(7) * 1.25 + 2) / 2;
+          EXPECT_GE(centre - half, end - 1e-9) << at << ": " << g.textes[i];
+          end = centre + half;
+        }
+        EXPECT_GE(written.size(), 1u) << at;
+      }
+}
+
 // The screen and a page draw the same scale at different lengths: the shorter leaves ticks out,
 // but the ticks both draw read alike (the form follows the scale, never the length).
 TEST(AxisTicks, ScreenAndPageWriteATickAlike) {

@@ -181,6 +181,10 @@ TEST(ChartServices, ValuesAChartCannotDrawCountNowhere) {
        std::nullopt, -0.0123, -7.81e-4},
       {"infinite numbers", table({{-2, 1}, {std::numeric_limits<double>::infinity(), 2}, {-5, vide}}),
        TableNombres{{-2, 1}, {std::numeric_limits<double>::infinity(), 2}, {-5}}, -5, -2},
+      // Not read as 0, a value the data do not hold.
+      {"texts of no number", {{std::string("10"), 0.0}, {std::string("nan"), 1.0}, {std::string("-inf"), 2.0},
+                              {std::string("14"), 3.0}, {std::string("******"), 4.0}, {std::string("inf"), 5.0}},
+       std::nullopt, 10, 14},
   };
   for (const auto& c : cases) {
     std::vector<ModeleGraphe> charts{chartWith(c.cells)};
@@ -218,6 +222,7 @@ TEST(ChartServices, NoExtremesWhereNothingIsDrawn) {
       {"no data", {}},
       {"every value beyond the scales' reach", table({{-1e300, 1}, {-1e300, 2}, {-1e300, 3}})},
       {"texts beyond any number or empty", {{std::string("-1e999"), 1.0}, {std::string(""), 2.0}}},
+      {"texts of no number", {{std::string("nan"), 1.0}, {std::string("-inf"), 2.0}, {std::string("abc"), 3.0}}},
   };
   for (const auto& c : cases) {
     const ModeleGraphe g = chartWith(c.cells);
@@ -363,6 +368,6 @@ TEST(ChartServices, ATableOfNumbersReadsAsTheSameCells) {
   EXPECT_EQ(m.valeur(0, 0), 12.0);
   EXPECT_EQ(m.valeur(0, 3), std::nullopt);
   EXPECT_EQ(m.valeur(1, 0), std::nullopt);
-  EXPECT_EQ(m.valeur(1, 1), 0.0);
+  EXPECT_EQ(m.valeur(1, 1), std::nullopt);  // a text of no number is no value
   EXPECT_EQ(m.texte(0, 2), "");
 }

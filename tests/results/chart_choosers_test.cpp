@@ -52,7 +52,3 @@ TEST(ChartChoosers, OnlyListedIncrementsAreDrawn) {
   EXPECT_EQ(listedIncrement("99", 0), 99);  // a chooser that lists nothing yet
 }
 
-TEST(ChartChoosers, IncrementTitleFramedOnlyOnceChosen) {
-  EXPECT_EQ(incrementChartTitle("Profils (", "3"), "Profils (3)");
-  EXPECT_EQ(chosenIncrementTitle("(Incr. ", "3"), "-                 (Incr. 3)                 -");
-}

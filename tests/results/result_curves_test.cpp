@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "charts/services_graphe.h"
 #include "results/module_numbers.h"
 #include "results/result_curves.h"
 
@@ -80,6 +81,29 @@ TEST(ResultCurves, PlotProfilesDownwardsFromTheReferenceLevel) {
     CurveArrays a = Charge_Colonnes_Resultats(kTable, 0, kNames, {"C1"}, c.module, c.reference);
     EXPECT_EQ(a.quantity(1)[1], (Row{20, c.vertical, e})) << c.module << " '" << c.reference << "'";
   }
+}
+
+// A field that is no number ("nan", "inf", "-inf", "******") draws nothing and counts in no
+// extreme, where it once read as 0: a SARTOVINE table of values 10 to 30 with such rows draws
+// only its numbers and gives them as its extremes.
+TEST(ResultCurves, FieldsThatAreNoNumberDrawNothing) {
+  const ResultTable t = parseResultTable(
+      "Poutre\nEfforts\n"
+      "1 0 10 1\n"
+      "1 1 nan 2\n"
+      "1 2 -inf 3\n"
+      "1 3 30 inf\n"
+      "1 nan 25 4\n"
+      "1 5 ****** 5\n"
+      "1 6 12 6\n");
+  const CurveArrays a = Charge_Colonnes_Resultats(t, 0, {"Poutre"}, {}, kSartovine);
+  // The row without abscissa gives no point either: a gap in every quantity.
+  EXPECT_EQ(a.quantity(1), (ChartTable{{10, 0, e}, {e, e, e}, {e, e, e}, {30, 3, e}, {e, e, e}, {e, e, e}, {12, 6, e}}));
+  EXPECT_EQ(a.quantity(2), (ChartTable{{1, 0, e}, {2, 1, e}, {3, 2, e}, {e, e, e}, {e, e, e}, {5, 5, e}, {6, 6, e}}));
+  gelva::charts::ModeleGraphe g;
+  g.setNombres(a.quantity(1));
+  EXPECT_EQ(gelva::charts::Extremes_Donnees(g), (std::optional<std::pair<double, double>>{{10, 30}}));
+  EXPECT_EQ(g.echelleTracee(gelva::charts::kAxeX).minimum, 10);
 }
 
 TEST(ResultCurves, LoadNothingFromAMissingSection) {

@@ -22,9 +22,9 @@ TEST(WindaxelEnvelopes, SeriesByDesignCode) {
     int title;
     std::vector<int> labels;
   } cases[] = {
-      {0, "-1 1 2 3 4 5 6 7 8 9\n-2 11 12 13 14 15 16 17 18 19\n#zembo###\n-1 21\n", 19, 972,
+      {0, "-1 1 2 3 4 5 6 7 8 9\n-2 11 12 13 14 15 16 17 18 19\n#zembo###\n-1 21 nan\n", 19, 972,
        {974, 975, 976, 977, 978, 979, 1050, 980, 981}},
-      {1, "-1 1 2 3 4 5\n-2 11 12 13 14 15\n#zembo###\n-1 21\n", 11, 973, {982, 983, 984, 985, 981}},
+      {1, "-1 1 2 3 4 5\n-2 11 12 13 14 15\n#zembo###\n-1 21 nan\n", 11, 973, {982, 983, 984, 985, 981}},
   };
   for (const Case& c : cases) {
     const WindaxelEnvelopes e = windaxelEnvelopes(parseResultTable(c.table), 0, c.code);
@@ -45,11 +45,12 @@ TEST(WindaxelEnvelopes, SeriesByDesignCode) {
       EXPECT_EQ(at(e, 2, 2 * j + 1), -2.0);
       EXPECT_EQ(e.labels[j], (std::pair<int, int>{int(2 * j + 1), c.labels[j]}));
     }
-    // The second case's section; a missing field reads 0.
+    // The second case's section; a missing field, or one that is no number, gives no point.
     const WindaxelEnvelopes second = windaxelEnvelopes(parseResultTable(c.table), 1, c.code);
     ASSERT_EQ(second.data.size(), 3u);
     EXPECT_EQ(at(second, 1, 0), 21.0);
-    EXPECT_EQ(at(second, 1, 2), 0.0);
+    EXPECT_TRUE(empty(second.data[1][2]));
+    EXPECT_TRUE(empty(second.data[1][4]));
   }
 }
 

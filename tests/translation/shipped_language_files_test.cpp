@@ -82,8 +82,8 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
   // of a new project, 1055 the word naming each JORAVEN load curve, 1056 the status hint of
   // DORIMA's import from HALIKO results; 1057 names the file filter of SARTOVINE's advanced mode,
-  // 1058 opens the line of a printed page that names the file its values were read from. Every
-  // entry has its line.
+  // 1058 opens the line of a printed page that names the file its values were read from; 1064
+  // labels the field of the figure-number dialog. Every entry has its line.
   constexpr size_t texts = gelva::translation::LanguageTables::kLastText;
   constexpr size_t messages = gelva::translation::LanguageTables::kLastMessage;
   const FileForm files[] = {

@@ -8,6 +8,7 @@
 #include "charts/modele_graphe.h"
 #include "results/result_sections.h"
 #include "translation/heading_template.h"
+#include "translation/unit_names.h"
 
 namespace gelva::calvorin {
 namespace {
@@ -37,16 +38,19 @@ std::optional<printing::Extremes> extremesQuantite(const results::CurveArrays& c
 }
 
 FileError litResultatsCalvorin(const std::filesystem::path& base, const std::filesystem::path& modeles,
-                               int nbPoints, ResultatsCalvorin& r) {
+                               int nbPoints, int unites, ResultatsCalvorin& r) {
   ResultatsCalvorin lu;
   const auto table =
       std::make_shared<const results::ResultTable>(results::Lit_Sections_Resultats(avecExtension(base, ".A01"), nullptr));
-  const auto entetes1 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 1),
-                                                         kColonnesGrille1);
+  // The values under the headings are held in the project's unit, as the printed table names it.
+  auto entetes1 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 1),
+                                                   kColonnesGrille1);
+  translation::nomsUnites(entetes1.headings, unites);
   lu.grille1 = results::Remplit_Grille_Section(table, 0, entetes1.headings, kColonnesGrille1, kModule);
 
-  const auto entetes2 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 2), 3);
+  auto entetes2 = translation::readHeadingTemplate(modeles / translation::resultTemplateName("cvr", 2), 3);
   if (entetes2.error) return entetes2.error;
+  translation::nomsUnites(entetes2.headings, unites);
   for (size_t c = 0; c < 3 && c < entetes2.headings.size(); ++c) lu.entetes2[c] = entetes2.headings[c];
 
   FileError erreur;

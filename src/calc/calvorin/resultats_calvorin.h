@@ -39,9 +39,10 @@ std::string nomCourbe(int i);
 std::optional<printing::Extremes> extremesQuantite(const results::CurveArrays& c, int q);
 
 // Reads the results of the project whose base name (path less its extension) is `base`,
-// with the heading templates of `modeles`. A missing or unreadable .A02 or second template
+// with the heading templates of `modeles`, their units named as `unites` holds values (the
+// project's unit, translation::nomsUnites). A missing or unreadable .A02 or second template
 // is an error; a missing .A01 or first template gives empty tables.
 FileError litResultatsCalvorin(const std::filesystem::path& base, const std::filesystem::path& modeles,
-                               int nbPoints, ResultatsCalvorin& r);
+                               int nbPoints, int unites, ResultatsCalvorin& r);
 
 }  // namespace gelva::calvorin

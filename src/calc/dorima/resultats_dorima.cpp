@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_forms.h"
+#include "charts/modele_graphe.h"
 
 namespace gelva::dorima {
 namespace {
@@ -44,12 +45,12 @@ GrapheDorima grapheIncrement(const results::ResultTable& e01, size_t k) {
     const auto f = firstFields<5>(lignes[i - 1]);
     if (f[0] == "1") {
       for (size_t c = 0; c < kColonnesIncrement; c += 2) {
-        g.donnees.set(i, c, Val(f[2 + c / 2]));
-        g.donnees.set(i, c + 1, Val(f[1]));
+        g.donnees.set(i, c, charts::valeurTexte(f[2 + c / 2]));
+        g.donnees.set(i, c + 1, charts::valeurTexte(f[1]));
       }
     } else if (f[0] == "2") {
-      g.donnees.set(i, 6, Val(f[4]));
-      g.donnees.set(i, 7, Val(f[1]));
+      g.donnees.set(i, 6, charts::valeurTexte(f[4]));
+      g.donnees.set(i, 7, charts::valeurTexte(f[1]));
     }
   }
   g.etiquettes = {{1, kTexteSigma0}, {3, kTexteSigmaMax}, {5, kTexteQ1}};
@@ -68,8 +69,8 @@ GrapheDorima grapheResultats(const results::ResultTable& e02, size_t k) {
     const int courbe = f[0] == "1" ? 0 : f[0] == "2" ? 1 : -1;
     if (courbe < 0) continue;
     const size_t r = ++compteurs[static_cast<size_t>(courbe)];
-    g.donnees.set(r, static_cast<size_t>(2 * courbe), Val(f[2]));
-    g.donnees.set(r, static_cast<size_t>(2 * courbe + 1), Val(f[1]));
+    g.donnees.set(r, static_cast<size_t>(2 * courbe), charts::valeurTexte(f[2]));
+    g.donnees.set(r, static_cast<size_t>(2 * courbe + 1), charts::valeurTexte(f[1]));
   }
   // Labelled even without rows: the legend names the two curves, not the chart's columns.
   g.etiquettes = {{1, kTexteSansInclusion}, {3, kTexteReseau}};

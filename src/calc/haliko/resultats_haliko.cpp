@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/champs.h"
+#include "base/leading_number.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 
@@ -33,8 +34,9 @@ TetePieu tetePieu(const std::vector<std::string>& lignes) {
   for (size_t k = 0; k < points; ++k) {
     const Champs f = Champs::split(lignes[k + kLignesTitre]);
     t.lignes.push_back({libelleTetePieu(f(3), f(4)), f(1), f(2)});
-    t.courbe[k + 1][0].emplace<double>(f.num(1));
-    t.courbe[k + 1][1].emplace<double>(-f.num(2));
+    // A field that holds no number gives no point.
+    t.courbe[k + 1][0] = charts::celluleTexte(f(1));
+    if (const std::optional<double> deplacement = leadingNumber(f(2))) t.courbe[k + 1][1] = -*deplacement;
   }
   return t;
 }
@@ -54,11 +56,13 @@ charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, s
   charts::DonneesGraphe d = tableVide(retenues.size() + 1, 5);
   for (size_t r = 0; r < retenues.size(); ++r) {
     const Champs& f = retenues[r];
-    const double cote = tete - f.num(2);
-    d[r][0].emplace<double>(f.num(3));
-    d[r][1].emplace<double>(cote);
-    d[r][2].emplace<double>(f.num(4));
-    d[r][3].emplace<double>(cote);
+    // A field that holds no number gives no point: its cell stays empty.
+    d[r][0] = charts::celluleTexte(f(3));
+    d[r][2] = charts::celluleTexte(f(4));
+    if (const std::optional<double> profondeur = leadingNumber(f(2))) {
+      d[r][1].emplace<double>(tete - *profondeur);
+      d[r][3].emplace<double>(tete - *profondeur);
+    }
   }
   return d;
 }

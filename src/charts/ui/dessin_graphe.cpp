@@ -294,14 +294,24 @@ void dessineGraphe(QPainter& p, const ModeleGraphe& g, const Disposition& d, con
   p.restore();
 }
 
-void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g, const CouleursCourbes& couleurs) {
-  if (cible.width() <= 0 || cible.height() <= 0) return;
+QSizeF taillePixels(const QPainter& painter, const QRectF& cible) {
   const double dpi = painter.device() ? painter.device()->logicalDpiX() : 96;
   const double facteur = dpi > 0 ? 96.0 / dpi : 1.0;
-  const QSizeF page(cible.width() * facteur, cible.height() * facteur);
+  return {cible.width() * facteur, cible.height() * facteur};
+}
+
+void dessineGraphe(QPainter& painter, const QRectF& cible, const ModeleGraphe& g, const CouleursCourbes& couleurs) {
+  if (cible.width() <= 0 || cible.height() <= 0) return;
+  const QSizeF page = taillePixels(painter, cible);
   // A chart frozen from its window writes the window's labels: where the page is shorter, it is
   // laid out larger and drawn smaller, its labels as apart as on screen.
-  const QSizeF logique = page * facteurLisible(g, page.width(), page.height());
+  dessineGrapheAgrandi(painter, cible, g, couleurs, facteurLisible(g, page.width(), page.height()));
+}
+
+void dessineGrapheAgrandi(QPainter& painter, const QRectF& cible, const ModeleGraphe& g,
+                          const CouleursCourbes& couleurs, double agrandissement) {
+  if (cible.width() <= 0 || cible.height() <= 0) return;
+  const QSizeF logique = taillePixels(painter, cible) * std::max(1.0, agrandissement);
   const Disposition d = disposition(g, logique.width(), logique.height());
   painter.save();
   painter.translate(cible.topLeft());

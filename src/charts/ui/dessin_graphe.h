@@ -5,6 +5,7 @@
 // all draw through this one routine, so a chart looks the same on screen and on paper.
 #include <QColor>
 #include <QRectF>
+#include <QSizeF>
 
 #include "charts/curve_colours.h"
 #include "charts/disposition_graphe.h"
@@ -38,6 +39,12 @@ void dessineGraphe(QPainter& painter, const QRectF& cible, const charts::ModeleG
                    const CouleursCourbes& couleurs);
 // The same with the program's curve colours.
 void dessineGraphe(QPainter& painter, const QRectF& cible, const charts::ModeleGraphe& g);
+// The size of `cible` in the chart's pixels, 96 to the inch, on the painter's device.
+QSizeF taillePixels(const QPainter& painter, const QRectF& cible);
+// The chart laid out `agrandissement` times larger than `cible` (1 at least) and drawn down into
+// it: the charts of one page, laid out alike, write their texts at one size.
+void dessineGrapheAgrandi(QPainter& painter, const QRectF& cible, const charts::ModeleGraphe& g,
+                          const CouleursCourbes& couleurs, double agrandissement);
 
 // The small squares that show on screen which element a click picked: the corners of the
 // title, legend, axis band or chart, the points of a curve, or the one point.

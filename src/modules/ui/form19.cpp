@@ -148,7 +148,8 @@ void Form19::Image2_Click() {
   if (!(choice.printersInstalled && choice.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const QImage image = clientImage();
   const ClientPicture picture(image);
-  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext&) {
+  // The page is the picture alone: it names no module.
+  printing::imprimeSurChoix(this, printing::kPagesSansModule, [&](printing::Canvas& c, const printing::PageContext&) {
     if (image.isNull()) return;
     // As large as the page takes it, its proportions kept.
     const double scale = std::min(c.ScaleWidth() / image.width(), c.ScaleHeight() / image.height());

@@ -18,7 +18,10 @@
 namespace gelva {
 
 namespace {
-const CaptionSetting kCaptions[] = {{1043, "Label1"}, {1043, "Form55"}, {108, "Command1"}};
+// The window's title, and its field's label, which ends with a colon as every label does.
+constexpr int kTexteTitre = 1043;
+constexpr int kTexteLibelle = 1064;
+const CaptionSetting kCaptions[] = {{kTexteLibelle, "Label1"}, {kTexteTitre, "Form55"}, {108, "Command1"}};
 }  // namespace
 
 Form55::Form55() {

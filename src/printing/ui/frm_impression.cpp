@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <QCheckBox>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include "printing/page_frame.h"
 #include "printing/table_print.h"
 #include "project/module_descriptors.h"
+#include "printing/ui/chart_printing.h"
 #include "printing/ui/painter_canvas.h"
 #include "printing/ui/print_texts.h"
 #include "printing/ui/printer_choice.h"
@@ -110,15 +112,17 @@ void frmImpression::Form_Load() {
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   installStatusHints(this, kHints);
   const int tabs = std::min(results.tabCount(), kBoxes);
+  // The boxes of the tabs shown, one under the other from the top: a hidden tab leaves no
+  // empty row among them.
+  int top = Check1(0)->y();
   for (int i = 0; i < tabs; ++i) {
     QCheckBox* box = Check1(i);
-    if (results.tabVisible(i)) {
-      box->show();
-      box->setText(results.tabCaption(i).left(30) + "...");
-      if (results.selectedTab() == i) box->setChecked(true);
-    }
-    // Every box keeps the row of its tab, so hidden tabs leave their rows empty.
-    if (i > 0) box->move(box->x(), Check1(i - 1)->y() + Check1(i - 1)->height());
+    if (!results.tabVisible(i)) continue;
+    box->show();
+    box->setText(results.tabCaption(i).left(30) + "...");
+    if (results.selectedTab() == i) box->setChecked(true);
+    box->move(box->x(), top);
+    top += box->height();
   }
 }
 
@@ -147,7 +151,7 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
       return false;
     }
     // The values under the headings are held in the project's unit.
-    for (std::string& e : headings.headings) e = translation::nomsUnites(e, s.projet.Unites_Projet);
+    translation::nomsUnites(headings.headings, s.projet.Unites_Projet);
     out = [cells = results.gridTexts(number), h = std::move(headings.headings), number, title,
            page = number == 1 ? valeurs : std::make_shared<PageContext>(ctx)](Canvas& c) {
       CadreRecord f;
@@ -218,17 +222,20 @@ bool frmImpression::impres_General(ResultsSource& results, int tab, const PageCo
     case 6: {
       FiveChartInputs in;
       in.pile = results.pile();
+      std::array<const PainterPicture*, 5> shown{};
       for (int k = 0; k < 5; ++k) {
         ChartCell& cell = in.cells[static_cast<size_t>(k)];
         cell.caption = results.quantityText(k).toStdString();
         if (PrintableChart* ch = results.chart(kFiveCharts[k]); ch && ch->isShown()) {
           cell.visible = true;
-          cell.chart = &ch->picture();
+          shown[static_cast<size_t>(k)] = &ch->picture();
           // What the window writes under the chart, as it writes it.
           cell.extremes = results.extremesShown(k);
         }
       }
-      job = [in, valeurs](Canvas& c) { imprim_graph5(c, *valeurs, in); };
+      // The charts of the page write their texts at one size, as on screen.
+      std::shared_ptr<const PictureRow> row = fiveChartRow(in, shown);
+      job = [in, row, valeurs](Canvas& c) { imprim_graph5(c, *valeurs, in); };
       return true;
     }
     case 7:

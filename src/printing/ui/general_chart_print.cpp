@@ -29,8 +29,7 @@ void imprimeGrapheGeneral(QWidget* parent, const charts::ModeleGraphe& graphe, i
   if (!(choix.printersInstalled && choix.printersInstalled()) && !choosePdfFile(parent)) return;
   const GraphePicture picture(graphe);
   // The chart takes the picture place of the landscape page: (0.25 W, 0.11 H), 0.5 W x 0.62 H.
-  imprimeSurChoix(
-      parent, [&](Canvas& c, const PageContext& page) { imprim_fondation(c, page, &picture); }, {}, moduleEtude);
+  imprimeSurChoix(parent, moduleEtude, [&](Canvas& c, const PageContext& page) { imprim_fondation(c, page, &picture); });
 }
 
 }  // namespace gelva::printing

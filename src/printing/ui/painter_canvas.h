@@ -18,6 +18,12 @@ namespace gelva::printing {
 class PainterPicture : public Picture {
  public:
   virtual void paint(QPainter& painter, const QRectF& target) const = 0;
+  // How many times larger than `target` the picture is laid out to draw it (a chart keeping its
+  // window's ticks on a shorter page: their labels stand apart); 1 for one drawn at its size.
+  virtual double layoutFactor(const QPainter&, const QRectF&) const { return 1; }
+  // Painted laid out `factor` times larger than `target`, at least its own layoutFactor: the
+  // pictures of one row of a page drawn alike.
+  virtual void paintLaidOut(QPainter& painter, const QRectF& target, double) const { paint(painter, target); }
 };
 
 // A picture from an SVG or image file (the logo); nothing painted when it cannot be read.

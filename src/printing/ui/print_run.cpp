@@ -9,12 +9,12 @@
 
 namespace gelva::printing {
 
-bool imprimeSurChoix(QWidget* parent, const std::function<void(Canvas&, const PageContext&)>& pages,
-                     const QString& pageName, int module, const QString& folder) {
+bool imprimeSurChoix(QWidget* parent, int module, const std::function<void(Canvas&, const PageContext&)>& pages,
+                     const QString& pageName, const QString& folder) {
   Session& s = Session::instance();
   const std::optional<PrinterChoice> output = outputForPrint(parent, pageName, folder);
   if (!output) return false;
-  const SessionPageContext page(module > 0 ? module : s.Module_Courant);
+  const SessionPageContext page(module);
   PainterCanvas canvas(*output);
   try {
     pages(canvas, page.context());

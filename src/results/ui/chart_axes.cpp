@@ -14,7 +14,9 @@ void regleAxeX(VueGraphe& graphe) {
   // The labels keep the chart's own form: round ticks, plain within a legible range.
   const AxisLabelChoice choice =
       axisLabelChoice(scale.minimum, scale.maximum, graphe.objectName() == QLatin1String("MSChart8"));
-  if (choice.pinMinimumToZero) g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
+  // A scale the user typed stays as typed.
+  if (choice.pinMinimumToZero && scale.suitLesDonnees())
+    g.axes[charts::kAxeX].echelle = charts::echelleDepuisZero(scale);
   graphe.redessine();
 }
 
@@ -22,8 +24,10 @@ void suitDonnees(const std::vector<VueGraphe*>& graphes, const std::function<voi
   std::map<const VueGraphe*, uint64_t> before;
   for (const VueGraphe* v : graphes) before[v] = v->modele().versionDonnees();
   draw();
-  for (VueGraphe* v : graphes)
-    if (v->modele().versionDonnees() != before[v]) v->modele().axes[charts::kAxeX].echelle.automatique = true;
+  for (VueGraphe* v : graphes) {
+    charts::Echelle& e = v->modele().axes[charts::kAxeX].echelle;
+    if (v->modele().versionDonnees() != before[v] && e.suitLesDonnees()) e.automatique = true;
+  }
 }
 
 }  // namespace gelva::results

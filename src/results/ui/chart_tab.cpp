@@ -62,7 +62,7 @@ void OngletIncrements::Combo17_Change() {
   dessineK_ = k;
   VueGraphe* chart = graphe();
   chart->modele().titre.texte =
-      chosenIncrementTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
+      incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());
   chart->redessine();
 }
 

@@ -363,7 +363,8 @@ void Form63::Command18_Click() {
   // On white, as a copy is: the screen's backdrop is no part of the drawing.
   const QImage image = imageSurBlanc();
   const ImageVue vue(image);
-  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& page) {
+  // The page names the module whose scene it draws, whichever window was activated since.
+  printing::imprimeSurChoix(this, s.scene3D().moduleScene, [&](printing::Canvas& c, const printing::PageContext& page) {
     printing::printGraphicPage(c, page, vue, image.width(), image.height());
   });
 }

@@ -10,7 +10,7 @@ void Imprime_Base_Sols(QWidget* parent, const soildb::BaseSols& base) {
   // The page goes to the printer set up in the session; to a PDF file, one the user names for
   // this print.
   printing::imprimeSurChoix(
-      parent,
+      parent, printing::kPagesSansModule,
       [&](printing::Canvas& c, const printing::PageContext& page) { printing::Imprime_Base_Sols(c, base, page); },
       QStringLiteral("base"));
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "base/leading_number.h"
 #include "base/number_forms.h"
 #include "base/text_excerpt.h"
 #include "base/text_reader.h"
@@ -58,8 +60,10 @@ bool readFile(PointStore& store, const std::string& path, Kind kind, int o, int&
       continue;
     }
     for (int j = firstColumn; j <= PointStore::kColumns; ++j) {
-      if (Trim(f(static_cast<size_t>(j))).empty()) continue;
-      const double value = f.num(static_cast<size_t>(j));
+      // A field without a number ("nan", "-inf") is no value, as an empty one.
+      const std::optional<double> read = leadingNumber(f(static_cast<size_t>(j)));
+      if (!read) continue;
+      const double value = *read;
       if (std::fabs(value) > std::numeric_limits<float>::max()) {
         out.error = FileError::badFormat(path + " : " + excerpt(f(static_cast<size_t>(j))));
         return false;

@@ -18,7 +18,7 @@ translation::Headings windowHeadings(QWidget* window, const std::filesystem::pat
                                      std::optional<size_t> columns) {
   translation::Headings h = translation::readHeadingTemplate(path, columns);
   // The values under the headings are held in the project's unit.
-  for (std::string& t : h.headings) t = translation::nomsUnites(t, Session::instance().projet.Unites_Projet);
+  translation::nomsUnites(h.headings, Session::instance().projet.Unites_Projet);
   if (h.error && window) {
     QStringList signales = window->property(kDejaSignales).toStringList();
     const QString fichier = QString::fromStdString(path.string());

@@ -27,7 +27,9 @@ struct Dossier {
     gelva::testing::putBytes(f / "modeles" / "cvrres1.txt", "Point\r\nZ\r\nSigma\r\n1D\r\n3D\r\nOedo\r\n");
     if (modele2) gelva::testing::putBytes(f / "modeles" / "cvrres2.txt", "Point\r\nTemps\r\nTassement\r\n");
   }
-  FileError lis(ResultatsCalvorin& r, int points = 2) { return litResultatsCalvorin(f / "Etude", f / "modeles", points, r); }
+  FileError lis(ResultatsCalvorin& r, int points = 2, int unites = 1000) {
+    return litResultatsCalvorin(f / "Etude", f / "modeles", points, unites, r);
+  }
 };
 
 }  // namespace
@@ -70,6 +72,26 @@ TEST(ResultatsCalvorin, TablesCurvesAndExtremes) {
   EXPECT_EQ(labels[3]->minimum, "-2.00E-04");
   EXPECT_EQ(labels[3]->maximum, "1.40E-02");
   EXPECT_FALSE(labels[4]);
+}
+
+// The headings name the unit the values are held in, the project's, as the printed table and
+// the charts' axes do: the shipped templates' "kPa" reads "MPa" in a project in MN and MPa.
+TEST(ResultatsCalvorin, HeadingsNameTheProjectsUnit) {
+  const std::string modeles = std::string(GELVA_DATA_DIR) + "/modules/Francais/";
+  const struct {
+    int unites;
+    const char* sigma;
+  } cases[] = {{1000, "Sigma (kPa)"}, {1, "Sigma (MPa)"}};
+  for (const auto& c : cases) {
+    Dossier d("entete 1\r\nentete 2\r\n");
+    for (const char* nom : {"cvrres1.txt", "cvrres2.txt"})
+      std::filesystem::copy_file(modeles + nom, d.f / "modeles" / nom, std::filesystem::copy_options::overwrite_existing);
+    ResultatsCalvorin r;
+    ASSERT_FALSE(d.lis(r, 2, c.unites));
+    ASSERT_GE(r.grille1.headings.size(), 3u);
+    EXPECT_EQ(r.grille1.headings[2], c.sigma) << c.unites;
+    EXPECT_EQ(r.grille1.headings[1], "Z (m)") << c.unites;
+  }
 }
 
 TEST(ResultatsCalvorin, EdgesAndErrors) {

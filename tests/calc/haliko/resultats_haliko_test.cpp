@@ -33,11 +33,18 @@ TEST(ResultatsHaliko, PileHeadLabelsAndRows) {
   EXPECT_EQ(t.lignes[0], (std::array<std::string, 3>{"Q1", "300", "0.003"}));
   EXPECT_EQ(t.lignes[1], (std::array<std::string, 3>{"\"Qlim", "600", "0.0065"}));
   // The curve: point i in row i, y the displacement negated; row 0, the last row and
-  // column 2 empty; an empty line is the point (0, 0).
+  // column 2 empty; an empty line, no number, gives no point.
   ASSERT_EQ(t.courbe.size(), 5u);
   EXPECT_EQ(valeur(t.courbe, 2, 0), 600);
   EXPECT_EQ(valeur(t.courbe, 2, 1), -0.0065);
-  EXPECT_EQ(valeur(t.courbe, 3, 0), 0);
+  EXPECT_FALSE(valeur(t.courbe, 3, 0));
+  EXPECT_FALSE(valeur(t.courbe, 3, 1));
+  // Fields that are no number ("nan", "-inf") give none either, where they read as 0.
+  const TetePieu pasUnNombre = tetePieu({"Titre", "Courbe", "nan 0.003 Q1", "600 -inf R Qlim"});
+  EXPECT_FALSE(valeur(pasUnNombre.courbe, 1, 0));
+  EXPECT_EQ(valeur(pasUnNombre.courbe, 1, 1), -0.003);
+  EXPECT_EQ(valeur(pasUnNombre.courbe, 2, 0), 600);
+  EXPECT_FALSE(valeur(pasUnNombre.courbe, 2, 1));
   for (size_t c = 0; c < 3; ++c) {
     EXPECT_FALSE(valeur(t.courbe, 0, c));
     EXPECT_FALSE(valeur(t.courbe, 4, c));
@@ -79,11 +86,12 @@ TEST(ResultatsHaliko, IncrementProfilesUseTheLevelBelowTheHead) {
   ASSERT_EQ(aucun.size(), 1u);
   EXPECT_FALSE(valeur(aucun, 0, 0));
   // Increment 0 meets what a reader of the whole file meets whose field 1 reads 0: the
-  // separator line and the title line after it.
+  // separator line, which holds no number and gives no point, and the title line after it.
   const charts::DonneesGraphe zero = profilsIncrement(b02, 0, "2.5");
   ASSERT_EQ(zero.size(), 3u);
-  EXPECT_EQ(valeur(zero, 0, 1), 2.5);
+  EXPECT_FALSE(valeur(zero, 0, 1));
   EXPECT_EQ(valeur(zero, 1, 0), 300);
+  EXPECT_EQ(valeur(zero, 1, 1), 0.5);
 }
 
 TEST(ResultatsHaliko, IncrementCountFollowsTheStepCount) {

@@ -755,6 +755,8 @@ class ModuleCommandsTest : public QObject {
     trigger("Num_Fig");
     QCOMPARE(s.windowAs<Form55>("Form55")->Text1()->text(), QString("12"));
     QCOMPARE(s.windowAs<Form55>("Form55")->windowTitle(), s.TabTXT(1043));
+    // Its field's label ends with a colon, as every label does.
+    QCOMPARE(s.windowAs<Form55>("Form55")->findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Numéro de la figure :"));
     s.windowAs<Form55>("Form55")->Text1()->setText("9e99");
     s.windowAs<Form55>("Form55")->findChild<QPushButton*>("Command1")->click();
     QCOMPARE(dialogs().messages.size(), size_t(1));

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
@@ -13,6 +14,7 @@
 #include "printing/ui/chart_printing.h"
 #include "printing/ui/general_chart_print.h"
 #include "printing/ui/printer_choice.h"
+#include "charts/ui/recording_device.h"
 #include "scratch_folder.h"
 #include "translation/language_files.h"
 #include "translation/french_tables.h"
@@ -61,6 +63,63 @@ class ChartPrintingTest : public QObject {
       QCOMPARE((after.maximum - after.minimum) / after.divisionsPrincipales,
                (before.maximum - before.minimum) / before.divisionsPrincipales);
     }
+  }
+
+  // A scale the user typed prints as typed, its minimum above 0 kept, on the page and on the
+  // chart on screen after the print.
+  void aTypedScalePrintsAsTyped() {
+    VueGraphe view;
+    view.resize(300, 400);
+    fill(view, 2);
+    charts::Echelle typed{false, 100, 105, 5};
+    typed.divisionsTapees = true;
+    view.modele().axes[charts::kAxeX].echelle = typed;
+    PrintableChartView chart("MSChart9", view);
+    const std::shared_ptr<const PainterPicture> prepared = chart.anchoredPicture();
+    const auto* printed = dynamic_cast<const ModelPicture*>(prepared.get());
+    QVERIFY(printed);
+    const charts::Disposition page = charts::disposition(printed->modele(), 600, 300);
+    QCOMPARE(page.echelleX.minimum, 100.0);
+    QCOMPARE(page.echelleX.maximum, 105.0);
+    chart.anchorXAxisAtZero();
+    QCOMPARE(view.modele().echelleTracee(charts::kAxeX).minimum, 100.0);
+    QCOMPARE(view.modele().echelleTracee(charts::kAxeX).maximum, 105.0);
+  }
+
+  // The charts of one page side by side write their labels at one size, as on screen, however
+  // much room one of them needs for the ticks its window drew (the Qp chart's labels once came
+  // out at half the size of its neighbours'): each is laid out as large as the one that needs
+  // most, and drawn down into its cell.
+  void theChartsOfARowWriteTheirTextsAtOneSize() {
+    const auto chart = [](VueGraphe& view, double x0, double step) {
+      view.resize(250, 530);
+      charts::DonneesGraphe data;
+      for (int i = 0; i <= 10; ++i) data.push_back({charts::Cellule(x0 + step * i), charts::Cellule(-1.0 * i)});
+      view.modele().setDonnees(data);
+    };
+    VueGraphe narrow, wide;
+    chart(narrow, 0, 1);          // a few short labels
+    chart(wide, 1.5e5, 12345.6);  // long ones, many ticks
+    PrintableChartView a("MSChart4", narrow), b("MSChart5", wide);
+    const PictureRow row({&a.picture(), &b.picture()});
+    gelva::testing::RecordingDevice page(QSize(3300, 2550), 300);
+    const QRectF cells[] = {QRectF(100, 100, 300, 1000), QRectF(700, 100, 300, 1000)};
+    {
+      QPainter p(&page);
+      // Alone, the two need different layouts for their window's ticks to stand apart.
+      const double alone[] = {a.picture().layoutFactor(p, cells[0]), b.picture().layoutFactor(p, cells[1])};
+      QVERIFY2(std::fabs(alone[0] - alone[1]) > 0.1, qPrintable(QString("%1 and %2").arg(alone[0]).arg(alone[1])));
+      row.picture(0).paint(p, cells[0]);
+      row.picture(1).paint(p, cells[1]);
+    }
+    // The depth labels both charts write ("-4", the same text) are as wide in each.
+    std::vector<double> widths[2];
+    for (const auto& t : page.texts())
+      for (int k = 0; k < 2; ++k)
+        if (t.text == "-4" && cells[k].contains(t.at)) widths[k].push_back(t.width);
+    QVERIFY(!widths[0].empty() && !widths[1].empty());
+    QVERIFY2(std::fabs(widths[0].front() - widths[1].front()) < 0.01 * widths[0].front(),
+             qPrintable(QString("%1 against %2").arg(widths[0].front()).arg(widths[1].front())));
   }
 
   void cellsAsTextsAndTheChartDrawnIntoThePage() {
@@ -132,10 +191,13 @@ class ChartPrintingTest : public QObject {
                               {charts::Cellule(1e308), charts::Cellule(2.5)},
                               {charts::Cellule(std::string("1e999")), charts::Cellule(5.0)},
                               {charts::Cellule(-0.031), charts::Cellule(std::string("-1.7e308"))},
-                              {charts::Cellule(-0.0221), charts::Cellule(10.0)}});
+                              {charts::Cellule(-0.0221), charts::Cellule(10.0)},
+                              {charts::Cellule(std::string("nan")), charts::Cellule(12.5)},
+                              {charts::Cellule(std::string("-inf")), charts::Cellule(15.0)}});
     PrintableChartView chart("MSChart4", view);
     const GridTexts cells = chart.dataCells();
-    const GridTexts expected = {{"0", "0"}, {"", "2.5"}, {"", "5"}, {"-0.031", ""}, {"-0.0221", "10"}};
+    const GridTexts expected = {{"0", "0"},          {"", "2.5"},         {"", "5"}, {"-0.031", ""},
+                                {"-0.0221", "10"}, {"", "12.5"}, {"", "15"}};
     QCOMPARE(cells, expected);
     const ChartExtremes e = chartExtremes(cells);
     QCOMPARE(e.smallest, std::string("-0.031"));

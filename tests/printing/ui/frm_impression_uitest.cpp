@@ -179,7 +179,7 @@ struct Bench {
 class FrmImpressionTest : public QObject {
   Q_OBJECT
  private slots:
-  void boxesFollowTheVisibleTabsInTheirRows() {
+  void boxesFollowTheVisibleTabsWithoutEmptyRows() {
     Bench b(1);
     b.form10->captions[0] = QString(36, 'a') + "éèàùçô";  // 42 characters
     b.form10->captions[1] = "Liste";
@@ -192,10 +192,14 @@ class FrmImpressionTest : public QObject {
     QCOMPARE(w->Check1(6)->text(), QString("Courbes..."));
     QVERIFY(!w->Check1(0)->isChecked());
     QVERIFY(w->Check1(1)->isChecked());
+    // The boxes shown stand one under the other, hidden tabs leaving no empty row.
+    int row = 0;
     for (int i = 0; i < b.form10->tabCount(); ++i) {
       QCOMPARE(w->Check1(i)->isVisibleTo(w), b.form10->visible.contains(i));
-      QCOMPARE(w->Check1(i)->y(), w->Check1(0)->y() + i * w->Check1(0)->height());
+      if (!b.form10->visible.contains(i)) continue;
+      QCOMPARE(w->Check1(i)->y(), w->Check1(0)->y() + row++ * w->Check1(0)->height());
     }
+    QVERIFY(row < b.form10->tabCount());
     QVERIFY(!w->Check1(9)->isVisibleTo(w));
     // Shared with the sink, which windows may still call after this test.
     auto hint = std::make_shared<QString>();

@@ -28,7 +28,7 @@ class PrintToFileTest : public QObject {
   QString pdf(const char* name) const { return QString::fromStdString((folder_->root() / name).string()); }
   bool print(const QString& page = {}) {
     return imprimeSurChoix(
-        &window_, [](Canvas& c, const PageContext&) { c.Print("page"); }, page);
+        &window_, kPagesSansModule, [](Canvas& c, const PageContext&) { c.Print("page"); }, page);
   }
 
  private slots:
@@ -114,22 +114,23 @@ class PrintToFileTest : public QObject {
   }
 
   // The pages name the module (or the combination tool, 9) the print was asked for, whichever
-  // module window was activated since; without one, the current module.
+  // module window was activated since; pages of no module name none, not the current one.
   void thePagesNameTheModuleAskedFor() {
     const struct {
       int current, asked, named;
-    } cases[] = {{7, 0, 7}, {7, 9, 9}, {2, 4, 4}};
+    } cases[] = {{7, kPagesSansModule, 0}, {7, 9, 9}, {2, 4, 4}};
     for (const auto& c : cases) {
       Session::instance().Module_Courant = c.current;
       dialogs_->files = {pdf("module.pdf")};
       dialogs_->answers = {MsgAnswer::Yes};  // the file of the case before is replaced
       int named = -1;
       QVERIFY(imprimeSurChoix(
-          &window_, [&named](Canvas& canvas, const PageContext& page) {
+          &window_, c.asked,
+          [&named](Canvas& canvas, const PageContext& page) {
             named = page.Module_Courant;
             canvas.Print("page");
           },
-          "module", c.asked));
+          "module"));
       QCOMPARE(named, c.named);
     }
   }

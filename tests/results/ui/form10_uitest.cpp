@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 #include <fcntl.h>
 #include <unistd.h>
@@ -517,7 +518,7 @@ class Form10Test : public QObject {
     Form10* w = open();
     QVERIFY(w);
     w->SSTab1()->setCurrentIndex(0);
-    constexpr int kRows = 100000;
+    constexpr int kRows = static_cast<int>(ResultGrid::kRowsReadWhole) + 1000;
     const QString wide = "-1234567890.123456789";
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < kRows; ++r) rows.push_back({std::to_string(100000 + r), "1.5", "-2.2500000000000000000000000"});
@@ -530,6 +531,29 @@ class Form10Test : public QObject {
     QCOMPARE(GridAdapter(grid).Row(), kRows);
     QVERIFY(grid->visualRect(grid->model()->index(kRows - 1, 1)).intersects(grid->viewport()->rect()));
     QVERIFY(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(wide));
+  }
+
+  // A large table read whole when it shows (a long SARTOVINE beam) has its columns sized for
+  // good: they hold its widest value, far down, from the start, and do not widen as it scrolls.
+  void aLargeTablesColumnsDoNotWidenAsItScrolls() {
+    Form10* w = open();
+    QVERIFY(w);
+    w->SSTab1()->setCurrentIndex(0);
+    constexpr int kRows = 60000;
+    const QString wide = "-1234567890.123456789";
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < kRows; ++r) rows.push_back({std::to_string(r), "1.5", "-2.25"});
+    rows[kRows - 7] = {std::to_string(kRows - 7), wide.toStdString(), "-2"};
+    w->ongletTableau().remplit(ResultGrid({"N", "Z", "q"}, std::move(rows)));
+    ResultGridView* grid = w->ongletTableau().Grid1();
+    QCoreApplication::processEvents();
+    const std::array<int, 3> widths{grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2)};
+    QVERIFY(widths[1] > grid->fontMetrics().horizontalAdvance(wide));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    for (int page = 0; page < 20; ++page) QTest::keyClick(grid, Qt::Key_PageDown);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE((std::array<int, 3>{grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2)}), widths);
   }
 
   // Opening the window again over itself: the old window, its results and its controls go
@@ -730,27 +754,29 @@ class Form10Test : public QObject {
       f.SSTab1()->setTabVisible(8, true);
     });
     QVERIFY(w);
+    // A scale from the data starts at 0 where the rule asks; one the user typed stays as typed.
     struct Case {
       const char* chart;
       int tab;
       double min, max;
-      bool automatic;
+      bool typed;
       double minimumAfter;
     } cases[] = {
-        {"MSChart1", 8, 2, 10, false, 0},
-        {"MSChart7", 6, 2000, 5000, false, 0},
-        {"MSChart8", 6, 2000, 5000, false, 2000},
-        {"MSChart8", 6, 2, 10, false, 0},
+        {"MSChart1", 8, 2, 10, false, 0},  {"MSChart7", 6, 2000, 5000, false, 0},
+        {"MSChart8", 6, 2000, 5000, false, 2000}, {"MSChart8", 6, 2, 10, false, 0},
+        {"MSChart7", 6, 2, 10, true, 2},   {"MSChart1", 8, 100, 105, true, 100},
     };
     for (const auto& c : cases) {
       w->SSTab1()->setCurrentIndex(0);
       VueGraphe* v = w->graphe(c.chart);
       charts::ModeleGraphe& g = v->modele();
       g.setDonnees({{c.min, 1.0}, {c.max, 2.0}});
-      g.axes[charts::kAxeX].echelle = charts::Echelle{false, c.min, c.max};
+      charts::Echelle& e = g.axes[charts::kAxeX].echelle = charts::Echelle{false, c.min, c.max, 4};
+      e.bornesAuPas = !c.typed;
+      e.divisionsTapees = c.typed;
       w->SSTab1()->setCurrentIndex(c.tab);
       QCOMPARE(g.axes[charts::kAxeX].format, std::string());
-      QCOMPARE(g.axes[charts::kAxeX].echelle.automatique, c.automatic);
+      QCOMPARE(g.axes[charts::kAxeX].echelle.automatique, false);
       QCOMPARE(g.axes[charts::kAxeX].echelle.minimum, c.minimumAfter);
       const std::vector<std::string> labels = v->disposition().graduationsX.textes;
       QVERIFY2(labels.size() >= 2, c.chart);
@@ -844,8 +870,8 @@ class Form10Test : public QObject {
       w->ongletIncrements().Combo17_Valide();
     }
     QCOMPARE(increments_, (std::vector<int>{2, 4}));
-    const std::string blanks(17, ' ');
-    QCOMPARE(title, "-" + blanks + Session::instance().TabTXT(619).toStdString() + "3.5)" + blanks + "-");
+    // Titled as at the opening: the caption and the increment, no dashes nor blanks around.
+    QCOMPARE(title, Session::instance().TabTXT(619).toStdString() + "3.5)");
   }
 
   // Typed on the keyboard, an increment the result does not hold is refused by a message
@@ -868,11 +894,8 @@ class Form10Test : public QObject {
     QTest::keyClicks(edit, "3");
     QTest::keyClick(edit, Qt::Key_Return);
     const std::string& title = w->graphe("MSChart10")->modele().titre.texte;
-    // A chosen increment's title, framed by a dash and 17 blanks on either side.
-    auto chosenTitle = [](const char* k) {
-      const std::string blanks(17, ' ');
-      return "-" + blanks + Session::instance().TabTXT(619).toStdString() + k + ")" + blanks + "-";
-    };
+    // A chosen increment's title, as the opening's: no dashes nor blanks around it.
+    auto chosenTitle = [](const char* k) { return Session::instance().TabTXT(619).toStdString() + k + ")"; };
     QCOMPARE(title, chosenTitle("3"));
     dialogs().messages.clear();
     std::vector<int> drawnBefore = increments_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -431,6 +432,23 @@ class Form63Test : public QObject {
     }
     // The window is left as it was.
     QVERIFY(compte(form()->image(), kJaune) > 0);
+  }
+
+  // The page names the module whose scene it draws, not the one made current since by another
+  // window (the combination charts, whose number names no module's drawing).
+  void thePageNamesTheModuleOfItsScene() {
+    Session& s = Session::instance();
+    actualise_3D(true);
+    s.Module_Courant = 9;
+    s.Choix_Imprimante().printersInstalled = [] { return false; };
+    const std::string pdf = (folder_->root() / "scene.pdf").string();
+    dialogs_->files.push_back(QString::fromStdString(pdf));
+    clique("Command18");
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(page.contains(QString::fromUtf8("Représentation graphique Calvorin")), qPrintable(page));
   }
 
   // Coordinates far beyond the picture (a builder's runaway value) cost nothing and break nothing.

@@ -86,7 +86,7 @@ void Affiche_Resultats_Calvorin(Form10& w) {
   const auto modeles = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
                                                         s.Dossier_Langue.toStdString(), "");
   ResultatsCalvorin r;
-  if (const FileError e = litResultatsCalvorin(base(), modeles, nbPoints, r)) {
+  if (const FileError e = litResultatsCalvorin(base(), modeles, nbPoints, s.projet.Unites_Projet, r)) {
     FrmAttend::unload();
     throw results::ErreurResultats(e.number, e.description);
   }

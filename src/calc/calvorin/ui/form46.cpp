@@ -225,7 +225,7 @@ void Form46::Command2_Click() {
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return;
   const Plan plan = graph1_->plan();
   const bool couleurs = option5_->isChecked();
-  printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& page) {
+  printing::imprimeSurChoix(this, moduleNumber(ModuleId::Calvorin), [&](printing::Canvas& c, const printing::PageContext& page) {
     imprimePlan(c, plan, couleurs, page);
   });
 }

@@ -116,7 +116,7 @@ bool Form34::Command1_Click() {
   printing::PrinterChoice& choix = Session::instance().Choix_Imprimante();
   if (!(choix.printersInstalled && choix.printersInstalled()) && !printing::choosePdfFile(this)) return false;
   Command1->setEnabled(false);
-  const bool ok = printing::imprimeSurChoix(this, [&](printing::Canvas& c, const printing::PageContext& contexte) {
+  const bool ok = printing::imprimeSurChoix(this, graphe_.moduleEtude, [&](printing::Canvas& c, const printing::PageContext& contexte) {
     imprimeCourbe(c, contexte, image, graphe_.moduleEtude);
   });
   Command1->setEnabled(true);

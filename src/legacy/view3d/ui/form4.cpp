@@ -225,7 +225,8 @@ void Form4::Image1_Click() {
   setBorder(image1_, true);
   image1_->hide();
   QPointer<Form4> self(this);
-  printing::imprimeSurChoix(this, [this](printing::Canvas& page, const printing::PageContext& context) {
+  // The page names the module whose scene it draws.
+  printing::imprimeSurChoix(this, Session::instance().scene3D().moduleScene, [this](printing::Canvas& page, const printing::PageContext& context) {
     printing::PageContext local = context;
     local.logo = &logo_;
     page.setScaleMode(printing::ScaleMode::Twips);

@@ -258,13 +258,16 @@ void frmGraphostrival::imprime(printing::Canvas& canvas, const printing::PageCon
   printing::FiveChartInputs in;
   in.extremes = printing::ExtremesPlace::AtColumnEdge;
   std::array<printing::GridTexts, 5> data;
+  std::array<const printing::PainterPicture*, 5> pictures{};
   for (size_t k = 0; k < 5; ++k) {
     printing::ChartCell& cell = in.cells[k];
     cell.caption = boxes_[k]->currentText().toStdString();
     cell.visible = true;
-    cell.chart = &printables_[k]->picture();
+    pictures[k] = &printables_[k]->picture();
     data[k] = printables_[k]->dataCells();
   }
+  // The five charts write their texts at one size, as on screen.
+  const std::shared_ptr<const printing::PictureRow> row = printing::fiveChartRow(in, pictures);
   printing::extremesFromCells(in, data);
   printing::imprim_graph5(canvas, context, in);
 }
@@ -274,9 +277,8 @@ void frmGraphostrival::Command2_Click() {
   if (!(choice.printersInstalled && choice.printersInstalled()) && !printing::choosePdfFile(this)) return;
   // The page is the combination charts' own, whichever module window was used last: its line
   // names OSTRIVAL and no module's study.
-  printing::imprimeSurChoix(
-      this, [this](printing::Canvas& c, const printing::PageContext& page) { imprime(c, page); }, {},
-      ostrival::kModuleCombinaison);
+  printing::imprimeSurChoix(this, ostrival::kModuleCombinaison,
+                            [this](printing::Canvas& c, const printing::PageContext& page) { imprime(c, page); });
 }
 
 void frmGraphostrival::resizeEvent(QResizeEvent* event) {

@@ -99,7 +99,7 @@ void frmvalid::CmdImprimerErr_Click() {
   const QString page = selected.isEmpty() ? QString() : "validation_" + QFileInfo(selected.last()->text()).completeBaseName();
   const QString folder = Dossier_Calcul;
   imprimeErreurs([page, folder](QWidget* parent, const Pages& pages) {
-    return printing::imprimeSurChoix(parent, pages, page, 0, folder);
+    return printing::imprimeSurChoix(parent, printing::kPagesSansModule, pages, page, folder);
   });
 }
 

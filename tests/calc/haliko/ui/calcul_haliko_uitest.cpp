@@ -194,9 +194,8 @@ class CalculHalikoTest : public QObject {
     r->ongletIncrements().Combo17()->setCurrentIndex(50);
     r->ongletIncrements().Combo17_Change();
     QVERIFY(*r->graphe("MSChart10")->modele().valeur(0, 0) > premier);
-    // A chosen increment's title is framed by dashes.
-    const QString blancs(17, ' ');
-    QCOMPARE(r->graphe("MSChart10")->modele().titre.texte, ("-" + blancs + txt(619) + "51)" + blancs + "-").toStdString());
+    // A chosen increment's title reads as the first one's: no dashes nor blanks around it.
+    QCOMPARE(r->graphe("MSChart10")->modele().titre.texte, (txt(956) + "51)").toStdString());
 
     // Choosing where an import would come from is no change of data; a change of data
     // disables the results until the next calculation.

@@ -1,11 +1,14 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -18,9 +21,11 @@
 #include "frame/ui/project_commands.h"
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
+#include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "calc/sartovine/section_sartovine.h"
 #include "calc/sartovine/ui/form21.h"
+#include "charts/disposition_graphe.h"
 #include "charts/services_graphe.h"
 #include "charts/ui/vue_graphe.h"
 #include "widgets/ui/grid_adapter.h"
@@ -120,6 +125,51 @@ class CalculSartovineTest : public QObject {
   void revele(Form21* f) {
     f->SSTab1->setCurrentIndex(Form21::kOngletCalcul);
     QTest::keyClick(f->Command29, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+  }
+
+  // The results window of a run over the table `rows` (after its two title lines), chosen in
+  // the advanced mode, showing its charts' tab.
+  results::Form10* resultatsDuTableau(const std::string& rows) {
+    Form21* f = fenetreEnregistree();
+    if (!f || !f->Command29_Click()) return nullptr;
+    const fs::path table =
+        ScratchProgramFolder::writeAt(folder_->root() / "autre" / "essai.F01", "Essai\r\nValeurs\r\n" + rows);
+    revele(f);
+    dialogs_->files.push_back(QString::fromStdString(table.string()));
+    f->Check2->click();
+    dialogs_->messages.clear();
+    f->Command31_Click();
+    results::Form10* w = results::Form10::loaded();
+    if (w) montreOnglet(w, 6);
+    return w;
+  }
+  // A tab shown by a click on its tab.
+  static void montreOnglet(results::Form10* w, int onglet) {
+    QTabBar* bar = w->SSTab1()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(onglet).center());
+    QCoreApplication::processEvents();
+  }
+  // The formatting dialog opened on the axes of `chart` by a click on its X axis labels and a
+  // right press there; the scale of `axis` typed into its boxes; "OK".
+  void tapeEchelle(VueGraphe* chart, int axis, const QString& minimum, const QString& maximum, const QString& divisions) {
+    const charts::Rect band = chart->disposition().bandeX;
+    const QPoint at(int(band.x + band.largeur / 2), int(band.y + band.hauteur / 2));
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(chart->viewport(), Qt::RightButton, {}, at);
+    if (auto* menu = main_->findChild<QMenu*>("FlottantGraph")) menu->hide();
+    main_->findChild<QAction*>("varie")->trigger();
+    QWidget* dialog = Session::instance().window("Mise_Forme");
+    QVERIFY(dialog);
+    const QString suffix = axis == charts::kAxeX ? "X" : "Y";
+    dialog->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(axis == charts::kAxeX ? 0 : 1);
+    for (const auto& [box, typed] : {std::pair{"TxtMax", maximum}, {"TxtMin", minimum}, {"TxtPrinc", divisions}}) {
+      auto* field = dialog->findChild<QLineEdit*>(box + suffix);
+      QVERIFY(field);
+      field->selectAll();
+      QTest::keyClicks(field, typed);
+    }
+    QTest::mouseClick(dialog->findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(!Session::instance().isLoaded("Mise_Forme"));
   }
 
  private slots:
@@ -408,6 +458,70 @@ class CalculSartovineTest : public QObject {
       QVERIFY2(chartPage.contains(caption), qPrintable(caption));
     }
     QVERIFY(!w->quantites().chooser(0)->currentText().trimmed().isEmpty());
+  }
+
+  // Fields that are no number ("nan", "-inf") draw nothing and count in no extreme: the curve
+  // does not drop to 0 at their rows, and the minimum is the data's, on screen and on paper.
+  void fieldsThatAreNoNumberAreDrawnNowhere() {
+    std::string rows;
+    const char* deplacements[] = {"10", "12", "nan", "15", "20", "-inf", "25", "30"};
+    for (int i = 0; i < 8; ++i)
+      rows += "1 " + std::to_string(i) + " " + deplacements[i] + " 11 12 13 14 " + deplacements[i] + "\r\n";
+    results::Form10* w = resultatsDuTableau(rows);
+    QVERIFY(w);
+    const charts::ModeleGraphe& g = w->graphe("MSChart4")->modele();
+    for (int r : {2, 5}) QVERIFY2(!g.valeur(r, 0), qPrintable(QString::number(r)));
+    QCOMPARE(g.valeur(3, 0), std::optional<double>(15));
+    const QString minimum = w->findChild<QLabel*>("Label7")->text(), maximum = w->findChild<QLabel*>("Label8")->text();
+    QCOMPARE(Val(minimum.toStdString()), 10.0);
+    QCOMPARE(Val(maximum.toStdString()), 30.0);
+
+    const fs::path pdf = imprimeTableListingGraphes("pas_un_nombre.pdf");
+    const QString page = textePage(pdf, 3).simplified();
+    QVERIFY2(page.contains("Min = " + minimum) && page.contains("Max = " + maximum), qPrintable(page));
+  }
+
+  // A scale typed in the formatting dialog stays as typed when the charts' tab is shown again
+  // and when the page is printed, on screen and on paper, whether its minimum is above 0 (once
+  // replaced by 0 to 110 by 10 and the like) or not.
+  void aTypedScaleStaysAsTyped() {
+    std::string rows;
+    for (int i = 0; i <= 8; ++i) rows += "1 " + std::to_string(i) + " 4.5 5 5.5 20 30 40\r\n";
+    const struct {
+      const char* chart;
+      int axis;
+      const char *minimum, *maximum, *divisions;
+    } cases[] = {
+        {"MSChart4", charts::kAxeX, "100", "105", "5"},   {"MSChart5", charts::kAxeX, "6", "8", "4"},
+        {"MSChart6", charts::kAxeX, "4", "6", "4"},       {"MSChart7", charts::kAxeX, "1e6", "1000005", "5"},
+        {"MSChart8", charts::kAxeX, "0", "0.001", "5"},   {"MSChart4", charts::kAxeY, "2", "6", "4"},
+        {"MSChart5", charts::kAxeY, "-1e-9", "1e-9", "5"}, {"MSChart6", charts::kAxeY, "-3", "-1", "4"},
+        {"MSChart7", charts::kAxeY, "-5", "10", "3"},
+    };
+    results::Form10* w = resultatsDuTableau(rows);
+    QVERIFY(w);
+    for (const auto& c : cases) tapeEchelle(w->graphe(c.chart), c.axis, c.minimum, c.maximum, c.divisions);
+    const auto tenu = [&](const char* when) {
+      for (const auto& c : cases) {
+        const charts::Disposition d = w->graphe(c.chart)->disposition();
+        const charts::Echelle& e = c.axis == charts::kAxeX ? d.echelleX : d.echelleY;
+        const QString at = QString("%1 %2 %3: %4 to %5").arg(when, c.chart).arg(c.axis).arg(e.minimum).arg(e.maximum);
+        QVERIFY2(e.minimum == Val(c.minimum) && e.maximum == Val(c.maximum), qPrintable(at));
+      }
+    };
+    tenu("typed");
+    montreOnglet(w, 1);
+    montreOnglet(w, 6);
+    tenu("shown again");
+    const fs::path pdf = imprimeTableListingGraphes("echelles.pdf");
+    tenu("printed");
+    // The page writes the ticks the window shows: the typed ones.
+    const QString page = textePage(pdf, 3);
+    for (const auto& c : cases) {
+      const charts::Disposition d = w->graphe(c.chart)->disposition();
+      for (const std::string& label : (c.axis == charts::kAxeX ? d.graduationsX : d.graduationsY).textes)
+        QVERIFY2(label.empty() || page.contains(QString::fromStdString(label)), label.c_str());
+    }
   }
 
   // A result table deleted since the run: one error that names it, and the window opens with
