@@ -105,6 +105,8 @@ inline constexpr Message kDonneesNonValidees{"Des données affichées n'ont pas 
 inline constexpr Message kFichiersLusChanges{"Les fichiers lus par cette fenêtre ont été supprimés ou remplacés"};
 // A results button over files removed or replaced since the run.
 inline constexpr Message kResultatsPerimes{"ne sont plus ceux du calcul des données affichées"};
+// An open results window whose files were removed or replaced: it closes.
+inline constexpr Message kFichiersChanges{"ont été supprimés ou remplacés depuis son ouverture"};
 // Pile switches.
 inline constexpr Message kPieuxSansProjet{"enregistrez-le avant de changer de pieu."};
 inline constexpr Message kPieuxErreurSaisie{"Les données du pieu courant comportent une erreur de saisie"};

@@ -192,16 +192,9 @@ class Etude {
         clique(f24->findChild<QPushButton*>("Command6"));
         break;
       }
-      case Changement::ALaMain: {
-        // Another program's copy of the file: the same size, one digit changed.
-        const fs::path f = dossier / fichier;
-        std::string t = ScratchProgramFolder::read(f);
-        const size_t k = t.find_last_of("123456789");
-        t[k] = t[k] == '9' ? '8' : static_cast<char>(t[k] + 1);
-        fs::remove(f);
-        ScratchProgramFolder::writeAt(f, t);
+      case Changement::ALaMain:
+        ScratchProgramFolder::replaceByHand(dossier / fichier);
         break;
-      }
       case Changement::Pieu: {
         // The pile module of the dialog: its target's, else its source's, else HALIKO.
         const int m = cible == 3 || cible == 4 ? cible : source == 3 || source == 4 ? source : 3;

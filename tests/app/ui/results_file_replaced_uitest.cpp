@@ -26,14 +26,12 @@
 #include "results/ui/results_routines.h"
 
 using namespace gelva;
-using gelva::testing::Message;
+using gelva::testing::msg::kFichiersChanges;
 using gelva::testing::ProgramBench;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-const Message kFichiersChanges{"ont été supprimés ou remplacés depuis son ouverture"};
 
 // The desktop's message boxes, each answered OK with the mouse once it is on screen; their
 // texts kept. A file or printer dialog would be a print that went on: none is shown.
@@ -121,15 +119,6 @@ class ResultsFileReplacedTest : public QObject {
   // The module's results calculated once, the window opened afresh on them.
   results::Form10* ouvre(int module) { return results::afficheResultats(module, s().moduleWindows().window(module)); }
 
-  // One of the window's files rewritten by another program: the same size, one digit changed.
-  static void remplaceALaMain(const fs::path& table) {
-    std::string t = ScratchProgramFolder::read(table);
-    const size_t k = t.find_last_of("123456789");
-    t[k] = t[k] == '9' ? '8' : static_cast<char>(t[k] + 1);
-    fs::remove(table);
-    ScratchProgramFolder::writeAt(table, t);
-  }
-
  private slots:
   void initTestCase() {
     b_ = std::make_unique<ProgramBench>();
@@ -176,7 +165,7 @@ class ResultsFileReplacedTest : public QObject {
     QCOMPARE(r->SSTab1()->currentIndex(), ongletAvant);
     boites->textes.clear();
 
-    remplaceALaMain(b_->project(fichier.toStdString()));
+    ScratchProgramFolder::replaceByHand(b_->project(fichier.toStdString()));
     if (action == "increment") {
       choisit(r->ongletIncrements().Combo17(), "4");
     } else if (action.startsWith("onglet")) {

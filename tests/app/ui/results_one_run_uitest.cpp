@@ -38,14 +38,13 @@
 
 using namespace gelva;
 using gelva::testing::Message;
+using gelva::testing::msg::kFichiersChanges;
+using gelva::testing::msg::kResultatsPerimes;
 using gelva::testing::ProgramBench;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-const Message kResultatsPerimes{"ne sont plus ceux du calcul des données affichées"};
-const Message kFichiersChanges{"ont été supprimés ou remplacés depuis son ouverture"};
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -322,15 +321,9 @@ class ResultsOneRunTest : public QObject {
           case Sous::ModuleSupprime:
             b_->main->trigger(q(moduleInfo(*moduleOfNumber(e.module)).remove.name));
             break;
-          case Sous::ALaMain: {
-            // Another program's copy of the same table: the same bytes, one digit changed.
-            std::string t = ScratchProgramFolder::read(table);
-            const size_t k = t.find_last_of("123456789");
-            t[k] = t[k] == '9' ? '8' : static_cast<char>(t[k] + 1);
-            fs::remove(table);
-            ScratchProgramFolder::writeAt(table, t);
+          case Sous::ALaMain:
+            ScratchProgramFolder::replaceByHand(table);
             break;
-          }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The change's own questions (replace the other project?) are not looked at here.

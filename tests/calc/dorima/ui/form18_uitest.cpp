@@ -52,6 +52,17 @@ class Form18Test : public QObject {
     Session::instance().moduleWindows().affiche(2);
     return Form18::loaded();
   }
+  // The window over the fixtures with three Argile layers, bases -1, -2 and -3, the stresses
+  // taken from another module's results (null when it does not open).
+  Form18* ouvreTroisCouches() {
+    copieFixtures();
+    Form18* f = ouvre();
+    if (!f) return nullptr;
+    f->Text5->setText("0");
+    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
+    f->Option4->click();
+    return f;
+  }
   void ferme() {
     Session::instance().moduleWindows().unload(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -489,12 +500,8 @@ class Form18Test : public QObject {
   // Point 2's profile stops at -1.5: no base of -1, -2 and -3 receives a stress, and the
   // dialog names them rather than giving the deepest one the stress of -1.5.
   void basesWithoutAStressStayEmptyAndAreNamed() {
-    copieFixtures();
-    Form18* f = ouvre();
+    Form18* f = ouvreTroisCouches();
     QVERIFY(f);
-    f->Text5->setText("0");
-    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
-    f->Option4->click();
     clic(f, "Command22");
     Form43* d = Form43::loaded();
     QVERIFY(d && d->setDossier(QString::fromStdString(etudes().string())));
@@ -537,12 +544,8 @@ class Form18Test : public QObject {
   }
 
   void halikoImportGivesEachBaseItsOwnStress() {
-    copieFixtures();
-    Form18* f = ouvre();
+    Form18* f = ouvreTroisCouches();
     QVERIFY(f);
-    f->Text5->setText("0");
-    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
-    f->Option4->click();
     f->Text4->setText("20");  // Q1 typed, lying on another tab
     clic(f, "Command26");
     Form57* d = Form57::loaded();
@@ -579,12 +582,8 @@ class Form18Test : public QObject {
     for (const char* import : {"Command22", "Command26"}) {
       cleanup();
       init();
-      copieFixtures();
-      Form18* f = ouvre();
+      Form18* f = ouvreTroisCouches();
       QVERIFY(f);
-      f->Text5->setText("0");
-      for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
-      f->Option4->click();
       clic(f, import);
       const bool calvorin = std::string(import) == "Command22";
       QPointer<DialogueImport> d = calvorin ? static_cast<DialogueImport*>(Form43::loaded()) : Form57::loaded();
@@ -603,10 +602,7 @@ class Form18Test : public QObject {
       QVERIFY(f);
       const QString q1 = f->Text4->text();
       const fs::path lu = etudes() / (calvorin ? "remblai.A01" : "pieu.B02");
-      std::string t = ScratchProgramFolder::read(lu);
-      t[t.find_last_of("123456789")] = '0';
-      fs::remove(lu);
-      ScratchProgramFolder::writeAt(lu, t);
+      ScratchProgramFolder::replaceByHand(lu);
       dialogs_->messages.clear();
       clic(d, "Command1");
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
