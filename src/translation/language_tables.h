@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1063;    // TabTXT 0..1063
-  static constexpr int kLastMessage = 259;  // TabERR 0..259
+  static constexpr int kLastMessage = 263;  // TabERR 0..263
 
   LanguageTables();
 

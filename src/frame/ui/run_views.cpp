@@ -9,7 +9,7 @@ namespace gelva {
 
 namespace {
 // The files a dialog read were removed or replaced since: it transfers nothing and closes.
-constexpr int kMessageFichiersLusChanges = 259;
+constexpr int kMessageFichiersLusChanges = 263;
 }  // namespace
 
 bool RunViews::View::stands() const {
