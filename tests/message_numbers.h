@@ -101,6 +101,12 @@ inline constexpr Message kRemplacerModule{"vont être remplacées par celles d'u
 inline constexpr Message kSupprimerModule{"et toutes ses données de ce projet ?"};
 // Edits shown and not stored.
 inline constexpr Message kDonneesNonValidees{"Des données affichées n'ont pas été validées"};
+// A dialog's transfer once the files it read were removed or replaced.
+inline constexpr Message kFichiersLusChanges{"Les fichiers lus par cette fenêtre ont été supprimés ou remplacés"};
+// A results button over files removed or replaced since the run.
+inline constexpr Message kResultatsPerimes{"ne sont plus ceux du calcul des données affichées"};
+// An open results window whose files were removed or replaced: it closes.
+inline constexpr Message kFichiersChanges{"ont été supprimés ou remplacés depuis son ouverture"};
 // Pile switches.
 inline constexpr Message kPieuxSansProjet{"enregistrez-le avant de changer de pieu."};
 inline constexpr Message kPieuxErreurSaisie{"Les données du pieu courant comportent une erreur de saisie"};

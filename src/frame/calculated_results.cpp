@@ -23,13 +23,6 @@ bool CalculatedResults::current(int module, std::string_view projet, std::string
   });
 }
 
-bool CalculatedResults::partlyGone(int module, std::string_view projet, std::string_view donnees) const {
-  return std::any_of(runs_.begin(), runs_.end(), [&](const Run& r) {
-    return r.module == module && r.projet == projet && r.donnees == donnees && r.etats.allThere() &&
-           r.etats.someGoneOthersStand(r.fichiers);
-  });
-}
-
 void CalculatedResults::disown(const std::vector<std::filesystem::path>& fichiers) {
   for (const auto& f : fichiers)
     for (const auto& file : filesNamedNoCase(f))

@@ -22,9 +22,6 @@ class CalculatedResults {
   // Whether the files a run of `module` on exactly these data of this project wrote stand as
   // it left them (letter case of the names aside): none gone, none replaced, none added.
   bool current(int module, std::string_view projet, std::string_view donnees) const;
-  // Whether such a run's files are only partly gone, those left standing as it left them: the
-  // results are its own, and the opening names what is missing.
-  bool partlyGone(int module, std::string_view projet, std::string_view donnees) const;
 
   // The project took the name of another: the result files standing under that name are the
   // replaced project's, never this one's, as long as they stand as they are now (a run that

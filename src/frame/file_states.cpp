@@ -25,16 +25,4 @@ bool FileStates::allThere() const {
   return std::all_of(states_.begin(), states_.end(), [](const auto& s) { return !s.empty(); });
 }
 
-bool FileStates::someGoneOthersStand(const std::vector<std::filesystem::path>& files) const {
-  const FileStates now = of(files);
-  if (now.states_.size() != states_.size()) return false;
-  bool gone = false;
-  for (size_t i = 0; i < states_.size(); ++i) {
-    if (now.states_[i] == states_[i]) continue;
-    if (!now.states_[i].empty()) return false;
-    gone = true;
-  }
-  return gone;
-}
-
 }  // namespace gelva

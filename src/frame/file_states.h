@@ -19,8 +19,6 @@ class FileStates {
   bool allThere() const;
   // The files still stand as they did: none gone, none replaced, none added under a name.
   bool stand(const std::vector<std::filesystem::path>& files) const { return of(files) == *this; }
-  // Some of the files are gone, and those left stand as they did.
-  bool someGoneOthersStand(const std::vector<std::filesystem::path>& files) const;
   bool operator==(const FileStates&) const = default;
 
  private:

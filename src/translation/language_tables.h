@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1064;    // TabTXT 0..1064
-  static constexpr int kLastMessage = 262;  // TabERR 0..262
+  static constexpr int kLastMessage = 263;  // TabERR 0..263
 
   LanguageTables();
 

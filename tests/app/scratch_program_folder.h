@@ -50,6 +50,16 @@ class ScratchProgramFolder {
   static std::string read(const std::filesystem::path& path) {
     return gelva::readFileBytes(path, nullptr).value_or("<missing>");
   }
+  // Another program's copy of the file put in its place: the same size, its last nonzero
+  // digit changed.
+  static void replaceByHand(const std::filesystem::path& path) {
+    std::string t = read(path);
+    const size_t k = t.find_last_of("123456789");
+    if (k == std::string::npos) throw std::runtime_error("no digit to change in " + path.string());
+    t[k] = t[k] == '9' ? '8' : static_cast<char>(t[k] + 1);
+    std::filesystem::remove(path);
+    writeAt(path, t);
+  }
 
  private:
   ScratchFolder folder_;  // first made, last removed

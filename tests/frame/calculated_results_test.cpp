@@ -24,7 +24,6 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
     const char* projet;
     const char* donnees;
     bool current;
-    bool partlyGone = false;  // the run's own files, those left as it left them
   };
   const Case cases[] = {
       {"the files as the run left them", [](const fs::path&) {}, "p.gvx", "bloc 1", true},
@@ -32,7 +31,7 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
       {"another project", [](const fs::path&) {}, "q.gvx", "bloc 1", false},
       {"a listing written again, same bytes", [](const fs::path& d) { putBytes(d / "p.Fli", "listing"); }, "p.gvx",
        "bloc 1", false},
-      {"a table removed", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 1", false, true},
+      {"a table removed", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 1", false},
       {"a table removed, of other data", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 2",
        false},
       {"a table removed and the listing written again",
@@ -56,7 +55,6 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
     std::this_thread::sleep_for(20ms);
     c.after(dir.path());
     EXPECT_EQ(r.current(6, c.projet, c.donnees), c.current) << c.what;
-    EXPECT_EQ(r.partlyGone(6, c.projet, c.donnees), c.partlyGone) << c.what;
     EXPECT_FALSE(r.current(1, c.projet, c.donnees)) << c.what << ": another module";
   }
 }

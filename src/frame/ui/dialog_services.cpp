@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 
 #include "base/file_filters.h"
@@ -133,7 +134,7 @@ class KeysHeldAtFirst : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Expose:
-        if (!shown_.isValid() && watched == box_->windowHandle() && box_->windowHandle()->isExposed())
+        if (!shown_.isValid() && box_ && watched == box_->windowHandle() && box_->windowHandle()->isExposed())
           shown_.start();
         return false;
       case QEvent::KeyPress:
@@ -144,11 +145,12 @@ class KeysHeldAtFirst : public QObject {
         return false;
     }
     auto* w = qobject_cast<QWidget*>(watched);
-    return w && (w == box_ || box_->isAncestorOf(w)) && (!shown_.isValid() || shown_.elapsed() < kMilliseconds);
+    return w && box_ && (w == box_ || box_->isAncestorOf(w)) &&
+           (!shown_.isValid() || shown_.elapsed() < kMilliseconds);
   }
 
  private:
-  QWidget* box_;
+  QPointer<QWidget> box_;
   QElapsedTimer shown_;  // started once the box is on screen
 };
 
@@ -170,7 +172,12 @@ MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, co
   };
   static const QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
                                              QMessageBox::Warning, QMessageBox::Information};
-  QMessageBox box(kIcons[static_cast<int>(icon)], title, text, QMessageBox::NoButton, parent);
+  // The box goes with its parent: a window closed while the box is up (by an event its loop
+  // let through) takes it along, and the answer is then the box's cancel.
+  const QPointer<QWidget> over(parent);
+  const QPointer<QMessageBox> shown =
+      new QMessageBox(kIcons[static_cast<int>(icon)], title, text, QMessageBox::NoButton, parent);
+  QMessageBox& box = *shown;
   for (const auto& s : kSets)
     if (s.kind == buttons) box.setStandardButtons(s.buttons);
   static const std::pair<MsgAnswer, QMessageBox::StandardButton> kDefaults[] = {
@@ -182,9 +189,11 @@ MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, co
   std::optional<KeysHeldAtFirst> held;
   if (unasked()) held.emplace(&box);
   const int answer = box.exec();
+  held.reset();
+  delete shown.data();
   // The window the box came from takes the keys again at once, in the control that had them
   // (a grid's faulty cell), not only once the platform gives it back the focus.
-  if (parent && parent->isVisible()) parent->window()->activateWindow();
+  if (over && over->isVisible()) over->window()->activateWindow();
   switch (answer) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -196,7 +205,9 @@ MsgAnswer QtDialogServices::showMessage(QWidget* parent, const QString& text, co
 
 std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QString& title, const QString& filter,
                                                        const QString& initialPath, bool save, ExistingFile existing) {
-  QFileDialog dialog(parent, title, QString(), qtFileFilter(filter));
+  // Gone with its parent, should that close while the dialog is up: then nothing is chosen.
+  const QPointer<QFileDialog> shown = new QFileDialog(parent, title, QString(), qtFileFilter(filter));
+  QFileDialog& dialog = *shown;
   dialog.setObjectName("FileDialog");
   const FileDialogStart start = fileDialogStart(filter, initialPath);
   if (!start.folder.isEmpty()) dialog.setDirectory(start.folder);
@@ -210,6 +221,8 @@ std::optional<QString> QtDialogServices::runFileDialog(QWidget* parent, const QS
   if (existing == ExistingFile::LeaveToCaller) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.resize(fileDialogSize_);
   const int result = dialog.exec();
+  if (!shown) return std::nullopt;
+  const std::unique_ptr<QFileDialog> done(shown.data());
   fileDialogSize_ = dialog.size();
   lastFolder_ = dialog.directory().absolutePath();
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -31,13 +31,6 @@ bool runStands(ModuleId module) {
   const int n = moduleNumber(module);
   return s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n));
 }
-
-// The module's run on its data left files that are partly gone, the others as it left them.
-bool runPartlyGone(ModuleId module) {
-  const Session& s = Session::instance();
-  const int n = moduleNumber(module);
-  return s.calculatedResults.partlyGone(n, s.projet.Chemin_Projet, donneesDuModule(n));
-}
 }  // namespace
 
 ModuleWindow::ModuleWindow(ModuleId module, QWidget* parent) : QWidget(parent), module_(module) {
@@ -125,8 +118,8 @@ void ModuleWindow::offreResultats() {
 }
 
 bool ModuleWindow::resultatsDuCalcul() {
-  // A file gone is named by the opening, which shows nothing then.
-  if (runStands(module_) || runPartlyGone(module_)) return true;
+  // Removed or replaced since the run, its files say the same: they are no longer its results.
+  if (runStands(module_)) return true;
   Session& s = Session::instance();
   for (const auto& b : resultButtons_)
     if (b) b->setEnabled(false);

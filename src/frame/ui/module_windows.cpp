@@ -126,6 +126,9 @@ void ModuleWindows::showTab(int module, int tab) const {
 void ModuleWindows::unload(int module) {
   const auto k = slot(module);
   if (!k) return;
+  // The dialogs aimed at what the window shows (an import, an assistant) would write into
+  // data that are no longer those: they go with it.
+  Session::instance().runViews.closeAimedAt(module);
   if (ModuleWindow* w = window(module)) {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (!frame) frame = w;

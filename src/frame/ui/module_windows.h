@@ -44,8 +44,8 @@ class ModuleWindows {
   // Brings tab `tab` of the window's tab control to the front, when the window shows that tab.
   void showTab(int module, int tab) const;
   // Closes the window and forgets it, for a caller that empties or replaces the module's data
-  // next: nothing is asked or stored. Where it stood is kept for the next affiche that keeps
-  // the place.
+  // next: nothing is asked or stored, and the dialogs aimed at it close too (RunViews). Where
+  // it stood is kept for the next affiche that keeps the place.
   void unload(int module);
   void unloadAll();
   bool isLoaded(int module) const { return window(module) != nullptr; }

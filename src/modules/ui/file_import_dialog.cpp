@@ -84,7 +84,10 @@ FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, c
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) File1_Click();
   });
-  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  // Another entry reads the files again: not once they are no longer what was read.
+  connect(Combo1, &QComboBox::activated, this, [this] {
+    if (luTient()) Combo1_Click();
+  });
   connect(Command2, &QPushButton::clicked, this, &FileImportDialog::Command2_Click);
 }
 
@@ -106,5 +109,16 @@ bool FileImportDialog::setDossier(const QString& chemin) { return chooser_->setF
 QString FileImportDialog::fichierSelectionne() const { return chooser_->selectedFile(); }
 
 void FileImportDialog::Command2_Click() { Session::instance().unload(objectName()); }
+
+void FileImportDialog::lie(int source, int cible) {
+  source_ = source;
+  Session::instance().runViews.aim(this, cible);
+}
+
+void FileImportDialog::retientLu(std::vector<std::filesystem::path> fichiers) {
+  Session::instance().runViews.read(this, source_, std::move(fichiers));
+}
+
+bool FileImportDialog::luTient() { return Session::instance().runViews.confirms(this); }
 
 }  // namespace gelva

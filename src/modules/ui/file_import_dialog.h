@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <filesystem>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -50,6 +52,17 @@ class FileImportDialog : public QWidget {
   virtual void File1_Click() = 0;
   virtual void Combo1_Click() {}
 
+  // The dialog reads files that runs of the module `source` wrote, and writes into the window
+  // of the module `cible`: it goes when that window gives way to other data (another pile, a
+  // new calculation, the module removed), when the source module runs again, and when the
+  // files it read are removed (RunViews).
+  void lie(int source, int cible);
+  // The files the dialog read last (none: it shows nothing read), as they stand now.
+  void retientLu(std::vector<std::filesystem::path> fichiers);
+  // Before the transfer: whether the files read still stand as they were read. When not, the
+  // user is told and the dialog closes: it would transfer what they no longer hold.
+  bool luTient();
+
   // The layout of Frame1, for the dialog's own controls.
   QGridLayout* cadre1() const { return cadre1_; }
   // The list's least width: its columns at their design widths, each as wide as its heading, and
@@ -62,6 +75,7 @@ class FileImportDialog : public QWidget {
   FolderChooser* chooser_;
   QGridLayout* cadre1_;
   std::array<int, 3> largeurs_{};  // the columns' design widths, in pixels
+  int source_ = 0;
 };
 
 }  // namespace gelva

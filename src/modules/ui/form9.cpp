@@ -112,7 +112,9 @@ void Form9::Form_Load() {
 void Form9::Image_Click(int module) {
   Session& s = Session::instance();
   s.unload("Form9");
-  // The module starts anew: its window closes without storing what it showed.
+  // The module starts anew: its window closes without storing what it showed, and the results
+  // of the data it held with it.
+  s.runViews.closeRunsOf(module);
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).startNew();
   if (ModuleWindow* w = s.moduleWindows().affiche(module)) w->selectFirstTabs();

@@ -107,6 +107,8 @@ void ModuleCommands::Nouveau(int module) {
   if (!saveFirst(main_, &main_, module, kMessageEffacerModule)) return;
   // The emptied window comes back where it stood, on the tab it showed.
   const int tab = s.moduleWindows().tabShown(module);
+  // The results shown are those of data that go now.
+  s.runViews.closeRunsOf(module);
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).startNew();
   s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
@@ -211,6 +213,7 @@ void ModuleCommands::Supprimer(int module) {
     return;
   // Those piles are no longer the project's: the module added again finds none of them.
   for (const std::string& file : piles) s.projet.removedPiles.add(file);
+  s.runViews.closeRunsOf(module);
   s.moduleWindows().unload(module);
   // Nothing of it stays, not even what its reset keeps (the current pile, options).
   section.startAfresh();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include "base/ui/named_widgets.h"
@@ -57,9 +58,13 @@ void OngletIncrements::Combo17_Change() {
   const std::optional<int> k = listedIncrement(text.toStdString(), combo17_->count());
   // Nor does one naming the increment on show (the chooser shown again after a refusal).
   if (!k || k == dessineK_) return;
-  if (affiche_) affiche_(*k);
+  // The increment asked for is the one on show from now: an event seen while the drawing waits
+  // on the user (a box saying the files changed) asks for nothing more.
   dessine_ = text;
   dessineK_ = k;
+  const QPointer<OngletIncrements> self(this);
+  if (affiche_) affiche_(*k);
+  if (!self) return;
   VueGraphe* chart = graphe();
   chart->modele().titre.texte =
       incrementChartTitle(Session::instance().TabTXT(kTexteIncrement).toStdString(), text.toStdString());

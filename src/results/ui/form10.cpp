@@ -262,13 +262,9 @@ void Form10::Form_Unload() {
 }
 
 bool Form10::montreSonCalcul() {
-  Session& s = Session::instance();
-  if (unloaded_ || filling_ || s.runViews.stands(this)) return !unloaded_;
-  graphesDifferes_.oublie();
-  s.dialogs().message(this, s.TabERR(kMessageFichiersChanges), s.messageTitle(), MsgButtons::Ok,
-                      MsgIcon::Exclamation);
-  if (loaded() == this) unload();
-  return false;
+  if (unloaded_ || filling_) return !unloaded_;
+  // Nothing left to draw of files that are no longer the run's.
+  return Session::instance().runViews.confirms(this, [this] { graphesDifferes_.oublie(); });
 }
 
 void Form10::redessineDonnees(const std::function<void()>& draw) {

@@ -14,6 +14,5 @@ inline constexpr int kTexteMotCle = 1034;          // the listing keyword whose 
 inline constexpr int kMessageErreurResultats1 = 1; // the fill error box: 1, number, 2, description
 inline constexpr int kMessageErreurResultats2 = 2;
 inline constexpr int kMessageIncrementInconnu = 247;  // increment %1 not listed: from %2 to %3
-inline constexpr int kMessageFichiersChanges = 257;   // the window's files changed: it closes
 
 }  // namespace gelva::results

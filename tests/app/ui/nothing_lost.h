@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -1577,10 +1578,19 @@ struct Resultats {
   const char* fenetre;
   const char* bouton;
   Saisie autreCalcul;
+  const char* liste = nullptr;  // the list whose first entry the button shows (none: the one run)
 };
 inline const std::vector<Resultats>& resultats() {
+  // Every module: its study's title (in the solvers' listings), or what its own calculation
+  // reads.
   static const std::vector<Resultats> table = {
+      {"CALVORIN", "Command27", {Genre::Valide, "Text1", "Remblai second calcul"}},
+      {"DORIMA", "Command27", {Genre::Valide, "Text1", "Pieux second calcul"}},
       {"HALIKO", "Command36", {Genre::Valide, "Text13", "20"}},
+      {"JORAVEN", "Command21", {Genre::Valide, "Text9", "Quai second calcul"}, "List2"},
+      {"QUENDRA", "Command27", {Genre::Valide, "Text1", "Pont second calcul"}},
+      {"SARTOVINE", "Command31", {Genre::Valide, "Text1", "Poutre second calcul"}},
+      {"TARVELO", "Command38", {Genre::Valide, "Text6", "Semelle second calcul"}},
       {"WINDAXEL", "Command27", {Genre::Valide, "Text1", "0.9"}},
   };
   return table;
@@ -1619,6 +1629,8 @@ inline void resultatsSousUnCalcul(Bench& B) {
     return b && b->isEnabled();
   };
   auto ouvreResultats = [&]() -> QWidget* {
+    if (auto* liste = r.liste ? B.fenetre->findChild<QListWidget*>(r.liste) : nullptr; liste && liste->count() > 0)
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
     clique(B.fenetre->findChild<QAbstractButton*>(r.bouton));
     return results::Form10::loaded();
   };

@@ -1,8 +1,9 @@
 // A results window shows one run whole. A window left open while something changes under it
 // (its module's new run, the project saved under another name or onto another project, its
 // files removed by the clean-up dialog or replaced by hand, the module's data changed without a
-// run) either goes, or goes on showing, on screen and on paper, exactly what a window opened
-// afresh on the same files showed; the results button then offers only this project's run.
+// run, the module started anew or removed) either goes, or goes on showing, on screen and on
+// paper, exactly what a window opened afresh on the same files showed; the results button then
+// offers only this project's run.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -20,10 +21,13 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/haliko_study.h"
 #include "app/ui/program_bench.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/calvorin/ui/form46.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/joraven/ui/form20.h"
+#include "calc/joraven/ui/form36.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/solver_calculation.h"
 #include "message_numbers.h"
@@ -34,14 +38,13 @@
 
 using namespace gelva;
 using gelva::testing::Message;
+using gelva::testing::msg::kFichiersChanges;
+using gelva::testing::msg::kResultatsPerimes;
 using gelva::testing::ProgramBench;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-const Message kResultatsPerimes{"ne sont plus ceux du calcul des données affichées"};
-const Message kFichiersChanges{"ont été supprimés ou remplacés depuis son ouverture"};
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -111,31 +114,8 @@ class ResultsOneRunTest : public QObject {
     std::function<QWidget*(ProgramBench&, QWidget*)> changeSansCalcul = {};
   };
 
-  // A HALIKO pile of two layers, bases -0.5 and -12, 50 steps, head at 2.5.
-  static QWidget* haliko(ProgramBench& b) {
-    QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_haliko",
-                QString::fromStdString((b.folder().program() / "haliko").string()));
-    auto* f = b.show<Form16>("Afficher_Haliko", "Form16");
-    if (!f) return nullptr;
-    const auto champ = [f](const char* n) { return f->findChild<QLineEdit*>(n); };
-    champ("Text1")->setText("Quai nord");
-    champ("Text8")->setText("2.5");
-    f->findChild<QRadioButton*>("Option4")->click();
-    champ("Text3")->setText("0.6");
-    champ("Text9")->setText("0");
-    if (auto* c = f->findChild<QCheckBox*>("Check1"); c->isChecked()) c->click();
-    champ("Text5")->setText("30000000");
-    GridAdapter g(f->findChild<QTableWidget*>("Grid1"));
-    const char* couches[2][6] = {{"Limon", "-0.5", "5", "8000", "60", "1"}, {"Sable", "-12", "8", "15000", "90", "2"}};
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 6; ++c) g.setTextMatrix(r + 1, c + 1, couches[r][c]);
-    champ("Text7")->setText("2000");
-    f->findChild<QRadioButton*>("Option8")->click();
-    champ("Text13")->setText("50");
-    champ("Text11")->setText("0.05");
-    champ("Text10")->setText("1500");
-    return f;
-  }
+  // The HALIKO study of the results tests.
+  static QWidget* haliko(ProgramBench& b) { return gelva::testing::halikoStudy(b); }
 
   static std::vector<Etude> etudes() {
     return {
@@ -251,7 +231,16 @@ class ResultsOneRunTest : public QObject {
 
   // Each study x what happens under its open results window.
   void aWindowKeptOverAChangeShowsItsOwnRunOrGoes() {
-    enum class Sous { NouveauCalcul, ChangeSansCalcul, EnregistrerSous, EnregistrerSurUnAutre, Nettoyage, ALaMain };
+    enum class Sous {
+      NouveauCalcul,
+      ChangeSansCalcul,
+      EnregistrerSous,
+      EnregistrerSurUnAutre,
+      Nettoyage,
+      ALaMain,
+      ModuleAZero,
+      ModuleSupprime
+    };
     const struct {
       Sous sous;
       const char* nom;
@@ -260,7 +249,9 @@ class ResultsOneRunTest : public QObject {
                         {Sous::EnregistrerSous, "Save As under a new name"},
                         {Sous::EnregistrerSurUnAutre, "Save As onto another project with its own results"},
                         {Sous::Nettoyage, "a result file deleted by the clean-up dialog"},
-                        {Sous::ALaMain, "a result file replaced by hand"}};
+                        {Sous::ALaMain, "a result file replaced by hand"},
+                        {Sous::ModuleAZero, "the module's new calculation"},
+                        {Sous::ModuleSupprime, "the module removed"}};
     for (const Etude& e : etudes()) {
       for (const auto& ch : kChangements) {
         if (ch.sous == Sous::ChangeSansCalcul && !e.changeSansCalcul) continue;
@@ -323,15 +314,16 @@ class ResultsOneRunTest : public QObject {
             QVERIFY2(!fs::exists(table), cas);
             break;
           }
-          case Sous::ALaMain: {
-            // Another program's copy of the same table: the same bytes, one digit changed.
-            std::string t = ScratchProgramFolder::read(table);
-            const size_t k = t.find_last_of("123456789");
-            t[k] = t[k] == '9' ? '8' : static_cast<char>(t[k] + 1);
-            fs::remove(table);
-            ScratchProgramFolder::writeAt(table, t);
+          case Sous::ModuleAZero:
+            b_->dialogs->answers.push_back(MsgAnswer::No);  // not saved first
+            b_->main->trigger(q(moduleInfo(*moduleOfNumber(e.module)).fresh.name));
             break;
-          }
+          case Sous::ModuleSupprime:
+            b_->main->trigger(q(moduleInfo(*moduleOfNumber(e.module)).remove.name));
+            break;
+          case Sous::ALaMain:
+            ScratchProgramFolder::replaceByHand(table);
+            break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The change's own questions (replace the other project?) are not looked at here.
@@ -361,6 +353,11 @@ class ResultsOneRunTest : public QObject {
         }
         QVERIFY2(!reste, cas);
         QVERIFY2(!s().isLoaded("frmImpression"), cas);
+        if (ch.sous == Sous::ModuleSupprime) {
+          QVERIFY2(!s().moduleWindows().window(e.module), cas);
+          QVERIFY2(messages().isEmpty(), qPrintable(cas + ": " + messages().join("|")));
+          continue;
+        }
 
         // The results button: the new run, or nothing that is not this project's run.
         QPushButton* bouton = e.bouton(s().moduleWindows().window(e.module));
@@ -424,6 +421,28 @@ class ResultsOneRunTest : public QObject {
     b_->main->trigger("Nouveau_Projet");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!plan);
+  }
+
+  // JORAVEN's head coefficients stand beside the pile they were read for: another pile shown
+  // in the JORAVEN window closes them, rather than leave pile 1's R1 beside "Pieu 2".
+  void theHeadCoefficientsGoWithTheirPile() {
+    QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_rumbex",
+                QString::fromStdString((b_->folder().program() / "rumbex").string()));
+    b_->dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/joraven/charges_k_donne.jrv");
+    b_->main->trigger("Ouvrir_Joraven");
+    auto* j = qobject_cast<Form20*>(s().moduleWindows().window(4));
+    QVERIFY(j);
+    b_->saveAs("Quai.gvx");
+    b_->dialogs->messages.clear();
+    click(j->Command19);
+    QVERIFY2(j->Command8->isEnabled(), qPrintable(messages().join("|")));
+    click(j->Command8);
+    QPointer<QWidget> coefficients = joraven::Form36::loaded();
+    QVERIFY(coefficients);
+    QTest::mouseClick(j->SSTab2, Qt::LeftButton, {}, j->SSTab2->tabRect(tabOfPile(2)).center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(s().moduleWindows().window(4) != j);
+    QVERIFY(!coefficients);
   }
 
   // The print dialog prints what it was opened for: the results window it offers the tabs of

@@ -11,6 +11,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/target_cell.h"
 
 namespace gelva::dorima {
 
@@ -20,8 +21,10 @@ constexpr int kMessageBasesSansContrainte = 211;
 constexpr int kMessageQ1Remplacee = 238;
 }  // namespace
 
-DialogueImport::DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs)
+DialogueImport::DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs,
+                               ModuleId source)
     : FileImportDialog(nom, {motif}, "Transférer les données vers Dorima >>", {QString(), "Z", "Sigma"}, largeurs) {
+  lie(moduleNumber(source), moduleNumber(ModuleId::Dorima));
   Command1->setEnabled(false);
   connect(Command1, &QPushButton::clicked, this, &DialogueImport::Command1_Click);
 }
@@ -57,10 +60,15 @@ void DialogueImport::montreLignes(std::vector<LigneContrainte> lignes, const Fil
 
 void DialogueImport::Command1_Click() {
   // An empty list transfers nothing: the supplements typed stay.
-  if (lignes_.empty()) return;
+  if (lignes_.empty() || !luTient()) return;
+  Session& s = Session::instance();
+  // The window it was to fill was closed: nothing written, the list kept for when it is open.
+  if (!Form18::loaded()) {
+    s.dialogs().message(this, s.TabERR(kMessageCibleFermee), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
   if (Form18* dorima = Form18::loaded())
     if (const std::optional<Transfert> t = transfert(lignes_, dorima->niveaux())) {
-      Session& s = Session::instance();
       const QString q1 = dorima->Text4->text().trimmed();
       dorima->recoitTransfert(*t);
       // Q1 may lie out of sight, on another tab: a stress it held that the import replaces is
@@ -78,7 +86,7 @@ void DialogueImport::Command1_Click() {
       if (!dit.isEmpty())
         s.dialogs().message(this, dit.join("\n\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
     }
-  Session::instance().unload(objectName());
+  s.unload(objectName());
 }
 
 }  // namespace gelva::dorima

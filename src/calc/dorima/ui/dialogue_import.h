@@ -11,6 +11,7 @@
 #include "base/file_error.h"
 #include "calc/dorima/import_contraintes.h"
 #include "modules/ui/file_import_dialog.h"
+#include "project/module_descriptors.h"
 
 namespace gelva::dorima {
 
@@ -20,13 +21,14 @@ class DialogueImport : public FileImportDialog {
   // The rows listed.
   const std::vector<LigneContrainte>& lignes() const { return lignes_; }
 
-  // The transfer: Q1 and the supplements into the DORIMA window, then the dialog closes.
+  // The transfer: Q1 and the supplements into the DORIMA window, then the dialog closes. With
+  // the DORIMA window closed it says so, writes nothing and stays.
   void Command1_Click();
 
  protected:
   // `nom` the dialog's object name, `motif` its file pattern, `largeurs` the twips widths of
-  // the list's columns.
-  DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs);
+  // the list's columns; `source` the module whose results it reads.
+  DialogueImport(const char* nom, const QString& motif, const std::array<int, 3>& largeurs, ModuleId source);
 
   // The dialog's own reading of the chosen list entry.
   void Combo1_Click() override = 0;

@@ -20,7 +20,7 @@ constexpr std::array<int, 3> kLargeurs = {350, 600, 1000};
 
 }  // namespace
 
-Form43::Form43() : DialogueImport("Form43", "*.cvr", kLargeurs) {
+Form43::Form43() : DialogueImport("Form43", "*.cvr", kLargeurs, ModuleId::Calvorin) {
   Label4 = poseChoixPoint(cadre1(), Combo1, "Label4");
   Session& s = Session::instance();
   applyCaptions(this, kReglages, [&s](int entry) { return s.TabTXT(entry); });
@@ -52,6 +52,7 @@ void Form43::File1_Click() {
   if (const FileError e = litDonneesCalvorin(chemin.toStdString(), lu)) {
     // Nothing of another file stays on show under this one.
     fichier_.clear();
+    retientLu({});
     calvorin::Efface_Calvorin(calvorin_);
     Label8->clear();
     numerote(1);
@@ -60,6 +61,7 @@ void Form43::File1_Click() {
     return;
   }
   fichier_ = chemin;
+  retientLu({chemin.toStdString(), tableCalvorin(chemin.toStdString())});
   calvorin_ = std::move(lu);
   Label8->setText(QString::fromStdString(calvorin_.Titre_Calvorin));
   numerote(calvorin_.Nb_Points_Calvorin);

@@ -21,7 +21,7 @@ constexpr std::array<int, 3> kLargeurs = {350, 900, 1000};
 
 }  // namespace
 
-Form57::Form57() : DialogueImport("Form57", "*.B02", kLargeurs) {
+Form57::Form57() : DialogueImport("Form57", "*.B02", kLargeurs, ModuleId::Haliko) {
   cadre1()->addWidget(Combo1, 0, 0);
   numerote(1);
   Session& s = Session::instance();
@@ -47,6 +47,7 @@ void Form57::File1_Click() {
   TableHaliko t;
   const FileError e = litTableHaliko(chemin.toStdString(), t);
   fichier_ = e ? QString() : chemin;
+  retientLu(e ? std::vector<std::filesystem::path>{} : std::vector<std::filesystem::path>{chemin.toStdString()});
   numerote(e ? 1 : t.nbCas);
   Label8->setText(e ? QString() : QString::fromStdString(t.titre));
   if (e) {

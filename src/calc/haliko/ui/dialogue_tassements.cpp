@@ -35,9 +35,16 @@ QString fichierVoisin(const QString& chemin, const char* extension) {
   return QString::fromStdString(findFileNoCase((chemin.left(chemin.size() - 4) + extension).toStdString()).string());
 }
 
+std::vector<std::filesystem::path> fichiersLus(const QString& chemin, const char* extension) {
+  if (chemin.isEmpty() || (extension && chemin.size() < 4)) return {};
+  const QString lu = extension ? chemin.left(chemin.size() - 4) + extension : chemin;
+  return {std::filesystem::path(lu.toStdString())};
+}
+
 DialogueTassements::DialogueTassements(const char* nom, const QStringList& motifs,
-                                       const std::array<QString, 3>& entetes)
+                                       const std::array<QString, 3>& entetes, ModuleId source)
     : FileImportDialog(nom, motifs, "Transférer les données vers Haliko >>", entetes, kLargeurs) {
+  lie(moduleNumber(source), moduleNumber(ModuleId::Haliko));
   Label8->setFrameShape(QFrame::Box);
   Label8->setStyleSheet("color: blue;");
   Combo1->setStyleSheet("color: blue;");
@@ -45,6 +52,7 @@ DialogueTassements::DialogueTassements(const char* nom, const QStringList& motif
   connect(chooser(), &FolderChooser::folderChanged, this, [this] {
     Label8->clear();
     montreLignes({});
+    retientLu({});
   });
   connect(Command1, &QPushButton::clicked, this, &DialogueTassements::Command1_Click);
 }
@@ -78,6 +86,8 @@ void DialogueTassements::montreLignes(std::vector<LigneApercu> lignes) {
 }
 
 void DialogueTassements::Command1_Click() {
+  // What the preview shows is no longer in the files it was read from: nothing of it goes.
+  if (!luTient()) return;
   Session& s = Session::instance();
   const auto* section = s.projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
   if (section && !lignes_.empty()) {

@@ -6,10 +6,12 @@
 // leaves an empty preview.
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "calc/haliko/import_tassements.h"
 #include "modules/ui/file_import_dialog.h"
+#include "project/module_descriptors.h"
 
 namespace gelva::haliko {
 
@@ -25,8 +27,9 @@ class DialogueTassements : public FileImportDialog {
 
  protected:
   // `nom` the dialog's object name, `motifs` its file patterns, `entetes` the preview's
-  // headings, `taille` its design size in twips.
-  DialogueTassements(const char* nom, const QStringList& motifs, const std::array<QString, 3>& entetes);
+  // headings; `source` the module whose results it reads.
+  DialogueTassements(const char* nom, const QStringList& motifs, const std::array<QString, 3>& entetes,
+                     ModuleId source);
 
   // The preview of `lignes`; the list grows with them.
   void montreLignes(std::vector<LigneApercu> lignes);
@@ -37,6 +40,9 @@ class DialogueTassements : public FileImportDialog {
  private:
   std::vector<LigneApercu> lignes_;
 };
+
+// The files a preview was read from: `chemin`, or (`extension` given) its neighbour.
+std::vector<std::filesystem::path> fichiersLus(const QString& chemin, const char* extension = nullptr);
 
 // The lines of a text file; none when it cannot be read.
 std::vector<std::string> lignesFichier(const QString& chemin);

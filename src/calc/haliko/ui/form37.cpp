@@ -31,7 +31,8 @@ QString scientifique(const std::string& v) {
 
 }  // namespace
 
-Form37::Form37() : DialogueTassements("Form37", {"*.cvr", "*.f02"}, {QString(), "Z", kEnteteGenre[1]}) {
+Form37::Form37()
+    : DialogueTassements("Form37", {"*.cvr", "*.f02"}, {QString(), "Z", kEnteteGenre[1]}, ModuleId::Calvorin) {
   Option1 = option("Option1", "Tassement 1D");
   Option2 = option("Option2", "Tassement 3D");
   Option3 = option("Option3", "Tassement oedométrique");
@@ -69,6 +70,7 @@ void Form37::montrePoint(int point) {
 }
 
 void Form37::litApercu() {
+  if (!luTient()) return;
   const std::vector<std::string> a01 = lignesFichier(fichierVoisin(fichier_, ".A01"));
   montreLignes(Combo1->count() == 0 ? std::vector<LigneApercu>{}
                                     : apercuCalvorin(a01, Val(Combo1->currentText().toStdString()), genre()));
@@ -83,6 +85,9 @@ void Form37::File1_Click() {
     (void)calvorin::Lit_Calvorin(*r, lu);
   }
   calvorin_ = std::move(lu);
+  std::vector<std::filesystem::path> lus = fichiersLus(fichier_);
+  for (auto& a01 : fichiersLus(fichier_, ".A01")) lus.push_back(std::move(a01));
+  retientLu(std::move(lus));
   Label8->setText(QString::fromStdString(calvorin_.Titre_Calvorin));
   numerote(std::clamp(calvorin_.Nb_Points_Calvorin, 0, calvorin::kMaxPoints));
   montrePoint(1);

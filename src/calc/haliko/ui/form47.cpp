@@ -21,7 +21,8 @@ constexpr double kLargeur = 6270, kHauteur = 5010;
 
 Form47::Form47()
     : DialogueTassements("Form47", {"*.drm"},
-                         {QString(), Session::instance().TabTXT(kTexteCote), Session::instance().TabTXT(kTexteTassement)}) {
+                         {QString(), Session::instance().TabTXT(kTexteCote), Session::instance().TabTXT(kTexteTassement)},
+                         ModuleId::Dorima) {
   Session& s = Session::instance();
   applyCaptions(this, kReglages, [&s](int entry) { return s.TabTXT(entry); });
   Frame1->hide();
@@ -33,6 +34,7 @@ Form47* Form47::loaded() { return Session::instance().windowAs<Form47>("Form47")
 Form47* Form47::load(const QWidget* appelant) { return ouvreDialogue<Form47>(true, appelant); }
 
 void Form47::File1_Click() {
+  retientLu(fichiersLus(fichierSelectionne(), ".E02"));
   const ApercuDorima a = apercuDorima(lignesFichier(fichierVoisin(fichierSelectionne(), ".E02")));
   Label8->setText(QString::fromStdString(a.titre));
   montreLignes(a.lignes);

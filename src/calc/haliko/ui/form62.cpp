@@ -20,7 +20,7 @@ const CaptionSetting kReglages[] = {
 constexpr double kLargeur = 6480, kHauteur = 5040;
 }  // namespace
 
-Form62::Form62() : DialogueTassements("Form62", {"*.B02"}, {QString(), "Z", "Dpieu"}) {
+Form62::Form62() : DialogueTassements("Form62", {"*.B02"}, {QString(), "Z", "Dpieu"}, ModuleId::Haliko) {
   Label1 = libelle("Label1", "Pas de calcul :");
   cadre1()->addWidget(Label1, 0, 0);
   cadre1()->addWidget(Combo1, 0, 1);
@@ -36,6 +36,7 @@ Form62* Form62::load(const QWidget* appelant) { return ouvreDialogue<Form62>(tru
 
 void Form62::File1_Click() {
   fichier_ = fichierSelectionne();
+  retientLu(fichiersLus(fichier_));
   const std::vector<std::string> b02 = lignesFichier(fichier_);
   Label8->setText(b02.empty() ? QString() : QString::fromStdString(titreHaliko(b02.front())));
   numerote(pasMaximum(b02));

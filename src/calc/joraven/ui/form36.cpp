@@ -85,8 +85,10 @@ Form36* Form36::affiche(const std::filesystem::path& d02, const QString& famille
   Session& s = Session::instance();
   s.unload(kNom);
   auto* w = new Form36;
-  // It shows the pile's run: a new JORAVEN run, or the project left, closes it.
+  // It shows the pile's run: a new JORAVEN run, or the project left, closes it; and it stands
+  // beside the pile the JORAVEN window shows: another pile there closes it too.
   s.runViews.add(w, moduleNumber(ModuleId::Joraven), {d02});
+  s.runViews.aim(w, moduleNumber(ModuleId::Joraven));
   w->Form_Load(d02, famille);
   showDialog(w);
   centreOver(w, appelant ? appelant : s.mainWindow.data());

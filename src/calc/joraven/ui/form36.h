@@ -1,6 +1,8 @@
 #pragma once
 // Form36: the head stiffness coefficients R1 to R6 and the values Tx0, My0, Ty0, Mx0 of the
 // pile shown, read from its .D02, with the pile family. Not modal; closing it changes nothing.
+// It goes with the run it read and with the pile shown: another pile in the JORAVEN window
+// closes it.
 #include <QWidget>
 #include <array>
 #include <filesystem>

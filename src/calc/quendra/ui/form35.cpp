@@ -115,30 +115,20 @@ Form35::Form35(Form17& fenetre) : fenetre_(fenetre) {
   chooser2->setParent(this);
   chooser1->setPatterns({"*.B03"});
   chooser2->setPatterns({"*.D02"});
-  connect(chooser1, &FolderChooser::folderChanged, this, [this] {
-    h_ = {};
-    montreHaliko();
-  });
-  connect(chooser2, &FolderChooser::folderChanged, this, [this] {
-    j_ = {};
-    montreJoraven();
-  });
+  connect(chooser1, &FolderChooser::folderChanged, this, [this] { oublieHaliko(); });
+  connect(chooser2, &FolderChooser::folderChanged, this, [this] { oublieJoraven(); });
   connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
   connect(File2, &QListWidget::itemClicked, this, [this] { File2_Click(); });
-  connect(effacer1, &QPushButton::clicked, this, [this] {
-    h_ = {};
-    montreHaliko();
-  });
-  connect(effacer2, &QPushButton::clicked, this, [this] {
-    j_ = {};
-    montreJoraven();
-  });
+  connect(effacer1, &QPushButton::clicked, this, [this] { oublieHaliko(); });
+  connect(effacer2, &QPushButton::clicked, this, [this] { oublieJoraven(); });
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Option1, Option2, Option3, Check1})
     connect(b, &QAbstractButton::clicked, this, [this] { marque(); });
   connect(transfert, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(quitter, &QPushButton::clicked, this, [this] { close(); });
 
   Session& s = Session::instance();
+  // It writes into the QUENDRA window's pile row: it goes with the data that window shows.
+  s.runViews.aim(this, moduleNumber(ModuleId::Quendra));
   const QString dossier = QString::fromStdString(s.projet.Repertoire_Projet);
   if (!dossier.isEmpty()) {
     chooser1->setFolder(dossier);
@@ -182,17 +172,39 @@ void Form35::montreJoraven() {
 
 void Form35::File1_Click() {
   const QString f = chooser1->selectedFile();
+  retiens(ModuleId::Haliko, f);
   h_ = f.isEmpty() ? quendra::ValeursHaliko{} : quendra::litResultatHaliko(f.toStdString());
   montreHaliko();
 }
 
 void Form35::File2_Click() {
   const QString f = chooser2->selectedFile();
+  retiens(ModuleId::Joraven, f);
   j_ = f.isEmpty() ? quendra::ValeursJoraven{} : quendra::litResultatJoraven(f.toStdString());
   montreJoraven();
 }
 
+void Form35::oublieHaliko() {
+  retiens(ModuleId::Haliko, {});
+  h_ = {};
+  montreHaliko();
+}
+
+void Form35::oublieJoraven() {
+  retiens(ModuleId::Joraven, {});
+  j_ = {};
+  montreJoraven();
+}
+
+void Form35::retiens(ModuleId module, const QString& fichier) {
+  Session::instance().runViews.read(this, moduleNumber(module),
+                                    fichier.isEmpty() ? std::vector<std::filesystem::path>{}
+                                                      : std::vector<std::filesystem::path>{fichier.toStdString()});
+}
+
 void Form35::Command1_Click() {
+  // The values shown are no longer in the files they were read from: nothing of them goes.
+  if (!Session::instance().runViews.confirms(this)) return;
   GridAdapterTexts t2{GridAdapter(fenetre_.Grid2)}, t3{GridAdapter(fenetre_.Grid3)};
   if (!quendra::transfere(h_, j_, axes(), Check1->isChecked(), t2, t3, fenetre_.pieuSelectionne())) {
     Session& s = Session::instance();

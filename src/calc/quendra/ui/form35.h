@@ -6,6 +6,7 @@
 #include <array>
 
 #include "calc/quendra/assistant_quendra.h"
+#include "project/module_descriptors.h"
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,11 @@ class Form35 final : public QWidget {
  private:
   void montreHaliko();
   void montreJoraven();
+  // The values of a tab emptied, and the file they came from forgotten.
+  void oublieHaliko();
+  void oublieJoraven();
+  // The result file of `module` the values shown come from (none: nothing read).
+  void retiens(ModuleId module, const QString& fichier);
   void marque();
   quendra::Axes axes() const;
 

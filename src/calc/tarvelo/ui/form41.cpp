@@ -14,6 +14,7 @@
 #include "base/ui/named_widgets.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "translation/ui/caption_applier.h"
+#include "widgets/ui/target_cell.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -91,6 +92,8 @@ Form41* Form41::load(int classe, QLineEdit* alpha) {
   if (loaded()) s.unload("Form41");
   auto* w = new Form41();
   w->cible_ = alpha;
+  // It writes into the footing the TARVELO window shows: it goes when that gives way to another.
+  s.runViews.aim(w, moduleNumber(ModuleId::Tarvelo));
   if (const auto type = typeSolDeClasse(classe)) {
     w->types()[static_cast<size_t>(*type)]->setChecked(true);
     w->typeSol_Click(*type);
@@ -124,8 +127,14 @@ void Form41::etat_Click(int etat) {
 }
 
 void Form41::Command1_Click() {
-  if (cible_) cible_->setText(Label2->text());
-  Session::instance().unload(objectName());
+  Session& s = Session::instance();
+  // The TARVELO window it was opened over was closed: nothing written, and the user told.
+  if (!cible_) {
+    s.dialogs().message(this, s.TabERR(kMessageCibleFermee), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return;
+  }
+  cible_->setText(Label2->text());
+  s.unload(objectName());
 }
 
 }  // namespace gelva::tarvelo

@@ -1,7 +1,9 @@
 #pragma once
 // Form41, the dialog of the rheological coefficient alpha. Form41::load(classe, alpha) opens it
 // on the soil kind the TARVELO window's soil class proposes; ">>" writes the alpha shown into
-// the field `alpha` (the window's Text13) and closes the dialog.
+// the field `alpha` (the window's Text13) and closes the dialog, or says that window was closed.
+// A new footing in the TARVELO window (a new calculation, a module file, the module removed)
+// closes the dialog.
 #include <QPointer>
 #include <QWidget>
 #include <array>

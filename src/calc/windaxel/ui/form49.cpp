@@ -104,6 +104,11 @@ void Form49::connecte() {
   connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) critereChoisi(1); });
   connect(Option5, &QRadioButton::toggled, this, [this](bool on) { if (on) critereChoisi(2); });
   connect(Option14, &QRadioButton::toggled, this, [this](bool on) { if (on) codeChoisi(0); });
+  // The kp assistant offers the rows of the pile kind shown, whenever it changes.
+  for (QRadioButton* genre : {Option8, Option9})
+    connect(genre, &QRadioButton::toggled, this, [this] {
+      if (Form50* kp = Form50::loaded()) kp->setRefoulement(refoulant());
+    });
   connect(Option15, &QRadioButton::toggled, this, [this](bool on) { if (on) codeChoisi(1); });
   connect(Check1, &QCheckBox::clicked, this, &Form49::Check1_Click);
   connect(Combo1, &QComboBox::currentIndexChanged, this, &Form49::Reduct_Click);
@@ -433,11 +438,13 @@ void Form49::Grid1_DblClick(int row, int col) {
   if (GridProtocol* p = GridProtocol::of(Grid1)) p->saisie().Texte_Avant_Edition = s(GridAdapter(Grid1).Text());
 }
 
-void Form49::ouvreAssistantKp(int row) {
-  const std::optional<bool> refoulant =
-      Option8->isChecked() ? std::optional<bool>(true) : Option9->isChecked() ? std::optional<bool>(false) : std::nullopt;
-  Form50::load(Grid1, row, kColonneKp, refoulant);
+std::optional<bool> Form49::refoulant() const {
+  if (Option8->isChecked()) return true;
+  if (Option9->isChecked()) return false;
+  return std::nullopt;
 }
+
+void Form49::ouvreAssistantKp(int row) { Form50::load(Grid1, row, kColonneKp, refoulant()); }
 
 void Form49::ouvreAssistantQs(int row) {
   Session& session = Session::instance();

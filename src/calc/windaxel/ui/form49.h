@@ -114,6 +114,8 @@ class Form49 : public ModuleWindow {
   // Layer grid.
   void Grid1_DblClick(int row, int col);
   void ouvreAssistantKp(int row);
+  // The "Pieu refoulant" option shown: Oui, Non, or neither chosen.
+  std::optional<bool> refoulant() const;
   void ouvreAssistantQs(int row);
 
   // The Valider, Annuler, Précédent and Suivant buttons at the foot of each tab's page, wired.

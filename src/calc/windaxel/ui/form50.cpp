@@ -119,6 +119,10 @@ Form50* Form50::load(QTableWidget* grid, int row, int col, std::optional<bool> r
 
 void Form50::appelant(QTableWidget* grid, int row, int col, std::optional<bool> refoulant) {
   cible_ = {grid, row, col};
+  setRefoulement(refoulant);
+}
+
+void Form50::setRefoulement(std::optional<bool> refoulant) {
   const bool sans = !refoulant || !*refoulant;
   const bool avec = !refoulant || *refoulant;
   for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Command3)})

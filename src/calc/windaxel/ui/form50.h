@@ -1,7 +1,8 @@
 #pragma once
 // The bearing-factor kp dialog. Open it with Form50::load(grid, row, col, refoulant) for the
 // cell (row, col) of the WINDAXEL layer grid, `refoulant` the "Pieu refoulant" option (none when
-// neither is chosen); ">>" writes the kp into that cell while the grid is still open.
+// neither is chosen), which the window gives again whenever it changes; ">>" writes the kp into
+// that cell while the grid is still open.
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -25,6 +26,8 @@ class Form50 : public QWidget {
   // enabled rows follow `refoulant` as it is now.
   static Form50* load(QTableWidget* grid, int row, int col, std::optional<bool> refoulant);
   static Form50* loaded();
+  // The rows enabled for the pile kind now shown: without displacement, with it, or both.
+  void setRefoulement(std::optional<bool> refoulant);
 
   QGroupBox* Frame1;
   QComboBox* Combo1;

@@ -180,12 +180,24 @@ Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl) {
     bringForward(w);
   }
   w->cible_ = {grid, row, col};
-  {
-    const QSignalBlocker bloque(w->Text1);
-    w->Text1->setText(plEnKiloPascals(pl.trimmed()));
-  }
-  w->Text1_Change();
+  w->montrePl(pl.trimmed());
   return w;
+}
+
+void Form51::montrePl(const QString& pl) {
+  plDonne_ = pl;
+  plMontre_ = plEnKiloPascals(pl);
+  {
+    const QSignalBlocker bloque(Text1);
+    Text1->setText(plMontre_);
+  }
+  Text1_Change();
+}
+
+void Form51::montreUnites() {
+  // The row's text is the same number in the other unit: what the field showed of it stands
+  // for another pl* now.
+  if (Text1->text() == plMontre_) montrePl(plDonne_);
 }
 
 void Form51::resizeEvent(QResizeEvent* event) {

@@ -1,13 +1,15 @@
 #pragma once
 // The skin-friction (qs) assistant. Open it with Form51::load(grid, row, col, pl) for the qs
 // cell (row, col) of a layer grid (the WINDAXEL grid, column 4; the soil database grid,
-// column 11), `pl` the row's pl* text; ">>" writes the chosen qs, in kPa, into
-// that cell while the grid is still open.
+// column 11), `pl` the row's pl* text in the project's unit; ">>" writes the chosen qs, in
+// the project's unit, into that cell while the grid is still open. The pl* it took from the
+// row follows the project's unit when the title dialog changes it.
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
 #include "calc/windaxel/table_courbes_qs.h"
+#include "frame/ui/unit_captions.h"
 #include "widgets/ui/target_cell.h"
 
 class QCheckBox;
@@ -22,7 +24,7 @@ namespace gelva {
 
 class VueGraphe;
 
-class Form51 : public QWidget {
+class Form51 : public QWidget, public UnitesAffichees {
   Q_OBJECT
  public:
   Form51();
@@ -54,6 +56,9 @@ class Form51 : public QWidget {
   double Qs_Choix1 = 0;
   double Qs_Choix2 = 0;
 
+  // The row's pl* read again in the project's unit, unless another pl* was typed since.
+  void montreUnites() override;
+
  public slots:
   void Combo1_Click();
   void Combo2_Click();
@@ -76,8 +81,12 @@ class Form51 : public QWidget {
   void transfere(const QLabel* valeur);
   void dispose();
 
+  // The pl* of the row as the opening gave it (in the project's unit), and what the field
+  // showed of it.
+  void montrePl(const QString& pl);
   windaxel::TableCourbesQs table_;
   CelluleCible cible_;
+  QString plDonne_, plMontre_;
 };
 
 }  // namespace gelva

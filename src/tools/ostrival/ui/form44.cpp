@@ -142,6 +142,8 @@ void Form44::Command3_Click() {
   }
   commands_[3]->setEnabled(false);
   commands_[4]->setEnabled(false);
+  // The charts of the last combination go: the run writes it again.
+  s.runViews.closeModule(ostrival::kModuleCombinaison);
   // Both names relative to the first file's folder, the solver's working folder: the second
   // file may lie elsewhere. The program's own current folder stays the project's.
   const QDir folder(choix_.Dossier_Combinaison);

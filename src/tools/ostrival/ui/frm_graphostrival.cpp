@@ -148,6 +148,11 @@ frmGraphostrival* frmGraphostrival::load() {
     s.dialogs().message(caller, s.TabERR(kMessageLignesIgnorees) + QString::number(r.skippedLines), s.messageTitle(),
                         MsgButtons::Ok, MsgIcon::Exclamation);
   auto* w = new frmGraphostrival();
+  // It draws the combination it read: the next one, or its files removed, close it.
+  const ostrival::CombinationFiles& c = s.combinaison();
+  s.runViews.add(w, ostrival::kModuleCombinaison,
+                 {c.Premier_Fichier_Combinaison.toStdString(), c.Second_Fichier_Combinaison.toStdString(),
+                  ostrival::combinedFileName(c.Premier_Fichier_Combinaison.toStdString())});
   w->Form_Load(r.labels);
   return w;
 }

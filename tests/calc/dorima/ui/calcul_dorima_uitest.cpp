@@ -21,6 +21,7 @@
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
 #include "results/ui/form10.h"
+#include "message_numbers.h"
 
 using namespace gelva;
 using namespace gelva::dorima;
@@ -63,18 +64,23 @@ class CalculDorimaTest : public QObject {
     return f_->Command19_Click();
   }
 
-  // The results opened after the files `deleted` went since the run: one box of the fill's
-  // error for each, in the language's words, naming it, over the window shown all the same.
+  // The results after the files `deleted` went since the run: the results button says they are
+  // no longer the run's, and opens nothing. The fill, which may still meet a file gone, names
+  // each in one box of its error, in the language's words, over the window shown all the same.
   results::Form10* resultsWithout(std::initializer_list<const char*> deleted) {
     if (!calcule()) return nullptr;
     for (const char* d : deleted) fs::remove(file(d));
+    dialogs_->messages.clear();
+    f_->Command27_Click();
+    const QStringList perimes{err(gelva::testing::msg::kResultatsPerimes).arg("DORIMA")};
+    if (results::Form10::loaded() || messages() != perimes) return nullptr;
     dialogs_->messages.clear();
     bool overTheWindow = true;
     dialogs_->onMessage = [&overTheWindow] {
       const results::Form10* shown = results::Form10::loaded();
       overTheWindow = overTheWindow && shown && shown->isVisible();
     };
-    f_->Command27_Click();
+    results::afficheResultats(2, f_);
     dialogs_->onMessage = nullptr;
     results::Form10* w = results::Form10::loaded();
     if (!w || !w->isVisible() || !overTheWindow || dialogs_->messages.size() != deleted.size()) return nullptr;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPointer>
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
@@ -50,6 +51,17 @@ class Form18Test : public QObject {
   Form18* ouvre() {
     Session::instance().moduleWindows().affiche(2);
     return Form18::loaded();
+  }
+  // The window over the fixtures with three Argile layers, bases -1, -2 and -3, the stresses
+  // taken from another module's results (null when it does not open).
+  Form18* ouvreTroisCouches() {
+    copieFixtures();
+    Form18* f = ouvre();
+    if (!f) return nullptr;
+    f->Text5->setText("0");
+    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
+    f->Option4->click();
+    return f;
   }
   void ferme() {
     Session::instance().moduleWindows().unload(2);
@@ -488,12 +500,8 @@ class Form18Test : public QObject {
   // Point 2's profile stops at -1.5: no base of -1, -2 and -3 receives a stress, and the
   // dialog names them rather than giving the deepest one the stress of -1.5.
   void basesWithoutAStressStayEmptyAndAreNamed() {
-    copieFixtures();
-    Form18* f = ouvre();
+    Form18* f = ouvreTroisCouches();
     QVERIFY(f);
-    f->Text5->setText("0");
-    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
-    f->Option4->click();
     clic(f, "Command22");
     Form43* d = Form43::loaded();
     QVERIFY(d && d->setDossier(QString::fromStdString(etudes().string())));
@@ -536,12 +544,8 @@ class Form18Test : public QObject {
   }
 
   void halikoImportGivesEachBaseItsOwnStress() {
-    copieFixtures();
-    Form18* f = ouvre();
+    Form18* f = ouvreTroisCouches();
     QVERIFY(f);
-    f->Text5->setText("0");
-    for (int i = 1; i <= 3; ++i) ligne(f->Grid1, i, {"Argile", QString::number(-i), "0.3", "18", "0.6"});
-    f->Option4->click();
     f->Text4->setText("20");  // Q1 typed, lying on another tab
     clic(f, "Command26");
     Form57* d = Form57::loaded();
@@ -569,6 +573,43 @@ class Form18Test : public QObject {
     QCOMPARE(cell(f->Grid2, 1, 2), QString("90"));
     QCOMPARE(cell(f->Grid2, 2, 2), QString("70"));
     QCOMPARE(cell(f->Grid2, 3, 2), QString("60"));
+  }
+
+  // Each import writes into the DORIMA window: that window closed by the user, its transfer
+  // says so, writes nothing and stays for the window opened again; the table it read replaced
+  // by another program meanwhile, its transfer says that instead, transfers nothing and goes.
+  void aTransferSaysWhenItsWindowOrItsFileWent() {
+    for (const char* import : {"Command22", "Command26"}) {
+      cleanup();
+      init();
+      Form18* f = ouvreTroisCouches();
+      QVERIFY(f);
+      clic(f, import);
+      const bool calvorin = std::string(import) == "Command22";
+      QPointer<DialogueImport> d = calvorin ? static_cast<DialogueImport*>(Form43::loaded()) : Form57::loaded();
+      QVERIFY(d && d->setDossier(QString::fromStdString(etudes().string())));
+      choisit(d->File1, calvorin ? "remblai.cvr" : "pieu.B02");
+      QVERIFY(!d->lignes().empty());
+
+      QVERIFY(gelva::testing::closeAsTheUser(f));
+      dialogs_->messages.clear();
+      clic(d, "Command1");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(messages(), QStringList{err(msg::kCibleFermee)});
+      QVERIFY(d);
+
+      f = ouvre();
+      QVERIFY(f);
+      const QString q1 = f->Text4->text();
+      const fs::path lu = etudes() / (calvorin ? "remblai.A01" : "pieu.B02");
+      ScratchProgramFolder::replaceByHand(lu);
+      dialogs_->messages.clear();
+      clic(d, "Command1");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCOMPARE(messages(), QStringList{err(msg::kFichiersLusChanges)});
+      QVERIFY(!d);
+      QCOMPARE(f->Text4->text(), q1);
+    }
   }
 
   // Every caption of the window, on each tab, and of the two import dialogs shows whole.

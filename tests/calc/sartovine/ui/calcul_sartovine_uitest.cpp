@@ -33,6 +33,7 @@
 #include "results/results_layout.h"
 #include "printing/ui/frm_impression.h"
 #include "results/ui/form10.h"
+#include "message_numbers.h"
 #include "translation/language_files.h"
 #include "project/module_descriptors.h"
 
@@ -524,14 +525,22 @@ class CalculSartovineTest : public QObject {
     }
   }
 
-  // A result table deleted since the run: one error that names it, and the window opens with
-  // its tabs and what the other file holds: the listing.
+  // A result table deleted since the run: the results button says the files are no longer the
+  // run's and opens nothing. The fill, which may still meet a file gone, names it in one error,
+  // and the window opens with its tabs and what the other file holds: the listing.
   void aMissingTableIsOneErrorAndTheWindowStays() {
     Form21* f = fenetreEnregistree();
     QVERIFY(f);
     QVERIFY(f->Command29_Click());
     fs::remove(file("poutre.F01"));
+    dialogs_->messages.clear();
     f->Command31_Click();
+    QVERIFY(!results::Form10::loaded());
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text,
+             Session::instance().TabERR(gelva::testing::msg::kResultatsPerimes).arg("SARTOVINE"));
+    dialogs_->messages.clear();
+    results::afficheResultats(6, f);
     results::Form10* w = results::Form10::loaded();
     QVERIFY(w && w->isVisible());
     QCOMPARE(dialogs_->messages.size(), size_t(1));

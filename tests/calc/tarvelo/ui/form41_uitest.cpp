@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QtTest>
+#include <tuple>
 
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
@@ -17,6 +19,8 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "widgets/ui/grid_adapter.h"
 #include "translation/french_tables.h"
+#include "calc/tarvelo/section_tarvelo.h"
+#include "message_numbers.h"
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -80,6 +84,41 @@ class Form41Test : public QObject {
     QCOMPARE(w->Text13->text(), QString("0.25"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Form41::loaded());
+  }
+
+  // The dialog writes into the TARVELO window it was opened over: that window closed by the
+  // user, ">>" says so and writes nothing; a new calculation of the module closes the dialog.
+  void aWindowGoneIsSaidAndANewFootingClosesIt() {
+    Session& s = Session::instance();
+    auto* dialogs = static_cast<ScriptedDialogs*>(&s.dialogs());
+    auto ouvre = [&]() -> std::pair<FrmTarvelo*, QPointer<Form41>> {
+      main_->findChild<QAction*>("Afficher_TarVelo")->trigger();
+      auto* w = s.windowAs<FrmTarvelo>("frmTarvelo");
+      if (!w) return {};
+      w->Text13->setText("0.3");
+      QTest::mouseClick(w->Command34, Qt::LeftButton);
+      return {w, Form41::loaded()};
+    };
+    auto [w, f] = ouvre();
+    QVERIFY(w && f);
+    QVERIFY(gelva::testing::closeAsTheUser(w));
+    QVERIFY(!s.windowAs<FrmTarvelo>("frmTarvelo"));
+    dialogs->messages.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(dialogs->messages.size(), size_t(1));
+    QCOMPARE(dialogs->messages[0].text, s.TabERR(gelva::testing::msg::kCibleFermee));
+    QVERIFY(f);
+    // The window's own close stored what it showed, and nothing of the dialog.
+    QCOMPARE(s.projet.sectionAs<SectionTarvelo>(ModuleId::Tarvelo)->donnees().Alpha_Tarvelo, 0.3);
+
+    std::tie(w, f) = ouvre();
+    QVERIFY(w && f);
+    dialogs->answers.push_back(MsgAnswer::No);  // not saved first
+    main_->findChild<QAction*>("Nouveau_TarVelo")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f);
+    QVERIFY(s.windowAs<FrmTarvelo>("frmTarvelo"));
   }
 };
 

@@ -29,6 +29,7 @@
 #include "results/ui/form10.h"
 #include "results/ui/picture_box.h"
 #include "translation/french_tables.h"
+#include "message_numbers.h"
 
 using namespace gelva;
 using namespace gelva::tarvelo;
@@ -199,7 +200,7 @@ class ResultatsTarveloTest : public QObject {
     verifieGraphes(r);
   }
 
-  // A result file deleted since the run: one error box that names it, and no results window
+  // A result file deleted since the run: the box a replaced one shows, and no results window
   // half filled or left from before.
   void aMissingResultFileIsNamedAndNothingShown() {
     for (const char* deleted : {"calc.Gli", "calc.G01"}) {
@@ -211,8 +212,9 @@ class ResultatsTarveloTest : public QObject {
       dialogs_->messages.clear();
       clic(w->Command38);
       QCOMPARE(dialogs_->messages.size(), size_t{1});
-      QVERIFY(dialogs_->messages[0].text.startsWith(Session::instance().TabERR(1)));
-      QVERIFY2(dialogs_->messages[0].text.contains(deleted), qPrintable(dialogs_->messages[0].text));
+      QCOMPARE(dialogs_->messages[0].text,
+               Session::instance().TabERR(gelva::testing::msg::kResultatsPerimes).arg("TARVELO"));
+      QVERIFY2(!w->Command38->isEnabled(), deleted);
       QVERIFY(!results::Form10::loaded());
       QVERIFY(!Session::instance().isLoaded("frmAttend"));
       QVERIFY(w->isEnabled());

@@ -806,8 +806,8 @@ class Form49Test : public QObject {
     QVERIFY(dialogs_->messages.empty());
   }
 
-  // A result file deleted since the run (the clean-up dialog, by hand) is named, and the
-  // results window does not open on empty tables.
+  // A result file deleted since the run (the clean-up dialog, by hand) says what a replaced
+  // one says, and the results window does not open on empty tables.
   void aMissingResultFileIsNamedAndNothingShown() {
     for (const char* deleted : {"Quai.Hli", "Quai.H01", "Quai.H02"}) {
       cleanup();
@@ -818,8 +818,8 @@ class Form49Test : public QObject {
       fs::remove(path(deleted).toStdString());
       QVERIFY(!showResults());
       QCOMPARE(dialogs_->messages.size(), size_t{1});
-      QVERIFY(dialogs_->messages[0].text.startsWith(err(1) + "53" + err(2)));
-      QVERIFY2(dialogs_->messages[0].text.contains(deleted), qPrintable(dialogs_->messages[0].text));
+      QCOMPARE(dialogs_->messages[0].text, err(msg::kResultatsPerimes).arg("WINDAXEL"));
+      QVERIFY2(!Form49::loaded()->Command27->isEnabled(), deleted);
       QVERIFY(!Session::instance().isLoaded("frmAttend"));
       QVERIFY(Form49::loaded()->isEnabled());
     }

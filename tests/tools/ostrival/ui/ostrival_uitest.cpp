@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
@@ -206,6 +207,43 @@ class OstrivalTest : public QObject {
 
   // While another calculation runs, "Combiner" is refused and says so; the working folder and
   // the files stay as they were.
+  // The charts draw the combination they read: a new combination of other files closes them,
+  // and "Graphiques" then draws that one.
+  void aNewCombinationClosesTheChartsOfTheLast() {
+    Form44* f = chosen(study() / "pieu_1_yy.D01");
+    QVERIFY(f);
+    solver("standin_ostrival");
+    QTest::mouseClick(f->Command(3), Qt::LeftButton);
+    QTest::mouseClick(f->Command(4), Qt::LeftButton);
+    QPointer<frmGraphostrival> vieux = charts();
+    QVERIFY(vieux);
+    // What its five charts draw.
+    const auto dessin = [](frmGraphostrival* w) {
+      QString t;
+      for (int k = 1; k <= 5; ++k) {
+        const charts::ModeleGraphe& m = w->MSChart(k)->modele();
+        for (int r = 0; r < m.nbLignes(); ++r)
+          for (int c = 0; c < m.nbColonnes(); ++c) t += QString::number(cell(w->MSChart(k), r, c)) + " ";
+      }
+      return t;
+    };
+    const QString premier = dessin(vieux);
+    QVERIFY(!premier.isEmpty());
+
+    const fs::path autre = folder_->root() / "Etude pieu 2" / "pieu_2_xx.D01";
+    gelva::testing::ScratchProgramFolder::writeAt(autre, table(5));
+    dialogs().files = {path(autre)};
+    QTest::mouseClick(f->Command(1), Qt::LeftButton);
+    QTest::mouseClick(f->Command(3), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!vieux);
+    QVERIFY(dialogs().messages.empty());
+    QTest::mouseClick(f->Command(4), Qt::LeftButton);
+    frmGraphostrival* neuf = charts();
+    QVERIFY(neuf);
+    QVERIFY(dessin(neuf) != premier);
+  }
+
   void aCombinationDuringAnotherRunIsRefusedAloud() {
     Form44* f = chosen(study() / "pieu_1_yy.D01");
     QVERIFY(f);
