@@ -158,6 +158,11 @@ inline constexpr Message kEffacerPieu{"Effacer toutes les données affichées de
 inline constexpr Message kTassementsVides{"leur tassement imposé est vidé : "};
 inline constexpr Message kQ1Remplacee{"est remplacée par celle des résultats importés : "};
 inline constexpr Message kIncrementInconnu{"n'existe pas : choisir un incrément de "};
+// The files of a project's name.
+inline constexpr Message kNomsDUnAutre{"Des fichiers portent déjà ce nom et ne sont pas ceux de ce projet"};
+inline constexpr Message kRemplaces{"Remplacés :"};
+inline constexpr Message kSupprimes{"Supprimés :"};
+inline constexpr Message kPieuxAuProchainEnregistrement{"Les fichiers de ses pieux seront supprimés quand le projet sera enregistré sans lui"};
 }  // namespace msg
 
 }  // namespace gelva::testing

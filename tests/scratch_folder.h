@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -48,5 +49,13 @@ inline void putBytes(const std::filesystem::path& p, const std::string& bytes) {
 }
 
 inline std::string fixture(const std::string& relative) { return fixtureBytes(relative); }
+
+// Every file of a folder by name, with its bytes, but the locks a running copy holds there.
+inline std::map<std::string, std::string> folderFiles(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() != ".lock") out[e.path().filename().string()] = fileBytes(e.path());
+  return out;
+}
 
 }  // namespace gelva::testing

@@ -62,6 +62,8 @@ std::vector<fs::path> filesNamedNoCase(const fs::path& path) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     if (lower(it->path().filename().string()) == wanted) found.push_back(it->path());
+  // The folder's order is the file system's: the same file is found whatever it is.
+  std::sort(found.begin(), found.end());
   return found;
 }
 

@@ -29,7 +29,7 @@ class UserFiles {
 // True when a file can be created in `folder`.
 bool isWritableFolder(const std::filesystem::path& folder);
 
-// Every entry of the folder whose name is the path's file name, letter case aside.
+// Every entry of the folder whose name is the path's file name, letter case aside, in name order.
 std::vector<std::filesystem::path> filesNamedNoCase(const std::filesystem::path& path);
 
 // Case-insensitive lookup of a file name in a folder ("x.A01" finds "x.a01");

@@ -35,7 +35,7 @@ class CalculatedResults {
 
   // The result files of every module standing under the project base name `base` (the path
   // without its extension): the listings and tables of the project and of its piles and load
-  // files (base, base_...), letter case aside.
+  // files (isResultFileOf), letter case aside.
   static std::vector<std::filesystem::path> resultFilesUnder(const std::filesystem::path& base);
 
  private:

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/number_forms.h"
 #include "project/project_names.h"
+#include "project/projet.h"
 
 namespace gelva {
 
@@ -11,14 +13,16 @@ namespace {
 constexpr int kPiles = 10;
 }  // namespace
 
-FileError removePileFiles(const std::string& base, std::string_view extension) {
+std::vector<std::string> pileFilesOf(const Projet& projet, std::string_view extension) {
+  std::vector<std::string> files;
+  if (Trim(projet.Chemin_Projet).empty()) return files;
+  const std::string base = baseName(projet.Chemin_Projet);
   for (int pile = 1; pile <= kPiles; ++pile) {
-    const std::filesystem::path file = sideFileName(base, pile, extension);
+    const std::string file = pileFileOf(base, pile, extension);
     std::error_code ec;
-    if (!std::filesystem::remove(file, ec) && ec && ec != std::errc::no_such_file_or_directory)
-      return fileErrorFor(file, ec.value());
+    if (std::filesystem::exists(file, ec)) files.push_back(file);
   }
-  return {};
+  return files;
 }
 
 }  // namespace gelva

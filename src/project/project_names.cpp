@@ -4,8 +4,18 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/paths.h"
+
 namespace gelva {
 namespace fs = std::filesystem;
+
+namespace {
+std::string lower(std::string_view t) {
+  std::string out(t);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+}  // namespace
 
 std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTitle) {
   std::string out(path);
@@ -15,11 +25,6 @@ std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTit
 }
 
 std::string withExtension(std::string path, const std::vector<std::string_view>& extensions) {
-  const auto lower = [](std::string_view t) {
-    std::string out(t);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-  };
   const std::string lowered = lower(path);
   for (std::string_view e : extensions) {
     const std::string tail = "." + lower(e);
@@ -51,21 +56,34 @@ bool samePlace(const std::string& a, const std::string& b) {
   return pa.filename() == pb.filename() && fs::exists(fa, ec) && fs::exists(fb, ec) && fs::equivalent(fa, fb, ec);
 }
 
-int copySideFiles(const std::string& oldBase, const std::string& newBase) {
-  if (newBase.empty() || (!oldBase.empty() && samePlace(oldBase, newBase))) return 0;
-  std::error_code ec;
-  int copied = 0;
-  for (int i = 1; i <= 10; ++i) {
-    for (const char* ext : {"jrv", "hlo"}) {
-      const fs::path target = sideFileName(newBase, i, ext);
-      const bool source = !oldBase.empty() && fs::exists(sideFileName(oldBase, i, ext), ec);
-      if (source && fs::copy_file(sideFileName(oldBase, i, ext), target, fs::copy_options::overwrite_existing, ec))
-        ++copied;
-      else
-        fs::remove(target, ec);  // not this project's pile, or a copy that did not go through
-    }
-  }
-  return copied;
+std::string companionFile(const std::string& base, std::string_view suffix) {
+  const fs::path named = base + std::string(suffix);
+  const fs::path found = findFileNoCase(named);
+  // The folder written as given: only the file's name takes the case that stands.
+  return found == named ? named.string() : (named.parent_path() / found.filename()).string();
+}
+
+bool isResultFileOf(std::string_view stem, std::string_view name) {
+  const std::string n = lower(name), st = lower(stem);
+  if (n.size() < st.size() + 4 || n.compare(0, st.size(), st) != 0) return false;
+  const std::string ext = n.substr(n.size() - 4);
+  if (ext[0] != '.' || ext[1] < 'a' || ext[1] > 'h') return false;
+  const std::string kind = ext.substr(2);
+  if (kind != "li" && kind != "01" && kind != "02" && kind != "03" && kind != "04") return false;
+  const std::string middle = n.substr(st.size(), n.size() - st.size() - 4);
+  if (middle.empty()) return true;
+  // "_<pile>", then "_<load file>" or nothing.
+  if (middle[0] != '_') return false;
+  const size_t end = middle.find('_', 1);
+  const std::string pile = middle.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  if (pile.empty() || pile.size() > 2 || !std::all_of(pile.begin(), pile.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const int k = pile.size() == 1 ? pile[0] - '0' : 10 * (pile[0] - '0') + (pile[1] - '0');
+  return k >= 1 && k <= 10 && pile[0] != '0' && (end == std::string::npos || end + 1 < middle.size());
+}
+
+std::string pileFileOf(const std::string& base, int pile, std::string_view extension) {
+  return companionFile(base, sideFileName("", pile, extension));
 }
 
 }  // namespace gelva

@@ -29,11 +29,18 @@ bool samePlace(const std::string& a, const std::string& b);
 // "_", the pile number in digits and the module's extension (D:/etudes/pont_7.hlo).
 std::string sideFileName(const std::string& base, int pile, std::string_view extension);
 
-// The per-pile side files of a project (<base>_1.jrv ... <base>_10.jrv, <base>_1.hlo ...
-// <base>_10.hlo) under another base name: those that exist are copied, replacing existing
-// targets, and a target whose pile has no file under the old base (none at all when the old
-// base is "") is removed, so that the new name holds the project's piles and no other's.
-// Nothing when both bases name the same files. Returns the number copied.
-int copySideFiles(const std::string& oldBase, const std::string& newBase);
+// A file that goes with a project's base name (".gvb", "_3.hlo", "_3.B03"): the file of that name
+// that stands, in any case of letters (QUAI.GVB, QUAI_3.HLO, as copied from another system), as
+// result files are found; the name as given when none stands.
+std::string companionFile(const std::string& base, std::string_view suffix);
+
+// Whether `name` is one of the result files of the project whose base name's file part is
+// `stem`, letter case aside: "<stem>.<letter><li|01..04>", the letter one of the eight
+// modules', or the same after "<stem>_<pile>" (a pile, 1 to 10) and "_<load file>" (a JORAVEN
+// pile's load file). Another project's whose name begins so (B_old beside B) is not.
+bool isResultFileOf(std::string_view stem, std::string_view name);
+
+// The side file of pile `pile` as it stands (companionFile of sideFileName).
+std::string pileFileOf(const std::string& base, int pile, std::string_view extension);
 
 }  // namespace gelva

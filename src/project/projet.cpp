@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "project/project_names.h"
 #include "project/section_factories.h"
 
 namespace gelva {
@@ -14,7 +15,7 @@ void Projet::setPath(const std::string& chemin) {
   Chemin_Projet = chemin;
   Chemin_Ouverture = chemin;
   Repertoire_Projet = folderOf(chemin);
-  Fichier_Base = baseName(chemin) + ".gvb";
+  Fichier_Base = databaseFileOf(chemin);
 }
 
 std::unique_ptr<ModuleSection> Projet::replaceSection(std::unique_ptr<ModuleSection> section) {
@@ -46,6 +47,7 @@ void Projet::Efface_Projet(std::string_view nomIndependante) {
   Commentaire2.clear();
   Unites_Projet = 1000;
   partlyRead = false;
+  removedPiles.clear();
 }
 
 void Projet::resetModules() {
@@ -57,6 +59,10 @@ std::string baseName(const std::string& chemin) {
   if (n > 4 && chemin[n - 4] == '.' && chemin.find('/', n - 3) == std::string::npos && chemin[n - 5] != '/')
     return chemin.substr(0, n - 4);
   return chemin;
+}
+
+std::string databaseFileOf(const std::string& chemin) {
+  return chemin.empty() ? std::string(".gvb") : companionFile(baseName(chemin), ".gvb");
 }
 
 std::string folderOf(const std::string& chemin) {

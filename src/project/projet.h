@@ -11,6 +11,7 @@
 
 #include "base/file_identity.h"
 #include "project/module_section.h"
+#include "project/removed_piles.h"
 #include "soildb/base_sols.h"
 
 namespace gelva {
@@ -61,6 +62,9 @@ class Projet {
   };
   FilesSeen seen;
 
+  // The piles' side files of the modules removed since the last save (ModuleCommands).
+  RemovedPiles removedPiles;
+
   // What the project's files held, as a save would write them, when the project was last read,
   // written or emptied: the project differs from it when it holds work not saved.
   std::string savedContent;
@@ -84,7 +88,7 @@ class Projet {
   std::vector<ModuleId> modulesLeftOut() const;
 
   // The new-project reset: empties the database (layer 0 named `nomIndependante`), the title
-  // block and partlyRead, sets the unit to 1000. Paths and modules are left as they are.
+  // block, partlyRead and the removed piles, sets the unit to 1000. Paths and modules are left as they are.
   void Efface_Projet(std::string_view nomIndependante = soildb::kCoucheIndependante);
   // Empties every module as a program started afresh holds it (ModuleSection::startAfresh), in
   // the order of an opening: nothing of the project left stays, not even what a module's reset
@@ -98,6 +102,9 @@ class Projet {
 // Chemin less its last four characters (".gvx"); a path whose file name does not end with a
 // three-letter extension is kept whole, so the companion files stay beside it.
 std::string baseName(const std::string& chemin);
+// The companion database of the project file `chemin`: its base name and ".gvb", the file that
+// stands in any case of letters (companionFile).
+std::string databaseFileOf(const std::string& chemin);
 // The folder of a path, without a trailing separator.
 std::string folderOf(const std::string& chemin);
 

@@ -66,7 +66,7 @@ FileError Sauvegarde(Projet& projet) {
   writeProjectText(projet, projectText);
   TextWriter databaseText;
   soildb::writeDatabaseText(databaseText, projet.Base, projet.Unites_Projet);
-  const std::string Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
+  const std::string Fichier_Base = databaseFileOf(projet.Chemin_Projet);
 
   // Both files are written before either is put in place.
   const std::string projectBytes = toWindows1252(projectText.content());
@@ -117,14 +117,14 @@ std::vector<std::string> changedSinceSeen(const Projet& projet) {
     return !bytes || !seen.digest || digestOf(*bytes) != *seen.digest;
   };
   if (differs(projet.Chemin_Projet, projet.seen.project)) changed.push_back(projet.Chemin_Projet);
-  const std::string database = baseName(projet.Chemin_Projet) + ".gvb";
+  const std::string database = databaseFileOf(projet.Chemin_Projet);
   if (differs(database, projet.seen.database)) changed.push_back(database);
   return changed;
 }
 
 void noteDatabaseWritten(Projet& projet, const std::string& path) {
   if (projet.Chemin_Projet.empty() || projet.seen.chemin != projet.Chemin_Projet) return;
-  const std::string database = baseName(projet.Chemin_Projet) + ".gvb";
+  const std::string database = databaseFileOf(projet.Chemin_Projet);
   if (samePlace(path, database)) projet.seen.database = seenNow(database);
 }
 
@@ -307,11 +307,15 @@ void readProjectText(Projet& projet, TextReader& r, OpeningReport& report) {
 
 OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
   OpeningReport report;
-  projet.Fichier_Base = baseName(projet.Chemin_Projet) + ".gvb";
+  projet.Fichier_Base = databaseFileOf(projet.Chemin_Projet);
   report.database = soildb::Lit_Base(projet.Fichier_Base, projet.Base, projet.Unites_Projet);
   if (report.database.error) {
-    note(report, ReadNote::Kind::DatabaseMissing, std::nullopt, 0,
-         "base de données non lue : " + report.database.error.description, false);
+    // One that stands but could not be read (no read permission) holds what a save would write
+    // over: the project counts as read in part. One that is not there loses nothing.
+    std::error_code ec;
+    const bool stands = std::filesystem::exists(projet.Fichier_Base, ec);
+    note(report, stands ? ReadNote::Kind::DatabaseUnread : ReadNote::Kind::DatabaseMissing, std::nullopt, 0,
+         "base de données non lue : " + report.database.error.description, stands);
   } else if (!report.database.complete) {
     note(report, ReadNote::Kind::DatabaseDamaged, std::nullopt, 0,
          "base de données lue en partie (" + projet.Fichier_Base + ") : " + report.database.problem, true);
@@ -338,7 +342,7 @@ OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string
   FileError error;
   auto bytes = readFileBytes(chemin, &error);
   if (bytes) seen.project.digest = digestOf(*bytes);
-  seen.database = seenNow(baseName(chemin) + ".gvb");
+  seen.database = seenNow(databaseFileOf(chemin));
   std::optional<TextReader> reader;
   if (bytes) reader.emplace(decodeFileText(std::move(*bytes)));
   if (!reader || !hasProjectForm(reader->lines())) {

@@ -21,6 +21,7 @@ struct ReadNote {
     BlockNotRead,     // a module's block failed or was stepped over: that module is absent
     UnknownSection,   // a present block under a header no module owns: stepped over
     DatabaseMissing,  // no companion database: the database is empty, the unit 1000
+    DatabaseUnread,   // a companion database that stands could not be read (no permission): as DatabaseMissing, and what it holds would be lost by a save over it
     DatabaseDamaged,  // the companion database was read only as far as its first fault
     DatabaseOutOfStep,  // a save of the pair stopped half-way: the two may not belong together
     BlockReadOver,    // a module's block was read, over something it did not expect

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "project/project_names.h"
+#include "project/projet.h"
 #include "base/file_io.h"
 #include "scratch_folder.h"
 
@@ -28,30 +29,33 @@ TEST(ProjectNames, ProjectFileNameAddsTheExtension) {
   EXPECT_EQ(projectFileName("/p dir/x.gvx"), "/p dir/x.gvx");
 }
 
-TEST(ProjectNames, SideFilesAreCopiedToTheNewBaseOnly) {
+TEST(ProjectNames, CompanionsAreFoundInAnyCaseOfLetters) {
   EXPECT_EQ(sideFileName("/etudes/pont", 10, "hlo"), "/etudes/pont_10.hlo");
   EXPECT_EQ(sideFileName("/etudes/pont", 1, "jrv"), "/etudes/pont_1.jrv");
   const gelva::testing::ScratchFolder scratch;
   const fs::path& dir = scratch.path();
-  const std::string oldBase = (dir / "B").string(), newBase = (dir / "N").string();
-  ASSERT_FALSE(writeFileBytes(oldBase + "_1.jrv", "j1"));
-  ASSERT_FALSE(writeFileBytes(oldBase + "_10.hlo", "h10"));
-  // The piles of a project that stood under the new name: one the copy replaces, one the
-  // project lacks.
-  ASSERT_FALSE(writeFileBytes(newBase + "_1.jrv", "stale"));
-  ASSERT_FALSE(writeFileBytes(newBase + "_3.hlo", "N-TROIS"));
-  EXPECT_EQ(copySideFiles(oldBase, newBase), 2);
-  EXPECT_EQ(*readFileBytes(newBase + "_1.jrv", nullptr), "j1");
-  EXPECT_EQ(*readFileBytes(newBase + "_10.hlo", nullptr), "h10");
-  EXPECT_FALSE(fs::exists(newBase + "_2.jrv"));
-  EXPECT_FALSE(fs::exists(newBase + "_3.hlo"));
-  // The same base: nothing copied onto itself, the files stay whole.
-  EXPECT_EQ(copySideFiles(oldBase, oldBase), 0);
-  EXPECT_EQ(copySideFiles(oldBase, (dir / "." / "B").string()), 0);
-  EXPECT_EQ(*readFileBytes(oldBase + "_1.jrv", nullptr), "j1");
-  // A project never saved has no pile files: those under its new name are not its.
-  EXPECT_EQ(copySideFiles("", newBase), 0);
-  EXPECT_FALSE(fs::exists(newBase + "_1.jrv"));
-  EXPECT_FALSE(fs::exists(newBase + "_10.hlo"));
-  EXPECT_TRUE(fs::exists(oldBase + "_10.hlo"));
+  ASSERT_FALSE(writeFileBytes((dir / "QUAI.GVB").string(), "b"));
+  ASSERT_FALSE(writeFileBytes((dir / "QUAI_2.HLO").string(), "h"));
+  ASSERT_FALSE(writeFileBytes((dir / "quai_3.hlo").string(), "exact"));
+  ASSERT_FALSE(writeFileBytes((dir / "QUAI_3.HLO").string(), "other"));
+  const std::string base = (dir / "QUAI").string();
+  EXPECT_EQ(companionFile(base, ".gvb"), (dir / "QUAI.GVB").string());
+  EXPECT_EQ(pileFileOf(base, 2, "hlo"), (dir / "QUAI_2.HLO").string());
+  // The name as given when it stands, else the one that stands; none: the name as given.
+  EXPECT_EQ(pileFileOf((dir / "quai").string(), 3, "hlo"), (dir / "quai_3.hlo").string());
+  EXPECT_EQ(pileFileOf(base, 4, "hlo"), (dir / "QUAI_4.hlo").string());
+}
+
+TEST(ProjectNames, ResultFilesOfAProjectAndOfItsPilesOnly) {
+  struct Case {
+    const char* name;
+    bool its;
+  } cases[] = {
+      {"Quai.Ali", true},        {"QUAI.A01", true},         {"quai.eli", true},        {"Quai_3.B02", true},
+      {"Quai_10.Bli", true},     {"Quai_1_charges.D01", true}, {"Quai.H04", true},       {"Quai.I01", false},
+      {"Quai.A05", false},       {"Quai.gvx", false},        {"Quai_old.Ali", false},   {"Quai_11.B01", false},
+      {"Quai_0.B01", false},     {"Quai_01.B01", false},     {"Quai_1_.D01", false},    {"Quai2.Ali", false},
+      {"Qua.Ali", false},        {"Pont.Ali", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isResultFileOf("Quai", c.name), c.its) << c.name;
 }

@@ -11,6 +11,7 @@
 #include "project/projet_fichier.h"
 #include "base/text_reader.h"
 #include "file_size_limit.h"
+#include "other_user.h"
 #include "scratch_folder.h"
 
 using namespace gelva;
@@ -264,6 +265,48 @@ TEST(ProjectFile, ADamagedDatabaseMarksTheProjectPartlyRead) {
   // Saving on purpose afterwards clears the mark.
   ASSERT_FALSE(Sauvegarde(p));
   EXPECT_FALSE(p.partlyRead);
+}
+
+// A database that stands but cannot be read (no read permission): the project counts as read
+// in part, so that a save over its file asks before it replaces it; one that is not there loses
+// nothing.
+TEST(ProjectFile, AnUnreadableDatabaseMarksTheProjectPartlyRead) {
+  ScratchFolder dir;
+  putBytes(dir / "p.gvx", fixture("project/projet_titre.gvx"));
+  putBytes(dir / "p.gvb", fixture("soildb/base_trois_couches.gvb"));
+  std::filesystem::permissions(dir / "p.gvb", std::filesystem::perms::none);
+  Projet p;
+  OpeningReport report;
+  {
+    const gelva::testing::AsOtherUser other;
+    report = iniGenerale(p, (dir / "p.gvx").string());
+  }
+  std::filesystem::permissions(dir / "p.gvb", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(report.error);
+  EXPECT_TRUE(report.partial);
+  EXPECT_TRUE(p.partlyRead);
+  EXPECT_EQ(p.Base.Nb_Sols, 0);
+  ASSERT_EQ(report.notes.size(), 1u);
+  EXPECT_EQ(report.notes[0].kind, ReadNote::Kind::DatabaseUnread);
+  EXPECT_EQ(fileBytes(dir / "p.gvb"), fixture("soildb/base_trois_couches.gvb"));
+}
+
+// A database copied from another system in capitals (QUAI.GVB) is the project's: read, and
+// written in its place, none written beside it.
+TEST(ProjectFile, ADatabaseInCapitalsIsReadAndWrittenInItsPlace) {
+  ScratchFolder dir;
+  putBytes(dir / "QUAI.gvx", fixture("project/projet_titre.gvx"));
+  putBytes(dir / "QUAI.GVB", fixture("soildb/base_trois_couches.gvb"));
+  Projet p;
+  const OpeningReport report = iniGenerale(p, (dir / "QUAI.gvx").string());
+  EXPECT_TRUE(report.notes.empty());
+  EXPECT_EQ(p.Base.Nb_Sols, 3);
+  EXPECT_EQ(p.Fichier_Base, (dir / "QUAI.GVB").string());
+  p.Base.Noms_Sols[1] = "Argile raide";
+  ASSERT_FALSE(Sauvegarde(p));
+  EXPECT_FALSE(std::filesystem::exists(dir / "QUAI.gvb"));
+  EXPECT_NE(fileBytes(dir / "QUAI.GVB").find("Argile raide"), std::string::npos);
+  EXPECT_TRUE(changedSinceSeen(p).empty());
 }
 
 TEST(ProjectFile, SavingWithoutAPathWritesNothing) {

@@ -78,6 +78,11 @@ void FolderChooser::setPatterns(const QStringList& patterns) {
   refreshFiles();
 }
 
+void FolderChooser::setNameFilter(std::function<bool(const QString&)> keep) {
+  keep_ = std::move(keep);
+  refreshFiles();
+}
+
 void FolderChooser::fillFolders() {
   folders_->clear();
   const QDir dir(folder_);
@@ -97,7 +102,8 @@ void FolderChooser::refreshFiles() {
   const QSignalBlocker quiet(files_);
   files_->clear();
   // Name filters match regardless of case unless told otherwise.
-  files_->addItems(QDir(folder_).entryList(patterns_, QDir::Files, QDir::Name));
+  for (const QString& name : QDir(folder_).entryList(patterns_, QDir::Files, QDir::Name))
+    if (!keep_ || keep_(name)) files_->addItem(name);
   files_->setCurrentRow(-1);
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QListWidget;
@@ -34,6 +35,8 @@ class FolderChooser : public QObject {
   // The masks of the file list ("*.A01", "*.?li"), matched without regard to letter case;
   // none lists every file.
   void setPatterns(const QStringList& patterns);
+  // Only the names `keep` accepts among those the patterns list (none: all of them).
+  void setNameFilter(std::function<bool(const QString& name)> keep);
   // Lists the files of the folder again, none selected (after a deletion, ...).
   void refreshFiles();
   // The path of the file selected in the file list; empty when none is.
@@ -51,6 +54,7 @@ class FolderChooser : public QObject {
   QListWidget* folders_;
   QListWidget* files_;
   QStringList patterns_;
+  std::function<bool(const QString&)> keep_;
   QString folder_;
 };
 

@@ -17,5 +17,8 @@ inline constexpr int kMessageDossierSansVerrou = 224;    // no lock in the proje
 inline constexpr int kMessageModifiesAilleurs = 225;     // 216 for two files
 inline constexpr int kMessageVerrouRepris = 226;         // lock taken over from another machine's copy (%1)
 inline constexpr int kMessageNouvelleVersionLaissee = 227;  // %1 left by a stopped save, new version of %2
+inline constexpr int kMessageNomsDUnAutre = 259;         // files of the name that are not this project's: save anyway?
+inline constexpr int kMessageRemplaces = 260;            // "Remplacés :"
+inline constexpr int kMessageSupprimes = 261;            // "Supprimés :"
 
 }  // namespace gelva

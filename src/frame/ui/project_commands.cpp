@@ -11,6 +11,8 @@
 #include "frame/history_file.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
+#include "project/save_plan.h"
+#include "frame/ui/dialog_folder.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/save_questions.h"
@@ -83,7 +85,8 @@ ProjectCommands::ProjectCommands(MDIForm1& main)
   main.holdsUnsavedWork = [] {
     Session& s = Session::instance();
     // A module's data that no save takes are work to lose too.
-    return hasUnsavedChanges(s.projet) || pendingEdits() || !s.projet.modulesLeftOut().empty();
+    return hasUnsavedChanges(s.projet) || pendingEdits() || !s.projet.modulesLeftOut().empty() ||
+           !s.projet.removedPiles.empty();
   };
   main.projectSaved = [this] { lockAfterSave(pathText(Session::instance().projet.Chemin_Projet)); };
   // Nothing typed yet: nothing to save.
@@ -114,15 +117,15 @@ bool ProjectCommands::takeLockToOpen(const QString& path, ProjectLock& lock, std
   return true;
 }
 
-bool ProjectCommands::mayWriteOver(const QString& path) {
+bool ProjectCommands::mayWriteOver(const QString& path, const SavePlan& plan, bool& namesAsked) {
   const std::optional<LockHolder> holder =
       holdsLockOf(path) ? std::nullopt : otherHolder(pathBytes(path), lockToken_);
-  // The project under its own name is saved, not replaced by another: only a change made
-  // meanwhile by another program is asked about (saveTo).
-  if (!holder) return samePlace(pathBytes(path), Session::instance().projet.Chemin_Projet) ||
-                    mayReplace(&main_, path);
+  // The files of that name that are not this project's are asked about with the save's other
+  // questions (mayWriteProject), but here, where another copy holds them.
+  namesAsked = holder.has_value();
+  if (!holder) return true;
   Session& s = Session::instance();
-  if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageEnregistrerSurDetenu).arg(holderText(*holder)),
+  if (s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageEnregistrerSurDetenu).arg(holderText(*holder)) + filesNamed(plan),
                           s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
     return false;
   if (!holder->onThisMachine()) remote_ = RemoteHolder{path, *holder};
@@ -163,39 +166,47 @@ void ProjectCommands::recordInHistory() {
   refreshHistory();
 }
 
-std::optional<QString> ProjectCommands::askSavePath(bool underline) {
+std::optional<ProjectCommands::ChosenName> ProjectCommands::askSavePath(bool underline) {
   Session& s = Session::instance();
   const QString initial = pathText(s.projet.Chemin_Projet).trimmed();
   // The project dialogs keep their last name for the next project dialog.
   if (!initial.isEmpty()) s.Nom_Fichier_Dialogue = initial;
-  // The dialog checks the name as typed; the question is asked here about the file written.
+  // The dialog checks the name as typed; the question is asked here about the files written.
   auto chosen = s.dialogs().saveFile(&main_, main_.action("Enregistrer_sous")->text().remove('&'),
                                      kProjectFilter, initial.isEmpty() ? s.Nom_Fichier_Dialogue : initial,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
   s.Nom_Fichier_Dialogue = *chosen;
-  const QString path = underline ? pathText(projectFileName(pathBytes(*chosen))) : *chosen;
-  if (!mayWriteOver(path)) return std::nullopt;
-  return path;
+  // Every way that saves under a name gives it ".gvx" alike; the file of that name that stands,
+  // in any case of letters, is the one written.
+  const std::string named = underline ? projectFileName(pathBytes(*chosen)) : withExtension(pathBytes(*chosen), {"gvx"});
+  const SavePlan plan = planSave(s.projet, named);
+  const QString path = pathText(plan.project);
+  ChosenName name{path};
+  if (!mayWriteOver(path, plan, name.namesAsked)) return std::nullopt;
+  return name;
 }
 
-bool ProjectCommands::saveTo(const QString& path) {
+bool ProjectCommands::saveTo(const ChosenName& name) {
   Session& s = Session::instance();
   Projet& p = s.projet;
   const ProjectPaths before(p);
-  // Under its own name, the project replaces its file: asked as the plain save asks.
-  if (!mayWriteProject(&main_, p, samePlace(pathBytes(path), p.Chemin_Projet))) return false;
-  const std::string oldBase = p.Chemin_Projet.empty() ? std::string() : baseName(p.Chemin_Projet);
-  const bool renamed = !samePlace(pathBytes(path), p.Chemin_Projet);
+  const SavePlan plan = planSave(p, pathBytes(name.path));
+  const QString path = pathText(plan.project);
+  if (!mayWriteProject(&main_, p, plan, name.namesAsked)) return false;
+  const bool renamed = !samePlace(plan.project, p.Chemin_Projet);
   // What stands under the new name before this project is written there is another's.
   const std::vector<std::filesystem::path> others =
-      renamed ? CalculatedResults::resultFilesUnder(baseName(pathBytes(path))) : std::vector<std::filesystem::path>{};
-  p.setPath(pathBytes(path));
+      renamed ? CalculatedResults::resultFilesUnder(baseName(plan.project)) : std::vector<std::filesystem::path>{};
+  p.setPath(plan.project);
   if (FileError error = Sauvegarde(p)) {
     before.restore(p);  // the new name is taken only once the project is written
     afficheErreur(&main_, error);
     return false;
   }
+  // Its piles go with it, and only its: a pile file left there by a project of that name
+  // would become one of its piles.
+  carrySides(p, plan);
   // The project's folder is the program's from now on: the result files, the imports and the
   // module files are looked for there.
   std::error_code ec;
@@ -204,9 +215,6 @@ bool ProjectCommands::saveTo(const QString& path) {
   main_.action("Enregistrer_Projet")->setEnabled(true);
   if (renamed) resultsLeftBehind(others);
   recordInHistory();
-  // Its piles go with it, and only its: a pile file left there by a project of that name
-  // would become one of its piles.
-  copySideFiles(oldBase, baseName(p.Chemin_Projet));
   // The project now open is the one under the new name.
   lockAfterSave(path);
   return true;
@@ -223,9 +231,9 @@ void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>
 
 SaveOutcome ProjectCommands::saveAs() {
   if (!settlePendingEdits(&main_)) return SaveOutcome::NotSaved;
-  auto path = askSavePath(true);
-  if (!path) return SaveOutcome::Cancelled;
-  return saveTo(*path) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
+  auto name = askSavePath(true);
+  if (!name) return SaveOutcome::Cancelled;
+  return saveTo(*name) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
 }
 
 bool ProjectCommands::Enregistrer_Projet_Sous() { return saveAs() == SaveOutcome::Saved; }
@@ -239,11 +247,13 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   Projet& p = s.projet;
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
   // The windows store what their blocks take from the screen there first.
-  if (!settlePendingEdits(&main_) || !mayWriteProject(&main_, p, true)) return false;
+  const SavePlan plan = planSave(p, p.Chemin_Projet);
+  if (!settlePendingEdits(&main_) || !mayWriteProject(&main_, p, plan)) return false;
   if (FileError error = Sauvegarde(p)) {
     afficheErreur(&main_, error);
     return false;
   }
+  carrySides(p, plan);
   main_.setCaption(projectCaption(pathText(p.Chemin_Projet)));
   lockAfterSave(pathText(p.Chemin_Projet));
   return true;
@@ -268,8 +278,8 @@ bool ProjectCommands::offerToSave() {
   }
   return saveFirst([this] {
     if (!settlePendingEdits(&main_)) return false;
-    auto path = askSavePath(false);
-    return path && saveTo(*path);
+    auto name = askSavePath(false);
+    return name && saveTo(*name);
   });
 }
 
@@ -386,8 +396,10 @@ void ProjectCommands::closeProjectWindows(bool newProject) {
 void ProjectCommands::Nouveau_Projet_Click() {
   Session& s = Session::instance();
   // Only a save that was written, or No, goes on: Cancel in the question or in the save dialog
-  // gives up the new project and keeps the work.
-  switch (askSaveFirst(&main_, s.TabTXT(902))) {
+  // gives up the new project and keeps the work. Nothing changed since the project was opened
+  // or saved: nothing to ask.
+  const bool unsaved = main_.holdsUnsavedWork && main_.holdsUnsavedWork();
+  switch (unsaved ? askSaveFirst(&main_, s.TabTXT(902)) : SaveFirst::DontSave) {
     case SaveFirst::GiveUp:
       return;
     case SaveFirst::Save:
@@ -407,6 +419,8 @@ void ProjectCommands::Nouveau_Projet_Click() {
   lock_.release();
   remote_.reset();
   main_.action("Enregistrer_Projet")->setEnabled(false);
+  // Its save dialog offers a folder, never the name of the project left.
+  s.Nom_Fichier_Dialogue = dialogFolder();
   main_.setCaption(s.TabTXT(kTexteProjet) + s.TabTXT(kTexteNouveauProjet));
   // No view keeps drawing the project left.
   if (main_.actualise3D) main_.actualise3D(true);

@@ -14,6 +14,7 @@
 namespace gelva {
 
 class MDIForm1;
+struct SavePlan;
 
 // How an offered save ended. Only a save that was written lets a command that replaces the
 // project go on; a cancelled dialog goes on where the command allows it.
@@ -47,11 +48,19 @@ class ProjectCommands : public QObject {
   std::function<void(bool newProject)> unloadProjectWindows;
 
  private:
-  // The save dialog; the chosen path or nothing when cancelled.
-  std::optional<QString> askSavePath(bool underline);
-  // Saves the project to `path`, its pile files with it, and makes its folder current: the
-  // paths change only when the save succeeds.
-  bool saveTo(const QString& path);
+  // A name chosen in the save dialog: ".gvx" given, the file that stands under it in any case
+  // of letters; `namesAsked` when the question about another copy holding it named its files.
+  struct ChosenName {
+    QString path;
+    bool namesAsked = false;
+  };
+  // The save dialog; the chosen name or nothing when cancelled (blanks of the file name
+  // replaced by "_" when `underline`).
+  std::optional<ChosenName> askSavePath(bool underline);
+  // Saves the project under `name`, its pile files with it, and makes its folder current, once
+  // the questions about what it would replace are answered: the paths change only when the
+  // save succeeds.
+  bool saveTo(const ChosenName& name);
   // The project was saved under another name: the results of its runs stay under the old one,
   // and `others`, the result files that stood under the new one, are the replaced project's.
   void resultsLeftBehind(const std::vector<std::filesystem::path>& others);
@@ -73,9 +82,10 @@ class ProjectCommands : public QObject {
   // After an open dialog was cancelled: the projects of the folder it showed that it could not
   // list (names that are not UTF-8), said with how to open them.
   void tellProjectsNotListed(const QString& folder);
-  // Asked before a save under another name: the copy that holds `path` is named and the user
-  // decides; when none does, the question about replacing a file that is there.
-  bool mayWriteOver(const QString& path);
+  // Asked before a save under another name: the copy that holds `path` is named, with the files
+  // of the name the plan replaces or removes, and the user decides.
+  // `namesAsked` tells whether it asked.
+  bool mayWriteOver(const QString& path, const SavePlan& plan, bool& namesAsked);
   // After a save under `path`: this copy holds its lock, unless another copy of this machine
   // does; the copy of another machine beside which the user chose to work gives it up, and the
   // user is told.

@@ -6,6 +6,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "project/projet_fichier.h"
+#include "project/save_plan.h"
 
 namespace gelva {
 
@@ -16,10 +17,12 @@ bool mayRunSave(QWidget* parent) {
 
 bool runSave(QWidget* parent) {
   Session& s = Session::instance();
+  const SavePlan plan = planSave(s.projet, s.projet.Chemin_Projet);
   if (const FileError e = Sauvegarde(s.projet)) {
     afficheErreur(parent, e);
     return false;
   }
+  carrySides(s.projet, plan);
   if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->projectSaved) main->projectSaved();
   return true;
 }

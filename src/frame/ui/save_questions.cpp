@@ -3,11 +3,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "base/ui/path_text.h"
 #include "base/ui/utf8_text.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/session.h"
+#include "project/project_names.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
+#include "project/save_plan.h"
 #include "project/unsavable_text.h"
 
 namespace gelva {
@@ -93,8 +96,31 @@ bool mayLeaveModulesOut(QWidget* parent, const Projet& projet) {
   return yes(parent, Session::instance().TabERR(kMessageModulesHorsProjet).arg(names.join(", ")));
 }
 
-bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile) {
+QString filesNamed(const SavePlan& plan) {
+  Session& s = Session::instance();
+  QString text;
+  for (const auto& [heading, files] : {std::pair{kMessageRemplaces, &plan.replaced}, std::pair{kMessageSupprimes, &plan.removed}}) {
+    if (files->empty()) continue;
+    text += "\n\n" + s.TabERR(heading);
+    for (const std::string& file : *files) text += "\n" + pathShown(file);
+  }
+  return text;
+}
+
+bool mayWriteNames(QWidget* parent, const SavePlan& plan) {
+  if (plan.ownNames || (plan.replaced.empty() && plan.removed.empty())) return true;
+  return yes(parent, Session::instance().TabERR(kMessageNomsDUnAutre) + filesNamed(plan));
+}
+
+bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked) {
+  if (!namesAsked && !mayWriteNames(parent, plan)) return false;
+  const bool overItsFile = !projet.Chemin_Projet.empty() && samePlace(plan.project, projet.Chemin_Projet);
   if (overItsFile && (!mayOverwritePartlyRead(parent, projet) || !mayOverwriteChanged(parent, projet))) return false;
+  return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
+}
+
+bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile) {
+  if (overItsFile) return mayWriteProject(parent, projet, planSave(projet, projet.Chemin_Projet));
   return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
 }
 

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace gelva {
 class Projet;
+struct SavePlan;
 
 // Asks whether to replace `path` when it exists; true when it does not or on Yes (No is the
 // default). Ask it about the name really written, after any change made to the chosen one.
@@ -40,10 +41,21 @@ bool maySaveTexts(QWidget* parent, const Projet& projet);
 // (Projet::modulesLeftOut); true when there are none or on Yes (No is the default).
 bool mayLeaveModulesOut(QWidget* parent, const Projet& projet);
 
-// Every question asked before the project is written, once the windows have stored what they
-// show: over the project's own file (`overItsFile`), a project read only in part and files
-// another program changed since; then the characters and the module data the file cannot hold.
-// True: the save may go on.
+// The files of the plan's name that the save replaces and removes, listed under their headings.
+QString filesNamed(const SavePlan& plan);
+
+// Asks, before the project is written under the plan's name, about the files of that name that
+// stand and are not the project's own, naming those the save replaces and those it removes;
+// true when there are none or on Yes (No is the default: nothing is written).
+bool mayWriteNames(QWidget* parent, const SavePlan& plan);
+
+// Every question asked before the project is written under the plan's name, once the windows
+// have stored what they show: the files of that name that are not its own (unless
+// `namesAsked`, the user having answered about them already); over its own file, a project
+// read only in part and files another program changed since; then the characters and the
+// module data the file cannot hold. True: the save may go on.
+bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked = false);
+// The same for a save under the project's own name (`overItsFile`, the plan of planSave).
 bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile);
 
 }  // namespace gelva

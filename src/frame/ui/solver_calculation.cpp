@@ -17,6 +17,7 @@
 #include "base/windows1252.h"
 #include "base/text_writer.h"
 #include "project/module_descriptors.h"
+#include "project/project_names.h"
 #include "project/projet.h"
 #include "widgets/input_message.h"
 
@@ -31,7 +32,8 @@ void critique(QWidget* parent, int message) {
 }  // namespace
 
 QString fichierEntree(const QString& cheminProjet, const QString& extension, const QString& suffixeNom) {
-  return QString::fromStdString(baseName(cheminProjet.toStdString())) + suffixeNom + "." + extension;
+  // The file that stands in any case of letters (a pile's side file copied from another system).
+  return QString::fromStdString(companionFile(baseName(cheminProjet.toStdString()), (suffixeNom + "." + extension).toStdString()));
 }
 
 std::string donneesDuModule(int module) {
@@ -110,6 +112,8 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     return !e;
   };
   if (!ecrit(premiere)) return IssueCalcul::Echec;
+  // A pile's side file written again holds this project's pile, whatever a removal left there.
+  s.projet.removedPiles.keep(entree.toStdString());
   const bool enregistre = c.sauvegardeProjet ? c.sauvegardeProjet() : runSave(c.fenetre);
   if (!enregistre) return IssueCalcul::Echec;
 

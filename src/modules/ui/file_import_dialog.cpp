@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "base/ui/named_widgets.h"
+#include "frame/ui/dialog_folder.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
@@ -79,7 +80,7 @@ FileImportDialog::FileImportDialog(const char* nom, const QStringList& motifs, c
 
   chooser_ = new FolderChooser(Drive1, Dir1, File1);
   chooser_->setPatterns(motifs);
-  setDossier(QDir::currentPath());
+  setDossier(dialogFolder());
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) File1_Click();
   });

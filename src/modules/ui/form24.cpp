@@ -6,14 +6,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
 
 #include "frame/ui/child_window.h"
+#include "frame/ui/dialog_folder.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "base/ui/list_box_width.h"
 #include "base/ui/twips.h"
 #include "base/ui/utf8_text.h"
 #include "modules/result_files.h"
+#include "project/project_names.h"
+#include "project/projet.h"
+#include "base/number_forms.h"
+#include "base/ui/path_text.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -104,7 +110,14 @@ void Form24::Form_Load() {
   list2_->clear();
   for (const modules::ResultFileKind& kind : modules::kResultFileKinds) combo1_->addItem(s.TabTXT(kind.textEntry) + q(kind.tail));
   combo1_->setCurrentIndex(0);
-  chooser_->setFolder(QDir::currentPath());
+  // The project's own results, in its folder: none for a project never saved, none of another
+  // project nor of a folder a tool made current. The project as it is named when they are listed.
+  chooser_->setNameFilter([this](const QString& name) {
+    const Projet& p = Session::instance().projet;
+    if (Trim(p.Chemin_Projet).empty() || QDir(folder()) != QDir(pathText(p.Repertoire_Projet))) return false;
+    return isResultFileOf(std::filesystem::path(baseName(p.Chemin_Projet)).filename().string(), pathBytes(name));
+  });
+  chooser_->setFolder(dialogFolder());
   Combo1_Click();
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   // The kinds and drives whole, the controls beside them moved along.

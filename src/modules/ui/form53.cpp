@@ -14,6 +14,7 @@
 
 #include "charts/ui/etat_graphes.h"
 #include "frame/ui/child_window.h"
+#include "frame/ui/dialog_folder.h"
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
@@ -135,7 +136,7 @@ Form53::Form53() {
   etiquetteSeries();
 
   chooser_ = new FolderChooser(Drive1, Dir1, File1);
-  setDossier(QDir::currentPath());
+  setDossier(dialogFolder());
   elargitListes();
 
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {

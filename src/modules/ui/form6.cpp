@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/ui/child_window.h"
+#include "frame/ui/dialog_folder.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
@@ -103,7 +104,7 @@ void Form6::Command1_Click() {
     s.unload("Form6");
     return;
   }
-  const auto chosen = s.dialogs().openFile(this, windowTitle(), kChoices[k - 1].filter, moduleFileFolder());
+  const auto chosen = s.dialogs().openFile(this, windowTitle(), kChoices[k - 1].filter, dialogFolder());
   // The dialog closes however the import ends. Only the chosen file's read is a module-file
   // read: a project opened meanwhile reads its sections as usual.
   s.unload("Form6");

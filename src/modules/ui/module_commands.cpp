@@ -9,6 +9,7 @@
 #include "base/number_forms.h"
 #include "base/ui/path_text.h"
 #include "base/ui/utf8_text.h"
+#include "frame/ui/dialog_folder.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/save_questions.h"
@@ -32,6 +33,7 @@ QString entryTitle(MDIForm1& main, std::string_view entry) {
 constexpr int kMessageSupprimerModule = 209;  // remove the module and its data? (%1: the module)
 constexpr int kMessageEffacerModule = 210;    // the module's data will be erased: save first?
 constexpr int kMessageRemplacerModule = 239;  // the module's data will be replaced by a file's: save first?
+constexpr int kMessageFichiersPieuxAuProchainEnregistrement = 262;  // its piles' files go at the next save:
 
 QString withModule(int message, int module) {
   return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));
@@ -114,13 +116,6 @@ void ModuleCommands::Nouveau(int module) {
   if (main_.actualise3D) main_.actualise3D(true);
 }
 
-QString moduleFileFolder() {
-  const Session& s = Session::instance();
-  if (!q(s.projet.Chemin_Projet).trimmed().isEmpty()) return q(s.projet.Repertoire_Projet);
-  const QString working = q(s.settings.Repertoire_Travail).trimmed();
-  return working.isEmpty() ? QDir::currentPath() : working;
-}
-
 bool ModuleCommands::Ouvrir(int module) {
   Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
@@ -130,7 +125,7 @@ bool ModuleCommands::Ouvrir(int module) {
   if (!mayReplaceModuleData(main_, &main_, module)) return false;
   const ModuleDescriptor& m = moduleInfo(*id);
   // Not the name the project or another module left: the dialog would list it under this filter.
-  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), q(m.openFilter), moduleFileFolder());
+  auto chosen = s.dialogs().openFile(&main_, entryTitle(main_, m.open.name), q(m.openFilter), dialogFolder());
   if (!chosen) return false;
   return openModuleFile(main_, module, *chosen, true);
 }
@@ -179,7 +174,7 @@ bool saveModuleFile(MDIForm1& main, int module) {
   const ModuleDescriptor& m = moduleInfo(*id);
   const QString project = q(s.projet.Chemin_Projet).trimmed();
   const QString proposed = project.isEmpty()
-                               ? moduleFileFolder()
+                               ? dialogFolder()
                                : (q(baseName(project.toStdString())) + "." + q(m.extension)).trimmed();
   // The dialog checks the name as typed; the question is asked here about the file written.
   auto chosen = s.dialogs().saveFile(&main, entryTitle(main, m.save.name), q(m.saveFilter), proposed,
@@ -200,17 +195,22 @@ void ModuleCommands::Supprimer(int module) {
   Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   if (!id) return;
-  // The entry stands right under the module's save: nothing goes without a Yes.
-  if (s.dialogs().message(&main_, withModule(kMessageSupprimerModule, module), s.messageTitle(), MsgButtons::YesNo,
-                          MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
-    return;
-  // All its data: its piles' side files too, so that the module added again finds none of them.
+  // Its piles' files stay on disk until a save writes the project without the module: a
+  // project left without saving is as it was.
   ModuleSection& section = s.projet.section(*id);
-  if (section.currentPile() != 0 && !Trim(s.projet.Chemin_Projet).empty())
-    if (FileError error = removePileFiles(baseName(s.projet.Chemin_Projet), moduleInfo(*id).extension)) {
-      afficheErreur(&main_, error);
-      return;
-    }
+  const std::vector<std::string> piles =
+      section.currentPile() != 0 ? pileFilesOf(s.projet, moduleInfo(*id).extension) : std::vector<std::string>{};
+  QString question = withModule(kMessageSupprimerModule, module);
+  if (!piles.empty()) {
+    question += "\n\n" + s.TabERR(kMessageFichiersPieuxAuProchainEnregistrement);
+    for (const std::string& file : piles) question += "\n" + pathShown(file);
+  }
+  // The entry stands right under the module's save: nothing goes without a Yes.
+  if (s.dialogs().message(&main_, question, s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
+                          MsgAnswer::No) != MsgAnswer::Yes)
+    return;
+  // Those piles are no longer the project's: the module added again finds none of them.
+  for (const std::string& file : piles) s.projet.removedPiles.add(file);
   s.moduleWindows().unload(module);
   // Nothing of it stays, not even what its reset keeps (the current pile, options).
   section.startAfresh();

@@ -17,9 +17,6 @@ class MDIForm1;
 // A file that does not read is reported and changes nothing. True when read.
 bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHalikoSave);
 
-// The folder every module file dialog opens in: the project's, else the working folder.
-QString moduleFileFolder();
-
 // Before a module data file replaces the module's data (open, import): when the module is in
 // the project or its window shows edits, offers to save them first, as a new calculation
 // does. False: the command stops, nothing changed.

@@ -11,6 +11,7 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/module_window.h"
+#include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
@@ -18,6 +19,7 @@
 #include "project/block_reading.h"
 #include "project/project_names.h"
 #include "project/projet.h"
+#include "project/save_plan.h"
 
 namespace gelva {
 
@@ -105,13 +107,16 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   }
 
   const std::string base = baseName(s.projet.Chemin_Projet);
-  const std::string choisi = sideFileName(base, k, m.extension);
+  // Each pile's file as it stands, in any case of letters; one the module's removal left is no
+  // longer the project's.
+  const std::string choisi = pileFileOf(base, k, m.extension);
+  const bool choisiRetire = s.projet.removedPiles.holds(choisi);
   // The chosen pile is read apart first: a file that cannot be read changes nothing, unless
   // the user starts the pile empty, the file kept under a free name.
   std::optional<TextReader> fichier;
   std::error_code ec;
   std::filesystem::path illisible;
-  if (std::filesystem::exists(choisi, ec)) {
+  if (!choisiRetire && std::filesystem::exists(choisi, ec)) {
     FileError erreur;
     fichier = TextReader::open(choisi, &erreur);
     std::optional<BlockReadError> refus;
@@ -134,12 +139,21 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
 
-  const std::string quitte = sideFileName(base, j, m.extension);
-  if (!(sansFichier(quitte) && vide(section, s.sections().make(m.module))))
+  const std::string quitte = pileFileOf(base, j, m.extension);
+  if (!((sansFichier(quitte) || s.projet.removedPiles.holds(quitte)) && vide(section, s.sections().make(m.module)))) {
+    // A copy of a project under another extension (A.bak beside A.gvx) shares its piles' files:
+    // one is written over only on Yes.
+    if (!sansFichier(quitte) && !planSave(s.projet, s.projet.Chemin_Projet).ownNames) {
+      SavePlan over;
+      over.replaced = {quitte};
+      if (!mayWriteNames(s.mainWindow, over)) return false;
+    }
     if (FileError e = writeModuleFile(quitte, s.projet, m.module)) {
       afficheErreur(s.mainWindow, e);
       return false;
     }
+    s.projet.removedPiles.keep(quitte);
+  }
   // The pile left is kept: the unreadable file of pile k goes under its free name.
   if (!illisible.empty()) {
     std::filesystem::rename(choisi, illisible, ec);

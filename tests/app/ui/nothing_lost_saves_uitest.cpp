@@ -1,6 +1,7 @@
 // The matrix of windows, ways out and what was typed (nothing_lost.h), for the saves; and the
 // sequences that cross several of its cells.
 #include "app/ui/nothing_lost.h"
+#include "app/ui/test_shards.h"
 
 using namespace gelva;
 using namespace gelva::testing;
@@ -20,6 +21,7 @@ class NothingLostSavesTest : public QObject {
 
  private slots:
   void initTestCase() { prepareBench(B); }
+  GELVA_SHARDED_INIT()
   void matrice_data() { lignes(sortiesEnregistrement()); }
   void matrice() { cellule(*B, sortiesEnregistrement()); }
 

@@ -345,9 +345,10 @@ class ProjectsApartTest : public QObject {
     QVERIFY2(uneLigne(bytesOf(quai), ecrite), bytesOf(quai).c_str());
   }
 
-  // "Supprimer le module ... et toutes ses données de ce projet ?" Oui: the module added again
-  // shows what a program started afresh shows, and the piles' side files are gone with it, so
-  // no pile shows the removed data.
+  // "Supprimer le module ... et toutes ses données de ce projet ?" Oui: nothing changes on disk
+  // (the question names the piles' files a save without the module will remove), and the module
+  // added again shows what a program started afresh shows: no pile shows the removed data, its
+  // file standing or not.
   void aModuleRemovedComesBackAfresh_data() {
     QTest::addColumn<int>("module");
     for (const ModuleDescriptor& m : kModules) QTest::newRow(std::string(m.name).c_str()) << moduleNumber(m.id);
@@ -361,24 +362,33 @@ class ProjectsApartTest : public QObject {
       ProgramBench b;
       projetA(b);
       const std::string base = baseName(b.project("A.gvx").string());
-      if (pieux) QVERIFY(fs::exists(sideFileName(base, 1, m.extension)));
+      const auto avant = dossier(b.project(""));
+      QString question = b.s().TabERR(msg::kSupprimerModule).arg(q(m.name));
+      if (pieux) {
+        question += "\n\n" + b.s().TabERR(msg::kPieuxAuProchainEnregistrement);
+        for (int k = 1; k <= kNbPieux; ++k)
+          if (fs::exists(sideFileName(base, k, m.extension))) question += "\n" + q(sideFileName(base, k, m.extension));
+      }
       b.dialogs->answers.push_back(MsgAnswer::Yes);
       b.main->trigger(q(m.remove.name));
       QCOMPARE(b.dialogs->messages.size(), size_t(1));
-      QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kSupprimerModule).arg(q(m.name)));
+      QCOMPARE(b.dialogs->messages[0].text, question);
       settle();
       QVERIFY(!fenetre(module));
-      for (int k = 1; k <= kNbPieux; ++k) QVERIFY(!fs::exists(sideFileName(base, k, m.extension)));
+      QVERIFY(dossier(b.project("")) == avant);
       b.main->trigger(q(m.show.name));
       apres = contenu(fenetre(module));
       if (pieux) {
-        // Pile 1 has no file left: it starts empty, and is said so.
+        // Pile 1's file stands, but is no longer the project's: it starts empty, and is said so.
+        QVERIFY(fs::exists(sideFileName(base, 1, m.extension)));
         b.dialogs->messages.clear();
         choisitPieu(m.id, 2);
         choisitPieu(m.id, 1);
         QCOMPARE(b.dialogs->messages.back().text, b.s().TabERR(msg::kPieuSansFichier));
         const QStringList d = differences(q(m.name) + " pile 1", contenu(fenetre(module)), apres);
         QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
+        // Visiting the blank piles wrote nothing.
+        QVERIFY(dossier(b.project("")) == avant);
       }
     }
     Contenu frais;

@@ -105,10 +105,11 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(fs::exists(saved.toStdString()));
     QVERIFY(fs::exists(projects("Essai_quai.gvb").toStdString()));
 
-    // New project: a save is offered (declined here), the project is emptied and forgets its
-    // path, so no later save can overwrite the saved one.
-    dialogs_->answers.push_back(MsgAnswer::No);
+    // New project: nothing to lose, nothing asked; the project is emptied and forgets its path,
+    // so no later save can overwrite the saved one.
+    dialogs_->messages.clear();
     choose("Nouveau_Projet");
+    QVERIFY(dialogs_->messages.empty());
     // The caption names the new project rather than ending on a dash.
     QCOMPARE(caption(), Session::instance().TabTXT(900) + Session::instance().TabTXT(1054));
     QVERIFY(!caption().trimmed().endsWith('-'));
@@ -277,8 +278,7 @@ class ProjectCommandsTest : public QObject {
       dialogs_->files.push_back(projects("Garde.gvx"));
       QVERIFY(commands()->Enregistrer_Projet_Sous());
       if (!c.named) {
-        dialogs_->answers.push_back(MsgAnswer::No);
-        choose("Nouveau_Projet");
+        choose("Nouveau_Projet");  // just saved: nothing asked
       }
       projet().Commentaire1 = "travail non enregistré";
       // The title dialog of the new project shows it, as it would once typed there and stored.
@@ -473,8 +473,7 @@ class ProjectCommandsTest : public QObject {
     const std::string path = projects("Remblai.gvx").toStdString();
     const fs::path lock = path + ".lock";
     QVERIFY(fs::exists(lock));  // this copy holds the project it saved
-    dialogs_->answers.push_back(MsgAnswer::No);
-    choose("Nouveau_Projet");  // a new project: the lock goes
+    choose("Nouveau_Projet");  // a new project, nothing to lose: the lock goes
     QVERIFY(!fs::exists(lock));
 
     // The other copy opens the project and holds it.
@@ -538,8 +537,7 @@ class ProjectCommandsTest : public QObject {
     choose("Ouvrir_Projet");
     QCOMPARE(readLock(lock)->token.empty(), false);
     QVERIFY(readLock(lock)->token != "l'autre copie");
-    dialogs_->answers.push_back(MsgAnswer::No);
-    choose("Nouveau_Projet");
+    choose("Nouveau_Projet");  // just opened: nothing asked
     QVERIFY(!fs::exists(lock));
   }
 
@@ -572,7 +570,9 @@ class ProjectCommandsTest : public QObject {
       dialogs_->files.push_back(projects("D.gvx"));
       QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
       QCOMPARE(dialogs_->messages.size(), size_t(1));
-      QCOMPARE(dialogs_->messages[0].text, question);
+      // The one question names the files of that name it would replace.
+      QCOMPARE(dialogs_->messages[0].text, question + "\n\n" + Session::instance().TabERR(msg::kRemplaces) + "\n" +
+                                               projects("D.gvx") + "\n" + projects("D.gvb"));
       QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
       const bool written = answer == MsgAnswer::Yes;
       QCOMPARE(*readFileBytes(d.Chemin_Projet, nullptr) == theirs, !written);
@@ -601,8 +601,7 @@ class ProjectCommandsTest : public QObject {
         {"a calculation's save", [this] { return runSave(main_); }},
     };
     for (const Case& c : cases) {
-      dialogs_->answers.push_back(MsgAnswer::No);
-      choose("Nouveau_Projet");  // the project and its lock are left
+      choose("Nouveau_Projet");  // just saved: the project and its lock are left, nothing asked
       QVERIFY(!writeFileBytes(lock, neighbour));
       dialogs_->messages.clear();
       projet().Titre_Projet = "brouillon";
@@ -707,8 +706,9 @@ class ProjectCommandsTest : public QObject {
     dialogs_->files.push_back(projects("Q.gvx"));
     choose("Ouvrir_Projet");
     QCOMPARE(asks(), 0);  // just opened
-    dialogs_->answers.push_back(MsgAnswer::No);
+    dialogs_->messages.clear();
     choose("Nouveau_Projet");
+    QVERIFY(dialogs_->messages.empty());  // nothing to lose, nothing asked
     QCOMPARE(asks(), 0);  // a new project, nothing typed yet
   }
 
@@ -909,7 +909,9 @@ class ProjectCommandsTest : public QObject {
         QCOMPARE(commands()->Enregistrer_Projet_Sous(), answer == MsgAnswer::Yes);
         QVERIFY2(dialogs_->saveExisting.back() == ExistingFile::LeaveToCaller, c.typed);
         QCOMPARE(dialogs_->messages.size(), size_t(1));
-        QVERIFY2(dialogs_->messages[0].text.startsWith(existing + "\n"), qPrintable(dialogs_->messages[0].text));
+        // The question names the files of that name it would replace.
+        QVERIFY2(dialogs_->messages[0].text.startsWith(Session::instance().TabERR(msg::kNomsDUnAutre)), qPrintable(dialogs_->messages[0].text));
+        QVERIFY2(dialogs_->messages[0].text.contains("\n" + existing), qPrintable(dialogs_->messages[0].text));
         QVERIFY(dialogs_->messages[0].defaultButton == MsgAnswer::No);
         const std::string bytes = *readFileBytes(existing.toStdString(), nullptr);
         if (answer == MsgAnswer::No) {

@@ -135,7 +135,7 @@ void Form44::Command3_Click() {
                         MsgIcon::Critical);
     return;
   }
-  // Another calculation is waited for: this one is refused before the working folder changes.
+  // Another calculation is waited for: this one is refused.
   if (s.Calcul_En_Cours) {
     s.dialogs().message(this, s.TabERR(kMsgCalculEnCours), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
     return;
@@ -143,9 +143,8 @@ void Form44::Command3_Click() {
   commands_[3]->setEnabled(false);
   commands_[4]->setEnabled(false);
   // Both names relative to the first file's folder, the solver's working folder: the second
-  // file may lie elsewhere.
+  // file may lie elsewhere. The program's own current folder stays the project's.
   const QDir folder(choix_.Dossier_Combinaison);
-  QDir::setCurrent(choix_.Dossier_Combinaison);
   const QString first = folder.relativeFilePath(choix_.Premier_Fichier_Combinaison);
   SolverRunRequest run;
   run.solver = "ostrival";

@@ -1,0 +1,44 @@
+#pragma once
+// What a save of the project under a name does to the files of that name: the project file and
+// the database it writes, and the piles' side files it carries there from the project's name or
+// removes there. Each is the file that stands, in any case of letters. The files of the name
+// that stand and are not the project's own are asked about before anything is written.
+#include <string>
+#include <vector>
+
+namespace gelva {
+
+class Projet;
+
+struct SavePlan {
+  std::string project;   // the project file written
+  std::string database;  // its companion database
+  // A pile's side file: `from` copied over `to`; no `from`: `to` removed.
+  struct Side {
+    std::string from;
+    std::string to;
+  };
+  std::vector<Side> sides;
+  // The sides come from the project's base name, another than the plan's.
+  bool otherBase = false;
+  // The name's files are the project's own: its own name, whose base no other project file
+  // claims (a copy of a project under another extension, A.bak beside A.gvx, shares A.gvb and
+  // A's piles with it).
+  bool ownNames = false;
+  // The files of the name that stand and that the save writes over, and removes.
+  std::vector<std::string> replaced;
+  std::vector<std::string> removed;
+};
+
+// The plan of a save of `projet` under `target` (its ".gvx" already given): under its own base
+// name, the side files of its removed piles are removed; under another, each of its piles is
+// copied there (but those removed) and the side files there that are not its piles' removed.
+SavePlan planSave(const Projet& projet, const std::string& target);
+
+// After the project and its database were written under the plan's name: its side files as
+// planned, each failure passed over (a target whose copy failed is removed, so that it holds no
+// other project's pile). The removed piles whose files are gone, or left under the name the
+// project left, are no longer kept.
+void carrySides(Projet& projet, const SavePlan& plan);
+
+}  // namespace gelva
