@@ -78,6 +78,8 @@ inline constexpr Message kLiensRetires{"étaient liées à des couches retirées
 inline constexpr Message kSousCouchesEntieres{"Le nombre de sous-couches doit être un nombre entier"};
 inline constexpr Message kProfil{"Le tableau des données pressiométriques contient une ligne vide ou une cellule vide."};
 inline constexpr Message kLargeur{"La largeur B de la fondation doit être strictement positive."};
+inline constexpr Message kPlNonPositive{"La pression limite nette pl* doit être positive dans la zone sous la fondation"};
+inline constexpr Message kZoneAUneCote{"Les points de la zone sous la fondation sont tous à la même cote"};
 inline constexpr Message kNomManquant{"Le nom de la couche manque à la ligne du profil pressiométrique n° "};
 inline constexpr Message kAxeIncomplet{"Une valeur du repère d'axe de la poutre n'est pas renseignée"};
 inline constexpr Message kElementsEntiers{"Le nombre d'éléments doit être un nombre entier au moins égal à 1 ; segment "};

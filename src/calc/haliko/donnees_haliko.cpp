@@ -23,4 +23,9 @@ void Efface_Haliko(DonneesHaliko& d) {
   d = std::move(vide);
 }
 
+void Nouveau_Calcul_Haliko(DonneesHaliko& d) {
+  Efface_Haliko(d);
+  for (size_t r = 1; r <= kMaxCouches; ++r) d.Couches[r] = CoucheHaliko{};
+}
+
 }  // namespace gelva::haliko

@@ -77,5 +77,8 @@ struct DonneesHaliko {
 // pile, the imposed-settlement flag, the service load, row 0, and each row's database index,
 // pile modulus and qs(y) curve (the validation reads back only the curve on screen).
 void Efface_Haliko(DonneesHaliko& d);
+// A new calculation: the reset, and the layer rows emptied of what the reset keeps for the
+// validation (database index, pile modulus, qs(y) curve), which belonged to the layers left.
+void Nouveau_Calcul_Haliko(DonneesHaliko& d);
 
 }  // namespace gelva::haliko

@@ -78,8 +78,11 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
   }
   // Grid3 shows layer 1's curve: the label says so, so the next validation stores it there.
   e.Label17 = std::to_string(1);
-  // Each layer row of Grid2 carries its curve, whatever the law shown.
-  for (int r = 1; r < g.Grid2.Rows() && r <= kMaxCouches; ++r) porteCourbe(g.Grid2, r, d.Couches[static_cast<size_t>(r)]);
+  // Each layer row of Grid2 carries its curve, whatever the law shown; a row past the layers
+  // carries none, whatever the data keep there (a reset keeps the curves of the layers left),
+  // so a layer typed there starts without one.
+  for (int r = 1; r < g.Grid2.Rows() && r <= kMaxCouches; ++r)
+    porteCourbe(g.Grid2, r, r <= n ? d.Couches[static_cast<size_t>(r)] : CoucheHaliko{});
   marqueCourbeMontree(g.Grid2, 1);
 
   if (!e.Option3 && n > 0) {

@@ -13,6 +13,7 @@ struct ModuleHaliko {
   static constexpr ModuleId kModule = ModuleId::Haliko;
   static int presence(const Donnees& d) { return d.Nb_Couches_Haliko; }
   static void efface(Donnees& d) { Efface_Haliko(d); }
+  static void nouveau(Donnees& d) { Nouveau_Calcul_Haliko(d); }
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Haliko(d, w); }
   static FileError lit(TextReader& r, Donnees& d, const BlockReadContext& context) {
     return Lit_Haliko(r, d, context.source == BlockSource::ProjectFile ? SourceBloc::Projet : SourceBloc::FichierModule);

@@ -110,6 +110,10 @@ FileError Lit_Tarvelo(TextReader& r, DonneesTarvelo& cible) {
     c[kQv] = texteNombre(in.number(g(1)));
     c[kQh] = texteNombre(in.number(g(2)));
     c[kQ] = texteNombre(in.number(g(3)));
+    // A case left empty is written as zeros, which are no case: it reads back empty.
+    bool vide = true;
+    for (int k = kQv; k <= kML; ++k) vide = vide && Val(c[static_cast<size_t>(k)]) == 0;
+    if (vide) c = CasCharges{};
   };
   std::string l = in.line();
   if (l == kMarqueVersion) {

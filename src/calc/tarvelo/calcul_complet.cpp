@@ -130,6 +130,8 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   c.cas = 0;
   if (out.nbCas == 0) {
     c.signale(Icone::Information, TitreMessage::Aucun, {morceauTxt(839)});
+    // A load is typed into the case shown, on the loads tab.
+    c.situe(LieuSaisie{"Text16 Text25"});
     return fin();
   }
   if (!echecFichier(out, c, saveText(cheminGli, gli, false))) echecFichier(out, c, saveText(cheminG01, g01, false));

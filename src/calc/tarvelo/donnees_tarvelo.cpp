@@ -1,6 +1,7 @@
 #include "calc/tarvelo/donnees_tarvelo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/number_forms.h"
 
@@ -36,6 +37,14 @@ void Efface_Tarvelo(DonneesTarvelo& d) {
   d.courant.Excentrement_e2_Tarvelo = 0;
 }
 
+void Nouveau_Calcul_Tarvelo(DonneesTarvelo& d) {
+  DonneesTarvelo neuf;
+  Efface_Tarvelo(neuf);
+  neuf.Calcul_DTU_Tarvelo = d.Calcul_DTU_Tarvelo;
+  neuf.Type_Impression_Tarvelo = d.Type_Impression_Tarvelo;
+  d = std::move(neuf);
+}
+
 void Fenetre_Neuve_Tarvelo(DonneesTarvelo& d) {
   Efface_Tarvelo(d);
   d.Largeur_B_Tarvelo = 1;
@@ -46,7 +55,8 @@ void Fenetre_Neuve_Tarvelo(DonneesTarvelo& d) {
   d.Poids_Volumique_Tarvelo = 20;
   d.Categorie_Sol_Tarvelo = 0;
   d.Nb_Increments_Tarvelo = 10;
-  d.Type_Impression_Tarvelo = 1;
+  // The listing kind the reset keeps is shown; any other is the normal listing.
+  if (d.Type_Impression_Tarvelo != 2) d.Type_Impression_Tarvelo = 1;
 }
 
 }  // namespace gelva::tarvelo

@@ -103,9 +103,14 @@ ProfilNumerique lireProfil(const DonneesTarvelo& d);
 // the profile rows and the levels, unit weight, increments, DTU flag and listing kind stay.
 void Efface_Tarvelo(DonneesTarvelo& d);
 
+// A new calculation: a module as a program started afresh holds it, the DTU flag and the
+// listing kind aside, which the reset keeps and the window shows; the load cases and the
+// profile rows of the study left go with it.
+void Nouveau_Calcul_Tarvelo(DonneesTarvelo& d);
+
 // The reset, then what a new window proposes and stores when nothing is typed in it: its
 // footing (B 1, L 3, Zd -1, ground levels 0, unit weight 20), the first soil category, 10
-// increments and the normal listing.
+// increments and the listing kind kept (the normal listing unless the detailed one is kept).
 void Fenetre_Neuve_Tarvelo(DonneesTarvelo& d);
 
 inline bool modulePresent(const DonneesTarvelo& d) { return d.Nb_Profil_Tarvelo > 0; }

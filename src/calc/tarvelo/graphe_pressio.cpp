@@ -55,9 +55,11 @@ GraphePressio Donnees_Graphe(const SaisieGraphePressio& s) {
 
   // The level lines have a length to show and to carry their names apart: a profile of one
   // pressure (one row, or equal pl*) draws them from 0 to that pressure, over two points.
+  // A profile whose every pl* is 0 draws them one unit long.
   const bool uneValeur = static_cast<float>(mini) >= maxi;
   const double debut = uneValeur ? std::min(0.0, mini) : mini;
-  const double fin = uneValeur ? std::max(0.0, mini) : static_cast<double>(maxi);
+  double fin = uneValeur ? std::max(0.0, mini) : static_cast<double>(maxi);
+  if (fin == debut) fin = debut + 1;
   g.Points_Niveaux = static_cast<int>(std::max<std::size_t>(n, 2));
   const auto points = static_cast<std::size_t>(g.Points_Niveaux);
   if (isNumber(s.libelleDe)) {

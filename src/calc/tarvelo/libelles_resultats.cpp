@@ -8,7 +8,8 @@ namespace {
 
 std::string deuxDecimales(double v) { return Format(v, "0.00"); }
 std::string contrainte(double v) { return v < 0 ? "******" : deuxDecimales(v); }
-std::string tassement(double v) { return v > 0 ? Format(v, "0.00E+00") : "0.00"; }
+// One form for every settlement, as the listing writes them: none is 0.00E+00.
+std::string tassement(double v) { return Format(v > 0 ? v : 0, "0.00E+00"); }
 
 }  // namespace
 

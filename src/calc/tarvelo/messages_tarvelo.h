@@ -74,6 +74,9 @@ enum CodeSaisie : int {
 inline constexpr int kMessageLargeur = 181;
 inline constexpr int kMessageNomManquant = 182;
 inline constexpr int kMessageProfil = 142;
+// Refusals of ple*: a pl* of the zone not positive, the zone's points at one level.
+inline constexpr int kMessagePressionNonPositive = 264;
+inline constexpr int kMessageDroiteImpossible = 265;
 
 // Interface texts of a settlement that cannot be calculated.
 inline constexpr int kTexteProfilCourtTassement = 889;  // E3 missing: the profile ends too high

@@ -1,5 +1,6 @@
 #include "calc/tarvelo/ple_de.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_forms.h"
@@ -21,17 +22,36 @@ bool surLaDroite(const PointProfil& a, const PointProfil& b, double z, PointProf
   return true;
 }
 
-void refuse(ContexteTarvelo& c, int code, const char* texte) {
-  c.res.Erreur_Calcul_Tarvelo = code;
-  c.signale(Icone::Critique, TitreMessage::Erreur, {morceauTexte(texte)});
+// The zone's pl* not positive: the message names the first profile row whose pl* is not, and
+// the keys go to it (to the first row's pl* when ple* alone is not positive).
+void refusePression(ContexteTarvelo& c) {
+  c.res.Erreur_Calcul_Tarvelo = kPressionNonPositive;
+  std::vector<MorceauMessage> morceaux{morceauErr(kMessagePressionNonPositive)};
+  const ProfilNumerique& profil = c.profil();
+  int ligne = 0;
+  for (int r = 1; r <= profil.n && ligne == 0; ++r)
+    if (!(profil.lignes[static_cast<size_t>(r)].pl > 0)) ligne = r;
+  if (ligne > 0) {
+    const LigneProfil& l = c.donnees.Profil[static_cast<size_t>(ligne)];
+    morceaux.push_back(morceauTexte(" pl* = " + Trim(l.pressionLimite) + " (z = " + Trim(l.cote) + ")"));
+  }
+  c.signale(Icone::Critique, TitreMessage::Erreur, std::move(morceaux));
+  c.situe(LieuSaisie{"Grid1", std::max(ligne, 1), kColonnePl});
 }
 
-const char* const kTextePression =
-    "La pression limite nette pl* de la zone sous la fondation doit être positive : "
-    "ple* ne peut pas être calculée pour ce cas.";
-const char* const kTexteDroite =
-    "Les points de la zone sous la fondation sont tous à la même cote : "
-    "la droite des moindres carrés ne peut pas être calculée.";
+// The zone's points at one level. A pl* of 0 among them, or of the point above Zd that the
+// zone left out for it (its level and pl* both 0), is the reason said, as refusePression says it.
+void refuseDroite(ContexteTarvelo& c, const std::vector<PointProfil>& zone, bool dessusNul) {
+  bool pression = dessusNul;
+  for (size_t i = 1; i < zone.size(); ++i) pression = pression || !(zone[i].pl > 0);
+  if (pression) {
+    refusePression(c);
+    return;
+  }
+  c.res.Erreur_Calcul_Tarvelo = kDroiteImpossible;
+  c.signale(Icone::Critique, TitreMessage::Erreur, {morceauErr(kMessageDroiteImpossible)});
+  c.situe(LieuSaisie{"Grid1", 1, kColonneCote});
+}
 
 // The texts that name how ple* is taken: the DTU rule, the least-squares line (1) or the
 // geometric mean (2).
@@ -71,6 +91,8 @@ void calculPle(ContexteTarvelo& c) {
       interpolerBas = true;
     }
   }
+  // Slot 1 at level 0 with pl* 0 is read as no point above Zd, even when a row holds them.
+  const bool dessusNul = dessus && p[1].cote == 0 && p[1].pl == 0;
   if (p[1].cote == 0 && p[1].pl == 0) {
     // No point above Zd: the zone starts with its first point.
     p.erase(p.begin() + 1);
@@ -78,12 +100,12 @@ void calculPle(ContexteTarvelo& c) {
   }
   const size_t k = p.size() - 1;
   if (k == 0) {
-    refuse(c, kPressionNonPositive, kTextePression);
+    refusePression(c);
     return;
   }
   if ((dessus && (k < 2 || !surLaDroite(p[1], p[2], zd, p[1]))) ||
       (interpolerBas && (k < 2 || !surLaDroite(p[k - 1], p[k], bas, p[k])))) {
-    refuse(c, kDroiteImpossible, kTexteDroite);
+    refuseDroite(c, p, dessusNul);
     return;
   }
   double mini = 99999;
@@ -96,7 +118,7 @@ void calculPle(ContexteTarvelo& c) {
   r.Valeur_Max_Graphe_Tarvelo = maxi;
   for (size_t i = 1; i <= k; ++i) {
     if (!(p[i].pl > 0)) {
-      refuse(c, kPressionNonPositive, kTextePression);
+      refusePression(c);
       return;
     }
   }
@@ -111,7 +133,7 @@ void calculPle(ContexteTarvelo& c) {
   } else if (r.Methode_Ple_Tarvelo == 1) {
     const auto droite = Droite_Moindres_Carres(p);
     if (!droite) {
-      refuse(c, kDroiteImpossible, kTexteDroite);
+      refuseDroite(c, p, dessusNul);
       return;
     }
     r.Pente_Droite = droite->pente;
@@ -127,8 +149,7 @@ void calculPle(ContexteTarvelo& c) {
     }
     r.Ple_Etoile_Tarvelo = moyenneGeometrique(p);
   }
-  if (!(r.Ple_Etoile_Tarvelo > 0) || !std::isfinite(r.Ple_Etoile_Tarvelo))
-    refuse(c, kPressionNonPositive, kTextePression);
+  if (!(r.Ple_Etoile_Tarvelo > 0) || !std::isfinite(r.Ple_Etoile_Tarvelo)) refusePression(c);
 }
 
 // De: the pl* integral from the final ground level down to Zd, divided by ple*.

@@ -1,7 +1,9 @@
 #include "calc/tarvelo/rapport_tvq.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "base/fixed_decimals.h"
@@ -85,7 +87,6 @@ enum Texte {
   kDepassementELU,
   kDepassementELS,
   kUniteELS,
-  kTeteZdProfil,
   kTeteZd,
   kTeteQELU,
   kTeteQELS,
@@ -170,12 +171,11 @@ constexpr translation::ListingText kTextes[] = {
     {"q ELS =\t\t\t", "q SLS =\t\t\t"},
     {"ATTENTION : Dépassement de la charge ELU !!!", "WARNING: ULS load exceeded !!!"},
     {"ATTENTION : Dépassement de la charge ELS !!!", "WARNING: SLS load exceeded !!!"},
-    {"   ELS (m)", "   SLS (m)"},
+    {"ELS (m)", "SLS (m)"},
     {"Cote Zd", "Lev. Zd"},
-    {"     Cote Zd", "     Lev. Zd"},
-    {"  q ELU", "  q ULS"},
-    {"  q ELS", "  q SLS"},
-    {"  Tassement", " Settlement"},
+    {"q ELU", "q ULS"},
+    {"q ELS", "q SLS"},
+    {"Tassement", "Settlement"},
     {"     Pression limite nette équivalente Ple* = ", "     Equivalent net limit pressure Ple* = "},
     {"     Hauteur d'encastrement équivalente De  = ", "     Equivalent embedment depth De  = "},
     {"     ATTENTION : Dépassement de la charge ELU !!!", "     WARNING: ULS load exceeded !!!"},
@@ -274,6 +274,22 @@ class ChampsResultat {
   std::string tassement_;
 };
 
+// A heading line over the result rows: each heading right-aligned over its field of the rows,
+// a blank at least before it.
+std::string ligneTetes(std::initializer_list<std::string> tetes) {
+  static constexpr size_t kLargeurs[] = {6, 10, 6, 6, 6, 8, 8, 10};
+  std::string ligne;
+  size_t fin = 0, i = 0;
+  for (const std::string& tete : tetes) {
+    fin += kLargeurs[i++];
+    if (tete.empty()) continue;
+    const size_t debut = std::max(ligne.empty() ? 0 : ligne.size() + 1, fin > tete.size() ? fin - tete.size() : 0);
+    ligne.append(debut - ligne.size(), ' ');
+    ligne += tete;
+  }
+  return ligne;
+}
+
 // A settlement that is not positive counts as none, in the scientific form of every other.
 std::string tassementOuZero(double s) { return Sci(s > 0 ? s : 0) + " m"; }
 
@@ -328,7 +344,8 @@ void Rapport::donnees() {
     l_.text(t(kLongueur)).text(nb(d_.Longueur_L_Tarvelo)).text("m").line(kA10);
   }
   l_.text(t(kCoteBase)).text(F2(d_.Cote_Zd_Tarvelo)).text(" m").line(kA10);
-  l_.text(t(kTalus)).zone();
+  // The value stands at the tab stop, as those of the lines around it.
+  l_.text(t(kTalus));
   if (!talusOui(d_)) {
     l_.text(t(kNon)).line(kA10);
   } else {
@@ -372,10 +389,10 @@ void Rapport::donnees() {
     l_.text("Ple* = ").text(F2(r_.Ple_Etoile_Tarvelo)).text(u(" kPa")).text(" ; ").zone();
     l_.text("De  = ").text(F2(r_.Encastrement_De_Tarvelo)).text(" m").line(kA12);
   } else {
-    l_.text("\tPle* = ******").text(u(" kPa")).text("\t").zone().text("De  = ******").text(" m").line(kA12);
+    l_.text("\tPle* = ******").text(u(" kPa")).text("\tDe  = ******").text(" m").line(kA12);
   }
   l_.text(" ").line(kA10);
-  l_.text(t(kClasse)).zone().text(texteClasse(classeSelectionnee(d_), c_.options.langue)).line(kA10);
+  l_.text(t(kClasse)).text(texteClasse(classeSelectionnee(d_), c_.options.langue)).line(kA10);
   l_.text(t(kCategorie)).text(texteCategorie(d_, c_.options.langue)).line(kA10);
   l_.text(t(kAlpha)).text(nb(d_.Alpha_Tarvelo)).line(kA10);
   l_.text(t(kKp)).zone().text(r_.Label14).text(" ");
@@ -435,12 +452,10 @@ void Rapport::resultats() {
 }
 
 void Rapport::enTeteTableau(bool profil) {
-  const std::string unite = d_.courant.Charge_Qv_Tarvelo != 0 ? "     s (m)" : t(kUniteELS);
+  const std::string unite = d_.courant.Charge_Qv_Tarvelo != 0 ? "s (m)" : t(kUniteELS);
   if (profil) l_.line(kTrait111);
-  l_.text(profil ? t(kTeteZdProfil) : t(kTeteZd)).text("      Ple*").text("   De").text("  Kp").text("   IDB");
-  l_.text(t(kTeteQELU)).text(t(kTeteQELS)).line(t(kTeteTassement));
-  l_.text(profil ? "       " : "            ").text(u("     (kPa) ")).text("   (m)").text("    ").text("      ");
-  l_.text(u("  (kPa)")).text(u("  (kPa)")).line(unite);
+  l_.line(ligneTetes({t(kTeteZd), "Ple*", "De", "Kp", "IDB", t(kTeteQELU), t(kTeteQELS), t(kTeteTassement)}));
+  l_.line(ligneTetes({"", u("(kPa)"), "(m)", "", "", u("(kPa)"), u("(kPa)"), unite}));
   l_.line(kTrait111);
 }
 

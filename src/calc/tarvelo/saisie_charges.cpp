@@ -16,27 +16,35 @@ std::string entier(double v) {
   return std::to_string(CLng(v));  // saturates: a huge load gives no undefined cast
 }
 
+// A load floored to whole kN in the project's unit: a whole number in kN, thousandths in MN,
+// where a whole number of MN would wipe out the load.
+std::string chargeEntiere(double v, double unites) {
+  const double parKN = unites > 0 && unites < 1000 ? 1000 / unites : 1;
+  if (parKN == 1) return entier(Int(v));
+  return CStr(Int(v * parKN) / parKN);
+}
+
 std::string deuxDecimales(double v) { return Format(v == 0 ? 0 : v, "0.00"); }
 
 }  // namespace
 
-void saisieQvQh(ChampsCharges& c) {
+void saisieQvQh(ChampsCharges& c, double unites) {
   const std::string avant = c.q;
   c.delta = deltaDepuisQvQh(c.qv, c.qh);
   if (Val(c.qh) == 0) {
     c.q = c.qv;
   } else {
     const double qv = Val(c.qv), qh = Val(c.qh);
-    c.q = entier(Int(std::sqrt(qh * qh + qv * qv)));
+    c.q = chargeEntiere(std::sqrt(qh * qh + qv * qv), unites);
   }
   if (c.q != avant) changementQ(c);
 }
 
-void saisieQDelta(ChampsCharges& c) {
+void saisieQDelta(ChampsCharges& c, double unites) {
   const double q = Val(c.q);
   const double angle = Val(c.delta) * kPiFenetre / 180;
-  c.qh = entier(Int(q * std::sin(angle)));
-  c.qv = entier(Int(q * std::cos(angle)));
+  c.qh = chargeEntiere(q * std::sin(angle), unites);
+  c.qv = chargeEntiere(q * std::cos(angle), unites);
 }
 
 void changementQ(ChampsCharges& c) {

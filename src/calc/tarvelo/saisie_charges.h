@@ -14,9 +14,11 @@ struct ChampsCharges {
 };
 
 // Qv or Qh typed: delta and Q follow (Q is the Qv text when Qh is 0); a new Q moves e and e'.
-void saisieQvQh(ChampsCharges& c);
-// Q or delta typed: Qh and Qv follow, as whole numbers.
-void saisieQDelta(ChampsCharges& c);
+// The loads are in the project's unit `unites` (1000 kN, 1 MN); a load worked out is floored to
+// whole kN, whole numbers in kN and thousandths in MN.
+void saisieQvQh(ChampsCharges& c, double unites = 1000);
+// Q or delta typed: Qh and Qv follow, floored to whole kN.
+void saisieQDelta(ChampsCharges& c, double unites = 1000);
 // Q changed, or MB or ML typed: e = |MB / Q| and e' = |ML / Q|, both empty when Q is 0.
 void changementQ(ChampsCharges& c);
 // e typed: MB = Q e (empty when Q is 0); e' typed: ML = Q e'.

@@ -95,7 +95,7 @@ void ajouteSemelleCirculaire(Scene3D& s, double b, double d, double g) {
 }
 
 void ajouteCharge(Scene3D& s, const DonneesTarvelo& d, double profondeurHaut, double taille,
-                  bool libelle) {
+                  bool libelle, int unites) {
   const CasCourant& c = d.courant;
   const Couleur coul = QBColor(4);
   const double ax = d.Largeur_B_Tarvelo / 2 + c.Excentrement_e_Tarvelo;
@@ -104,7 +104,7 @@ void ajouteCharge(Scene3D& s, const DonneesTarvelo& d, double profondeurHaut, do
   const double delta = c.Delta_Tarvelo * scene3d::Deg_Rad_Scene;
   s.ajoutePolyligne({pointScene(ax, ay, az, coul),
                      pointScene(ax + taille * std::sin(delta), ay, az - taille * std::cos(delta), coul,
-                                libelle ? "Q = " + CStr(c.Charge_Q_Tarvelo) + " kN" : "")});
+                                libelle ? "Q = " + CStr(c.Charge_Q_Tarvelo) + translation::nomsUnites(" kN", unites) : "")});
   const double tete = taille / 10;
   for (double cote : {-kOuvertureFleche, kOuvertureFleche}) {
     const double a = delta + cote * scene3d::Deg_Rad_Scene;
@@ -159,7 +159,7 @@ void scene_tarvelo(Scene3D& scene, const DonneesTarvelo& d, const scene3d::Legen
     ajouteSemelleCirculaire(scene, b, base, g);
   else
     ajouteSemelleRectangulaire(scene, b, l, base, g);
-  ajouteCharge(scene, d, base - kEpaisseurSemelle, taille, legendes.charges);
+  ajouteCharge(scene, d, base - kEpaisseurSemelle, taille, legendes.charges, unites);
 
   if (!talus) return;
   const double xt = abscisseFace(d, Val(profil[dernier].cote));

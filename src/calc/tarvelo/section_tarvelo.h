@@ -13,6 +13,7 @@ struct ModuleTarvelo {
   // Rows of the pressuremeter profile.
   static int presence(const Donnees& d) { return d.Nb_Profil_Tarvelo; }
   static void efface(Donnees& d) { Efface_Tarvelo(d); }
+  static void nouveau(Donnees& d) { Nouveau_Calcul_Tarvelo(d); }
   static void fenetreNeuve(Donnees& d) { Fenetre_Neuve_Tarvelo(d); }
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Tarvelo(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Tarvelo(r, d); }

@@ -1,4 +1,5 @@
 #include "frame/ui/main_window.h"
+#include "frame/ui/independent_layer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,9 +30,6 @@
 namespace gelva {
 
 namespace {
-
-// The independent layer's name.
-constexpr int kTexteCoucheIndependante = 904;
 
 struct ToolButton {
   const char* key;
@@ -236,7 +234,7 @@ void MDIForm1::MDIForm_Load(int screenWidthPx, StartWhen when) {
   applyToolbarRule(screenWidthPx);
   s.Ouverture_Projet_En_Cours = 0;
   // The independent layer named in the session's language.
-  s.projet.Base.Noms_Sols[0] = text(kTexteCoucheIndependante).toStdString();
+  s.projet.Base.Noms_Sols[0] = nomCoucheIndependante();
   action("Enregistrer_Projet")->setEnabled(false);
   setWindowState(windowState() | Qt::WindowMaximized);
   if (loadCurveColours) loadCurveColours();

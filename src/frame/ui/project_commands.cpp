@@ -1,4 +1,5 @@
 #include "frame/ui/project_commands.h"
+#include "frame/ui/independent_layer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -331,7 +332,7 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   const bool keepsLock = holdsLockOf(path);
   s.Ouverture_Projet_En_Cours = 1;
   // A file that cannot be read changes nothing: the current project and its windows stay.
-  OpeningReport report = iniGenerale(p, pathBytes(path), s.TabTXT(904).toStdString());
+  OpeningReport report = iniGenerale(p, pathBytes(path), nomCoucheIndependante());
   if (report.error) {
     s.Ouverture_Projet_En_Cours = 0;
     if (report.notAProject)
@@ -413,7 +414,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
   closeProjectWindows(true);
   s.Mode_Validation = 0;
   Projet& p = s.projet;
-  p.Efface_Projet();
+  p.Efface_Projet(nomCoucheIndependante());
   p.resetModules();
   // The new project has no file yet: no later save may write it over the previous project.
   p.setPath(std::string());

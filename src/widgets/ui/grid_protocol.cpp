@@ -5,8 +5,10 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -48,7 +50,37 @@ GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), tab
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
     saisie_.Texte_Avant_Edition = GridAdapter(grid_).TextMatrix(row, col).toStdString();
     typed_ = false;
+    showCurrentCell();
   });
+}
+
+void GridProtocol::showCurrentCell() {
+  const QModelIndex index = grid_->currentIndex();
+  if (!index.isValid() || !grid_->isVisible()) return;
+  grid_->scrollTo(index);
+  // The grid shows every cell its viewport holds only when its window lies within its room: a
+  // window wider or taller than the main window's client area is cut there. What the grid's
+  // scrolling cannot bring into the part shown, the window's moving does.
+  const QRect shown = grid_->viewport()->visibleRegion().boundingRect();
+  if (shown.isEmpty()) return;
+  const QRect cell = grid_->visualRect(index);
+  auto overflow = [](int low, int high, int shownLow, int shownHigh) {
+    if (high > shownHigh) return std::min(high - shownHigh, low - shownLow);
+    return low < shownLow ? low - shownLow : 0;
+  };
+  QPoint move(overflow(cell.left(), cell.right(), shown.left(), shown.right()),
+              overflow(cell.top(), cell.bottom(), shown.top(), shown.bottom()));
+  for (auto [bar, d] : {std::pair{grid_->horizontalScrollBar(), &move.rx()}, {grid_->verticalScrollBar(), &move.ry()}}) {
+    const int before = bar->value();
+    bar->setValue(before + *d);
+    *d -= bar->value() - before;
+  }
+  if (move.isNull()) return;
+  for (QWidget* w = grid_; w; w = w->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
+      frame->move(frame->pos() - move);
+      return;
+    }
 }
 
 GridProtocol* GridProtocol::attach(QTableWidget* grid) {

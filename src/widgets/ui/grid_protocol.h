@@ -76,6 +76,8 @@ class GridProtocol : public QObject {
   void selectFromFixedCell(int row, int col);
   // Enter, Tab and Shift+Tab; false when the key leaves the grid.
   bool moveFromCell(int key);
+  // The current cell in view, wherever it became current: the keys never go to a cell unseen.
+  void showCurrentCell();
   // The focus went elsewhere from a cell typed into: judged once the new control has it.
   void judgeAfterFocusOut();
   // The message refusing the text of (row, col), when it is not a number a cell can keep.

@@ -19,6 +19,7 @@
 
 #include "app/ui/program_bench.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
@@ -52,6 +53,7 @@ const Cas kCas[] = {
     {"QUENDRA, a negative Mu in the reduced view", 5, "quendra/deux_pieux.qnr", "Grid2", 2, 1, "-3", 0},
     {"SARTOVINE, a Poisson's ratio of 0.7", 6, "sartovine/valide.szo", "Grid1", 1, 4, "0.7", 0},
     {"TARVELO, Zd above the ground", 7, nullptr, "Text2", 0, 0, "5", 0},
+    {"TARVELO, a pl* of 0 under the footing", 7, nullptr, "Grid1", 1, 3, "0", 0},
     {"WINDAXEL, no diameter", 8, nullptr, "Text1", 0, 0, "0", 0},
 };
 
@@ -150,6 +152,30 @@ class RefusalKeysTest : public QObject {
     QCOMPARE(ouVontLesTouches(w), QString("Text9"));
     QTest::keyClicks(w->focusWidget(), "12");
     QCOMPARE(w->Text9->text(), QString("12"));
+  }
+
+  // A TARVELO run without a load case: one box, then the keys in the load field of the case
+  // shown, on the loads tab.
+  void aTarveloRunWithoutALoadSendsTheKeysToTheLoad() {
+    ProgramBench b;
+    auto* w = static_cast<tarvelo::FrmTarvelo*>(ouvre(b, kCas[6]));
+    QVERIFY(w);
+    w->Text16->clear();
+    w->Text24->clear();
+    b.saveAs("Semelle.gvx");
+    b.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.main));
+    w->SSTab1->setCurrentIndex(4);
+    b.dialogs->messages.clear();
+    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QCOMPARE(b.dialogs->messages.front().text, b.s().TabTXT(839));
+    QCOMPARE(w->SSTab1->currentIndex(), 3);
+    QCOMPARE(ouVontLesTouches(w), QString("Text16"));
+    QTest::keyClicks(w->focusWidget(), "12");
+    QCOMPARE(w->Text16->text(), QString("12"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
   }
 
   // Values typed without their layer's name, refused when Quit stores the windows while another

@@ -197,6 +197,27 @@ TEST(BlocTarvelo, EmptyCaseWritesZerosAndResetKeepsTheCases) {
   const std::string bytes = ecrit(d);
   // Slot 8 (case 2) is empty: delta and flag " 0 ", zeros on the two value lines.
   EXPECT_NE(bytes.find("\r\n 0 \r\n 0 \r\n 0   0   0   0 \r\n 0   0   0 \r\n"), std::string::npos);
+  // Read back, a case left empty between two filled ones is empty again, not zeros.
+  TextReader r(decodeFileText(bytes));
+  DonneesTarvelo lu;
+  ASSERT_FALSE(Lit_Tarvelo(r, lu));
+  EXPECT_EQ(lu.Cas_Charges[8], CasCharges{});
+  EXPECT_EQ(lu.Cas_Charges[9][kQv], "500");
+  EXPECT_EQ(lu.Cas_Charges[5][kQv], "800");
+  EXPECT_EQ(ecrit(lu), bytes);
+
+  // A new calculation keeps the DTU rule and the listing kind alone.
+  DonneesTarvelo nouveau = d;
+  nouveau.Calcul_DTU_Tarvelo = true;
+  nouveau.Type_Impression_Tarvelo = 2;
+  Nouveau_Calcul_Tarvelo(nouveau);
+  DonneesTarvelo attendu;
+  Efface_Tarvelo(attendu);
+  attendu.Calcul_DTU_Tarvelo = true;
+  attendu.Type_Impression_Tarvelo = 2;
+  EXPECT_EQ(ecrit(nouveau), ecrit(attendu));
+  for (const CasCharges& c : nouveau.Cas_Charges) EXPECT_EQ(c, CasCharges{});
+  EXPECT_EQ(nouveau.Profil[2].cote, "");
 
   Efface_Tarvelo(d);
   EXPECT_EQ(d.Nb_Profil_Tarvelo, 0);

@@ -2,6 +2,7 @@
 
 #include "fixture_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -132,9 +133,68 @@ TEST_F(CalculComplet_, TheListingNamesTheProjectsUnit) {
   ASSERT_TRUE(calcule(e).resultats);
   const std::string mega = decodeFileText(lit(".Gli"));
   for (const char* unite : {"Ple* = 957.04 MPa ; ", "        (MPa)", "G = 20 MN/m3", " MN.m\tExcentrement e :",
-                            "Charge appliquée :\t\tQ = 824 MN", "=192.31 MPa", "  (MPa)  (MPa)"})
+                            "Charge appliquée :\t\tQ = 824 MN", "=192.31 MPa", "(MPa)   (MPa)"})
     EXPECT_NE(mega.find(unite), std::string::npos) << unite;
   for (const char* unite : {"kPa", "kN"}) EXPECT_EQ(mega.find(unite), std::string::npos) << unite;
+}
+
+// The listing's values stand where the lines around them put theirs: a value that follows tabs
+// (the slope, the soil class) stands at the tab stop, no blank after the tab; the heads of the
+// result rows end each over the end of its value, their units too.
+TEST_F(CalculComplet_, ValuesAndHeadsStandInTheirColumns) {
+  using translation::ListingLanguage;
+  const struct {
+    ListingLanguage langue;
+    std::vector<std::string> tetes;  // after the level's
+  } langues[] = {{ListingLanguage::French, {"Ple*", "De", "Kp", "IDB", "q ELU", "q ELS", "Tassement"}},
+                 {ListingLanguage::English, {"Ple*", "De", "Kp", "IDB", "q ULS", "q SLS", "Settlement"}}};
+  // Where each run of characters other than blanks ends.
+  const auto fins = [](const std::string& ligne) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < ligne.size(); ++i)
+      if (ligne[i] != ' ' && (i + 1 == ligne.size() || ligne[i + 1] == ' ')) out.push_back(i + 1);
+    return out;
+  };
+  for (const auto& l : langues)
+    for (EntreeCalculComplet (*entree)() : {essais::calculZd, essais::calculProfil}) {
+      EntreeCalculComplet e = entree();
+      e.options.langue = l.langue;
+      ASSERT_TRUE(calcule(e).resultats);
+      const std::vector<std::string> lignes = TextReader::splitLines(decodeFileText(lit(".Gli")));
+      for (const std::string& ligne : lignes) EXPECT_EQ(ligne.find("\t "), std::string::npos) << ligne;
+      // Each case's head, over its first row (a level whose ple* the profile cannot give is
+      // written with asterisks, as the rows' format gives them, and is not looked at).
+      int vues = 0;
+      for (size_t tete = 0; tete + 3 < lignes.size(); ++tete) {
+        if (lignes[tete].find(" " + l.tetes[0]) == std::string::npos ||
+            lignes[tete].find(l.tetes.back()) == std::string::npos)
+          continue;
+        const std::string& unites = lignes[tete + 1];
+        size_t r = tete + 3;
+        while (r + 1 < lignes.size() && lignes[r].find('*') != std::string::npos) ++r;
+        const std::string& rangee = lignes[r];
+        if (rangee.empty() || rangee[0] == '_') continue;
+        ++vues;
+        std::vector<size_t> attendues = fins(rangee);
+        ASSERT_EQ(attendues.size(), l.tetes.size() + 1) << rangee;
+        attendues.erase(attendues.begin());  // the level's
+        // A head as wide as its field keeps a blank before it, and ends past it by as much.
+        constexpr size_t kLargeurs[] = {10, 6, 6, 6, 8, 8, 10};
+        size_t pos = 0;
+        for (size_t k = 0; k < l.tetes.size(); ++k) {
+          pos = lignes[tete].find(l.tetes[k], pos);
+          ASSERT_NE(pos, std::string::npos) << l.tetes[k];
+          pos += l.tetes[k].size();
+          const size_t deborde = l.tetes[k].size() < kLargeurs[k] ? 0 : l.tetes[k].size() + 1 - kLargeurs[k];
+          EXPECT_EQ(pos, attendues[k] + deborde) << l.tetes[k] << "\n" << lignes[tete] << "\n" << rangee;
+        }
+        const std::vector<size_t> finsUnites = fins(unites);
+        for (size_t k : {0u, 1u, 4u, 5u, 6u})
+          EXPECT_NE(std::find(finsUnites.begin(), finsUnites.end(), attendues[k]), finsUnites.end())
+              << k << "\n" << unites << "\n" << rangee;
+      }
+      EXPECT_GT(vues, 0);
+    }
 }
 
 TEST_F(CalculComplet_, WritesTheDataFileAndSavesTheProjectOutsideValidation) {

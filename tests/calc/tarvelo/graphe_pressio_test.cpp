@@ -100,21 +100,29 @@ TEST(GraphePressio, OneRowKeepsTheWholeZone) {
 }
 
 // A profile of one pressure (one row, or every pl* equal) still draws its level lines with a
-// length, from 0 to that pressure, so that they show and their names stand apart.
+// length, from 0 to that pressure, so that they show and their names stand apart: every pl* 0
+// draws them one unit long, the initial ground's name at one end and the final's at the other.
 TEST(GraphePressio, LevelLinesOfOnePressureRunFromZero) {
-  for (const auto& lignes : {std::vector<LigneGrillePressio>{{"-2", "700"}},
-                             std::vector<LigneGrillePressio>{{"0", "700"}, {"-1", "700"}, {"-3", "700"}}}) {
-    SaisieGraphePressio s = evalue();
-    s.lignes = lignes;
-    const GraphePressio g = Donnees_Graphe(s);
-    ASSERT_TRUE(g.Donnees_Graphe);
-    const auto derniere = static_cast<std::size_t>(g.Points_Niveaux);
-    EXPECT_GE(derniere, 2u);
-    for (std::size_t colonne : {4u, 8u, 10u}) {  // base, initial and final ground
-      EXPECT_EQ(cellule(g, 1, colonne), 0.0) << colonne;
-      EXPECT_EQ(cellule(g, derniere, colonne), 700.0) << colonne;
+  struct Cas {
+    const char* pression;
+    double fin;
+  };
+  for (const Cas& c : {Cas{"700", 700}, Cas{"0", 1}}) {
+    for (std::vector<LigneGrillePressio> lignes : {std::vector<LigneGrillePressio>{{"-2", c.pression}},
+                                                   std::vector<LigneGrillePressio>{{"0", c.pression}, {"-3", c.pression}, {"-5", c.pression}}}) {
+      SaisieGraphePressio s = evalue();
+      s.lignes = lignes;
+      s.tnFinal = "0";
+      const GraphePressio g = Donnees_Graphe(s);
+      ASSERT_TRUE(g.Donnees_Graphe);
+      const auto derniere = static_cast<std::size_t>(g.Points_Niveaux);
+      EXPECT_GE(derniere, 2u);
+      for (std::size_t colonne : {4u, 8u, 10u}) {  // base, initial and final ground
+        EXPECT_EQ(cellule(g, 1, colonne), 0.0) << c.pression << " " << colonne;
+        EXPECT_EQ(cellule(g, derniere, colonne), c.fin) << c.pression << " " << colonne;
+      }
+      EXPECT_EQ(cellule(g, derniere, 11), 0.0);
     }
-    EXPECT_EQ(cellule(g, derniere, 11), -0.2);
   }
 }
 

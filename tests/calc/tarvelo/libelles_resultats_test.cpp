@@ -49,7 +49,12 @@ TEST(LibellesResultats, UnknownAndNegativeValuesShowStars) {
   EXPECT_EQ(l.qELU, "******");
   EXPECT_FALSE(l.qELUSuffisant);
   EXPECT_TRUE(l.qELSSuffisant);
-  EXPECT_EQ(l.sc, "0.00");
-  EXPECT_EQ(l.sd, "0.00");
-  EXPECT_EQ(l.s, "0.00");
+  // No settlement is written in the form of the others, as the listing writes it.
+  EXPECT_EQ(l.sc, "0.00E+00");
+  EXPECT_EQ(l.sd, "0.00E+00");
+  EXPECT_EQ(l.s, "0.00E+00");
+  r.Tassement_Sd_Tarvelo = 2.37e-3;
+  const LibellesResultats deviatorique = libellesResultats(r, true, true);
+  EXPECT_EQ(deviatorique.sc, "0.00E+00");
+  EXPECT_EQ(deviatorique.sd, "2.37E-03");
 }

@@ -5,7 +5,9 @@
 #include "base/number_forms.h"
 #include "calc/tarvelo/ple_de.h"
 #include "calc/tarvelo/tarvelo_essais.h"
+#include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/textes_listing.h"
+#include "message_numbers.h"
 
 using namespace gelva::tarvelo;
 using essais::profil;
@@ -144,6 +146,37 @@ TEST(PleDe, DataThatCannotGiveAPressureAreRefusedNotDividedBy) {
     EXPECT_TRUE(std::isfinite(c.res.Ple_Etoile_Tarvelo)) << k.what;
     EXPECT_TRUE(std::isfinite(c.res.Encastrement_De_Tarvelo)) << k.what;
     EXPECT_FALSE(c.messages.empty()) << k.what;
+  }
+}
+
+// A pl* that is not positive is the reason said, whichever step of ple* meets it first: the
+// message names the row and its level, and the keys go to that pl*.
+TEST(PleDe, APressureNotPositiveIsNamedWithItsRow) {
+  namespace msg = gelva::testing::msg;
+  struct Case {
+    const char* what;
+    DonneesTarvelo d;
+    int ligne;           // the row named, 0 for none
+    const char* nomme;   // the words naming it
+  };
+  const Case cases[] = {
+      {"levels 0, -3, -5, every pl* 0", profil(1, -1, {{"0", "0"}, {"-3", "0"}, {"-5", "0"}}), 1, " pl* = 0 (z = 0)"},
+      {"a zero under the footing", profil(1, -1, {{"0", "1000"}, {"-1", "0"}, {"-2", "1200"}, {"-3", "1400"}}), 2,
+       " pl* = 0 (z = -1)"},
+      {"a negative one", profil(1, -1, {{"0", "1000"}, {"-1", "1100"}, {"-2", "-50"}, {"-3", "1400"}}), 3,
+       " pl* = -50 (z = -2)"},
+  };
+  for (const Case& k : cases) {
+    ContexteTarvelo c = essais::contexte(k.d);
+    CalculPleDe(c);
+    EXPECT_EQ(c.res.Erreur_Calcul_Tarvelo, kPressionNonPositive) << k.what;
+    ASSERT_EQ(c.messages.size(), 1u) << k.what;
+    const auto& morceaux = c.messages[0].morceaux;
+    ASSERT_EQ(morceaux.size(), 2u) << k.what;
+    EXPECT_EQ(morceaux[0].numero, msg::kPlNonPositive) << k.what;
+    EXPECT_EQ(morceaux[1].texte, k.nomme) << k.what;
+    ASSERT_TRUE(c.lieu) << k.what;
+    EXPECT_EQ(*c.lieu, (gelva::LieuSaisie{"Grid1", k.ligne, kColonnePl})) << k.what;
   }
 }
 

@@ -47,6 +47,24 @@ TEST(SaisieCharges, LoadEntryInBothForms) {
   }
 }
 
+// In a project in MN the loads worked out are floored to whole kN (thousandths of MN), not to
+// whole MN, which would wipe them out and the eccentricities with them.
+TEST(SaisieCharges, LoadsWorkedOutInMegaNewtonsKeepTheirKiloNewtons) {
+  ChampsCharges c{"0.4", "0.03", "", "0.1", "", "", "0.04", ""};
+  saisieQvQh(c, 1);
+  EXPECT_EQ(c.q, "0.401");
+  EXPECT_EQ(c.delta, "4");
+  EXPECT_EQ(c.e, "0.10");  // MB / Q
+  ChampsCharges d{"", "", "0.5", "", "", "10", "", ""};
+  saisieQDelta(d, 1);
+  EXPECT_EQ(d.qv, "0.492");
+  EXPECT_EQ(d.qh, "0.086");
+  // In kN, whole numbers as before.
+  ChampsCharges k{"400", "30", "", "", "", "", "", ""};
+  saisieQvQh(k, 1000);
+  EXPECT_EQ(k.q, "401");
+}
+
 // A case entered as Q and delta keeps its delta when its tab is shown again; Qv and Qh were
 // floored from it and would give 9 degrees.
 TEST(SaisieCharges, TypedDeltaIsKeptInQDeltaMode) {

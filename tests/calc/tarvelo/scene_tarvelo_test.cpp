@@ -80,6 +80,16 @@ TEST(SceneTarvelo, DefaultFootingOnSixTests) {
   EXPECT_EQ(s.Scene_Dernier_Point(), premierPoint(s, 29) + 1);
 }
 
+// In a project in MN and MPa the markers name those units, the load's as the profile's.
+TEST(SceneTarvelo, MarkersNameTheProjectsUnit) {
+  DonneesTarvelo d = defaut();
+  d.courant.Charge_Q_Tarvelo = 0.25;
+  Scene3D s;
+  scene_tarvelo(s, d, {.couches = true, .charges = true}, 1);
+  EXPECT_EQ(s.Scene_Libelle(26), "z = 0 - pl* = 1000 MPa - Em = 10000 MPa");
+  EXPECT_EQ(s.Scene_Libelle(premierPoint(s, 27) + 1), "Q = 0.25 MN");
+}
+
 TEST(SceneTarvelo, LegendBoxesOffLeaveOnlyAxesAndSizes) {
   const Scene3D s = construit(defaut());
   std::string tous;

@@ -146,6 +146,32 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(QString::fromStdString(*readFileBytes(saved.toStdString(), nullptr)).contains("Mise"));
   }
 
+  // In an English session the independent layer is named in English whichever way the project
+  // came: the program started, a new project, a project opened; as the layer chooser lists it
+  // and a module layer row made independent shows it.
+  void theIndependentLayerIsNamedInTheSessionsLanguage() {
+    cleanup();
+    folder_ = std::make_unique<ScratchProgramFolder>();
+    fs::create_directories(folder_->root() / "Mes projets");
+    dialogs_ = gelva::testing::freshSession(*folder_);
+    Session::instance().setLanguage(gelva::testing::englishTables());
+    main_ = createMainWindow();
+    main_->show();
+    main_->MDIForm_Load(1280);
+    const std::string anglais = Session::instance().TabTXT(904).toStdString();
+    QCOMPARE(anglais, std::string("Independent layer"));
+    QCOMPARE(projet().Base.Noms_Sols[0], anglais);  // started
+
+    fillTitle({"1", "Quai", "", ""});
+    dialogs_->files.push_back(projects("Quai"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    dialogs_->answers.push_back(MsgAnswer::No);
+    choose("Nouveau_Projet");
+    QCOMPARE(projet().Base.Noms_Sols[0], anglais);  // new project
+    QVERIFY(commands()->openProject(projects("Quai.gvx"), projects("")));
+    QCOMPARE(projet().Base.Noms_Sols[0], anglais);  // opened
+  }
+
   void saveAsCopiesTheSideFiles() {
     fillTitle({"1", "Pieux", "", ""});
     dialogs_->files.push_back(projects("B.gvx"));

@@ -198,6 +198,41 @@ class Form22Test : public QObject {
     QCOMPARE(cell(form()->Grid1, 2, 11), QString("40"));
   }
 
+  // The cell that takes the keys is shown, also when the window stands wider than the main
+  // window's client area (the main window made smaller after it opened): Tab through every
+  // column of a layer and on to the next layer's name, each cell in view as it takes the keys.
+  void theCellTakingTheKeysIsAlwaysShown() {
+    main_->showNormal();
+    main_->resize(1500, 900);
+    main_->trigger("Base_caract");
+    Form22* w = form();
+    QVERIFY(w);
+    main_->resize(900, 700);
+    QCoreApplication::processEvents();
+    const QWidget* area = main_->mdiArea()->viewport();
+    const QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+    const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    QVERIFY2(!room.contains(global(w->Grid1)), "the grid stands beyond its room");
+    typeInto(w->Grid1, 1, 1, "Argile");
+    typeInto(w->Grid1, 2, 1, "Sable");
+    GridAdapter g(w->Grid1);
+    g.setRow(1);
+    g.setCol(1);
+    w->Grid1->setFocus();
+    const int colonnes = g.Cols() - 1;
+    for (int k = 1; k <= colonnes; ++k) {
+      QTest::keyClick(w->Grid1, Qt::Key_Tab);
+      const QRect cellule(w->Grid1->viewport()->mapToGlobal(w->Grid1->visualRect(w->Grid1->currentIndex()).topLeft()),
+                          w->Grid1->visualRect(w->Grid1->currentIndex()).size());
+      QVERIFY2(room.contains(cellule) && global(w->Grid1->viewport()).contains(cellule),
+               qPrintable(QString("row %1 column %2").arg(g.Row()).arg(g.Col())));
+    }
+    // On to the next layer's name, shown: what is typed there is seen.
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), 1);
+    QCOMPARE(cell(w->Grid1, 2, 1), QString("Sable"));
+  }
+
   void refusedGridsKeepTheDatabase() {
     struct Case {
       const char* what;

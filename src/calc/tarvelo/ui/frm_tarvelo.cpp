@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 
 #include "frame/ui/session.h"
 #include "base/ui/kept_room.h"
@@ -410,17 +411,20 @@ void FrmTarvelo::connecte() {
     redessine();
   });
   // Key-up reactions follow typing only: fields set by code start none.
-  auto reaction = [this](QLineEdit* e, void (*f)(ChampsCharges&)) {
+  auto reaction = [this](QLineEdit* e, std::function<void(ChampsCharges&)> f) {
     connect(e, &QLineEdit::textEdited, this, [this, f] {
       ChampsCharges c = champs();
       f(c);
       ecritChamps(c);
     });
   };
-  reaction(Text16, saisieQvQh);
-  reaction(Text24, saisieQvQh);
-  reaction(Text25, saisieQDelta);
-  reaction(Text7, saisieQDelta);
+  // The loads worked out from the others are floored in the project's unit.
+  const auto qvQh = [](ChampsCharges& c) { saisieQvQh(c, Session::instance().projet.Unites_Projet); };
+  const auto qDelta = [](ChampsCharges& c) { saisieQDelta(c, Session::instance().projet.Unites_Projet); };
+  reaction(Text16, qvQh);
+  reaction(Text24, qvQh);
+  reaction(Text25, qDelta);
+  reaction(Text7, qDelta);
   reaction(Text17, changementQ);
   reaction(Text18, changementQ);
   reaction(Text19, saisieExcentrement);

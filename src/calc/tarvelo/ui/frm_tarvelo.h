@@ -176,6 +176,9 @@ class FrmTarvelo : public ModuleWindow {
   // shown evaluated on it unless what it read was refused; false then.
   bool stockeEtEvalue();
   void prendResultats(const ContexteTarvelo& c, bool kpCalcule);
+  // The results of an evaluation, shown when it went through; a refused one leaves ple*, De,
+  // kp and the chart as last evaluated.
+  void prendEvaluation(const ResultatsTarvelo& r, bool kpCalcule);
   void afficheLibelles();
   // One value of the three result strips (0 ple*, 1 De, 2 Kp), kept equal on every strip.
   void setResultat(int valeur, const QString& text);
@@ -187,6 +190,7 @@ class FrmTarvelo : public ModuleWindow {
   AlertesTarvelo alertes_;
   ResultatsTarvelo res_;
   bool pleValide_ = false;
+  bool evaluationRefusee_ = false;  // the last evaluation refused the data shown
   bool kpValide_ = false;
   bool chargement_ = false;
   ContexteTarvelo* commande_ = nullptr;  // the command under way, whose messages wait

@@ -158,21 +158,19 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
 
   d = r.contexte.donnees;
   d.Option_Calcul_Tarvelo = mode;
-  res_ = r.contexte.res;
+  prendEvaluation(r.contexte.res, r.contexte.res.Ple_Etoile_Tarvelo != 0);
   alertes_ = r.contexte.alertes;
-  pleValide_ = res_.Erreur_Calcul_Tarvelo == kCalculOk;
-  kpValide_ = pleValide_ && res_.Ple_Etoile_Tarvelo != 0;
   s.Code_Erreur_Saisie = r.Erreur_Saisie;
   // The case shown before the run stays shown: the next load typed goes where the user sees.
   Combo2->setCurrentIndex(indexCategorie(d));
   if (r.resultats)
     afficheLibelles();
   else
-    resultatsNonCalcules(true);
+    resultatsNonCalcules(false);
   // The chart shows the profile and, once the run has evaluated ple* and De, its zone, as
   // "Evaluer" draws them.
   GraphPressio();
-  montre(r.messages);
+  montre(r.messages, r.contexte.lieu);
   Command38->setEnabled(r.resultats);
   // The files written are the results of the data calculated, as long as they stand.
   if (projet && r.resultats)

@@ -57,6 +57,8 @@ void FrmTarvelo::Command7_Click() {
 }
 
 void FrmTarvelo::GraphPressio() {
+  // A profile the evaluation refused is not drawn: the chart stays as last evaluated.
+  if (evaluationRefusee_) return;
   GridAdapter g(Grid1);
   SaisieGraphePressio e;
   for (int r = 1; r < kLignesGrille; ++r)

@@ -70,6 +70,9 @@ void FrmTarvelo::affecte() {
   Combo2->setEnabled(d.Choix_Manuel_Tarvelo);
   Check1->setChecked(d.Calcul_DTU_Tarvelo);
   Check3->setChecked(d.Discretisation_Tarvelo != 0);
+  // The listing kind, which a new calculation keeps as it keeps the DTU flag.
+  if (d.Type_Impression_Tarvelo == 1) Option10->setChecked(true);
+  if (d.Type_Impression_Tarvelo == 2) Option11->setChecked(true);
   const int n = d.Nb_Profil_Tarvelo;
   if (n > 0) {
     Text6->setText(q(d.Titre_Tarvelo));
@@ -104,8 +107,6 @@ void FrmTarvelo::affecte() {
     }
     Combo2->setCurrentIndex(indexCategorie(d));
     Text13->setText(nombre(d.Alpha_Tarvelo));
-    if (d.Type_Impression_Tarvelo == 1) Option10->setChecked(true);
-    if (d.Type_Impression_Tarvelo == 2) Option11->setChecked(true);
     Text11->setText(d.Nb_Increments_Tarvelo >= 10 ? nombre(d.Nb_Increments_Tarvelo) : "10");
     if (d.Talus_Tarvelo) {
       Option1->setChecked(true);
@@ -116,8 +117,9 @@ void FrmTarvelo::affecte() {
       Option2->setChecked(true);
       Option2_Click();
     }
-    if (d.Calcul_DTU_Tarvelo) Check1_Click();
   }
+  // The DTU rule, kept by a new calculation too, takes the slope off.
+  if (d.Calcul_DTU_Tarvelo) Check1_Click();
   // The shown tab's case, as its slot holds it.
   const CasCharges& cas = d.Cas_Charges[static_cast<size_t>(ongletCas_)];
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
@@ -382,11 +384,26 @@ void FrmTarvelo::evalueCas(ContexteTarvelo& c) {
   prendResultats(c, kp);
 }
 
+void FrmTarvelo::prendEvaluation(const ResultatsTarvelo& r, bool kpCalcule) {
+  evaluationRefusee_ = r.Erreur_Calcul_Tarvelo != kCalculOk;
+  if (!evaluationRefusee_) {
+    res_ = r;
+    pleValide_ = true;
+    kpValide_ = kpCalcule;
+    return;
+  }
+  // What the evaluation refused is not shown: ple*, De, kp and the chart stay as last
+  // evaluated until a correction is evaluated; the footing and the profile are those shown.
+  res_.Erreur_Calcul_Tarvelo = r.Erreur_Calcul_Tarvelo;
+  res_.Largeur_Reduite_Tarvelo = r.Largeur_Reduite_Tarvelo;
+  res_.Longueur_Reduite_Tarvelo = r.Longueur_Reduite_Tarvelo;
+  res_.Profil_Discretise_Tarvelo = r.Profil_Discretise_Tarvelo;
+  res_.Profil_Discretise_Complet = r.Profil_Discretise_Complet;
+}
+
 void FrmTarvelo::prendResultats(const ContexteTarvelo& c, bool kpCalcule) {
-  res_ = c.res;
+  prendEvaluation(c.res, kpCalcule);
   alertes_ = c.alertes;
-  pleValide_ = c.res.Erreur_Calcul_Tarvelo == kCalculOk;
-  kpValide_ = kpCalcule;
   DonneesTarvelo& d = donnees();
   if (d.Categorie_Sol_Tarvelo != c.donnees.Categorie_Sol_Tarvelo) {
     d.Categorie_Sol_Tarvelo = c.donnees.Categorie_Sol_Tarvelo;

@@ -352,13 +352,16 @@ void Form49::rangeCas(int p) { rangeCas(donnees(), p); }
 void Form49::rangeCas(DonneesWindaxel& d, int p) const {
   if (p < 0 || p >= kNbCasPieu) return;
   CasPieu& c = d.Cas_Pieu[static_cast<size_t>(p)];
-  // A case never stored stays so while its controls are as its tab showed them: a tab only
-  // visited is no case typed.
-  if (p == casAffiche_ && critereDuCas(c) < 0 && etatCas() == casMontre_) return;
+  // A case stays as it is while its controls are as its tab showed them: a tab only visited
+  // changes nothing, under either design code.
+  if (p == casAffiche_ && etatCas() == casMontre_) return;
   const std::optional<int> kind = critereAffiche();
   c.Critere = kind ? std::to_string(*kind) : std::string();
-  const std::optional<int> m = combinaisonAffichee(kind, d.Code_Calcul);
-  c.Combinaison = m ? std::to_string(*m) : std::string();
+  // No option of the design code checked: the combination checked under the other code (the
+  // code changed on this tab), else the one the case holds, which it keeps.
+  std::optional<int> m = combinaisonAffichee(kind, d.Code_Calcul);
+  if (!m) m = combinaisonAffichee(kind, 1 - d.Code_Calcul);
+  if (m) c.Combinaison = std::to_string(*m);
   if (kind) c.Valeur = s(texteCritere(*kind)->text());
 }
 
@@ -384,9 +387,26 @@ void Form49::montreCas(int t) {
   const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
   options[static_cast<size_t>(std::max(kind, 0))]->setChecked(true);
   for (int k = 0; k < 3; ++k) texteCritere(k)->setText(k == kind ? q(c.Valeur) : QString());
-  const std::array<QRadioButton*, 6> combinaisons = {Option10, Option11, Option12, Option13, Option16, Option17};
-  for (size_t i = 0; i < combinaisons.size(); ++i)
-    if (c.Combinaison == std::to_string(i + 1)) combinaisons[i]->setChecked(true);
+  // Each design code's options show the case's combination when it is one of theirs, none
+  // when it is not, and for a case never stored the first of the code in force only (the
+  // other code's first would be stored if the code changed on this tab): never the case
+  // shown before.
+  const std::array<std::vector<QRadioButton*>, 2> codes = {std::vector<QRadioButton*>{Option10, Option11, Option12, Option13},
+                                                          std::vector<QRadioButton*>{Option16, Option17}};
+  const int enVigueur = donnees().Code_Calcul;
+  int premiere = 1;
+  for (size_t code = 0; code < codes.size(); ++code) {
+    const std::vector<QRadioButton*>& options = codes[code];
+    for (size_t i = 0; i < options.size(); ++i) {
+      const bool montree = kind < 0 ? i == 0 && static_cast<int>(code) == enVigueur
+                                    : c.Combinaison == std::to_string(premiere + static_cast<int>(i));
+      // Options of one frame exclude each other: one is unchecked alone only apart.
+      options[i]->setAutoExclusive(false);
+      options[i]->setChecked(montree);
+      options[i]->setAutoExclusive(true);
+    }
+    premiere += static_cast<int>(options.size());
+  }
   casAffiche_ = t;
   casMontre_ = etatCas();
 }

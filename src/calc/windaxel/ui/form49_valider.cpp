@@ -217,23 +217,8 @@ std::unique_ptr<ModuleSection> Form49::litFenetre(soildb::BaseSols& base) const 
 }
 
 std::unique_ptr<SectionWindaxel> Form49::litDonnees() const {
-  auto lu = std::make_unique<SectionWindaxel>(*Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel));
-  DonneesWindaxel& d = lu->donnees();
-  const int t = SSTab2->currentIndex();
-  if (t < 0 || t >= kNbCasPieu) return lu;
-  // The case on the tab shown, as its controls give it back once they show it: a case never
-  // stored as it is (rangeCas), a combination its design code does not offer as the one the
-  // options hold.
-  CasPieu& c = d.Cas_Pieu[static_cast<size_t>(t)];
-  const int kind = critereDuCas(c);
-  if (kind < 0) return lu;
-  const int m = c.Combinaison.size() == 1 ? c.Combinaison[0] - '0' : 0;
-  const bool offerte = d.Code_Calcul == 0 ? m >= 1 && m <= 4 : m >= 5 && m <= 6;
-  if (kind == 2 || !offerte) {
-    const std::optional<int> affichee = combinaisonAffichee(kind, d.Code_Calcul);
-    c.Combinaison = affichee ? std::to_string(*affichee) : std::string();
-  }
-  return lu;
+  // The case on the tab shown gives itself back as it is while its controls show it (rangeCas).
+  return std::make_unique<SectionWindaxel>(*Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel));
 }
 
 std::vector<QWidget*> Form49::controlesCas() const {

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include "calc/haliko/ui/form45.h"
 #include "charts/ui/frm_graphique_general.h"
 #include "charts/ui/vue_graphe.h"
+#include "modules/ui/form9.h"
 #include "modules/ui/module_commands.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
@@ -32,6 +34,7 @@
 #include "printing/ui/frm_impression.h"
 #include "project/project_names.h"
 #include "message_numbers.h"
+#include "module_sections.h"
 
 namespace msg = gelva::testing::msg;
 
@@ -269,6 +272,73 @@ class Form16Test : public QObject {
       f->SSTab1->setCurrentIndex(4);
       clic(f, "Command16");
       QCOMPARE(f->SSTab1->currentIndex(), point ? 2 : 3);
+    }
+  }
+
+  // A new calculation, from the module's menu or from the module chooser, keeps no layer's
+  // qs(y) curve: layers typed afterwards carry only the curves the window showed them.
+  void aNewCalculationKeepsNoCurveOfTheLayersLeft() {
+    for (const bool chooser : {false, true}) {
+      cleanup();
+      init();
+      Form16* f = ouvre();
+      QVERIFY(f);
+      QTest::mouseClick(f->Option3, Qt::LeftButton);
+      const std::vector<std::array<QString, 4>> avant = {
+          {"-3", "1", "10", "20"}, {"-8", "1", "20", "40"}, {"-14", "1", "30", "60"}};
+      for (size_t r = 0; r < avant.size(); ++r) ligne(f->Grid2, static_cast<int>(r) + 1, {avant[r][0], avant[r][1], "30000000"});
+      for (size_t r = 0; r < avant.size(); ++r) {
+        ligne(f->Grid3, 1, {avant[r][2], avant[r][3]});
+        if (r + 1 < avant.size()) QTest::mouseClick(f->Command40, Qt::LeftButton);
+      }
+      ligne(f->Grid4, 1, {"0.003", "900"});
+      f->Text3->setText("0.5");
+      f->Text11->setText("0.003");
+      clic(f, "Command13");
+      QCOMPARE(messages().join("|"), QString());
+      QCOMPARE(donnees().Couches[3].Courbe_Qs_Haliko[1], std::string("60"));
+      enregistre();
+
+      dialogs_->answers = {MsgAnswer::No};  // no save first, where it is asked
+      if (chooser) {
+        main_->findChild<ModuleCommands*>()->Nouveau_Module();
+        auto* form9 = Session::instance().windowAs<Form9>("Form9");
+        QVERIFY(form9);
+        QTest::mouseClick(form9->Image(3), Qt::LeftButton);
+      } else {
+        main_->findChild<QAction*>("Nouveau_Haliko")->trigger();
+      }
+      dialogs_->answers.clear();
+      dialogs_->messages.clear();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      f = Form16::loaded();
+      QVERIFY(f);
+      for (int r = 1; r <= 3; ++r)
+        QVERIFY2(!donnees().Couches[static_cast<size_t>(r)].Nb_Points_Courbe_Haliko, chooser ? "chooser" : "menu");
+      QTest::mouseClick(f->Option3, Qt::LeftButton);
+      ligne(f->Grid2, 1, {"-5", "1", "30000000"});
+      ligne(f->Grid2, 2, {"-9", "2", "30000000"});
+      ligne(f->Grid3, 1, {"5", "7"});
+      ligne(f->Grid4, 1, {"0.003", "900"});
+      f->Text3->setText("0.5");
+      f->Text11->setText("0.003");
+      clic(f, "Command13");
+      QCOMPARE(messages().join("|"), QString());
+      main_->action("Enregistrer_Projet")->setEnabled(true);
+      main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
+
+      // The project file, read back: layer 2 has no curve; nothing of the layers left remains.
+      Projet relu;
+      installSections(relu);
+      QVERIFY(!iniGenerale(relu, projet().string(), "").error);
+      const haliko::DonneesHaliko& d = relu.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko)->donnees();
+      QCOMPARE(d.Nb_Couches_Haliko, 2);
+      QCOMPARE(d.Couches[1].Nb_Points_Courbe_Haliko.value_or(-1), 1);
+      QCOMPARE(d.Couches[1].Courbe_Qs_Haliko[1], std::string("7"));
+      QCOMPARE(d.Couches[2].Nb_Points_Courbe_Haliko.value_or(0), 0);
+      const std::string fichier = ScratchProgramFolder::read(projet().string());
+      for (const char* ancien : {"20 40", "30 60", "-14"})
+        QVERIFY2(fichier.find(ancien) == std::string::npos, ancien);
     }
   }
 

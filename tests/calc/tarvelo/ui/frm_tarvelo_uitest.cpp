@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <variant>
@@ -407,6 +408,60 @@ class FrmTarveloTest : public QObject {
     }
   }
 
+  // A new calculation, from the module's menu or from the module chooser, keeps no load case of
+  // the study left: no tab shows one, a save writes none, a calculation finds none.
+  void aNewCalculationKeepsNoLoadOfTheStudyLeft() {
+    for (const bool chooser : {false, true}) {
+      cleanup();
+      init();
+      FrmTarvelo* w = semelleCalculable();
+      for (auto [slot, qv] : {std::pair{9, "301"}, {7, "303"}, {6, "304"}}) {
+        w->setOngletCas(slot);
+        tape(w->Text16, qv);
+        tape(w->Text24, "0");
+      }
+      clic(w->Command2);
+      Projet& p = Session::instance().projet;
+      p.setPath((folder_->root() / "neuf.gvx").string());
+      main_->action("Enregistrer_Projet")->setEnabled(true);
+      main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
+      QVERIFY(octets("neuf.gvx").find(" 303 ") != std::string::npos);
+
+      dialogs_->answers = {MsgAnswer::No};  // no save first, where it is asked
+      if (chooser) {
+        main_->findChild<QAction*>("Nouveau_Module")->trigger();
+        auto* form9 = Session::instance().windowAs<Form9>("Form9");
+        QVERIFY(form9);
+        QTest::mouseClick(form9->Image(7), Qt::LeftButton);
+      } else {
+        main_->findChild<QAction*>("Nouveau_TarVelo")->trigger();
+      }
+      dialogs_->answers.clear();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      w = fenetre();
+      QVERIFY(w);
+      for (int t = 0; t < kNbCas; ++t) {
+        QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(t).center());
+        QCOMPARE(w->SSTab2->currentIndex(), t);
+        // The loads shown (delta, hidden in the Qv/Qh form, follows them as a fresh window's does).
+        for (QLineEdit* e : {w->Text16, w->Text24, w->Text25, w->Text7})
+          QVERIFY2(e->isHidden() || e->text().isEmpty(), qPrintable(QString("case %1: %2 %3").arg(10 - t).arg(e->objectName(), e->text())));
+      }
+      for (const CasCharges& c : donnees().Cas_Charges)
+        for (const std::string& v : c) QVERIFY2(Val(v) == 0, v.c_str());
+
+      // The footing typed anew, without a load: saved without any, calculated on none.
+      remplitProfil(w, {{"0", "800", "9000"}, {"-2", "1200", "12000"}, {"-4", "1500", "15000"}});
+      dialogs_->messages.clear();
+      clic(w->Command10);
+      QVERIFY2(messages().contains(Session::instance().TabTXT(839)), qPrintable(messages().join(" | ")));
+      QVERIFY(!w->Command38->isEnabled());
+      const std::string fichier = octets("neuf.gvx");
+      QVERIFY(fichier.find("TARVELO\r\n1\r\n") != std::string::npos);
+      for (const char* ancien : {" 301 ", " 303 ", " 304 ", " 500 "}) QVERIFY2(fichier.find(ancien) == std::string::npos, ancien);
+    }
+  }
+
   // Valider with no profile says so in one box, however many steps find it: the empty profile
   // and the study typed that the project then leaves out.
   void valideWithoutAProfileIsOneBox() {
@@ -423,28 +478,54 @@ class FrmTarveloTest : public QObject {
   // Between a refusal and its correction the chart and ple*, De and kp keep showing the data as
   // they stand, as evaluated: not the refused row, nor "******". Each command the refused profile
   // stops (Evaluer, Valider, a calculation) leaves them; the correction, evaluated, is drawn.
+  // Refused: levels out of order (the checks), every pl* 0 and a profile starting below
+  // D - 2B'/3 (the evaluation).
   void aRefusalLeavesTheChartAndTheEvaluation() {
-    FrmTarvelo* w = semelleCalculable();
-    Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
-    dialogs_->messages.clear();
-    clic(w->Command8);  // Evaluer
-    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
-    const charts::DonneesGraphe trace = w->tvqChart->modele().donnees();
-    const QStringList evaluation{w->Label19->text(), w->Label11->text(), w->Label29->text()};
-    QVERIFY(!evaluation.contains("******"));
-    GridAdapter(w->Grid1).setTextMatrix(3, 2, "1");  // above the row before: out of order
-    for (QPushButton* b : {w->Command8, w->Command2, w->Command10}) {
+    const auto pressions = [](FrmTarvelo* f, std::array<const char*, 4> pl) {
+      for (int r = 1; r <= 4; ++r) GridAdapter(f->Grid1).setTextMatrix(r, 3, pl[static_cast<size_t>(r - 1)]);
+    };
+    struct Cas {
+      const char* what;
+      std::function<void(FrmTarvelo*)> refuse, corrige;
+      bool ditChaqueFois;  // a box at every command, not at the first only
+    };
+    const Cas cas[] = {
+        {"levels out of order", [](FrmTarvelo* f) { GridAdapter(f->Grid1).setTextMatrix(3, 2, "1"); },
+         [](FrmTarvelo* f) { GridAdapter(f->Grid1).setTextMatrix(3, 2, "-5"); }, true},
+        {"every pl* 0", [&](FrmTarvelo* f) { pressions(f, {"0", "0", "0", "0"}); },
+         [&](FrmTarvelo* f) { pressions(f, {"850", "1200", "1500", "1600"}); }, true},
+        {"a profile starting below D - 2B'/3", [](FrmTarvelo* f) { GridAdapter(f->Grid1).setTextMatrix(1, 2, "-1.5"); },
+         [](FrmTarvelo* f) { GridAdapter(f->Grid1).setTextMatrix(1, 2, "-0.2"); }, false},
+    };
+    for (const Cas& c : cas) {
+      cleanup();
+      init();
+      FrmTarvelo* w = semelleCalculable();
+      Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
       dialogs_->messages.clear();
-      clic(b);
-      QVERIFY2(!messages().isEmpty(), qPrintable(b->objectName()));
-      QVERIFY2(w->tvqChart->modele().donnees() == trace, qPrintable(b->objectName()));
-      QCOMPARE(QStringList({w->Label19->text(), w->Label11->text(), w->Label29->text()}), evaluation);
+      clic(w->Command8);  // Evaluer
+      QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
+      const charts::DonneesGraphe trace = w->tvqChart->modele().donnees();
+      const QStringList evaluation{w->Label19->text(), w->Label11->text(), w->Label29->text()};
+      QVERIFY(!evaluation.contains("******"));
+      c.refuse(w);
+      bool premiere = true;
+      for (QPushButton* b : {w->Command8, w->Command2, w->Command10}) {
+        dialogs_->messages.clear();
+        clic(b);
+        if (premiere || c.ditChaqueFois) QVERIFY2(!messages().isEmpty(), qPrintable(QString(c.what) + " " + b->objectName()));
+        premiere = false;
+        QVERIFY2(w->tvqChart->modele().donnees() == trace, qPrintable(QString(c.what) + " " + b->objectName()));
+        for (QLabel* l : {w->Label19, w->Label59, w->Label67, w->Label11, w->Label63, w->Label71, w->Label29, w->Label57, w->Label65})
+          QVERIFY2(evaluation.contains(l->text()), qPrintable(QString(c.what) + " " + l->objectName() + " " + l->text()));
+        QCOMPARE(QStringList({w->Label19->text(), w->Label11->text(), w->Label29->text()}), evaluation);
+      }
+      c.corrige(w);
+      dialogs_->messages.clear();
+      clic(w->Command8);
+      QVERIFY2(messages().isEmpty(), qPrintable(QString(c.what) + ": " + messages().join(" | ")));
+      QVERIFY2(w->tvqChart->modele().donnees() != trace, c.what);
     }
-    GridAdapter(w->Grid1).setTextMatrix(3, 2, "-5");
-    dialogs_->messages.clear();
-    clic(w->Command8);
-    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | ")));
-    QVERIFY(w->tvqChart->modele().donnees() != trace);
   }
 
   // Values typed as an engineer types them: the decimal comma is the point, in a field and in

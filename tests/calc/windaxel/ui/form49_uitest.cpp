@@ -458,6 +458,51 @@ class Form49Test : public QObject {
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
   }
 
+  // Cases visited under the other design code, then under their own again, keep each its
+  // combination: the options show a case's own combination, or none of a code that does not
+  // offer it, never the one of the case shown before.
+  void aCaseVisitedUnderEitherCodeKeepsItsCombination() {
+    Form49* w = sound();
+    const auto visite = [&w](int t) {
+      QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(t).center());
+      QCOMPARE(w->SSTab2->currentIndex(), t);
+    };
+    struct Cas {
+      int slot;
+      const char* valeur;
+      QRadioButton* combinaison;
+      const char* numero;
+    };
+    const Cas cas[] = {{9, "5000", w->Option12, "3"}, {8, "4000", w->Option13, "4"}, {7, "3000", w->Option11, "2"}};
+    for (const Cas& c : cas) {
+      visite(c.slot);
+      click(w->Option3);
+      w->Text6->setText(c.valeur);
+      click(c.combinaison);
+    }
+    click(w->Option15);
+    for (const int t : {8, 7, 9}) {
+      visite(t);
+      QVERIFY2(!w->Option16->isChecked() && !w->Option17->isChecked(), qPrintable(QString::number(t)));
+    }
+    click(w->Option14);
+    for (const int t : {8, 7, 9, 8}) {
+      visite(t);
+      for (const Cas& c : cas)
+        if (c.slot == t) QVERIFY2(c.combinaison->isChecked(), c.numero);
+    }
+    for (const Cas& c : cas)
+      QCOMPARE(donnees().Cas_Pieu[static_cast<size_t>(c.slot)], (CasPieu{"0", c.numero, c.valeur}));
+    QCOMPARE(w->Valider(), 0);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
+    dialogs_->files.push_back(path("Cas.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const std::string zone(13, ' ');
+    QVERIFY(ScratchProgramFolder::read(path("Cas.gvx").toStdString())
+                .find("@Gelva1.2@\r\n0" + zone + "3\r\n5000\r\n0" + zone + "4\r\n4000\r\n0" + zone + "2\r\n3000\r\n") !=
+            std::string::npos);
+  }
+
   void buttonsGoRoundTheTabsAndSwitchTheCorrection() {
     Form49* w = open();
     const QList<QPair<QPushButton*, int>> steps = {{w->Command18, 3}, {w->Command15, 0}, {w->Command4, 1},
