@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "frame/history_file.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "frame/ui/error_report.h"
@@ -204,11 +205,13 @@ bool ProjectCommands::saveTo(const QString& path) {
   if (renamed) resultsLeftBehind(others);
   recordInHistory();
   // Its piles go with it, and only its: a pile file left there by a project of that name
-  // would become one of its piles.
+  // would become one of its piles. A pile without layer then goes into its side file.
   copySideFiles(oldBase, baseName(p.Chemin_Projet));
+  const FileError pile = writePilesOutsideProject(p);
   // The project now open is the one under the new name.
   lockAfterSave(path);
-  return true;
+  if (pile) afficheErreur(&main_, pile);
+  return !pile;
 }
 
 void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>& others) {
@@ -239,7 +242,10 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   if (q(p.Chemin_Projet).trimmed().isEmpty()) return false;
   // The windows store what their blocks take from the screen there first.
   if (!settlePendingEdits(&main_) || !mayWriteProject(&main_, p, true)) return false;
-  if (FileError error = Sauvegarde(p)) {
+  FileError error = Sauvegarde(p);
+  // A pile without layer goes into its side file, which alone can hold it.
+  if (!error) error = writePilesOutsideProject(p);
+  if (error) {
     afficheErreur(&main_, error);
     return false;
   }

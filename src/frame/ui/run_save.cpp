@@ -5,6 +5,7 @@
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
+#include "project/current_pile.h"
 #include "project/projet_fichier.h"
 
 namespace gelva {
@@ -16,7 +17,10 @@ bool mayRunSave(QWidget* parent) {
 
 bool runSave(QWidget* parent) {
   Session& s = Session::instance();
-  if (const FileError e = Sauvegarde(s.projet)) {
+  FileError e = Sauvegarde(s.projet);
+  // A pile without layer goes into its side file, which alone can hold it.
+  if (!e) e = writePilesOutsideProject(s.projet);
+  if (e) {
     afficheErreur(parent, e);
     return false;
   }

@@ -14,8 +14,8 @@
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
-#include "modules/module_file.h"
 #include "project/block_reading.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 
@@ -46,19 +46,6 @@ std::filesystem::path nomDeSecours(const std::filesystem::path& fichier) {
     libre.replace_extension((n == 1 ? std::string(".bak") : ".bak" + std::to_string(n)) + fichier.extension().string());
     if (!std::filesystem::exists(libre, ec) && !std::filesystem::is_symlink(libre, ec)) return libre;
   }
-}
-
-// Whether the pile holds nothing but its number: what a new record of that pile holds. A pile
-// only visited writes no side file of its own.
-bool vide(const ModuleSection& pile, std::unique_ptr<ModuleSection> neuve) {
-  const Projet& p = Session::instance().projet;
-  neuve->setCurrentPile(pile.currentPile());
-  return projectBytes(pile, p.Base, p.Unites_Projet) == projectBytes(*neuve, p.Base, p.Unites_Projet);
-}
-
-bool sansFichier(const std::string& fichier) {
-  std::error_code ec;
-  return !std::filesystem::exists(fichier, ec) && !std::filesystem::is_symlink(fichier, ec);
 }
 
 }  // namespace
@@ -134,9 +121,10 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
 
-  const std::string quitte = sideFileName(base, j, m.extension);
-  if (!(sansFichier(quitte) && vide(section, s.sections().make(m.module))))
-    if (FileError e = writeModuleFile(quitte, s.projet, m.module)) {
+  // The pile left goes into its side file when it holds what the file does not: what was typed
+  // or read for it, never a blank the program started, which no file needs.
+  if (pileToWrite(s.projet, m.module))
+    if (FileError e = writeCurrentPile(s.projet, m.module)) {
       afficheErreur(s.mainWindow, e);
       return false;
     }
