@@ -26,7 +26,8 @@
 //   static void fenetreNeuve(Donnees&);                    optional: what a new window of the
 //                                                          module stores when nothing is typed in
 //                                                          it, over the reset, which is no data
-//                                                          left out (holdsDataLeftOut)
+//                                                          left out (holdsDataLeftOut) nor a
+//                                                          pile to keep (blankPile)
 //   static auto& pieu(D&);  (D: Donnees, const or not)     optional: the pile the record holds,
 //                                                          for a module that keeps up to ten
 //                                                          piles, the others in side files
@@ -119,12 +120,19 @@ class RecordSection : public ModuleSection {
   void setCurrentPile(int pile) override {
     if constexpr (kHasPiles) Module::pieu(d_) = pile;
   }
+  // A pile as a new record of it holds it, or as a new window stores it untouched.
   bool blankPile() const override {
     if constexpr (kHasPiles) {
       Donnees vide{};
       Module::efface(vide);
       Module::pieu(vide) = currentPile();
-      return blockBytes(d_) == blockBytes(vide);
+      const std::string bloc = blockBytes(d_);
+      if (bloc == blockBytes(vide)) return true;
+      if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
+        Module::fenetreNeuve(vide);
+        return bloc == blockBytes(vide);
+      }
+      return false;
     } else {
       return false;
     }

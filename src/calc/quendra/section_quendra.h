@@ -22,7 +22,7 @@ struct ModuleQuendra {
   // Valider stores.
   static void fenetreNeuve(Donnees& d) {
     Efface_Quendra(d);
-    d.Cote_Reference_Quendra = "0";
+    d.Cote_Reference_Quendra = std::string(1, '0');
   }
 };
 

@@ -30,6 +30,7 @@ namespace msg = gelva::testing::msg;
 
 using namespace gelva;
 using gelva::testing::ProgramBench;
+using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,7 +56,7 @@ struct Module {
 };
 
 // Each module with a title and, where the window has one before its layers, a load or a family.
-const std::vector<Module>& modules() {
+const std::vector<Module>& etudes() {
   static const std::vector<Module> table = {
       {1, {{"Text1", "Remblai perdu"}}, Sort::Refuse, "calvorin/remblai_solveur.cvr"},
       {2, {{"Text1", "Frottement perdu"}}, Sort::Refuse, "dorima/deux_couches.drm"},
@@ -64,7 +65,7 @@ const std::vector<Module>& modules() {
       {5, {{"Text1", "Groupe perdu"}}, Sort::Nomme, "quendra/deux_pieux.qnr"},
       {6, {{"Text1", "Poutre perdue"}}, Sort::Refuse, "sartovine/valide.szo"},
       {7, {{"Text6", "Semelle perdue"}}, Sort::Nomme, "tarvelo/bloc_complet.tvq"},
-      {8, {{"Text5", "Pieu perdu"}}, Sort::Nomme, "windaxel/bloc_complet.wdx"},
+      {8, {{"Text5", "Pieu perdu"}}, Sort::Refuse, "windaxel/bloc_complet.wdx"},
   };
   return table;
 }
@@ -106,12 +107,13 @@ void montreOnglets(QWidget* w) {
   }
 }
 
-// The "Valider" button the window shows now, on the tab shown.
-QPushButton* valider(QWidget* w) {
+// The button captioned `texte` the window shows now, on the tab shown.
+QPushButton* bouton(QWidget* w, const char* texte) {
   for (QPushButton* b : w->findChildren<QPushButton*>())
-    if (b->isVisible() && b->text().remove('&') == QStringLiteral("Valider")) return b;
+    if (b->isVisible() && b->text().remove('&') == QString::fromUtf8(texte)) return b;
   return nullptr;
 }
+QPushButton* valider(QWidget* w) { return bouton(w, "Valider"); }
 
 // A field clicked, emptied and typed with the keys; a list given its next entry.
 bool tape(QWidget* w, const Champ& c) {
@@ -158,7 +160,6 @@ class Banc {
   ScriptedDialogs& d() const { return *b.dialogs; }
   ModuleWindow* fenetre(int m) const { return s().moduleWindows().window(m); }
   std::string fichier(const std::string& n) const { return (dossier / n).string(); }
-  std::string lu(const std::string& n) const { return ScratchProgramFolder::read(dossier / n); }
 
   // "Nouveau projet complet", Non to saving the last cell's, in a new folder.
   void nouveau() {
@@ -183,16 +184,22 @@ class Banc {
     b.main->trigger(q(descripteur(m).show.name));
     return fenetre(m);
   }
-  // Each field typed, then the Valider of its tab clicked.
-  bool tapeEtValide(int m, const std::vector<Champ>& champs) {
+  // Each field typed, then the Valider of its tab clicked (a tab without one, JORAVEN's first,
+  // by the next tab's, "Suivant" clicked); what went wrong, or nothing.
+  QByteArray tapeEtValide(int m, const std::vector<Champ>& champs) {
     for (const Champ& c : champs) {
       ModuleWindow* w = fenetre(m);
-      if (!w || !tape(w, c)) return false;
-      QPushButton* bouton = valider(w);
-      if (!bouton) return false;
-      QTest::mouseClick(bouton, Qt::LeftButton);
+      if (!w) return "pas de fenetre";
+      if (!tape(w, c)) return QByteArray("non tape : ") + c.nom;
+      QPushButton* b = valider(w);
+      if (!b && bouton(w, "Suivant")) {
+        QTest::mouseClick(bouton(w, "Suivant"), Qt::LeftButton);
+        b = valider(w);
+      }
+      if (!b) return QByteArray("pas de Valider apres ") + c.nom;
+      QTest::mouseClick(b, Qt::LeftButton);
     }
-    return true;
+    return {};
   }
 
   void enregistreSous(const std::string& n) {
@@ -218,13 +225,19 @@ class Banc {
     return k;
   }
 
-  // How many messages hold message n (its fixed text before what it names).
-  int montres(int n) const {
-    const QString t = s().TabERR(n);
-    const QString debut = t.left(t.indexOf("%1") < 0 ? t.size() : t.indexOf("%1"));
+  // How many messages hold message n, naming `nomme` where it names something.
+  int montres(int n, const QString& nomme = {}) const {
+    QString t = s().TabERR(n);
+    if (t.contains("%1")) t = t.arg(nomme);
     int k = 0;
-    for (const auto& m : d().messages) k += m.text.contains(debut) ? 1 : 0;
+    for (const auto& m : d().messages) k += m.text.contains(t) ? 1 : 0;
     return k;
+  }
+  // Every message shown, for a failure to say.
+  QByteArray boites() const {
+    QStringList t;
+    for (const auto& m : d().messages) t << m.text;
+    return t.join(" | ").toUtf8();
   }
 
  private:
@@ -290,7 +303,7 @@ class NothingLostEarlyWorkTest : public QObject {
   void avantLaPremiereCouche_data() {
     QTest::addColumn<int>("module");
     QTest::addColumn<int>("voie");
-    for (const Module& m : modules())
+    for (const Module& m : etudes())
       for (const VoieNommee& v : kVoies)
         QTest::newRow(qPrintable(nom(m.numero) + ", " + v.nom)) << m.numero << int(v.voie);
   }
@@ -301,7 +314,7 @@ class NothingLostEarlyWorkTest : public QObject {
   void avantLaPremiereCouche() {
     QFETCH(int, module);
     QFETCH(int, voie);
-    const Module& m = modules()[size_t(module - 1)];
+    const Module& m = etudes()[size_t(module - 1)];
     const Voie v = Voie(voie);
     Banc& b = *B;
     b.nouveau();
@@ -315,15 +328,15 @@ class NothingLostEarlyWorkTest : public QObject {
     const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
     const std::string avantSaisie = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet);
     b.oublie();
-    QVERIFY(b.tapeEtValide(module, m.champs));
+    QCOMPARE(b.tapeEtValide(module, m.champs), QByteArray());
     const bool stocke = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet) != avantSaisie;
     const Champ& titre = m.champs.front();
     QStringList tapes;
     for (const Champ& c : m.champs) tapes << montre(b.fenetre(module), c);
 
     // Valider: kept without a word, named once, or refused with a word and nothing stored.
-    QCOMPARE(stocke, m.sort != Sort::Refuse);
-    QCOMPARE(b.montres(ditHorsProjet(module)), m.sort == Sort::Nomme ? int(m.champs.size()) : 0);
+    QVERIFY2(stocke == (m.sort != Sort::Refuse), b.boites());
+    QVERIFY2(b.montres(ditHorsProjet(module), nom(module)) == (m.sort == Sort::Nomme ? 1 : 0), b.boites());
     if (m.sort == Sort::Garde) QCOMPARE(b.d().messages.size(), size_t(0));
     if (m.sort == Sort::Refuse) QVERIFY(!b.d().messages.empty());
     QCOMPARE(montre(b.fenetre(module), titre), QString::fromUtf8(titre.texte));
@@ -336,7 +349,7 @@ class NothingLostEarlyWorkTest : public QObject {
       b.d().answers = {MsgAnswer::Cancel};
       b.d().files.push_back(QString(GELVA_FIXTURES) + "/calc/" + m.fichier);
       b.b.main->trigger(q(descripteur(module).open.name));
-      QCOMPARE(b.montres(msg::kRemplacerModule), 1);
+      QCOMPARE(b.montres(msg::kRemplacerModule, nom(module)), 1);
       QCOMPARE(montre(b.fenetre(module), titre), QString::fromUtf8(titre.texte));
       QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
       return;
@@ -378,7 +391,7 @@ class NothingLostEarlyWorkTest : public QObject {
       case Sort::Refuse:
         // The question about the window, Oui: refused again, nothing written; Non: written
         // without what it shows.
-        QVERIFY(b.montres(msg::kDonneesNonValidees) >= 1);
+        QVERIFY2(b.montres(msg::kDonneesNonValidees, nom(module)) >= 1, b.boites());
         if (oui) QCOMPARE(changes(avant, apres), QStringList());
         for (const auto& [n, octets] : apres) QVERIFY2(!contient(octets, titre.texte), n.c_str());
         break;
@@ -404,7 +417,7 @@ class NothingLostEarlyWorkTest : public QObject {
 
   void fenetreIntacte_data() {
     QTest::addColumn<int>("module");
-    for (const Module& m : modules()) QTest::newRow(qPrintable(nom(m.numero))) << m.numero;
+    for (const Module& m : etudes()) QTest::newRow(qPrintable(nom(m.numero))) << m.numero;
   }
   // A window brought forward and validated with nothing typed holds no work: nothing said,
   // nothing asked at the quit, no file written by a save but the project's own.
@@ -415,13 +428,39 @@ class NothingLostEarlyWorkTest : public QObject {
     ModuleWindow* w = b.ouvre(module);
     QVERIFY(w);
     if (QPushButton* bouton = valider(w)) QTest::mouseClick(bouton, Qt::LeftButton);
-    QCOMPARE(b.montres(ditHorsProjet(module)), 0);
+    QCOMPARE(b.montres(ditHorsProjet(module), nom(module)), 0);
     QVERIFY(b.s().projet.modulesLeftOut().empty());
     QVERIFY(!b.b.main->holdsUnsavedWork());
     b.oublie();
     b.enregistreSous("Quai.gvx");
     QCOMPARE(b.d().messages.size(), size_t(0));
     QCOMPARE(changes({}, fichiers(b.dossier)), (QStringList{"Quai.gvb", "Quai.gvx"}));
+  }
+
+  void pieuIllisibleALOuverture_data() {
+    QTest::addColumn<int>("module");
+    for (const ModulePieux& m : kPieux) QTest::newRow(qPrintable(nom(m.numero))) << m.numero;
+  }
+  // A project that holds no pile, whose pile 1's file cannot be read: the opening says so, the
+  // pile starts blank, and leaving it writes nothing over that file.
+  void pieuIllisibleALOuverture() {
+    QFETCH(int, module);
+    Banc& b = *B;
+    b.nouveau();
+    b.enregistreSous("P.gvx");
+    const std::string abime = "Pieu abime\r\nzz zz zz\r\n 999 \r\n";
+    ScratchProgramFolder::writeAt(b.dossier / ("P_1." + extension(module)), abime);
+    const Dossier avant = fichiers(b.dossier);
+    b.oublie();
+    QVERIFY(b.rouvre("P.gvx"));
+    QCOMPARE(b.d().messages.size(), size_t(1));
+    QVERIFY(b.d().messages[0].text.contains(QString::fromStdString(b.fichier("P_1." + extension(module)))));
+    ModuleWindow* w = b.ouvre(module);
+    QVERIFY(w);
+    choisitPieu(w, 2);
+    QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 2);
+    b.enregistre();
+    QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
   }
 
   void pieuCourantALEnregistrement_data() {
@@ -451,7 +490,7 @@ class NothingLostEarlyWorkTest : public QObject {
     if (Scenario(scenario) == Scenario::SansCouche) {
       b.enregistreSous("P.gvx");
       QVERIFY(b.ouvre(module));
-      QVERIFY(b.tapeEtValide(module, {m.titre, m.valeur}));
+      QCOMPARE(b.tapeEtValide(module, {m.titre, m.valeur}), QByteArray());
       montre1 = montreTout();
     } else {
       b.ouvreFichier(module, m.fixture);
@@ -459,7 +498,7 @@ class NothingLostEarlyWorkTest : public QObject {
       montre1 = montreTout();
       b.enregistreSous("P.gvx");
       choisitPieu(b.fenetre(module), 2);
-      QVERIFY(b.tapeEtValide(module, {m.titre, m.valeur}));
+      QCOMPARE(b.tapeEtValide(module, {m.titre, m.valeur}), QByteArray());
       montre2 = montreTout();
     }
     if (Scenario(scenario) == Scenario::Vierge) {

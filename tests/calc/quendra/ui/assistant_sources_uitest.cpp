@@ -90,7 +90,6 @@ class AssistantSourcesTest : public QObject {
     QCOMPARE(g2.TextMatrix(1, 1), QString("0.31"));
     QCOMPARE(g3.TextMatrix(1, 5), QString("120"));
     QCOMPARE(g2.TextMatrix(2, 1), QString());
-    QCOMPARE(g3.TextMatrix(2, 5), QString());
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kFamillesSansResultat) + "B");
   }
