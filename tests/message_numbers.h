@@ -148,6 +148,8 @@ inline constexpr Message kNouvelleVersionLaissee{"L'enregistrement interrompu a 
 inline constexpr Message kLuEnPartie{"Ce projet n'a été lu qu'en partie"};
 inline constexpr Message kHorsProjet{"n'a aucune couche : les données de sa fenêtre"};
 inline constexpr Message kModulesHorsProjet{"Des modules n'ont aucune couche (%1)"};
+inline constexpr Message kHorsProjetSansPieu{"n'a aucun pieu : les données de sa fenêtre"};
+inline constexpr Message kModulesHorsProjetSansPieu{"Des modules n'ont aucune couche ou aucun pieu (%1)"};
 // Small windows and tools.
 inline constexpr Message kMotDePasseRefuse{"Mot de passe incorrect."};
 inline constexpr Message kInfosSysteme{"Les informations système ne sont pas disponibles."};

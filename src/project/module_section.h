@@ -78,9 +78,14 @@ class ModuleSection {
   virtual void takeLayerReferences(const soildb::BaseSols& /*base*/) {}
   // Restores the module's defaults; the presence count becomes 0.
   virtual void reset() = 0;
+  // A new section of the same module, as a program started afresh holds it; none from a
+  // section that reads no block.
+  virtual std::unique_ptr<ModuleSection> fresh() const { return nullptr; }
   // Whether the module holds data that the project file leaves out: it is absent (no layer),
   // yet holds what its window stored, other than its reset or a new window untouched.
   virtual bool holdsDataLeftOut() const { return false; }
+  // Whether what the module needs to be present is a pile (QUENDRA) rather than a layer.
+  virtual bool presentByPiles() const { return false; }
   // Empties the module for a new calculation: the reset, and what the reset keeps that belongs
   // to the calculation left rather than to the user's settings.
   virtual void startNew() { reset(); }
@@ -104,6 +109,13 @@ class ModuleSection {
   // side files beside the project); 0 for the other modules.
   virtual int currentPile() const { return 0; }
   virtual void setCurrentPile(int) {}
+  // Of such a module: whether its pile holds nothing but its number, as a new pile does; and
+  // whether it is such a blank pile the program started (a new one, one without a file) and
+  // no one typed in, which no file needs to keep.
+  virtual bool blankPile() const { return false; }
+  virtual bool untouchedPile() const { return false; }
+  // The family of that pile (0 none, 1..26 "A".."Z").
+  virtual int pileFamily() const { return 0; }
 
   // Lines a module keeps after the project's title block (CALVORIN's sub-layer counts).
   virtual void writeProjectTail(TextWriter&) const {}

@@ -27,8 +27,9 @@ std::unique_ptr<ModuleSection> Projet::replaceSection(std::unique_ptr<ModuleSect
 
 std::vector<ModuleId> Projet::modulesToShow() const {
   std::vector<ModuleId> shown;
+  // A pile without layer, which its side file holds, is shown too.
   for (ModuleId id : kDisplayOrder)
-    if (isPresent(id)) shown.push_back(id);
+    if (isPresent(id) || (section(id).currentPile() > 0 && !section(id).blankPile())) shown.push_back(id);
   return shown;
 }
 

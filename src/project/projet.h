@@ -85,7 +85,8 @@ class Projet {
   std::unique_ptr<ModuleSection> replaceSection(std::unique_ptr<ModuleSection> section);
 
   bool isPresent(ModuleId id) const { return section(id).presence() > 0; }
-  // The modules present, in the order an opening shows their windows.
+  // The modules present, and a pile module whose pile holds more than a blank one (a pile
+  // without layer read from its side file), in the order an opening shows their windows.
   std::vector<ModuleId> modulesToShow() const;
   // The modules whose data a save leaves out (ModuleSection::holdsDataLeftOut), in file order.
   std::vector<ModuleId> modulesLeftOut() const;

@@ -14,6 +14,7 @@
 #include "base/text_writer.h"
 #include "base/windows1252.h"
 #include "project/block_reading.h"
+#include "project/current_pile.h"
 #include "project/project_form.h"
 #include "project/project_names.h"
 #include "soildb/coherence.h"
@@ -136,7 +137,9 @@ std::string contentToSave(const Projet& projet) {
   return projectText.content() + databaseText.content();
 }
 
-bool hasUnsavedChanges(const Projet& projet) { return contentToSave(projet) != projet.savedContent; }
+bool hasUnsavedChanges(const Projet& projet) {
+  return contentToSave(projet) != projet.savedContent || !pilesOutsideProject(projet).empty();
+}
 
 void markSaved(Projet& projet) { projet.savedContent = contentToSave(projet); }
 
@@ -335,6 +338,21 @@ OpeningReport Ouverture(Projet& projet, TextReader& projectFile) {
   return report;
 }
 
+namespace {
+// The pile a project file holds none of (it had no layer at the save) comes from its side file,
+// as the save left it there. A block that could not be read is no pile left out.
+void readPilesLeftOut(Projet& projet, OpeningReport& report) {
+  for (const auto& m : kModules) {
+    const bool notRead = std::any_of(report.notes.begin(), report.notes.end(), [&m](const ReadNote& n) {
+      return n.module == m.id && n.kind == ReadNote::Kind::BlockNotRead;
+    });
+    if (notRead) continue;
+    if (auto fault = readPileLeftOut(projet, m.id))
+      note(report, ReadNote::Kind::PileNotRead, m.id, 0, "Module " + std::string(m.name) + " : " + *fault, false);
+  }
+}
+}  // namespace
+
 OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string_view nomIndependante) {
   // The files as they stand before they are read: a save of another program made while they
   // are read then counts as a change, never the other way round.
@@ -355,6 +373,7 @@ OpeningReport iniGenerale(Projet& projet, const std::string& chemin, std::string
   projet.resetModules();
   projet.setPath(chemin);
   OpeningReport report = Ouverture(projet, *reader);
+  readPilesLeftOut(projet, report);
   projet.Repertoire_Courant = projet.Repertoire_Projet;
   projet.partlyRead = report.partial;
   projet.seen = seen;

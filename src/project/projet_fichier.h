@@ -27,6 +27,7 @@ struct ReadNote {
     BlockReadOver,    // a module's block was read, over something it did not expect
     TitleNotRead,     // the file ends before the title block, or within it: what is missing stays empty
     LinksToCheck,     // a module's block read whole, its links to the database kept as read: to check
+    PileNotRead,      // the side file of a pile the project file holds none of could not be read
   };
   Kind kind;
   std::optional<ModuleId> module;
@@ -79,7 +80,7 @@ void noteDatabaseWritten(Projet& projet, const std::string& path);
 // What a save would write now: the project file's text and its database's.
 std::string contentToSave(const Projet& projet);
 // Whether the project holds work that its files do not: it differs from what it was when last
-// read, written or emptied.
+// read, written or emptied, or a pile its file leaves out is not in its side file.
 bool hasUnsavedChanges(const Projet& projet);
 // The project as it stands counts as saved (a project just emptied for a new one).
 void markSaved(Projet& projet);

@@ -25,9 +25,14 @@
 //   static double coteReference(const Donnees&);           optional: the level depths count from
 //   static void fenetreNeuve(Donnees&);                    optional: what a new window of the
 //                                                          module stores when nothing is typed in
-//                                                          it, over the reset; a module that has
-//                                                          it says when it is absent yet holds
-//                                                          other data (holdsDataLeftOut)
+//                                                          it, over the reset, which is no data
+//                                                          left out (holdsDataLeftOut) nor a
+//                                                          pile to keep (blankPile)
+//   static auto& pieu(D&);  (D: Donnees, const or not)     optional: the pile the record holds,
+//                                                          for a module that keeps up to ten
+//                                                          piles, the others in side files
+//   static int famille(const Donnees&);                    with it: the pile's family
+//   static constexpr bool kPresentParPieux = true;         optional: the presence counts piles
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -49,6 +54,7 @@ class RecordSection : public ModuleSection {
   // Row r of the record refers to database layer Ref_Sols[kRefSols][r].
   static constexpr int kRefSols = static_cast<int>(Module::kModule);
   static constexpr bool kHasLayers = requires(Donnees& d) { Module::refSol(d, 1); };
+  static constexpr bool kHasPiles = requires(Donnees& d) { Module::pieu(d); };
 
   RecordSection() { Module::efface(d_); }
 
@@ -67,7 +73,12 @@ class RecordSection : public ModuleSection {
     if constexpr (kHasLayers)
       for (int r = 1; r <= rows(d_); ++r) Module::refSol(d_, r) = base.Ref_Sols[kRefSols][static_cast<size_t>(r)];
   }
-  void reset() override { Module::efface(d_); }
+  void reset() override {
+    Module::efface(d_);
+    startedBlank_ = true;
+  }
+  // A new calculation leaves where the data came from as it was: a pile read, then emptied by
+  // the user, is written blank over its file.
   void startNew() override {
     if constexpr (requires { Module::nouveau(d_); })
       Module::nouveau(d_);
@@ -78,17 +89,61 @@ class RecordSection : public ModuleSection {
     d_ = Donnees{};
     reset();
   }
+  std::unique_ptr<ModuleSection> fresh() const override { return std::make_unique<RecordSection>(); }
+  // A module without piles whose file leaves it out: absent, yet holding more than its reset
+  // (or a new window untouched) holds. A pile's side file holds the pile without layers, which
+  // the save writes there: nothing of it is left out.
   bool holdsDataLeftOut() const override {
+    if (kHasPiles || presence() > 0) return false;
+    Donnees efface = d_;
+    Module::efface(efface);
+    const std::string bloc = blockBytes(d_);
+    if (bloc == blockBytes(efface)) return false;
     if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
-      if (presence() > 0) return false;
-      Donnees efface = d_, neuve = d_;
-      Module::efface(efface);
+      Donnees neuve = d_;
       Module::fenetreNeuve(neuve);
+      return bloc != blockBytes(neuve);
+    }
+    return true;
+  }
+  bool presentByPiles() const override {
+    if constexpr (requires { Module::kPresentParPieux; })
+      return Module::kPresentParPieux;
+    else
+      return false;
+  }
+  int currentPile() const override {
+    if constexpr (kHasPiles)
+      return Module::pieu(d_);
+    else
+      return 0;
+  }
+  void setCurrentPile(int pile) override {
+    if constexpr (kHasPiles) Module::pieu(d_) = pile;
+  }
+  // A pile as a new record of it holds it, or as a new window stores it untouched.
+  bool blankPile() const override {
+    if constexpr (kHasPiles) {
+      Donnees vide{};
+      Module::efface(vide);
+      Module::pieu(vide) = currentPile();
       const std::string bloc = blockBytes(d_);
-      return bloc != blockBytes(efface) && bloc != blockBytes(neuve);
+      if (bloc == blockBytes(vide)) return true;
+      if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
+        Module::fenetreNeuve(vide);
+        return bloc == blockBytes(vide);
+      }
+      return false;
     } else {
       return false;
     }
+  }
+  bool untouchedPile() const override { return kHasPiles && startedBlank_ && blankPile(); }
+  int pileFamily() const override {
+    if constexpr (kHasPiles)
+      return Module::famille(d_);
+    else
+      return 0;
   }
   std::string studyTitle() const override {
     if constexpr (requires { Module::titre(d_); })
@@ -154,6 +209,7 @@ class RecordSection : public ModuleSection {
       }
     }
     d_ = std::move(d);
+    startedBlank_ = false;
     return std::nullopt;
   }
 
@@ -177,6 +233,9 @@ class RecordSection : public ModuleSection {
   }
 
   Donnees d_;
+  // The record came blank from the program (made, or reset), not from a file: what a window
+  // left blank in it is no one's.
+  bool startedBlank_ = true;
 };
 
 }  // namespace gelva

@@ -26,13 +26,21 @@ struct ModuleHaliko {
   // Under the point-by-point law the layers hold no database value to compare.
   static int optionCouches(const Donnees& d) { return d.Loi_Frottement_Haliko == kPointParPoint ? -1 : 0; }
   static std::string titre(const Donnees& d) { return d.Titre_Haliko; }
+  // A window validated untouched stores an inclination of "0" and the tip law of its first
+  // option.
+  static void fenetreNeuve(Donnees& d) {
+    Efface_Haliko(d);
+    d.Inclinaison_Haliko = std::string(1, '0');
+    d.Loi_Pointe_Haliko = -1;
+  }
+  template <class D>
+  static auto& pieu(D& d) {
+    return d.Pieu_Courant_Haliko;
+  }
+  static int famille(const Donnees& d) { return d.Famille_Haliko; }
 };
 
-class SectionHaliko final : public RecordSection<ModuleHaliko> {
- public:
-  int currentPile() const override { return donnees().Pieu_Courant_Haliko; }
-  void setCurrentPile(int pile) override { donnees().Pieu_Courant_Haliko = pile; }
-};
+class SectionHaliko final : public RecordSection<ModuleHaliko> {};
 
 // Layer row r refers to database layer Ref_Sols[kRefSolsHaliko][r].
 inline constexpr int kRefSolsHaliko = SectionHaliko::kRefSols;

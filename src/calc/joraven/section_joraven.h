@@ -26,14 +26,15 @@ struct ModuleJoraven {
   }
   static int optionCouches(const Donnees& d) { return d.Mode_K_Joraven; }
   static std::string titre(const Donnees& d) { return d.Titre_Joraven; }
+  template <class D>
+  static auto& pieu(D& d) {
+    return d.Pieu_Courant_Joraven;
+  }
+  static int famille(const Donnees& d) { return d.Indice_Famille_Joraven; }
   static double coteReference(const Donnees& d) { return Val(d.Cote_Reference_Joraven); }
 };
 
-class SectionJoraven final : public RecordSection<ModuleJoraven> {
- public:
-  int currentPile() const override { return donnees().Pieu_Courant_Joraven; }
-  void setCurrentPile(int pile) override { donnees().Pieu_Courant_Joraven = pile; }
-};
+class SectionJoraven final : public RecordSection<ModuleJoraven> {};
 
 // Layer row r refers to database layer Ref_Sols[kRefSolsJoraven][r].
 inline constexpr int kRefSolsJoraven = SectionJoraven::kRefSols;

@@ -127,13 +127,16 @@ std::filesystem::path fichierPieu(const std::string& base, int n, const std::str
 int familleHaliko(const std::filesystem::path& hlo) { return famille(hlo, 3, 4); }
 int familleJoraven(const std::filesystem::path& jrv) { return famille(jrv, 9, 3); }
 
-std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base) {
+std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base,
+                                           const PileAffichee& haliko, const PileAffichee& joraven) {
   std::vector<TransfertAuto> plan;
   if (Trim(base).empty()) return plan;
   std::array<int, kNbFichiersPieux + 1> halikos{}, joravens{};
   for (int n = 1; n <= kNbFichiersPieux; ++n) {
-    halikos[static_cast<size_t>(n)] = familleHaliko(fichierPieu(base, n, "hlo"));
-    joravens[static_cast<size_t>(n)] = familleJoraven(fichierPieu(base, n, "jrv"));
+    halikos[static_cast<size_t>(n)] =
+        n == haliko.pieu ? haliko.famille : familleHaliko(fichierPieu(base, n, "hlo"));
+    joravens[static_cast<size_t>(n)] =
+        n == joraven.pieu ? joraven.famille : familleJoraven(fichierPieu(base, n, "jrv"));
   }
   const int piles = std::clamp(d.Nb_Pieux_Quendra, 0, kMaxPieux);
   for (int i = 1; i <= piles; ++i) {

@@ -59,10 +59,18 @@ struct TransfertAuto {
   std::filesystem::path resultat;
   bool operator==(const TransfertAuto&) const = default;
 };
-// Every pile with a family against the ten pile files of each module, in the order of the
-// transfers (the last one of a pile and a module is the one that remains). Nothing when the
-// project has no path (`base` empty).
-std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base);
+// The pile a pile module shows: its number (0: none) and its family as the module's data hold
+// it; its side file may be older.
+struct PileAffichee {
+  int pieu = 0;
+  int famille = 0;
+};
+// Every pile with a family against the ten piles of each module, in the order of the transfers
+// (the last one of a pile and a module is the one that remains): the family of the pile each
+// module shows from its data, the others' from their files. Nothing when the project has no
+// path (`base` empty).
+std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base,
+                                           const PileAffichee& haliko = {}, const PileAffichee& joraven = {});
 // Runs the plan: each transfer from a fresh assistant ("les Deux", no swap, the other tab
 // empty).
 void assistantAutomatique(const std::vector<TransfertAuto>& plan, modules::GridTexts& grid2, modules::GridTexts& grid3);

@@ -16,6 +16,14 @@ struct ModuleQuendra {
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Quendra(d, w); }
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Quendra(r, d); }
   static std::string titre(const Donnees& d) { return d.Titre_Quendra; }
+  // Present with a pile.
+  static constexpr bool kPresentParPieux = true;
+  // A window opened on a module without piles shows a reference level of "0", which its
+  // Valider stores.
+  static void fenetreNeuve(Donnees& d) {
+    Efface_Quendra(d);
+    d.Cote_Reference_Quendra = std::string(1, '0');
+  }
 };
 
 class SectionQuendra : public RecordSection<ModuleQuendra> {};

@@ -23,6 +23,8 @@ namespace gelva {
 namespace {
 // %1 has no layer: what its window shows stays out of the project until one is given.
 constexpr int kMessageHorsProjet = 250;
+// The same of a module that needs a pile.
+constexpr int kMessageHorsProjetSansPieu = 266;
 // %1's result files are no longer those of the data shown.
 constexpr int kMessageResultatsPerimes = 256;
 
@@ -104,8 +106,10 @@ std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) co
 
 void ModuleWindow::ditSiHorsProjet() {
   Session& s = Session::instance();
-  if (!s.projet.section(module_).holdsDataLeftOut()) return;
-  s.dialogs().message(this, s.TabERR(kMessageHorsProjet).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
+  const ModuleSection& section = s.projet.section(module_);
+  if (!section.holdsDataLeftOut()) return;
+  const int message = section.presentByPiles() ? kMessageHorsProjetSansPieu : kMessageHorsProjet;
+  s.dialogs().message(this, s.TabERR(message).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
                       MsgIcon::Information);
 }
 

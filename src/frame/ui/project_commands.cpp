@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "frame/history_file.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "project/save_plan.h"
@@ -206,8 +207,9 @@ bool ProjectCommands::saveTo(const ChosenName& name) {
     return false;
   }
   // Its piles go with it, and only its: a pile file left there by a project of that name
-  // would become one of its piles.
+  // would become one of its piles. A pile without layer then goes into its side file.
   carrySides(p, plan);
+  const FileError pile = writePilesOutsideProject(p);
   ecritLiensPieux(&main_);
   // The project's folder is the program's from now on: the result files, the imports and the
   // module files are looked for there.
@@ -219,7 +221,8 @@ bool ProjectCommands::saveTo(const ChosenName& name) {
   recordInHistory();
   // The project now open is the one under the new name.
   lockAfterSave(path);
-  return true;
+  if (pile) afficheErreur(&main_, pile);
+  return !pile;
 }
 
 void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>& others) {
@@ -251,11 +254,16 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   // The windows store what their blocks take from the screen there first.
   const SavePlan plan = planSave(p, p.Chemin_Projet);
   if (!settlePendingEdits(&main_) || !mayWriteProject(&main_, p, plan)) return false;
-  if (FileError error = Sauvegarde(p)) {
+  FileError error = Sauvegarde(p);
+  if (!error) {
+    carrySides(p, plan);
+    // A pile without layer goes into its side file, which alone can hold it.
+    error = writePilesOutsideProject(p);
+  }
+  if (error) {
     afficheErreur(&main_, error);
     return false;
   }
-  carrySides(p, plan);
   ecritLiensPieux(&main_);
   main_.setCaption(projectCaption(pathText(p.Chemin_Projet)));
   lockAfterSave(pathText(p.Chemin_Projet));

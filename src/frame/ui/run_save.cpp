@@ -6,6 +6,7 @@
 #include "frame/ui/pile_links_save.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
+#include "project/current_pile.h"
 #include "project/projet_fichier.h"
 #include "project/save_plan.h"
 
@@ -19,11 +20,16 @@ bool mayRunSave(QWidget* parent) {
 bool runSave(QWidget* parent) {
   Session& s = Session::instance();
   const SavePlan plan = planSave(s.projet, s.projet.Chemin_Projet);
-  if (const FileError e = Sauvegarde(s.projet)) {
+  FileError e = Sauvegarde(s.projet);
+  if (!e) {
+    carrySides(s.projet, plan);
+    // A pile without layer goes into its side file, which alone can hold it.
+    e = writePilesOutsideProject(s.projet);
+  }
+  if (e) {
     afficheErreur(parent, e);
     return false;
   }
-  carrySides(s.projet, plan);
   ecritLiensPieux(parent);
   if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->projectSaved) main->projectSaved();
   return true;

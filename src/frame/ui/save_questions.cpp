@@ -18,6 +18,8 @@ namespace gelva {
 namespace {
 // Modules without a layer (%1) whose data the save leaves out: save anyway?
 constexpr int kMessageModulesHorsProjet = 251;
+// The same, some of them needing a pile.
+constexpr int kMessageModulesHorsProjetSansPieu = 267;
 // A project read only in part written over its file: save anyway?
 constexpr int kMessageLuEnPartie = 252;
 
@@ -92,8 +94,13 @@ bool mayLeaveModulesOut(QWidget* parent, const Projet& projet) {
   const std::vector<ModuleId> left = projet.modulesLeftOut();
   if (left.empty()) return true;
   QStringList names;
-  for (ModuleId id : left) names << q(moduleInfo(id).name);
-  return yes(parent, Session::instance().TabERR(kMessageModulesHorsProjet).arg(names.join(", ")));
+  bool pieux = false;
+  for (ModuleId id : left) {
+    names << q(moduleInfo(id).name);
+    pieux = pieux || projet.section(id).presentByPiles();
+  }
+  const int message = pieux ? kMessageModulesHorsProjetSansPieu : kMessageModulesHorsProjet;
+  return yes(parent, Session::instance().TabERR(message).arg(names.join(", ")));
 }
 
 QString filesNamed(const SavePlan& plan) {

@@ -19,6 +19,7 @@
 #include "modules/ui/form24.h"
 #include "modules/ui/form9.h"
 #include "project/block_reading.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 
 namespace gelva {
@@ -61,8 +62,10 @@ bool mayReplaceModuleData(MDIForm1& main, QWidget* parent, int module) {
   const auto id = moduleOfNumber(module);
   if (!id) return false;
   ModuleWindow* w = s.moduleWindows().window(module);
-  // A module absent from the project whose window shows nothing typed has nothing to lose.
-  if (!s.projet.isPresent(*id) && !(w && w->pending())) return true;
+  // A module absent from the project whose window shows nothing typed, and that holds nothing
+  // its files leave out, has nothing to lose.
+  const bool horsDisque = s.projet.section(*id).holdsDataLeftOut() || pileOutsideProject(s.projet, *id);
+  if (!s.projet.isPresent(*id) && !horsDisque && !(w && w->pending())) return true;
   return saveFirst(main, parent, module, kMessageRemplacerModule);
 }
 

@@ -17,6 +17,7 @@
 #include "base/text_reader.h"
 #include "modules/module_file.h"
 #include "project/block_reading.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 #include "project/save_plan.h"
@@ -51,14 +52,6 @@ std::filesystem::path nomDeSecours(const std::filesystem::path& fichier) {
     libre.replace_extension((n == 1 ? std::string(".bak") : ".bak" + std::to_string(n)) + fichier.extension().string());
     if (!std::filesystem::exists(libre, ec) && !std::filesystem::is_symlink(libre, ec)) return libre;
   }
-}
-
-// Whether the pile holds nothing but its number: what a new record of that pile holds. A pile
-// only visited writes no side file of its own.
-bool vide(const ModuleSection& pile, std::unique_ptr<ModuleSection> neuve) {
-  const Projet& p = Session::instance().projet;
-  neuve->setCurrentPile(pile.currentPile());
-  return projectBytes(pile, p.Base, p.Unites_Projet) == projectBytes(*neuve, p.Base, p.Unites_Projet);
 }
 
 bool sansFichier(const std::string& fichier) {
@@ -143,8 +136,11 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
 
+  // The pile left goes into its side file when it holds what the file does not: what was typed
+  // or read for it, never a blank the program started, which no file needs (nor one whose file
+  // the module's removal left to the next save).
   const std::string quitte = pileFileOf(base, j, m.extension);
-  if (!((sansFichier(quitte) || s.projet.removedPiles.holds(quitte)) && vide(section, s.sections().make(m.module)))) {
+  if (pileToWrite(s.projet, m.module)) {
     // A copy of a project under another extension (A.bak beside A.gvx) shares its piles' files:
     // one is written over only on Yes.
     if (!sansFichier(quitte) && !planSave(s.projet, s.projet.Chemin_Projet).ownNames) {

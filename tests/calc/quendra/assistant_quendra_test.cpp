@@ -153,3 +153,36 @@ TEST(AssistantQuendra, AutomaticAssistantFillsRowsByFamilyTheHighestFileWinning)
   EXPECT_EQ(g.ligne(g.g2, 3), (Ligne{"0.9", "1", "2", "3", "", "", "", "1", ""}));
   EXPECT_EQ(g.ligne(g.g3, 3), (Ligne{"4", "5", "", "", "80", "0"}));
 }
+
+// The piles the pile modules show are taken from their data, whose family may have changed
+// since their files were written: HALIKO pile 1, family B in its file, shows family A; HALIKO
+// pile 3, family A, has no family in its file; JORAVEN pile 5 shows family 0.
+TEST(AssistantQuendra, AutomaticAssistantTakesTheShownPilesFromTheirData) {
+  DonneesQuendra d;
+  d.Nb_Pieux_Quendra = 2;
+  d.Pieux[1].Famille = 1;
+  d.Pieux[2].Famille = 2;
+  auto p = [](int n, const char* ext) { return fichierPieu(kBase, n, ext); };
+  struct Case {
+    const char* name;
+    PileAffichee haliko, joraven;
+    std::vector<TransfertAuto> attendu;
+  } const cases[] = {
+      {"the files alone",
+       {},
+       {},
+       {{1, true, p(4, "B03")}, {1, false, p(6, "D02")}, {2, true, p(1, "B03")}, {2, true, p(2, "B03")},
+        {2, false, p(5, "D02")}}},
+      {"HALIKO pile 1 shown in family A",
+       {1, 1},
+       {},
+       {{1, true, p(1, "B03")}, {1, true, p(4, "B03")}, {1, false, p(6, "D02")}, {2, true, p(2, "B03")},
+        {2, false, p(5, "D02")}}},
+      {"HALIKO pile 3 shown in family A, JORAVEN pile 5 in none",
+       {3, 1},
+       {5, 0},
+       {{1, true, p(3, "B03")}, {1, true, p(4, "B03")}, {1, false, p(6, "D02")}, {2, true, p(1, "B03")},
+        {2, true, p(2, "B03")}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(planAutomatique(d, kBase, c.haliko, c.joraven), c.attendu) << c.name;
+}

@@ -283,3 +283,37 @@ TEST(SectionQuendra, PresenceIsThePileCountAndTheDatabaseIsLeftAlone) {
   s.reset();
   EXPECT_EQ(s.presence(), 0);
 }
+
+// Data the project file leaves out: a study typed without a pile. The reset and a window
+// opened untouched (its reference level "0") hold none, nor a study with its piles.
+TEST(SectionQuendra, DataLeftOutAreWhatAStudyWithoutPileHolds) {
+  struct Case {
+    const char* name;
+    void (*change)(DonneesQuendra&);
+    bool leftOut;
+  };
+  const Case cases[] = {
+      {"reset", [](DonneesQuendra&) {}, false},
+      {"a window opened untouched", [](DonneesQuendra& d) { d.Cote_Reference_Quendra = "0"; }, false},
+      {"a title", [](DonneesQuendra& d) { d.Titre_Quendra = "Semelle sur pieux"; }, true},
+      {"a reference level", [](DonneesQuendra& d) { d.Cote_Reference_Quendra = "-1.5"; }, true},
+      {"a load case",
+       [](DonneesQuendra& d) {
+         d.Nb_Cas_Charges_Quendra = 1;
+         d.Efforts_Tete_Quendra[1][5] = "3000";
+       },
+       true},
+      {"a study with its piles",
+       [](DonneesQuendra& d) {
+         d.Titre_Quendra = "Semelle sur pieux";
+         d.Nb_Pieux_Quendra = 1;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SectionQuendra s;
+    c.change(s.donnees());
+    EXPECT_EQ(s.holdsDataLeftOut(), c.leftOut) << c.name;
+    EXPECT_TRUE(s.presentByPiles()) << c.name;
+  }
+}

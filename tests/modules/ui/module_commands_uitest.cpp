@@ -184,7 +184,8 @@ class ModuleCommandsTest : public QObject {
     QCOMPARE(dialogs().fileFilters.last(), QString("WindAxel (*.wdx)|*.wdx|"));
   }
 
-  // A file that does not read, or a Cancel, leaves the module and its window as they were.
+  // A file that does not read, or a Cancel, leaves the module and its window as they were. The
+  // title typed without a layer is on no disk: the question about replacing it comes first, No.
   void openThatFailsChangesNothing() {
     const fs::path damaged = folder_->root() / "abime.wdx";
     QVERIFY(!writeFileBytes(damaged, "Pieu\r\n 1 x\r\n"));
@@ -204,11 +205,13 @@ class ModuleCommandsTest : public QObject {
       trigger("Afficher_WindAxel");
       PileWindow* w = window();
       const size_t shown = dialogs().messages.size();
+      dialogs().answers.push_back(MsgAnswer::No);
       dialogs().files.push_back(c.file);
       trigger("Ouvrir_WindAxel");
       QCOMPARE(window(), w);
       QCOMPARE(section().donnees().Titre_Pieu, std::string("avant"));
-      QCOMPARE(int(dialogs().messages.size() - shown), c.messages);
+      QCOMPARE(int(dialogs().messages.size() - shown), 1 + c.messages);
+      QCOMPARE(dialogs().messages[shown].text, s.TabERR(msg::kRemplacerModule).arg("WINDAXEL"));
       QCOMPARE(s.Module_Importe, 8);
       QVERIFY2(saveEnabled(), c.name);
       QCOMPARE(s.projet.Repertoire_Courant, std::string("ici"));

@@ -391,8 +391,9 @@ void Form17::montreColonne(int colonne) {
 
 void Form17::valideEtRedessine(bool ongletProprietes) {
   if (ongletProprietes) Mode_Assistant_Auto = 0;
-  Valider();
+  const int code = Valider();
   actualise_3D(false);
+  if (code == 0) ditSiHorsProjet();
 }
 
 void Form17::Grid2_Click(int row) {
@@ -495,9 +496,15 @@ void Form17::Command30_Click() {
   for (int m : {kModuleHaliko, kModuleJoraven})
     if (!arret && s.moduleWindows().hasWindow(m))
       if (ModuleWindow* w = s.moduleWindows().charge(m)) arret = w->Valider() != 0;
-  // What will be filled is known from the pile files before anything is written: nothing to
-  // fill, nothing saved.
-  auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet));
+  // What will be filled is known before anything is written: nothing to fill, nothing saved.
+  // The pile each pile module shows is as its data hold it (its file may be older), the others
+  // as their files do; a blank pile the program started shows nothing, its file says.
+  const auto affichee = [&s](ModuleId m) {
+    const ModuleSection& pile = s.projet.section(m);
+    return pile.untouchedPile() ? quendra::PileAffichee{} : quendra::PileAffichee{pile.currentPile(), pile.pileFamily()};
+  };
+  auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet), affichee(ModuleId::Haliko),
+                                       affichee(ModuleId::Joraven));
   // The results a replaced project left under this name are not this project's piles'.
   std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());

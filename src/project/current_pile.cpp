@@ -1,0 +1,102 @@
+#include "project/current_pile.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "base/file_io.h"
+#include "base/number_forms.h"
+#include "base/text_reader.h"
+#include "base/text_writer.h"
+#include "base/windows1252.h"
+#include "project/project_names.h"
+#include "project/projet.h"
+
+namespace gelva {
+
+namespace {
+bool keepsPiles(const Projet& projet, ModuleId id) { return projet.section(id).currentPile() > 0; }
+
+bool standing(const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::exists(file, ec) || std::filesystem::is_symlink(file, ec);
+}
+}  // namespace
+
+std::string currentPileFile(const Projet& projet, ModuleId id) {
+  if (!keepsPiles(projet, id) || Trim(projet.Chemin_Projet).empty()) return {};
+  return sideFileName(baseName(projet.Chemin_Projet), projet.section(id).currentPile(), moduleInfo(id).extension);
+}
+
+namespace {
+std::string bytesOf(const ModuleSection& section, const soildb::BaseSols& base, int unites) {
+  TextWriter w;
+  section.write(w, BlockWriteContext{base, unites, BlockForm::Project});
+  return toWindows1252(w.content());
+}
+
+// The current pile as its side file gives it back, read as a switch reads it (the pile number
+// it carries aside); nothing when it cannot be read.
+std::optional<std::string> heldByFile(const Projet& projet, ModuleId id, const std::string& file) {
+  const ModuleSection& pile = projet.section(id);
+  std::unique_ptr<ModuleSection> lu = pile.fresh();
+  const auto lines = lu ? TextReader::open(file, nullptr) : std::nullopt;
+  if (!lines) return std::nullopt;
+  lu->setCurrentPile(pile.currentPile());
+  TextReader r = *lines;
+  soildb::BaseSols base = projet.Base;
+  if (lu->read(r, BlockReadContext{base, projet.Unites_Projet, BlockSource::ModuleFile, r.lineCount() + 1}))
+    return std::nullopt;
+  return bytesOf(*lu, base, projet.Unites_Projet);
+}
+}  // namespace
+
+std::string currentPileBytes(const Projet& projet, ModuleId id) {
+  return bytesOf(projet.section(id), projet.Base, projet.Unites_Projet);
+}
+
+bool pileToWrite(const Projet& projet, ModuleId id) {
+  if (!keepsPiles(projet, id)) return false;
+  const ModuleSection& pile = projet.section(id);
+  const std::string file = currentPileFile(projet, id);
+  if (file.empty()) return !pile.blankPile() && !pile.untouchedPile();
+  const bool there = standing(file);
+  if (pile.blankPile() && (!there || pile.untouchedPile())) return false;
+  return !there || heldByFile(projet, id, file) != currentPileBytes(projet, id);
+}
+
+FileError writeCurrentPile(const Projet& projet, ModuleId id) {
+  const std::string bytes = currentPileBytes(projet, id);
+  return writeFileAtomic(currentPileFile(projet, id), bytes);
+}
+
+bool pileOutsideProject(const Projet& projet, ModuleId id) { return !projet.isPresent(id) && pileToWrite(projet, id); }
+
+std::vector<ModuleId> pilesOutsideProject(const Projet& projet) {
+  std::vector<ModuleId> left;
+  for (const auto& m : kModules)
+    if (pileOutsideProject(projet, m.id)) left.push_back(m.id);
+  return left;
+}
+
+FileError writePilesOutsideProject(const Projet& projet) {
+  if (Trim(projet.Chemin_Projet).empty()) return {};
+  for (ModuleId id : pilesOutsideProject(projet))
+    if (FileError e = writeCurrentPile(projet, id)) return e;
+  return {};
+}
+
+std::optional<std::string> readPileLeftOut(Projet& projet, ModuleId id) {
+  const std::string file = currentPileFile(projet, id);
+  if (file.empty() || projet.isPresent(id) || !standing(file)) return std::nullopt;
+  FileError error;
+  const auto lines = TextReader::open(file, &error);
+  if (!lines) return file + " : " + error.description;
+  TextReader r = *lines;
+  // A block refused changes nothing: the pile stays blank, the file as it stands.
+  const BlockReadContext context{projet.Base, projet.Unites_Projet, BlockSource::ModuleFile, r.lineCount() + 1};
+  if (auto refused = projet.section(id).read(r, context)) return file + " : " + refused->message;
+  return std::nullopt;
+}
+
+}  // namespace gelva

@@ -1,0 +1,49 @@
+#pragma once
+// The pile a module that keeps up to ten piles holds in its data (HALIKO, JORAVEN), and its side
+// file. The project file holds that pile only while it has a layer; a pile without one (its
+// title, its load, its family typed first) lives in its side file, which every save of the
+// project writes then, and which the opening reads when the project file holds no pile.
+//
+// A side file is written only with what the user typed or what was read for the pile: a blank
+// pile the program started (a new pile, one without a file) writes none, and never over a file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/file_error.h"
+#include "project/module_descriptors.h"
+
+namespace gelva {
+
+class Projet;
+
+// The side file of the module's current pile under the project's name; "" for a module without
+// piles or a project without a path.
+std::string currentPileFile(const Projet& projet, ModuleId id);
+
+// The current pile's block as its side file holds it (Windows-1252).
+std::string currentPileBytes(const Projet& projet, ModuleId id);
+
+// Whether the current pile holds what its side file does not, and so goes there when it is
+// left or saved: the file is missing or holds other bytes, and the pile is not one that no
+// file needs (a blank the program started, or a blank pile where no file stands). For a
+// project without a path: whether the pile holds anything to keep.
+bool pileToWrite(const Projet& projet, ModuleId id);
+
+// Writes the current pile into its side file, replacing it whole.
+FileError writeCurrentPile(const Projet& projet, ModuleId id);
+
+// Whether the module's current pile is one the project file leaves out (it has no layer) and
+// its side file does not hold: work not on disk, which the save writes. The modules whose pile
+// is.
+bool pileOutsideProject(const Projet& projet, ModuleId id);
+std::vector<ModuleId> pilesOutsideProject(const Projet& projet);
+// The save's part for them: each written into its side file; the first failure stops it.
+FileError writePilesOutsideProject(const Projet& projet);
+
+// A project file that holds no pile of such a module (no layer at its save): its current pile,
+// pile 1 as at start-up, is read from its side file, which holds what the project file could
+// not. Returns what could not be read, to be said; nothing when there is no file.
+std::optional<std::string> readPileLeftOut(Projet& projet, ModuleId id);
+
+}  // namespace gelva

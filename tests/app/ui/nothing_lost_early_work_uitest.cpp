@@ -1,0 +1,553 @@
+// The matrix's axis of work typed before it is complete (nothing_lost.h holds the others): for
+// each of the eight modules, a title or a load typed before the first layer and validated,
+// then saved, reopened or quit, is kept or named before it is left out; and the pile modules,
+// saved with a blank or layerless pile current, then reopened and switched, keep every pile's
+// file as it was. Each cell works in a folder of its own and compares every file of it, byte
+// for byte, with what the way should have written.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ui/program_bench.h"
+#include "base/windows1252.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/module_windows.h"
+#include "frame/ui/project_commands.h"
+#include "message_numbers.h"
+#include "modules/ui/pile_switch.h"
+#include "project/project_names.h"
+
+namespace msg = gelva::testing::msg;
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+using gelva::testing::ScratchProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What becomes of a module's work typed before its first layer.
+enum class Sort {
+  Garde,   // kept: the pile's side file holds it, nothing asked
+  Nomme,   // stored, said at Valider, asked about at every save, which leaves it out
+  Refuse,  // Valider refuses it with a word: nothing stored, the window still shows it
+};
+
+// One value typed into a field of the window (a list takes the next entry by the Down key).
+struct Champ {
+  const char* nom;
+  const char* texte;
+};
+
+struct Module {
+  int numero;
+  std::vector<Champ> champs;
+  Sort sort;
+  const char* fichier;  // a data file of the module, with its layers
+};
+
+// Each module with a title and, where the window has one before its layers, a load or a family.
+const std::vector<Module>& etudes() {
+  static const std::vector<Module> table = {
+      {1, {{"Text1", "Remblai perdu"}}, Sort::Refuse, "calvorin/remblai_solveur.cvr"},
+      {2, {{"Text1", "Frottement perdu"}}, Sort::Refuse, "dorima/deux_couches.drm"},
+      {3, {{"Text1", "Pieu perdu"}, {"Text10", "55"}}, Sort::Garde, "haliko/pieu_pressio.hlo"},
+      {4, {{"Text9", "Pieu perdu"}, {"Combo1", ""}}, Sort::Garde, "joraven/charges_k_donne.jrv"},
+      {5, {{"Text1", "Groupe perdu"}}, Sort::Nomme, "quendra/deux_pieux.qnr"},
+      {6, {{"Text1", "Poutre perdue"}}, Sort::Refuse, "sartovine/valide.szo"},
+      {7, {{"Text6", "Semelle perdue"}}, Sort::Nomme, "tarvelo/bloc_complet.tvq"},
+      {8, {{"Text5", "Pieu perdu"}}, Sort::Refuse, "windaxel/bloc_complet.wdx"},
+  };
+  return table;
+}
+
+const ModuleDescriptor& descripteur(int m) { return moduleInfo(*moduleOfNumber(m)); }
+QString nom(int m) { return QString::fromUtf8(descripteur(m).name.data(), int(descripteur(m).name.size())); }
+std::string extension(int m) { return std::string(descripteur(m).extension); }
+
+// The files of a folder, by name (a project's lock aside), and what changed between two views.
+using Dossier = std::map<std::string, std::string>;
+Dossier fichiers(const fs::path& dossier) {
+  Dossier f;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dossier, ec))
+    if (e.is_regular_file(ec) && e.path().extension() != ".lock")
+      f[e.path().filename().string()] = ScratchProgramFolder::read(e.path());
+  return f;
+}
+QStringList changes(const Dossier& avant, const Dossier& apres) {
+  QStringList c;
+  for (const auto& [n, octets] : apres)
+    if (!avant.count(n) || avant.at(n) != octets) c << QString::fromStdString(n);
+  for (const auto& [n, octets] : avant)
+    if (!apres.count(n)) c << QString::fromStdString(n) + " (supprime)";
+  c.sort();
+  return c;
+}
+bool contient(const std::string& octets, const char* texte) {
+  return octets.find(toWindows1252(texte)) != std::string::npos;
+}
+
+// The tabs that hold a control shown, clicked as the user clicks them.
+void montreOnglets(QWidget* w) {
+  for (QWidget* page = w; page && page->parentWidget(); page = page->parentWidget()) {
+    auto* onglets = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+    if (!onglets || onglets->indexOf(page) < 0 || onglets->currentWidget() == page) continue;
+    QTabBar* barre = onglets->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglets->indexOf(page)).center());
+  }
+}
+
+// The button captioned `texte` the window shows now, on the tab shown.
+QPushButton* bouton(QWidget* w, const char* texte) {
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->isVisible() && b->text().remove('&') == QString::fromUtf8(texte)) return b;
+  return nullptr;
+}
+QPushButton* valider(QWidget* w) { return bouton(w, "Valider"); }
+
+// A field clicked, emptied and typed with the keys; a list given its next entry.
+bool tape(QWidget* w, const Champ& c) {
+  QWidget* controle = w->findChild<QWidget*>(c.nom);
+  if (!controle) return false;
+  montreOnglets(controle);
+  if (auto* champ = qobject_cast<QLineEdit*>(controle)) {
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, QString::fromUtf8(c.texte));
+    return champ->text() == QString::fromUtf8(c.texte);
+  }
+  auto* liste = qobject_cast<QComboBox*>(controle);
+  if (!liste) return false;
+  const int avant = liste->currentIndex();
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Down);
+  return liste->currentIndex() != avant;
+}
+
+// What the window shows in the field.
+QString montre(QWidget* w, const Champ& c) {
+  QWidget* controle = w ? w->findChild<QWidget*>(c.nom) : nullptr;
+  if (auto* champ = qobject_cast<QLineEdit*>(controle)) return champ->text();
+  if (auto* liste = qobject_cast<QComboBox*>(controle)) return liste->currentText();
+  return "<absent>";
+}
+
+// A mouse click on pile k's tab of the window's strip.
+void choisitPieu(QWidget* w, int k) {
+  auto* bande = w->findChild<QTabBar*>("SSTab2");
+  QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(tabOfPile(k)).center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The program, and each cell's new project in a folder of its own.
+class Banc {
+ public:
+  ProgramBench b;
+  fs::path dossier;
+
+  Session& s() const { return b.s(); }
+  ScriptedDialogs& d() const { return *b.dialogs; }
+  ModuleWindow* fenetre(int m) const { return s().moduleWindows().window(m); }
+  std::string fichier(const std::string& n) const { return (dossier / n).string(); }
+
+  // "Nouveau projet complet", Non to saving the last cell's, in a new folder.
+  void nouveau() {
+    if (!b.main->isVisible()) b.main->show();
+    d().answers = {MsgAnswer::No};
+    b.main->trigger("Nouveau_Projet");
+    s().unload("Form30");
+    s().unload("Form22");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dossier = b.folder().root() / "p" / ("c" + std::to_string(++numero_));
+    fs::create_directories(dossier);
+    oublie();
+  }
+  void oublie() {
+    d().answers.clear();
+    d().files.clear();
+    d().messages.clear();
+  }
+
+  // The module's window, brought forward by the module tool bar's entry.
+  ModuleWindow* ouvre(int m) {
+    b.main->trigger(q(descripteur(m).show.name));
+    return fenetre(m);
+  }
+  // Each field typed, then the Valider of its tab clicked (a tab without one, JORAVEN's first,
+  // by the next tab's, "Suivant" clicked); what went wrong, or nothing.
+  QByteArray tapeEtValide(int m, const std::vector<Champ>& champs) {
+    for (const Champ& c : champs) {
+      ModuleWindow* w = fenetre(m);
+      if (!w) return "pas de fenetre";
+      if (!tape(w, c)) return QByteArray("non tape : ") + c.nom;
+      QPushButton* b = valider(w);
+      if (!b && bouton(w, "Suivant")) {
+        QTest::mouseClick(bouton(w, "Suivant"), Qt::LeftButton);
+        b = valider(w);
+      }
+      if (!b) return QByteArray("pas de Valider apres ") + c.nom;
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+    return {};
+  }
+
+  void enregistreSous(const std::string& n) {
+    d().files.push_back(QString::fromStdString(fichier(n)));
+    b.main->trigger("Enregistrer_sous");
+  }
+  void enregistre() { b.main->trigger("Enregistrer_Projet"); }
+  bool rouvre(const std::string& n) {
+    return b.main->findChild<ProjectCommands*>()->openProject(QString::fromStdString(fichier(n)),
+                                                             QString::fromStdString(dossier.string()), false);
+  }
+  // The module file `fixture` opened into the module, its window shown.
+  void ouvreFichier(int m, const char* fixture) {
+    ouvre(m);
+    d().files.push_back(QString(GELVA_FIXTURES) + "/calc/" + fixture);
+    b.main->trigger(q(descripteur(m).open.name));
+  }
+
+  // How many times the program asked whether to save the project first.
+  int questionsEnregistrer() const {
+    int k = 0;
+    for (const auto& m : d().messages) k += m.text.startsWith(QStringLiteral("Voulez-vous enregistrer le projet")) ? 1 : 0;
+    return k;
+  }
+
+  // How many messages hold message n, naming `nomme` where it names something.
+  int montres(int n, const QString& nomme = {}) const {
+    QString t = s().TabERR(n);
+    if (t.contains("%1")) t = t.arg(nomme);
+    int k = 0;
+    for (const auto& m : d().messages) k += m.text.contains(t) ? 1 : 0;
+    return k;
+  }
+  // Every message shown, for a failure to say.
+  QByteArray boites() const {
+    QStringList t;
+    for (const auto& m : d().messages) t << m.text;
+    return t.join(" | ").toUtf8();
+  }
+
+ private:
+  int numero_ = 0;
+};
+
+std::unique_ptr<Banc> B;
+
+// The question that names work the save leaves out, and the box Valider shows of it.
+int questionHorsProjet(int m) { return m == 5 ? msg::kModulesHorsProjetSansPieu : msg::kModulesHorsProjet; }
+int ditHorsProjet(int m) { return m == 5 ? msg::kHorsProjetSansPieu : msg::kHorsProjet; }
+
+// The ways out of a module typed before its first layer and validated.
+enum class Voie { Valider, EnregistrerOui, EnregistrerNon, Rouvrir, QuitterNon, QuitterAnnuler, QuitterOui, OuvrirFichier };
+struct VoieNommee {
+  const char* nom;
+  Voie voie;
+};
+const VoieNommee kVoies[] = {
+    {"Valider", Voie::Valider},
+    {"Enregistrer sous, Oui", Voie::EnregistrerOui},
+    {"Enregistrer sous, Non", Voie::EnregistrerNon},
+    {"Enregistrer sous, rouvrir", Voie::Rouvrir},
+    {"Quitter un projet jamais enregistre, Non", Voie::QuitterNon},
+    {"Quitter un projet jamais enregistre, Annuler", Voie::QuitterAnnuler},
+    {"Quitter un projet enregistre, Oui", Voie::QuitterOui},
+    {"Ouvrir un fichier du module, Annuler", Voie::OuvrirFichier},
+};
+
+// A pile module: a pile with layers from its test file, and what the user types in a pile
+// without layer (a title; HALIKO's load, JORAVEN's family).
+struct ModulePieux {
+  int numero;
+  const char* fixture;
+  Champ titre, valeur;
+};
+const ModulePieux kPieux[] = {
+    {3, "haliko/pieu_pressio.hlo", {"Text1", "Pieu culee nord"}, {"Text10", "55"}},
+    {4, "joraven/charges_k_donne.jrv", {"Text9", "Pieu culee nord"}, {"Combo1", ""}},
+};
+
+// The pile modules' projects saved with a pile without layer, or a blank one, current.
+enum class Scenario {
+  Complet,   // pile 1 with layers, pile 2 current without layer: quit, Oui
+  Vierge,    // piles 1 and 2 on disk, pile 5 only visited: saved
+  SansCouche,  // pile 1 without layer, its title typed: saved
+};
+const std::pair<const char*, Scenario> kScenarios[] = {
+    {"pile 1 complet, pile 2 sans couche, Quitter Oui", Scenario::Complet},
+    {"piles 1 et 2, pile 5 visite, Enregistrer", Scenario::Vierge},
+    {"pile 1 sans couche titree, Enregistrer", Scenario::SansCouche},
+};
+
+}  // namespace
+
+class NothingLostEarlyWorkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { B = std::make_unique<Banc>(); }
+  void cleanupTestCase() { B.reset(); }
+
+  void avantLaPremiereCouche_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("voie");
+    for (const Module& m : etudes())
+      for (const VoieNommee& v : kVoies)
+        QTest::newRow(qPrintable(nom(m.numero) + ", " + v.nom)) << m.numero << int(v.voie);
+  }
+  // A title or a load typed before the first layer, validated, then the way: kept in the pile's
+  // side file without a word, or named at Valider and asked about by every save (Oui writes the
+  // project without it, Non writes nothing), or refused by Valider with a word; a quit asks
+  // before it is lost, Non and Annuler write nothing.
+  void avantLaPremiereCouche() {
+    QFETCH(int, module);
+    QFETCH(int, voie);
+    const Module& m = etudes()[size_t(module - 1)];
+    const Voie v = Voie(voie);
+    Banc& b = *B;
+    b.nouveau();
+    const std::string projet = "Quai.gvx", cote = "Quai_1." + extension(module);
+    if (v == Voie::QuitterOui) {
+      b.enregistreSous(projet);
+      QVERIFY(b.s().projet.Chemin_Projet == b.fichier(projet));
+    }
+    ModuleWindow* w = b.ouvre(module);
+    QVERIFY(w);
+    const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
+    const std::string avantSaisie = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet);
+    b.oublie();
+    QCOMPARE(b.tapeEtValide(module, m.champs), QByteArray());
+    const bool stocke = projectBytes(section, b.s().projet.Base, b.s().projet.Unites_Projet) != avantSaisie;
+    const Champ& titre = m.champs.front();
+    QStringList tapes;
+    for (const Champ& c : m.champs) tapes << montre(b.fenetre(module), c);
+
+    // Valider: kept without a word, named once, or refused with a word and nothing stored.
+    QVERIFY2(stocke == (m.sort != Sort::Refuse), b.boites());
+    QVERIFY2(b.montres(ditHorsProjet(module), nom(module)) == (m.sort == Sort::Nomme ? 1 : 0), b.boites());
+    if (m.sort == Sort::Garde) QCOMPARE(b.d().messages.size(), size_t(0));
+    if (m.sort == Sort::Refuse) QVERIFY(!b.d().messages.empty());
+    QCOMPARE(montre(b.fenetre(module), titre), QString::fromUtf8(titre.texte));
+    if (v == Voie::Valider) return;
+
+    const Dossier avant = fichiers(b.dossier);
+    b.oublie();
+    if (v == Voie::OuvrirFichier) {
+      // The file would replace what the window holds: asked first, Annuler keeps it.
+      b.d().answers = {MsgAnswer::Cancel};
+      b.d().files.push_back(QString(GELVA_FIXTURES) + "/calc/" + m.fichier);
+      b.b.main->trigger(q(descripteur(module).open.name));
+      QCOMPARE(b.montres(msg::kRemplacerModule, nom(module)), 1);
+      QCOMPARE(montre(b.fenetre(module), titre), QString::fromUtf8(titre.texte));
+      QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
+      return;
+    }
+    const bool oui = v != Voie::EnregistrerNon && v != Voie::QuitterNon && v != Voie::QuitterAnnuler;
+    b.d().answers = {oui ? MsgAnswer::Yes : v == Voie::QuitterAnnuler ? MsgAnswer::Cancel : MsgAnswer::No};
+    if (v == Voie::QuitterNon || v == Voie::QuitterAnnuler || v == Voie::QuitterOui) {
+      b.b.main->close();
+      // Work that no file holds is asked about first; Annuler stays, and so does a refusal.
+      QCOMPARE(b.questionsEnregistrer(), 1);
+      QCOMPARE(!b.b.main->isVisible(), v != Voie::QuitterAnnuler && !(oui && m.sort == Sort::Refuse));
+      if (v != Voie::QuitterOui) {
+        QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
+        return;
+      }
+    } else {
+      b.enregistreSous(projet);
+    }
+    const Dossier apres = fichiers(b.dossier);
+    const QString hors = b.s().TabERR(questionHorsProjet(module)).arg(nom(module));
+    const bool demande = std::any_of(b.d().messages.begin(), b.d().messages.end(),
+                                     [&hors](const auto& message) { return message.text == hors; });
+    QCOMPARE(demande, m.sort == Sort::Nomme);
+    switch (m.sort) {
+      case Sort::Garde:
+        // The project file without the module, its pile in its side file: nothing asked.
+        QVERIFY(apres.count(cote) && contient(apres.at(cote), titre.texte));
+        QVERIFY(contient(apres.at(projet), (std::string(descripteur(module).header) + "\r\n0\r\n").c_str()));
+        break;
+      case Sort::Nomme:
+        // Oui: the project without it; Non: nothing written.
+        if (oui) {
+          QVERIFY(apres.count(projet));
+          for (const auto& [n, octets] : apres) QVERIFY2(!contient(octets, titre.texte), n.c_str());
+        } else {
+          QCOMPARE(changes(avant, apres), QStringList());
+        }
+        break;
+      case Sort::Refuse:
+        // The question about the window, Oui: refused again, nothing written; Non: written
+        // without what it shows.
+        QVERIFY2(b.montres(msg::kDonneesNonValidees, nom(module)) >= 1, b.boites());
+        if (oui) QCOMPARE(changes(avant, apres), QStringList());
+        for (const auto& [n, octets] : apres) QVERIFY2(!contient(octets, titre.texte), n.c_str());
+        break;
+    }
+    // Only the project's own files.
+    for (const QString& n : changes(avant, apres))
+      QVERIFY2(n == QString::fromStdString(projet) || n == "Quai.gvb" || n == QString::fromStdString(cote), qPrintable(n));
+    if (v != Voie::Rouvrir || m.sort == Sort::Refuse || !oui) return;
+
+    // Opened again: the pile kept shows what was typed, the files unchanged, nothing to save.
+    b.oublie();
+    QVERIFY(b.rouvre(projet));
+    QCOMPARE(changes(apres, fichiers(b.dossier)), QStringList());
+    ModuleWindow* rouverte = b.fenetre(module);
+    QCOMPARE(rouverte != nullptr, m.sort == Sort::Garde);
+    if (m.sort == Sort::Garde) {
+      QStringList montres;
+      for (const Champ& c : m.champs) montres << montre(rouverte, c);
+      QCOMPARE(montres, tapes);
+    }
+    QVERIFY(!b.b.main->holdsUnsavedWork());
+  }
+
+  void fenetreIntacte_data() {
+    QTest::addColumn<int>("module");
+    for (const Module& m : etudes()) QTest::newRow(qPrintable(nom(m.numero))) << m.numero;
+  }
+  // A window brought forward and validated with nothing typed holds no work: nothing said,
+  // nothing asked at the quit, no file written by a save but the project's own.
+  void fenetreIntacte() {
+    QFETCH(int, module);
+    Banc& b = *B;
+    b.nouveau();
+    ModuleWindow* w = b.ouvre(module);
+    QVERIFY(w);
+    if (QPushButton* bouton = valider(w)) QTest::mouseClick(bouton, Qt::LeftButton);
+    QCOMPARE(b.montres(ditHorsProjet(module), nom(module)), 0);
+    QVERIFY(b.s().projet.modulesLeftOut().empty());
+    QVERIFY(!b.b.main->holdsUnsavedWork());
+    b.oublie();
+    b.enregistreSous("Quai.gvx");
+    QCOMPARE(b.d().messages.size(), size_t(0));
+    QCOMPARE(changes({}, fichiers(b.dossier)), (QStringList{"Quai.gvb", "Quai.gvx"}));
+  }
+
+  void pieuIllisibleALOuverture_data() {
+    QTest::addColumn<int>("module");
+    for (const ModulePieux& m : kPieux) QTest::newRow(qPrintable(nom(m.numero))) << m.numero;
+  }
+  // A project that holds no pile, whose pile 1's file cannot be read: the opening says so, the
+  // pile starts blank, and leaving it writes nothing over that file.
+  void pieuIllisibleALOuverture() {
+    QFETCH(int, module);
+    Banc& b = *B;
+    b.nouveau();
+    b.enregistreSous("P.gvx");
+    const std::string abime = "Pieu abime\r\nzz zz zz\r\n 999 \r\n";
+    ScratchProgramFolder::writeAt(b.dossier / ("P_1." + extension(module)), abime);
+    const Dossier avant = fichiers(b.dossier);
+    b.oublie();
+    QVERIFY(b.rouvre("P.gvx"));
+    QCOMPARE(b.d().messages.size(), size_t(1));
+    QVERIFY(b.d().messages[0].text.contains(QString::fromStdString(b.fichier("P_1." + extension(module)))));
+    ModuleWindow* w = b.ouvre(module);
+    QVERIFY(w);
+    choisitPieu(w, 2);
+    QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 2);
+    b.enregistre();
+    QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
+  }
+
+  void pieuCourantALEnregistrement_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("scenario");
+    for (const ModulePieux& m : kPieux)
+      for (const auto& [n, scenario] : kScenarios)
+        QTest::newRow(qPrintable(nom(m.numero) + ", " + n)) << m.numero << int(scenario);
+  }
+  // A project saved with a pile without layer, or a blank one, current: the save writes that
+  // pile's side file when it holds what was typed, and no other; reopened, the project shows
+  // its pile 1 as its file holds it with nothing to save, and a switch leaves each pile's file
+  // as it was.
+  void pieuCourantALEnregistrement() {
+    QFETCH(int, module);
+    QFETCH(int, scenario);
+    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
+    Banc& b = *B;
+    b.nouveau();
+    const std::string ext = extension(module);
+    const auto pieu = [&ext](int k) { return "P_" + std::to_string(k) + "." + ext; };
+    QStringList montre1, montre2;  // what piles 1 and 2 show when last left
+    const auto montreTout = [&m, &b, module] {
+      return QStringList{montre(b.fenetre(module), m.titre), montre(b.fenetre(module), m.valeur)};
+    };
+    // Pile 1 from the test file, saved; or pile 1 typed without layer.
+    if (Scenario(scenario) == Scenario::SansCouche) {
+      b.enregistreSous("P.gvx");
+      QVERIFY(b.ouvre(module));
+      QCOMPARE(b.tapeEtValide(module, {m.titre, m.valeur}), QByteArray());
+      montre1 = montreTout();
+    } else {
+      b.ouvreFichier(module, m.fixture);
+      QVERIFY(b.s().projet.isPresent(*moduleOfNumber(module)));
+      montre1 = montreTout();
+      b.enregistreSous("P.gvx");
+      choisitPieu(b.fenetre(module), 2);
+      QCOMPARE(b.tapeEtValide(module, {m.titre, m.valeur}), QByteArray());
+      montre2 = montreTout();
+    }
+    if (Scenario(scenario) == Scenario::Vierge) {
+      choisitPieu(b.fenetre(module), 1);
+      b.oublie();
+      choisitPieu(b.fenetre(module), 5);
+      QCOMPARE(b.montres(msg::kPieuSansFichier), 1);
+    }
+    const Dossier avant = fichiers(b.dossier);
+    b.oublie();
+    if (Scenario(scenario) == Scenario::Complet) {
+      b.b.main->close();
+      QCOMPARE(b.questionsEnregistrer(), 1);
+      QVERIFY(!b.b.main->isVisible());
+      b.b.main->show();
+    } else {
+      b.enregistre();
+    }
+    // The project file holds no pile; the pile typed without layer is in its side file, and
+    // nothing else changed: no file for a pile only visited, none over another pile's.
+    const Dossier enregistre = fichiers(b.dossier);
+    QVERIFY(contient(enregistre.at("P.gvx"), (std::string(descripteur(module).header) + "\r\n0\r\n").c_str()));
+    QStringList attendu;
+    switch (Scenario(scenario)) {
+      case Scenario::Complet: attendu = {"P.gvx", QString::fromStdString(pieu(2))}; break;
+      case Scenario::Vierge: attendu = {"P.gvx"}; break;
+      case Scenario::SansCouche: attendu = {QString::fromStdString(pieu(1))}; break;
+    }
+    attendu.sort();
+    QCOMPARE(changes(avant, enregistre), attendu);
+    QVERIFY(!enregistre.count(pieu(5)));
+
+    // Opened again: pile 1 as its file holds it, nothing to save, nothing written.
+    b.oublie();
+    QVERIFY(b.rouvre("P.gvx"));
+    QCOMPARE(changes(enregistre, fichiers(b.dossier)), QStringList());
+    QVERIFY(b.fenetre(module));
+    QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 1);
+    QCOMPARE(montreTout(), montre1);
+    QVERIFY(!b.b.main->holdsUnsavedWork());
+    // Pile 2, then pile 1 again: each shows what it held, and no file changed.
+    choisitPieu(b.fenetre(module), 2);
+    QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 2);
+    if (!montre2.isEmpty()) QCOMPARE(montreTout(), montre2);
+    choisitPieu(b.fenetre(module), 1);
+    QCOMPARE(montreTout(), montre1);
+    QCOMPARE(changes(enregistre, fichiers(b.dossier)), QStringList());
+  }
+};
+
+QTEST_MAIN(NothingLostEarlyWorkTest)
+#include "nothing_lost_early_work_uitest.moc"

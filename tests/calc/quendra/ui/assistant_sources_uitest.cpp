@@ -1,0 +1,99 @@
+// QUENDRA's automatic assistant takes each pile module's piles where they are: the pile the
+// module shows from its data, the others from their side files; each family of QUENDRA piles
+// gets the results of its own piles.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/ui/program_bench.h"
+#include "base/ui/utf8_text.h"
+#include "frame/ui/module_window.h"
+#include "frame/ui/module_windows.h"
+#include "message_numbers.h"
+#include "modules/ui/pile_switch.h"
+#include "project/project_names.h"
+#include "widgets/ui/grid_adapter.h"
+
+namespace msg = gelva::testing::msg;
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+namespace fs = std::filesystem;
+
+namespace {
+
+void choisitPieu(QWidget* w, int k) {
+  auto* bande = w->findChild<QTabBar*>("SSTab2");
+  QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(tabOfPile(k)).center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The family list of the window shown, moved by the keys to `lettre`, then its tab's Valider.
+void familleEtValide(ModuleWindow* w, const QString& lettre) {
+  auto* liste = w->findChild<QComboBox*>("Combo1");
+  auto* onglets = w->findChild<QTabWidget*>("SSTab1");
+  for (int i = 0; i < onglets->count(); ++i)
+    if (onglets->widget(i)->isAncestorOf(liste))
+      QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+  liste->setFocus();
+  const int cible = liste->findText(lettre);
+  while (liste->currentIndex() != cible)
+    QTest::keyClick(liste, liste->currentIndex() < cible ? Qt::Key_Down : Qt::Key_Up);
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->isVisible() && b->text().remove('&') == QStringLiteral("Valider")) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+}  // namespace
+
+class AssistantSourcesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // HALIKO pile 1 (with layers) in family B, switched away and back, so that its side file says
+  // B; then its family set to A and validated. Its results go to the QUENDRA pile of family A,
+  // and the pile of family B, whose piles have no results, is named.
+  void aPileShownGivesItsResultsToItsFamily() {
+    ProgramBench b;
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/haliko/pieu_pressio.hlo");
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).open.name));
+    b.saveAs("Pont.gvx");
+    ModuleWindow* haliko = b.s().moduleWindows().window(3);
+    QVERIFY(haliko);
+    familleEtValide(haliko, "B");
+    choisitPieu(haliko, 2);
+    choisitPieu(b.s().moduleWindows().window(3), 1);
+    haliko = b.s().moduleWindows().window(3);
+    const std::string base = baseName(b.project("Pont.gvx").string());
+    QCOMPARE(b.s().projet.section(ModuleId::Haliko).pileFamily(), 2);
+    familleEtValide(haliko, "A");
+    QCOMPARE(b.s().projet.section(ModuleId::Haliko).pileFamily(), 1);
+    fs::copy_file(fs::path(GELVA_FIXTURES) / "calc/quendra/assistant/projet_1.B03", base + "_1.B03");
+
+    b.main->trigger(q(moduleInfo(ModuleId::Quendra).show.name));
+    ModuleWindow* quendra = b.s().moduleWindows().window(5);
+    QVERIFY(quendra);
+    GridAdapter g1(quendra->findChild<QTableWidget*>("Grid1")), g2(quendra->findChild<QTableWidget*>("Grid2"));
+    const QStringList pieux[] = {{"0", "0", "12", "0", "0", "0"}, {"3", "0", "12", "0", "0", "0"}};
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 1; c <= 6; ++c) g1.setTextMatrix(r, c, pieux[r - 1][c - 1]);
+    g2.setTextMatrix(1, 9, "A");
+    g2.setTextMatrix(2, 9, "B");
+    b.dialogs->messages.clear();
+    QTest::mouseClick(quendra->findChild<QPushButton*>("Command30"), Qt::LeftButton);
+
+    GridAdapter g3(quendra->findChild<QTableWidget*>("Grid3"));
+    QCOMPARE(g2.TextMatrix(1, 1), QString("0.31"));
+    QCOMPARE(g3.TextMatrix(1, 5), QString("120"));
+    QCOMPARE(g2.TextMatrix(2, 1), QString());
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kFamillesSansResultat) + "B");
+  }
+};
+
+QTEST_MAIN(AssistantSourcesTest)
+#include "assistant_sources_uitest.moc"
