@@ -71,8 +71,11 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
       const std::string& e = clipboard.entry(j - s.startCol, i - s.startRow);
       if (!e.empty()) grid.setTextMatrix(i, j, e);
     }
-    if (mode == GridMode::Rows && s.startCol == 1 && !clipboard.entry(0, i - s.startRow).empty())
+    // A new row, and so are its lines beside.
+    if (mode == GridMode::Rows && s.startCol == 1 && !clipboard.entry(0, i - s.startRow).empty()) {
       grid.setRowState(i, {});
+      for (const GrilleVoisine& v : voisines) v.grille->setRowState(i + v.decalage, {});
+    }
     progress.setValue(i);
   }
   const auto& copiees = clipboard.voisines();

@@ -49,9 +49,10 @@ void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInte
 
 // Pastes the clipboard with its top-left entry on the first selected cell, clipped at the grid's
 // last row and column; empty entries leave their cells as they are. A row whose column 1 takes
-// a text is a new row: its state is dropped, its identity included. Pasted from column 1 (row
-// 1 in column mode) into the grid the lines were copied from (`origine`), the lines that take
-// a text in their first cell take the copied lines of the grids beside, by the same rule.
+// a text is a new row: its state is dropped, its identity included, and so is that of its rows
+// in the grids beside. Pasted from column 1 (row 1 in column mode) into the grid the lines were
+// copied from (`origine`), the lines that take a text in their first cell take the copied lines
+// of the grids beside, by the same rule.
 void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInterne& clipboard,
             ProgressSink& progress, Voisines voisines = {}, std::string_view origine = {});
 

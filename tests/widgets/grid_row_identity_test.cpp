@@ -190,6 +190,7 @@ TEST(GridRowIdentity, APastedRowIsANewRow) {
   for (const Case& c : cases) {
     Couches g;
     g.grid.setTextMatrix(5, 2, "500");  // row 5 holds a value but no name
+    for (int r = 1; r <= 3; ++r) g.beside.setRowState(r, {static_cast<uint64_t>(20 + r), {}});
     NoProgress p;
     PressePapiersInterne clip;
     Copier(g.grid, c.copied, clip, p, g.voisines(), "Form/Grid1");
@@ -202,5 +203,9 @@ TEST(GridRowIdentity, APastedRowIsANewRow) {
     }
     EXPECT_EQ(liens, c.liens) << c.what;
     EXPECT_EQ(g.degres(), c.degres) << c.what;
+    // The lines beside a new row are new lines: a dialog aimed at one is told it is gone.
+    for (int r = 1; r <= 3; ++r)
+      EXPECT_EQ(g.beside.rowState(r).identite, c.identites[size_t(r - 1)] == 0 ? 0u : uint64_t(20 + r))
+          << c.what << " row " << r;
   }
 }
