@@ -59,6 +59,14 @@ void enregistreEtRouvre(ProgramBench& b, const std::string& nom) {
 
 const soildb::BaseSols& base(const ProgramBench& b) { return b.s().projet.Base; }
 
+// WINDAXEL's pile over Argile and Sable, stored, and the database window beside it.
+std::pair<windaxel::Form49*, Form22*> pieuEtBase(ProgramBench& b) {
+  b.layers();
+  windaxel::Form49* w = b.pile();
+  if (!w || w->Valider() != 0) return {};
+  return {w, b.show<Form22>("Base_caract", "Form22")};
+}
+
 // HALIKO under the point-by-point law with three layers whose curves are 10/20, 20/40 and
 // 30/60, typed through the curve browser and stored.
 haliko::DonneesHaliko& donneesHaliko(const ProgramBench& b) {
@@ -106,11 +114,8 @@ class RowIdentityTest : public QObject {
   // update and the save keep both layers.
   void aPastedDatabaseRowIsANewLayer() {
     ProgramBench b;
-    b.layers();
-    windaxel::Form49* w = b.pile();
-    QVERIFY(w && w->Valider() == 0);
-    auto* db = b.show<Form22>("Base_caract", "Form22");
-    QVERIFY(db);
+    auto [w, db] = pieuEtBase(b);
+    QVERIFY(w && db);
     gestes::choisitLigne(db->Grid1, 1);
     QVERIFY(gestes::commande(db->Grid1, 1, 1, "Copier"));
     gestes::clique(db->Grid1, 3, 1);
@@ -194,11 +199,8 @@ class RowIdentityTest : public QObject {
   // an independent layer, never the new layer's.
   void aClearedDatabaseRowRetypedIsANewLayer() {
     ProgramBench b;
-    b.layers();
-    windaxel::Form49* w = b.pile();
-    QVERIFY(w && w->Valider() == 0);
-    auto* db = b.show<Form22>("Base_caract", "Form22");
-    QVERIFY(db);
+    auto [w, db] = pieuEtBase(b);
+    QVERIFY(w && db);
     gestes::choisitLigne(db->Grid1, 2);
     gestes::efface(db->Grid1);
     QCOMPARE(cell(db->Grid1, 2, 1), QString());

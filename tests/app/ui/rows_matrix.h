@@ -461,6 +461,22 @@ inline const std::vector<Grille>& grilles() {
                          {"Grid2", 4, "0"}, {"Grid2", 5, "0"}, {"Grid2", 6, "0"}, {"Grid2", 7, "0"}, {"Grid2", 8, "1"},
                          {"Grid2", 9, "A"}, {"Grid3", 1, "7"}, {"Grid4", 1, "8"}}}};
   static const std::vector<Cellules> pieuxColles = {C{{"Grid1", 1, "-20"}}, C{{"Grid1", 1, "15"}}};
+  // The layer chooser answered with the independent layer.
+  static const std::function<void(ProgramBench&)> couche0 = [](ProgramBench&) { choisitCouche(0); };
+  // QUENDRA's piles with a chooser open on a cell of pile 2.
+  auto pieuxQuendra = [](const char* nom, const char* grille, int colonne, std::function<void(ProgramBench&)> repond) {
+    return Grille{.nom = nom,
+                  .module = ModuleId::Quendra,
+                  .fichier = "quendra/deux_pieux.qnr",
+                  .decalages = {{"Grid2", 0}, {"Grid3", 0}, {"Grid4", 0}},
+                  .valider = "Command5",
+                  .annuler = "Command3",
+                  .lignes = pieux,
+                  .apresCollage = pieuxColles,
+                  .colonneDialogue = colonne,
+                  .repond = std::move(repond),
+                  .grilleDialogue = grille};
+  };
   static const std::vector<Grille> table = {
       {.nom = "WINDAXEL, choix de couche",
        .module = ModuleId::Windaxel,
@@ -473,7 +489,7 @@ inline const std::vector<Grille>& grilles() {
                   {0, C{{"Grid1", 2, "-2"}, {"Grid1", 3, "0.5"}, {"Grid1", 4, "20"}, {"Grid1", 5, "1"}}}},
        .apresCollage = {C{{"Grid1", 2, "-2"}}, C{{"Grid1", 2, "-10"}}},
        .colonneDialogue = 1,
-       .repond = [](ProgramBench&) { choisitCouche(0); }},
+       .repond = couche0},
       {.nom = "WINDAXEL, assistant kp",
        .module = ModuleId::Windaxel,
        .fichier = "windaxel/bloc_complet.wdx",
@@ -522,7 +538,7 @@ inline const std::vector<Grille>& grilles() {
                         {"Grid4", 1, "30"}}}},
        .apresCollage = {C{{"Grid1", 2, "-1"}}, C{{"Grid1", 2, "-4"}}},
        .colonneDialogue = 1,
-       .repond = [](ProgramBench&) { choisitCouche(0); }},
+       .repond = couche0},
       {.nom = "DORIMA, choix de couche et supplements",
        .module = ModuleId::Dorima,
        .fichier = "dorima/deux_couches.drm",
@@ -536,7 +552,7 @@ inline const std::vector<Grille>& grilles() {
                         {"Grid1", 6, "0.01"}, {"Grid1", 7, "1"}, {"Grid1", 8, "0.1"}, {"Grid2", 2, "35"}}}},
        .apresCollage = {C{{"Grid1", 2, "-2"}}, C{{"Grid1", 2, "-7"}}},
        .colonneDialogue = 1,
-       .repond = [](ProgramBench&) { choisitCouche(0); }},
+       .repond = couche0},
       {.nom = "HALIKO, choix KFR et tassements imposes",
        .module = ModuleId::Haliko,
        .fichier = "haliko/pieu_pressio.hlo",
@@ -602,21 +618,12 @@ inline const std::vector<Grille>& grilles() {
                t += " " + QString::fromStdString(c.Courbe_Y_Haliko[size_t(k)] + "/" + c.Courbe_Qs_Haliko[size_t(k)]);
              return t;
            }},
-      {.nom = "QUENDRA, liaison et proprietes des pieux",
-       .module = ModuleId::Quendra,
-       .fichier = "quendra/deux_pieux.qnr",
-       .decalages = {{"Grid2", 0}, {"Grid3", 0}, {"Grid4", 0}},
-       .valider = "Command5",
-       .annuler = "Command3",
-       .lignes = pieux,
-       .apresCollage = pieuxColles,
-       .colonneDialogue = 6,
-       .repond =
-           [](ProgramBench&) {
-             auto* w = ouvert<Form33>("Form33");
-             QVERIFY(w);
-             QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-           }},
+      pieuxQuendra("QUENDRA, liaison et proprietes des pieux", "Grid1", 6,
+                   [](ProgramBench&) {
+                     auto* w = ouvert<Form33>("Form33");
+                     QVERIFY(w);
+                     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                   }),
       {.nom = "JORAVEN, choix de couche",
        .module = ModuleId::Joraven,
        .fichier = "joraven/charges_k_donne.jrv",
@@ -629,7 +636,7 @@ inline const std::vector<Grille>& grilles() {
                         {"Grid1", 7, "0.5"}, {"Grid1", 8, "0.4"}, {"Grid1", 9, "1"}}}},
        .apresCollage = {C{{"Grid1", 2, "-1"}}, C{{"Grid1", 2, "-8"}}},
        .colonneDialogue = 1,
-       .repond = [](ProgramBench&) { choisitCouche(0); }},
+       .repond = couche0},
       {.nom = "SARTOVINE, choix de couche",
        .module = ModuleId::Sartovine,
        .fichier = "sartovine/valide.szo",
@@ -641,7 +648,7 @@ inline const std::vector<Grille>& grilles() {
                   {0, C{{"Grid1", 2, "-0.5"}, {"Grid1", 3, "10000"}, {"Grid1", 4, "0.3"}}}},
        .apresCollage = {C{{"Grid1", 2, "-0.5"}}, C{{"Grid1", 2, "-3"}}},
        .colonneDialogue = 1,
-       .repond = [](ProgramBench&) { choisitCouche(0); }},
+       .repond = couche0},
       {.nom = "TARVELO, choix de couche",
        .module = ModuleId::Tarvelo,
        .valider = "Command2",
@@ -651,26 +658,16 @@ inline const std::vector<Grille>& grilles() {
                   {0, C{{"Grid1", 2, "1"}, {"Grid1", 3, "300"}, {"Grid1", 4, "3000"}}}},
        .apresCollage = {C{{"Grid1", 2, "1"}}, C{{"Grid1", 2, "-1"}}},
        .colonneDialogue = 1,
-       .repond = [](ProgramBench&) { choisitCouche(0); },
+       .repond = couche0,
        // The bench's footing, whose one load case the checks accept.
        .ouvre = [](ProgramBench& b) -> QWidget* { return b.footing(); }},
-      {.nom = "QUENDRA, famille",
-       .module = ModuleId::Quendra,
-       .fichier = "quendra/deux_pieux.qnr",
-       .decalages = {{"Grid2", 0}, {"Grid3", 0}, {"Grid4", 0}},
-       .valider = "Command5",
-       .annuler = "Command3",
-       .lignes = pieux,
-       .apresCollage = pieuxColles,
-       .colonneDialogue = 9,
-       .repond =
-           [](ProgramBench&) {
-             auto* w = ouvert<Form32>("Form32");
-             QVERIFY(w);
-             w->Combo1->setCurrentText("0");
-             QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-           },
-       .grilleDialogue = "Grid2"},
+      pieuxQuendra("QUENDRA, famille", "Grid2", 9,
+                   [](ProgramBench&) {
+                     auto* w = ouvert<Form32>("Form32");
+                     QVERIFY(w);
+                     w->Combo1->setCurrentText("0");
+                     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+                   }),
   };
   return table;
 }
