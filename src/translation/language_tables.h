@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1063;    // TabTXT 0..1063
-  static constexpr int kLastMessage = 258;  // TabERR 0..258
+  static constexpr int kLastMessage = 260;  // TabERR 0..260
 
   LanguageTables();
 

@@ -76,7 +76,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // settlement grid missing or beyond the last layer; 250 and 251 module data that
   // the project leaves out for want of a layer, at Valider and at a save; 252 a project read only in
   // part about to be written over its file; 253 a module's data refused for having no soil layer,
-  // naming the module. Text 1050 names a curve
+  // naming the module; 259 a grid beside a layer or pile grid asked to insert or delete a row of
+  // its own, 260 an insertion that would push a filled row off the end of such a grid. Text 1050
+  // names a curve
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
   // of a new project, 1055 the word naming each JORAVEN load curve, 1056 the status hint of

@@ -22,6 +22,7 @@
 #include "message_numbers.h"
 #include "soildb/coherence.h"
 #include "soildb/ui/form22.h"
+#include "soildb/ui/form42.h"
 #include "widgets/ui/grid_adapter.h"
 
 using namespace gelva;
@@ -40,9 +41,11 @@ struct Repond : CoherenceQuestion {
   int choix;
 };
 
+// Whether a box said message `message`, as the French message file holds it.
 bool dit(const ProgramBench& b, int message) {
+  const QString texte = QString::fromStdString(gelva::testing::frenchMessageLines().at(size_t(message - 1)));
   for (const auto& m : b.dialogs->messages)
-    if (m.text.contains(b.s().TabERR(message))) return true;
+    if (!texte.isEmpty() && m.text.contains(texte)) return true;
   return false;
 }
 
@@ -220,6 +223,45 @@ class RowIdentityTest : public QObject {
     QCOMPARE(couches[1].Pl, std::string("2.5"));
     QCOMPARE(couches[1].Qs, std::string("80"));
     QCOMPARE(couches[0].Ref_Sol, 1);
+  }
+
+  // The database window's name editor opened on Sable's row, then that row cleared with the
+  // Delete key or Argile's row pasted over it, with or without the window's Annuler after:
+  // the name goes to Sable's row while it stands, else nothing is written and the editor says
+  // the row is gone.
+  void theNameEditorWritesIntoItsRowOrSaysItIsGone_data() {
+    QTest::addColumn<bool>("colle");
+    QTest::addColumn<bool>("annule");
+    for (const bool colle : {false, true})
+      for (const bool annule : {false, true})
+        QTest::newRow(QByteArray(colle ? "row 1 pasted over it" : "cleared") + (annule ? ", Annuler" : "")) << colle << annule;
+  }
+  void theNameEditorWritesIntoItsRowOrSaysItIsGone() {
+    QFETCH(bool, colle);
+    QFETCH(bool, annule);
+    ProgramBench b;
+    b.layers();
+    auto* db = b.show<Form22>("Base_caract", "Form22");
+    QVERIFY(db);
+    gestes::doubleClique(db->Grid1, 2, 1);
+    auto* editeur = b.s().windowAs<Form42>("Form42");
+    QVERIFY(editeur);
+    gestes::choisitLigne(db->Grid1, colle ? 1 : 2);
+    if (colle) {
+      QVERIFY(gestes::commande(db->Grid1, 1, 1, "Copier"));
+      gestes::clique(db->Grid1, 2, 1);
+      QVERIFY(gestes::commande(db->Grid1, 2, 1, "Coller"));
+    } else {
+      gestes::efface(db->Grid1);
+    }
+    if (annule) QVERIFY(gestes::appuie(db->Command4));
+    const QString avant = cell(db->Grid1, 2, 1);
+    editeur->Text1->setText("Sable fin");
+    b.dialogs->messages.clear();
+    QTest::mouseClick(editeur->Command1, Qt::LeftButton);
+    QCOMPARE(dit(b, msg::kLigneCibleSupprimee), !annule);
+    QCOMPARE(cell(db->Grid1, 2, 1), annule ? QString("Sable fin") : avant);
+    QCOMPARE(cell(db->Grid1, 1, 1), QString("Argile limoneuse grise"));
   }
 
   // The grids beside a layer or pile grid insert and delete no row of their own, and a row
