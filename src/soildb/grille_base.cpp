@@ -84,7 +84,7 @@ ControleBase Verifier(const modules::GridTexts& grid, const std::function<bool(i
       }
     }
   // A row without a name is no layer: what it holds, hidden columns included, would vanish.
-  if (const auto f = premiereLigneHorsCompte(grid, out.Nb_Sols_Saisis, colonnes(1, kColonnesGrilleBase - 1))) {
+  if (const auto f = premiereLigneHorsCompte(grid, out.Nb_Sols_Saisis, colonnes(1, kColonnesGrilleBase - 1), 1)) {
     out.Erreur_Saisie = kLigneHorsCompte;
     out.ligne = f->ligne;
     out.colonne = f->colonne;

@@ -65,14 +65,17 @@ std::optional<FauteCellule> premiereFauteCellule(const modules::GridTexts& g, in
 namespace {
 
 // The first record after the counted ones holding text in one of its `cellules`; `texte(k, j)`
-// is cell j of record k, `cellule(k, j)` its place in the grid as (row, column).
+// is cell j of record k, `cellule(k, j)` its place in the grid as (row, column). The fault
+// stands on the record's `comptee` cell when it is empty (the count reads it: filled, it
+// completes the record), else on the first cell holding text.
 template <typename Texte, typename Place>
-std::optional<FauteCellule> horsCompte(int comptees, int records, const std::vector<int>& cellules, Texte texte,
-                                       Place place, FauteCellule::HorsCompte sens) {
+std::optional<FauteCellule> horsCompte(int comptees, int records, const std::vector<int>& cellules, int comptee,
+                                       Texte texte, Place place, FauteCellule::HorsCompte sens) {
   for (int k = std::max(comptees, 0) + 1; k < records; ++k)
     for (int j : cellules)
       if (!Trim(texte(k, j)).empty()) {
-        const auto [ligne, colonne] = place(k, j);
+        const bool aCompleter = comptee > 0 && Trim(texte(k, comptee)).empty();
+        const auto [ligne, colonne] = place(k, aCompleter ? comptee : j);
         return FauteCellule{ligne, colonne, DefautValeur::Aucun, {{kMessageHorsCompte, {}}}, sens};
       }
   return std::nullopt;
@@ -81,16 +84,16 @@ std::optional<FauteCellule> horsCompte(int comptees, int records, const std::vec
 }  // namespace
 
 std::optional<FauteCellule> premiereLigneHorsCompte(const modules::GridTexts& g, int comptees,
-                                                    const std::vector<int>& colonnes) {
+                                                    const std::vector<int>& colonnes, int colonneComptee) {
   return horsCompte(
-      comptees, g.Rows(), colonnes, [&g](int r, int c) { return g.TextMatrix(r, c); },
+      comptees, g.Rows(), colonnes, colonneComptee, [&g](int r, int c) { return g.TextMatrix(r, c); },
       [](int r, int c) { return std::pair{r, c}; }, FauteCellule::HorsCompte::Ligne);
 }
 
 std::optional<FauteCellule> premiereColonneHorsCompte(const modules::GridTexts& g, int comptees,
-                                                      const std::vector<int>& lignes) {
+                                                      const std::vector<int>& lignes, int ligneComptee) {
   return horsCompte(
-      comptees, g.Cols(), lignes, [&g](int c, int r) { return g.TextMatrix(r, c); },
+      comptees, g.Cols(), lignes, ligneComptee, [&g](int c, int r) { return g.TextMatrix(r, c); },
       [](int c, int r) { return std::pair{r, c}; }, FauteCellule::HorsCompte::Colonne);
 }
 

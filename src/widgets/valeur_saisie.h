@@ -60,12 +60,14 @@ inline constexpr int kMessageHorsCompteLigne = 229;
 inline constexpr int kMessageHorsCompteColonne = 230;
 
 // The first row after the `comptees` counted ones holding text in one of `colonnes`: the fault
-// names that row, its cell the first holding text.
+// names that row, its cell the first holding text; but in a grid whose rows are counted by
+// their own cell `colonneComptee` (a layer's name), that cell when it is empty, where the row is
+// completed.
 std::optional<FauteCellule> premiereLigneHorsCompte(const modules::GridTexts& grille, int comptees,
-                                                    const std::vector<int>& colonnes);
+                                                    const std::vector<int>& colonnes, int colonneComptee = 0);
 // The same in a grid whose records are columns: the first column after the counted ones holding
 // text in one of `lignes`.
 std::optional<FauteCellule> premiereColonneHorsCompte(const modules::GridTexts& grille, int comptees,
-                                                      const std::vector<int>& lignes);
+                                                      const std::vector<int>& lignes, int ligneComptee = 0);
 
 }  // namespace gelva

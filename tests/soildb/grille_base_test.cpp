@@ -98,11 +98,11 @@ TEST(GrilleBase, ChecksTheTypedRows) {
   EXPECT_EQ(r.Erreur_Saisie, kValeurVide);
   EXPECT_EQ(r.ligne, 2);
   EXPECT_EQ(r.colonne, 3);
-  // So is the value outside the named rows.
+  // So is the value outside the named rows: at the row's empty name, where it is completed.
   const ControleBase h = Verifier(grid({layer("Argile"), {}, {"", "", "", "1e"}}), filter(0));
   EXPECT_EQ(h.Erreur_Saisie, kLigneHorsCompte);
   EXPECT_EQ(h.ligne, 3);
-  EXPECT_EQ(h.colonne, 4);
+  EXPECT_EQ(h.colonne, 1);
 }
 
 TEST(GrilleBase, StoresTheCheckedRowsAndEmptiesTheRest) {

@@ -143,25 +143,25 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   std::vector<int> affichees = montrees;
   if (!e.Option6) affichees.push_back(kColonneSousCouches);
   v.comptes.couches = modules::compteLignes(g.Grid1, trou);
-  if (trou) return refuse(kGrilleCouches, premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees));
+  if (trou) return refuse(kGrilleCouches, premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees, 1));
   etiquettesDegres(g.Grid4, v.comptes.couches, " %");
   const int colonnesCouche = e.Option6 ? g.Grid1.Cols() - 1 : kPoisson;
   // The name first, then the values.
   if (auto f = faute(g.Grid1, v.comptes.couches, colonnesCouche, kGrilleCouches, 2)) return refuse(kGrilleCouches, f);
-  if (auto f = premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees)) return refuse(kGrilleCouches, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid1, v.comptes.couches, affichees, 1)) return refuse(kGrilleCouches, f);
 
   v.comptes.charges = modules::compteLignes(g.Grid2, trou);
   if (trou)
-    return refuse(kGrilleCharges, premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge)));
+    return refuse(kGrilleCharges, premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge), 1));
   if (auto f = faute(g.Grid2, v.comptes.charges, kNbColonnesCharge, kGrilleCharges)) return refuse(kGrilleCharges, f);
-  if (auto f = premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge)))
+  if (auto f = premiereLigneHorsCompte(g.Grid2, v.comptes.charges, colonnes(1, kNbColonnesCharge), 1))
     return refuse(kGrilleCharges, f);
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
   if (e.Option6 && !e.Check1) {
     v.comptes.temps = modules::compteRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
-    if (trou) return refuse(kGrilleTemps, premiereColonneHorsCompte(g.Grid3, v.comptes.temps, {1}));
+    if (trou) return refuse(kGrilleTemps, premiereColonneHorsCompte(g.Grid3, v.comptes.temps, {1}, 1));
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);
     if (auto f = faute(g.Grid4, v.comptes.couches, v.comptes.temps, kGrilleDegres)) return refuse(kGrilleDegres, f);
     // A degree is kept for a counted layer at a counted time only.
@@ -173,9 +173,9 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
 
   v.comptes.points = modules::compteLignes(g.Grid5, trou);
   if (trou)
-    return refuse(kGrillePoints, premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint)));
+    return refuse(kGrillePoints, premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint), 1));
   if (auto f = faute(g.Grid5, v.comptes.points, kNbColonnesPoint, kGrillePoints)) return refuse(kGrillePoints, f);
-  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint)))
+  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.points, colonnes(1, kNbColonnesPoint), 1))
     return refuse(kGrillePoints, f);
   return v;
 }

@@ -141,7 +141,7 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
     return v;
   }
   // Values under the named layers would be dropped; the model's hidden column is not looked at.
-  if (auto f = premiereLigneHorsCompte(g.Grid1, v.couches, colonnes(1, derniereColonne(e.modele)))) {
+  if (auto f = premiereLigneHorsCompte(g.Grid1, v.couches, colonnes(1, derniereColonne(e.modele)), 1)) {
     v.code = kGrilleCouches;
     v.faute = std::move(f);
     return v;

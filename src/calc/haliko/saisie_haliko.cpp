@@ -150,7 +150,7 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
     auto f = premiereFauteCellule(grid, n, valeurs, message);
     // Values under the counted rows would be dropped.
     valeurs.push_back(cle);
-    if (!f) f = premiereLigneHorsCompte(grid, n, valeurs);
+    if (!f) f = premiereLigneHorsCompte(grid, n, valeurs, cle);
     if (f) {
       v.code = code;
       v.faute = std::move(f);

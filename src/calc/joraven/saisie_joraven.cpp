@@ -143,7 +143,7 @@ ResultatVerifier Verifier(const GrillesJoraven& g, int modeK) {
     // Values under the counted rows would be dropped; the columns the K mode hides are not looked at.
     std::vector<int> montrees{1};
     montrees.insert(montrees.end(), valeurs.begin(), valeurs.end());
-    if (!f) f = premiereLigneHorsCompte(g[code], compte, montrees);
+    if (!f) f = premiereLigneHorsCompte(g[code], compte, montrees, 1);
     if (f) {
       v.code = code;
       v.faute = std::move(f);

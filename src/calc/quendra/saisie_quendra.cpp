@@ -134,7 +134,7 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
   if (auto f = premiereFauteCellule(g.Grid1, n, colonnes(1, kColonneLiaison), messageGrille(kGrillePieux)))
     return refuse(kGrillePieux, f);
   // The rows of the other pile grids follow the piles: values under them would be dropped.
-  if (auto f = premiereLigneHorsCompte(g.Grid1, n, colonnes(1, kColonneLiaison))) return refuse(kGrillePieux, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid1, n, colonnes(1, kColonneLiaison), 1)) return refuse(kGrillePieux, f);
 
   // While the automatic assistant fills them, the properties may be empty, never wrong.
   for (int r = 1; r <= n; ++r)
@@ -168,7 +168,7 @@ ResultatVerifier Verifier(GrillesQuendra& g, bool assistantAuto) {
   if (trou) return refuse(kGrilleCharges);
   if (auto f = premiereFauteCellule(g.Grid5, v.comptes.cas, colonnes(1, 6), messageGrille(kGrilleCharges)))
     return refuse(kGrilleCharges, f);
-  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.cas, colonnes(1, 6))) return refuse(kGrilleCharges, f);
+  if (auto f = premiereLigneHorsCompte(g.Grid5, v.comptes.cas, colonnes(1, 6), 1)) return refuse(kGrilleCharges, f);
   return v;
 }
 

@@ -28,14 +28,14 @@ MorceauSaisie texte(std::string s) { return {0, std::move(s)}; }
 
 ComptageCouches Verifier(const std::vector<std::string>& noms) {
   ComptageCouches c;
-  bool vide = false;
-  for (const std::string& nom : noms) {
-    const bool nomme = !Trim(nom).empty();
+  int vide = 0;  // the first row without a name, from 1
+  for (size_t k = 0; k < noms.size(); ++k) {
+    const bool nomme = !Trim(noms[k]).empty();
     if (!nomme) {
-      vide = true;
-    } else if (vide) {
-      c.resultat.code = kTrouDansLesCouches;
-      c.resultat.messages.push_back({err(kMessageTrou)});
+      if (vide == 0) vide = static_cast<int>(k) + 1;
+    } else if (vide > 0) {
+      // The gap is mended at the empty name above a named row.
+      c.resultat.echec(kTrouDansLesCouches, {err(kMessageTrou)}, LieuSaisie{"Grid1", vide, 1});
       return c;
     } else {
       ++c.Nb_Couches_Pieu_Saisies;

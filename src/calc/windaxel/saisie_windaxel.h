@@ -43,7 +43,8 @@ using gelva::ResultatSaisie;
 using gelva::texteMessage;
 
 // Layer count of the name column: the number of named rows from row 1 down to the first
-// empty one. A named row after an empty one is a gap: code 1 and message 55.
+// empty one. A named row after an empty one is a gap: code 1 and message 55, mended at the
+// first empty name (its row in `resultat.lieu`).
 struct ComptageCouches {
   ResultatSaisie resultat;
   int Nb_Couches_Pieu_Saisies = 0;

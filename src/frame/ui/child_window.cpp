@@ -243,7 +243,17 @@ void centreOver(QWidget* window, const QWidget* caller) {
   const QWidget* area = main ? main->mdiArea()->viewport() : nullptr;
   const QRect over = area ? QRect(area->mapToGlobal(QPoint(0, 0)), area->size()) : globalRect(callerFrame);
   const QSize size = globalRect(frame).size();
-  placeFrame(window, over.center() - QPoint(size.width() / 2, size.height() / 2));
+  const QRect centred(over.center() - QPoint(size.width() / 2, size.height() / 2), size);
+  // A dialog of its own stands over the main window's client area where it fits there, not over
+  // its menus and tool bars (a tall dialog centred over a module window at the top right).
+  QRect room = roomOf(window);
+  if (frame->isWindow())
+    if (const auto* m = qobject_cast<const MDIForm1*>(Session::instance().mainWindow.data()); m && m->isVisible()) {
+      const QWidget* client = m->mdiArea()->viewport();
+      const QRect clientRect = QRect(client->mapToGlobal(QPoint(0, 0)), client->size()) & room;
+      if (clientRect.width() >= size.width() && clientRect.height() >= size.height()) room = clientRect;
+    }
+  moveFrame(frame, inside(centred, room));
 }
 
 }  // namespace gelva

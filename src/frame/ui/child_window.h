@@ -57,7 +57,8 @@ void bringForward(QWidget* window);
 void placeFrame(QWidget* window, QPoint global);
 
 // Moves `window` (its frame) so that it stands centred over the window holding `caller` (over
-// the client area when that is the main window), inside its own room.
+// the client area when that is the main window), inside its own room: for a dialog of its own,
+// the main window's client area when it fits there, else the screen.
 void centreOver(QWidget* window, const QWidget* caller);
 
 }  // namespace gelva

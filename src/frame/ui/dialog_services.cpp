@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -79,7 +80,9 @@ namespace {
 
 // Keys typed (and clicks made) while the program was busy, before a box came (an Enter meant for
 // the start window while a project named on the command line opens), are no answer to it: they
-// are taken off the queue and dropped, not left for the box to read as its answer.
+// are taken off the queue and dropped, not left for the box to read as its answer. The release
+// of a press that went through (the press on a pile tab that opened the box) still reaches its
+// control, which would otherwise stay drawn pressed.
 class TypedAhead : public QObject {
  public:
   static void drop() {
@@ -92,18 +95,28 @@ class TypedAhead : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        pressesDropped_ |= static_cast<QMouseEvent*>(event)->button();
+        return true;
+      case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        const bool dropped = pressesDropped_ & button;
+        pressesDropped_ &= ~Qt::MouseButtons(button);
+        return dropped;
+      }
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
       case QEvent::Wheel:
         return true;
       default:
         return false;
     }
   }
+
+ private:
+  Qt::MouseButtons pressesDropped_;
 };
 
 // A box that came unasked takes no key in its first moment on screen: the key was typed for the

@@ -107,4 +107,8 @@ bool storePendingEdits(QWidget* parent) {
   return settle(parent, loadedHolders(), true, false);
 }
 
+bool storePendingEdits(QWidget* parent, const std::vector<EditsHolder*>& holders) {
+  return settle(parent, holders, false, false);
+}
+
 }  // namespace gelva

@@ -4,6 +4,8 @@
 // module window is closed: Oui stores each (a refusal shows its message, brings its window
 // forward and stops: nothing is stored, nothing saved), Non goes on without them, Annuler stops.
 // Where nothing is pending, nothing is asked.
+#include <vector>
+
 class QWidget;
 
 namespace gelva {
@@ -21,5 +23,7 @@ bool settlePendingEdits(QWidget* parent, EditsHolder& window);
 // Before a command that acts on what every window has stored and changes nothing when its
 // question is declined: Oui stores each, Non stops as Annuler does. True: it may go on.
 bool storePendingEdits(QWidget* parent);
+// The same for the windows a command reads (`holders`, loaded or not), and only those.
+bool storePendingEdits(QWidget* parent, const std::vector<EditsHolder*>& holders);
 
 }  // namespace gelva

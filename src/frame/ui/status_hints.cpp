@@ -21,6 +21,10 @@ class HintFilter : public QObject {
     if (event->type() == QEvent::MouseMove) {
       Session& s = Session::instance();
       s.Aide_Barre_Etat(hint_.fixedText ? QString::fromUtf8(hint_.fixedText) : s.TabTXT(hint_.entry));
+    } else if (event->type() == QEvent::Leave) {
+      // The hint speaks of the control under the mouse: once the mouse has left it (for another
+      // window, the results window over a module's grid), it says nothing more.
+      Session::instance().Aide_Barre_Etat(QString());
     }
     return QObject::eventFilter(watched, event);
   }
@@ -37,6 +41,8 @@ class SurfaceHintFilter : public QObject {
         !window_->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
       Session& s = Session::instance();
       s.Aide_Barre_Etat(s.TabTXT(entry_));
+    } else if (watched == window_ && event->type() == QEvent::Leave) {
+      Session::instance().Aide_Barre_Etat(QString());
     }
     return QObject::eventFilter(watched, event);
   }

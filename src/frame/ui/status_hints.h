@@ -1,7 +1,8 @@
 #pragma once
 // Status help of a window's controls: moving the mouse over a control writes its hint into the
-// main window's status bar (a window coming under a still mouse writes none). One table per window: control objectName and interface-text entry
-// (or a fixed text).
+// main window's status bar (a window coming under a still mouse writes none), and the mouse
+// leaving it takes the hint away. One table per window: control objectName and interface-text
+// entry (or a fixed text).
 #include <QObject>
 #include <span>
 

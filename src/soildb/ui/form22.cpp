@@ -38,6 +38,7 @@
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/database_print.h"
 #include "translation/heading_template.h"
+#include "translation/unit_names.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -235,12 +236,17 @@ void Form22::loadHeadings() {
   Session& s = Session::instance();
   const auto path = translation::headingTemplatePath(s.programFiles().Repertoire_Application,
                                                      s.Dossier_Langue.toStdString(), translation::kBaseTemplate);
-  const translation::Headings h = translation::readHeadingTemplate(path, soildb::kColonnesGrilleBase);
-  GridAdapter g(Grid1);
-  for (size_t c = 0; c < h.headings.size(); ++c)
-    g.setTextMatrix(0, static_cast<int>(c), QString::fromStdString(h.headings[c]));
+  translation::Headings h = translation::readHeadingTemplate(path, soildb::kColonnesGrilleBase);
+  entetes_ = std::move(h.headings);
+  montreEntetes();
   // The grid works without its headings; the user learns the file is missing or short.
   if (h.error) afficheErreur(this, h.error);
+}
+
+void Form22::montreEntetes() {
+  GridAdapter g(Grid1);
+  for (size_t c = 0; c < entetes_.size(); ++c)
+    g.setTextMatrix(0, static_cast<int>(c), QString::fromStdString(translation::nomsUnites(entetes_[c], uniteMontree_)));
 }
 
 void Form22::choisitFiltre(int filtre) {
@@ -384,6 +390,7 @@ void Form22::montreUnites() {
   Option9->setEnabled(mega);
   Option10->setEnabled(!mega);
   (mega ? Option9 : Option10)->setChecked(true);
+  montreEntetes();
 }
 
 QString Form22::editsName() const { return windowTitle(); }

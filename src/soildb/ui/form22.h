@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "frame/ui/edits_holder.h"
@@ -83,6 +84,8 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
  private:
   void Grid1_DblClick(int row, int col);
   void loadHeadings();
+  // The headings as the template gives them, shown naming the unit the window shows.
+  void montreEntetes();
   // Grows from the design size by what the grid hides, as far as the main window's client
   // area allows: the whole table when there is room for it.
   void fitArea();
@@ -102,6 +105,7 @@ class Form22 : public QWidget, public EditsHolder, public UnitesAffichees {
   // The unit the options showed when the window opened or last stored it: the project's unit
   // is the title dialog's, written here only when the user chose the other option.
   int uniteMontree_ = 1000;
+  std::vector<std::string> entetes_;  // the headings template, as read
 };
 
 // Opens the qs assistant on `row` of the database grid: calling context (0, row, 11), the

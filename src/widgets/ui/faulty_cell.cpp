@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/ui/edits_holder.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
@@ -43,8 +44,10 @@ void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faut
   grid->setFocus(Qt::OtherFocusReason);
 }
 
-QString gridName(const QTableWidget* grid) {
-  QWidget* window = form(grid);
+namespace {
+
+// The grid's own caption in its window; empty when it has none.
+QString gridCaption(const QTableWidget* grid, const QWidget* window) {
   for (const QLabel* label : window->findChildren<QLabel*>())
     if (label->buddy() == grid) return captionName(label);
   for (QWidget* w = grid->parentWidget(); w && w != window->parentWidget(); w = w->parentWidget()) {
@@ -53,7 +56,19 @@ QString gridName(const QTableWidget* grid) {
       if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(w) >= 0)
         return tabs->tabText(tabs->indexOf(w)).remove(QLatin1Char('&')).simplified();
   }
-  return window->windowTitle();
+  return {};
+}
+
+}  // namespace
+
+QString gridName(const QTableWidget* grid) {
+  QWidget* window = form(grid);
+  const QString caption = gridCaption(grid, window);
+  if (caption.isEmpty()) return window->windowTitle();
+  // Several windows have a grid of the same caption, and a save or a quit may ask the window to
+  // store what it shows while another is in front: the box names the window too.
+  if (const auto* holder = dynamic_cast<const EditsHolder*>(window)) return holder->editsName() + ", " + caption;
+  return caption;
 }
 
 MessageSaisie gridFaultMessage(const QTableWidget* grid, const FauteCellule& faute) {

@@ -20,7 +20,8 @@ void placeOnFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& fa
 void focusFaultyCell(QTableWidget* grid, const std::optional<FauteCellule>& faute);
 
 // The grid as the user knows it: the caption of the label given it as buddy, else of the frame
-// around it, else of its tab, else the title of its window.
+// around it, else of its tab, each after the name of the window that holds edits (a module
+// window names its module); else the title of its window.
 QString gridName(const QTableWidget* grid);
 
 // The message of a fault the checks found in `grid`: values in a record the count leaves out are

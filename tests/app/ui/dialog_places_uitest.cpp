@@ -1,6 +1,7 @@
 // Where the dialogs that a window calls open: centred over that window (over the client area
 // for the main window), inside their room (the main window's client area for a window in it,
-// the screen for one on its own, title bar included), not in a corner far from the grid that
+// and for one on its own that fits there, else the screen, title bar included), not in a corner
+// far from the grid that
 // called them, nor over a main window smaller than the desktop then makes it; and an import
 // window stays in front once its own refusal is read.
 #include <QApplication>
@@ -58,9 +59,17 @@ QWidget* frameOf(QWidget* w) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
   return w->window();
 }
+// A dialog of its own stands over the main window's client area, below its menus and tool bars,
+// when it fits there; else on the screen.
 QRect roomOf(QWidget* frame) {
   if (!frame->isWindow()) return {frame->parentWidget()->mapToGlobal(QPoint()), frame->parentWidget()->size()};
-  return frame->screen()->availableGeometry();
+  const QRect screen = frame->screen()->availableGeometry();
+  if (const auto* main = qobject_cast<MDIForm1*>(Session::instance().mainWindow.data())) {
+    const QWidget* area = main->mdiArea()->viewport();
+    const QRect client = QRect(area->mapToGlobal(QPoint()), area->size()) & screen;
+    if (client.width() >= frameRect(frame).width() && client.height() >= frameRect(frame).height()) return client;
+  }
+  return screen;
 }
 // Where the caller stands: its frame, or the client area of the main window.
 QRect callerRect(QWidget* caller) {

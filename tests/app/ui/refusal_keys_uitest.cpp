@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -17,6 +19,7 @@
 
 #include "app/ui/program_bench.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/windaxel/ui/form49.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
 #include "modules/ui/pile_switch.h"
@@ -147,6 +150,31 @@ class RefusalKeysTest : public QObject {
     QCOMPARE(ouVontLesTouches(w), QString("Text9"));
     QTest::keyClicks(w->focusWidget(), "12");
     QCOMPARE(w->Text9->text(), QString("12"));
+  }
+
+  // Values typed without their layer's name, refused when Quit stores the windows while another
+  // module's window is in front: the box names the module beside its grid (CALVORIN has a tab of
+  // the same name), its window comes forward, and the keys go to the empty name, where the row
+  // is completed.
+  void aRefusalAtQuitNamesItsModuleAndTheEmptyName() {
+    ProgramBench b;
+    b.layers();
+    windaxel::Form49* w = b.pile();
+    QVERIFY(w);
+    b.saveAs("Quai.gvx");
+    GridAdapter(w->Grid1).setTextMatrix(2, 1, "");  // row 2's values, no name
+    ModuleWindow* calvorin = b.show<ModuleWindow>("Afficher_Calvorin", "Form3");
+    QVERIFY(calvorin);
+    b.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.main));
+    b.dialogs->messages.clear();
+    b.main->close();  // Oui to saving, Oui to the windows' edits
+    QVERIFY(b.main->isVisible());
+    const QString grille = w->SSTab1->tabText(windaxel::Form49::kOngletCouches).remove('&').simplified();
+    QCOMPARE(b.dialogs->messages.back().text, b.s().TabERR(msg::kHorsCompte) + "WINDAXEL, " + grille +
+                                                  b.s().TabERR(msg::kHorsCompteLigne) + "2");
+    QCOMPARE(ouVontLesTouches(w), QString("Grid1 (2, 1)"));
+    QCOMPARE(b.main->mdiArea()->activeSubWindow()->widget(), static_cast<QWidget*>(w));
   }
 
   // QUENDRA's range checks name a column by its heading, as the grid shows it.

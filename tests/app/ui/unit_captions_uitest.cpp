@@ -1,6 +1,6 @@
 // The unit named beside a value is the project's working unit, kN and kPa or MN and MPa, in
 // every module window (labels, frames, options, grid headings, the pressuremeter chart's
-// axis), in the results and in the listings GELVA writes; and a change of unit in the title
+// axis), in the database window's headings, in the results and in the listings GELVA writes; and a change of unit in the title
 // dialog reaches the windows already open.
 #include <QAbstractButton>
 #include <QComboBox>
@@ -62,6 +62,8 @@ const Legende kLegendes[] = {
     {"Form49", "Option3", -1, "Contrainte maximale dans le pieu (kPa) :", "Contrainte maximale dans le pieu (MPa) :"},
     {"Form49", "Option4", -1, "Charge Qmax (kN) :", "Charge Qmax (MN) :"},
     {"Form49", "Grid1", 3, "pl* (kPa)", "pl* (MPa)"},
+    {"Form22", "Grid1", 2, "E (kPa)", "E (MPa)"},
+    {"Form22", "Grid1", 10, "Poids volumique humide (kN/m3)", "Poids volumique humide (MN/m3)"},
 };
 
 const char* const kAffichages[] = {"Afficher_Calvorin", "Afficher_Dorima", "Afficher_Haliko", "Afficher_joraven",
@@ -102,6 +104,7 @@ void eauNonSaisie(ProgramBench& b) {
 
 void ouvreLesFenetres(ProgramBench& b) {
   for (const char* a : kAffichages) b.main->trigger(a);
+  b.main->trigger("Base_caract");
 }
 
 }  // namespace

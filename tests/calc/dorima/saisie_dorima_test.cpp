@@ -70,12 +70,13 @@ TEST(VerifierDorima, FindsGapsAndFaultyCellsInTheGrids) {
          for (int r = 1; r <= 3; ++r) f.couche(r, "Argile");
        },
        kSaisieOk, 3, ""},
+      // The keys go to the row's empty name, where it is completed.
       {"a value under the named rows, after an empty one, would be dropped",
        [](Fenetre& f) {
          for (int r = 1; r <= 3; ++r) f.couche(r, "Argile");
          f.g1.setTextMatrix(5, 2, "1.5");
        },
-       kGrilleCouches, 3, "<" + std::to_string(msg::kHorsCompte) + ">", 5, 2},
+       kGrilleCouches, 3, "<" + std::to_string(msg::kHorsCompte) + ">", 5, 1},
       {"the hidden model column is not looked at under the named rows",
        [](Fenetre& f) {
          f.e.modele = kElastiqueLineaire;

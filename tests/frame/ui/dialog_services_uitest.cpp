@@ -190,6 +190,30 @@ class DialogServicesTest : public QObject {
     QCOMPARE(pressed, 1);
   }
 
+  // A press that went through and opened a box (a pile tab pressed) is not dropped half-way: its
+  // release, queued when the box comes, still reaches the control, which is not left drawn
+  // pressed.
+  void theReleaseOfAPressThatOpenedABoxReachesItsControl() {
+    QtDialogServices dialogs;
+    QWidget window;
+    auto* button = new QPushButton("Pieu 2", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPointF centre = QRectF(button->rect()).center();
+    bool asked = false;
+    connect(button, &QPushButton::pressed, [&] {
+      QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+      whenModalShows([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
+      dialogs.message(&window, "?", "t", MsgButtons::Ok, MsgIcon::Information);
+      asked = true;
+    });
+    QTest::mousePress(button, Qt::LeftButton, {}, centre.toPoint());
+    QCoreApplication::processEvents();
+    QVERIFY(asked);
+    QVERIFY(!button->isDown());
+  }
+
   // A box that comes unasked (at the opening of a project named on the command line) takes no
   // key in its first second on screen, counted from when it shows, however long the desktop took
   // to show it: the Enter meant for the start window, or a few in a row, leave it on screen. A

@@ -238,7 +238,8 @@ class Form22Test : public QObject {
   }
 
   // Values in a row that no name counts are no layer: refused, with the grid and the row named
-  // and the row's cell shown, and the database stays as it was.
+  // and the row's empty name made current (the cell that completes it), and the database stays
+  // as it was.
   void valuesOutsideTheNamedRowsAreRefused() {
     addLayer(projet().Base, "Stored", {"1"});
     struct Case {
@@ -250,9 +251,9 @@ class Form22Test : public QObject {
       int shownCol;  // the cell made current
     };
     const Case cases[] = {
-        {"an unnamed row holding 1e, under an empty one", 7, true, 3, 4, "1e", 4},
+        {"an unnamed row holding 1e, under an empty one", 7, true, 3, 4, "1e", 1},
         {"a value in a column the filter hides", 7, true, 2, 2, "5", 1},
-        {"a value with no name at all", 0, false, 1, 6, "1500", 6},
+        {"a value with no name at all", 0, false, 1, 6, "1500", 1},
     };
     for (const Case& c : cases) {
       main_->trigger("Base_caract");

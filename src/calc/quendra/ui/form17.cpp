@@ -420,15 +420,18 @@ void Form17::Grid2_Click(int row) {
 
 void Form17::pieuChoisi(int row) {
   if (row < 1) return;
-  Pieu_Selectionne_Quendra = row;
-  Label1->setText(QString::number(row));
+  // A row below the last pile of the geometry grid holds no pile: none is chosen.
+  bool trou = false;
+  const int pieux = modules::compteLignes(GridAdapterTexts(GridAdapter(Grid1)), trou);
+  Pieu_Selectionne_Quendra = row <= pieux ? row : 0;
+  Label1->setText(Pieu_Selectionne_Quendra > 0 ? QString::number(row) : QString());
 }
 
 void Form17::ouvreLiaison(int row) {
   if (form33_) form33_->close();
   form33_ = new Form33(CelluleCible(Grid1, row, quendra::kColonneLiaison));
-  form33_->show();
-  growToLayout(form33_);
+  // A dialog of the main window: it stays in front of it when the grid is clicked again.
+  showDialog(form33_);
   centreOver(form33_, this);
   form33_->activateWindow();
 }
@@ -438,8 +441,7 @@ void Form17::ouvreFamille(int row) {
   Famille_Max_Quendra = quendra::familleMax(t2, row);
   if (form32_) form32_->close();
   form32_ = new Form32(CelluleCible(Grid2, row, quendra::kColonneFamille), quendra::famillesProposees(Famille_Max_Quendra));
-  form32_->show();
-  growToLayout(form32_);
+  showDialog(form32_);
   centreOver(form32_, this);
   form32_->activateWindow();
 }
@@ -484,12 +486,16 @@ void Form17::Command30_Click() {
   Session& s = Session::instance();
   Form58::load();
   Mode_Assistant_Auto = 1;
-  // This window stores what it shows, as its Valider does; what the other windows show and
-  // have not stored (the pile modules' among them) is asked about, and only Oui goes on. A
+  // This window stores what it shows, as its Valider does; what the pile modules' windows show
+  // and have not stored (the assistant reads their piles) is asked about, and only Oui goes on;
+  // other windows keep what they show until their own store or the next save's question. A
   // refusal has said its fault, and a question declined changes nothing: the assistant stops
   // there with this window's data as they were, nothing saved or filled and nothing more said.
   const quendra::DonneesQuendra avant = donnees();
-  bool arret = Valider() != 0 || !storePendingEdits(this);
+  std::vector<EditsHolder*> lues;
+  for (int m : {kModuleHaliko, kModuleJoraven})
+    if (ModuleWindow* w = s.moduleWindows().window(m)) lues.push_back(w);
+  bool arret = Valider() != 0 || !storePendingEdits(this, lues);
   // The pile modules' windows store their data then, when the program has them: loaded when
   // they are not, but left where they are, behind this window.
   for (int m : {kModuleHaliko, kModuleJoraven})

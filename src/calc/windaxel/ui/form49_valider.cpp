@@ -50,9 +50,13 @@ int Form49::Valider() {
   const ComptageCouches comptage = compteCouches();
   session.Grille_Courante = Grid1;
   if (comptage.resultat.code != kSaisieOk) {
-    showEntryMessages(this, comptage.resultat.messages);
-    SSTab1->setCurrentIndex(kOngletCouches);
-    Grid1->setFocus();
+    // The box names the empty name's row and column, and the keys go to it.
+    const int ligne = comptage.resultat.lieu ? comptage.resultat.lieu->ligne : 1;
+    const std::string nom = std::to_string(ligne) + " : " + GridAdapter(Grid1).TextMatrix(0, 1).trimmed().toStdString();
+    showGridFault(this, SSTab1, kOngletCouches, Grid1,
+                  FauteCellule{ligne, 1, DefautValeur::Vide,
+                               messageCellule(DefautValeur::Vide, err(kMessageGrilleCouches), nom)},
+                  {});
     return session.Code_Erreur_Saisie = comptage.resultat.code;
   }
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
@@ -94,7 +98,7 @@ std::optional<FauteCellule> Form49::fauteCouches(int n) const {
   // Values in a row without its layer's name would be dropped: the name comes from the chooser.
   const GridAdapterTexts cellules{GridAdapter(Grid1)};
   auto faute = premiereFauteCellule(cellules, n, kColonnesValeurs, err(kMessageGrilleCouches));
-  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5));
+  if (!faute) faute = premiereLigneHorsCompte(cellules, n, colonnes(1, 5), 1);
   return faute;
 }
 

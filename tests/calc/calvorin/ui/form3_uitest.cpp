@@ -234,6 +234,13 @@ class Form3Test : public QObject {
       QCoreApplication::sendEvent(f->findChild<QWidget*>(bouton), &survol);
       QCOMPARE(*aide, texte);
     }
+    // The hint speaks of the control under the mouse: the mouse gone off it (to a window over it,
+    // the results window over the grid; the toolkit tells the control it left), it says nothing
+    // more.
+    QWidget* calculer = f->findChild<QWidget*>("Command19");
+    QEvent quitte(QEvent::Leave);
+    QCoreApplication::sendEvent(calculer, &quitte);
+    QCOMPARE(*aide, QString());
 
     struct Pas {
       int depuis;

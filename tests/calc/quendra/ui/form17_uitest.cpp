@@ -235,6 +235,10 @@ class Form17Test : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "Form32" && w->isVisible()) f32 = qobject_cast<Form32*>(w);
     QVERIFY(f32);
+    // A dialog of the main window, which the desktop keeps in front of it when the grid is
+    // clicked again.
+    QCOMPARE(f32->windowType(), Qt::Dialog);
+    QCOMPARE(f32->parentWidget(), Session::instance().mainWindow.data());
     QCOMPARE(f->Famille_Max_Quendra, 3);
     QStringList liste;
     for (int k = 0; k < f32->Combo1->count(); ++k) liste << f32->Combo1->itemText(k);
@@ -258,6 +262,8 @@ class Form17Test : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "Form33" && w->isVisible()) f33 = w;
     QVERIFY(f33);
+    QCOMPARE(f33->windowType(), Qt::Dialog);
+    QCOMPARE(f33->parentWidget(), Session::instance().mainWindow.data());
     clic(f33, "Command2");
     QCOMPARE(cell(f->Grid1, 1, 6), QString("1"));
   }
@@ -283,6 +289,9 @@ class Form17Test : public QObject {
     clicCellule(f->Grid2, 3, 1);
     QCOMPARE((QStringList{cell(f->Grid2, 3, 2), cell(f->Grid2, 3, 3), cell(f->Grid2, 3, 4), cell(f->Grid2, 3, 8)}),
              (QStringList{"", "", "", ""}));
+    // No pile stands there: the frame names none, and the manual assistant has none to fill.
+    QCOMPARE(f->Label1->text(), QString());
+    QCOMPARE(f->pieuSelectionne(), 0);
     dialogs_->messages.clear();
     clic(f, "Command10");
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
@@ -555,7 +564,8 @@ class Form17Test : public QObject {
 
   // A HALIKO pile typed and not stored when the automatic assistant starts: it is asked about
   // before anything is stored. Oui stores it, saves and fills; Non and Annuler change nothing,
-  // in the windows, the data or on disk.
+  // in the windows, the data or on disk. A window the assistant does not read (WINDAXEL) is
+  // neither named nor stored: it keeps what it shows.
   void automaticAssistantAsksBeforeStoringThePileWindows_data() {
     QTest::addColumn<int>("reponse");
     QTest::newRow("Oui") << int(MsgAnswer::Yes);
@@ -577,6 +587,11 @@ class Form17Test : public QObject {
     QVERIFY(haliko);
     QTest::keyClicks(haliko->findChild<QLineEdit*>("Text1"), "Pieu repris");
     QVERIFY(haliko->pending());
+    s.moduleWindows().affiche(8);
+    ModuleWindow* windaxel = s.moduleWindows().window(8);
+    QVERIFY(windaxel);
+    QTest::keyClicks(windaxel->findChild<QLineEdit*>("Text1"), "0.8");
+    QVERIFY(windaxel->pending());
     const auto octets = [&s](ModuleId id) { return projectBytes(s.projet.section(id), s.projet.Base, s.projet.Unites_Projet); };
     const std::string halikoAvant = octets(ModuleId::Haliko), quendraAvant = octets(ModuleId::Quendra);
     const std::string fichier = ScratchProgramFolder::read(projet("projet.gvx")),
@@ -589,6 +604,7 @@ class Form17Test : public QObject {
     QCOMPARE(dialogs_->messages[0].text, err(msg::kNonValideesSinonRien).arg("HALIKO"));
     QCOMPARE(f->Mode_Assistant_Auto, 0);
     QVERIFY(!s.isLoaded("Form58"));
+    QVERIFY(windaxel->pending());
     if (MsgAnswer(reponse) == MsgAnswer::Yes) {
       QCOMPARE(messages(), QStringList{err(msg::kNonValideesSinonRien).arg("HALIKO")});
       QVERIFY(!haliko->pending());

@@ -316,11 +316,17 @@ class Form49Test : public QObject {
         continue;
       }
       QVERIFY2(!dialogs_->messages.empty(), c.what);
-      QCOMPARE(dialogs_->messages.back().text, c.lastMessage);
+      // The gap names the empty name above the named row, by its row and heading.
+      const QString attendu =
+          c.code == 1 ? c.lastMessage + "\n3 : " + cell(w->Grid1, 0, 1).trimmed() : c.lastMessage;
+      QCOMPARE(dialogs_->messages.back().text, attendu);
       QCOMPARE(dialogs_->messages.back().icon, MsgIcon::Critical);
       if (c.code == 1) {
-        // Refused before anything reaches the data: the layer tab in front.
+        // Refused before anything reaches the data: the layer tab in front, the keys in the
+        // empty name.
         QCOMPARE(w->SSTab1->currentIndex(), Form49::kOngletCouches);
+        QCOMPARE(w->Grid1->currentRow(), 3);
+        QCOMPARE(w->Grid1->currentColumn(), 1);
         QCOMPARE(donnees(), avant);
       } else {
         // The keys where the value is mended, a field or a cell, its tab in front.
@@ -615,9 +621,9 @@ class Form49Test : public QObject {
     QVERIFY(!w->Command27->isEnabled());
   }
 
-  // Layer values typed without a name (the chooser gives it) are no layer: refused, the grid and
-  // the row named, their first value shown; "Calculer" on no layer at all writes and saves
-  // nothing and offers no result.
+  // Layer values typed without a name (the chooser gives it) are no layer: refused, the module,
+  // the grid and the row named, the keys in the empty name; "Calculer" on no layer at all
+  // writes and saves nothing and offers no result.
   void valuesWithoutANameAndNoLayerAtAll() {
     Form49* w = sound();
     dialogs_->files.push_back(path("Quai.gvx"));
@@ -629,9 +635,10 @@ class Form49Test : public QObject {
     dialogs_->messages.clear();
     QCOMPARE(w->Valider(), int(kValeurInvalide));
     const QString grille = w->SSTab1->tabText(Form49::kOngletCouches).remove('&').simplified();
-    QCOMPARE(messages(), QStringList{err(msg::kHorsCompte) + grille + err(msg::kHorsCompteLigne) + "1"});
+    QCOMPARE(messages(),
+             QStringList{err(msg::kHorsCompte) + "WINDAXEL, " + grille + err(msg::kHorsCompteLigne) + "1"});
     QCOMPARE(w->Grid1->currentRow(), 1);
-    QCOMPARE(w->Grid1->currentColumn(), 2);
+    QCOMPARE(w->Grid1->currentColumn(), 1);
     QCOMPARE(donnees(), avant);
 
     setRow(w->Grid1, 1, {"", "", "", "", ""});
