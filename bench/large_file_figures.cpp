@@ -1,6 +1,7 @@
 // Reading a result file larger than the heap keeps for reuse (32 MB, base/heap_policy.h): its
 // text is taken from fresh memory on each read. The file is in Windows-1252, as the solvers
-// write them, so it is decoded to UTF-8 on its way in (readFileText, as every result and listing reader).
+// write them, so it is decoded to UTF-8 where it is read (readText, as every result and listing
+// reader).
 // The baseline is reading the same bytes into one buffer of the file's size, fresh memory given
 // as the text's is (never filled with zeros first):
 // the figure weighs the decoding, not the pages both sides are given.
@@ -46,7 +47,7 @@ Figures largeFileFigures(const fs::path& folder) {
   const Paired p = pairedCpuSeconds(
       kRepetitions,
       [&] {
-        (void)readFileText(file, nullptr);
+        (void)readText(file, nullptr);
       },
       [&] { (void)freshRead(file); });
   fs::remove(file);

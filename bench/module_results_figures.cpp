@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -52,6 +53,9 @@ constexpr double kFreshReadTarget = 1.5;
 constexpr int kTableTab = 0, kListingTab = 1, kIncrementTab = 7;
 // What a step of the largest result may take, and the first showing of its table tab.
 constexpr double kLargestStepSeconds = 0.016, kLargestTableSeconds = 0.020;
+// The first showing of its chart tabs, which draws every chart of the window: within the time
+// a window may take to answer.
+constexpr double kLargestChartsSeconds = 0.100;
 
 // One module's results at one size: the project they belong to and the files it reads.
 struct Result {
@@ -77,6 +81,9 @@ class ModuleBench {
   // the window's step shows.
   Figures figures(const std::string& what, const std::string& input, int module, results::RoutinesModule routines,
                   std::span<const Result> results, int stepTab);
+  // A result whose listing holds a section far longer than the box shows: its opening against
+  // reading its files into fresh memory, and the longest step of a round of its listing each way.
+  Figures longListing(const std::string& what, int module, results::RoutinesModule routines, const Result& result);
 
  private:
   Form10* open(int module) {
@@ -185,7 +192,7 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
     for (Subject& sub : subjects) sub.round();
   // The largest result opened afresh, then its listing's ">>" and the first showing of its
   // table tab, each timed to its paint: what the engineer waits for at each.
-  std::vector<double> largestSteps, largestTables;
+  std::vector<double> largestSteps, largestTables, largestProfiles;
   if (subjects.size() > 2)
     for (int i = 0; i < kRounds; ++i) {
       Subject& largest = subjects[2];
@@ -201,6 +208,11 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
         w->SSTab1()->setCurrentIndex(kTableTab);
         paint(w);
       }));
+      // Its charts are drawn when a chart tab first shows.
+      largestProfiles.push_back(timed([w] {
+        w->SSTab1()->setCurrentIndex(kIncrementTab);
+        paint(w);
+      }));
     }
   forget();
   Figures out = figuresOf(what, input, subjects[0], subjects[1], memory, kTargets);
@@ -214,10 +226,63 @@ Figures ModuleBench::figures(const std::string& what, const std::string& input, 
     out.push_back({what + ", first showing of the table of 16 times as many " + input + ", to " +
                        ms(kLargestTableSeconds),
                    median(largestTables) / kLargestTableSeconds, 1, ms(median(largestTables))});
+    out.push_back({what + ", first showing of the increment profiles of 16 times as many " + input +
+                       " (every chart drawn), to " + ms(kLargestChartsSeconds),
+                   median(largestProfiles) / kLargestChartsSeconds, 1, ms(median(largestProfiles))});
   }
   out.push_back({what + ", heap held opening it over itself, to opening it once", reopen, kReopenTarget,
                  std::to_string(first / 1024) + " KiB, then " + std::to_string(again / 1024) + " KiB"});
   return out;
+}
+
+Figures ModuleBench::longListing(const std::string& what, int module, results::RoutinesModule routines,
+                                 const Result& result) {
+  Session& s = Session::instance();
+  s.routinesResultats().enregistre(module, routines);
+  s.projet.Chemin_Projet = result.project;
+  result.setData();
+  Form10* w = open(module);
+  w->resize(1200, 800);
+  paint(w);
+  results::OngletListing& listing = w->ongletListing();
+  QTextEdit* box = listing.RichTextBox1();
+  std::vector<double> opens, reads, forwards, backwards;
+  for (int i = 0; i < kRounds; ++i) {
+    w->releaseResults();
+    w->SSTab1()->setCurrentIndex(kListingTab);
+    listing.Text1()->setText("1");
+    settle(box);
+    opens.push_back(timed([&] {
+      s.routinesResultats().routines(module)->remplit(*w);
+      w->SSTab1()->setCurrentIndex(kListingTab);
+      paint(&listing);
+    }));
+    settle(box);
+    reads.push_back(timed([&] {
+      for (const auto& f : result.files) (void)freshRead(f);
+    }));
+    // A round of the sections each way, each step to its paint: the longest of each.
+    for (auto* times : {&forwards, &backwards}) {
+      double longest = 0;
+      for (size_t k = 0; k < listing.listing().sections.size(); ++k) {
+        longest = std::max(longest, timed([&] {
+                             if (times == &forwards) listing.Command6_Click();
+                             else listing.Command7_Click();
+                             paint(&listing);
+                           }));
+        settle(box);
+      }
+      times->push_back(longest);
+    }
+  }
+  forget();
+  return {{what + ", opening, to reading its files into fresh memory", pairedRatio(opens, reads), kFreshReadTarget,
+           ms(median(opens)) + " against " + ms(median(reads)) + " (" + std::to_string(bytesOf(result.files)) +
+               " bytes)"},
+          {what + ", longest \">>\" of a round of its sections, to " + ms(kLargestStepSeconds),
+           median(forwards) / kLargestStepSeconds, 1, ms(median(forwards))},
+          {what + ", longest \"<<\" of a round of its sections, to " + ms(kLargestStepSeconds),
+           median(backwards) / kLargestStepSeconds, 1, ms(median(backwards))}};
 }
 
 template <class Section>
@@ -254,6 +319,15 @@ Figures moduleResultsFigures(const fs::path& folder, const fs::path& programFold
     }
     add(bench.figures("Results window, HALIKO result of 500 increments of 201 levels", "increments",
                       moduleNumber(ModuleId::Haliko), haliko::routinesHaliko(), r, kIncrementTab));
+    // The sixteen-times result with a listing that ends in a line for each level of 7,000
+    // increments, 1.4 million accented lines (130 MB), as a solver's detailed listing is.
+    Result detailed = r[2];
+    detailed.project = project("haliko_detail");
+    detailed.files = halikoResults(base("haliko_detail"), increments[2], 201, 1400000);
+    add(bench.longListing("Results window, HALIKO result of 8,000 increments whose listing holds a section of 1.4 "
+                          "million lines",
+                          moduleNumber(ModuleId::Haliko), haliko::routinesHaliko(), detailed));
+    for (const auto& f : detailed.files) fs::remove(f);
   }
   {
     Result r[2];

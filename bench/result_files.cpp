@@ -71,7 +71,7 @@ Text listing(const std::string& module, const std::vector<std::string>& sections
 
 }  // namespace
 
-Written halikoResults(const fs::path& base, int increments, int levels) {
+Written halikoResults(const fs::path& base, int increments, int levels, int detailedLines) {
   // Titles with accents, as the solver writes them: the files are read as Windows-1252.
   Text b02;
   b02.line("\"Pieu de banc\", pieu 1").line("Incr\xE9ment Profondeur D\xE9placement Dsol Frot Qs Sig Cote");
@@ -96,6 +96,15 @@ Written halikoResults(const fs::path& base, int increments, int levels) {
   for (int k = 1; k <= increments; ++k)
     bli.line("Incr\xE9ment " + std::to_string(k) + " : d\xE9placement en t\xEAte " +
              numberText(0.001 * k) + " m");
+  if (detailedLines > 0) {
+    bli.separator().line("R\xE9sultats d\xE9taill\xE9s" + Fabrique_Balise("Arial", 12, 1, 0, 1));
+    bli.line("Titre : R\xE9sultats d\xE9taill\xE9s du pieu de banc");
+    for (int i = 0; i < detailedLines; ++i) {
+      const int k = i / levels + 1, z = i % levels;
+      bli.line("Incr\xE9ment " + std::to_string(k) + " niveau " + std::to_string(z) + " : d\xE9placement " +
+               numberText(0.001 * k / (1 + z)) + " m, frottement mobilis\xE9 " + numberText(0.25 * z) + " kPa");
+    }
+  }
   save(files[0], bli);
   save(files[1], b01);
   save(files[2], b02);

@@ -11,7 +11,9 @@ using Written = std::vector<std::filesystem::path>;
 
 // HALIKO pile 1 of the project `base`: the pile-head table (.B01), the increment table (.B02:
 // a row per increment and level, then a summary section) and the listing (.Bli).
-Written halikoResults(const std::filesystem::path& base, int increments, int levels);
+// With `detailedLines`, the listing ends in a section of that many lines, one for each level of
+// each increment, accented as the solver's are (about 89 bytes a line).
+Written halikoResults(const std::filesystem::path& base, int increments, int levels, int detailedLines = 0);
 // JORAVEN pile 1: the table (.D01: a row per load and level) and the listing (.Dli).
 Written joravenResults(const std::filesystem::path& base, int loads, int levels);
 // SARTOVINE: the table along the beam (.F01: a row per node) and the listing (.Fli).

@@ -18,22 +18,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file opened to read; below 0, with the error, when it cannot be.
+int openToRead(const fs::path& path, FileError* error) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    if (error) *error = FileError::accessError(path.string());
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && error) *error = fileErrorFor(path, errno);
+  return fd;
+}
+
+// The size the open file has now; 0 when it cannot be told.
+size_t sizeNow(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
 // Reads the file through one small block, handing each piece to `take` after `prepare` has had
 // the size the file has now. False, with the error, when it cannot be read.
 template <typename Prepare, typename Take>
 bool readThrough(const fs::path& path, FileError* error, Prepare prepare, Take take) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    if (error) *error = FileError::accessError(path.string());
-    return false;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (error) *error = fileErrorFor(path, errno);
-    return false;
-  }
-  struct stat st {};
-  prepare(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
+  const int fd = openToRead(path, error);
+  if (fd < 0) return false;
+  prepare(sizeNow(fd));
   // Through a block the cache holds rather than straight into the text: the text's memory is
   // then written once, where a buffer of the file's size would be filled with zeros first. A
   // file that grows meanwhile is read to its end.
@@ -69,16 +78,25 @@ std::optional<std::string> readFileBytes(const fs::path& path, FileError* error)
   return bytes;
 }
 
-std::optional<std::string> readFileText(const fs::path& path, FileError* error) {
-  std::string text;
-  FileTextDecoder decoder(text);
-  // Room, one byte in 32, for a text in French to grow by its accents (memory reserved is not
-  // touched before it is used).
-  if (!readThrough(path, error, [&](size_t size) { reserveFresh(text, size + size / 32); },
-                   [&](std::string_view block) { decoder.add(block); }))
-    return std::nullopt;
-  decoder.finish();
+std::optional<FileText> readText(const fs::path& path, FileError* error) {
+  const int fd = openToRead(path, error);
+  if (fd < 0) return std::nullopt;
+  // Straight into the text: a file that grows meanwhile is read to its end.
+  std::optional<FileText> text = FileText::decode(sizeNow(fd), [fd](char* into, size_t room) -> long {
+    for (;;) {
+      const ssize_t n = ::read(fd, into, room);
+      if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+    }
+  });
+  ::close(fd);
+  if (!text && error) *error = FileError::accessError(path.string());
   return text;
+}
+
+std::optional<std::string> readFileText(const fs::path& path, FileError* error) {
+  std::optional<FileText> text = readText(path, error);
+  if (!text) return std::nullopt;
+  return std::string(text->view());
 }
 
 namespace {

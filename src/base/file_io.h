@@ -11,13 +11,17 @@
 
 #include "base/fd_output.h"
 #include "base/file_error.h"
+#include "base/file_text.h"
 
 namespace gelva {
 
 class TextWriter;
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, FileError* error);
-// The file's text, as decodeFileText reads it.
+// The file's text, read straight into memory of its own (base/file_text.h); a file that cannot
+// be read gives nothing and its error.
+std::optional<FileText> readText(const std::filesystem::path& path, FileError* error);
+// The file's text, as decodeFileText reads it (a copy of readText's, base/file_text.h).
 std::optional<std::string> readFileText(const std::filesystem::path& path, FileError* error);
 FileError writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 FileError writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -192,7 +193,6 @@ constexpr std::array<Utf8Form, 128> kUtf8OfHighBytes = [] {
   return forms;
 }();
 
-// How many bytes longer the UTF-8 form of these code-page bytes is.
 size_t utf8Growth(std::string_view bytes) {
   size_t growth = 0;
   for (size_t i = asciiRunEnd(bytes, 0); i < bytes.size(); i = asciiRunEnd(bytes, i + 1))
@@ -309,15 +309,11 @@ std::string decodeFileText(std::string&& bytes) {
 }
 
 
-namespace {
+size_t windows1252Growth(std::string_view bytes) { return utf8Growth(bytes); }
 
-// How far `bytes` are UTF-8, whether what follows may be a character cut by their end, and
-// whether they hold characters above ASCII.
-struct Utf8Scan {
-  size_t valid = 0;
-  bool cut = false;
-  bool beyondAscii = false;
-};
+void widenWindows1252(char* bytes, size_t n, size_t growth) {
+  if (growth > 0) expandFromEnd(bytes, n, bytes, growth);
+}
 
 Utf8Scan scanUtf8(std::string_view bytes) {
   Utf8Scan scan;
@@ -339,77 +335,6 @@ Utf8Scan scanUtf8(std::string_view bytes) {
   }
   scan.valid = i;
   return scan;
-}
-
-}  // namespace
-
-void FileTextDecoder::add(std::string_view bytes) {
-  if (started_) {
-    take(bytes);
-    return;
-  }
-  // A first block long enough to tell a byte order mark is taken where it lies.
-  if (held_.empty() && bytes.size() >= kByteOrderMark.size()) {
-    start(bytes);
-    return;
-  }
-  held_.append(bytes);
-  if (held_.size() >= kByteOrderMark.size()) startFromHeld();
-}
-
-void FileTextDecoder::start(std::string_view first) {
-  started_ = true;
-  if (first.starts_with(kByteOrderMark)) first.remove_prefix(kByteOrderMark.size());
-  take(first);
-}
-
-void FileTextDecoder::startFromHeld() {
-  const std::string first = std::move(held_);
-  held_.clear();
-  start(first);
-}
-
-void FileTextDecoder::take(std::string_view bytes) {
-  if (windows1252_) takeWindows1252(bytes);
-  else takeUtf8(bytes);
-}
-
-void FileTextDecoder::takeUtf8(std::string_view bytes) {
-  std::string joined;  // a cut character made whole by the block's first bytes
-  if (!held_.empty()) {
-    joined = std::move(held_);
-    held_.clear();
-    joined.append(bytes);
-    bytes = joined;
-  }
-  const Utf8Scan scan = scanUtf8(bytes);
-  text_.append(bytes.substr(0, scan.valid));
-  beyondAscii_ = beyondAscii_ || scan.beyondAscii;
-  if (scan.valid == bytes.size()) return;
-  if (scan.cut) {
-    held_ = bytes.substr(scan.valid);
-    return;
-  }
-  turnWindows1252();
-  takeWindows1252(bytes.substr(scan.valid));
-}
-
-void FileTextDecoder::turnWindows1252() {
-  // What was taken as UTF-8 is the file's bytes as they are: read again.
-  windows1252_ = true;
-  if (beyondAscii_) decodeWindows1252InPlace(text_);
-}
-
-void FileTextDecoder::takeWindows1252(std::string_view bytes) { appendFromWindows1252(text_, bytes); }
-
-void FileTextDecoder::finish() {
-  if (!started_) startFromHeld();
-  if (held_.empty()) return;
-  // A character the end cut: the bytes are no UTF-8.
-  const std::string rest = std::move(held_);
-  held_.clear();
-  turnWindows1252();
-  takeWindows1252(rest);
 }
 
 }  // namespace gelva

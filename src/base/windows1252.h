@@ -31,32 +31,19 @@ std::string decodeFileText(std::string_view bytes);
 // once less.
 std::string decodeFileText(std::string&& bytes);
 
-// The reading rule applied to a file's bytes given a block at a time, into `text` (empty at
-// first): a large file read through a small block is decoded on its way in and written once,
-// where it stays. Gives what decodeFileText gives the whole bytes.
-class FileTextDecoder {
- public:
-  explicit FileTextDecoder(std::string& text) : text_(text) {}
-  void add(std::string_view bytes);
-  // After the last block.
-  void finish();
-
- private:
-  // The first bytes, less a byte order mark, taken; then those held so far.
-  void start(std::string_view first);
-  void startFromHeld();
-  void take(std::string_view bytes);
-  void takeUtf8(std::string_view bytes);
-  void takeWindows1252(std::string_view bytes);
-  void turnWindows1252();
-
-  std::string& text_;
-  // The first bytes while too few to tell a byte order mark, then the start of a character a
-  // block's end cut.
-  std::string held_;
-  bool started_ = false;
-  bool windows1252_ = false;
-  bool beyondAscii_ = false;  // characters above ASCII taken as UTF-8 so far
+// Pieces of the reading rule for a text decoded where its bytes lie (base/file_text.h).
+// How far `bytes` are UTF-8, whether what follows may be a character cut by their end, and
+// whether they hold characters above ASCII.
+struct Utf8Scan {
+  size_t valid = 0;
+  bool cut = false;
+  bool beyondAscii = false;
 };
+Utf8Scan scanUtf8(std::string_view bytes);
+// How many bytes longer the UTF-8 form of these code-page bytes is.
+size_t windows1252Growth(std::string_view bytes);
+// Widens the `n` code-page bytes at `bytes` to UTF-8 where they lie; the memory holds `growth`
+// (windows1252Growth) more bytes after them.
+void widenWindows1252(char* bytes, size_t n, size_t growth);
 
 }  // namespace gelva

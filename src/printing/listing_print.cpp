@@ -43,8 +43,8 @@ void imprim_resultat(Canvas& c, CadreRecord& f, const PageContext& ctx, const pr
   f.Cadre_Quadrillage = 0;
   f.Numero_Page = 1;
 
-  std::vector<printing::ListingLine> lines = section.lines;
-  lines.push_back({"", std::string(kDefaultTag)});
+  std::vector<printing::ListingLine> lines = section.lines();
+  lines.push_back({});
 
   // Every line within the frame's sides and above its footer rule.
   const double marge = 0.01 * (f.Cadre_Droite - f.Cadre_Gauche);

@@ -28,16 +28,12 @@ FontSpec listingDisplayFont(std::string_view tag) {
   return font;
 }
 
-std::optional<std::string> keywordValue(const printing::ListingSection& section, std::string_view keyword) {
-  if (keyword.empty()) return std::nullopt;
-  std::optional<std::string> value;
-  for (const printing::ListingLine& line : section.lines) {
-    size_t p = line.text.rfind(keyword);
-    if (p == std::string::npos) continue;
-    std::string_view rest = std::string_view(line.text).substr(p);
-    value = std::string(rest.substr(skipCharacters(rest, 7)));
-  }
-  return value;
+std::optional<std::string> keywordValue(const std::optional<printing::ListingLine>& line, std::string_view keyword) {
+  if (!line || keyword.empty()) return std::nullopt;
+  const size_t p = line->text.rfind(keyword);
+  if (p == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = line->text.substr(p);
+  return std::string(rest.substr(skipCharacters(rest, 7)));
 }
 
 std::string_view firstShownPiece(std::string_view text) {
@@ -48,6 +44,10 @@ std::string_view firstShownPiece(std::string_view text) {
     taken = true;
   });
   return first;
+}
+
+bool shownWhole(const printing::ListingSection& section) {
+  return section.bytes().size() <= kBytesShownWhole && section.lineCount(kLinesShownWhole + 1) <= kLinesShownWhole;
 }
 
 size_t wrapSection(long long requested, size_t sectionCount) {

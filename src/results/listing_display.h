@@ -19,10 +19,11 @@ inline constexpr double kListingMinimumSize = 8;
 FontSpec listingDisplayFont(std::string_view tag);
 inline FontSpec listingDisplayFont(const printing::ListingLine& line) { return listingDisplayFont(line.tag); }
 
-// The value `Label2` takes from a section: after the last line holding the keyword, the text
-// of that line from its last occurrence on, less the occurrence's first seven characters.
-// Nothing when no line holds the keyword (the label then keeps its value).
-std::optional<std::string> keywordValue(const printing::ListingSection& section, std::string_view keyword);
+// The value `Label2` takes from a section: from the last line holding the keyword
+// (ListingSection::keywordLine, the listing read with that keyword), the text of that line from
+// its last occurrence on, less the occurrence's first seven characters. Nothing without such a
+// line (the label then keeps its value).
+std::optional<std::string> keywordValue(const std::optional<printing::ListingLine>& line, std::string_view keyword);
 
 // Bytes of a line shown as one piece. A longer line (no listing holds one, but a damaged file
 // may) is shown in pieces of at most this many, each laid out on its own: the box lays out an
@@ -37,6 +38,13 @@ template <class F>
 void forEachShownPiece(std::string_view text, F&& f);
 // The first of them: what a one-line label can show of the text at most.
 std::string_view firstShownPiece(std::string_view text);
+
+// Whether the rich text box shows the section whole: it holds at most as many lines as a
+// listing's form allows and no more bytes than the box takes in the time of a step. A longer
+// one (a solver may write millions of lines) is drawn a screenful at a time.
+inline constexpr size_t kLinesShownWhole = 32767;
+inline constexpr size_t kBytesShownWhole = size_t{4} << 20;
+bool shownWhole(const printing::ListingSection& section);
 
 // The section `Affiche_Increment` shows for a requested index: past the last it wraps to the
 // first, before the first to the last. `sectionCount` must be at least 1.

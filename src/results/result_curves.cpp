@@ -27,11 +27,11 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
   if (!section) return arrays;
 
   const VerticalAxis axis = verticalAxisFor(module, joravenReferenceLevel);
-  // The grid rows of the section, 1 to n: row r is line r + 2, whose curve number is known
-  // without cutting the line; the last row is the empty end of the section.
+  // Grid row r (1 to n) is line r + 1 counted from 0; its curve number is its line's field 1,
+  // and the last row, the empty end of the section, is no curve's. The rows of a curve are
+  // found by the section's runs of field 1, never read row by row.
   const size_t n = static_cast<size_t>(std::max(0, Compte_Lignes_Tableau(*section)));
-  const std::vector<double>& curveOf = section->firstFieldValues();
-  auto curveOfRow = [&](size_t r) { return r + 1 < curveOf.size() ? curveOf[r + 1] : 0.0; };
+  const std::vector<ResultSection::Run>& runs = section->firstFieldRuns();
 
   // One point of a curve: its row among the curve's rows, its seven quantities and its height.
   struct Point {
@@ -49,24 +49,25 @@ CurveArrays Charge_Colonnes_Resultats(const ResultTable& table, size_t k, const 
     }
     const double wanted = static_cast<double>(curveIndex + 1);
     // The curve's points from its first one on, the rows between them that give no point
-    // kept as gaps.
+    // kept as gaps; the rows after a row of a higher curve are not the curve's.
     std::optional<size_t> first;
-    for (size_t r = 1; r <= n; ++r) {
-      const double curve = curveOfRow(r);
-      if (curve == wanted) {
+    for (const ResultSection::Run& run : runs) {
+      if (run.end <= 2) continue;  // the titles
+      if (run.value > wanted) break;
+      if (run.value != wanted) continue;
+      for (size_t line = std::max<size_t>(run.first, 2); line < run.end && line <= n; ++line) {
+        const size_t r = line - 1;
         // Field 2 is the height, fields 3 to 9 the quantities; views into the line, no copies.
-        const auto fields = firstFields<kQuantityCount + 2>(section->line(r + 2));
-        if (!fields[1].empty()) {
-          if (!first) first = r;
-          Point& p = curves[c - 1].emplace_back();
-          p.row = r - *first;
-          if (axis.offset) p.vertical = axis.sign * Val(fields[1]) + *axis.offset;
-          for (size_t q = 1; q <= kQuantityCount; ++q)
-            if (!fields[q + 1].empty()) p.quantities[q - 1] = Val(fields[q + 1]);
-          rows = std::max(rows, p.row + 1);
-        }
+        const auto fields = firstFields<kQuantityCount + 2>(section->lines[line]);
+        if (fields[1].empty()) continue;
+        if (!first) first = r;
+        Point& p = curves[c - 1].emplace_back();
+        p.row = r - *first;
+        if (axis.offset) p.vertical = axis.sign * Val(fields[1]) + *axis.offset;
+        for (size_t q = 1; q <= kQuantityCount; ++q)
+          if (!fields[q + 1].empty()) p.quantities[q - 1] = Val(fields[q + 1]);
+        rows = std::max(rows, p.row + 1);
       }
-      if (curve > wanted) break;
     }
   }
 

@@ -1,6 +1,8 @@
 #include "results/result_sections.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "base/file_io.h"
@@ -46,7 +48,7 @@ size_t separatorRestEnd(const char* p, size_t i, size_t n, bool closed) {
 
 // Field 1 read as a number; a field of digits alone, as most curve numbers are, read where it
 // stands, without the general reading.
-double firstFieldValue(std::string_view line) {
+double valueOfFirstField(std::string_view line) {
   size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   const size_t start = i;
@@ -69,13 +71,50 @@ std::string ResultSection::caption() const {
   return joinedNonEmpty({lines[0], lines[1]});
 }
 
-const std::vector<double>& ResultSection::firstFieldValues() const {
-  if (!firstFieldsKnown_) {
-    firstFields_.reserve(lines.size());
-    for (std::string_view l : lines) firstFields_.push_back(firstFieldValue(l));
-    firstFieldsKnown_ = true;
+const std::vector<ResultSection::Run>& ResultSection::firstFieldRuns() const {
+  if (runsKnown_) return runs_;
+  runsKnown_ = true;
+  // A line continues the run when it starts as the run's first line does up to the end of
+  // field 1 and a separator or its end follows: one comparison of a few bytes a line.
+  std::string_view head;  // the run's first line up to the end of its field 1
+  // A head is a few bytes long: up to eight are compared at once, as one word, with the first
+  // bytes of a line long enough to hold them.
+  uint64_t headWord = 0, headMask = 0;
+  auto continuesHead = [&](std::string_view l) {
+    const size_t h = head.size();
+    if (l.size() < h) return false;
+    if (h <= 8 && l.size() >= 8) {
+      uint64_t word;
+      std::memcpy(&word, l.data(), 8);
+      if ((word & headMask) != headWord) return false;
+    } else if (l.substr(0, h) != head) {
+      return false;
+    }
+    return l.size() == h || l[h] == ' ' || l[h] == '\t';
+  };
+  for (size_t i = 0, n = lines.size(); i < n; ++i) {
+    const std::string_view l = lines[i];
+    if (!runs_.empty() && !runs_.back().field.empty() && continuesHead(l)) {
+      runs_.back().end = i + 1;
+      continue;
+    }
+    const std::string_view field = fieldOf(l, 1);
+    head = field.empty() ? l : l.substr(0, static_cast<size_t>(field.data() + field.size() - l.data()));
+    if (head.size() <= 8) {
+      headWord = 0;
+      std::memcpy(&headWord, head.data(), head.size());
+      headMask = head.size() == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * head.size())) - 1;
+    }
+    if (!runs_.empty() && runs_.back().field == field) runs_.back().end = i + 1;
+    else runs_.push_back({field, valueOfFirstField(l), i, i + 1});
   }
-  return firstFields_;
+  return runs_;
+}
+
+double ResultSection::firstFieldValue(size_t i) const {
+  for (const Run& run : firstFieldRuns())
+    if (i < run.end) return run.value;
+  return 0;
 }
 
 double separatorFirstField() {
@@ -87,10 +126,10 @@ const ResultSection* ResultTable::section(size_t k) const {
   return k < sections.size() ? &sections[k] : nullptr;
 }
 
-ResultTable parseResultTable(std::string text) {
+ResultTable parseResultTable(FileText text) {
   ResultTable table;
-  auto held = std::make_shared<const std::string>(std::move(text));
-  const char* p = held->data();
+  auto held = std::make_shared<const FileText>(std::move(text));
+  const char* p = held->view().data();
   const size_t n = held->size();
   // An unended last line is closed all the same.
   const bool closed = n > 0 && p[n - 1] != '\n' && p[n - 1] != '\r';
@@ -104,7 +143,7 @@ ResultTable parseResultTable(std::string text) {
   });
   auto open = [&](size_t from) {
     SectionLines& lines = table.sections.emplace_back().lines;
-    lines = SectionLines(*held);
+    lines = SectionLines(held->view());
     lines.reserve(sample ? (n - from) * sampleMarks / sample + 16 : 0);
   };
   auto close = [&table] { table.sections.back().lines.shrinkIfLoose(); };
@@ -138,7 +177,7 @@ ResultTable parseResultTable(std::string text) {
 
 ResultTable Lit_Sections_Resultats(const std::filesystem::path& path, FileError* error) {
   FileError err;
-  std::optional<std::string> text = readFileText(path, &err);
+  std::optional<FileText> text = readText(path, &err);
   if (error) *error = err;
   if (!text) return {};
   return parseResultTable(std::move(*text));

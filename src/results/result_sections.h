@@ -2,6 +2,7 @@
 // Result tables cut into sections: every line holding "#zembo###" ends a section. Lines 1 and 2
 // of a section are its titles, the rest its data rows. A table holds its text once; its lines
 // are places in it (section_lines.h), and every copy of the table shares it.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/champs.h"
+#include "base/file_text.h"
 #include "base/file_error.h"
 #include "base/section_marker.h"
 #include "results/section_lines.h"
@@ -26,14 +28,23 @@ struct ResultSection {
   // "title1 - title2", a blank title left out with its dash; empty when the section lacks its
   // two title lines.
   std::string caption() const;
-  // Field 1 of every line read as a number (line n at n - 1): the curve or increment a row
-  // belongs to. Worked out on first use and kept, so that the rows of one curve are found
-  // without cutting every line into its fields again.
-  const std::vector<double>& firstFieldValues() const;
+  // Lines in a row whose field 1 is the same text, and the number it reads: the rows of one
+  // curve or increment, which a table writes one after the other.
+  struct Run {
+    std::string_view field;  // field 1 of its lines
+    double value = 0;
+    size_t first = 0, end = 0;  // its lines, from first to end excluded
+  };
+  // The runs of the section's lines, in order, found on first use and kept: the rows of a
+  // curve are then found without reading every line's field 1 as a number again, field 1 read
+  // once a run (a table of 1.6 million rows has a few thousand runs).
+  const std::vector<Run>& firstFieldRuns() const;
+  // Field 1 of line i (from 0) read as a number.
+  double firstFieldValue(size_t i) const;
 
  private:
-  mutable std::vector<double> firstFields_;
-  mutable bool firstFieldsKnown_ = false;
+  mutable std::vector<Run> runs_;
+  mutable bool runsKnown_ = false;
 };
 
 // `Sections_Resultat`: the sections of one result table, from 0 in file order.
@@ -49,16 +60,20 @@ struct ResultTable {
   // sections is a line of its own again.
   template <class F>
   void forEachLineAfterTitles(F&& f) const;
+  // The same for the lines whose field 1 reads `key` only, the others passed over by their runs.
+  template <class F>
+  void forEachLineAfterTitlesOf(double key, F&& f) const;
 
   // The text the lines view (kept alive by every copy of the table).
-  std::shared_ptr<const std::string> text;
+  std::shared_ptr<const FileText> text;
 };
 
 // Cuts decoded text into sections. The cut is made on the text, not on whole lines, so a
 // separator line with leading characters ("1#zembo###") cuts too; its leading characters are
 // not a line of any section.
-// The text's own buffer becomes the table's.
-ResultTable parseResultTable(std::string text);
+// The text becomes the table's.
+ResultTable parseResultTable(FileText text);
+inline ResultTable parseResultTable(std::string_view text) { return parseResultTable(FileText(text)); }
 
 // Reads a result-table file. A file that cannot be read gives an empty table and the error,
 // so the caller never keeps showing the previous file's data.
@@ -77,8 +92,21 @@ void ResultTable::forEachLineAfterTitles(F&& f) const {
   for (size_t s = 0; s < sections.size(); ++s) {
     if (s > 0) f(std::string_view(Marqueur_Section), separatorFirstField());
     const ResultSection& section = sections[s];
-    const std::vector<double>& keys = section.firstFieldValues();
-    for (size_t n = s == 0 ? 2 : 0; n < section.lines.size(); ++n) f(section.lines[n], keys[n]);
+    const size_t from = s == 0 ? 2 : 0;
+    for (const ResultSection::Run& run : section.firstFieldRuns())
+      for (size_t n = std::max(run.first, from); n < run.end; ++n) f(section.lines[n], run.value);
+  }
+}
+
+template <class F>
+void ResultTable::forEachLineAfterTitlesOf(double key, F&& f) const {
+  for (size_t s = 0; s < sections.size(); ++s) {
+    if (s > 0 && separatorFirstField() == key) f(std::string_view(Marqueur_Section));
+    const ResultSection& section = sections[s];
+    const size_t from = s == 0 ? 2 : 0;
+    for (const ResultSection::Run& run : section.firstFieldRuns())
+      if (run.value == key)
+        for (size_t n = std::max(run.first, from); n < run.end; ++n) f(section.lines[n]);
   }
 }
 

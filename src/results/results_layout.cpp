@@ -15,6 +15,7 @@ void tableAndListing(Placements& p, double W, double H) {
   const Placement table{120, 480, 0.98 * W, std::abs(H - 600), {}};
   p["Grid1"] = table;
   p["RichTextBox1"] = table;
+  p["LongSection"] = table;  // a section too long for the box, in its place
 }
 
 void tableAndChart(Placements& p, double W, double H, bool secondTable) {

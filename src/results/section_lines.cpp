@@ -5,8 +5,12 @@
 namespace gelva::results {
 
 void SectionLines::add(size_t start, size_t end) {
-  if (wide_) wideLines_.push_back(text_.substr(start, end - start));
-  else lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
+  const size_t index = size(), length = end - start;
+  if (wide_) wideLines_.push_back(text_.substr(start, length));
+  else lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length)});
+  if (index < kLongestNotedFrom || length < longest_) return;
+  if (length > longest_) longest_ = length, longestAt_.clear();
+  if (longestAt_.size() < kLongestNoted) longestAt_.push_back(index);
 }
 
 namespace {
@@ -28,6 +32,8 @@ std::vector<size_t> longestOf(const std::vector<Line>& lines, size_t from, size_
 }  // namespace
 
 std::vector<size_t> SectionLines::longestLines(size_t from, size_t count) const {
+  if (from == kLongestNotedFrom && count <= kLongestNoted)
+    return std::vector<size_t>(longestAt_.begin(), longestAt_.begin() + static_cast<std::ptrdiff_t>(std::min(count, longestAt_.size())));
   if (wide_) return longestOf(wideLines_, from, count, [](std::string_view l) { return l.size(); });
   return longestOf(lines_, from, count, [](const Span& l) { return l.length; });
 }

@@ -21,11 +21,14 @@ class SectionLines {
   bool empty() const { return size() == 0; }
   std::string_view operator[](size_t i) const {
     if (wide_) return wideLines_[i];
-    return text_.substr(lines_[i].start, lines_[i].length);
+    return std::string_view(text_.data() + lines_[i].start, lines_[i].length);
   }
   // Up to `count` of the lines from `from` on whose length is the greatest, the first ones:
-  // read from the index alone, the text not touched.
+  // read from the index alone, the text not touched. Those past the titles (from 2, up to 256)
+  // are noted as the lines are added, so that a table of a million rows sizes its columns
+  // without walking its index again.
   std::vector<size_t> longestLines(size_t from, size_t count) const;
+  static constexpr size_t kLongestNotedFrom = 2, kLongestNoted = 256;
   std::string_view front() const { return (*this)[0]; }
   std::string_view back() const { return (*this)[size() - 1]; }
 
@@ -71,6 +74,9 @@ class SectionLines {
   bool wide_ = false;
   std::vector<Span> lines_;
   std::vector<std::string_view> wideLines_;  // a text of 4 GB or more
+  // The longest lines from kLongestNotedFrom on, the first kLongestNoted of them.
+  size_t longest_ = 0;
+  std::vector<size_t> longestAt_;
 };
 
 }  // namespace gelva::results

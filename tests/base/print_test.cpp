@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "base/file_io.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "base/file_text.h"
 #include "base/windows1252.h"
 #include "scratch_folder.h"
 
@@ -185,17 +187,20 @@ TEST(Windows1252, DecodingBlockByBlockReadsAsDecodingTheWhole) {
       "\xE9t\xE9",
       "\xF0\x9F\x99\x82\xF0\x9F",
   };
-  auto inBlocks = [](const std::string& bytes, std::vector<size_t> ends) {
-    std::string text;
-    gelva::FileTextDecoder decoder(text);
-    size_t from = 0;
-    for (size_t end : ends) {
-      decoder.add(std::string_view(bytes).substr(from, end - from));
-      from = end;
-    }
-    decoder.add(std::string_view(bytes).substr(from));
-    decoder.finish();
-    return text;
+  // Each read gives the bytes up to the next end, as much as the room takes; `expected` the
+  // size said beforehand, which a file growing meanwhile passes.
+  auto inBlocks = [](const std::string& bytes, std::vector<size_t> ends, size_t expected = 0) {
+    ends.push_back(bytes.size());
+    size_t from = 0, next = 0;
+    const auto text = gelva::FileText::decode(expected, [&](char* into, size_t room) -> long {
+      while (next < ends.size() && ends[next] <= from) ++next;
+      if (next == ends.size()) return 0;
+      const size_t n = std::min(room, ends[next] - from);
+      std::memcpy(into, bytes.data() + from, n);
+      from += n;
+      return static_cast<long>(n);
+    });
+    return text ? std::string(text->view()) : std::string("(failed)");
   };
   for (const std::string& bytes : cases) {
     const std::string whole = gelva::decodeFileText(std::string_view(bytes));
@@ -205,8 +210,17 @@ TEST(Windows1252, DecodingBlockByBlockReadsAsDecodingTheWhole) {
       std::vector<size_t> ends;
       for (size_t end = step; end < bytes.size(); end += step) ends.push_back(end);
       EXPECT_EQ(inBlocks(bytes, ends), whole) << bytes << " in blocks of " << step;
+      EXPECT_EQ(inBlocks(bytes, ends, bytes.size()), whole) << bytes << " in blocks of " << step << ", size told";
     }
   }
+  // A large text widened where it lies, accents dense past the room it was given, in blocks of
+  // any size; a read that fails gives nothing.
+  std::string large;
+  for (int i = 0; large.size() < 3000000; ++i) large += i % 3 ? "Incr\xE9ment d\xE9plac\xE9 \x80\r\n" : "1 2.5 3\r\n";
+  const std::string whole = gelva::decodeFileText(std::string_view(large));
+  EXPECT_EQ(inBlocks(large, {}, large.size()), whole);
+  EXPECT_EQ(inBlocks(large, {1, 100000, 100001, 2999999}, 1000), whole);
+  EXPECT_FALSE(gelva::FileText::decode(10, [](char*, size_t) -> long { return -1; }));
 }
 
 TEST(Windows1252, NamesTheCharactersItWouldLose) {

@@ -11,11 +11,11 @@ using namespace gelva;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto path = fuzz::putFile("calcul.Gli", fuzz::asText(data, size));
   FileError error;
-  const printing::Listing listing = printing::Charge_Listing(path, &error);
+  const printing::Listing listing = printing::Charge_Listing(path, &error, "Cote");
   if (error) fuzz::require(listing.empty(), "a failed read gave sections");
 
   for (const auto& section : listing.sections) {
-    for (const auto& line : section.lines) {
+    for (const auto& line : section.lines()) {
       const FontSpec font = results::listingDisplayFont(line);
       fuzz::require(std::isfinite(font.size) && font.size >= results::kListingMinimumSize,
                     "display font smaller than the listing's base");
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)Balise_Ligne(line.text);
       (void)Texte_Ligne(line.text);
     }
-    if (const auto heading = results::keywordValue(section, "Cote"))
+    if (const auto heading = results::keywordValue(section.keywordLine(), "Cote"))
       fuzz::require(results::firstShownPiece(*heading).size() <= results::kLongestShownPiece, "heading shown whole");
     (void)section.text();
   }

@@ -61,8 +61,7 @@ TEST(ListingPrint, SectionOverTwoPagesInTheFontsOfItsTags) {
 }
 
 TEST(ListingPrint, TagOnlyLineAdvancesOneLineOfItsFont) {
-  printing::ListingSection s;
-  s.lines = {{"", "@Arial@10@0@0@0@"}, {"x", "@Arial@10@0@0@0@"}};
+  const auto s = printing::ListingSection::ofLines({{"", "@Arial@10@0@0@0@"}, {"x", "@Arial@10@0@0@0@"}});
   RecordingCanvas c;
   CadreRecord f;
   imprim_resultat(c, f, samplePageContext(1), s);
@@ -74,8 +73,8 @@ TEST(ListingPrint, TagOnlyLineAdvancesOneLineOfItsFont) {
 
 TEST(ListingPrint, FullLastPageLeavesNoBlankPage) {
   // Lines of Arial 10 advance 264 twips; the 49th passes 0.85 of the footer rule.
-  printing::ListingSection s;
-  for (int i = 0; i < 48; ++i) s.lines.push_back({"l", "@Arial@10@0@0@0@"});
+  const auto s = printing::ListingSection::ofLines(
+      std::vector<printing::ListingLine>(48, {"l", "@Arial@10@0@0@0@"}));
   RecordingCanvas c;
   CadreRecord f;
   imprim_resultat(c, f, samplePageContext(1), s);  // 48 lines and the closing empty one
@@ -116,10 +115,10 @@ TEST(ListingPrint, LinesOfLargeTagsStayInsideTheFrame) {
                {"a title at the page's foot", "RESULTATS", 47, true, false}};
   for (const auto& k : cases) {
     const std::string& titre = k.titre;
-    printing::ListingSection s;
-    for (int i = 0; i < k.linesBefore; ++i) s.lines.push_back({"ligne", "@Arial@10@0@0@0@"});
-    s.lines.push_back({titre, "@Arial@72@1@0@1@"});
-    s.lines.push_back({"suite", "@Arial@10@0@0@0@"});
+    std::vector<printing::ListingLine> given(static_cast<size_t>(k.linesBefore), {"ligne", "@Arial@10@0@0@0@"});
+    given.push_back({titre, "@Arial@72@1@0@1@"});
+    given.push_back({"suite", "@Arial@10@0@0@0@"});
+    const auto s = printing::ListingSection::ofLines(given);
     RecordingCanvas c;
     CadreRecord f;
     imprim_resultat(c, f, samplePageContext(1), s);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -93,12 +95,24 @@ TEST(ResultSections, CutAsTheRuleSaysOnAnyText) {
   }
 }
 
-TEST(ResultSections, FirstFieldOfEveryLineAsANumber) {
-  // Field 1 is what tells the curve or increment of a row.
+// Field 1 is what tells the curve or increment of a row: lines in a row that share it make a
+// run, read once as a number, whatever blanks stand before it or after it.
+TEST(ResultSections, FirstFieldRunsAndTheirNumbers) {
   const ResultTable t = parseResultTable(
-      "  12  3\n\t7\n1234567890 x\n1.5 2\n-3 4\n12a 1\n\n  \n000000042\n9\n");
-  EXPECT_EQ(t.sections.at(0).firstFieldValues(),
-            (std::vector<double>{12, 7, 1234567890, 1.5, -3, 12, 0, 0, 42, 9}));
+      "  12  3\n12\t7\n\t12\n7\n1234567890 x\n1.5 2\n1.5\n-3 4\n12a 1\n\n  \n000000042\n42\n9\n123\n1234\n");
+  std::vector<std::tuple<std::string, double, size_t, size_t>> runs;
+  for (const ResultSection::Run& r : t.sections.at(0).firstFieldRuns())
+    runs.emplace_back(std::string(r.field), r.value, r.first, r.end);
+  using R = std::tuple<std::string, double, size_t, size_t>;
+  EXPECT_EQ(runs, (std::vector<R>{{"12", 12, 0, 3},         {"7", 7, 3, 4},    {"1234567890", 1234567890, 4, 5},
+                                  {"1.5", 1.5, 5, 7},       {"-3", -3, 7, 8},  {"12a", 12, 8, 9},
+                                  {"", 0, 9, 11},           {"000000042", 42, 11, 12}, {"42", 42, 12, 13},
+                                  {"9", 9, 13, 14},         {"123", 123, 14, 15}, {"1234", 1234, 15, 16}}));
+  for (size_t i = 0; i < 16; ++i)
+    for (const auto& [field, value, first, end] : runs)
+      if (i >= first && i < end) {
+        EXPECT_EQ(t.sections[0].firstFieldValue(i), value) << i;
+      }
 }
 
 TEST(ResultSections, CountLinesForTheGrid) {
@@ -204,4 +218,29 @@ TEST(ResultSections, ReadTenThousandRows) {
   ASSERT_EQ(q1.size(), 10000u);  // the curve's rows
   EXPECT_EQ(q1[9999][0], 5000);
   EXPECT_EQ(q1[9999][1], 10000);
+}
+
+// The longest lines past a section's titles are noted as the table is cut: the first of them, as
+// many as asked up to the number noted, as a walk of the lines finds them.
+TEST(ResultSections, NoteTheirLongestLinesAsTheyAreCut) {
+  std::mt19937 random(20261216);
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    const int lines = static_cast<int>(random() % 700);
+    for (int k = 0; k < lines; ++k)
+      text += random() % 50 == 0 ? std::string("#zembo###\n") : std::string(random() % 4, 'x') + "\n";
+    for (const ResultSection& s : parseResultTable(text).sections) {
+      for (const size_t count : {size_t{1}, size_t{3}, SectionLines::kLongestNoted}) {
+        std::vector<size_t> walked;
+        size_t greatest = 0;
+        for (size_t i = SectionLines::kLongestNotedFrom; i < s.lines.size(); ++i) {
+          const size_t n = s.lines[i].size();
+          if (n < greatest) continue;
+          if (n > greatest) greatest = n, walked.clear();
+          if (walked.size() < count) walked.push_back(i);
+        }
+        ASSERT_EQ(s.lines.longestLines(SectionLines::kLongestNotedFrom, count), walked) << text;
+      }
+    }
+  }
 }

@@ -92,5 +92,5 @@ TEST(ResultTableCache, ATableWhoseFileChangesKeepsItsRows) {
   held->forEachLineAfterTitles([&rows](std::string_view, double) { ++rows; });
   EXPECT_EQ(rows, held->sections[0].dataRowCount());
   EXPECT_EQ(firstRow(*cache.table(file), 0), "2 0.75 0.5");
-  EXPECT_TRUE(*held->text == before);
+  EXPECT_TRUE(held->text->view() == before);
 }

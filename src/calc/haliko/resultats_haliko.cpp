@@ -50,9 +50,7 @@ FileError litTetePieu(const std::filesystem::path& b01, TetePieu& t) {
 charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, std::string_view coteTete) {
   const double tete = Val(coteTete);
   std::vector<Champs> retenues;
-  b02.forEachLineAfterTitles([&](std::string_view ligne, double increment) {
-    if (increment == k) retenues.push_back(Champs::split(ligne));
-  });
+  b02.forEachLineAfterTitlesOf(k, [&](std::string_view ligne) { retenues.push_back(Champs::split(ligne)); });
   charts::DonneesGraphe d = tableVide(retenues.size() + 1, 5);
   for (size_t r = 0; r < retenues.size(); ++r) {
     const Champs& f = retenues[r];

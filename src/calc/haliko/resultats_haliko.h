@@ -36,8 +36,8 @@ FileError litTetePieu(const std::filesystem::path& b01, TetePieu& t);
 // is k, in file order, whatever its section, row i - 1 for the i-th: (field 3, level),
 // (field 4, level), the level being the pile head's less field 2 (the depth below the head).
 // Rows 0..n, columns 0..4; row n and column 4 empty. `coteTete` is read for its leading
-// number, 0 when it has none. The lines of other increments are passed over by their field 1,
-// which the table keeps: a step costs the increment's rows, not the file's.
+// number, 0 when it has none. The lines of other increments are passed over a run at a time
+// (ResultSection::firstFieldRuns): a step costs the increment's rows, not the file's.
 charts::DonneesGraphe profilsIncrement(const results::ResultTable& b02, int k, std::string_view coteTete);
 
 // The level of an increment-table row as the imports list it: field 8 with three decimals;

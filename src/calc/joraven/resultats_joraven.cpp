@@ -33,10 +33,10 @@ std::string fichierChargesChoisi(const std::string& entree, const std::string& e
 
 int16_t nombreCharges(const results::ResultTable& table) {
   int16_t n = 0;
-  table.forEachLineAfterTitles([&n](std::string_view ligne, double) {
-    const std::string_view champ = fieldOf(ligne, 1);
-    if (isNumber(champ)) n = std::max(n, entier16(Val(champ)));
-  });
+  // Field 1 read once a run of lines that share it.
+  for (size_t k = 0; k < table.sections.size(); ++k)
+    for (const results::ResultSection::Run& run : table.sections[k].firstFieldRuns())
+      if ((k > 0 || run.end > 2) && isNumber(run.field)) n = std::max(n, entier16(Val(run.field)));
   return n;
 }
 

@@ -13,6 +13,7 @@
 #include "frame/ui/session.h"
 #include "results/listing_display.h"
 #include "results/ui/listing_view.h"
+#include "results/ui/long_section_view.h"
 #include "results/ui/results_texts.h"
 
 namespace gelva::results {
@@ -24,6 +25,10 @@ OngletListing::OngletListing(QWidget* parent) : QWidget(parent) {
   QPalette p = richTextBox1_->palette();
   p.setColor(QPalette::Base, QColor(255, 255, 206));
   richTextBox1_->setPalette(p);
+  longSection_ = new LongSectionView(this);
+  longSection_->setObjectName("LongSection");
+  longSection_->setPalette(p);
+  longSection_->hide();
 }
 
 void OngletListing::creeCommandes(QWidget* barre) {
@@ -39,14 +44,44 @@ void OngletListing::creeCommandes(QWidget* barre) {
   connect(command7_, &QPushButton::clicked, this, &OngletListing::Command7_Click);
 }
 
+namespace {
+std::string motCle() { return Session::instance().TabTXT(kTexteMotCle).toStdString(); }
+}  // namespace
+
 void OngletListing::charge(const std::filesystem::path& fichier, FileError* error) {
   fichier_ = QString::fromStdString(fichier.string());
-  listing_ = printing::Charge_Listing(fichier, error);
+  // The sections and their headings found in one walk of the text.
+  listing_ = printing::Charge_Listing(fichier, error, motCle());
+}
+
+void OngletListing::setListing(printing::Listing listing) {
+  listing_ = printing::withKeyword(std::move(listing), motCle());
 }
 
 void OngletListing::vide() {
   listing_ = {};
   richTextBox1_->clear();
+  longSection_->clear();
+  longSection_->hide();
+  richTextBox1_->show();
+}
+
+void OngletListing::montre(const printing::ListingSection& section) {
+  if (shownWhole(section)) {
+    if (!longSection_->isHidden()) {
+      longSection_->clear();
+      longSection_->hide();
+      richTextBox1_->show();
+    }
+    showListingSection(richTextBox1_, section);
+    return;
+  }
+  // The box lets go of the section it showed.
+  showListingSection(richTextBox1_, {});
+  richTextBox1_->hide();
+  longSection_->setGeometry(richTextBox1_->geometry());
+  longSection_->setSection(ScrolledSection(section));
+  longSection_->show();
 }
 
 std::optional<size_t> OngletListing::Affiche_Increment(long long k) {
@@ -55,9 +90,8 @@ std::optional<size_t> OngletListing::Affiche_Increment(long long k) {
   const size_t shown = wrapSection(k, listing_.sections.size());
   text1_->setText(QString::number(static_cast<qulonglong>(shown + 1)));
   const printing::ListingSection& section = listing_.sections[shown];
-  showListingSection(richTextBox1_, section);
-  const std::string keyword = Session::instance().TabTXT(kTexteMotCle).toStdString();
-  if (auto value = keywordValue(section, keyword)) {
+  montre(section);
+  if (auto value = keywordValue(section.keywordLine(), listing_.keyword)) {
     // Measured in several sizes to fit: a heading longer than a label can show is cut first.
     const std::string_view heading = firstShownPiece(*value);
     titreSection_ = QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));

@@ -1,6 +1,6 @@
 #pragma once
 // Tab 1 of the results window: the listing a module's fill routine loaded, one section at a
-// time in RichTextBox1, and the controls of the window's bottom row that step through it: "<<"
+// time in RichTextBox1 (a section too long for it drawn a screenful at a time in its place), and the controls of the window's bottom row that step through it: "<<"
 // (Command7), the section number (Text1, hidden) and ">>" (Command6), with the section's heading
 // between them (Label2).
 #include <QString>
@@ -19,6 +19,8 @@ class QTextEdit;
 
 namespace gelva::results {
 
+class LongSectionView;
+
 class OngletListing : public QWidget {
   Q_OBJECT
  public:
@@ -33,6 +35,8 @@ class OngletListing : public QWidget {
   void setAvantPas(std::function<bool()> avantPas) { avantPas_ = std::move(avantPas); }
 
   QTextEdit* RichTextBox1() const { return richTextBox1_; }
+  // Where a section too long for RichTextBox1 is shown, in its place.
+  LongSectionView* longSection() const { return longSection_; }
   QLineEdit* Text1() const { return text1_; }
   QLabel* Label2() const { return label2_; }
   QPushButton* Command6() const { return command6_; }
@@ -41,7 +45,7 @@ class OngletListing : public QWidget {
   // Reads the listing file, which becomes the one printed; a file that cannot be read gives an
   // empty listing and its error.
   void charge(const std::filesystem::path& fichier, FileError* error);
-  void setListing(printing::Listing listing) { listing_ = std::move(listing); }
+  void setListing(printing::Listing listing);
   const printing::Listing& listing() const { return listing_; }
   const QString& Fichier_Listing() const { return fichier_; }
   // Shows section k (brought into range) with each line's font and Label2's value, writes
@@ -56,12 +60,15 @@ class OngletListing : public QWidget {
 
  private:
   void step(bool forward);
+  // The section in RichTextBox1, or in the long section's view when too long for it.
+  void montre(const printing::ListingSection& section);
 
   std::function<void(size_t)> avance_;
   std::function<bool()> avantPas_;
   printing::Listing listing_;
   QString fichier_;
   QTextEdit* richTextBox1_;
+  LongSectionView* longSection_;
   QPushButton* command7_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QPushButton* command6_ = nullptr;

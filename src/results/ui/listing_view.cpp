@@ -29,14 +29,8 @@ constexpr std::string_view kLineBreak = "\u2028";       // QChar::LineSeparator
 constexpr std::string_view kParagraphBreak = "\u2029";  // QChar::ParagraphSeparator
 
 QTextCharFormat formatOfTag(std::string_view tag) {
-  const FontSpec police = listingDisplayFont(tag);
-  QFont font(QString::fromStdString(police.name));
-  font.setPointSizeF(police.size);
-  font.setBold(police.bold);
-  font.setItalic(police.italic);
-  font.setUnderline(police.underline);
   QTextCharFormat format;
-  format.setFont(font);
+  format.setFont(listingFont(tag));
   return format;
 }
 
@@ -63,7 +57,8 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
   // Listings read left to right: the layout need not look at every character for its direction.
   option.setTextDirection(Qt::LeftToRight);
   doc->setDefaultTextOption(option);
-  if (section.lines.empty()) return doc;
+  const std::vector<printing::ListingLine> sectionLines = section.lines();
+  if (sectionLines.empty()) return doc;
 
   struct Run {
     qsizetype start = 0, end = 0;  // in characters, its last paragraph break included
@@ -72,13 +67,13 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
   std::vector<Run> runs;
   std::string text;
   size_t bytes = 0;
-  for (const printing::ListingLine& line : section.lines)
+  for (const printing::ListingLine& line : sectionLines)
     bytes += line.text.size() + (line.text.size() / kLongestShownPiece + 1) * kLineBreak.size();
   text.reserve(bytes);
   qsizetype position = 0;
   int lines = 0;
   size_t paragraphBytes = 0;
-  for (const printing::ListingLine& line : section.lines) {
+  for (const printing::ListingLine& line : sectionLines) {
     const std::string_view tag = line.tag;
     if (runs.empty() || runs.back().tag != tag) runs.push_back({position, position, tag});
     // A line too long for one piece is shown in pieces, each ending its paragraph.
@@ -93,7 +88,7 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
       paragraphBytes = 0;
     });
     ++position;
-    const printing::ListingLine* next = &line == &section.lines.back() ? nullptr : &line + 1;
+    const printing::ListingLine* next = &line == &sectionLines.back() ? nullptr : &line + 1;
     // Lines of one font share a paragraph, ended at a change of font or when full.
     const bool endsParagraph =
         !next || next->tag != tag || ++lines == kLinesPerParagraph || paragraphBytes >= kParagraphBytes;
@@ -128,6 +123,16 @@ QTextDocument* sectionDocument(const printing::ListingSection& section, const QT
 }
 
 }  // namespace
+
+QFont listingFont(std::string_view tag) {
+  const FontSpec police = listingDisplayFont(tag);
+  QFont font(QString::fromStdString(police.name));
+  font.setPointSizeF(police.size);
+  font.setBold(police.bold);
+  font.setItalic(police.italic);
+  font.setUnderline(police.underline);
+  return font;
+}
 
 void prepareListingBox(QTextEdit* box) {
   box->setReadOnly(true);

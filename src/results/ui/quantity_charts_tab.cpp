@@ -265,7 +265,9 @@ void OngletQuantites::chargeColonnes(const std::filesystem::path& path, size_t k
   // With no curve shown the first available one is drawn.
   const CurveList chosen = combo16_->currentText().isEmpty() ? CurveList{} : itemsOf(combo16_);
   const std::shared_ptr<const ResultTable> table = tables_ ? tables_(path) : nullptr;
-  colonnes_ = results::Charge_Colonnes_Resultats(table ? *table : ResultTable{}, k, available, chosen, module_,
+  // The window's own table, not a copy of it: its runs of curves, once found, stay with it.
+  static const ResultTable none;
+  colonnes_ = results::Charge_Colonnes_Resultats(table ? *table : none, k, available, chosen, module_,
                                                  joravenReferenceLevel);
 }
 

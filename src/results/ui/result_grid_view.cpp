@@ -1,6 +1,9 @@
 #include "results/ui/result_grid_view.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "base/ui/twips.h"
@@ -11,6 +14,47 @@ namespace gelva::results {
 namespace {
 // The shape of a grid before its first fill: two rows, two columns, all empty.
 ResultGrid emptyGrid() { return ResultGrid({"", ""}, {{}}); }
+
+// The cells drawn as the style draws them, a data cell more directly: it holds one number on
+// one line in a column sized for it, where the style lays out every cell as a paragraph that
+// may wrap and be cut, which costs most of a table's first showing. The heading row's texts of
+// two or three lines, a text wider than its column and the cell with the focus go the style's
+// way.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (index.row() == 0 || (option.state & QStyle::State_HasFocus)) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    if (text.contains(QLatin1Char('\n')) || option.fontMetrics.horizontalAdvance(text) > textRect.width()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QVariant background = index.data(Qt::BackgroundRole), foreground = index.data(Qt::ForegroundRole);
+    if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    else if (background.canConvert<QBrush>()) painter->fillRect(option.rect, background.value<QBrush>());
+    if (text.isEmpty()) return;
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(option.font);
+    if (selected) painter->setPen(option.palette.color(group, QPalette::HighlightedText));
+    else painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
+                                                          : option.palette.color(group, QPalette::Text));
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    painter->drawText(textRect, alignment.isValid() ? alignment.toInt() : int(option.displayAlignment), text);
+    painter->restore();
+  }
+};
 }  // namespace
 
 ResultGridModel::ResultGridModel(QObject* parent) : QAbstractTableModel(parent), grid_(emptyGrid()) {
@@ -88,6 +132,7 @@ ResultGridView::ResultGridView(const char* name, QWidget* parent) : QTableView(p
   setObjectName(name);
   model_->setFixedBrushes(palette().button(), palette().buttonText());
   setModel(model_);
+  setItemDelegate(new CellDelegate(this));
   GridAdapter::prepare(this, 2, 2);
   setMouseTracking(true);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenForRowsInView(); });

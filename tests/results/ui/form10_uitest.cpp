@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QToolBar>
 #include <QCheckBox>
 #include <QClipboard>
@@ -51,6 +52,7 @@
 #include "results/result_grid.h"
 #include "results/ui/result_grid_view.h"
 #include "results/ui/form10.h"
+#include "results/ui/long_section_view.h"
 #include "results/ui/picture_box.h"
 #include "results/ui/results_routines.h"
 #include "translation/language_tables.h"
@@ -284,7 +286,7 @@ class Form10Test : public QObject {
     QVERIFY(w);
     for (size_t k : {size_t{0}, size_t{1}, size_t{0}}) {
       if (k != static_cast<size_t>(w->ongletListing().Text1()->text().toInt() - 1)) QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
-      const ListingSection& section = listing.sections[k];
+      const std::vector<ListingLine> lines = listing.sections[k].lines();
       // Each line in its tag's font, an empty one too: its paragraph has that font as well,
       // so an untagged empty line after a title is as high as the base font, not the title.
       QTextDocument reference;
@@ -301,10 +303,10 @@ class Form10Test : public QObject {
           return format;
         };
         QTextCursor cursor(&reference);
-        cursor.setBlockCharFormat(formatOf(section.lines.front()));
-        for (size_t i = 0; i < section.lines.size(); ++i) {
-          cursor.insertText(QString::fromStdString(std::string(section.lines[i].text)), formatOf(section.lines[i]));
-          cursor.insertBlock(QTextBlockFormat(), formatOf(section.lines[std::min(i + 1, section.lines.size() - 1)]));
+        cursor.setBlockCharFormat(formatOf(lines.front()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+          cursor.insertText(QString::fromStdString(std::string(lines[i].text)), formatOf(lines[i]));
+          cursor.insertBlock(QTextBlockFormat(), formatOf(lines[std::min(i + 1, lines.size() - 1)]));
         }
       }
       // The box's own document: a copy would lose its first paragraph's format.
@@ -321,6 +323,94 @@ class Form10Test : public QObject {
       if (k == 0) QVERIFY(got[1].height < got[0].height);
       QCOMPARE(w->ongletListing().RichTextBox1()->palette().color(QPalette::Base), QColor(255, 255, 206));
     }
+  }
+
+  // A section longer than a listing's form allows (a solver writing a line for every level of
+  // every increment) is shown at the step that reaches it, a screenful at a time where the box
+  // stands: its first lines with their accents and fonts, its heading between the buttons. It
+  // scrolls by keys and wheel to its last line, copies the lines selected with the mouse, and
+  // the next step shows a short section in the box again.
+  void aSectionTooLongForTheBoxShowsAtTheStepThatReachesIt() {
+    constexpr int kRows = 40000;
+    std::string text = keyword().toStdString() + "premier\nligne\n#zembo###\n" + keyword().toStdString() +
+                       "R\xC3\xA9sultats d\xC3\xA9taill\xC3\xA9s @Arial@12@1@0@1@\n";
+    for (int i = 1; i <= kRows; ++i)
+      text += "Incr\xC3\xA9ment " + std::to_string(i) + " : d\xC3\xA9placement " + std::to_string(i) + ".5 mm\n";
+    text += "#zembo###\n" + keyword().toStdString() + "dernier\n";
+    Form10* w = open([&text](Form10& f) {
+      f.ongletListing().setListing(parseListing(text));
+      f.ongletListing().Affiche_Increment(0);
+    });
+    QVERIFY(w);
+    OngletListing& tab = w->ongletListing();
+    QTextEdit* box = tab.RichTextBox1();
+    LongSectionView* view = tab.longSection();
+    auto lineText = [](int i) {
+      return "Incr\xC3\xA9ment " + std::to_string(i) + " : d\xC3\xA9placement " + std::to_string(i) + ".5 mm";
+    };
+    auto inView = [view] {
+      std::vector<std::string> texts;
+      for (const ListingLine& l : view->linesInView()) texts.emplace_back(l.text);
+      return texts;
+    };
+
+    QTest::mouseClick(tab.Command6(), Qt::LeftButton);
+    QCOMPARE(tab.Text1()->text(), QString("2"));
+    QVERIFY(view->isVisible() && !box->isVisible());
+    QCOMPARE(view->geometry(), box->geometry());
+    std::vector<std::string> shown = inView();
+    QVERIFY(shown.size() > 10);
+    QCOMPARE(shown[0], std::string());
+    QCOMPARE(shown[1], keyword().toStdString() + "R\xC3\xA9sultats d\xC3\xA9taill\xC3\xA9s");
+    QCOMPARE(std::string(view->linesInView()[1].tag), std::string("@Arial@12@1@0@1@"));
+    QCOMPARE(shown[2], lineText(1));
+    QVERIFY(tab.Label2()->text().contains(QString::fromUtf8("détaillés")));
+
+    // To the last line and back; a page down shows the line that was last in view on top.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(inView().back(), lineText(kRows));
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(inView()[2], lineText(1));
+    const std::string lastInView = inView().back();
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QCOMPARE(inView().front(), lastInView);
+    QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    const size_t before = view->topLine();
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QVERIFY(view->topLine() > before);
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+
+    // Three lines chosen with the mouse, then all of them, copied.
+    QTest::keyClick(view, Qt::Key_Home);
+    const int y2 = view->viewport()->height() / 2;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, y2));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    QVERIFY(copied.size() > 3);
+    QCOMPARE(copied[0], QString());
+    QCOMPARE(copied[2], QString::fromStdString(lineText(1)));
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), kRows + 1);
+
+    // The next sections: a short one in the box, then round to the first.
+    QTest::mouseClick(tab.Command6(), Qt::LeftButton);
+    QCOMPARE(tab.Text1()->text(), QString("3"));
+    QVERIFY(box->isVisible() && !view->isVisible());
+    QVERIFY(box->toPlainText().contains("dernier"));
+    QTest::mouseClick(tab.Command7(), Qt::LeftButton);
+    QVERIFY(view->isVisible() && view->topLine() == 0);
+    QTest::mouseClick(tab.Command7(), Qt::LeftButton);
+    QCOMPARE(tab.Text1()->text(), QString("1"));
+    QVERIFY(box->isVisible() && box->toPlainText().contains("premier"));
+    // The window resized, the view stands where the box does.
+    QTest::mouseClick(tab.Command7(), Qt::LeftButton);
+    w->resize(w->width() - 100, w->height() - 80);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->geometry(), box->geometry());
   }
 
   // A result grid is written over in place from one section to the next: a shorter section
@@ -1309,7 +1399,7 @@ class Form10Test : public QObject {
     // Every character in its order, the pieces' breaks aside.
     shown.remove(QChar::LineSeparator).remove('\n');
     QString expected;
-    for (const auto& line : listing.sections[0].lines) expected += QString::fromStdString(std::string(line.text));
+    for (const auto& line : listing.sections[0].lines()) expected += QString::fromStdString(std::string(line.text));
     QCOMPARE(shown, expected);
     QLabel* heading = w->ongletListing().Label2();
     QVERIFY(!heading->text().isEmpty());
@@ -1369,8 +1459,16 @@ class Form10Test : public QObject {
       const QAbstractItemModel* model = grid->model();
       const int rows = model->rowCount();
       QVERIFY(rows > 50000);
-      const QStringList sections = {w->ongletListing().RichTextBox1()->toPlainText(),
-                                    QString::fromUtf8("\nDéplacement : 0.1247 m\n")};
+      // What the tab shows: the box's text, or the lines in view of a section too long for it.
+      auto shown = [w] {
+        const LongSectionView* view = w->ongletListing().longSection();
+        if (view->isHidden()) return w->ongletListing().RichTextBox1()->toPlainText();
+        QString lines;
+        for (const ListingLine& l : view->linesInView())
+          lines += QString::fromUtf8(l.text.data(), static_cast<qsizetype>(l.text.size())) + '\n';
+        return lines;
+      };
+      const QStringList sections = {shown(), QString::fromUtf8("\nDéplacement : 0.1247 m\n")};
       QVERIFY(sections[0].startsWith(QString::fromUtf8("Tassement en tête : 0.1247 m\n")));
       auto cellsAt = [&](int row) {
         QStringList cells;
@@ -1391,7 +1489,7 @@ class Form10Test : public QObject {
       w->SSTab1()->setCurrentIndex(1);
       for (const QString& expected : {sections[1], sections[0]}) {
         QTest::mouseClick(w->ongletListing().Command6(), Qt::LeftButton);
-        QVERIFY2(w->ongletListing().RichTextBox1()->toPlainText() == expected, c.what);
+        QVERIFY2(shown() == expected, c.what);
       }
       (void)w->grab();
     }
