@@ -74,6 +74,8 @@ inline constexpr Message kHorsCompteLigne{", ligne "};
 inline constexpr Message kCibleFermee{"La fenêtre qui devait recevoir cette valeur a été fermée"};
 inline constexpr Message kLigneCibleSupprimee{"La ligne qui devait recevoir cette valeur a été supprimée"};
 inline constexpr Message kLiensRetires{"étaient liées à des couches retirées de la base de données"};
+inline constexpr Message kLignesSuivies{"Les lignes et les colonnes de ce tableau suivent celles du tableau"};
+inline constexpr Message kVoisinePleine{"la dernière ligne d'un tableau qui suit celui-ci"};
 // Module checks.
 inline constexpr Message kSousCouchesEntieres{"Le nombre de sous-couches doit être un nombre entier"};
 inline constexpr Message kProfil{"Le tableau des données pressiométriques contient une ligne vide ou une cellule vide."};

@@ -1,86 +1,99 @@
 #include "widgets/grid_rows_columns.h"
 
 #include <algorithm>
+#include <set>
 
 namespace gelva::modules {
 
 namespace {
 
-// Row mode and column mode are the same work with rows and columns exchanged: this view lets
-// one routine do both. A "line" is a row in row mode, a column in column mode.
-class Lines {
- public:
-  Lines(GridTexts& grid, GridMode mode) : grid_(grid), rows_(mode == GridMode::Rows) {}
-  int count() const { return rows_ ? grid_.Rows() : grid_.Cols(); }
-  int width() const { return rows_ ? grid_.Cols() : grid_.Rows(); }
-  std::string text(int line, int k) const { return rows_ ? grid_.TextMatrix(line, k) : grid_.TextMatrix(k, line); }
-  void setText(int line, int k, const std::string& t) {
-    if (rows_) grid_.setTextMatrix(line, k, t);
-    else grid_.setTextMatrix(k, line, t);
-  }
-  // What belongs to a row goes where its texts go.
-  void copy(int from, int to) {
-    for (int k = 1; k < width(); ++k) setText(to, k, text(from, k));
-    if (rows_) grid_.setRowState(to, grid_.rowState(from));
-  }
-  void blank(int line) {
-    for (int k = 1; k < width(); ++k) setText(line, k, {});
-    if (rows_) grid_.setRowState(line, {});
-  }
-
- private:
-  GridTexts& grid_;
-  bool rows_;
-};
-
 bool hasDataCells(const GridTexts& grid) { return grid.Rows() >= 2 && grid.Cols() >= 2; }
+
+// The first selected line, and the last one, in the grid's mode.
+int premiere(const Selection& s, GridMode mode) { return mode == GridMode::Rows ? s.startRow : s.startCol; }
+int derniere(const Selection& s, GridMode mode) { return mode == GridMode::Rows ? s.endRow : s.endCol; }
 
 }  // namespace
 
-GridMode gridMode(const GridTexts& grid) { return grid.Rows() > grid.Cols() ? GridMode::Rows : GridMode::Columns; }
-
-bool Inserer(GridTexts& grid, const Selection& selection, ProgressSink& progress) {
-  if (!hasDataCells(grid)) return false;
+Insertion Inserer(GridTexts& grid, const Selection& selection, ProgressSink& progress, Voisines voisines) {
+  if (!hasDataCells(grid)) return Insertion::Refusee;
   const GridMode mode = gridMode(grid);
-  const Selection s = selection.dataCells();
-  Lines lines(grid, mode);
+  Lignes lines(grid, mode);
   const int last = lines.count() - 1;
-  const int first = mode == GridMode::Rows ? s.startRow : s.startCol;
-  if (first > last || !lines.text(last, 1).empty()) return false;
+  const int first = premiere(selection.dataCells(), mode);
+  if (first > last || !lines.text(last, 1).empty()) return Insertion::Refusee;
+  // A line of a grid beside that the insertion would push off its end is kept: nothing moves.
+  for (const GrilleVoisine& v : voisines) {
+    Lignes l(*v.grille, mode);
+    if (l.contient(first + v.decalage) && !l.vide(l.count() - 1)) return Insertion::VoisineOccupee;
+  }
   progress.setRange(first, last - 1);
   for (int i = last - 1; i >= first; --i) {
-    lines.copy(i, i + 1);
+    lines.copie(i, i + 1);
     progress.setValue(i);
   }
-  lines.blank(first);
-  return true;
+  lines.blanchit(first);
+  for (const GrilleVoisine& v : voisines) Lignes(*v.grille, mode).ouvre(first + v.decalage);
+  return Insertion::Faite;
 }
 
-void Supprimer(GridTexts& grid, const Selection& selection, ProgressSink& progress) {
+void Supprimer(GridTexts& grid, const Selection& selection, ProgressSink& progress, Voisines voisines) {
   if (!hasDataCells(grid)) return;
   const GridMode mode = gridMode(grid);
   const Selection s = selection.dataCells();
-  Lines lines(grid, mode);
+  Lignes lines(grid, mode);
   const int last = lines.count() - 1;
-  const int first = mode == GridMode::Rows ? s.startRow : s.startCol;
-  const int end = std::min(mode == GridMode::Rows ? s.endRow : s.endCol, last);
+  const int first = premiere(s, mode);
+  const int end = std::min(derniere(s, mode), last);
   if (first > end) return;
   const int n = end - first + 1;
   progress.setRange(1, n);
-  for (int i = first; i + n <= last; ++i) lines.copy(i + n, i);
+  for (int i = first; i + n <= last; ++i) lines.copie(i + n, i);
   for (int k = 1; k <= n; ++k) {
-    lines.blank(last - n + k);
+    lines.blanchit(last - n + k);
     progress.setValue(k);
   }
+  for (const GrilleVoisine& v : voisines) Lignes(*v.grille, mode).retire(first + v.decalage, n);
 }
 
-void Initialiser(GridTexts& grid, ProgressSink& progress) {
+void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines) {
   progress.setRange(1, grid.Rows() - 1);
   for (int i = 1; i < grid.Rows(); ++i) {
     for (int j = 1; j < grid.Cols(); ++j) grid.setTextMatrix(i, j, {});
     grid.setRowState(i, {});
     progress.setValue(i);
   }
+  if (!hasDataCells(grid)) return;
+  const GridMode mode = gridMode(grid);
+  const int count = Lignes(grid, mode).count();
+  for (const GrilleVoisine& v : voisines) {
+    Lignes l(*v.grille, mode);
+    for (int i = 1; i < count; ++i)
+      if (l.contient(i + v.decalage)) l.blanchit(i + v.decalage);
+  }
+}
+
+bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines) {
+  if (!hasDataCells(grid)) return false;
+  const GridMode mode = gridMode(grid);
+  const Selection s = selection.dataCells();
+  std::set<int> touchees;
+  for (int r = s.startRow; r <= s.endRow && r < grid.Rows(); ++r)
+    for (int c = s.startCol; c <= s.endCol && c < grid.Cols(); ++c) {
+      if (grid.TextMatrix(r, c).empty()) continue;
+      grid.setTextMatrix(r, c, {});
+      touchees.insert(mode == GridMode::Rows ? r : c);
+    }
+  Lignes lines(grid, mode);
+  for (const int line : touchees) {
+    if (!lines.vide(line)) continue;
+    lines.blanchit(line);
+    for (const GrilleVoisine& v : voisines) {
+      Lignes l(*v.grille, mode);
+      if (l.contient(line + v.decalage)) l.blanchit(line + v.decalage);
+    }
+  }
+  return !touchees.empty();
 }
 
 }  // namespace gelva::modules

@@ -1,24 +1,33 @@
 #pragma once
 // Inserting, deleting and clearing rows or columns of a grid. The grid keeps its size: texts
 // move within it and the cells that fall free are blanked. Row 0 and column 0 never change.
+// The grids beside it (Voisines), whose lines are its lines, move and are cleared with them.
+#include "widgets/grid_lines.h"
 #include "widgets/grid_texts.h"
 
 namespace gelva::modules {
 
-// A grid with more rows than columns is a list of rows; any other grid a list of columns.
-enum class GridMode { Rows, Columns };
-GridMode gridMode(const GridTexts& grid);
+enum class Insertion {
+  Faite,
+  Refusee,         // the last row (column) occupied, its cell in column 1 (row 1) holding text,
+                   // or no data cells: nothing changed, nothing said
+  VoisineOccupee,  // a grid beside would lose its last line, which holds text: nothing changed
+};
 
-// Opens one blank row (or column) at the first selected one. Refused, with nothing changed,
-// when the last row (column) is occupied, its cell in column 1 (row 1) holding text.
-// Returns false when refused or when the grid has no data cells.
-bool Inserer(GridTexts& grid, const Selection& selection, ProgressSink& progress);
+// Opens one blank row (or column) at the first selected one, and the same line in the grids
+// beside.
+Insertion Inserer(GridTexts& grid, const Selection& selection, ProgressSink& progress, Voisines voisines = {});
 
-// Removes the selected rows (or columns); the following ones move up (left) and the last ones
-// become blank.
-void Supprimer(GridTexts& grid, const Selection& selection, ProgressSink& progress);
+// Removes the selected rows (or columns), and the same lines of the grids beside; the
+// following ones move up (left) and the last ones become blank.
+void Supprimer(GridTexts& grid, const Selection& selection, ProgressSink& progress, Voisines voisines = {});
 
-// Blanks every data cell.
-void Initialiser(GridTexts& grid, ProgressSink& progress);
+// Blanks every data cell, and the lines of the grids beside that stand for its lines.
+void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines = {});
+
+// The Delete key: blanks the selected data cells. A line that it leaves wholly blank is
+// cleared: it drops what it carried (its row's state), and its lines in the grids beside are
+// blanked. Returns whether a cell changed.
+bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines = {});
 
 }  // namespace gelva::modules

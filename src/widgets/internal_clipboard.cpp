@@ -6,7 +6,11 @@ namespace gelva::modules {
 
 namespace {
 const std::string kEmpty;
-}
+
+// Whether a block starting at `s` holds whole lines of a grid in `mode`: it starts at the
+// first data cell across them.
+bool lignesEntieres(const Selection& s, GridMode mode) { return (mode == GridMode::Rows ? s.startCol : s.startRow) == 1; }
+}  // namespace
 
 const std::string& PressePapiersInterne::entry(int col, int row) const {
   return inside(col, row) ? entries_[static_cast<size_t>(col) * kRows + row] : kEmpty;
@@ -18,16 +22,7 @@ void PressePapiersInterne::setEntry(int col, int row, const std::string& text) {
 
 void PressePapiersInterne::Efface_Presse_Papiers_Interne() {
   for (auto& e : entries_) e.clear();
-  for (auto& e : states_) e.reset();
-}
-
-const std::optional<EtatLigne>& PressePapiersInterne::rowState(int row) const {
-  static const std::optional<EtatLigne> kNone;
-  return row >= 0 && row < kRows ? states_[static_cast<size_t>(row)] : kNone;
-}
-
-void PressePapiersInterne::setRowState(int row, const EtatLigne& state) {
-  if (row >= 0 && row < kRows) states_[static_cast<size_t>(row)] = EtatLigne{0, state.valeurs};
+  voisines_ = {};
 }
 
 bool PressePapiersInterne::isEmpty() const {
@@ -35,7 +30,7 @@ bool PressePapiersInterne::isEmpty() const {
 }
 
 void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInterne& clipboard,
-            ProgressSink& progress) {
+            ProgressSink& progress, Voisines voisines, std::string_view origine) {
   const Selection s = selection.dataCells();
   clipboard.Efface_Presse_Papiers_Interne();
   const int lastRow = std::min({s.endRow, grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1});
@@ -44,15 +39,30 @@ void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInte
   for (int i = s.startRow; i <= lastRow; ++i) {
     for (int j = s.startCol; j <= lastCol; ++j)
       clipboard.setEntry(j - s.startCol, i - s.startRow, grid.TextMatrix(i, j));
-    if (s.startCol == 1) clipboard.setRowState(i - s.startRow, grid.rowState(i));
     progress.setValue(i);
   }
+  const GridMode mode = gridMode(grid);
+  if (voisines.empty() || !lignesEntieres(s, mode)) return;
+  PressePapiersInterne::LignesVoisines copie{std::string(origine), {}};
+  const int first = mode == GridMode::Rows ? s.startRow : s.startCol;
+  const int last = mode == GridMode::Rows ? lastRow : lastCol;
+  for (const GrilleVoisine& v : voisines) {
+    Lignes l(*v.grille, mode);
+    auto& lignes = copie.grilles.emplace_back();
+    for (int i = first; i <= last; ++i) {
+      auto& textes = lignes.emplace_back(static_cast<size_t>(std::max(l.width(), 1)));
+      if (l.contient(i + v.decalage))
+        for (int k = 1; k < l.width(); ++k) textes[static_cast<size_t>(k)] = l.text(i + v.decalage, k);
+    }
+  }
+  clipboard.setVoisines(std::move(copie));
 }
 
 void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInterne& clipboard,
-            ProgressSink& progress) {
+            ProgressSink& progress, Voisines voisines, std::string_view origine) {
   // Row 0 and column 0 hold the headings: a selection reaching them pastes from row or column 1.
   const Selection s = selection.dataCells();
+  const GridMode mode = gridMode(grid);
   const int lastRow = std::min(grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1);
   const int lastCol = std::min(grid.Cols() - 1, s.startCol + PressePapiersInterne::kColumns - 1);
   progress.setRange(s.startRow, grid.Rows() - 1);
@@ -61,10 +71,31 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
       const std::string& e = clipboard.entry(j - s.startCol, i - s.startRow);
       if (!e.empty()) grid.setTextMatrix(i, j, e);
     }
-    const std::optional<EtatLigne>& copie = clipboard.rowState(i - s.startRow);
-    if (s.startCol == 1 && copie && (!copie->valeurs.empty() || !clipboard.entry(0, i - s.startRow).empty()))
-      grid.setRowState(i, {grid.rowState(i).identite, copie->valeurs});
+    // A new row, and so are its lines beside.
+    if (mode == GridMode::Rows && s.startCol == 1 && !clipboard.entry(0, i - s.startRow).empty()) {
+      grid.setRowState(i, {});
+      for (const GrilleVoisine& v : voisines) v.grille->setRowState(i + v.decalage, {});
+    }
     progress.setValue(i);
+  }
+  const auto& copiees = clipboard.voisines();
+  if (!lignesEntieres(s, mode) || copiees.grilles.empty() || copiees.grilles.size() != voisines.size() ||
+      copiees.origine != origine)
+    return;
+  const int first = mode == GridMode::Rows ? s.startRow : s.startCol;
+  const int last = mode == GridMode::Rows ? lastRow : lastCol;
+  for (int i = first; i <= last; ++i) {
+    const int o = i - first;
+    if ((mode == GridMode::Rows ? clipboard.entry(0, o) : clipboard.entry(o, 0)).empty()) continue;
+    for (size_t g = 0; g < voisines.size(); ++g) {
+      const auto& lignes = copiees.grilles[g];
+      if (o >= static_cast<int>(lignes.size())) continue;
+      Lignes l(*voisines[g].grille, mode);
+      if (!l.contient(i + voisines[g].decalage)) continue;
+      const auto& textes = lignes[static_cast<size_t>(o)];
+      for (int k = 1; k < l.width() && k < static_cast<int>(textes.size()); ++k)
+        if (!textes[static_cast<size_t>(k)].empty()) l.setText(i + voisines[g].decalage, k, textes[static_cast<size_t>(k)]);
+    }
   }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The program's own clipboard: a block of cell texts copied from one grid and pasted into any
-// other, kept for the whole run. Whole rows (a block from column 1) bring what belongs to them.
-#include <optional>
+// other, kept for the whole run. A paste copies texts, never what a row is: a row whose first
+// cell a paste writes is a new row, carrying nothing of the row it was nor of the row copied.
+// Whole lines copied from a grid with grids beside (grid_lines.h) take those grids' lines with
+// them, for a paste into the same grid.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "widgets/grid_lines.h"
 #include "widgets/grid_texts.h"
 
 namespace gelva::modules {
@@ -22,26 +26,34 @@ class PressePapiersInterne {
   void Efface_Presse_Papiers_Interne();
   bool isEmpty() const;
 
-  // The row state's values of row offset `row` when the block was copied from column 1.
-  const std::optional<EtatLigne>& rowState(int row) const;
-  void setRowState(int row, const EtatLigne& state);
+  // The lines of the grids beside the grid copied: grid k, line offset i, the texts along the
+  // line from index 1 (element 0 unused). Empty when none were copied.
+  struct LignesVoisines {
+    std::string origine;  // the grid copied, as the caller names it
+    std::vector<std::vector<std::vector<std::string>>> grilles;
+  };
+  const LignesVoisines& voisines() const { return voisines_; }
+  void setVoisines(LignesVoisines v) { voisines_ = std::move(v); }
 
  private:
   static bool inside(int col, int row) { return col >= 0 && row >= 0 && col < kColumns && row < kRows; }
   std::vector<std::string> entries_;
-  std::vector<std::optional<EtatLigne>> states_ = std::vector<std::optional<EtatLigne>>(kRows);
+  LignesVoisines voisines_;
 };
 
 // Copies the selected data cells into the clipboard, which is emptied first. Cells beyond its
-// capacity are left out.
+// capacity are left out. A block of whole lines (from column 1 in row mode, row 1 in column
+// mode) of a grid named `origine` takes its lines in the grids beside.
 void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInterne& clipboard,
-            ProgressSink& progress);
+            ProgressSink& progress, Voisines voisines = {}, std::string_view origine = {});
 
 // Pastes the clipboard with its top-left entry on the first selected cell, clipped at the grid's
-// last row and column; empty entries leave their cells as they are. Rows copied from column 1
-// and pasted at column 1 bring their state's values (a link, a curve) and keep the identity of
-// the row they land on, unless the copied row was empty.
+// last row and column; empty entries leave their cells as they are. A row whose column 1 takes
+// a text is a new row: its state is dropped, its identity included, and so is that of its rows
+// in the grids beside. Pasted from column 1 (row 1 in column mode) into the grid the lines were
+// copied from (`origine`), the lines that take a text in their first cell take the copied lines
+// of the grids beside, by the same rule.
 void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInterne& clipboard,
-            ProgressSink& progress);
+            ProgressSink& progress, Voisines voisines = {}, std::string_view origine = {});
 
 }  // namespace gelva::modules

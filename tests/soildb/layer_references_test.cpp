@@ -67,7 +67,7 @@ TEST(LayerReferences, ARowShowingTheIndependentLayerKeepsALinkTheDatabaseLacks) 
 }
 
 // The link goes where the row goes: an insert or a deletion above moves it, a blanked row
-// drops it, and a row pasted from column 1 brings it.
+// drops it; a row pasted from column 1 is a new row, which reads its layer by its name.
 TEST(LayerReferences, TheLinkMovesWithItsRow) {
   using gelva::modules::NoProgress;
   struct Case {
@@ -78,7 +78,7 @@ TEST(LayerReferences, TheLinkMovesWithItsRow) {
   const Case cases[] = {
       {"row inserted at 1", [](TextGrid& g) { NoProgress p; gelva::modules::Inserer(g, {1, 1, 1, 1}, p); }, {-1, 7, 0, -1}},
       {"row 1 deleted", [](TextGrid& g) { NoProgress p; gelva::modules::Supprimer(g, {1, 1, 1, 1}, p); }, {0, -1, -1, -1}},
-      {"row 1 pasted over row 3", [](TextGrid& g) { copiePlace(g, {1, 1, 1, 11}, {3, 3, 1, 1}); }, {7, 0, 7, -1}},
+      {"row 1 pasted over row 3", [](TextGrid& g) { copiePlace(g, {1, 1, 1, 11}, {3, 3, 1, 1}); }, {7, 0, -1, -1}},
       {"values pasted from column 2 leave the link", [](TextGrid& g) { copiePlace(g, {1, 1, 2, 11}, {2, 2, 2, 2}); },
        {7, 0, -1, -1}},
       {"grid initialised", [](TextGrid& g) { NoProgress p; gelva::modules::Initialiser(g, p); }, {-1, -1, -1, -1}},

@@ -55,7 +55,7 @@ TEST(GridRowsColumns, InsertCases) {
   for (const auto& c : cases) {
     TextGrid g = build(c.rows, c.cols, c.before);
     NoProgress none;
-    EXPECT_EQ(Inserer(g, c.selection, none), c.done) << c.name;
+    EXPECT_EQ(Inserer(g, c.selection, none) == Insertion::Faite, c.done) << c.name;
     EXPECT_EQ(g.toRows(), build(c.rows, c.cols, c.after).toRows()) << c.name;
   }
 }
@@ -64,12 +64,12 @@ TEST(GridRowsColumns, InsertOverwritesALastRowFreeInColumnOne) {
   TextGrid g = build(7, 4, {1, 2, 3, 4, 5, 0});
   g.setTextMatrix(6, 2, "left over");
   NoProgress none;
-  EXPECT_TRUE(Inserer(g, {1, 1, 1, 1}, none));
+  EXPECT_EQ(Inserer(g, {1, 1, 1, 1}, none), Insertion::Faite);
   EXPECT_EQ(g.toRows(), build(7, 4, {0, 1, 2, 3, 4, 5}).toRows());
 
   TextGrid last = build(7, 4, {1, 2, 3, 4, 5, 0});
   last.setTextMatrix(6, 3, "left over");
-  EXPECT_TRUE(Inserer(last, {6, 6, 3, 3}, none));
+  EXPECT_EQ(Inserer(last, {6, 6, 3, 3}, none), Insertion::Faite);
   EXPECT_EQ(last.TextMatrix(6, 3), "");
 }
 
@@ -111,7 +111,7 @@ TEST(GridRowsColumns, GridsWithoutDataCellsAreLeftAlone) {
     TextGrid g(rows, cols);
     if (rows > 0 && cols > 0) g.setTextMatrix(0, 0, "h");
     const auto before = g.toRows();
-    EXPECT_FALSE(Inserer(g, {1, 1, 1, 1}, none));
+    EXPECT_EQ(Inserer(g, {1, 1, 1, 1}, none), Insertion::Refusee);
     Supprimer(g, {1, 1, 1, 1}, none);
     Initialiser(g, none);
     EXPECT_EQ(g.toRows(), before) << rows << "x" << cols;

@@ -114,6 +114,7 @@ class ModuleWindow : public QWidget, public EditsHolder, public UnitesAffichees 
       remetLiensCouches(liens);
     } else {
       offreResultats();
+      emit donneesEnPhase();
     }
     return code;
   }
@@ -182,6 +183,11 @@ class ModuleWindow : public QWidget, public EditsHolder, public UnitesAffichees 
 
   // The 3D view drawn again from the module's data, without a new fit.
   void redessineDonnees() const;
+
+ signals:
+  // The window shows the module's data as they are stored: it was just filled from them
+  // (ModuleWindows::charge), or what it shows was just stored.
+  void donneesEnPhase();
 
  private:
   using LiensCouches = std::array<int16_t, soildb::kMaxSols + 1>;

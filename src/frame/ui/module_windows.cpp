@@ -48,6 +48,7 @@ ModuleWindow* ModuleWindows::charge(int module) {
   if (!w) return nullptr;
   w->setObjectName(windowName(module));
   w->affecte();
+  emit w->donneesEnPhase();
   w->montreUnites();
   // Results calculated before the window was closed are offered again while they hold.
   w->offreResultats();

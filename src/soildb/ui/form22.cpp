@@ -31,6 +31,7 @@
 #include "soildb/ui/form42.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
+#include "widgets/ui/stored_rows.h"
 #include "widgets/valeur_saisie.h"
 #include "soildb/layer_references.h"
 #include "soildb/regles_copie.h"
@@ -232,6 +233,7 @@ void Form22::Form_Load() {
   loadHeadings();
   for (int r = 1; r < soildb::kLignesGrilleBase; ++r) g.setTextMatrix(r, 0, QString::number(r));
   RempliComplet();
+  retientLignesStockees(this);
   filterOptions[0]->setChecked(true);
   choisitFiltre(0);
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
@@ -370,6 +372,7 @@ std::optional<Form22::Remplacee> Form22::stocke(const QString& suite) {
     modules::ecritValeurLigne(rows, i, soildb::kCleCoucheBase, i <= s.projet.Base.Nb_Sols ? std::to_string(i) : std::string());
   }
   importee_ = false;
+  retientLignesStockees(this);
   return r;
 }
 
@@ -465,7 +468,8 @@ void Form22::Command3_Click() {
 }
 
 void Form22::Command4_Click() {
-  RempliComplet();
+  // The stored layers come back on their rows, and a dialog aimed at one of them with them.
+  remplitCommeStocke(this, [this] { RempliComplet(); });
   Occulte();
 }
 

@@ -28,7 +28,8 @@ Form42::Form42(QTableWidget* grid, int row, int col, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       Ligne_Cellule_Editee(row),
       Colonne_Cellule_Editee(static_cast<int16_t>(col)),
-      grid_(grid) {
+      grid_(grid),
+      cible_(grid, row, col) {
   setObjectName("Form42");
   setWindowTitle("Modification du contenu de la cellule");
   // Valider, Annuler, Escape and the close box all end the dialog, which then goes.
@@ -65,7 +66,8 @@ Form42::Form42(QTableWidget* grid, int row, int col, QWidget* parent)
 
 void Form42::Command1_Click() {
   if (grid_) {
-    GridAdapter(grid_).setTextMatrix(Ligne_Cellule_Editee, Colonne_Cellule_Editee, trimSpaces(Text1->text()));
+    if (!cibleOuverte(cible_, this)) return;
+    GridAdapter(grid_).setTextMatrix(cible_.ligneActuelle(), Colonne_Cellule_Editee, trimSpaces(Text1->text()));
     grid_->viewport()->update();
   }
   accept();

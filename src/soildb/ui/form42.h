@@ -1,10 +1,13 @@
 #pragma once
 // The one-line editor of a layer name in the database grid. It keeps its own reference to the
-// cell it edits, so clicking another grid meanwhile does not redirect its text.
+// cell it edits, so clicking another grid meanwhile does not redirect its text, and follows
+// that cell's row: a row pasted over or cleared meanwhile is another layer, and gets nothing.
 #include <QDialog>
 #include <QPointer>
 #include <QTableWidget>
 #include <cstdint>
+
+#include "widgets/ui/target_cell.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,13 +28,15 @@ class Form42 : public QDialog {
   QTableWidget* grid() const { return grid_; }
 
  public slots:
-  // Writes the text, without its leading and trailing spaces, into the cell and closes.
+  // Writes the text, without its leading and trailing spaces, into the cell and closes; says
+  // so and writes nothing when the cell's row is gone.
   void Command1_Click();
   // Closes; the cell keeps its text.
   void Command2_Click();
 
  private:
   QPointer<QTableWidget> grid_;
+  CelluleCible cible_;
 };
 
 // The database grid's double click: on a name (column 1) that is not blank, makes the grid

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTableView>
+#include <QTableWidget>
 #include <cmath>
 
 #include "frame/ui/session.h"
@@ -14,8 +15,36 @@
 #include "widgets/system_clipboard_text.h"
 #include "widgets/ui/form48.h"
 #include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/grid_protocol.h"
 
 namespace gelva {
+
+namespace {
+
+// A grid beside another one inserts and deletes no line of its own.
+constexpr int kMessageLignesSuivies = 268;
+// An insertion would push a line that holds text off the end of a grid beside.
+constexpr int kMessageVoisinePleine = 269;
+
+void refuse(QTableView* grid, int message) {
+  Session& s = Session::instance();
+  s.dialogs().message(grid, s.TabERR(message), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+bool suitUneAutre(QTableView* grid) {
+  const GridProtocol* p = GridProtocol::of(qobject_cast<QTableWidget*>(grid));
+  return p && p->suitUneAutreGrille();
+}
+
+// The grid as the clipboard names it: the grids beside are pasted only where they were copied.
+std::string origine(QTableView* grid) {
+  QString path;
+  for (QWidget* w = grid; w; w = w->parentWidget())
+    if (!w->objectName().isEmpty()) path.prepend(w->objectName() + "/");
+  return path.toStdString();
+}
+
+}  // namespace
 
 GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
 
@@ -29,7 +58,8 @@ void GridCommands::Copier() {
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);
-  modules::Copier(GridAdapterTexts(g), g.selection(), clipboard_, scope.progress());
+  TextesVoisins v(t);
+  modules::Copier(GridAdapterTexts(g), g.selection(), clipboard_, scope.progress(), v.voisines, origine(t));
 }
 
 void GridCommands::Coller() {
@@ -38,7 +68,8 @@ void GridCommands::Coller() {
   ProgressWindowScope scope;
   GridAdapter g(t);
   GridAdapterTexts texts(g);
-  modules::Coller(texts, g.selection(), clipboard_, scope.progress());
+  TextesVoisins v(t);
+  modules::Coller(texts, g.selection(), clipboard_, scope.progress(), v.voisines, origine(t));
 }
 
 void GridCommands::Copier_PressePapier() {
@@ -55,19 +86,27 @@ void GridCommands::Copier_PressePapier() {
 void GridCommands::Inserer() {
   QTableView* t = currentGrid();
   if (!t) return;
-  ProgressWindowScope scope;
-  GridAdapter g(t);
-  GridAdapterTexts texts(g);
-  modules::Inserer(texts, g.selection(), scope.progress());
+  if (suitUneAutre(t)) return refuse(t, kMessageLignesSuivies);
+  modules::Insertion faite = modules::Insertion::Refusee;
+  {
+    ProgressWindowScope scope;
+    GridAdapter g(t);
+    GridAdapterTexts texts(g);
+    TextesVoisins v(t);
+    faite = modules::Inserer(texts, g.selection(), scope.progress(), v.voisines);
+  }
+  if (faite == modules::Insertion::VoisineOccupee) refuse(t, kMessageVoisinePleine);
 }
 
 void GridCommands::Supprimer() {
   QTableView* t = currentGrid();
   if (!t) return;
+  if (suitUneAutre(t)) return refuse(t, kMessageLignesSuivies);
   ProgressWindowScope scope;
   GridAdapter g(t);
   GridAdapterTexts texts(g);
-  modules::Supprimer(texts, g.selection(), scope.progress());
+  TextesVoisins v(t);
+  modules::Supprimer(texts, g.selection(), scope.progress(), v.voisines);
 }
 
 void GridCommands::Initialiser() { blankCurrentGrid(); }
@@ -78,7 +117,8 @@ void blankCurrentGrid() {
   ProgressWindowScope scope;
   GridAdapter g(t);
   GridAdapterTexts texts(g);
-  modules::Initialiser(texts, scope.progress());
+  TextesVoisins v(t);
+  modules::Initialiser(texts, scope.progress(), v.voisines);
 }
 
 void GridCommands::Ajust_Auto() {

@@ -16,6 +16,7 @@
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/fitted_width.h"
 #include "widgets/ui/frozen_headings.h"
+#include "widgets/grid_rows_columns.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/valeur_saisie.h"
 
@@ -215,17 +216,28 @@ void GridProtocol::typeKey(char32_t key) {
   }
 }
 
+void GridProtocol::lieVoisine(QTableWidget* voisine, int decalage) {
+  if (!voisine || voisine == grid_) return;
+  voisines_.push_back({voisine, decalage});
+  if (GridProtocol* p = attach(voisine)) p->suit_ = true;
+}
+
 void GridProtocol::blankSelection() {
   GridAdapter g(grid_);
-  const auto s = g.selection().dataCells();
-  bool changed = false;
-  for (int r = s.startRow; r <= s.endRow && r < g.Rows(); ++r)
-    for (int c = s.startCol; c <= s.endCol && c < g.Cols(); ++c) {
-      if (g.TextMatrix(r, c).isEmpty()) continue;
-      g.setTextMatrix(r, c, {});
-      changed = true;
-    }
-  if (changed) emit cellsEdited();
+  GridAdapterTexts texts(g);
+  TextesVoisins v(grid_);
+  if (modules::Efface(texts, g.selection(), v.voisines)) emit cellsEdited();
+}
+
+TextesVoisins::TextesVoisins(QTableView* grid) {
+  auto* widget = qobject_cast<QTableWidget*>(grid);
+  const GridProtocol* p = GridProtocol::of(widget);
+  if (!p) return;
+  for (const GridProtocol::Voisine& v : p->voisines())
+    if (v.grille) textes.emplace_back(GridAdapter(v.grille));
+  size_t k = 0;
+  for (const GridProtocol::Voisine& v : p->voisines())
+    if (v.grille) voisines.push_back({&textes[k++], v.decalage});
 }
 
 void GridProtocol::endTyping() {

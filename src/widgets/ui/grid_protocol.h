@@ -13,10 +13,14 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "widgets/cell_typing.h"
+#include "widgets/grid_lines.h"
+#include "widgets/ui/grid_adapter.h"
 
 class QMenu;
+class QTableView;
 class QTableWidget;
 
 namespace gelva {
@@ -46,9 +50,22 @@ class GridProtocol : public QObject {
   // The typing state of this grid (the text the current cell had when it became current...).
   modules::SaisieCellule& saisie() { return saisie_; }
 
+  // A grid whose lines are this grid's lines (its rows, or its columns in column mode), line
+  // k + decalage standing for line k here: it moves with this grid's inserts and deletes, is
+  // cleared and pasted with its lines, and refuses to insert or delete lines of its own.
+  void lieVoisine(QTableWidget* voisine, int decalage = 0);
+  struct Voisine {
+    QPointer<QTableWidget> grille;
+    int decalage = 0;
+  };
+  const std::vector<Voisine>& voisines() const { return voisines_; }
+  // Whether this grid's lines are another grid's (lieVoisine made it so).
+  bool suitUneAutreGrille() const { return suit_; }
+
   // Applies one key to the current cell, as typing does (code 8 for Backspace).
   void typeKey(char32_t key);
-  // Blanks the selected data cells.
+  // Blanks the selected data cells; a row left wholly blank drops what it carried, and the
+  // grids beside blank its lines (modules::Efface).
   void blankSelection();
   // Ends the typing of the current cell: it keeps its text, and the next key typed starts a new
   // value, as in a cell just reached.
@@ -91,6 +108,17 @@ class GridProtocol : public QObject {
   modules::SaisieCellule saisie_;
   // The current cell was typed into since it became current.
   bool typed_ = false;
+  std::vector<Voisine> voisines_;
+  bool suit_ = false;
+};
+
+// The grids beside `grid` (GridProtocol::lieVoisine) as the grid commands of the core take them.
+struct TextesVoisins {
+  explicit TextesVoisins(QTableView* grid);
+  TextesVoisins(const TextesVoisins&) = delete;
+  TextesVoisins& operator=(const TextesVoisins&) = delete;
+  std::vector<GridAdapterTexts> textes;
+  std::vector<modules::GrilleVoisine> voisines;  // over `textes`
 };
 
 // A window's data grid in one call: the grid's look and manners (GridAdapter::prepare), its

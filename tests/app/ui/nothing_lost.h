@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "app/ui/program_bench.h"
+#include "app/ui/row_choosers.h"
 #include "app/ui/window_contents.h"
 #include "base/file_io.h"
 #include "base/text_writer.h"
@@ -1432,18 +1433,16 @@ inline void arrivee(std::unique_ptr<Bench>& B) {
   QVERIFY2(d.isEmpty(), qPrintable(d.join("\n")));
 }
 
-// The rows of the moves under an edit: each module with layer rows x a row inserted above the
-// edited row and deleted again, or the row above deleted.
+// The rows of the moves under an edit: each module x a row inserted above the edited row and
+// deleted again, or the row above deleted.
 inline void lignesDeplacements() {
   QTest::addColumn<int>("fenetre");
   QTest::addColumn<bool>("supprime");
   QTest::addColumn<bool>("absente");
   for (size_t f = 0; f < fenetres().size(); ++f) {
     const Fenetre& fe = fenetres()[f];
-    // QUENDRA has no layer; HALIKO's second row, chosen and stored, reads link 0 in the
-    // project's links (its own cells await a look at where HALIKO keeps them).
     const ModuleId id = *moduleOfNumber(fe.module);
-    if (fe.nom != std::string(descripteur(fe).name) || id == ModuleId::Quendra || id == ModuleId::Haliko) continue;
+    if (fe.nom != std::string(descripteur(fe).name)) continue;
     // CALVORIN's save refuses its first layer deleted ("Des valeurs ne seraient pas
     // enregistrées"): its deletion awaits a look.
     for (const bool supprime : {false, true})
@@ -1451,8 +1450,8 @@ inline void lignesDeplacements() {
         QTest::newRow((std::string(fe.nom) + (supprime ? " | ligne du dessus supprimee" : " | ligne inseree au-dessus puis supprimee")).c_str())
             << int(f) << supprime << false;
     // The row's layer missing from the database the project was opened with: its link, kept,
-    // goes with the row.
-    if (id != ModuleId::Calvorin)
+    // goes with the row. QUENDRA's piles have no layer.
+    if (id != ModuleId::Calvorin && id != ModuleId::Quendra)
       QTest::newRow((std::string(fe.nom) + " | couche absente de la base, ligne du dessus supprimee").c_str())
           << int(f) << true << true;
   }
@@ -1467,11 +1466,12 @@ inline void cliqueCellule(QTableWidget* g, int ligne, int colonne, bool double_ 
   if (double_) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
 }
 
-// The move of the current data row: rows 1 and 2 take the database's first two layers and are
-// stored; the layer chooser is opened on row 2; then a row inserted above it (and deleted
-// again once the chooser answered), or row 1 deleted; the tool bar's save. The chosen layer is
-// in the row the chooser was opened on, wherever it moved, and every row's link reaches the
-// disk with its row: the project opened again holds them so.
+// The move of the current data row: rows 1 and 2 take the database's first two layers (QUENDRA's
+// piles a connection) through the module's chooser and are stored; the chooser is opened on row
+// 2; then a row inserted above it (and deleted again once the chooser answered), or row 1
+// deleted; the tool bar's save. The choice is in the row the chooser was opened on, wherever it
+// moved, and every row's link reaches the disk with its row: the project opened again holds
+// them so.
 inline void deplacement(Bench& B) {
   QFETCH(int, fenetre);
   QFETCH(bool, supprime);
@@ -1484,29 +1484,18 @@ inline void deplacement(Bench& B) {
   const soildb::BaseSols& base = B.s().projet.Base;
   QVERIFY2(base.Nb_Sols >= 2, "la base de la matrice a deux couches");
   GridAdapter g(grille);
-  // Each through the layer chooser, as the user links a row.
-  auto choisit = [](int couche) {
-    Form39* choix = Form39::loaded();
-    if (!choix) return false;
-    choix->Combo1->setCurrentIndex(couche);
-    QTest::mouseClick(choix->Command1, Qt::LeftButton);
-    Bench::purge();
-    return true;
-  };
+  // Each through the module's chooser (row_choosers.h), as the user links a row.
+  const ChoixDeLigne choix = choixDeLigne(f.module);
   for (int r : {1, 2}) {
-    cliqueCellule(grille, r, 1, true);
-    QVERIFY(choisit(r));
+    cliqueCellule(grille, r, choix.colonne, true);
+    QVERIFY(choix.choisit(choix.valeurs[size_t(r - 1)]));
+    if (choix.accorde) choix.accorde(grille, r);
   }
   QCOMPARE(w->Valider(), 0);
-  const size_t m = size_t(f.module);
-  auto liens = [&] {
-    std::vector<int> l;
-    for (int r = 1; r <= soildb::kMaxSols; ++r) l.push_back(B.s().projet.Base.Ref_Sols[m][size_t(r)]);
-    return l;
-  };
+  auto liens = choix.lus;
   std::vector<int> attendus = liens();
-  QCOMPARE(attendus[0], 1);
-  QCOMPARE(attendus[1], 2);
+  QCOMPARE(attendus[0], choix.valeurs[0]);
+  QCOMPARE(attendus[1], choix.valeurs[1]);
   auto rouvre = [&] {
     return B.commandes().openProject(QString::fromStdString(B.projet()), QString::fromStdString(B.dossier.string()), false);
   };
@@ -1542,15 +1531,13 @@ inline void deplacement(Bench& B) {
     return;
   }
   // The chooser opened on row 2, then the row moved.
-  cliqueCellule(grille, 2, 1, true);
-  Form39* choix = Form39::loaded();
-  QVERIFY(choix);
+  cliqueCellule(grille, 2, choix.colonne, true);
   cliqueCellule(grille, 1, 1);
   B.b.main->trigger(supprime ? "Supprimer" : "Insérer");
-  const int choisie = base.Nb_Sols >= 3 ? 3 : 1;
-  QVERIFY(choisit(choisie));
+  const int choisie = choix.valeurs[2];
+  QVERIFY(choix.choisit(choisie));
   const int ligne = supprime ? 1 : 3;
-  QCOMPARE(g.TextMatrix(ligne, 1), q(base.Noms_Sols[size_t(choisie)]));
+  QCOMPARE(g.TextMatrix(ligne, choix.colonne), choix.texte(choisie));
   if (!supprime) {
     cliqueCellule(grille, 1, 1);
     B.b.main->trigger("Supprimer");

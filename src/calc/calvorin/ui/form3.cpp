@@ -31,6 +31,7 @@
 #include "modules/ui/load_generators.h"
 #include "widgets/ui/tab_buttons.h"
 #include "widgets/ui/tab_pages.h"
+#include "widgets/ui/stored_rows.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/database_links.h"
@@ -170,6 +171,9 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   Grid3 = nouvelleGrille("Grid3", 2, 21);
   Grid3->setMaximumHeight(3 * Grid3->rowHeight(1) + 4);
   Grid4 = nouvelleGrille("Grid4", 51, 21);
+  // A degree is a layer's at a time: its rows are the layers' rows, its columns the times'.
+  GridProtocol::of(Grid1)->lieVoisine(Grid4);
+  GridProtocol::of(Grid3)->lieVoisine(Grid4);
   corps[3]->addWidget(Grid3);
   corps[3]->addWidget(Grid4);
 
@@ -241,8 +245,10 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   addTabButtons(this, corps, kBoutons,
                 {[this](int t) { valideEtRedessine(t == 1); },
                  [this] {
-                   nettoyer();
-                   affecte();
+                   remplitCommeStocke(this, [this] {
+                     nettoyer();
+                     affecte();
+                   });
                    offreResultats();
                  },
                  [this](int, int sens) { changeOnglet(sens); }});
@@ -297,6 +303,7 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   installStatusHints(this, calculer);
   // Marking a load on the 3D view changes nothing the results depend on.
   watchDataEdits({Command27, Command33}, {Check2, Check3});
+  suitLignesStockees(this);
 }
 
 Form3::~Form3() = default;

@@ -33,6 +33,7 @@
 #include "widgets/ui/grid_headings.h"
 #include "widgets/ui/grid_protocol.h"
 #include "widgets/ui/tab_pages.h"
+#include "widgets/ui/stored_rows.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/database_links.h"
@@ -103,6 +104,7 @@ Form18::Form18() : ModuleWindow(ModuleId::Dorima) {
   applyCaptions(this, reglagesForm18(), [&session](int entry) { return session.TabTXT(entry); });
   afficheAides();
   watchDataEdits({Command27});
+  suitLignesStockees(this);
 }
 
 Form18::~Form18() { Session::instance().soilDatabase().removeLayerGrid(kModule, Grid1); }
@@ -276,6 +278,8 @@ void Form18::connecte() {
     if (col == 1 && row > 0) ouvreChoixCouche(kModule, Grid1, row, col);
   });
   setupDataGrid(Grid2, kLignesGrilles, kColonnesGrille2);
+  // Each layer's stress supplement stands on its layer's row.
+  protocole->lieVoisine(Grid2);
   GridAdapter g2(Grid2);
   for (int c = 0; c < kColonnesGrille2; ++c) g2.setColWidth(c, kLargeursGrille2[static_cast<size_t>(c)]);
   Session::instance().soilDatabase().setLayerGrid(
@@ -444,8 +448,10 @@ int Form18::valideEtActualise(bool niveaux) {
 }
 
 void Form18::annule() {
-  nettoyer();
-  affecte();
+  remplitCommeStocke(this, [this] {
+    nettoyer();
+    affecte();
+  });
   offreResultats();
 }
 

@@ -39,6 +39,7 @@
 #include "modules/ui/pile_frame.h"
 #include "modules/ui/pile_switch.h"
 #include "widgets/ui/tab_rows.h"
+#include "widgets/ui/stored_rows.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
@@ -90,6 +91,7 @@ Form16::Form16() : ModuleWindow(ModuleId::Haliko) {
   // Every control here is data the results depend on, but the source an import would come
   // from.
   watchDataEdits({Command36}, {Combo2});
+  suitLignesStockees(this);
 }
 
 Form16::~Form16() = default;
@@ -258,8 +260,10 @@ void Form16::nettoyer() {
 void Form16::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 
 void Form16::annule() {
-  nettoyer();
-  affecte();
+  remplitCommeStocke(this, [this] {
+    nettoyer();
+    affecte();
+  });
   offreResultats();
 }
 

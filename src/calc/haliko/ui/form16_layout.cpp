@@ -216,6 +216,8 @@ void Form16::construit() {
   corps[5]->addWidget(
       libelle("Label15", "Tassement imposé en tête de chaque couche et à la base de la dernière couche :"));
   Grid5 = makeDataGrid("Grid5", 52, 3);
+  // Row 1 is the pile head's settlement, row k + 1 the one at the base of layer k.
+  for (QTableWidget* couches : {Grid1, Grid2}) GridProtocol::of(couches)->lieVoisine(Grid5, 1);
   auto* l5 = new QHBoxLayout;
   l5->addWidget(Grid5, 1);
   auto* cote5 = new QVBoxLayout;

@@ -36,6 +36,7 @@
 #include "widgets/ui/tab_rows.h"
 #include "widgets/ui/tab_buttons.h"
 #include "widgets/ui/tab_pages.h"
+#include "widgets/ui/stored_rows.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
@@ -83,6 +84,7 @@ Form20::Form20() : ModuleWindow(ModuleId::Joraven) {
   Form_Load();
   // The calculation's own buttons aside, every control here is data the results depend on.
   watchDataEdits({Command8, Command21}, {List2});
+  suitLignesStockees(this);
 }
 
 Form20::~Form20() = default;
@@ -398,8 +400,10 @@ void Form20::nettoyer() {
 void Form20::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 
 void Form20::annule() {
-  nettoyer();
-  affecte();
+  remplitCommeStocke(this, [this] {
+    nettoyer();
+    affecte();
+  });
   offreResultats();
 }
 

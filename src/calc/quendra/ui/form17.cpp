@@ -45,6 +45,7 @@
 #include "widgets/ui/grid_protocol.h"
 #include "widgets/ui/tab_buttons.h"
 #include "widgets/ui/tab_pages.h"
+#include "widgets/ui/stored_rows.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
 #include "results/ui/results_routines.h"
@@ -185,6 +186,8 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   corps[3]->addWidget(Check1);
   Grid4 = nouvelleGrille("Grid4", 7);
   corps[4]->addWidget(Grid4);
+  // A pile's properties and stiffnesses stand on its row of the pile grid.
+  for (QTableWidget* g : {Grid2, Grid3, Grid4}) GridProtocol::of(Grid1)->lieVoisine(g);
 
   // Tab 5: loads, the case shown, calculation and results.
   Grid5 = nouvelleGrille("Grid5", 7);
@@ -205,8 +208,10 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   addTabButtons(this, corps, kBoutons,
                 {[this](int t) { valideEtRedessine(t == 2); },
                  [this] {
-                   nettoyer();
-                   affecte();
+                   remplitCommeStocke(this, [this] {
+                     nettoyer();
+                     affecte();
+                   });
                    offreResultats();
                  },
                  [this](int, int sens) { changeOnglet(sens); }});
@@ -251,6 +256,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   installStatusHints(this, kHints);
   // The case shown and the view of Grid2 change nothing the results depend on.
   watchDataEdits({Command27}, {Option1, Option2, Check1});
+  suitLignesStockees(this);
 }
 
 Form17::~Form17() {

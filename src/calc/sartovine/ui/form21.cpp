@@ -32,6 +32,7 @@
 #include "widgets/ui/grid_protocol.h"
 #include "widgets/ui/tab_buttons.h"
 #include "widgets/ui/tab_pages.h"
+#include "widgets/ui/stored_rows.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/coherence_check.h"
 #include "soildb/ui/database_links.h"
@@ -157,6 +158,7 @@ Form21::Form21() : ModuleWindow(ModuleId::Sartovine) {
   }
   // The advanced box only picks the table shown.
   watchDataEdits({Command31, Check2}, {Check2});
+  suitLignesStockees(this);
   SSTab1->setCurrentIndex(0);
 }
 
@@ -291,8 +293,10 @@ void Form21::construit() {
   addTabButtons(this, corps, kBoutons,
                 {[this](int) { valideEtRedessine(); },
                  [this] {
-                   nettoyer();
-                   affecte();
+                   remplitCommeStocke(this, [this] {
+                     nettoyer();
+                     affecte();
+                   });
                    offreResultats();
                  },
                  [this](int, int sens) { changeOnglet(sens); }});

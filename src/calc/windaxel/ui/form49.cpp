@@ -36,6 +36,7 @@
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
 #include "widgets/ui/grid_protocol.h"
+#include "widgets/ui/stored_rows.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
@@ -78,6 +79,7 @@ Form49::Form49() : ModuleWindow(ModuleId::Windaxel) {
   connecte();
   Form_Load();
   watchDataEdits({Command27});
+  suitLignesStockees(this);
 }
 
 Form49::~Form49() { Session::instance().soilDatabase().removeLayerGrid(kModule, Grid1); }
@@ -485,8 +487,10 @@ int Form49::valideEtActualise() {
 }
 
 void Form49::annule() {
-  nettoyer();
-  affecte();
+  remplitCommeStocke(this, [this] {
+    nettoyer();
+    affecte();
+  });
 }
 
 void Form49::Command27_Click() {

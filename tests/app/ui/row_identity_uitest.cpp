@@ -1,0 +1,322 @@
+// A row is what it carries beside its texts (a database layer, a curve, a dialog's aim), and
+// one rule holds for every way rows change: a paste copies texts and makes a new row, a row
+// cleared with the Delete key drops what it carried, and the grids beside a layer or pile grid
+// insert and delete their rows with it alone, or say why not. Each case is driven with the
+// mouse and the keys, and read back from the files the project's save wrote.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "app/ui/program_bench.h"
+#include "app/ui/row_gestures.h"
+#include "calc/calvorin/ui/form3.h"
+#include "calc/haliko/section_haliko.h"
+#include "calc/haliko/ui/form16.h"
+#include "calc/quendra/ui/form17.h"
+#include "calc/windaxel/section_windaxel.h"
+#include "calc/windaxel/ui/form49.h"
+#include "message_numbers.h"
+#include "soildb/coherence.h"
+#include "soildb/ui/form22.h"
+#include "soildb/ui/form42.h"
+#include "widgets/ui/grid_adapter.h"
+
+using namespace gelva;
+using gelva::testing::ProgramBench;
+namespace gestes = gelva::testing::gestes;
+namespace msg = gelva::testing::msg;
+
+namespace {
+
+QString cell(QTableWidget* g, int row, int col) { return GridAdapter(g).TextMatrix(row, col); }
+
+// Every question of the coherence check answered alike.
+struct Repond : CoherenceQuestion {
+  explicit Repond(int choix) : choix(choix) {}
+  int choose(QWidget*, int, int, int) override { return choix; }
+  int choix;
+};
+
+// Whether a box said message `message`, as the French message file holds it.
+bool dit(const ProgramBench& b, int message) {
+  const QString texte = QString::fromStdString(gelva::testing::frenchMessageLines().at(size_t(message - 1)));
+  for (const auto& m : b.dialogs->messages)
+    if (!texte.isEmpty() && m.text.contains(texte)) return true;
+  return false;
+}
+
+// The project saved under `nom` (the first time) or again, then opened afresh from its files.
+void enregistreEtRouvre(ProgramBench& b, const std::string& nom) {
+  if (b.s().projet.Chemin_Projet.empty())
+    b.saveAs(nom);
+  else
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+  b.dialogs->files.push_back(QString::fromStdString(b.project(nom).string()));
+  b.main->trigger("Ouvrir_Projet");
+  QCOMPARE(QString::fromStdString(b.s().projet.Chemin_Projet), QString::fromStdString(b.project(nom).string()));
+}
+
+const soildb::BaseSols& base(const ProgramBench& b) { return b.s().projet.Base; }
+
+// WINDAXEL's pile over Argile and Sable, stored, and the database window beside it.
+std::pair<windaxel::Form49*, Form22*> pieuEtBase(ProgramBench& b) {
+  b.layers();
+  windaxel::Form49* w = b.pile();
+  if (!w || w->Valider() != 0) return {};
+  return {w, b.show<Form22>("Base_caract", "Form22")};
+}
+
+// HALIKO under the point-by-point law with three layers whose curves are 10/20, 20/40 and
+// 30/60, typed through the curve browser and stored.
+haliko::DonneesHaliko& donneesHaliko(const ProgramBench& b) {
+  return b.s().projet.sectionAs<haliko::SectionHaliko>(ModuleId::Haliko)->donnees();
+}
+Form16* pieuAuxCourbes(ProgramBench& b) {
+  auto* f = b.show<Form16>("Afficher_Haliko", "Form16");
+  if (!f) return nullptr;
+  f->Option3->click();
+  f->Text3->setText("0.5");
+  f->Text11->setText("0.003");
+  const char* niveaux[] = {"-3", "-8", "-14"};
+  for (int r = 1; r <= 3; ++r) {
+    GridAdapter g2(f->Grid2);
+    g2.setTextMatrix(r, 1, niveaux[r - 1]);
+    g2.setTextMatrix(r, 2, "1");
+    g2.setTextMatrix(r, 3, "20000000");
+    if (r > 1) gestes::appuie(f->Command40);  // ">"
+    GridAdapter g3(f->Grid3);
+    g3.setTextMatrix(1, 1, QString::number(10 * r));
+    g3.setTextMatrix(1, 2, QString::number(20 * r));
+  }
+  GridAdapter(f->Grid4).setTextMatrix(1, 1, "0.003");
+  GridAdapter(f->Grid4).setTextMatrix(1, 2, "900");
+  gestes::appuie(f->findChild<QPushButton*>("Command13"));
+  return b.s().Code_Erreur_Saisie == 0 ? f : nullptr;
+}
+
+// The first point of layer k's curve as the data hold it, "" when it has none.
+QString premierPoint(const ProgramBench& b, int k) {
+  const haliko::CoucheHaliko& c = donneesHaliko(b).Couches[static_cast<size_t>(k)];
+  if (c.Nb_Points_Courbe_Haliko.value_or(0) < 1) return {};
+  return QString::fromStdString(c.Courbe_Y_Haliko[1] + "/" + c.Courbe_Qs_Haliko[1]);
+}
+
+}  // namespace
+
+class RowIdentityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Argile's row copied onto free row 3 of the database window, renamed "Argile raide" and
+  // given pl* 1.8; WINDAXEL's Argile then given pl* 1.3 and the coherence question answered
+  // "correct the database": Argile's own row takes 1.3, the copy keeps what was typed, and the
+  // update and the save keep both layers.
+  void aPastedDatabaseRowIsANewLayer() {
+    ProgramBench b;
+    auto [w, db] = pieuEtBase(b);
+    QVERIFY(w && db);
+    gestes::choisitLigne(db->Grid1, 1);
+    QVERIFY(gestes::commande(db->Grid1, 1, 1, "Copier"));
+    gestes::clique(db->Grid1, 3, 1);
+    QVERIFY(gestes::commande(db->Grid1, 3, 1, "Coller"));
+    gestes::tape(db->Grid1, 3, 1, "Argile raide");
+    gestes::tape(db->Grid1, 3, 6, "1.8");
+
+    b.s().soilDatabase().setCoherenceQuestion(std::make_unique<Repond>(soildb::kCorrigerBase));
+    w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+    gestes::tape(w->Grid1, 1, 3, "1.3");
+    QVERIFY(gestes::appuie(w->Command7));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    QCOMPARE(cell(db->Grid1, 1, 1), QString("Argile limoneuse grise"));
+    QCOMPARE(cell(db->Grid1, 1, 6), QString("1.3"));
+    QCOMPARE(cell(db->Grid1, 3, 1), QString("Argile raide"));
+    QCOMPARE(cell(db->Grid1, 3, 6), QString("1.8"));
+
+    QVERIFY(gestes::appuie(db->Command2));
+    enregistreEtRouvre(b, "Quai.gvx");
+    QCOMPARE(base(b).Nb_Sols, 3);
+    QCOMPARE(base(b).Noms_Sols[3], std::string("Argile raide"));
+    QCOMPARE(base(b).Caract_Sols[soildb::kNetLimitPressure][1], std::string("1.3"));
+    QCOMPARE(base(b).Caract_Sols[soildb::kNetLimitPressure][3], std::string("1.8"));
+    // Row r at index r - 1.
+    const auto& couches = b.s().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel)->donnees().Couches;
+    QCOMPARE(couches[0].Ref_Sol, 1);
+    QCOMPARE(couches[0].Pl, std::string("1.3"));
+  }
+
+  // HALIKO's point-by-point layers -3, -8, -14 with their curves; layer 3's curve shown and
+  // edited to 33/66; Grid2's row 3 copied onto row 2, its level put back to -8, Valider:
+  // layer 3 keeps its edited curve, and the pasted row, a new layer, carries none of another's.
+  void aPastedHalikoRowLeavesTheCurveShownWithItsLayer() {
+    ProgramBench b;
+    Form16* f = pieuAuxCourbes(b);
+    QVERIFY(f);
+    QCOMPARE(f->Label17->text(), QString("3"));
+    gestes::tape(f->Grid3, 1, 1, "33");
+    gestes::tape(f->Grid3, 1, 2, "66");
+    gestes::choisitLigne(f->Grid2, 3);
+    QVERIFY(gestes::commande(f->Grid2, 3, 1, "Copier"));
+    gestes::clique(f->Grid2, 2, 1);
+    QVERIFY(gestes::commande(f->Grid2, 2, 1, "Coller"));
+    gestes::tape(f->Grid2, 2, 1, "-8");
+    QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    enregistreEtRouvre(b, "Pieu.gvx");
+    QCOMPARE(premierPoint(b, 1), QString("10/20"));
+    QCOMPARE(premierPoint(b, 2), QString());
+    QCOMPARE(premierPoint(b, 3), QString("33/66"));
+  }
+
+  // HALIKO's layer 3 cleared with the Delete key, Valider, saved; a new layer typed in row 3 is
+  // stored without the cleared layer's curve.
+  void aClearedHalikoRowDropsItsCurve() {
+    ProgramBench b;
+    Form16* f = pieuAuxCourbes(b);
+    QVERIFY(f);
+    gestes::appuie(f->Command39);
+    gestes::appuie(f->Command39);  // layer 1's curve shown
+    gestes::choisitLigne(f->Grid2, 3);
+    gestes::efface(f->Grid2);
+    QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
+    QCOMPARE(donneesHaliko(b).Nb_Couches_Haliko, 2);
+    enregistreEtRouvre(b, "Pieu.gvx");
+    f = b.show<Form16>("Afficher_Haliko", "Form16");
+    QVERIFY(f);
+    gestes::tape(f->Grid2, 3, 1, "-20");
+    gestes::tape(f->Grid2, 3, 2, "1");
+    gestes::tape(f->Grid2, 3, 3, "20000000");
+    QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    enregistreEtRouvre(b, "Pieu.gvx");
+    QCOMPARE(donneesHaliko(b).Nb_Couches_Haliko, 3);
+    QCOMPARE(premierPoint(b, 2), QString("20/40"));
+    QCOMPARE(premierPoint(b, 3), QString());
+  }
+
+  // In the database window, Sable's row cleared with the Delete key and "Gravier roulé" typed
+  // there: the update names Sable as removed and WINDAXEL's Sable row keeps its own values as
+  // an independent layer, never the new layer's.
+  void aClearedDatabaseRowRetypedIsANewLayer() {
+    ProgramBench b;
+    auto [w, db] = pieuEtBase(b);
+    QVERIFY(w && db);
+    gestes::choisitLigne(db->Grid1, 2);
+    gestes::efface(db->Grid1);
+    QCOMPARE(cell(db->Grid1, 2, 1), QString());
+    const QStringList gravier{"Gravier roulé", "30000", "0.3", "25000", "0.33", "4.0", "0.001", "0.01", "1", "21", "120", "0.45", "60000"};
+    for (int c = 0; c < gravier.size(); ++c) gestes::tape(db->Grid1, 2, c + 1, gravier[c]);
+    b.dialogs->messages.clear();
+    QVERIFY(gestes::appuie(db->Command2));
+    QVERIFY(dit(b, msg::kLiensRetires));
+    QCOMPARE(cell(w->Grid1, 2, 1), QString::fromStdString(base(b).Noms_Sols[0]));
+    QCOMPARE(cell(w->Grid1, 2, 3), QString("2.5"));
+    QCOMPARE(cell(w->Grid1, 2, 4), QString("80"));
+    QVERIFY(gestes::appuie(w->Command7));
+    enregistreEtRouvre(b, "Quai.gvx");
+    // Row r at index r - 1.
+    const auto& couches = b.s().projet.sectionAs<windaxel::SectionWindaxel>(ModuleId::Windaxel)->donnees().Couches;
+    QCOMPARE(couches[1].Ref_Sol, 0);
+    QCOMPARE(couches[1].Pl, std::string("2.5"));
+    QCOMPARE(couches[1].Qs, std::string("80"));
+    QCOMPARE(couches[0].Ref_Sol, 1);
+  }
+
+  // The database window's name editor opened on Sable's row, then that row cleared with the
+  // Delete key or Argile's row pasted over it, with or without the window's Annuler after:
+  // the name goes to Sable's row while it stands, else nothing is written and the editor says
+  // the row is gone.
+  void theNameEditorWritesIntoItsRowOrSaysItIsGone_data() {
+    QTest::addColumn<bool>("colle");
+    QTest::addColumn<bool>("annule");
+    for (const bool colle : {false, true})
+      for (const bool annule : {false, true})
+        QTest::newRow(QByteArray(colle ? "row 1 pasted over it" : "cleared") + (annule ? ", Annuler" : "")) << colle << annule;
+  }
+  void theNameEditorWritesIntoItsRowOrSaysItIsGone() {
+    QFETCH(bool, colle);
+    QFETCH(bool, annule);
+    ProgramBench b;
+    b.layers();
+    auto* db = b.show<Form22>("Base_caract", "Form22");
+    QVERIFY(db);
+    gestes::doubleClique(db->Grid1, 2, 1);
+    auto* editeur = b.s().windowAs<Form42>("Form42");
+    QVERIFY(editeur);
+    gestes::choisitLigne(db->Grid1, colle ? 1 : 2);
+    if (colle) {
+      QVERIFY(gestes::commande(db->Grid1, 1, 1, "Copier"));
+      gestes::clique(db->Grid1, 2, 1);
+      QVERIFY(gestes::commande(db->Grid1, 2, 1, "Coller"));
+    } else {
+      gestes::efface(db->Grid1);
+    }
+    if (annule) QVERIFY(gestes::appuie(db->Command4));
+    const QString avant = cell(db->Grid1, 2, 1);
+    editeur->Text1->setText("Sable fin");
+    b.dialogs->messages.clear();
+    QTest::mouseClick(editeur->Command1, Qt::LeftButton);
+    QCOMPARE(dit(b, msg::kLigneCibleSupprimee), !annule);
+    QCOMPARE(cell(db->Grid1, 2, 1), annule ? QString("Sable fin") : avant);
+    QCOMPARE(cell(db->Grid1, 1, 1), QString("Argile limoneuse grise"));
+  }
+
+  // The grids beside a layer or pile grid insert and delete no row of their own, and a row
+  // they would push off their end stops an insertion in the first grid: each says so, and
+  // nothing moves.
+  void aGridBesideRefusesWithAWord_data() {
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QString>("entree");
+    QTest::addColumn<bool>("voisinePleine");
+    QTest::newRow("QUENDRA Grid2, Insérer") << "QUENDRA" << "Grid2" << "Insérer" << false;
+    QTest::newRow("QUENDRA Grid4, Supprimer") << "QUENDRA" << "Grid4" << "Supprimer" << false;
+    QTest::newRow("CALVORIN Grid4, Supprimer") << "CALVORIN" << "Grid4" << "Supprimer" << false;
+    QTest::newRow("QUENDRA Grid1, Grid3's last row filled") << "QUENDRA" << "Grid1" << "Insérer" << true;
+    QTest::newRow("CALVORIN Grid3, Grid4's last column filled") << "CALVORIN" << "Grid3" << "Insérer" << true;
+  }
+  void aGridBesideRefusesWithAWord() {
+    QFETCH(QString, fenetre);
+    QFETCH(QString, grille);
+    QFETCH(QString, entree);
+    QFETCH(bool, voisinePleine);
+    ProgramBench b;
+    QWidget* w = fenetre == "QUENDRA" ? static_cast<QWidget*>(b.show<Form17>("Afficher_Quendra", "Form17"))
+                                      : static_cast<QWidget*>(b.show<Form3>("Afficher_Calvorin", "Form3"));
+    QVERIFY(w);
+    auto grid = [w](const char* n) { return w->findChild<QTableWidget*>(n); };
+    for (const char* n : {"Grid1", "Grid2", "Grid3", "Grid4"}) {
+      GridAdapter g(grid(n));
+      for (int r = 1; r <= 2 && r < g.Rows(); ++r)
+        for (int c = 1; c <= 5 && c < g.Cols(); ++c) g.setTextMatrix(r, c, QString::number(10 * r + c));
+    }
+    if (voisinePleine) {
+      GridAdapter g(grid(fenetre == "QUENDRA" ? "Grid3" : "Grid4"));
+      if (fenetre == "QUENDRA")
+        g.setTextMatrix(g.Rows() - 1, 2, "9");
+      else
+        g.setTextMatrix(3, g.Cols() - 1, "9");
+    }
+    auto textes = [&] {
+      QStringList t;
+      for (const char* n : {"Grid1", "Grid2", "Grid3", "Grid4"}) {
+        const GridAdapter g(grid(n));
+        for (int r = 1; r < g.Rows(); ++r)
+          for (int c = 1; c < g.Cols(); ++c) t << g.TextMatrix(r, c);
+      }
+      return t;
+    };
+    const QStringList avant = textes();
+    b.dialogs->messages.clear();
+    QVERIFY(gestes::commande(grid(qPrintable(grille)), 1, 1, qPrintable(entree)));
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QVERIFY(dit(b, voisinePleine ? msg::kVoisinePleine : msg::kLignesSuivies));
+    QCOMPARE(textes(), avant);
+  }
+};
+
+QTEST_MAIN(RowIdentityTest)
+#include "row_identity_uitest.moc"
