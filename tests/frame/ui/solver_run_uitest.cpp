@@ -261,7 +261,7 @@ class SolverRunTest : public QObject {
     QVERIFY(listing.sections[0].text() == listingShown);
     QCOMPARE(std::string(table.sections[0].lines.front()), std::string("Pieu 1"));
     QCOMPARE(std::string(table.sections[0].lines.back()), lastRow);
-    QVERIFY(*table.text == tableBytes);
+    QVERIFY(table.text->view() == tableBytes);
     // The next reading shows the new run.
     QCOMPARE(std::string(results::Lit_Sections_Resultats(tableFile, nullptr).sections.at(0).lines.back()),
              std::string("2 1.5 -2.5E-03"));
