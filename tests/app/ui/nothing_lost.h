@@ -1920,10 +1920,7 @@ inline void cellule(Bench& B, const std::vector<Sortie>& sorties) {
       QVERIFY2(!B.d().messages.empty() && B.d().messages.front().buttons == MsgButtons::YesNo, ctx);
       QVERIFY2(!B.fenetre, ctx);
       QVERIFY2(B.s().projet.section(*moduleOfNumber(f.module)).presence() == 0, ctx);
-      // Nothing written; the files of the module's piles go with its data.
-      std::erase_if(disque, [&f](const auto& fichier) {
-        return fichier.first.starts_with("projet_") && fs::path(fichier.first).extension() == "." + std::string(descripteur(f).extension);
-      });
+      // Nothing written nor deleted: the files of the module's piles go at the next save.
       QVERIFY2(B.disque() == disque, ctx);
       break;
     case Issue::SansElles: {

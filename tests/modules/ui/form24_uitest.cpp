@@ -46,6 +46,8 @@ class Form24Test : public QObject {
     gelva::testing::freshSession(*folder_);
     fs::create_directories(results() / "sous");
     for (const char* name : {"p.Hli", "p.H01", "p.Ali", "notes.txt"}) QVERIFY(!writeFileBytes(results() / name, "x"));
+    // The window lists the results of the project open: here p, saved in that folder.
+    Session::instance().projet.setPath((results() / "p.gvx").string());
     form_ = Form24::load();
     form_->Dir1_Change(QString::fromStdString(results().string()));
   }
@@ -113,9 +115,9 @@ class Form24Test : public QObject {
     QCOMPARE(dialogs().messages[0].text, s.TabERR(msg::kFichiersNonSupprimes) + "\n" + path("p.Hli"));
 
     // An empty list only refreshes the file list.
-    QVERIFY(!writeFileBytes(results() / "q.G02", "x"));
+    QVERIFY(!writeFileBytes(results() / "p.G02", "x"));
     click("Command6");
-    QCOMPARE(texts("File1"), QStringList{"q.G02"});
+    QCOMPARE(texts("File1"), QStringList{"p.G02"});
     QCOMPARE(dialogs().messages.size(), size_t(1));
     click("Command1");
     QVERIFY(!s.isLoaded("Form24"));

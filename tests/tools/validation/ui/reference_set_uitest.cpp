@@ -163,7 +163,7 @@ class ReferenceSetTest : public QObject {
       QVERIFY(!child(w, "LblEffectValid")->isHidden());
       QStringList reports = items(w, "ListFichErr");
       reports.sort();
-      QCOMPARE(reports, run.reports);
+      QVERIFY2(reports == run.reports, qPrintable(module + ": " + reports.join(", ")));
       for (const QString& report : run.reports) {
         const std::string name = report.toStdString();
         QCOMPARE(withGoldenStamp(read(calcFolder() / name)), read(kSet / "rapports" / name));
