@@ -249,7 +249,9 @@ void Form53::Command1_Click() {
         g.setTextMatrix(row, 2, QString::fromStdString(l.cote));
         g.setTextMatrix(row, d->colonnePl, QString::fromStdString(l.pl));
         if (d->colonneEm > 0) g.setTextMatrix(row, d->colonneEm, QString::fromStdString(l.em));
-        // An imported layer is a new independent layer: no link the row held stays with it.
+        // An imported layer is a new independent layer: nothing the row held stays with it, its
+        // identity neither (a chooser or assistant aimed at the row finds it gone).
+        g.setRowState(row, {});
         GridAdapterTexts texts(g);
         soildb::porteLien(texts, row, 0);
       }

@@ -261,6 +261,21 @@ class Form53Test : public QObject {
     if (file == "soixante.txt") QVERIFY(dialogs_->messages[0].text.contains("50") && dialogs_->messages[0].text.contains("10"));
   }
 
+  // The rows the profile writes are new layers: a chooser or assistant aimed at one of them
+  // finds its row gone; a row the profile leaves keeps its identity.
+  void importedRowsAreNewRows() {
+    profile("un.txt", "1\r\n3.5 1.8 25\r\n");
+    fillEightRows(windaxel_.get());
+    GridAdapter g(windaxel_.get());
+    const uint64_t ecrite = g.identiteLigne(1), laissee = g.identiteLigne(2);
+    Form53* w = openOn(kWindaxel, windaxel_.get(), "un.txt");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(cell(windaxel_.get(), 1, 1), QString("Couche indépendante"));
+    QCOMPARE(g.ligneDe(ecrite), 0);
+    QCOMPARE(g.ligneDe(laissee), 2);
+  }
+
   // A grid gone since the import was opened (its window closed, or replaced by a new
   // calculation or another project) gets nothing, nor does the grid registered in its place:
   // the user is told, and the import stays open to be called again.
