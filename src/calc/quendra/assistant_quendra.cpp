@@ -150,6 +150,12 @@ std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::s
   return plan;
 }
 
+void sansPilesRetirees(std::vector<TransfertAuto>& plan, const std::function<bool(const std::string&)>& retiree) {
+  std::erase_if(plan, [&retiree](const TransfertAuto& t) {
+    return retiree(std::filesystem::path(t.resultat).replace_extension(t.haliko ? "hlo" : "jrv").string());
+  });
+}
+
 void assistantAutomatique(const std::vector<TransfertAuto>& plan, modules::GridTexts& grid2, modules::GridTexts& grid3) {
   for (const TransfertAuto& t : plan) {
     const ValeursHaliko h = t.haliko ? litResultatHaliko(t.resultat) : ValeursHaliko{};

@@ -5,6 +5,7 @@
 // family. Files are read directly: the assistant knows their lines, not the modules.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ struct PileAffichee {
 // path (`base` empty).
 std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base,
                                            const PileAffichee& haliko = {}, const PileAffichee& joraven = {});
+// Leaves out the transfers of the piles whose side file (base_n.hlo, base_n.jrv) `retiree` says
+// is no longer the project's: a module's removal left it on disk until the next save.
+void sansPilesRetirees(std::vector<TransfertAuto>& plan, const std::function<bool(const std::string&)>& retiree);
 // Runs the plan: each transfer from a fresh assistant ("les Deux", no swap, the other tab
 // empty).
 void assistantAutomatique(const std::vector<TransfertAuto>& plan, modules::GridTexts& grid2, modules::GridTexts& grid3);

@@ -511,8 +511,10 @@ void Form17::Command30_Click() {
   };
   auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet), affichee(ModuleId::Haliko),
                                        affichee(ModuleId::Joraven));
-  // The results a replaced project left under this name are not this project's piles'.
+  // The results a replaced project left under this name are not this project's piles', nor are
+  // those of the piles a module's removal left on disk until the next save.
   std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
+  quendra::sansPilesRetirees(plan, [&s](const std::string& pile) { return s.projet.removedPiles.holds(pile); });
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
   // The save's questions come before anything is written or filled.

@@ -8,8 +8,10 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
+#include <map>
 
 #include "app/ui/program_bench.h"
+#include "base/file_io.h"
 #include "base/ui/utf8_text.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
@@ -92,6 +94,43 @@ class AssistantSourcesTest : public QObject {
     QCOMPARE(g2.TextMatrix(2, 1), QString());
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kFamillesSansResultat) + "B");
+  }
+
+  // HALIKO removed (its piles' files stay on disk until the next save): its pile of family A
+  // and that pile's results are no longer the project's. The family is named, nothing is
+  // filled, and nothing on disk changes.
+  void aRemovedModulesPilesGiveNothing() {
+    ProgramBench b;
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/haliko/pieu_pressio.hlo");
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).open.name));
+    b.saveAs("Pont.gvx");
+    familleEtValide(b.s().moduleWindows().window(3), "A");
+    choisitPieu(b.s().moduleWindows().window(3), 2);
+    const std::string base = baseName(b.project("Pont.gvx").string());
+    QVERIFY(fs::exists(base + "_1.hlo"));
+    fs::copy_file(fs::path(GELVA_FIXTURES) / "calc/quendra/assistant/projet_1.B03", base + "_1.B03");
+    b.dialogs->answers.push_back(MsgAnswer::Yes);
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).remove.name));
+    QVERIFY(b.s().projet.removedPiles.holds(pileFileOf(base, 1, "hlo")));
+    std::map<fs::path, std::string> avant;
+    for (const auto& e : fs::directory_iterator(b.project(""))) avant[e.path()] = readFileBytes(e.path(), nullptr).value_or("");
+
+    b.main->trigger(q(moduleInfo(ModuleId::Quendra).show.name));
+    ModuleWindow* quendra = b.s().moduleWindows().window(5);
+    QVERIFY(quendra);
+    GridAdapter g1(quendra->findChild<QTableWidget*>("Grid1")), g2(quendra->findChild<QTableWidget*>("Grid2"));
+    for (int c = 1; c <= 6; ++c) g1.setTextMatrix(1, c, c == 3 ? "12" : "0");
+    g2.setTextMatrix(1, 9, "A");
+    b.dialogs->messages.clear();
+    QTest::mouseClick(quendra->findChild<QPushButton*>("Command30"), Qt::LeftButton);
+
+    QCOMPARE(g2.TextMatrix(1, 1), QString());
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kFamillesSansResultat) + "A");
+    std::map<fs::path, std::string> apres;
+    for (const auto& e : fs::directory_iterator(b.project(""))) apres[e.path()] = readFileBytes(e.path(), nullptr).value_or("");
+    QVERIFY(apres == avant);
   }
 };
 
