@@ -615,7 +615,15 @@ CasCharges FrmTarvelo::casEcran() const {
   return cas;
 }
 
-void FrmTarvelo::rangeCas(DonneesTarvelo& d) const { d.Cas_Charges[static_cast<size_t>(ongletCas_)] = casEcran(); }
+CasTarvelo FrmTarvelo::casFenetre() const {
+  CasTarvelo cas = cas_;
+  // A case only shown (its delta derived again from Qv and Qh, an entry mode never stored)
+  // changes nothing.
+  if (const CasCharges ecran = casEcran(); ecran != casMontre_) cas[static_cast<size_t>(ongletCas_)] = ecran;
+  return cas;
+}
+
+void FrmTarvelo::rangeCas(DonneesTarvelo& d) const { d.Cas_Charges = casFenetre(); }
 
 void FrmTarvelo::setOngletCas(int slot) { SSTab2->setCurrentIndex(slot); }
 

@@ -31,6 +31,8 @@ class VueGraphe;
 
 namespace gelva::tarvelo {
 
+using CasTarvelo = std::array<CasCharges, kNbCas + 1>;
+
 class FrmTarvelo : public ModuleWindow {
   Q_OBJECT
  public:
@@ -148,9 +150,15 @@ class FrmTarvelo : public ModuleWindow {
   std::unique_ptr<SectionTarvelo> litDonnees() const;
   // The controls of the case shown, which each case tab fills from its slot.
   std::vector<QWidget*> controlesCas() const;
-  // The shown case as its fields read, and stored into its slot of `d`.
+  // The shown case as its fields read.
   CasCharges casEcran() const;
+  // The window's cases with the case shown as its fields now read (a case whose fields are as
+  // its tab showed them stays as it is): what Valider stores, into `d` by rangeCas.
+  CasTarvelo casFenetre() const;
   void rangeCas(DonneesTarvelo& d) const;
+  // A case tab's visit: the case shown evaluated on the window as Valider would read it,
+  // nothing stored.
+  void evalueVisite();
   // The number fields the checks judge, as the window now shows them.
   std::vector<NumberFieldCheck> champsVerifies() const;
   // A value of a load case the checks refuse: of the case shown as its fields read, then, with
@@ -170,12 +178,15 @@ class FrmTarvelo : public ModuleWindow {
   void termine(ContexteTarvelo& c);
   // The load fields as the current case.
   CasCourant casAffiche() const;
-  // Runs Calcul_KP and CalculPleDe for the shown case, then EvalBL, on `c`.
-  void evalueCas(ContexteTarvelo& c);
+  // Runs Calcul_KP and CalculPleDe for the shown case, then EvalBL, on `c`; `categorie` as
+  // for prendResultats.
+  void evalueCas(ContexteTarvelo& c, bool categorie = true);
   // The window stored as Valider stores it (what the checks refuse is not kept), and the case
   // shown evaluated on it unless what it read was refused; false then.
   bool stockeEtEvalue();
-  void prendResultats(const ContexteTarvelo& c, bool kpCalcule);
+  // The results of an evaluation taken; with `categorie`, the category it proposed stored too
+  // (a visit of a case tab stores nothing).
+  void prendResultats(const ContexteTarvelo& c, bool kpCalcule, bool categorie = true);
   // The results of an evaluation, shown when it went through; a refused one leaves ple*, De,
   // kp and the chart as last evaluated.
   void prendEvaluation(const ResultatsTarvelo& r, bool kpCalcule);
@@ -187,6 +198,10 @@ class FrmTarvelo : public ModuleWindow {
   void montre(const std::vector<MessageTarvelo>& messages, const std::optional<LieuSaisie>& lieu = std::nullopt);
 
   int ongletCas_ = 9;
+  // The ten cases as the window holds them: filled from the module data (affecte), each case
+  // left stored here by its tab, all of them stored into the data by Valider only.
+  CasTarvelo cas_{};
+  CasCharges casMontre_{};  // casEcran() when the case shown was shown
   AlertesTarvelo alertes_;
   ResultatsTarvelo res_;
   bool pleValide_ = false;

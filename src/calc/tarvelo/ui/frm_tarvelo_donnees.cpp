@@ -120,12 +120,14 @@ void FrmTarvelo::affecte() {
   }
   // The DTU rule, kept by a new calculation too, takes the slope off.
   if (d.Calcul_DTU_Tarvelo) Check1_Click();
-  // The shown tab's case, as its slot holds it.
-  const CasCharges& cas = d.Cas_Charges[static_cast<size_t>(ongletCas_)];
+  // The shown tab's case, as its slot holds it; the window's cases are the data's.
+  cas_ = d.Cas_Charges;
+  const CasCharges& cas = cas_[static_cast<size_t>(ongletCas_)];
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
   ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]});
+  casMontre_ = casEcran();
   ContexteTarvelo c = contexte();
   c.donnees.courant = casAffiche();
   EvalBL(c);
@@ -202,6 +204,9 @@ bool FrmTarvelo::stocke(ContexteTarvelo& c, bool controles) {
   // An empty alpha is taken as the module's default: the field shows what is calculated.
   if (Trim(t(Text13)).empty()) Text13->setText(nombre(d.Alpha_Tarvelo));
   rangeCas(d);
+  // The window's cases are those stored now.
+  cas_ = d.Cas_Charges;
+  casMontre_ = casEcran();
   enPhase_ = contenuControles(controlesCas());
   c.donnees = d;
   c.profilModifie();
@@ -278,8 +283,8 @@ bool FrmTarvelo::pending() const {
   auto onglet = std::make_unique<SectionTarvelo>(*d);
   CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
   if (montre[kModeSaisie] == "0") montre[kDelta] = deltaDepuisQvQh(montre[kQv], montre[kQh]);
-  const CasCharges ecran = casEcran();
-  const bool memeCas = ecran == d->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)] || ecran == montre;
+  // Every case the window holds, the one shown as its fields read, against those stored.
+  const bool memeCas = casFenetre() == donnees().Cas_Charges;
   const bool memeAffichage = memeCas && contenuControles(controlesCas()) == enPhase_;
   return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd) && pendingFrom(memeAffichage, f.get(), bf, onglet.get(), bo);
 }
@@ -309,9 +314,7 @@ std::optional<FrmTarvelo::FauteCas> FrmTarvelo::fauteCas(bool tous) const {
   if (const std::optional<ValeurCasRefusee> v = valeurCasRefusee(casEcran())) {
     f = CasRefuse{ongletCas_, *v};
   } else if (tous) {
-    DonneesTarvelo d = donnees();
-    rangeCas(d);
-    f = premierCasRefuse(d.Cas_Charges);
+    f = premierCasRefuse(casFenetre());
   }
   if (!f) return std::nullopt;
   const std::string nom = nomValeurDuCas(nomValeurCas(f->valeur.colonne), kNbCas - f->slot);
@@ -355,9 +358,10 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
       montreFauteCas(*f);
       return;
     }
-  rangeCas(donnees());
+  // The case left stays the window's until Valider.
+  cas_ = casFenetre();
   ongletCas_ = SSTab2->currentIndex();
-  const CasCharges& cas = donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
+  const CasCharges& cas = cas_[static_cast<size_t>(ongletCas_)];
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
@@ -365,23 +369,38 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
   // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
   if (!qDelta) champs.delta = deltaDepuisQvQh(champs.qv, champs.qh);
   ecritChamps(champs);
+  casMontre_ = casEcran();
   if (chargement_) return;
   if (commande_) {
-    commande_->donnees.Cas_Charges = donnees().Cas_Charges;
+    commande_->donnees.Cas_Charges = cas_;
     commande_->donnees.courant = casAffiche();
     evalueCas(*commande_);
     return;
   }
-  stockeEtEvalue();
+  evalueVisite();
 }
 
-void FrmTarvelo::evalueCas(ContexteTarvelo& c) {
+void FrmTarvelo::evalueVisite() {
+  // What Valider would refuse is not evaluated: its box comes at Valider.
+  soildb::BaseSols base = Session::instance().projet.Base;
+  const std::unique_ptr<ModuleSection> lu = litFenetre(base);
+  if (!lu) return;
+  ContexteTarvelo c = contexte();
+  c.donnees = static_cast<const SectionTarvelo&>(*lu).donnees();
+  c.profilModifie();
+  c.Erreur_Saisie = 0;
+  Controles_generaux(c);
+  if (c.Erreur_Saisie == 0) evalueCas(c, false);
+  termine(c);
+}
+
+void FrmTarvelo::evalueCas(ContexteTarvelo& c, bool categorie) {
   Calcul_KP(c);
   const bool kp = c.res.Erreur_Calcul_Tarvelo == kCalculOk && c.res.Largeur_Reduite_Tarvelo != 0 &&
                   c.res.Longueur_Reduite_Tarvelo != 0 && c.res.Ple_Etoile_Tarvelo != 0;
   CalculPleDe(c);
   EvalBL(c);
-  prendResultats(c, kp);
+  prendResultats(c, kp, categorie);
 }
 
 void FrmTarvelo::prendEvaluation(const ResultatsTarvelo& r, bool kpCalcule) {
@@ -401,11 +420,11 @@ void FrmTarvelo::prendEvaluation(const ResultatsTarvelo& r, bool kpCalcule) {
   res_.Profil_Discretise_Complet = r.Profil_Discretise_Complet;
 }
 
-void FrmTarvelo::prendResultats(const ContexteTarvelo& c, bool kpCalcule) {
+void FrmTarvelo::prendResultats(const ContexteTarvelo& c, bool kpCalcule, bool categorie) {
   prendEvaluation(c.res, kpCalcule);
   alertes_ = c.alertes;
   DonneesTarvelo& d = donnees();
-  if (d.Categorie_Sol_Tarvelo != c.donnees.Categorie_Sol_Tarvelo) {
+  if (categorie && d.Categorie_Sol_Tarvelo != c.donnees.Categorie_Sol_Tarvelo) {
     d.Categorie_Sol_Tarvelo = c.donnees.Categorie_Sol_Tarvelo;
     Combo2->setCurrentIndex(indexCategorie(d));
   }

@@ -267,6 +267,7 @@ void Form49::affecte() {
   (d.Code_Calcul == 0 ? Option14 : Option15)->setChecked(true);
   // The criterion controls show the case of the tab shown, never the working criterion of
   // another case, which the first change of tab would store into this one.
+  cas_ = d.Cas_Pieu;
   casAffiche_ = SSTab2->currentIndex();
   montreCas(casAffiche_);
   Text11->setText(q(Str(d.Nb_Pas)));
@@ -349,11 +350,9 @@ void Form49::Reduct_Click() {
 
 // --- case strip
 
-void Form49::rangeCas(int p) { rangeCas(donnees(), p); }
-
-void Form49::rangeCas(DonneesWindaxel& d, int p) const {
+void Form49::rangeCas(CasWindaxel& cas, int p, int codeCalcul) const {
   if (p < 0 || p >= kNbCasPieu) return;
-  CasPieu& c = d.Cas_Pieu[static_cast<size_t>(p)];
+  CasPieu& c = cas[static_cast<size_t>(p)];
   // A case stays as it is while its controls are as its tab showed them: a tab only visited
   // changes nothing, under either design code.
   if (p == casAffiche_ && etatCas() == casMontre_) return;
@@ -361,10 +360,16 @@ void Form49::rangeCas(DonneesWindaxel& d, int p) const {
   c.Critere = kind ? std::to_string(*kind) : std::string();
   // No option of the design code checked: the combination checked under the other code (the
   // code changed on this tab), else the one the case holds, which it keeps.
-  std::optional<int> m = combinaisonAffichee(kind, d.Code_Calcul);
-  if (!m) m = combinaisonAffichee(kind, 1 - d.Code_Calcul);
+  std::optional<int> m = combinaisonAffichee(kind, codeCalcul);
+  if (!m) m = combinaisonAffichee(kind, 1 - codeCalcul);
   if (m) c.Combinaison = std::to_string(*m);
   if (kind) c.Valeur = s(texteCritere(*kind)->text());
+}
+
+CasWindaxel Form49::casFenetre() const {
+  CasWindaxel cas = cas_;
+  rangeCas(cas, casAffiche_, Option14->isChecked() ? 0 : 1);
+  return cas;
 }
 
 std::optional<int> Form49::combinaisonAffichee(std::optional<int> kind, int codeCalcul) const {
@@ -384,7 +389,7 @@ std::optional<int> Form49::combinaisonAffichee(std::optional<int> kind, int code
 
 void Form49::montreCas(int t) {
   if (t < 0 || t >= kNbCasPieu) return;
-  const CasPieu& c = donnees().Cas_Pieu[static_cast<size_t>(t)];
+  const CasPieu& c = cas_[static_cast<size_t>(t)];
   const int kind = critereDuCas(c);
   const std::array<QRadioButton*, 3> options = {Option3, Option4, Option5};
   options[static_cast<size_t>(std::max(kind, 0))]->setChecked(true);
@@ -440,7 +445,8 @@ void Form49::SSTab2_Click(int t) {
     }
     return;
   }
-  rangeCas(casAffiche_);
+  // The case left stays the window's until Valider.
+  cas_ = casFenetre();
   montreCas(t);
 }
 

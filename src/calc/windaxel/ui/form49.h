@@ -1,6 +1,7 @@
 #pragma once
 // Form49, the WINDAXEL window: the pile, its layers, the calculation settings and the ten
-// calculation cases of the case strip, which keeps the cases in Cas_Pieu.
+// calculation cases of the case strip. The cases typed belong to the window until its Valider
+// stores them into Cas_Pieu.
 #include <array>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ class QTableWidget;
 class QVBoxLayout;
 
 namespace gelva::windaxel {
+
+using CasWindaxel = std::array<CasPieu, kNbCasPieu>;
 
 class Form49 : public ModuleWindow {
   Q_OBJECT
@@ -101,10 +104,13 @@ class Form49 : public ModuleWindow {
   void cadresCombinaison();
   void Reduct_Click();
 
-  // Case strip: stores the controls into slot `p`, shows slot `t`.
+  // Case strip: stores the controls into the window's slot of the case left, shows slot `t`.
   void SSTab2_Click(int t);
-  void rangeCas(int p);
-  void rangeCas(DonneesWindaxel& d, int p) const;
+  // The controls of the case shown read into slot `p` of `cas`, the combination under the
+  // design code `codeCalcul`.
+  void rangeCas(CasWindaxel& cas, int p, int codeCalcul) const;
+  // The window's cases with the case shown as its controls now read: what Valider stores.
+  CasWindaxel casFenetre() const;
   // The combination the options hold for a criterion kind and a design code.
   std::optional<int> combinaisonAffichee(std::optional<int> kind, int codeCalcul) const;
   void montreCas(int t);
@@ -148,6 +154,9 @@ class Form49 : public ModuleWindow {
   // The criterion controls, which each case tab fills from its slot.
   std::vector<QWidget*> controlesCas() const;
 
+  // The ten cases as the window holds them: filled from the module data (affecte), each case
+  // left stored here by its tab, all of them stored into the data by Valider only.
+  CasWindaxel cas_{};
   int casAffiche_ = 0;  // the slot the criterion controls belong to
   std::string casMontre_;  // etatCas() when that slot was shown
   // What the controls but the criterion's held when the window last filled from its data or

@@ -75,13 +75,18 @@ int Form49::Valider() {
         // One coherence question per row that differs from its database layer, in row order.
         Controle_Coherence(kModule, n);
         litEcran(d, session.projet.Base, n);
-        rangeCas(d, SSTab2->currentIndex());
+        d.Cas_Pieu = casFenetre();
         enPhase_ = contenuControles(controlesCas());
         const ResultatSaisie controles = Controles_generaux(d);
         showRangeFaults(this, controles);
         return controles.code;
       },
       d, enPhase_);
+  if (code == 0) {
+    // The window's cases are those stored now.
+    cas_ = d.Cas_Pieu;
+    casMontre_ = etatCas();
+  }
   return session.Code_Erreur_Saisie = code;
 }
 
@@ -211,13 +216,13 @@ std::unique_ptr<ModuleSection> Form49::litFenetre(soildb::BaseSols& base) const 
   const int n = std::min(comptage.Nb_Couches_Pieu_Saisies, kMaxCouchesPieu);
   if (fauteCouches(n) || holdsRefusedText(champsVerifies())) return nullptr;
   auto lu = std::make_unique<SectionWindaxel>(*Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel));
-  rangeCas(lu->donnees(), SSTab2->currentIndex());
+  lu->donnees().Cas_Pieu = casFenetre();
   litEcran(lu->donnees(), base, n);
   return lu;
 }
 
 std::unique_ptr<SectionWindaxel> Form49::litDonnees() const {
-  // The case on the tab shown gives itself back as it is while its controls show it (rangeCas).
+  // The window's cases give themselves back as they are while their controls show them (rangeCas).
   return std::make_unique<SectionWindaxel>(*Session::instance().projet.sectionAs<SectionWindaxel>(ModuleId::Windaxel));
 }
 
@@ -229,11 +234,8 @@ bool Form49::pending() const {
   soildb::BaseSols bf = Session::instance().projet.Base;
   const std::unique_ptr<ModuleSection> f = litFenetre(bf);
   const std::unique_ptr<SectionWindaxel> d = litDonnees();
-  const int t = SSTab2->currentIndex();
-  DonneesWindaxel cas = donnees();
-  rangeCas(cas, t);
-  const bool memeCas = t < 0 || t >= kNbCasPieu ||
-                       cas.Cas_Pieu[static_cast<size_t>(t)] == d->donnees().Cas_Pieu[static_cast<size_t>(t)];
+  // Every case the window holds, the one shown as its controls read, against those stored.
+  const bool memeCas = casFenetre() == d->donnees().Cas_Pieu;
   return pendingFrom(memeCas && contenuControles(controlesCas()) == enPhase_, f.get(), bf, d.get(),
                      Session::instance().projet.Base);
 }

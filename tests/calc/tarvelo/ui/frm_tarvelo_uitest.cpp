@@ -648,10 +648,15 @@ class FrmTarveloTest : public QObject {
     dialogs_->messages.clear();
     QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(3).center());
     QCOMPARE(w->ongletCas(), 3);
+    // The case left is the window's until Valider.
+    QVERIFY(donnees().Cas_Charges[0] == avant);
+    clic(w->Command2);
     QCOMPARE(donnees().Cas_Charges[0][static_cast<size_t>(colonne)], std::string("250"));
 
-    // A case not on screen holding such a value (left by an earlier session) refuses the run.
+    // A case not on screen holding such a value (left by an earlier session, the window filled
+    // from it) refuses the run.
     donnees().Cas_Charges[0][static_cast<size_t>(colonne)] = texte.toStdString();
+    w->affecte();
     dialogs_->messages.clear();
     clic(w->Command10);
     QCOMPARE(messages(), QStringList{s.TabERR(message) + nom});

@@ -388,6 +388,7 @@ class Form49Test : public QObject {
     click(w->Option5);
     w->Text8->setText("12");
     w->SSTab2->setCurrentIndex(9);
+    QCOMPARE(w->Valider(), 0);
     QCOMPARE(donnees().Cas_Pieu[8], (CasPieu{"2", "0", "12"}));
 
     dialogs_->answers.push_back(MsgAnswer::No);  // no save first
@@ -412,7 +413,12 @@ class Form49Test : public QObject {
     w->Text8->setText("12");
     click(w->Option15);
     w->SSTab2->setCurrentIndex(6);
-    QCOMPARE(donnees().Cas_Pieu[9], (CasPieu{"2", "0", "12"}));
+    // The case left is the window's until Valider: the data hold none, its tab shows it again.
+    QCOMPARE(donnees().Cas_Pieu[9], CasPieu{});
+    w->SSTab2->setCurrentIndex(9);
+    QVERIFY(w->Option5->isChecked());
+    QCOMPARE(w->Text8->text(), QString("12"));
+    w->SSTab2->setCurrentIndex(6);
     // A slot never stored: the stress criterion, empty boxes, combination options kept.
     QVERIFY(w->Option3->isChecked() && !w->Text6->isHidden());
     QVERIFY(w->Text8->text().isEmpty() && w->Option16->isChecked());
@@ -491,9 +497,9 @@ class Form49Test : public QObject {
       for (const Cas& c : cas)
         if (c.slot == t) QVERIFY2(c.combinaison->isChecked(), c.numero);
     }
+    QCOMPARE(w->Valider(), 0);
     for (const Cas& c : cas)
       QCOMPARE(donnees().Cas_Pieu[static_cast<size_t>(c.slot)], (CasPieu{"0", c.numero, c.valeur}));
-    QCOMPARE(w->Valider(), 0);
     QVERIFY2(messages().isEmpty(), qPrintable(messages().join("|")));
     dialogs_->files.push_back(path("Cas.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
@@ -987,13 +993,17 @@ class Form49Test : public QObject {
     QCOMPARE(w->SSTab2->currentIndex(), 7);
     QVERIFY(!fs::exists(path("Quai.wdx").toStdString()));
 
-    // Typed as a number, the case goes into its slot as its tab is left.
+    // Typed as a number, the case goes with the window as its tab is left (into its slot at
+    // Valider): its tab shows it again.
     w->Text6->selectAll();
     QTest::keyClicks(w->Text6, "4500");
     QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(6).center());
     QCOMPARE(w->SSTab2->currentIndex(), 6);
-    QCOMPARE(donnees().Cas_Pieu[7].Critere, std::string("0"));
-    QCOMPARE(donnees().Cas_Pieu[7].Valeur, std::string("4500"));
+    QCOMPARE(donnees().Cas_Pieu[7], avant);
+    QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(7).center());
+    QCOMPARE(w->SSTab2->currentIndex(), 7);
+    QVERIFY(w->Option3->isChecked());
+    QCOMPARE(w->Text6->text(), QString("4500"));
   }
 
   // Each fault is said once, by its own message, and by no other.
