@@ -17,6 +17,7 @@
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
 #include "frame/ui/edits_holder.h"
+#include "frame/ui/module_windows.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/windaxel/section_windaxel.h"
 
@@ -255,6 +256,37 @@ class CaseTabsTest : public QObject {
     }
     for (const QString& v : m.typed)
       QVERIFY2(after.find(v.toStdString()) != std::string::npos, qPrintable(v));
+  }
+
+  // A project as another session saved it, whose stored values are not what the windows work
+  // out for each case (TARVELO's soil category with "Choix manuel" off, delta in Qv,Qh mode):
+  // every case tab of both windows clicked, the project saved again keeps its bytes.
+  void aVisitOfEveryCaseKeepsTheProjectsBytes() {
+    namespace fs = std::filesystem;
+    ProgramBench b;
+    const fs::path gvx = b.project("Visite.gvx");
+    fs::copy_file(fs::path(GELVA_FIXTURES) / "project" / "projet_tarvelo_windaxel.gvx", gvx);
+    const std::string before = *readFileBytes(gvx, nullptr);
+    QVERIFY(b.main->findChild<ProjectCommands*>()->openProject(QString::fromStdString(gvx.string()), QString()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const ModuleId id : {ModuleId::Tarvelo, ModuleId::Windaxel}) {
+      ModuleWindow* w = b.s().moduleWindows().affiche(moduleNumber(id));
+      QVERIFY(w);
+      auto* pages = w->findChild<QTabWidget*>("SSTab1");
+      auto* tabs = w->findChild<QTabBar*>("SSTab2");
+      QVERIFY(pages && tabs);
+      pages->setCurrentIndex(3);  // the page of the case tabs, in both windows
+      QVERIFY(tabs->isVisible());
+      const int shown = tabs->currentIndex();
+      for (int t = 0; t < tabs->count(); ++t) clickTab(tabs, t);
+      clickTab(tabs, shown);
+      QVERIFY2(!w->pending(), std::string(moduleInfo(id).name).c_str());
+    }
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer::No};
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QCOMPARE(questions(b), size_t(0));
+    QCOMPARE(*readFileBytes(gvx, nullptr), before);
   }
 };
 
