@@ -4,16 +4,14 @@
 // case are each checked on the module data and on the bytes the project's save writes.
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <functional>
 
+#include "app/ui/close_box_click.h"
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
 #include "frame/ui/edits_holder.h"
@@ -22,31 +20,10 @@
 #include "calc/windaxel/section_windaxel.h"
 
 using namespace gelva;
+using gelva::testing::clickCloseBox;
 using gelva::testing::ProgramBench;
 
 namespace {
-
-// A press and a release on the close button of the frame that holds `w`.
-void clickCloseBox(QWidget* w) {
-  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-  QVERIFY2(frame, qPrintable(w->objectName()));
-  QStyleOptionTitleBar bar;
-  bar.initFrom(frame);
-  bar.titleBarFlags = frame->windowFlags();
-  bar.titleBarState = frame->windowState();
-  bar.subControls = QStyle::SC_All;
-  const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame);
-  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
-  bar.rect = QRect(border, border, frame->width() - 2 * border, height);
-  const QPoint button =
-      frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame).center();
-  QTest::mouseMove(frame, frame->rect().center());
-  QTest::mouseMove(frame, button);
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  QTest::mousePress(frame, Qt::LeftButton, {}, button);
-  QTest::mouseRelease(frame, Qt::LeftButton, {}, button);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void typeIn(QLineEdit* field, const QString& text) {
   QTest::mouseClick(field, Qt::LeftButton);

@@ -4,13 +4,11 @@
 // hold what was stored, and only that.
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <functional>
 
+#include "app/ui/close_box_click.h"
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
 #include "frame/ui/edits_holder.h"
@@ -20,34 +18,10 @@
 #include "widgets/ui/grid_adapter.h"
 
 using namespace gelva;
+using gelva::testing::clickCloseBox;
 using gelva::testing::ProgramBench;
 
 namespace {
-
-// A press and a release on the close button of the frame that holds `w`, the pointer moved
-// there first as the mouse does.
-void clickCloseBox(QWidget* w) {
-  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-  QVERIFY2(frame, qPrintable(w->objectName()));
-  QStyleOptionTitleBar bar;
-  bar.initFrom(frame);
-  bar.titleBarFlags = frame->windowFlags();
-  bar.titleBarState = frame->windowState();
-  bar.subControls = QStyle::SC_All;
-  const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame);
-  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
-  bar.rect = QRect(border, border, frame->width() - 2 * border, height);
-  const QPoint button =
-      frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame).center();
-  // The pointer comes from elsewhere: a move onto the spot it already stood on is no move.
-  QTest::mouseMove(frame, frame->rect().center());
-  QTest::mouseMove(frame, button);
-  // A click soon after the last one on the same spot would be a double click, which maximises.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  QTest::mousePress(frame, Qt::LeftButton, {}, button);
-  QTest::mouseRelease(frame, Qt::LeftButton, {}, button);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void typeInField(QWidget* w, const char* name, const QString& text) {
   auto* field = w->findChild<QLineEdit*>(name);
