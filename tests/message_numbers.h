@@ -147,6 +147,7 @@ inline constexpr Message kProjetsNonMontres{"Ces projets du dossier ne sont pas 
 inline constexpr Message kEnregistrerSurDetenu{"l'enregistrer sous ce nom remplacerait son travail"};
 inline constexpr Message kDossierSansVerrou{"GELVA ne peut rien écrire dans le dossier de ce projet"};
 inline constexpr Message kVerrouRepris{"Ce projet était tenu par une copie de GELVA d'une autre machine"};
+inline constexpr Message kVerrouEtranger{"porte le nom du verrou du projet mais n'est pas un verrou de GELVA"};
 inline constexpr Message kNouvelleVersionLaissee{"L'enregistrement interrompu a laissé %1, nouvelle version de %2"};
 inline constexpr Message kLuEnPartie{"Ce projet n'a été lu qu'en partie"};
 inline constexpr Message kHorsProjet{"n'a aucune couche : les données de sa fenêtre"};

@@ -145,10 +145,19 @@ void ProjectCommands::lockAfterSave(const QString& path) {
   // A project left for another name gives up its lock only now, once saved under the new one.
   lock_ = std::move(lock);
   if (lock_.held()) remote_.reset();
+  tellForeignLock(lock_);
   if (!tookOver) return;
   Session& s = Session::instance();
   s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageVerrouRepris).arg(holderText(*giveUp)),
                       s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void ProjectCommands::tellForeignLock(const ProjectLock& lock) {
+  if (lock.foreign().empty() || lock.foreign() == foreignTold_) return;
+  foreignTold_ = lock.foreign();
+  Session& s = Session::instance();
+  s.dialogs().message(&main_, pathShown(lock.foreign().string()) + "\n\n" + s.TabERR(kMessageVerrouEtranger),
+                      s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void ProjectCommands::refreshHistory() {
@@ -388,6 +397,10 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   if (unlockable)
     s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageDossierSansVerrou), s.messageTitle(), MsgButtons::Ok,
                         MsgIcon::Exclamation);
+  // Opened without the lock that a file of the user's kept from being taken: said at each
+  // opening.
+  foreignTold_.clear();
+  tellForeignLock(lock_);
   return true;
 }
 
@@ -429,6 +442,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
   markSaved(p);
   lock_.release();
   remote_.reset();
+  foreignTold_.clear();
   main_.action("Enregistrer_Projet")->setEnabled(false);
   // Its save dialog offers a folder, never the name of the project left.
   s.Nom_Fichier_Dialogue = dialogFolder();
