@@ -175,6 +175,7 @@ inline constexpr Message kNomsDUnAutre{"Des fichiers portent déjà ce nom et ne
 inline constexpr Message kRemplaces{"Remplacés :"};
 inline constexpr Message kSupprimes{"Supprimés :"};
 inline constexpr Message kPieuxAuProchainEnregistrement{"Les fichiers de ses pieux seront supprimés quand le projet sera enregistré sans lui"};
+inline constexpr Message kEnregistreSansLeModule{"Le projet est enregistré d'abord, sans le module supprimé"};
 }  // namespace msg
 
 }  // namespace gelva::testing

@@ -126,9 +126,4 @@ bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan
   return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
 }
 
-bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile) {
-  if (overItsFile) return mayWriteProject(parent, projet, planSave(projet, projet.Chemin_Projet));
-  return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
-}
-
 }  // namespace gelva

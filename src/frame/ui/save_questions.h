@@ -55,7 +55,5 @@ bool mayWriteNames(QWidget* parent, const SavePlan& plan);
 // read only in part and files another program changed since; then the characters and the
 // module data the file cannot hold. True: the save may go on.
 bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked = false);
-// The same for a save under the project's own name (`overItsFile`, the plan of planSave).
-bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile);
 
 }  // namespace gelva
