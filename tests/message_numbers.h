@@ -76,6 +76,7 @@ inline constexpr Message kLigneCibleSupprimee{"La ligne qui devait recevoir cett
 inline constexpr Message kLiensRetires{"étaient liées à des couches retirées de la base de données"};
 inline constexpr Message kLignesSuivies{"Les lignes et les colonnes de ce tableau suivent celles du tableau"};
 inline constexpr Message kVoisinePleine{"la dernière ligne d'un tableau qui suit celui-ci"};
+inline constexpr Message kCourbesPerduesAuCollage{"qui ont leur propre courbe point par point"};
 // Module checks.
 inline constexpr Message kSousCouchesEntieres{"Le nombre de sous-couches doit être un nombre entier"};
 inline constexpr Message kProfil{"Le tableau des données pressiométriques contient une ligne vide ou une cellule vide."};

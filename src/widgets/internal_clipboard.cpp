@@ -58,12 +58,36 @@ void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInte
   clipboard.setVoisines(std::move(copie));
 }
 
-void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInterne& clipboard,
-            ProgressSink& progress, Voisines voisines, std::string_view origine) {
-  // Row 0 and column 0 hold the headings: a selection reaching them pastes from row or column 1.
+namespace {
+
+// Row 0 and column 0 hold the headings: a selection reaching them pastes from row or column 1.
+int derniereLigneCollee(const GridTexts& grid, const Selection& s) {
+  return std::min(grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1);
+}
+
+// Whether row `i` of a paste at `s` (data cells) takes a text in its column 1, and so becomes a
+// new row.
+bool devientNouvelle(GridMode mode, const Selection& s, const PressePapiersInterne& clipboard, int i) {
+  return mode == GridMode::Rows && s.startCol == 1 && !clipboard.entry(0, i - s.startRow).empty();
+}
+
+}  // namespace
+
+std::vector<int> lignesRemplacees(const GridTexts& grid, const Selection& selection,
+                                  const PressePapiersInterne& clipboard) {
   const Selection s = selection.dataCells();
   const GridMode mode = gridMode(grid);
-  const int lastRow = std::min(grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1);
+  std::vector<int> lignes;
+  for (int i = s.startRow; i <= derniereLigneCollee(grid, s); ++i)
+    if (devientNouvelle(mode, s, clipboard, i)) lignes.push_back(i);
+  return lignes;
+}
+
+void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInterne& clipboard,
+            ProgressSink& progress, Voisines voisines, std::string_view origine) {
+  const Selection s = selection.dataCells();
+  const GridMode mode = gridMode(grid);
+  const int lastRow = derniereLigneCollee(grid, s);
   const int lastCol = std::min(grid.Cols() - 1, s.startCol + PressePapiersInterne::kColumns - 1);
   progress.setRange(s.startRow, grid.Rows() - 1);
   for (int i = s.startRow; i <= lastRow; ++i) {
@@ -72,7 +96,7 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
       if (!e.empty()) grid.setTextMatrix(i, j, e);
     }
     // A new row, and so are its lines beside.
-    if (mode == GridMode::Rows && s.startCol == 1 && !clipboard.entry(0, i - s.startRow).empty()) {
+    if (devientNouvelle(mode, s, clipboard, i)) {
       grid.setRowState(i, {});
       for (const GrilleVoisine& v : voisines) v.grille->setRowState(i + v.decalage, {});
     }

@@ -47,6 +47,11 @@ class PressePapiersInterne {
 void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInterne& clipboard,
             ProgressSink& progress, Voisines voisines = {}, std::string_view origine = {});
 
+// The rows a paste of `clipboard` at `selection` makes new rows (Coller's rule), each
+// dropping what it carried: asked about before the paste where that is the user's data.
+std::vector<int> lignesRemplacees(const GridTexts& grid, const Selection& selection,
+                                  const PressePapiersInterne& clipboard);
+
 // Pastes the clipboard with its top-left entry on the first selected cell, clipped at the grid's
 // last row and column; empty entries leave their cells as they are. A row whose column 1 takes
 // a text is a new row: its state is dropped, its identity included, and so is that of its rows

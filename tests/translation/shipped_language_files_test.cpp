@@ -83,7 +83,8 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // 267 module data the project leaves out for want of a pile (QUENDRA), at Valider and at a
   // save; 268 a grid beside a layer or pile grid asked to insert or delete a row of its own, 269
   // an insertion that would push a filled row off the end of such a grid; 270 a file of the
-  // lock's name that is not a lock, kept, the project left without a lock; 272 the save before a
+  // lock's name that is not a lock, kept, the project left without a lock; 271 the question before
+  // a paste drops the point-by-point curves of the layers it replaces; 272 the save before a
   // run that removes a removed module's piles' files. Text 1050 names a curve
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name

@@ -62,6 +62,14 @@ void marqueCourbeMontree(modules::GridTexts& grid2, int row) {
   for (int r = 1; r < grid2.Rows(); ++r) modules::ecritValeurLigne(grid2, r, kCleMontree, r == row ? "1" : "");
 }
 
+bool perdCourbeAuCollage(const modules::GridTexts& grid2, int row, const std::string& label17) {
+  CoucheHaliko couche;
+  if (row == ligneCourbeMontree(grid2, label17) || !lisCourbe(grid2, row, couche)) return false;
+  for (size_t i = 1; i <= kMaxPointsCourbe; ++i)
+    if (!Trim(couche.Courbe_Y_Haliko[i]).empty() || !Trim(couche.Courbe_Qs_Haliko[i]).empty()) return true;
+  return false;
+}
+
 void parcourtCourbes(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17, int sens) {
   const int n = couchesParcourues(grid2);
   int k = ligneCourbeMontree(grid2, label17);

@@ -26,6 +26,11 @@ int ligneCourbeMontree(const modules::GridTexts& grid2, const std::string& label
 // Marks `row` as the row whose curve Grid3 shows.
 void marqueCourbeMontree(modules::GridTexts& grid2, int row);
 
+// Whether row `row` carries a curve with points of its own, which a paste over the row drops
+// (a pasted row is a new row). The curve shown is Grid3's and stays with the row number the
+// label names, so the row shown drops none.
+bool perdCourbeAuCollage(const modules::GridTexts& grid2, int row, const std::string& label17);
+
 // One step, `sens` -1 for "<" and +1 for ">". Nothing happens at either end. The curve left
 // is kept by its row with the points whose two values are given, wherever they stand among
 // the ten rows. The data are not changed: they are the validation's to store.

@@ -44,6 +44,28 @@ std::string origine(QTableView* grid) {
   return path.toStdString();
 }
 
+// The question before a paste drops data the rows it replaces carry (their own curves).
+constexpr int kMessageCollageQuiPerd = 271;
+
+// The rows of `grid` and of the grids beside it a paste would make new rows, where they carry
+// data of the user's (GridProtocol::perdAuCollage), named in the grid's numbering.
+QStringList lignesQuiPerdent(QTableView* grid, const modules::PressePapiersInterne& clipboard) {
+  auto* table = qobject_cast<QTableWidget*>(grid);
+  const GridProtocol* p = GridProtocol::of(table);
+  if (!p) return {};
+  GridAdapter g(grid);
+  QStringList lignes;
+  for (const int r : modules::lignesRemplacees(GridAdapterTexts(g), g.selection(), clipboard)) {
+    bool perd = p->perdAuCollage && p->perdAuCollage(r);
+    for (const GridProtocol::Voisine& v : p->voisines()) {
+      const GridProtocol* pv = GridProtocol::of(v.grille);
+      perd = perd || (pv && pv->perdAuCollage && pv->perdAuCollage(r + v.decalage));
+    }
+    if (perd) lignes << QString::number(r);
+  }
+  return lignes;
+}
+
 }  // namespace
 
 GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
@@ -65,6 +87,13 @@ void GridCommands::Copier() {
 void GridCommands::Coller() {
   QTableView* t = currentGrid();
   if (!t) return;
+  // Asked once, before anything is pasted: Non pastes nothing.
+  if (const QStringList perdues = lignesQuiPerdent(t, clipboard_); !perdues.isEmpty()) {
+    Session& s = Session::instance();
+    if (s.dialogs().message(t, s.TabERR(kMessageCollageQuiPerd).arg(perdues.join(", ")), s.messageTitle(),
+                            MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+      return;
+  }
   ProgressWindowScope scope;
   GridAdapter g(t);
   GridAdapterTexts texts(g);

@@ -46,6 +46,9 @@ class GridProtocol : public QObject {
   std::function<QMenu*()> flottantMenu;
   // The name of a cell in the messages; by default its row number and its column heading.
   std::function<QString(int row, int col)> cellName;
+  // Whether row `row` carries data of the user's that a paste over it drops (a pasted row is a
+  // new row, GridCommands::Coller): the paste asks first. None by default.
+  std::function<bool(int row)> perdAuCollage;
 
   // The typing state of this grid (the text the current cell had when it became current...).
   modules::SaisieCellule& saisie() { return saisie_; }

@@ -49,6 +49,19 @@ bool dit(const ProgramBench& b, int message) {
   return false;
 }
 
+// The boxes shown, by their texts.
+QStringList textes(const ProgramBench& b) {
+  QStringList t;
+  for (const auto& m : b.dialogs->messages) t << m.text;
+  return t;
+}
+
+// The question before a paste drops the curves of the layers in `lignes`.
+QString questionCollage(const QString& lignes) {
+  return QString::fromStdString(gelva::testing::frenchMessageLines().at(size_t(int(msg::kCourbesPerduesAuCollage) - 1)))
+      .arg(lignes);
+}
+
 // A row cleared as a user clears it: selected from its label and the Delete key, or each of its
 // cells emptied with Backspace.
 void manieresDeVider() {
@@ -162,8 +175,9 @@ class RowIdentityTest : public QObject {
   }
 
   // HALIKO's point-by-point layers -3, -8, -14 with their curves; layer 3's curve shown and
-  // edited to 33/66; Grid2's row 3 copied onto row 2, its level put back to -8, Valider:
-  // layer 3 keeps its edited curve, and the pasted row, a new layer, carries none of another's.
+  // edited to 33/66; Grid2's row 3 copied onto row 2, whose layer has its own curve: the paste
+  // asks first, answered Oui; its level put back to -8, Valider: layer 3 keeps its edited curve,
+  // and the pasted row, a new layer, carries none of another's.
   void aPastedHalikoRowLeavesTheCurveShownWithItsLayer() {
     ProgramBench b;
     Form16* f = pieuAuxCourbes(b);
@@ -174,7 +188,11 @@ class RowIdentityTest : public QObject {
     gestes::choisitLigne(f->Grid2, 3);
     QVERIFY(gestes::commande(f->Grid2, 3, 1, "Copier"));
     gestes::clique(f->Grid2, 2, 1);
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer::Yes};
     QVERIFY(gestes::commande(f->Grid2, 2, 1, "Coller"));
+    QCOMPARE(textes(b), QStringList{questionCollage("2")});
+    QCOMPARE(cell(f->Grid2, 2, 1), QString("-14"));
     gestes::tape(f->Grid2, 2, 1, "-8");
     QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
     QCOMPARE(b.s().Code_Erreur_Saisie, 0);
@@ -182,6 +200,86 @@ class RowIdentityTest : public QObject {
     QCOMPARE(premierPoint(b, 1), QString("10/20"));
     QCOMPARE(premierPoint(b, 2), QString());
     QCOMPARE(premierPoint(b, 3), QString("33/66"));
+  }
+
+  // A paste over HALIKO's point-by-point layers (-3, -8, -14, curves 10/20, 20/40, 30/60, the
+  // curve of `montree` on screen), with the pop-up menu or the main window's "Coller": it asks
+  // once, naming the rows, before it replaces a layer with a curve of its own; Oui pastes and
+  // the curve goes, Non pastes nothing. A paste that makes no new row, or replaces only the
+  // layer shown (whose curve Grid3 holds and keeps), or a layer without points, asks nothing.
+  // Read back from the saved project.
+  void aPasteOverALayerWithItsOwnCurveAsksFirst_data() {
+    QTest::addColumn<int>("montree");
+    QTest::addColumn<int>("copiee");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("sur");
+    QTest::addColumn<bool>("menuPrincipal");
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<QString>("lignesNommees");  // empty: no question
+    QTest::addColumn<QString>("niveauColle");    // the level of row `sur` after the paste
+    QTest::addColumn<QStringList>("courbes");    // the first points of layers 1 to 3, saved
+    const int oui = int(MsgAnswer::Yes), non = int(MsgAnswer::No);
+    QTest::newRow("ligne 3 sur la 2, Oui") << 3 << 3 << 1 << 2 << false << oui << "2" << "-14"
+                                           << QStringList{"10/20", "", "30/60"};
+    QTest::newRow("ligne 3 sur la 2, Non") << 3 << 3 << 1 << 2 << false << non << "2" << "-8"
+                                           << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("ligne 1 sur la 2 par le menu principal, Oui")
+        << 3 << 1 << 1 << 2 << true << oui << "2" << "-3" << QStringList{"10/20", "", "30/60"};
+    QTest::newRow("ligne 1 sur la 2 par le menu principal, Non")
+        << 3 << 1 << 1 << 2 << true << non << "2" << "-8" << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("ligne 2 sur la 1, courbe 3 montree, Non")
+        << 3 << 2 << 1 << 1 << false << non << "1" << "-3" << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("ligne 1 sur la 3, celle montree") << 3 << 1 << 1 << 3 << false << oui << "" << "-3"
+                                                      << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("ligne 1 sur la 2, courbe 2 montree") << 2 << 1 << 1 << 2 << false << oui << "" << "-3"
+                                                         << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("colonne 2 seule, aucune ligne nouvelle") << 3 << 3 << 2 << 2 << false << oui << "" << "-8"
+                                                             << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("ligne 2 sur la 4, sans courbe") << 3 << 2 << 1 << 4 << false << oui << "" << "-8"
+                                                    << QStringList{"10/20", "20/40", "30/60"};
+  }
+
+  void aPasteOverALayerWithItsOwnCurveAsksFirst() {
+    QFETCH(int, montree);
+    QFETCH(int, copiee);
+    QFETCH(int, colonne);
+    QFETCH(int, sur);
+    QFETCH(bool, menuPrincipal);
+    QFETCH(int, reponse);
+    QFETCH(QString, lignesNommees);
+    QFETCH(QString, niveauColle);
+    QFETCH(QStringList, courbes);
+    ProgramBench b;
+    Form16* f = pieuAuxCourbes(b);
+    QVERIFY(f);
+    while (f->Label17->text() != QString::number(montree)) QVERIFY(gestes::appuie(f->Command39));  // "<"
+    if (colonne == 1)
+      gestes::choisitLigne(f->Grid2, copiee);
+    else
+      gestes::clique(f->Grid2, copiee, colonne);
+    QVERIFY(gestes::commande(f->Grid2, copiee, colonne, "Copier"));
+    gestes::clique(f->Grid2, sur, colonne);
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer(reponse)};
+    if (menuPrincipal)
+      b.main->trigger("Coller");
+    else
+      QVERIFY(gestes::commande(f->Grid2, sur, colonne, "Coller"));
+    QCOMPARE(textes(b), lignesNommees.isEmpty() ? QStringList{} : QStringList{questionCollage(lignesNommees)});
+    b.dialogs->answers.clear();
+    QCOMPARE(cell(f->Grid2, sur, 1), niveauColle);
+    // The levels put back in order, as the user would before Valider.
+    const char* niveaux[] = {"-3", "-8", "-14"};
+    for (int r = 1; r <= 3; ++r)
+      if (cell(f->Grid2, r, 1) != niveaux[r - 1]) gestes::tape(f->Grid2, r, 1, niveaux[r - 1]);
+    if (sur == 4) {
+      gestes::choisitLigne(f->Grid2, 4);
+      gestes::efface(f->Grid2);
+    }
+    QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    enregistreEtRouvre(b, "Pieu.gvx");
+    QCOMPARE((QStringList{premierPoint(b, 1), premierPoint(b, 2), premierPoint(b, 3)}), courbes);
   }
 
   // HALIKO's layer 3 cleared (the Delete key, or every cell emptied with Backspace), Valider,

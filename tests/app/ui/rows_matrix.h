@@ -16,6 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -34,7 +37,9 @@
 #include "calc/haliko/ui/form45.h"
 #include "calc/quendra/ui/form32.h"
 #include "calc/quendra/ui/form33.h"
+#include "calc/quendra/ui/form35.h"
 #include "calc/windaxel/ui/form50.h"
+#include "frame/ui/folder_chooser.h"
 #include "calc/windaxel/ui/form51.h"
 #include "message_numbers.h"
 #include "project/module_descriptors.h"
@@ -75,6 +80,9 @@ struct Grille {
   // answer; none: the grid's rows are changed with no dialog open.
   int colonneDialogue = 0;
   std::function<void(ProgramBench&)> repond = {};
+  // A dialog opened on a row some other way than a double click (a pile chosen, then its
+  // assistant's button), in place of colonneDialogue.
+  std::function<void(QWidget*, int ligne)> ouvreSurLigne = {};
   // Whether the window inserts and deletes rows (the database window does not).
   bool lignesMobiles = true;
   // The grid the dialog aims at (none: the first grid): a grid beside it, whose rows are the
@@ -235,8 +243,13 @@ inline QStringList relit(const Grille& g, ProgramBench& b) {
   return out;
 }
 
+// Whether the cell opens a dialog on row 2 before the change.
+inline bool aUnDialogue(const Grille& g) { return g.colonneDialogue > 0 || g.ouvreSurLigne; }
+
 inline void ouvreDialogue(const Grille& g, QWidget* w, int ligne) {
-  if (g.colonneDialogue > 0)
+  if (g.ouvreSurLigne)
+    g.ouvreSurLigne(w, ligne);
+  else if (g.colonneDialogue > 0)
     gestes::doubleClique(grilleDe(w, g.grilleDialogue ? g.grilleDialogue : g.grille), ligne, g.colonneDialogue);
 }
 
@@ -316,7 +329,7 @@ inline Issue joue(const Grille& g, Geste geste, bool dialogue, bool annule) {
     for (const auto& m : b.dialogs->messages) issue.faute += " " + m.text;
     return issue;
   }
-  const bool avecDialogue = dialogue && g.colonneDialogue > 0;
+  const bool avecDialogue = dialogue && aUnDialogue(g);
   if (avecDialogue) ouvreDialogue(g, w, 2);
   fait(g, w, geste);
   if (annule) appuie(w, g.annuler);
@@ -350,7 +363,7 @@ inline Signatures signatures(const Grille& g) {
   if (!base.faute.isEmpty() || base.lignes.size() != 3) return {.faute = "A, B, C: " + base.faute + base.lignes.join(" / ")};
   s.A = base.lignes[0], s.B = base.lignes[1], s.C = base.lignes[2];
   s.Bdialogue = s.B;
-  if (g.colonneDialogue > 0) {
+  if (aUnDialogue(g)) {
     const Issue d = joue(g, Geste::Aucun, true, false);
     if (d.lignes.size() != 3 || d.lignes[1] == s.B) return {.faute = "la reponse du dialogue: " + d.faute + d.lignes.join(" / ")};
     s.Bdialogue = d.lignes[1];
@@ -419,7 +432,7 @@ inline void cellule(std::map<int, Signatures>& memo) {
   QVERIFY2(s.faute.isEmpty(), qPrintable(s.faute));
   const Issue vu = joue(g, Geste(geste), true, annule);
   QVERIFY2(vu.faute.isEmpty(), qPrintable(vu.faute));
-  const auto [lignes, disparue] = attendu(s, Geste(geste), annule, g.colonneDialogue > 0);
+  const auto [lignes, disparue] = attendu(s, Geste(geste), annule, aUnDialogue(g));
   QVERIFY2(vu.lignes == lignes,
            qPrintable("\n  lues:     " + vu.lignes.join("\n            ") + "\n  attendues: " + lignes.join("\n            ")));
   QCOMPARE(vu.cibleDisparue, disparue);
@@ -661,6 +674,27 @@ inline const std::vector<Grille>& grilles() {
        .repond = couche0,
        // The bench's footing, whose one load case the checks accept.
        .ouvre = [](ProgramBench& b) -> QWidget* { return b.footing(); }},
+      [&pieuxQuendra] {
+        // The manual assistant: pile 2 chosen in Grid2, the assistant opened, HALIKO's result
+        // for family B read and transferred.
+        Grille g = pieuxQuendra("QUENDRA, assistant manuel", "Grid2", 0, [](ProgramBench&) {
+          auto* a = ouvert<Form35>("Form35");
+          QVERIFY(a);
+          a->chooser1->setFolder(QString::fromStdString(std::string(GELVA_FIXTURES) + "/calc/quendra/assistant"));
+          QTest::mouseClick(a->SSTab1->tabBar(), Qt::LeftButton, {}, a->SSTab1->tabBar()->tabRect(0).center());
+          const auto trouves = a->File1->findItems("projet_1.B03", Qt::MatchFixedString);
+          QCOMPARE(trouves.size(), qsizetype(1));
+          a->File1->scrollToItem(trouves[0]);
+          QTest::mouseClick(a->File1->viewport(), Qt::LeftButton, {}, a->File1->visualItemRect(trouves[0]).center());
+          QVERIFY(!a->haliko().Mu.empty());
+          QTest::mouseClick(a->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        g.ouvreSurLigne = [](QWidget* w, int ligne) {
+          gestes::clique(grilleDe(w, "Grid2"), ligne, 9);
+          gestes::appuie(w->findChild<QPushButton*>("Command29"));
+        };
+        return g;
+      }(),
       pieuxQuendra("QUENDRA, famille", "Grid2", 9,
                    [](ProgramBench&) {
                      auto* w = ouvert<Form32>("Form32");

@@ -10,7 +10,8 @@ class RowsMatrixBesideTest : public QObject {
   void cellule_data() {
     gelva::testing::lignes::lignesMatrice({"CALVORIN, choix de couche et degres", "DORIMA, choix de couche et supplements",
                                            "HALIKO, choix KFR et tassements imposes", "HALIKO, courbes",
-                                           "QUENDRA, liaison et proprietes des pieux", "QUENDRA, famille"});
+                                           "QUENDRA, liaison et proprietes des pieux", "QUENDRA, famille",
+                                           "QUENDRA, assistant manuel"});
   }
   void cellule() { gelva::testing::lignes::cellule(signatures_); }
 };

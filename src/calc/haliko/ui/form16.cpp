@@ -136,6 +136,10 @@ void Form16::connecte() {
   installStatusHints(this, haliko::aidesForm16());
   Session::instance().soilDatabase().setLayerGrid(kModule,
                                                 {Grid1, {}, [this] { return donnees().Nb_Couches_Haliko; }});
+  // A paste over a layer with a curve of its own asks before it drops that curve.
+  GridProtocol::attach(Grid2)->perdAuCollage = [this](int row) {
+    return haliko::perdCourbeAuCollage(GridAdapterTexts(GridAdapter(Grid2)), row, Label17->text().toStdString());
+  };
   // The curve shown belongs to its layer row: the label follows that row when rows move.
   connect(Grid2->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
     if (o != Qt::Vertical) return;

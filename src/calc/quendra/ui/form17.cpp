@@ -224,6 +224,10 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   connect(Check1, &QCheckBox::clicked, this, [this] { SSTab1->setTabVisible(kOngletAvance, Check1->isChecked()); });
   connect(Grid2, &QTableWidget::cellClicked, this, [this](int row, int) { Grid2_Click(row); });
   connect(Grid2, &QTableWidget::currentCellChanged, this, [this](int row, int) { pieuChoisi(row); });
+  // The label names the chosen pile's row wherever inserts, deletes and Annuler move it.
+  connect(Grid2->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+    if (o == Qt::Vertical) montrePieuChoisi();
+  });
   connect(Grid5, &QTableWidget::cellClicked, this, [this](int row, int) {
     if (row >= 1) Label4->setText(QString::number(row));
   });
@@ -423,8 +427,14 @@ void Form17::pieuChoisi(int row) {
   // A row below the last pile of the geometry grid holds no pile: none is chosen.
   bool trou = false;
   const int pieux = modules::compteLignes(GridAdapterTexts(GridAdapter(Grid1)), trou);
-  Pieu_Selectionne_Quendra = row <= pieux ? row : 0;
-  Label1->setText(Pieu_Selectionne_Quendra > 0 ? QString::number(row) : QString());
+  // The pile itself is chosen, not its row number: it is followed wherever rows move it.
+  pieuChoisi_ = row <= pieux ? CelluleCible(Grid2, row, 1) : CelluleCible();
+  montrePieuChoisi();
+}
+
+void Form17::montrePieuChoisi() {
+  const int row = pieuSelectionne();
+  Label1->setText(row > 0 ? QString::number(row) : QString());
 }
 
 void Form17::ouvreLiaison(int row) {

@@ -13,6 +13,7 @@
 #include "frame/ui/module_window.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/target_cell.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,8 +47,12 @@ class Form17 final : public ModuleWindow {
 
   // The load case the 3D view shows, as Label4 reads ("1" at first).
   std::string casAffiche() const;
-  // The row of Grid2 last clicked or entered (0 before any), where a manual transfer goes.
-  int pieuSelectionne() const { return Pieu_Selectionne_Quendra; }
+  // The pile row of Grid2 last clicked or entered, where a manual transfer goes: it follows
+  // its pile through inserts, deletes and Annuler (row 0: none chosen; its current row 0: the
+  // pile was deleted, cleared or pasted over since).
+  const CelluleCible& pieuCible() const { return pieuChoisi_; }
+  // The row the chosen pile stands at now, 0 when none is chosen or it is gone.
+  int pieuSelectionne() const { return pieuChoisi_.ligneActuelle(); }
 
   // The manual assistant, at the top left of the main window.
   Form35* Command29_Click();
@@ -65,7 +70,6 @@ class Form17 final : public ModuleWindow {
 
   // Window state read by the assistant and the choosers.
   int Mode_Assistant_Auto = 0;
-  int Pieu_Selectionne_Quendra = 0;
   int Famille_Max_Quendra = 0;
 
  private:
@@ -88,6 +92,7 @@ class Form17 final : public ModuleWindow {
   void figure(int n);
   void Grid2_Click(int row);
   void pieuChoisi(int row);
+  void montrePieuChoisi();
   void ouvreLiaison(int row);
   void ouvreFamille(int row);
   QTableWidget* nouvelleGrille(const char* name, int cols);
@@ -96,6 +101,7 @@ class Form17 final : public ModuleWindow {
   QPointer<Form32> form32_;
   QPointer<Form33> form33_;
   QPointer<Form35> form35_;
+  CelluleCible pieuChoisi_;
   QByteArray indiceCalculer_;
 };
 

@@ -20,6 +20,7 @@
 #include "frame/ui/folder_chooser.h"
 #include "frame/ui/session.h"
 #include "widgets/ui/grid_adapter.h"
+#include "widgets/ui/target_cell.h"
 #include "translation/ui/caption_applier.h"
 
 namespace gelva {
@@ -205,8 +206,12 @@ void Form35::retiens(ModuleId module, const QString& fichier) {
 void Form35::Command1_Click() {
   // The values shown are no longer in the files they were read from: nothing of them goes.
   if (!Session::instance().runViews.confirms(this)) return;
+  // The pile chosen, wherever rows moved it; deleted, cleared or pasted over since, it is gone:
+  // said, and nothing written.
+  const CelluleCible& pieu = fenetre_.pieuCible();
+  if (pieu.ligne > 0 && !cibleOuverte(pieu, this)) return;
   GridAdapterTexts t2{GridAdapter(fenetre_.Grid2)}, t3{GridAdapter(fenetre_.Grid3)};
-  if (!quendra::transfere(h_, j_, axes(), Check1->isChecked(), t2, t3, fenetre_.pieuSelectionne())) {
+  if (!quendra::transfere(h_, j_, axes(), Check1->isChecked(), t2, t3, pieu.ligneActuelle())) {
     Session& s = Session::instance();
     s.dialogs().message(this, s.TabERR(quendra::kMsgAucunPieuSelectionne), s.messageTitle(), MsgButtons::Ok,
                         MsgIcon::Exclamation);

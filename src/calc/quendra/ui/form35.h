@@ -1,7 +1,7 @@
 #pragma once
 // Form35, the manual pile-parameter assistant: a HALIKO result (.B03) on one tab, a JORAVEN
-// result (.D02) on the other, the planes to transfer, and the transfer into the pile row
-// selected in the QUENDRA window. Holds nothing between two openings.
+// result (.D02) on the other, the planes to transfer, and the transfer into the pile chosen
+// in the QUENDRA window. Holds nothing between two openings.
 #include <QWidget>
 #include <array>
 
@@ -28,7 +28,8 @@ class Form35 final : public QWidget {
   // Reads the file selected in the HALIKO (File1) or JORAVEN (File2) list.
   void File1_Click();
   void File2_Click();
-  // Transfers into the selected pile row and closes; without a pile row, says so and writes
+  // Transfers into the chosen pile's row, wherever it now stands, and closes; without a pile
+  // chosen, or with the chosen pile deleted, cleared or pasted over since, says so and writes
   // nothing.
   void Command1_Click();
 
