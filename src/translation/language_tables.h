@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1064;    // TabTXT 0..1064
-  static constexpr int kLastMessage = 269;  // TabERR 0..269
+  static constexpr int kLastMessage = 272;  // TabERR 0..272
 
   LanguageTables();
 

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -291,6 +292,32 @@ const std::pair<const char*, Scenario> kScenarios[] = {
     {"pile 1 sans couche titree, Enregistrer", Scenario::SansCouche},
 };
 
+// The ways the module's pile 1 gets written into its side file: a switch to pile 2, "Enregistrer", and the quit's
+// question answered Oui; `oui` answers the question about the file.
+enum class Ecriture { Bascule, Enregistrer, QuitterOui };
+const std::pair<const char*, Ecriture> kEcritures[] = {
+    {"bascule vers le pieu 2", Ecriture::Bascule},
+    {"Enregistrer", Ecriture::Enregistrer},
+    {"Quitter, Oui", Ecriture::QuitterOui},
+};
+void ecrit(Banc& b, int module, Ecriture e, bool oui) {
+  const MsgAnswer reponse = oui ? MsgAnswer::Yes : MsgAnswer::No;
+  switch (e) {
+    case Ecriture::Bascule:
+      b.d().answers = {reponse};
+      choisitPieu(b.fenetre(module), 2);
+      break;
+    case Ecriture::Enregistrer:
+      b.d().answers = {reponse};
+      b.enregistre();
+      break;
+    case Ecriture::QuitterOui:
+      b.d().answers = {MsgAnswer::Yes, reponse};
+      b.b.main->close();
+      break;
+  }
+}
+
 }  // namespace
 
 class NothingLostEarlyWorkTest : public QObject {
@@ -461,6 +488,117 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 2);
     b.enregistre();
     QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
+  }
+
+  void pieuIllisibleRemplace_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("voie");
+    QTest::addColumn<bool>("oui");
+    for (const ModulePieux& m : kPieux)
+      for (const auto& [n, voie] : kEcritures)
+        for (const bool oui : {true, false})
+          QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
+  }
+  // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: the
+  // switch, the save and the quit's save ask before they replace that file. Oui keeps it under
+  // its spare name and writes the pile; Non writes nothing, and the pile stays as typed.
+  void pieuIllisibleRemplace() {
+    QFETCH(int, module);
+    QFETCH(int, voie);
+    QFETCH(bool, oui);
+    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
+    const Ecriture e = Ecriture(voie);
+    Banc& b = *B;
+    b.nouveau();
+    b.enregistreSous("P.gvx");
+    const std::string ext = extension(module), cote = "P_1." + ext, secours = "P_1.bak." + ext;
+    const std::string abime = "Pieu abime\r\nzz zz zz\r\n 999 \r\n";
+    ScratchProgramFolder::writeAt(b.dossier / cote, abime);
+    const Dossier avant = fichiers(b.dossier);
+    QVERIFY(b.rouvre("P.gvx"));
+    QVERIFY(b.ouvre(module));
+    QCOMPARE(b.tapeEtValide(module, {m.titre}), QByteArray());
+    b.oublie();
+    ecrit(b, module, e, oui);
+
+    // Asked once, naming the file and the name it is kept under.
+    QCOMPARE(b.montres(msg::kPieuIlliseRemplace), 1);
+    const auto question = std::find_if(b.d().messages.begin(), b.d().messages.end(), [&b](const auto& q) {
+      return q.text.contains(b.s().TabERR(msg::kPieuIlliseRemplace));
+    });
+    QVERIFY(question->text.contains(QString::fromStdString(b.fichier(cote))));
+    QVERIFY(question->text.contains(QString::fromStdString(b.fichier(secours))));
+    const Dossier apres = fichiers(b.dossier);
+    const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
+    if (!oui) {
+      // Nothing written; the pile typed stays current, the program open.
+      QCOMPARE(changes(avant, apres), QStringList());
+      QCOMPARE(section.currentPile(), 1);
+      QVERIFY(b.b.main->isVisible());
+      QCOMPARE(montre(b.fenetre(module), m.titre), QString::fromUtf8(m.titre.texte));
+      return;
+    }
+    // The unreadable bytes under the spare name, the pile typed in its file; the project file
+    // and its database written again by a save, as they were.
+    QCOMPARE(apres.at(secours), abime);
+    QVERIFY(contient(apres.at(cote), m.titre.texte));
+    QCOMPARE(apres.at("P.gvx"), avant.at("P.gvx"));
+    QCOMPARE(apres.at("P.gvb"), avant.at("P.gvb"));
+    QStringList attendu{QString::fromStdString(cote), QString::fromStdString(secours)};
+    attendu.sort();
+    QCOMPARE(changes(avant, apres), attendu);
+    QCOMPARE(section.currentPile(), e == Ecriture::Bascule ? 2 : 1);
+  }
+
+  void copieSousUneAutreExtension_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("voie");
+    QTest::addColumn<bool>("oui");
+    for (const ModulePieux& m : kPieux)
+      for (const auto& [n, voie] : kEcritures)
+        for (const bool oui : {true, false})
+          QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
+  }
+  // A.bak, a copy of A.gvx, shares its files: its pile 1 typed without layer goes to A_1, a
+  // file A.gvx never wrote. The switch, the save and the quit's save ask first, naming it; Non
+  // writes nothing, Oui writes it.
+  void copieSousUneAutreExtension() {
+    QFETCH(int, module);
+    QFETCH(int, voie);
+    QFETCH(bool, oui);
+    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
+    const Ecriture e = Ecriture(voie);
+    Banc& b = *B;
+    b.nouveau();
+    b.enregistreSous("A.gvx");
+    fs::copy_file(b.dossier / "A.gvx", b.dossier / "A.bak");
+    const std::string cote = "A_1." + extension(module);
+    const Dossier avant = fichiers(b.dossier);
+    b.oublie();
+    QVERIFY(b.rouvre("A.bak"));
+    QVERIFY(b.ouvre(module));
+    QCOMPARE(b.tapeEtValide(module, {m.titre}), QByteArray());
+    b.oublie();
+    ecrit(b, module, e, oui);
+
+    // Asked once, naming the side file it would create.
+    QCOMPARE(b.montres(msg::kNomsDUnAutre), 1);
+    const auto question = std::find_if(b.d().messages.begin(), b.d().messages.end(), [&b](const auto& q) {
+      return q.text.contains(b.s().TabERR(msg::kNomsDUnAutre));
+    });
+    QVERIFY2(question->text.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question->text));
+    const Dossier apres = fichiers(b.dossier);
+    const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
+    if (!oui) {
+      QCOMPARE(changes(avant, apres), QStringList());
+      QCOMPARE(section.currentPile(), 1);
+      QVERIFY(b.b.main->isVisible());
+      return;
+    }
+    // The pile in A_1; the project files written again by a save hold what they held.
+    QVERIFY(contient(apres.at(cote), m.titre.texte));
+    QCOMPARE(changes(avant, apres), QStringList{QString::fromStdString(cote)});
+    QCOMPARE(apres.at("A.gvx"), avant.at("A.gvx"));
   }
 
   void pieuCourantALEnregistrement_data() {
