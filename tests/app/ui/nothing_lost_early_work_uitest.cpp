@@ -2,8 +2,10 @@
 // each of the eight modules, a title or a load typed before the first layer and validated,
 // then saved, reopened or quit, is kept or named before it is left out; and the pile modules,
 // saved with a blank or layerless pile current, then reopened and switched, keep every pile's
-// file as it was. Each cell works in a folder of its own and compares every file of it, byte
-// for byte, with what the way should have written.
+// file as it was; a pile file the opening could not read, or one of another project's names (a
+// copy under another extension), is written by no switch or save without a question. Each cell
+// works in a folder of its own and compares every file of it, byte for byte, with what the way
+// should have written.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -540,6 +542,7 @@ class NothingLostEarlyWorkTest : public QObject {
     }
     // The unreadable bytes under the spare name, the pile typed in its file; the project file
     // and its database written again by a save, as they were.
+    QVERIFY(apres.count(secours) && apres.count(cote));
     QCOMPARE(apres.at(secours), abime);
     QVERIFY(contient(apres.at(cote), m.titre.texte));
     QCOMPARE(apres.at("P.gvx"), avant.at("P.gvx"));
@@ -596,7 +599,7 @@ class NothingLostEarlyWorkTest : public QObject {
       return;
     }
     // The pile in A_1; the project files written again by a save hold what they held.
-    QVERIFY(contient(apres.at(cote), m.titre.texte));
+    QVERIFY(apres.count(cote) && contient(apres.at(cote), m.titre.texte));
     QCOMPARE(changes(avant, apres), QStringList{QString::fromStdString(cote)});
     QCOMPARE(apres.at("A.gvx"), avant.at("A.gvx"));
   }
