@@ -320,6 +320,52 @@ void ecrit(Banc& b, int module, Ecriture e, bool oui) {
   }
 }
 
+// A cell of tableEcritures: its module, its way and its answer, in a new project saved under
+// `projet`.
+struct Cellule {
+  const ModulePieux& m;
+  Ecriture e;
+  bool oui;
+};
+Cellule cellule(Banc& b, const std::string& projet) {
+  const auto entier = [](const char* n) { return *static_cast<int*>(QTest::qData(n, qMetaTypeId<int>())); };
+  const Cellule c{entier("module") == 3 ? kPieux[0] : kPieux[1], Ecriture(entier("voie")),
+                  *static_cast<bool*>(QTest::qData("oui", qMetaTypeId<bool>()))};
+  b.nouveau();
+  b.enregistreSous(projet);
+  return c;
+}
+
+// Each pile module by each way, answered Oui and Non.
+void tableEcritures() {
+  QTest::addColumn<int>("module");
+  QTest::addColumn<int>("voie");
+  QTest::addColumn<bool>("oui");
+  for (const ModulePieux& m : kPieux)
+    for (const auto& [n, voie] : kEcritures)
+      for (const bool oui : {true, false})
+        QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
+}
+
+// The project `projet` opened, the module's pile 1 given its title and validated, then written
+// by the way; the text of the one question that holds message n, or what was shown instead.
+QString tapeEtEcrit(Banc& b, const std::string& projet, const ModulePieux& m, Ecriture e, bool oui, int n) {
+  b.oublie();
+  if (!b.rouvre(projet) || !b.ouvre(m.numero) || !b.tapeEtValide(m.numero, {m.titre}).isEmpty()) return "<non saisi>";
+  b.oublie();
+  ecrit(b, m.numero, e, oui);
+  QStringList questions;
+  for (const auto& message : b.d().messages)
+    if (message.text.contains(b.s().TabERR(n))) questions << message.text;
+  return questions.size() == 1 ? questions.front() : "<" + b.boites() + ">";
+}
+
+// Non: nothing written, the pile typed still current and shown, the program open.
+bool rienEcrit(const Banc& b, const ModulePieux& m, const Dossier& avant) {
+  return changes(avant, fichiers(b.dossier)).isEmpty() && b.s().projet.section(*moduleOfNumber(m.numero)).currentPile() == 1 &&
+         b.b.main->isVisible() && montre(b.fenetre(m.numero), m.titre) == QString::fromUtf8(m.titre.texte);
+}
+
 }  // namespace
 
 class NothingLostEarlyWorkTest : public QObject {
@@ -492,52 +538,26 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
   }
 
-  void pieuIllisibleRemplace_data() {
-    QTest::addColumn<int>("module");
-    QTest::addColumn<int>("voie");
-    QTest::addColumn<bool>("oui");
-    for (const ModulePieux& m : kPieux)
-      for (const auto& [n, voie] : kEcritures)
-        for (const bool oui : {true, false})
-          QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
-  }
+  void pieuIllisibleRemplace_data() { tableEcritures(); }
   // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: the
   // switch, the save and the quit's save ask before they replace that file. Oui keeps it under
   // its spare name and writes the pile; Non writes nothing, and the pile stays as typed.
   void pieuIllisibleRemplace() {
-    QFETCH(int, module);
-    QFETCH(int, voie);
-    QFETCH(bool, oui);
-    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
-    const Ecriture e = Ecriture(voie);
     Banc& b = *B;
-    b.nouveau();
-    b.enregistreSous("P.gvx");
+    const auto [m, e, oui] = cellule(b, "P.gvx");
+    const int module = m.numero;
     const std::string ext = extension(module), cote = "P_1." + ext, secours = "P_1.bak." + ext;
     const std::string abime = "Pieu abime\r\nzz zz zz\r\n 999 \r\n";
     ScratchProgramFolder::writeAt(b.dossier / cote, abime);
     const Dossier avant = fichiers(b.dossier);
-    QVERIFY(b.rouvre("P.gvx"));
-    QVERIFY(b.ouvre(module));
-    QCOMPARE(b.tapeEtValide(module, {m.titre}), QByteArray());
-    b.oublie();
-    ecrit(b, module, e, oui);
-
+    const QString question = tapeEtEcrit(b, "P.gvx", m, e, oui, msg::kPieuIlliseRemplace);
     // Asked once, naming the file and the name it is kept under.
-    QCOMPARE(b.montres(msg::kPieuIlliseRemplace), 1);
-    const auto question = std::find_if(b.d().messages.begin(), b.d().messages.end(), [&b](const auto& q) {
-      return q.text.contains(b.s().TabERR(msg::kPieuIlliseRemplace));
-    });
-    QVERIFY(question->text.contains(QString::fromStdString(b.fichier(cote))));
-    QVERIFY(question->text.contains(QString::fromStdString(b.fichier(secours))));
+    QVERIFY2(question.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question));
+    QVERIFY2(question.contains(QString::fromStdString(b.fichier(secours))), qPrintable(question));
     const Dossier apres = fichiers(b.dossier);
     const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
     if (!oui) {
-      // Nothing written; the pile typed stays current, the program open.
-      QCOMPARE(changes(avant, apres), QStringList());
-      QCOMPARE(section.currentPile(), 1);
-      QVERIFY(b.b.main->isVisible());
-      QCOMPARE(montre(b.fenetre(module), m.titre), QString::fromUtf8(m.titre.texte));
+      QVERIFY(rienEcrit(b, m, avant));
       return;
     }
     // The unreadable bytes under the spare name, the pile typed in its file; the project file
@@ -553,49 +573,23 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(section.currentPile(), e == Ecriture::Bascule ? 2 : 1);
   }
 
-  void copieSousUneAutreExtension_data() {
-    QTest::addColumn<int>("module");
-    QTest::addColumn<int>("voie");
-    QTest::addColumn<bool>("oui");
-    for (const ModulePieux& m : kPieux)
-      for (const auto& [n, voie] : kEcritures)
-        for (const bool oui : {true, false})
-          QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
-  }
+  void copieSousUneAutreExtension_data() { tableEcritures(); }
   // A.bak, a copy of A.gvx, shares its files: its pile 1 typed without layer goes to A_1, a
   // file A.gvx never wrote. The switch, the save and the quit's save ask first, naming it; Non
   // writes nothing, Oui writes it.
   void copieSousUneAutreExtension() {
-    QFETCH(int, module);
-    QFETCH(int, voie);
-    QFETCH(bool, oui);
-    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
-    const Ecriture e = Ecriture(voie);
     Banc& b = *B;
-    b.nouveau();
-    b.enregistreSous("A.gvx");
+    const auto [m, e, oui] = cellule(b, "A.gvx");
+    const int module = m.numero;
     fs::copy_file(b.dossier / "A.gvx", b.dossier / "A.bak");
     const std::string cote = "A_1." + extension(module);
     const Dossier avant = fichiers(b.dossier);
-    b.oublie();
-    QVERIFY(b.rouvre("A.bak"));
-    QVERIFY(b.ouvre(module));
-    QCOMPARE(b.tapeEtValide(module, {m.titre}), QByteArray());
-    b.oublie();
-    ecrit(b, module, e, oui);
-
+    const QString question = tapeEtEcrit(b, "A.bak", m, e, oui, msg::kNomsDUnAutre);
     // Asked once, naming the side file it would create.
-    QCOMPARE(b.montres(msg::kNomsDUnAutre), 1);
-    const auto question = std::find_if(b.d().messages.begin(), b.d().messages.end(), [&b](const auto& q) {
-      return q.text.contains(b.s().TabERR(msg::kNomsDUnAutre));
-    });
-    QVERIFY2(question->text.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question->text));
+    QVERIFY2(question.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question));
     const Dossier apres = fichiers(b.dossier);
-    const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
     if (!oui) {
-      QCOMPARE(changes(avant, apres), QStringList());
-      QCOMPARE(section.currentPile(), 1);
-      QVERIFY(b.b.main->isVisible());
+      QVERIFY(rienEcrit(b, m, avant));
       return;
     }
     // The pile in A_1; the project files written again by a save hold what they held.
