@@ -296,10 +296,12 @@ const std::pair<const char*, Scenario> kScenarios[] = {
 
 // The ways the module's pile 1 gets written into its side file: a switch to pile 2, "Enregistrer", and the quit's
 // question answered Oui; `oui` answers the question about the file.
-enum class Ecriture { Bascule, Enregistrer, QuitterOui };
+enum class Ecriture { Bascule, Enregistrer, EnregistrerSousLeMemeNom, OuvrirOui, QuitterOui };
 const std::pair<const char*, Ecriture> kEcritures[] = {
     {"bascule vers le pieu 2", Ecriture::Bascule},
     {"Enregistrer", Ecriture::Enregistrer},
+    {"Enregistrer sous le meme nom", Ecriture::EnregistrerSousLeMemeNom},
+    {"Ouvrir, Oui", Ecriture::OuvrirOui},
     {"Quitter, Oui", Ecriture::QuitterOui},
 };
 void ecrit(Banc& b, int module, Ecriture e, bool oui) {
@@ -312,6 +314,16 @@ void ecrit(Banc& b, int module, Ecriture e, bool oui) {
     case Ecriture::Enregistrer:
       b.d().answers = {reponse};
       b.enregistre();
+      break;
+    case Ecriture::EnregistrerSousLeMemeNom:
+      b.d().answers = {reponse};
+      b.d().files.push_back(QString::fromStdString(b.s().projet.Chemin_Projet));
+      b.b.main->trigger("Enregistrer_sous");
+      break;
+    case Ecriture::OuvrirOui:
+      // Saved first, then the open dialog given up: the project stays open.
+      b.d().answers = {MsgAnswer::Yes, reponse};
+      b.b.main->trigger("Ouvrir_Projet");
       break;
     case Ecriture::QuitterOui:
       b.d().answers = {MsgAnswer::Yes, reponse};
@@ -336,15 +348,17 @@ Cellule cellule(Banc& b, const std::string& projet) {
   return c;
 }
 
-// Each pile module by each way, answered Oui and Non.
-void tableEcritures() {
+// Each pile module by each way, answered Oui and Non; for a copy under another extension, no
+// Save As to its name, which the dialog gives ".gvx".
+void tableEcritures(bool copie) {
   QTest::addColumn<int>("module");
   QTest::addColumn<int>("voie");
   QTest::addColumn<bool>("oui");
   for (const ModulePieux& m : kPieux)
     for (const auto& [n, voie] : kEcritures)
       for (const bool oui : {true, false})
-        QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
+        if (!copie || voie != Ecriture::EnregistrerSousLeMemeNom)
+          QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
 }
 
 // The project `projet` opened, the module's pile 1 given its title and validated, then written
@@ -538,9 +552,10 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
   }
 
-  void pieuIllisibleRemplace_data() { tableEcritures(); }
+  void pieuIllisibleRemplace_data() { tableEcritures(false); }
   // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: the
-  // switch, the save and the quit's save ask before they replace that file. Oui keeps it under
+  // switch and every save (Enregistrer, Save As, the questions of Open and Quit) ask before they
+  // replace that file. Oui keeps it under
   // its spare name and writes the pile; Non writes nothing, and the pile stays as typed.
   void pieuIllisibleRemplace() {
     Banc& b = *B;
@@ -573,9 +588,9 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(section.currentPile(), e == Ecriture::Bascule ? 2 : 1);
   }
 
-  void copieSousUneAutreExtension_data() { tableEcritures(); }
+  void copieSousUneAutreExtension_data() { tableEcritures(true); }
   // A.bak, a copy of A.gvx, shares its files: its pile 1 typed without layer goes to A_1, a
-  // file A.gvx never wrote. The switch, the save and the quit's save ask first, naming it; Non
+  // file A.gvx never wrote. The switch and every save ask first, naming it; Non
   // writes nothing, Oui writes it.
   void copieSousUneAutreExtension() {
     Banc& b = *B;
