@@ -555,8 +555,8 @@ class NothingLostEarlyWorkTest : public QObject {
   void pieuIllisibleRemplace_data() { tableEcritures(false); }
   // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: the
   // switch and every save (Enregistrer, Save As, the questions of Open and Quit) ask before they
-  // replace that file. Oui keeps it under
-  // its spare name and writes the pile; Non writes nothing, and the pile stays as typed.
+  // replace that file. Oui keeps it under its spare name and writes the pile; Non writes
+  // nothing, and the pile stays as typed.
   void pieuIllisibleRemplace() {
     Banc& b = *B;
     const auto [m, e, oui] = cellule(b, "P.gvx");
@@ -590,8 +590,8 @@ class NothingLostEarlyWorkTest : public QObject {
 
   void copieSousUneAutreExtension_data() { tableEcritures(true); }
   // A.bak, a copy of A.gvx, shares its files: its pile 1 typed without layer goes to A_1, a
-  // file A.gvx never wrote. The switch and every save ask first, naming it; Non
-  // writes nothing, Oui writes it.
+  // file A.gvx never wrote. The switch and every save ask first, naming it; Non writes
+  // nothing, Oui writes it.
   void copieSousUneAutreExtension() {
     Banc& b = *B;
     const auto [m, e, oui] = cellule(b, "A.gvx");
