@@ -146,6 +146,7 @@ inline constexpr Message kProjetsNonMontres{"Ces projets du dossier ne sont pas 
 inline constexpr Message kEnregistrerSurDetenu{"l'enregistrer sous ce nom remplacerait son travail"};
 inline constexpr Message kDossierSansVerrou{"GELVA ne peut rien écrire dans le dossier de ce projet"};
 inline constexpr Message kVerrouRepris{"Ce projet était tenu par une copie de GELVA d'une autre machine"};
+inline constexpr Message kVerrouEtranger{"porte le nom du verrou du projet mais n'est pas un verrou de GELVA"};
 inline constexpr Message kNouvelleVersionLaissee{"L'enregistrement interrompu a laissé %1, nouvelle version de %2"};
 inline constexpr Message kLuEnPartie{"Ce projet n'a été lu qu'en partie"};
 inline constexpr Message kHorsProjet{"n'a aucune couche : les données de sa fenêtre"};
@@ -174,6 +175,7 @@ inline constexpr Message kRemplaces{"Remplacés :"};
 inline constexpr Message kSupprimes{"Supprimés :"};
 inline constexpr Message kPieuIlliseRemplace{"Le fichier de ce pieu n'a pas pu être lu : y écrire le pieu le remplace."};
 inline constexpr Message kPieuxAuProchainEnregistrement{"Les fichiers de ses pieux seront supprimés quand le projet sera enregistré sans lui"};
+inline constexpr Message kEnregistreSansLeModule{"Le projet est enregistré d'abord, sans le module supprimé"};
 }  // namespace msg
 
 }  // namespace gelva::testing

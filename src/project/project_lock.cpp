@@ -190,7 +190,8 @@ std::optional<LockHolder> otherHolder(const fs::path& project, const std::string
 }
 
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept
-    : file_(std::move(other.file_)), token_(std::move(other.token_)), refused_(other.refused_) {
+    : file_(std::move(other.file_)), token_(std::move(other.token_)), foreign_(std::move(other.foreign_)),
+      refused_(other.refused_) {
   other.file_.clear();
 }
 
@@ -199,6 +200,7 @@ ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept {
     release();
     file_ = std::move(other.file_);
     token_ = std::move(other.token_);
+    foreign_ = std::move(other.foreign_);
     refused_ = other.refused_;
     other.file_.clear();
   }
@@ -227,25 +229,31 @@ ProjectLock ProjectLock::take(const fs::path& project, const std::string& token,
         break;
     }
     const std::optional<LockHolder> there = readLock(file);
-    if (there && there->token == token) {
+    // A file of that name that is not a lock of GELVA is someone's own: it is neither replaced
+    // nor removed, and the project goes without a lock.
+    if (!there) {
+      lock.foreign_ = file;
+      return lock;
+    }
+    if (there->token == token) {
       lock.file_ = file;
       lock.token_ = token;
       return lock;
     }
-    if (there && there->running() && !(takeOver && sameHolder(*there, *takeOver))) {
+    if (there->running() && !(takeOver && sameHolder(*there, *takeOver))) {
       if (holder) *holder = there;
       return lock;
     }
-    // Stale, damaged or given up to this copy: removed, unless another copy took it over
-    // meanwhile.
+    // Stale or given up to this copy: removed, unless another copy took it over meanwhile.
     const std::optional<LockHolder> again = readLock(file);
-    if (there.has_value() != again.has_value() || (there && !sameHolder(*there, *again))) continue;
+    if (!again || !sameHolder(*there, *again)) continue;
     fs::remove(file, ec);
   }
   return lock;
 }
 
 void ProjectLock::release() {
+  foreign_.clear();
   if (file_.empty()) return;
   if (const auto there = readLock(file_); there && there->token == token_) {
     std::error_code ec;

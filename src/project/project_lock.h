@@ -3,7 +3,8 @@
 // that a second copy of the program, or another user, is told before two copies save over each
 // other. The copy that opens a project creates its lock exclusively and removes it when it
 // closes the project; a lock left by a process that no longer runs on this machine is stale and
-// taken over without a word.
+// taken over without a word. A file of that name that is not a lock of GELVA is the user's: it
+// is never replaced nor removed, and the project stays without a lock.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,7 +54,8 @@ class ProjectLock {
   // Takes the lock of `project` for the copy `token`: held when the lock was free, stale, or
   // already this copy's. When another copy that still runs holds it, the lock is not held and
   // `holder` (when given) says who that is. A folder where no lock can be written leaves the
-  // lock not held, no holder named, and refused() set: the project opens as before.
+  // lock not held, no holder named, and refused() set: the project opens as before. A file of
+  // the lock's name that does not read as a lock leaves the lock not held and foreign() naming it.
   // `takeOver` names a holder whose lock is taken from it as a stale one would be (a copy of
   // another machine that the user chose to work beside).
   static ProjectLock take(const std::filesystem::path& project, const std::string& token,
@@ -62,6 +64,9 @@ class ProjectLock {
   bool held() const { return !file_.empty(); }
   // No lock file could be made beside the project: nothing can be written in its folder.
   bool refused() const { return refused_; }
+  // The file that stands under the lock's name and is not a lock of GELVA, which kept the lock
+  // from being taken; empty when none did.
+  const std::filesystem::path& foreign() const { return foreign_; }
   const std::filesystem::path& file() const { return file_; }
   // Removes the lock file when it is still this copy's.
   void release();
@@ -69,6 +74,7 @@ class ProjectLock {
  private:
   std::filesystem::path file_;
   std::string token_;
+  std::filesystem::path foreign_;
   bool refused_ = false;
 };
 

@@ -33,15 +33,6 @@ int coucheDeLigne(const modules::GridTexts& grid, int row) {
   return entier(modules::valeurLigne(grid, row, kCleCoucheBase), 0);
 }
 
-void oublieLignesVides(modules::GridTexts& grid) {
-  for (int r = 1; r < grid.Rows(); ++r) {
-    if (coucheDeLigne(grid, r) == 0) continue;
-    bool vide = true;
-    for (int c = 1; c < grid.Cols() && vide; ++c) vide = Trim(grid.TextMatrix(r, c)).empty();
-    if (vide) modules::ecritValeurLigne(grid, r, kCleCoucheBase, {});
-  }
-}
-
 void porteLien(modules::GridTexts& grid, int row, int ref) {
   modules::ecritValeurLigne(grid, row, kCleLien, ref < 0 ? std::string() : std::to_string(ref));
 }

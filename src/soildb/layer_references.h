@@ -72,10 +72,6 @@ std::vector<LienRetire> sansDoublons(std::vector<LienRetire> retires);
 inline constexpr std::string_view kCleCoucheBase = "couche";
 // The layer a database window row was filled from, 0 when none.
 int coucheDeLigne(const modules::GridTexts& grid, int row);
-// The rows of the database window left with every cell empty stand for no layer any more:
-// what is typed there afterwards is a new layer (the layer they stood for is removed when the
-// grid is stored, unless another row shows its name).
-void oublieLignesVides(modules::GridTexts& grid);
 // The row of the database window's grid that stands for each layer of `base`, the database its
 // rows were filled from (element k for layer k, 0 when none). The row that carries the layer's
 // identity, whatever it is named now: a renamed layer is the same layer. But where that row no

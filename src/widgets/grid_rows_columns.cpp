@@ -96,4 +96,11 @@ bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines) {
   return !touchees.empty();
 }
 
+void OublieSiVide(GridTexts& grid, int row, int col) {
+  const GridMode mode = gridMode(grid);
+  Lignes lines(grid, mode);
+  const int line = mode == GridMode::Rows ? row : col;
+  if (lines.contient(line) && lines.vide(line)) lines.blanchit(line);
+}
+
 }  // namespace gelva::modules

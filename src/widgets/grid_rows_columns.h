@@ -30,4 +30,8 @@ void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines = {}
 // blanked. Returns whether a cell changed.
 bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines = {});
 
+// A cell emptied by typing: the line it leaves wholly blank drops what it carried, as a cleared
+// one does (retyped, it is a new line); the grids beside keep their texts.
+void OublieSiVide(GridTexts& grid, int row, int col);
+
 }  // namespace gelva::modules

@@ -99,8 +99,6 @@ TEST(ProjectLock, StaleLocksAreTakenOverQuietly) {
       {"process ended", fileBytes(file)},
       {"its id now another process's", lockText(restarted)},
       {"machine started again", lockText(rebooted)},
-      {"damaged", "GEL"},
-      {"empty", ""},
   };
   for (const auto& c : stale) {
     putBytes(file, c.content);
@@ -142,6 +140,47 @@ TEST(ProjectLock, StaleLocksAreTakenOverQuietly) {
   EXPECT_FALSE(holder->onThisMachine());
   ASSERT_TRUE(otherHolder(project, "copie-neuve"));
   EXPECT_EQ(otherHolder(project, "copie-neuve")->host, "poste-du-bureau-voisin");
+}
+
+// A file of the lock's name that does not read as a lock is the user's: taking the lock and
+// releasing it leave its bytes as they were, and the lock is not held, the file named.
+TEST(ProjectLock, AFileThatIsNotALockIsNeverReplacedNorRemoved) {
+  ScratchFolder dir;
+  const fs::path project = dir / "P.gvx";
+  const fs::path file = dir / "P.gvx.lock";
+  const struct {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"notes", "Verrouillage du quai : voir M. Durand\r\n"},
+      {"a word", "GEL"},
+      {"empty", ""},
+      {"a lock's first line only", "GELVA\r\nuser marie\r\n"},
+      {"bytes", std::string("\x00\xff\x7fGELVA\n", 9)},
+  };
+  for (const auto& c : cases) {
+    putBytes(file, c.content);
+    std::optional<LockHolder> holder;
+    {
+      ProjectLock lock = ProjectLock::take(project, "copie", &holder);
+      EXPECT_FALSE(lock.held()) << c.name;
+      EXPECT_FALSE(lock.refused()) << c.name;
+      EXPECT_FALSE(holder) << c.name;
+      EXPECT_EQ(lock.foreign(), file) << c.name;
+      EXPECT_EQ(fileBytes(file), c.content) << c.name;
+      EXPECT_FALSE(otherHolder(project, "copie")) << c.name;
+      lock.release();
+      EXPECT_EQ(fileBytes(file), c.content) << c.name;
+      EXPECT_TRUE(lock.foreign().empty()) << c.name;
+    }  // and when it goes
+    EXPECT_EQ(fileBytes(file), c.content) << c.name;
+    // The user moved it away: the next taking holds the lock.
+    fs::remove(file);
+    ProjectLock after = ProjectLock::take(project, "copie");
+    EXPECT_TRUE(after.held() && after.foreign().empty()) << c.name;
+  }
+  // Nothing was left in the folder: no copy of a lock written apart, the last lock released.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0);
 }
 
 // A copy of another machine never ends where this one can see it: its lock is taken over only

@@ -82,8 +82,10 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // refused for a pl* not positive under the footing and for zone points at one level; 266 and
   // 267 module data the project leaves out for want of a pile (QUENDRA), at Valider and at a
   // save; 268 a grid beside a layer or pile grid asked to insert or delete a row of its own, 269
-  // an insertion that would push a filled row off the end of such a grid; 272 a pile's side file
-  // that could not be read about to be replaced. Text 1050 names a curve
+  // an insertion that would push a filled row off the end of such a grid; 270 a file of the
+  // lock's name that is not a lock, kept, the project left without a lock; 272 the save before a
+  // run that removes a removed module's piles' files; 273 a pile's side file that could not be
+  // read about to be replaced. Text 1050 names a curve
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
   // of a new project, 1055 the word naming each JORAVEN load curve, 1056 the status hint of

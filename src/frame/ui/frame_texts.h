@@ -20,5 +20,6 @@ inline constexpr int kMessageNouvelleVersionLaissee = 227;  // %1 left by a stop
 inline constexpr int kMessageNomsDUnAutre = 259;         // files of the name that are not this project's: save anyway?
 inline constexpr int kMessageRemplaces = 260;            // "Remplacés :"
 inline constexpr int kMessageSupprimes = 261;            // "Supprimés :"
+inline constexpr int kMessageVerrouEtranger = 270;       // a file of the lock's name is not a lock: kept, no lock
 
 }  // namespace gelva

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "frame/history_file.h"
-#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "project/save_plan.h"
@@ -19,7 +18,7 @@
 #include "frame/ui/save_questions.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
-#include "frame/ui/pile_links_save.h"
+#include "frame/ui/project_write.h"
 #include "frame/ui/program_windows.h"
 #include "frame/ui/session.h"
 #include "frame/ui/title_dialog.h"
@@ -145,10 +144,19 @@ void ProjectCommands::lockAfterSave(const QString& path) {
   // A project left for another name gives up its lock only now, once saved under the new one.
   lock_ = std::move(lock);
   if (lock_.held()) remote_.reset();
+  tellForeignLock(lock_);
   if (!tookOver) return;
   Session& s = Session::instance();
   s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageVerrouRepris).arg(holderText(*giveUp)),
                       s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void ProjectCommands::tellForeignLock(const ProjectLock& lock) {
+  if (lock.foreign().empty() || lock.foreign() == foreignTold_) return;
+  foreignTold_ = lock.foreign();
+  Session& s = Session::instance();
+  s.dialogs().message(&main_, pathShown(lock.foreign().string()) + "\n\n" + s.TabERR(kMessageVerrouEtranger),
+                      s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void ProjectCommands::refreshHistory() {
@@ -201,16 +209,12 @@ bool ProjectCommands::saveTo(const ChosenName& name) {
   const std::vector<std::filesystem::path> others =
       renamed ? CalculatedResults::resultFilesUnder(baseName(plan.project)) : std::vector<std::filesystem::path>{};
   p.setPath(plan.project);
-  if (FileError error = Sauvegarde(p)) {
+  const ProjectWritten written = writeProjectFiles(&main_, p, plan);
+  if (written.project) {
     before.restore(p);  // the new name is taken only once the project is written
-    afficheErreur(&main_, error);
+    afficheErreur(&main_, written.project);
     return false;
   }
-  // Its piles go with it, and only its: a pile file left there by a project of that name
-  // would become one of its piles. A pile without layer then goes into its side file.
-  carrySides(p, plan);
-  const FileError pile = writePilesOutsideProject(p);
-  ecritLiensPieux(&main_);
   // The project's folder is the program's from now on: the result files, the imports and the
   // module files are looked for there.
   std::error_code ec;
@@ -221,8 +225,8 @@ bool ProjectCommands::saveTo(const ChosenName& name) {
   recordInHistory();
   // The project now open is the one under the new name.
   lockAfterSave(path);
-  if (pile) afficheErreur(&main_, pile);
-  return !pile;
+  if (written.piles) afficheErreur(&main_, written.piles);
+  return !written.piles;
 }
 
 void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>& others) {
@@ -254,17 +258,11 @@ bool ProjectCommands::Enregistrer_Projet_Click() {
   // The windows store what their blocks take from the screen there first.
   const SavePlan plan = planSave(p, p.Chemin_Projet);
   if (!settlePendingEdits(&main_) || !mayWriteProject(&main_, p, plan)) return false;
-  FileError error = Sauvegarde(p);
-  if (!error) {
-    carrySides(p, plan);
-    // A pile without layer goes into its side file, which alone can hold it.
-    error = writePilesOutsideProject(p);
-  }
-  if (error) {
+  const ProjectWritten written = writeProjectFiles(&main_, p, plan);
+  if (FileError error = written.project ? written.project : written.piles) {
     afficheErreur(&main_, error);
     return false;
   }
-  ecritLiensPieux(&main_);
   main_.setCaption(projectCaption(pathText(p.Chemin_Projet)));
   lockAfterSave(pathText(p.Chemin_Projet));
   return true;
@@ -388,6 +386,10 @@ bool ProjectCommands::openProject(const QString& path, const QString& folder, bo
   if (unlockable)
     s.dialogs().message(&main_, pathShown(pathBytes(path)) + "\n\n" + s.TabERR(kMessageDossierSansVerrou), s.messageTitle(), MsgButtons::Ok,
                         MsgIcon::Exclamation);
+  // Opened without the lock that a file of the user's kept from being taken: said at each
+  // opening.
+  foreignTold_.clear();
+  tellForeignLock(lock_);
   return true;
 }
 
@@ -429,6 +431,7 @@ void ProjectCommands::Nouveau_Projet_Click() {
   markSaved(p);
   lock_.release();
   remote_.reset();
+  foreignTold_.clear();
   main_.action("Enregistrer_Projet")->setEnabled(false);
   // Its save dialog offers a folder, never the name of the project left.
   s.Nom_Fichier_Dialogue = dialogFolder();

@@ -90,6 +90,9 @@ class ProjectCommands : public QObject {
   // does; the copy of another machine beside which the user chose to work gives it up, and the
   // user is told.
   void lockAfterSave(const QString& path);
+  // When `lock` was kept from being taken by a file of the lock's name that is not a lock, the
+  // user is told, naming it, once for each such file while the project stays open.
+  void tellForeignLock(const ProjectLock& lock);
 
   MDIForm1& main_;
   app::HistoryKeeper history_;
@@ -104,6 +107,8 @@ class ProjectCommands : public QObject {
     LockHolder holder;
   };
   std::optional<RemoteHolder> remote_;
+  // The file of the lock's name, not a lock, that the user was last told about.
+  std::filesystem::path foreignTold_;
 };
 
 }  // namespace gelva

@@ -3,34 +3,42 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
-#include "frame/ui/pile_links_save.h"
+#include "frame/ui/project_write.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
-#include "project/current_pile.h"
-#include "project/projet_fichier.h"
 #include "project/save_plan.h"
 
 namespace gelva {
 
-bool mayRunSave(QWidget* parent) {
-  const Projet& p = Session::instance().projet;
-  return settlePendingEdits(parent) && mayWriteProject(parent, p, true);
+namespace {
+// The save before a run or an assistant removes the side files of a module's removed piles:
+// carry on? (No: nothing written.)
+constexpr int kMessageEnregistreSansLeModule = 272;
+
+bool mayRemoveRemovedPiles(QWidget* parent, const SavePlan& plan) {
+  // Under another's names the question of those names has listed them already.
+  if (!plan.ownNames || plan.removed.empty()) return true;
+  Session& s = Session::instance();
+  return s.dialogs().message(parent, s.TabERR(kMessageEnregistreSansLeModule) + filesNamed(plan), s.messageTitle(),
+                             MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
+}  // namespace
+
+bool mayWriteBeforeRun(QWidget* parent) {
+  const Projet& p = Session::instance().projet;
+  const SavePlan plan = planSave(p, p.Chemin_Projet);
+  return mayWriteProject(parent, p, plan) && mayRemoveRemovedPiles(parent, plan);
+}
+
+bool mayRunSave(QWidget* parent) { return settlePendingEdits(parent) && mayWriteBeforeRun(parent); }
 
 bool runSave(QWidget* parent) {
   Session& s = Session::instance();
-  const SavePlan plan = planSave(s.projet, s.projet.Chemin_Projet);
-  FileError e = Sauvegarde(s.projet);
-  if (!e) {
-    carrySides(s.projet, plan);
-    // A pile without layer goes into its side file, which alone can hold it.
-    e = writePilesOutsideProject(s.projet);
-  }
-  if (e) {
+  const ProjectWritten written = writeProjectFiles(parent, s.projet, planSave(s.projet, s.projet.Chemin_Projet));
+  if (FileError e = written.project ? written.project : written.piles) {
     afficheErreur(parent, e);
     return false;
   }
-  ecritLiensPieux(parent);
   if (auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data()); main && main->projectSaved) main->projectSaved();
   return true;
 }

@@ -25,7 +25,7 @@ constexpr int kMessageModulesHorsProjetSansPieu = 267;
 constexpr int kMessageLuEnPartie = 252;
 // A pile's side file that could not be read about to be replaced: write the pile, the file
 // kept under the name given?
-constexpr int kMessagePieuIlliseRemplace = 272;
+constexpr int kMessagePieuIlliseRemplace = 273;
 
 bool yes(QWidget* parent, const QString& text) {
   Session& s = Session::instance();
@@ -151,11 +151,6 @@ bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan
   // The piles without layer go into the side files of the name written: under the same base
   // name, those the opening or a switch could not read.
   if (!plan.otherBase && !mayReplaceUnreadPiles(parent, unreadPilesOutsideProject(projet))) return false;
-  return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
-}
-
-bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile) {
-  if (overItsFile) return mayWriteProject(parent, projet, planSave(projet, projet.Chemin_Projet));
   return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
 }
 

@@ -69,7 +69,5 @@ bool mayWritePileFile(QWidget* parent, const Projet& projet, ModuleId id, const 
 // piles' side files it would replace unread; then the characters and the module data the file
 // cannot hold. True: the save may go on.
 bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked = false);
-// The same for a save under the project's own name (`overItsFile`, the plan of planSave).
-bool mayWriteProject(QWidget* parent, const Projet& projet, bool overItsFile);
 
 }  // namespace gelva

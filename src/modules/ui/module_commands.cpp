@@ -180,12 +180,13 @@ bool saveModuleFile(MDIForm1& main, int module) {
   const QString project = q(s.projet.Chemin_Projet).trimmed();
   const QString proposed = project.isEmpty()
                                ? dialogFolder()
-                               : (q(baseName(project.toStdString())) + "." + q(m.extension)).trimmed();
+                               : pathText(companionFile(baseName(pathBytes(project)), "." + std::string(m.extension))).trimmed();
   // The dialog checks the name as typed; the question is asked here about the file written.
   auto chosen = s.dialogs().saveFile(&main, entryTitle(main, m.save.name), q(m.saveFilter), proposed,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return false;
-  const std::string path = moduleFileName(*id, pathBytes(*chosen));
+  // The file of that name that stands, in any case of letters, is the one replaced.
+  const std::string path = companionFile(moduleFileName(*id, pathBytes(*chosen)), "");
   if (!mayReplace(&main, pathText(path))) return false;
   if (FileError error = writeModuleFile(path, s.projet, *id)) {
     afficheErreur(&main, error);

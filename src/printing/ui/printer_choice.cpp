@@ -6,9 +6,11 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "base/ui/path_text.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "printing/ui/print_texts.h"
+#include "project/project_names.h"
 #include "project/projet.h"
 
 namespace gelva::printing {
@@ -75,6 +77,8 @@ bool choosePdfFile(QWidget* parent, const QString& page, const QString& folder) 
     if (!path) return false;
     QString file = *path;
     if (!file.endsWith(".pdf", Qt::CaseInsensitive)) file += ".pdf";
+    // The file of that name that stands, in any case of letters, is the one replaced.
+    file = pathText(companionFile(pathBytes(file), ""));
     // Asked about the file really written; No goes back to the dialog.
     if (!mayReplace(parent, file)) {
       proposed = file;

@@ -76,12 +76,15 @@ void Enregistrer_Base_Click() {
     message(s.mainWindow, s.TabERR(kMessageProjetNonEnregistre), MsgIcon::Critical);
     return;
   }
-  const QString proposed = QString::fromStdString(Trim(baseName(p.Chemin_Projet) + ".gvb"));
+  // The project's own database as it stands, in whatever case of letters (QUAI.GVB).
+  const QString proposed = pathText(Trim(databaseFileOf(p.Chemin_Projet)));
   // The dialog checks the name as typed; the question is asked here about the file written.
   const auto chosen = s.dialogs().saveFile(s.mainWindow, QString(), filtreBase(), proposed, ExistingFile::LeaveToCaller);
   if (!chosen) return;
-  // Written under the extension the import lists, as the module files are; blanks are kept.
-  const std::string path = withExtension(pathBytes(*chosen), {"gvb"});
+  // Written under the extension the import lists, as the module files are; blanks are kept. The
+  // file of that name that stands, in any case of letters, is the one written: never a second
+  // one beside it that the next opening would read instead.
+  const std::string path = companionFile(withExtension(pathBytes(*chosen), {"gvb"}), "");
   Form22* w = Form22::load();
   if (samePlace(path, p.Fichier_Base)) {
     // The project's own database holds what the project stores: what the window shows and has

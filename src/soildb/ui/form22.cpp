@@ -152,11 +152,6 @@ Form22::Form22() {
   // The pop-up menu offers no insertion, deletion or initialisation here: layers are positions.
   connect(protocol, &GridProtocol::flottantOpening, this, [](QMenu* m) { setFlottantEntries(m, false); });
   connect(protocol, &GridProtocol::flottantClosed, this, [](QMenu* m) { setFlottantEntries(m, true); });
-  // A row cleared is no longer the layer it showed: retyped, it is a new one.
-  connect(protocol, &GridProtocol::cellsEdited, this, [this] {
-    GridAdapterTexts texts{GridAdapter(Grid1)};
-    soildb::oublieLignesVides(texts);
-  });
   Grid1->setItemDelegate(new CentredValues(Grid1));
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, &Form22::Grid1_DblClick);
 

@@ -211,6 +211,10 @@ void GridProtocol::typeKey(char32_t key) {
   const QString after = QString::fromStdString(saisie_.Texte_Cellule);
   if (after != before) {
     g.setTextMatrix(row, col, after);
+    if (after.isEmpty()) {
+      GridAdapterTexts texts(g);
+      modules::OublieSiVide(texts, row, col);
+    }
     typed_ = true;
     emit cellsEdited();
   }

@@ -356,6 +356,64 @@ class NothingLostNamesTest : public QObject {
     QVERIFY2(d.isEmpty(), qPrintable(d));
   }
 
+  // A calculation saves the project first: after a module's removal that save removes the
+  // removed piles' files, so it names them first. Non: no file changes and nothing is run; Oui:
+  // they go, the project is written without the module, and the run is made.
+  void runAfterRemoval_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("oui");
+    for (const RemovalRow& r : kRemovals)
+      if (*r.pile2)
+        for (bool oui : {true, false})
+          QTest::newRow(qPrintable(QString("%1, %2").arg(q(moduleInfo(r.id).name), oui ? "Oui" : "Non")))
+              << moduleNumber(r.id) << oui;
+  }
+  void runAfterRemoval() {
+    QFETCH(int, module);
+    QFETCH(bool, oui);
+    const RemovalRow& row = *std::find_if(std::begin(kRemovals), std::end(kRemovals),
+                                          [module](const RemovalRow& r) { return moduleNumber(r.id) == module; });
+    const ModuleDescriptor& m = moduleInfo(row.id);
+    const std::string pile2 = "Quai_2." + std::string(m.extension);
+    ProgramBench b;
+    b.layers();
+    windaxel::Form49* w = b.pile();
+    QVERIFY(w);
+    b.main->trigger(q(m.show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/" + row.file);
+    b.main->trigger(q(m.open.name));
+    b.saveAs("Quai.gvx");
+    ScratchProgramFolder::writeAt(b.project(pile2), fixture(row.pile2));
+    b.dialogs->answers = {MsgAnswer::Yes};
+    b.main->trigger(q(m.remove.name));
+    settle();
+    const Files avant = folderFiles(b.project(""));
+
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {oui ? MsgAnswer::Yes : MsgAnswer::No};
+    QTest::mouseClick(w->Command19, Qt::LeftButton);
+    settle();
+    QVERIFY(b.dialogs->answers.empty());
+    const QString start = b.s().TabERR(msg::kEnregistreSansLeModule);
+    const auto asked = std::find_if(b.dialogs->messages.begin(), b.dialogs->messages.end(),
+                                    [&start](const auto& message) { return message.text.startsWith(start); });
+    QVERIFY(asked != b.dialogs->messages.end());
+    QCOMPARE(namedUnder(asked->text, b.s().TabERR(msg::kSupprimes)), QStringList{QString::fromStdString(pile2)});
+    QVERIFY(asked->defaultButton == MsgAnswer::No);
+
+    const Files apres = folderFiles(b.project(""));
+    if (!oui) {
+      const QString d = differences(avant, apres);
+      QVERIFY2(d.isEmpty(), qPrintable(d));
+      QVERIFY(!b.s().projet.removedPiles.empty());  // still to go at the save
+      return;
+    }
+    QVERIFY(!apres.count(pile2));
+    QVERIFY(bytesOf(b.project("Quai.gvx")).find(std::string(m.header) + "\r\n0\r\n") != std::string::npos);
+    // The run was made: WINDAXEL's input and results stand beside the project.
+    QVERIFY(apres.size() > avant.size());
+  }
+
   // A database that stands but could not be read: every save under the project's name asks, as
   // for a project read in part, before it replaces it; Non writes nothing and keeps the project,
   // Oui writes the database the project holds.

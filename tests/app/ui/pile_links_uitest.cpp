@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/ui/database_changes.h"
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
 #include "frame/ui/module_window.h"
@@ -48,11 +49,6 @@ void choosePile(ModuleId id, int k) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPoint centre(QTableWidget* g, int row, int col) {
-  g->scrollTo(g->model()->index(row, col));
-  return g->visualRect(g->model()->index(row, col)).center();
-}
-void clickCell(QTableWidget* g, int row, int col) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, col)); }
 
 std::string bytesOf(const fs::path& p) { return readFileBytes(p, nullptr).value_or(std::string()); }
 
@@ -90,19 +86,10 @@ bool pileOneInItsFile(ProgramBench& b, const ModuleAPieux& m) {
 void changeTheDatabase(ProgramBench& b, bool removed) {
   auto* base = b.show<Form22>("Base_caract", "Form22");
   QVERIFY(base);
-  GridAdapter g(base->Grid1);
-  if (removed) {
-    clickCell(base->Grid1, 1, 1);
-    b.main->trigger("Supprimer");
-  } else {
-    g.select(1, 1, 2, 13);
-    b.s().Grille_Courante = base->Grid1;
-    b.main->trigger("Copier");
-    clickCell(base->Grid1, 2, 1);
-    b.main->trigger("Coller");
-    const char* remblai[] = {"Remblai", "3000", "0.3", "2500", "0.5", "0.4", "0.03", "0.3", "1", "18", "20", "0.2", "8000"};
-    for (int c = 1; c <= 13; ++c) g.setTextMatrix(1, c, QString::fromUtf8(remblai[c - 1]));
-  }
+  if (removed)
+    gelva::testing::argileSupprimee(b, base);
+  else
+    gelva::testing::remblaiAuDessusDArgile(b, base);
   b.dialogs->messages.clear();
   QTest::mouseClick(base->Command2, Qt::LeftButton);
 }

@@ -80,6 +80,16 @@ inline void efface(QTableWidget* g) {
   QTest::keyClick(g, Qt::Key_Delete);
 }
 
+// Every cell of the row emptied by the Backspace key, one character at a time.
+inline void videAuRetourArriere(QTableWidget* g, int ligne) {
+  for (int c = 1; c < g->columnCount(); ++c) {
+    const QTableWidgetItem* item = g->item(ligne, c);
+    if (g->isColumnHidden(c) || !item || item->text().isEmpty()) continue;
+    clique(g, ligne, c);
+    for (qsizetype k = item->text().size(); k > 0; --k) QTest::keyClick(g, Qt::Key_Backspace);
+  }
+}
+
 inline bool appuie(QAbstractButton* b) {
   if (!b) return false;
   montrePage(b);

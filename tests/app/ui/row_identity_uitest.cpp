@@ -49,6 +49,19 @@ bool dit(const ProgramBench& b, int message) {
   return false;
 }
 
+// A row cleared as a user clears it: selected from its label and the Delete key, or each of its
+// cells emptied with Backspace.
+void manieresDeVider() {
+  QTest::addColumn<bool>("retourArriere");
+  QTest::newRow("touche Suppr") << false;
+  QTest::newRow("retour arrière") << true;
+}
+void vide(QTableWidget* g, int ligne, bool retourArriere) {
+  if (retourArriere) return gestes::videAuRetourArriere(g, ligne);
+  gestes::choisitLigne(g, ligne);
+  gestes::efface(g);
+}
+
 // The project saved under `nom` (the first time) or again, then opened afresh from its files.
 void enregistreEtRouvre(ProgramBench& b, const std::string& nom) {
   if (b.s().projet.Chemin_Projet.empty())
@@ -171,16 +184,17 @@ class RowIdentityTest : public QObject {
     QCOMPARE(premierPoint(b, 3), QString("33/66"));
   }
 
-  // HALIKO's layer 3 cleared with the Delete key, Valider, saved; a new layer typed in row 3 is
-  // stored without the cleared layer's curve.
+  // HALIKO's layer 3 cleared (the Delete key, or every cell emptied with Backspace), Valider,
+  // saved; a new layer typed in row 3 is stored without the cleared layer's curve.
+  void aClearedHalikoRowDropsItsCurve_data() { manieresDeVider(); }
   void aClearedHalikoRowDropsItsCurve() {
+    QFETCH(bool, retourArriere);
     ProgramBench b;
     Form16* f = pieuAuxCourbes(b);
     QVERIFY(f);
     gestes::appuie(f->Command39);
     gestes::appuie(f->Command39);  // layer 1's curve shown
-    gestes::choisitLigne(f->Grid2, 3);
-    gestes::efface(f->Grid2);
+    vide(f->Grid2, 3, retourArriere);
     QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
     QCOMPARE(donneesHaliko(b).Nb_Couches_Haliko, 2);
     enregistreEtRouvre(b, "Pieu.gvx");
@@ -197,15 +211,16 @@ class RowIdentityTest : public QObject {
     QCOMPARE(premierPoint(b, 3), QString());
   }
 
-  // In the database window, Sable's row cleared with the Delete key and "Gravier roulé" typed
-  // there: the update names Sable as removed and WINDAXEL's Sable row keeps its own values as
-  // an independent layer, never the new layer's.
+  // In the database window, Sable's row cleared (the Delete key, or Backspace in each cell) and
+  // "Gravier roulé" typed there: the update names Sable as removed and WINDAXEL's Sable row keeps
+  // its own values as an independent layer, never the new layer's.
+  void aClearedDatabaseRowRetypedIsANewLayer_data() { manieresDeVider(); }
   void aClearedDatabaseRowRetypedIsANewLayer() {
+    QFETCH(bool, retourArriere);
     ProgramBench b;
     auto [w, db] = pieuEtBase(b);
     QVERIFY(w && db);
-    gestes::choisitLigne(db->Grid1, 2);
-    gestes::efface(db->Grid1);
+    vide(db->Grid1, 2, retourArriere);
     QCOMPARE(cell(db->Grid1, 2, 1), QString());
     const QStringList gravier{"Gravier roulé", "30000", "0.3", "25000", "0.33", "4.0", "0.001", "0.01", "1", "21", "120", "0.45", "60000"};
     for (int c = 0; c < gravier.size(); ++c) gestes::tape(db->Grid1, 2, c + 1, gravier[c]);

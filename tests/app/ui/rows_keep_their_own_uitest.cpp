@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <functional>
 #include <vector>
 
+#include "app/ui/database_changes.h"
 #include "app/ui/program_bench.h"
+#include "app/ui/row_gestures.h"
 #include "base/file_io.h"
 #include "calc/haliko/ui/form16.h"
 #include "calc/haliko/ui/form45.h"
@@ -41,25 +42,8 @@ namespace {
 QString cell(QTableWidget* g, int row, int col) { return GridAdapter(g).TextMatrix(row, col); }
 
 // The tab pages holding `w` brought to the front, so that it takes the mouse.
-void showPage(QWidget* w) {
-  for (QWidget* p = w; p && p->parentWidget(); p = p->parentWidget())
-    if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget())) stack->setCurrentWidget(p);
-  QCoreApplication::processEvents();
-}
-
-QPoint centre(QTableWidget* g, int row, int col) {
-  showPage(g);
-  g->scrollTo(g->model()->index(row, col));
-  return g->visualRect(g->model()->index(row, col)).center();
-}
-
-void clickCell(QTableWidget* g, int row, int col) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, col)); }
-
-// As the desktop delivers it: a click, then the double click.
-void doubleClickCell(QTableWidget* g, int row, int col) {
-  clickCell(g, row, col);
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, row, col));
-}
+using gelva::testing::gestes::clique;
+using gelva::testing::gestes::doubleClique;
 
 void fillRow(QTableWidget* g, int row, const QStringList& cells) {
   for (int c = 0; c < cells.size(); ++c) GridAdapter(g).setTextMatrix(row, c + 1, cells[c]);
@@ -170,12 +154,12 @@ class RowsKeepTheirOwnTest : public QObject {
     QTableWidget* grid = d.grid(b);
     QVERIFY(grid);
     const QString row2Before = cell(grid, 2, d.col);
-    doubleClickCell(grid, 1, d.col);
+    doubleClique(grid, 1, d.col);
     QString written = d.written;
     if (written.isEmpty()) written = Form50::loaded() ? Form50::loaded()->Label2->text() : QString();
     QVERIFY(!written.isEmpty());
 
-    clickCell(grid, 1, 1);
+    clique(grid, 1, 1);
     b.main->trigger(deleted ? "Supprimer" : "Insérer");
     QCOMPARE(cell(grid, 1, 1).isEmpty(), !deleted);
     b.dialogs->messages.clear();
@@ -203,8 +187,8 @@ class RowsKeepTheirOwnTest : public QObject {
       fillRow(w->Grid1, r, {QString::number(r), QString::number(r), "0", "0", "0", "1"});
       fillRow(w->Grid2, r, {QString::number(r), "0", "0", "1", "1", "1", "1", "1", "0"});
     }
-    doubleClickCell(w->Grid1, 2, 6);
-    doubleClickCell(w->Grid2, 5, 9);
+    doubleClique(w->Grid1, 2, 6);
+    doubleClique(w->Grid2, 5, 9);
     auto* liaison = topLevel<Form33>("Form33");
     QVERIFY(liaison);
     QTest::mouseClick(liaison->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -235,7 +219,7 @@ class RowsKeepTheirOwnTest : public QObject {
     b.layers();
     windaxel::Form49* w = b.pile();
     QVERIFY(w && w->Valider() == 0);
-    clickCell(w->Grid1, 1, 1);
+    clique(w->Grid1, 1, 1);
     b.main->trigger(deleted ? "Supprimer" : "Insérer");
     if (!deleted) fillRow(w->Grid1, 1, {"Couche indépendante", "-1", "0.3", "15", "1"});
 
@@ -271,19 +255,10 @@ class RowsKeepTheirOwnTest : public QObject {
     QVERIFY(w && w->Valider() == 0);
     auto* base = b.show<Form22>("Base_caract", "Form22");
     QVERIFY(base);
-    GridAdapter g(base->Grid1);
-    if (deleted) {
-      clickCell(base->Grid1, 1, 1);
-      b.main->trigger("Supprimer");
-    } else {
-      g.select(1, 1, 2, 13);
-      b.s().Grille_Courante = base->Grid1;
-      b.main->trigger("Copier");
-      clickCell(base->Grid1, 2, 1);
-      b.main->trigger("Coller");
-      const QStringList remblai{"Remblai", "3000", "0.3", "2500", "0.5", "0.4", "0.03", "0.3", "1", "18", "20", "0.2", "8000"};
-      fillRow(base->Grid1, 1, remblai);
-    }
+    if (deleted)
+      gelva::testing::argileSupprimee(b, base);
+    else
+      gelva::testing::remblaiAuDessusDArgile(b, base);
     b.dialogs->messages.clear();
     QTest::mouseClick(base->Command2, Qt::LeftButton);
 
@@ -366,7 +341,7 @@ class RowsKeepTheirOwnTest : public QObject {
     if (!w) w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
     QVERIFY(w);
     QCOMPARE(cell(w->Grid1, 2, 1), QString::fromStdString(b.s().projet.Base.Noms_Sols[0]));
-    clickCell(w->Grid1, 1, 1);
+    clique(w->Grid1, 1, 1);
     b.main->trigger("Insérer");
     fillRow(w->Grid1, 1, {"Couche indépendante", "-1", "0.3", "15", "1"});
     QVERIFY(w->Valider() == 0);

@@ -18,6 +18,7 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
+#include "app/ui/menu_clicks.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
@@ -56,6 +57,8 @@ class ProjectCommandsTest : public QObject {
     QVERIFY2(action, qPrintable(entry));
     action->trigger();
   }
+  // A menu entry chosen with the mouse.
+  void clickEntry(const QString& entry) { QVERIFY2(gelva::testing::clickMenuEntry(main_, entry), qPrintable(entry)); }
   Projet& projet() { return Session::instance().projet; }
   Form30* titleDialog() { return Session::instance().windowAs<Form30>("Form30"); }
 
@@ -675,6 +678,66 @@ class ProjectCommandsTest : public QObject {
     dialogs_->files.push_back(projects("Ici.gvx"));
     choose("Ouvrir_Projet");
     QCOMPARE(dialogs_->messages.size(), size_t(1));
+  }
+
+  // A file of the user's under the lock's name: the opening keeps it, opens the project without
+  // a lock and says so once, naming it; the saves write and say nothing more; Quit leaves the
+  // file as it was. Moved away, the lock is taken at the next save.
+  void aFileOfTheLocksNameIsNeverReplacedNorRemoved() {
+    fillTitle({"1", "Quai", "", ""});
+    const QString path = projects("QUAI.gvx");
+    dialogs_->files.push_back(path);
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    choose("Nouveau_Projet");
+    QVERIFY(!fs::exists((path + ".lock").toStdString()));
+    const fs::path lock = (path + ".lock").toStdString();
+    const std::string notes = "Quai nord : ne pas diffuser avant le visa\r\n";
+    QVERIFY(!writeFileBytes(lock, notes));
+
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(path);
+    clickEntry("Ouvrir_Projet");
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), path);
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text, path + ".lock\n\n" + Session::instance().TabERR(msg::kVerrouEtranger));
+    QCOMPARE(*readFileBytes(lock, nullptr), notes);
+
+    for (const char* comment : {"premier", "second"}) {
+      projet().Commentaire1 = comment;
+      dialogs_->messages.clear();
+      clickEntry("Enregistrer_Projet");
+      QVERIFY(dialogs_->messages.empty());
+      QVERIFY(readFileBytes(path.toStdString(), nullptr)->find(comment) != std::string::npos);
+      QCOMPARE(*readFileBytes(lock, nullptr), notes);
+    }
+    clickEntry("Quitter");
+    QVERIFY(!main_->isVisible());
+    QCOMPARE(*readFileBytes(lock, nullptr), notes);
+    delete main_;  // the program gone with its project
+    main_ = nullptr;
+    QCOMPARE(*readFileBytes(lock, nullptr), notes);
+  }
+
+  // Moved away, the file leaves the lock to the next save, which says nothing.
+  void aFileOfTheLocksNameMovedAwayLetsTheNextSaveLock() {
+    fillTitle({"1", "Quai", "", ""});
+    const QString path = projects("Quai.gvx");
+    const fs::path lock = (path + ".lock").toStdString();
+    QVERIFY(!writeFileBytes(lock, "GEL"));
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(path);
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    // The save under that name says it once, naming the file.
+    QCOMPARE(dialogs_->messages.size(), size_t(1));
+    QCOMPARE(dialogs_->messages[0].text, path + ".lock\n\n" + Session::instance().TabERR(msg::kVerrouEtranger));
+    QCOMPARE(*readFileBytes(lock, nullptr), std::string("GEL"));
+    fs::rename(lock, projects("verrou.txt").toStdString());
+    dialogs_->messages.clear();
+    projet().Commentaire1 = "repris";
+    clickEntry("Enregistrer_Projet");
+    QVERIFY(dialogs_->messages.empty());
+    QVERIFY(readLock(lock));
+    QCOMPARE(*readFileBytes(projects("verrou.txt").toStdString(), nullptr), std::string("GEL"));
   }
 
   // Quitting asks only when something would be lost: not at start-up, not after an opening or a

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -295,32 +296,37 @@ class ModuleCommandsTest : public QObject {
   // module's open dialog lists it; an existing file is replaced only on Yes to the question
   // about the file really written (No the default).
   void saveAddsTheExtensionAndAsksBeforeReplacing() {
-    const fs::path kept = folder_->root() / "garde.wdx";
     struct Case {
       const char* name;
       const char* typed;
-      bool exists;
+      const char* standing;  // the file of that name on disk before the save, or none
       MsgAnswer answer;
       const char* written;  // the file that holds the module's block afterwards, or none
     } const cases[] = {
-        {"a new name without extension", "pieuA", false, MsgAnswer::Yes, "pieuA.wdx"},
-        {"an existing file, No", "garde.wdx", true, MsgAnswer::No, nullptr},
-        {"an existing file named without extension, No", "garde", true, MsgAnswer::No, nullptr},
-        {"an existing file, Yes", "garde.wdx", true, MsgAnswer::Yes, "garde.wdx"},
+        {"a new name without extension", "pieuA", nullptr, MsgAnswer::Yes, "pieuA.wdx"},
+        {"an existing file, No", "garde.wdx", "garde.wdx", MsgAnswer::No, nullptr},
+        {"an existing file named without extension, No", "garde", "garde.wdx", MsgAnswer::No, nullptr},
+        {"an existing file, Yes", "garde.wdx", "garde.wdx", MsgAnswer::Yes, "garde.wdx"},
+        // A file copied from another system, its name in capitals: the one replaced, never a
+        // second one written beside it.
+        {"a file in capitals, No", "garde.wdx", "GARDE.WDX", MsgAnswer::No, nullptr},
+        {"a file in capitals named without extension, Yes", "garde", "GARDE.WDX", MsgAnswer::Yes, "GARDE.WDX"},
+        {"a file in mixed case, Yes", "GARDE.wdx", "Garde.Wdx", MsgAnswer::Yes, "Garde.Wdx"},
     };
     const std::string old = "Ancien fichier\r\n";
     dialogs().files.push_back(QString::fromStdString(fixture_.string()));
     trigger("Afficher_WindAxel");
     trigger("Ouvrir_WindAxel");
     for (const Case& c : cases) {
-      fs::remove(kept);
-      if (c.exists) QVERIFY(!writeFileBytes(kept, old));
+      for (const char* name : {"garde.wdx", "GARDE.WDX", "Garde.Wdx", "pieuA.wdx"}) fs::remove(folder_->root() / name);
+      const fs::path kept = folder_->root() / (c.standing ? c.standing : "garde.wdx");
+      if (c.standing) QVERIFY(!writeFileBytes(kept, old));
       dialogs().messages.clear();
       dialogs().answers.push_back(c.answer);
       dialogs().files.push_back(scratch(c.typed));
       trigger("Enregistrer_WindAxel");
-      QVERIFY2(dialogs().messages.size() == (c.exists ? 1u : 0u), c.name);
-      if (c.exists) {
+      QVERIFY2(dialogs().messages.size() == (c.standing ? 1u : 0u), c.name);
+      if (c.standing) {
         const auto& question = dialogs().messages[0];
         QCOMPARE(question.text, QString::fromStdString(kept.string()) + "\n\n" +
                                     Session::instance().TabERR(msg::kFichierExiste));
@@ -331,7 +337,14 @@ class ModuleCommandsTest : public QObject {
         QVERIFY2(bytesOf(folder_->root() / c.written) == bytesOf(fixture_), c.name);
       else
         QVERIFY2(bytesOf(kept) == old, c.name);
-      QVERIFY2(!fs::exists(folder_->root() / "garde") && !fs::exists(folder_->root() / "pieuA"), c.name);
+      // Only the file written stands under that name, in any case of letters.
+      int named = 0;
+      for (const auto& e : fs::directory_iterator(folder_->root())) {
+        std::string n = e.path().filename().string();
+        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+        named += n == "garde.wdx" || n == "garde" || n == "pieua" || n == "pieua.wdx";
+      }
+      QVERIFY2(named == (c.standing || c.written ? 1 : 0), c.name);
       dialogs().answers.clear();
     }
   }
@@ -427,6 +440,10 @@ class ModuleCommandsTest : public QObject {
     trigger("Afficher_WindAxel");
     trigger("Enregistrer_WindAxel");  // cancelled
     QCOMPARE(dialogs().initialPaths.last(), QString::fromStdString((folder_->root() / "projet.wdx").string()));
+    // The project's module file as it stands, copied from another system in capitals.
+    QVERIFY(!writeFileBytes(folder_->root() / "PROJET.WDX", "Ancien fichier\r\n"));
+    trigger("Enregistrer_WindAxel");  // cancelled
+    QCOMPARE(dialogs().initialPaths.last(), QString::fromStdString((folder_->root() / "PROJET.WDX").string()));
   }
 
   void refusedDataAreNotWritten() {

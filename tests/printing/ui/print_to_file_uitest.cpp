@@ -81,18 +81,30 @@ class PrintToFileTest : public QObject {
   }
 
   // An existing file: No goes back to the dialog and leaves the file as it was; Yes replaces it.
+  // A file of that name in another case of letters (copied from another system) is the one
+  // asked about and replaced, never a second file written beside it.
   void anExistingFileIsReplacedOnlyOnYes() {
-    QVERIFY(!writeFileBytes(pdf("garde.pdf").toStdString(), "page gardée"));
-    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-      dialogs_->messages.clear();
-      dialogs_->files = {pdf("garde.pdf")};  // then cancelled when asked again
-      dialogs_->answers = {answer};
-      QCOMPARE(print("base"), answer == MsgAnswer::Yes);
-      QCOMPARE(dialogs_->messages.size(), size_t(1));
-      QVERIFY(dialogs_->messages[0].text.startsWith(pdf("garde.pdf") + "\n"));
-      QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(msg::kFichierExiste)));
-      QCOMPARE(*readFileBytes(pdf("garde.pdf").toStdString(), nullptr) == "page gardée", answer == MsgAnswer::No);
-    }
+    const struct {
+      const char* standing;
+      const char* typed;
+    } cases[] = {{"garde.pdf", "garde.pdf"}, {"GARDE.PDF", "garde.pdf"}, {"Garde.Pdf", "GARDE"}};
+    for (const auto& c : cases)
+      for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        for (const char* name : {"garde.pdf", "GARDE.PDF", "Garde.Pdf"}) fs::remove(pdf(name).toStdString());
+        QVERIFY(!writeFileBytes(pdf(c.standing).toStdString(), "page gardée"));
+        dialogs_->messages.clear();
+        dialogs_->files = {pdf(c.typed)};  // then cancelled when asked again
+        dialogs_->answers = {answer};
+        QCOMPARE(print("base"), answer == MsgAnswer::Yes);
+        QCOMPARE(dialogs_->messages.size(), size_t(1));
+        QVERIFY2(dialogs_->messages[0].text.startsWith(pdf(c.standing) + "\n"), c.standing);
+        QVERIFY(dialogs_->messages[0].text.contains(Session::instance().TabERR(msg::kFichierExiste)));
+        QCOMPARE(*readFileBytes(pdf(c.standing).toStdString(), nullptr) == "page gardée", answer == MsgAnswer::No);
+        int named = 0;
+        for (const auto& e : fs::directory_iterator(fs::path(pdf("").toStdString())))
+          named += QString::fromStdString(e.path().filename().string()).compare("garde.pdf", Qt::CaseInsensitive) == 0;
+        QVERIFY2(named == 1, c.standing);
+      }
   }
 
   // A file chosen by the window's own step just before is taken by that print alone; the one

@@ -14,6 +14,7 @@
 #include "app/scratch_program_folder.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
+#include "app/ui/menu_clicks.h"
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/project_commands.h"
@@ -591,6 +592,94 @@ class Form22Test : public QObject {
     main_->trigger("Enregistrer_Base");
     QVERIFY(fs::exists(path("Export2.GVB").toStdString()));
     QVERIFY(!fs::exists(path("Export2.GVB.gvb").toStdString()));
+  }
+
+  // A project whose database stands under another case of letters (QUAI.GVB, as copied from
+  // another system) is offered that file by the export, and the export onto it, by the name
+  // proposed or typed in another case, is the export onto the project's own database: the
+  // replacement is asked, then the window's edits; only that file changes, no second file is
+  // written beside it, and the next opening reads what the project stored.
+  void exportOntoItsOwnDatabaseInAnyCase_data() {
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("replace");
+    QTest::addColumn<int>("window");
+    const struct {
+      const char* name;
+      const char* database;
+      const char* typed;  // empty: the name proposed is kept
+    } names[] = {
+        {"Quai.gvb, proposed", "Quai.gvb", ""},
+        {"QUAI.GVB, proposed", "QUAI.GVB", ""},
+        {"QUAI.GVB, Quai.gvb typed", "QUAI.GVB", "Quai.gvb"},
+        {"QUAI.GVB, quai typed", "QUAI.GVB", "quai"},
+        {"Quai.Gvb, QUAI.gvb typed", "Quai.Gvb", "QUAI.gvb"},
+    };
+    const struct {
+      const char* name;
+      MsgAnswer replace, window;
+    } answers[] = {
+        {"Non", MsgAnswer::No, MsgAnswer::Yes},
+        {"Oui, Oui", MsgAnswer::Yes, MsgAnswer::Yes},
+        {"Oui, Non", MsgAnswer::Yes, MsgAnswer::No},
+        {"Oui, Annuler", MsgAnswer::Yes, MsgAnswer::Cancel},
+    };
+    for (const auto& n : names)
+      for (const auto& a : answers)
+        QTest::newRow((std::string(n.name) + " | " + a.name).c_str())
+            << QString(n.database) << QString(n.typed) << int(a.replace) << int(a.window);
+  }
+  void exportOntoItsOwnDatabaseInAnyCase() {
+    QFETCH(QString, database);
+    QFETCH(QString, typed);
+    QFETCH(int, replace);
+    QFETCH(int, window);
+    addLayer(projet().Base, "Marne", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+    dialogs_->files.push_back(path("Quai.gvx"));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    if (database != "Quai.gvb") fs::rename(path("Quai.gvb").toStdString(), path(database).toStdString());
+    auto* commands = main_->findChild<ProjectCommands*>();
+    QVERIFY(commands->openProject(path("Quai.gvx"), path("")));
+    QVERIFY(gelva::testing::clickMenuEntry(main_, "Base_caract"));
+    Form22* w = form();
+    QVERIFY(w);
+    typeInto(w->Grid1, 1, 13, "77");  // typed, not stored
+    const auto folder = [this] {
+      std::map<std::string, std::string> files;
+      for (const auto& e : fs::directory_iterator(path("").toStdString()))
+        files[e.path().filename().string()] = *readFileBytes(e.path(), nullptr);
+      return files;
+    };
+    auto before = folder();
+
+    dialogs_->messages.clear();
+    dialogs_->files.push_back(path(typed.isEmpty() ? database : typed));
+    dialogs_->answers = {MsgAnswer(replace), MsgAnswer(window)};
+    QVERIFY(gelva::testing::clickMenuEntry(main_, "Enregistrer_Base"));
+    settle();
+    QCOMPARE(dialogs_->initialPaths.back(), path(database));
+    // The replacement is asked about the project's own file, by its name as it stands.
+    QVERIFY(!dialogs_->messages.empty());
+    QCOMPARE(dialogs_->messages[0].text, path(database) + "\n\n" + err(msg::kFichierExiste));
+    // Non writes what the project stored, the bytes the file already holds.
+    const bool stored = MsgAnswer(replace) == MsgAnswer::Yes && MsgAnswer(window) == MsgAnswer::Yes;
+    QCOMPARE(dialogs_->messages.size(), size_t(MsgAnswer(replace) == MsgAnswer::Yes ? 2 : 1));
+    auto after = folder();
+    QCOMPARE(after.size(), before.size());  // nothing written beside it
+    soildb::BaseSols read;
+    int unites = 0;
+    QVERIFY(soildb::Lit_Base(path(database).toStdString(), read, unites).complete);
+    QCOMPARE(read.Caract_Sols[12][1], std::string(stored ? "77" : "12"));
+    QCOMPARE(after[database.toStdString()] != before[database.toStdString()], stored);
+    after[database.toStdString()] = before[database.toStdString()];
+    QVERIFY(after == before);
+
+    // Opened again, its work left unsaved: what the project stored, from its own file.
+    dialogs_->messages.clear();
+    dialogs_->answers = {MsgAnswer::No};  // not saved first, when asked
+    QVERIFY(commands->openProject(path("Quai.gvx"), path("")));
+    QCOMPARE(projet().Fichier_Base, path(database).toStdString());
+    QCOMPARE(projet().Base.Caract_Sols[12][1], std::string(stored ? "77" : "12"));
   }
 
   // The database exported onto the project's own database file is this copy's writing: the

@@ -30,7 +30,6 @@
 #include "frame/ui/module_windows.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/run_save.h"
-#include "frame/ui/save_questions.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
@@ -518,7 +517,7 @@ void Form17::Command30_Click() {
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
   // The save's questions come before anything is written or filled.
-  if (!arret && sansResultat.size() < familles.size()) arret = !mayWriteProject(this, s.projet, true);
+  if (!arret && sansResultat.size() < familles.size()) arret = !mayWriteBeforeRun(this);
   if (arret) {
     donnees() = avant;
     redessineDonnees();
