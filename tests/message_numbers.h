@@ -174,6 +174,7 @@ inline constexpr Message kIncrementInconnu{"n'existe pas : choisir un incrément
 inline constexpr Message kNomsDUnAutre{"Des fichiers portent déjà ce nom et ne sont pas ceux de ce projet"};
 inline constexpr Message kRemplaces{"Remplacés :"};
 inline constexpr Message kSupprimes{"Supprimés :"};
+inline constexpr Message kPieuIlliseRemplace{"Le fichier de ce pieu n'a pas pu être lu : y écrire le pieu le remplace."};
 inline constexpr Message kPieuxAuProchainEnregistrement{"Les fichiers de ses pieux seront supprimés quand le projet sera enregistré sans lui"};
 inline constexpr Message kEnregistreSansLeModule{"Le projet est enregistré d'abord, sans le module supprimé"};
 }  // namespace msg

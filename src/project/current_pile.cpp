@@ -65,9 +65,30 @@ bool pileToWrite(const Projet& projet, ModuleId id) {
   return !there || heldByFile(projet, id, file) != currentPileBytes(projet, id);
 }
 
+bool pileFileUnread(const Projet& projet, ModuleId id, const std::string& file) {
+  return keepsPiles(projet, id) && !file.empty() && standing(file) && !heldByFile(projet, id, file);
+}
+
+std::string spareName(const std::string& file) {
+  const std::filesystem::path path(file);
+  for (int n = 1;; ++n) {
+    std::filesystem::path libre = path;
+    libre.replace_extension((n == 1 ? std::string(".bak") : ".bak" + std::to_string(n)) + path.extension().string());
+    if (!standing(libre.string())) return libre.string();
+  }
+}
+
+FileError setUnreadPileAside(const Projet& projet, ModuleId id, const std::string& file) {
+  if (!pileFileUnread(projet, id, file)) return {};
+  std::error_code ec;
+  std::filesystem::rename(file, spareName(file), ec);
+  return ec ? fileErrorFor(file, ec.value()) : FileError{};
+}
+
 FileError writeCurrentPile(const Projet& projet, ModuleId id) {
-  const std::string bytes = currentPileBytes(projet, id);
-  return writeFileAtomic(currentPileFile(projet, id), bytes);
+  const std::string file = currentPileFile(projet, id);
+  if (FileError e = setUnreadPileAside(projet, id, file)) return e;
+  return writeFileAtomic(file, currentPileBytes(projet, id));
 }
 
 bool pileOutsideProject(const Projet& projet, ModuleId id) { return !projet.isPresent(id) && pileToWrite(projet, id); }
@@ -84,6 +105,14 @@ FileError writePilesOutsideProject(const Projet& projet) {
   for (ModuleId id : pilesOutsideProject(projet))
     if (FileError e = writeCurrentPile(projet, id)) return e;
   return {};
+}
+
+std::vector<std::string> unreadPilesOutsideProject(const Projet& projet) {
+  std::vector<std::string> unread;
+  if (Trim(projet.Chemin_Projet).empty()) return unread;
+  for (ModuleId id : pilesOutsideProject(projet))
+    if (const std::string file = currentPileFile(projet, id); pileFileUnread(projet, id, file)) unread.push_back(file);
+  return unread;
 }
 
 std::optional<std::string> readPileLeftOut(Projet& projet, ModuleId id) {

@@ -30,7 +30,20 @@ std::string currentPileBytes(const Projet& projet, ModuleId id);
 // project without a path: whether the pile holds anything to keep.
 bool pileToWrite(const Projet& projet, ModuleId id);
 
-// Writes the current pile into its side file, replacing it whole.
+// Whether `file`, meant to hold the module's current pile, stands and cannot be read as that
+// pile (damaged, or not readable): writing the pile there would replace what was never read.
+bool pileFileUnread(const Projet& projet, ModuleId id, const std::string& file);
+
+// A free name beside a pile file that cannot be read, to keep it under before it is replaced:
+// quai_3.hlo gives quai_3.bak.hlo, then quai_3.bak2.hlo and so on.
+std::string spareName(const std::string& file);
+
+// Moves `file` to its spare name when it cannot be read as the module's current pile, so that
+// the pile written there replaces nothing unread; nothing to do otherwise.
+FileError setUnreadPileAside(const Projet& projet, ModuleId id, const std::string& file);
+
+// Writes the current pile into its side file, replacing it whole; a side file that cannot be
+// read is first kept under its spare name (the user agreed at the save's question).
 FileError writeCurrentPile(const Projet& projet, ModuleId id);
 
 // Whether the module's current pile is one the project file leaves out (it has no layer) and
@@ -40,6 +53,9 @@ bool pileOutsideProject(const Projet& projet, ModuleId id);
 std::vector<ModuleId> pilesOutsideProject(const Projet& projet);
 // The save's part for them: each written into its side file; the first failure stops it.
 FileError writePilesOutsideProject(const Projet& projet);
+// Their side files that stand and cannot be read, which that part would replace: asked about
+// before the save writes anything.
+std::vector<std::string> unreadPilesOutsideProject(const Projet& projet);
 
 // A project file that holds no pile of such a module (no layer at its save): its current pile,
 // pile 1 as at start-up, is read from its side file, which holds what the project file could

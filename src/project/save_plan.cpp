@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 
@@ -53,6 +54,15 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
       plan.removed.push_back(side.to);
     else if (stands(side.to))
       plan.replaced.push_back(side.to);
+  }
+  if (itsFile && !plan.ownNames) {
+    // A copy under another extension writes that project's database and the side files of
+    // its piles without layer: each is named, standing or not.
+    if (!stands(plan.database)) plan.created.push_back(plan.database);
+    for (ModuleId id : pilesOutsideProject(projet)) {
+      const std::string file = currentPileFile(projet, id);
+      (stands(file) ? plan.replaced : plan.created).push_back(file);
+    }
   }
   return plan;
 }

@@ -25,9 +25,12 @@ struct SavePlan {
   // claims (a copy of a project under another extension, A.bak beside A.gvx, shares A.gvb and
   // A's piles with it).
   bool ownNames = false;
-  // The files of the name that stand and that the save writes over, and removes.
+  // The files of the name that stand and that the save writes over, and removes; under
+  // another project's names (not `ownNames` over the project's own file), also those it writes
+  // there that do not stand yet, which would become that project's.
   std::vector<std::string> replaced;
   std::vector<std::string> removed;
+  std::vector<std::string> created;
 };
 
 // The plan of a save of `projet` under `target` (its ".gvx" already given): under its own base

@@ -7,6 +7,7 @@
 #include "base/ui/utf8_text.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/session.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
@@ -22,6 +23,9 @@ constexpr int kMessageModulesHorsProjet = 251;
 constexpr int kMessageModulesHorsProjetSansPieu = 267;
 // A project read only in part written over its file: save anyway?
 constexpr int kMessageLuEnPartie = 252;
+// A pile's side file that could not be read about to be replaced: write the pile, the file
+// kept under the name given?
+constexpr int kMessagePieuIlliseRemplace = 273;
 
 bool yes(QWidget* parent, const QString& text) {
   Session& s = Session::instance();
@@ -106,6 +110,9 @@ bool mayLeaveModulesOut(QWidget* parent, const Projet& projet) {
 QString filesNamed(const SavePlan& plan) {
   Session& s = Session::instance();
   QString text;
+  // The files written that do not stand yet go first, under no heading.
+  if (!plan.created.empty()) text += "\n";
+  for (const std::string& file : plan.created) text += "\n" + pathShown(file);
   for (const auto& [heading, files] : {std::pair{kMessageRemplaces, &plan.replaced}, std::pair{kMessageSupprimes, &plan.removed}}) {
     if (files->empty()) continue;
     text += "\n\n" + s.TabERR(heading);
@@ -115,14 +122,35 @@ QString filesNamed(const SavePlan& plan) {
 }
 
 bool mayWriteNames(QWidget* parent, const SavePlan& plan) {
-  if (plan.ownNames || (plan.replaced.empty() && plan.removed.empty())) return true;
+  if (plan.ownNames || (plan.replaced.empty() && plan.removed.empty() && plan.created.empty())) return true;
   return yes(parent, Session::instance().TabERR(kMessageNomsDUnAutre) + filesNamed(plan));
+}
+
+bool mayReplaceUnreadPiles(QWidget* parent, const std::vector<std::string>& files) {
+  Session& s = Session::instance();
+  for (const std::string& file : files)
+    if (!yes(parent, pathShown(file) + "\n\n" + s.TabERR(kMessagePieuIlliseRemplace) + "\n" + pathShown(spareName(file))))
+      return false;
+  return true;
+}
+
+bool mayWritePileFile(QWidget* parent, const Projet& projet, ModuleId id, const std::string& file) {
+  if (!planSave(projet, projet.Chemin_Projet).ownNames) {
+    SavePlan over;
+    (QFileInfo::exists(pathText(file)) ? over.replaced : over.created) = {file};
+    if (!mayWriteNames(parent, over)) return false;
+  }
+  if (!pileFileUnread(projet, id, file)) return true;
+  return mayReplaceUnreadPiles(parent, {file});
 }
 
 bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked) {
   if (!namesAsked && !mayWriteNames(parent, plan)) return false;
   const bool overItsFile = !projet.Chemin_Projet.empty() && samePlace(plan.project, projet.Chemin_Projet);
   if (overItsFile && (!mayOverwritePartlyRead(parent, projet) || !mayOverwriteChanged(parent, projet))) return false;
+  // The piles without layer go into the side files of the name written: under the same base
+  // name, those the opening or a switch could not read.
+  if (!plan.otherBase && !mayReplaceUnreadPiles(parent, unreadPilesOutsideProject(projet))) return false;
   return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
 }
 

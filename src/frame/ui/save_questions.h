@@ -4,8 +4,11 @@
 // was read, saving texts that the project file cannot hold whole, and leaving out the data of a
 // module that has no layer. Every save command that names its file asks them.
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "frame/ui/dialog_services.h"
+#include "project/module_descriptors.h"
 
 class QWidget;
 
@@ -49,11 +52,22 @@ QString filesNamed(const SavePlan& plan);
 // true when there are none or on Yes (No is the default: nothing is written).
 bool mayWriteNames(QWidget* parent, const SavePlan& plan);
 
+// Asks, before a pile's side file that stands and could not be read is replaced, whether to
+// replace it, the file being kept under its spare name (spareName) that the question gives;
+// true when there is none or on Yes for each (No is the default: nothing is written).
+bool mayReplaceUnreadPiles(QWidget* parent, const std::vector<std::string>& files);
+
+// The questions asked before the module's current pile is written into `file` outside a save
+// (a pile switch): a file of a name that is not the project's own (message of mayWriteNames),
+// and a file that cannot be read (mayReplaceUnreadPiles). True: the file may be written.
+bool mayWritePileFile(QWidget* parent, const Projet& projet, ModuleId id, const std::string& file);
+
 // Every question asked before the project is written under the plan's name, once the windows
 // have stored what they show: the files of that name that are not its own (unless
 // `namesAsked`, the user having answered about them already); over its own file, a project
-// read only in part and files another program changed since; then the characters and the
-// module data the file cannot hold. True: the save may go on.
+// read only in part and files another program changed since; under its own base name, the
+// piles' side files it would replace unread; then the characters and the module data the file
+// cannot hold. True: the save may go on.
 bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked = false);
 
 }  // namespace gelva

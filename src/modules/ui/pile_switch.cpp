@@ -43,22 +43,6 @@ std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
 bool enCours = false;
 
-// A free name beside a side file that cannot be read, to keep it under: quai_3.hlo gives
-// quai_3.bak.hlo, then quai_3.bak2.hlo and so on. The module's open dialog still shows it.
-std::filesystem::path nomDeSecours(const std::filesystem::path& fichier) {
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    std::filesystem::path libre = fichier;
-    libre.replace_extension((n == 1 ? std::string(".bak") : ".bak" + std::to_string(n)) + fichier.extension().string());
-    if (!std::filesystem::exists(libre, ec) && !std::filesystem::is_symlink(libre, ec)) return libre;
-  }
-}
-
-bool sansFichier(const std::string& fichier) {
-  std::error_code ec;
-  return !std::filesystem::exists(fichier, ec) && !std::filesystem::is_symlink(fichier, ec);
-}
-
 }  // namespace
 
 QTabBar* makePileStrip(const char* name) {
@@ -126,7 +110,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
       QString pourquoi = QString::fromStdString(erreur.description);
       if (refus) pourquoi = refus->reason ? s.TabERR(refus->reason) + QString::fromStdString(refus->detail)
                                           : QString::fromStdString(refus->message);
-      illisible = nomDeSecours(choisi);
+      illisible = spareName(choisi);
       const QString question = QString::fromStdString(choisi) + "\n" + pourquoi + "\n\n" +
                                s.TabERR(kMessagePieuIllisible) + "\n" + QString::fromStdString(illisible.string());
       if (s.dialogs().message(s.mainWindow, question, s.messageTitle(), MsgButtons::YesNo, MsgIcon::Exclamation,
@@ -141,12 +125,12 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // the module's removal left to the next save).
   const std::string quitte = pileFileOf(base, j, m.extension);
   if (pileToWrite(s.projet, m.module)) {
-    // A copy of a project under another extension (A.bak beside A.gvx) shares its piles' files:
-    // one is written over only on Yes.
-    if (!sansFichier(quitte) && !planSave(s.projet, s.projet.Chemin_Projet).ownNames) {
-      SavePlan over;
-      over.replaced = {quitte};
-      if (!mayWriteNames(s.mainWindow, over)) return false;
+    // A file of another project's names (A.bak beside A.gvx shares its piles' files), or one
+    // that could not be read, is written only on Yes; the unreadable one is kept aside first.
+    if (!mayWritePileFile(s.mainWindow, s.projet, m.module, quitte)) return false;
+    if (FileError e = setUnreadPileAside(s.projet, m.module, quitte)) {
+      afficheErreur(s.mainWindow, e);
+      return false;
     }
     if (FileError e = writeModuleFile(quitte, s.projet, m.module)) {
       afficheErreur(s.mainWindow, e);

@@ -64,9 +64,11 @@ struct PileValidation {
 // project was never saved; reads pile k's side file apart first and, when it cannot be read,
 // asks whether to start pile k empty, the file kept under a free name the question gives (No,
 // the default, changes nothing); writes the pile left into its side file when it holds what the
-// file does not (pileToWrite: never a blank the program started), an error box when it cannot,
-// and nothing changes; then makes k current, closes the window, reads pile k (an empty
-// pile with message 14 when it has no side file yet) and shows the window again on the data
+// file does not (pileToWrite: never a blank the program started), first asking
+// (mayWritePileFile) about a file of another project's names and about a file that cannot be
+// read, kept then under its spare name (No changes nothing), an error box when it cannot, and
+// nothing changes; then makes k current, closes the window, reads pile k (an empty pile with
+// message 14 when it has no side file yet) and shows the window again on the data
 // tab of before. Returns whether pile k became current; the window passed in is then closed.
 bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::function<PileValidation()>& valider);
 

@@ -2,8 +2,10 @@
 // each of the eight modules, a title or a load typed before the first layer and validated,
 // then saved, reopened or quit, is kept or named before it is left out; and the pile modules,
 // saved with a blank or layerless pile current, then reopened and switched, keep every pile's
-// file as it was. Each cell works in a folder of its own and compares every file of it, byte
-// for byte, with what the way should have written.
+// file as it was; a pile file the opening could not read, or one of another project's names (a
+// copy under another extension), is written by no switch or save without a question. Each cell
+// works in a folder of its own and compares every file of it, byte for byte, with what the way
+// should have written.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -291,6 +294,92 @@ const std::pair<const char*, Scenario> kScenarios[] = {
     {"pile 1 sans couche titree, Enregistrer", Scenario::SansCouche},
 };
 
+// The ways the module's pile 1 gets written into its side file: a switch to pile 2, "Enregistrer", and the quit's
+// question answered Oui; `oui` answers the question about the file.
+enum class Ecriture { Bascule, Enregistrer, EnregistrerSousLeMemeNom, OuvrirOui, QuitterOui };
+const std::pair<const char*, Ecriture> kEcritures[] = {
+    {"bascule vers le pieu 2", Ecriture::Bascule},
+    {"Enregistrer", Ecriture::Enregistrer},
+    {"Enregistrer sous le meme nom", Ecriture::EnregistrerSousLeMemeNom},
+    {"Ouvrir, Oui", Ecriture::OuvrirOui},
+    {"Quitter, Oui", Ecriture::QuitterOui},
+};
+void ecrit(Banc& b, int module, Ecriture e, bool oui) {
+  const MsgAnswer reponse = oui ? MsgAnswer::Yes : MsgAnswer::No;
+  switch (e) {
+    case Ecriture::Bascule:
+      b.d().answers = {reponse};
+      choisitPieu(b.fenetre(module), 2);
+      break;
+    case Ecriture::Enregistrer:
+      b.d().answers = {reponse};
+      b.enregistre();
+      break;
+    case Ecriture::EnregistrerSousLeMemeNom:
+      b.d().answers = {reponse};
+      b.d().files.push_back(QString::fromStdString(b.s().projet.Chemin_Projet));
+      b.b.main->trigger("Enregistrer_sous");
+      break;
+    case Ecriture::OuvrirOui:
+      // Saved first, then the open dialog given up: the project stays open.
+      b.d().answers = {MsgAnswer::Yes, reponse};
+      b.b.main->trigger("Ouvrir_Projet");
+      break;
+    case Ecriture::QuitterOui:
+      b.d().answers = {MsgAnswer::Yes, reponse};
+      b.b.main->close();
+      break;
+  }
+}
+
+// A cell of tableEcritures: its module, its way and its answer, in a new project saved under
+// `projet`.
+struct Cellule {
+  const ModulePieux& m;
+  Ecriture e;
+  bool oui;
+};
+Cellule cellule(Banc& b, const std::string& projet) {
+  const auto entier = [](const char* n) { return *static_cast<int*>(QTest::qData(n, qMetaTypeId<int>())); };
+  const Cellule c{entier("module") == 3 ? kPieux[0] : kPieux[1], Ecriture(entier("voie")),
+                  *static_cast<bool*>(QTest::qData("oui", qMetaTypeId<bool>()))};
+  b.nouveau();
+  b.enregistreSous(projet);
+  return c;
+}
+
+// Each pile module by each way, answered Oui and Non; for a copy under another extension, no
+// Save As to its name, which the dialog gives ".gvx".
+void tableEcritures(bool copie) {
+  QTest::addColumn<int>("module");
+  QTest::addColumn<int>("voie");
+  QTest::addColumn<bool>("oui");
+  for (const ModulePieux& m : kPieux)
+    for (const auto& [n, voie] : kEcritures)
+      for (const bool oui : {true, false})
+        if (!copie || voie != Ecriture::EnregistrerSousLeMemeNom)
+          QTest::newRow(qPrintable(nom(m.numero) + ", " + n + (oui ? ", Oui" : ", Non"))) << m.numero << int(voie) << oui;
+}
+
+// The project `projet` opened, the module's pile 1 given its title and validated, then written
+// by the way; the text of the one question that holds message n, or what was shown instead.
+QString tapeEtEcrit(Banc& b, const std::string& projet, const ModulePieux& m, Ecriture e, bool oui, int n) {
+  b.oublie();
+  if (!b.rouvre(projet) || !b.ouvre(m.numero) || !b.tapeEtValide(m.numero, {m.titre}).isEmpty()) return "<non saisi>";
+  b.oublie();
+  ecrit(b, m.numero, e, oui);
+  QStringList questions;
+  for (const auto& message : b.d().messages)
+    if (message.text.contains(b.s().TabERR(n))) questions << message.text;
+  return questions.size() == 1 ? questions.front() : "<" + b.boites() + ">";
+}
+
+// Non: nothing written, the pile typed still current and shown, the program open.
+bool rienEcrit(const Banc& b, const ModulePieux& m, const Dossier& avant) {
+  return changes(avant, fichiers(b.dossier)).isEmpty() && b.s().projet.section(*moduleOfNumber(m.numero)).currentPile() == 1 &&
+         b.b.main->isVisible() && montre(b.fenetre(m.numero), m.titre) == QString::fromUtf8(m.titre.texte);
+}
+
 }  // namespace
 
 class NothingLostEarlyWorkTest : public QObject {
@@ -461,6 +550,67 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 2);
     b.enregistre();
     QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
+  }
+
+  void pieuIllisibleRemplace_data() { tableEcritures(false); }
+  // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: the
+  // switch and every save (Enregistrer, Save As, the questions of Open and Quit) ask before they
+  // replace that file. Oui keeps it under its spare name and writes the pile; Non writes
+  // nothing, and the pile stays as typed.
+  void pieuIllisibleRemplace() {
+    Banc& b = *B;
+    const auto [m, e, oui] = cellule(b, "P.gvx");
+    const int module = m.numero;
+    const std::string ext = extension(module), cote = "P_1." + ext, secours = "P_1.bak." + ext;
+    const std::string abime = "Pieu abime\r\nzz zz zz\r\n 999 \r\n";
+    ScratchProgramFolder::writeAt(b.dossier / cote, abime);
+    const Dossier avant = fichiers(b.dossier);
+    const QString question = tapeEtEcrit(b, "P.gvx", m, e, oui, msg::kPieuIlliseRemplace);
+    // Asked once, naming the file and the name it is kept under.
+    QVERIFY2(question.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question));
+    QVERIFY2(question.contains(QString::fromStdString(b.fichier(secours))), qPrintable(question));
+    const Dossier apres = fichiers(b.dossier);
+    const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
+    if (!oui) {
+      QVERIFY(rienEcrit(b, m, avant));
+      return;
+    }
+    // The unreadable bytes under the spare name, the pile typed in its file; the project file
+    // and its database written again by a save, as they were.
+    QVERIFY(apres.count(secours) && apres.count(cote));
+    QCOMPARE(apres.at(secours), abime);
+    QVERIFY(contient(apres.at(cote), m.titre.texte));
+    QCOMPARE(apres.at("P.gvx"), avant.at("P.gvx"));
+    QCOMPARE(apres.at("P.gvb"), avant.at("P.gvb"));
+    QStringList attendu{QString::fromStdString(cote), QString::fromStdString(secours)};
+    attendu.sort();
+    QCOMPARE(changes(avant, apres), attendu);
+    QCOMPARE(section.currentPile(), e == Ecriture::Bascule ? 2 : 1);
+  }
+
+  void copieSousUneAutreExtension_data() { tableEcritures(true); }
+  // A.bak, a copy of A.gvx, shares its files: its pile 1 typed without layer goes to A_1, a
+  // file A.gvx never wrote. The switch and every save ask first, naming it; Non writes
+  // nothing, Oui writes it.
+  void copieSousUneAutreExtension() {
+    Banc& b = *B;
+    const auto [m, e, oui] = cellule(b, "A.gvx");
+    const int module = m.numero;
+    fs::copy_file(b.dossier / "A.gvx", b.dossier / "A.bak");
+    const std::string cote = "A_1." + extension(module);
+    const Dossier avant = fichiers(b.dossier);
+    const QString question = tapeEtEcrit(b, "A.bak", m, e, oui, msg::kNomsDUnAutre);
+    // Asked once, naming the side file it would create.
+    QVERIFY2(question.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question));
+    const Dossier apres = fichiers(b.dossier);
+    if (!oui) {
+      QVERIFY(rienEcrit(b, m, avant));
+      return;
+    }
+    // The pile in A_1; the project files written again by a save hold what they held.
+    QVERIFY(apres.count(cote) && contient(apres.at(cote), m.titre.texte));
+    QCOMPARE(changes(avant, apres), QStringList{QString::fromStdString(cote)});
+    QCOMPARE(apres.at("A.gvx"), avant.at("A.gvx"));
   }
 
   void pieuCourantALEnregistrement_data() {
