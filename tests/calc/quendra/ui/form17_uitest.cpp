@@ -598,6 +598,9 @@ class Form17Test : public QObject {
                       pile = ScratchProgramFolder::read(projet("projet_1.hlo"));
     dialogs_->messages.clear();
     dialogs_->answers.push_back(MsgAnswer(reponse));
+    // Stored, the layerless HALIKO pile goes to its side file, which this fixture holds in part
+    // only: the save asks before it replaces it.
+    if (MsgAnswer(reponse) == MsgAnswer::Yes) dialogs_->answers.push_back(MsgAnswer::Yes);
     QTest::mouseClick(f->Command30, Qt::LeftButton);
 
     QVERIFY(!dialogs_->messages.empty());
@@ -606,7 +609,9 @@ class Form17Test : public QObject {
     QVERIFY(!s.isLoaded("Form58"));
     QVERIFY(windaxel->pending());
     if (MsgAnswer(reponse) == MsgAnswer::Yes) {
-      QCOMPARE(messages(), QStringList{err(msg::kNonValideesSinonRien).arg("HALIKO")});
+      QCOMPARE(messages().size(), 2);
+      QVERIFY(messages()[1].contains(err(msg::kPieuIlliseRemplace)));
+      QVERIFY(dialogs_->answers.empty());
       QVERIFY(!haliko->pending());
       QVERIFY(octets(ModuleId::Haliko) != halikoAvant);
       QCOMPARE(cell(f->Grid2, 1, 1), QString("0.45"));
