@@ -18,8 +18,11 @@ constexpr int kMessageEnregistreSansLeModule = 272;
 bool mayRemoveRemovedPiles(QWidget* parent, const SavePlan& plan) {
   // Under another's names the question of those names has listed them already.
   if (!plan.ownNames || plan.removed.empty()) return true;
+  // Only those: the project's own file and database are written over by every save.
+  SavePlan removed;
+  removed.removed = plan.removed;
   Session& s = Session::instance();
-  return s.dialogs().message(parent, s.TabERR(kMessageEnregistreSansLeModule) + filesNamed(plan), s.messageTitle(),
+  return s.dialogs().message(parent, s.TabERR(kMessageEnregistreSansLeModule) + filesNamed(removed), s.messageTitle(),
                              MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) == MsgAnswer::Yes;
 }
 }  // namespace

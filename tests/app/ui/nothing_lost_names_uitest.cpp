@@ -399,6 +399,7 @@ class NothingLostNamesTest : public QObject {
                                     [&start](const auto& message) { return message.text.startsWith(start); });
     QVERIFY(asked != b.dialogs->messages.end());
     QCOMPARE(namedUnder(asked->text, b.s().TabERR(msg::kSupprimes)), QStringList{QString::fromStdString(pile2)});
+    QVERIFY(!asked->text.contains(b.s().TabERR(msg::kRemplaces)));  // the project's own files are no news
     QVERIFY(asked->defaultButton == MsgAnswer::No);
 
     const Files apres = folderFiles(b.project(""));
