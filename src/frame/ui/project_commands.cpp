@@ -160,7 +160,9 @@ void ProjectCommands::tellForeignLock(const ProjectLock& lock) {
 }
 
 void ProjectCommands::refreshHistory() {
-  const auto captions = history_.history().captions();
+  const app::History& history = history_.history();
+  const auto captions = history.captions();
+  for (int k = 1; k <= 4; ++k) historyShown_[static_cast<size_t>(k - 1)] = history.entry(k);
   // A path's "&" is a character of its name, not a mnemonic. An entry that holds no project is
   // not shown: the menu keeps no blank lines (its separators then fold into one).
   for (int k = 1; k <= 4; ++k) {
@@ -319,7 +321,7 @@ void ProjectCommands::tellProjectsNotListed(const QString& folder) {
 }
 
 void ProjectCommands::hist_Click(int k) {
-  const app::HistoryEntry entry = history_.history().entry(k);
+  const app::HistoryEntry entry = historyShown_[static_cast<size_t>(k - 1)];
   if (!offerToSave()) return;
   if (Trim(entry.path).empty()) return;
   // The project's own folder, whatever folder the entry recorded; a name that is not UTF-8 is

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <array>
+
 #include "frame/history_file.h"
 #include "project/project_lock.h"
 
@@ -96,6 +98,9 @@ class ProjectCommands : public QObject {
 
   MDIForm1& main_;
   app::HistoryKeeper history_;
+  // The entries the history menu shows, as it showed them: a click opens what its caption
+  // names, whatever another copy wrote to the history file since.
+  std::array<app::HistoryEntry, 4> historyShown_;
   // The lock of the project open, while this copy holds it; the copy is told apart from another
   // copy in the same process by its token.
   const std::string lockToken_ = newLockToken();

@@ -224,7 +224,6 @@ class ProjectCommandsTest : public QObject {
   // The save offered before another project takes this one's place must be written for the
   // command to go on: a save that fails keeps the project and its unsaved work.
   void aFailedSaveKeepsTheWork() {
-    fillTitle({"1", "Autre", "", ""});
     dialogs_->files.push_back(projects("Autre.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     for (const char* command : {"Nouveau_Projet", "Ouvrir_Projet", "hist2"}) {
@@ -259,7 +258,6 @@ class ProjectCommandsTest : public QObject {
   // default, so that one Enter loses nothing. Yes saves a project that has a name under that
   // name, as the tool bar's save does, and goes on; No goes on without saving.
   void cancelInTheOfferedSaveCancelsTheCommand() {
-    fillTitle({"1", "Autre", "", ""});
     dialogs_->files.push_back(projects("Autre.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     struct Case {
@@ -1054,6 +1052,29 @@ class ProjectCommandsTest : public QObject {
     QCOMPARE(QString::fromStdString(fs::current_path().string()), other);
     QCOMPARE(QString::fromStdString(projet().Repertoire_Courant), other);
     QCOMPARE(projet().Titre_Projet, std::string("Ailleurs"));
+  }
+
+  // Another copy of the program records a project in the history file while this one's menu
+  // shows its entries: the entry clicked opens the project its caption names.
+  void aHistoryEntryOpensTheProjectItsCaptionNames() {
+    fillTitle({"1", "Montré", "", ""});
+    dialogs_->files.push_back(projects("Montre.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    const QString shown = main_->action("hist1")->text();
+    QVERIFY(shown.endsWith("Montre.gvx"));
+    dialogs_->files.push_back(projects("Autre.gvx"));
+    QVERIFY(commands()->Enregistrer_Projet_Sous());
+    // Back to the first, then the other copy records "Autre" on top of the file behind the menu.
+    dialogs_->answers.push_back(MsgAnswer::No);
+    QVERIFY(commands()->openProject(projects("Montre.gvx"), QString::fromStdString(folder_->root().string())));
+    const QString menu = main_->action("hist1")->text();
+    app::Mise_A_Jour_Historique(Session::instance().programFiles(), folder_->root().string(),
+                                projects("Autre.gvx").toStdString());
+    QVERIFY(app::readHistory(app::historyReadPath(Session::instance().programFiles())).entry(1).path !=
+            menu.toStdString());
+    dialogs_->answers.push_back(MsgAnswer::No);
+    main_->trigger("hist1");
+    QCOMPARE(QString::fromStdString(projet().Chemin_Projet), menu);
   }
 
   void questionsTakeTheirDefaultButton() {
