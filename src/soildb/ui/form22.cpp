@@ -277,7 +277,8 @@ void Form22::RempliImport(const soildb::DatabaseRead& read) {
   GridAdapterTexts texts(g);
   const int n = static_cast<int>(read.layers.size());
   for (int i = 1; i <= soildb::kMaxSols; ++i) {
-    modules::ecritValeurLigne(texts, i, soildb::kCleCoucheBase, {});
+    // An imported row stands for none of the layers shown before: a dialog aimed at it finds it gone.
+    texts.setRowState(i, {});
     const soildb::SoilLayer* layer = i <= n ? &read.layers[static_cast<size_t>(i - 1)] : nullptr;
     g.setTextMatrix(i, 1, layer ? QString::fromStdString(layer->nom) : QString());
     for (int k = 1; k <= soildb::kNbCaract; ++k)

@@ -3,11 +3,14 @@
 // and are named then; no module row takes another soil's values unless the user chooses them
 // (a database read beside the project, the coherence question); the coherence question's fix
 // of the database changes only the values it names in the open database window.
+#include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "app/ui/program_bench.h"
+#include "app/ui/row_gestures.h"
 #include "base/file_io.h"
 #include "calc/windaxel/ui/form49.h"
 #include "frame/ui/project_commands.h"
@@ -16,6 +19,7 @@
 #include "soildb/regles_copie.h"
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form22.h"
+#include "calc/windaxel/ui/form51.h"
 #include "widgets/ui/grid_adapter.h"
 
 using namespace gelva;
@@ -179,6 +183,35 @@ class LayerIdentityTest : public QObject {
     std::vector<RowOnDisk> kept = {{0, "1.2", "40"}, {0, "2.5", "80"}};
     if (cancelled) kept = {{1, "1.2", "40"}, {2, "2.5", "80"}};
     QCOMPARE(windaxelOnDisk(b), kept);
+  }
+
+  // The qs assistant opened on Sable's row of the database window, then another database
+  // imported: that row now shows an imported layer, so ">>" writes nothing there and says the
+  // row it was aimed at is gone.
+  void anAssistantAimedAtARowAnImportReplacedFindsItGone() {
+    ProgramBench b;
+    QVERIFY(savedPile(b));
+    soildb::BaseSols other = b.s().projet.Base;
+    other.Noms_Sols[2] = "Sable compacté";
+    other.Caract_Sols[soildb::kNetLimitPressure][2] = "3.1";
+    QVERIFY(!soildb::Ecrit_Base(b.project("Autre.gvb"), other, 1000));
+    auto* base = b.show<Form22>("Base_caract", "Form22");
+    QVERIFY(base);
+    gelva::testing::gestes::doubleClique(base->Grid1, 2, 11);
+    QVERIFY(Form51::loaded());
+    b.dialogs->files.push_back(QString::fromStdString(b.project("Autre.gvb").string()));
+    b.main->trigger("Importer_Base");
+    QCOMPARE(cell(base->Grid1, 2, 1), QString("Sable compacté"));
+    const QString importe = cell(base->Grid1, 2, 11);
+    b.dialogs->messages.clear();
+    Form51* qs = Form51::loaded();
+    QVERIFY(qs);
+    qs->Text1->selectAll();
+    QTest::keyClicks(qs->Text1, "1000");
+    QVERIFY(!qs->Label1->text().trimmed().isEmpty());
+    QTest::mouseClick(qs->Command4, Qt::LeftButton);
+    QVERIFY(shown(b, msg::kLigneCibleSupprimee));
+    QCOMPARE(cell(base->Grid1, 2, 11), importe);
   }
 
   // The project's database replaced by another project's, whose Argile has pl* 2.5: the opening
