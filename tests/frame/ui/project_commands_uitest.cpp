@@ -224,6 +224,7 @@ class ProjectCommandsTest : public QObject {
   // The save offered before another project takes this one's place must be written for the
   // command to go on: a save that fails keeps the project and its unsaved work.
   void aFailedSaveKeepsTheWork() {
+    fillTitle({"1", "Autre", "", ""});
     dialogs_->files.push_back(projects("Autre.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     for (const char* command : {"Nouveau_Projet", "Ouvrir_Projet", "hist2"}) {
@@ -258,6 +259,7 @@ class ProjectCommandsTest : public QObject {
   // default, so that one Enter loses nothing. Yes saves a project that has a name under that
   // name, as the tool bar's save does, and goes on; No goes on without saving.
   void cancelInTheOfferedSaveCancelsTheCommand() {
+    fillTitle({"1", "Autre", "", ""});
     dialogs_->files.push_back(projects("Autre.gvx"));
     QVERIFY(commands()->Enregistrer_Projet_Sous());
     struct Case {
