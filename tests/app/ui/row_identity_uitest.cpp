@@ -123,6 +123,13 @@ Form16* pieuAuxCourbes(ProgramBench& b) {
   gestes::appuie(f->findChild<QPushButton*>("Command13"));
   return b.s().Code_Erreur_Saisie == 0 ? f : nullptr;
 }
+// The same, with layer `montree`'s curve brought up with "<".
+Form16* pieuAuxCourbes(ProgramBench& b, int montree) {
+  Form16* f = pieuAuxCourbes(b);
+  while (f && f->Label17->text() != QString::number(montree))
+    if (f->Label17->text() == "1" || !gestes::appuie(f->Command39)) return nullptr;
+  return f;
+}
 
 // The first point of layer k's curve as the data hold it, "" when it has none.
 QString premierPoint(const ProgramBench& b, int k) {
@@ -258,9 +265,8 @@ class RowIdentityTest : public QObject {
     QFETCH(QStringList, tapes);
     QFETCH(QStringList, courbes);
     ProgramBench b;
-    Form16* f = pieuAuxCourbes(b);
+    Form16* f = pieuAuxCourbes(b, montree);
     QVERIFY(f);
-    while (f->Label17->text() != QString::number(montree)) QVERIFY(gestes::appuie(f->Command39));  // "<"
     QCOMPARE(premierAffiche(f), QString("%1/%2").arg(10 * montree).arg(20 * montree));
     switch (GesteCourbe(geste)) {
       case GesteCourbe::Supprime:
@@ -344,9 +350,8 @@ class RowIdentityTest : public QObject {
     QFETCH(QString, niveauColle);
     QFETCH(QStringList, courbes);
     ProgramBench b;
-    Form16* f = pieuAuxCourbes(b);
+    Form16* f = pieuAuxCourbes(b, montree);
     QVERIFY(f);
-    while (f->Label17->text() != QString::number(montree)) QVERIFY(gestes::appuie(f->Command39));  // "<"
     if (colonne == 1)
       gestes::choisitLigne(f->Grid2, copiee);
     else
