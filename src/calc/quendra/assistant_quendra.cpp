@@ -121,8 +121,7 @@ bool transfere(const ValeursHaliko& h, const ValeursJoraven& j, Axes axes, bool 
 }
 
 std::filesystem::path fichierPieu(const std::string& base, int n, const std::string& extension) {
-  // As it stands in any case of letters, as the pile switch finds it.
-  return findFileNoCase(std::filesystem::path(base + "_" + std::to_string(n) + "." + extension));
+  return std::filesystem::path(base + "_" + std::to_string(n) + "." + extension);
 }
 
 int familleHaliko(const std::filesystem::path& hlo) { return famille(hlo, 3, 4); }

@@ -401,12 +401,13 @@ const Casse kCasses[] = {
 };
 
 // What is done with the pile read from that file: the opening alone, a switch away and back, a
-// change saved.
-enum class Usage { Ouverture, Bascule, Enregistrement };
+// change saved, the project saved under a new name.
+enum class Usage { Ouverture, Bascule, Enregistrement, EnregistrementSous };
 const std::pair<const char*, Usage> kUsages[] = {
     {"ouverture", Usage::Ouverture},
     {"bascule vers le pieu 2 et retour", Usage::Bascule},
     {"modifie, Enregistrer", Usage::Enregistrement},
+    {"Enregistrer sous R", Usage::EnregistrementSous},
 };
 
 // What the module's window shows of a pile typed without layer: its title and its value.
@@ -746,8 +747,8 @@ class NothingLostEarlyWorkTest : public QObject {
   }
   // Q.gvx holds no pile; pile 1's side file, typed without layer, stands under another case of
   // letters (Q_1.HLO, q_1.jrv): the opening shows it without a word, a switch away and back
-  // leaves every file as it was, and a save writes the change over that file under its own
-  // name, never a second file beside it.
+  // leaves every file as it was, a save writes the change over that file under its own name,
+  // never a second file beside it, and a save under a new name takes the pile along.
   void pieuSousUneAutreCasse() {
     QFETCH(int, module);
     QFETCH(int, casse);
@@ -789,6 +790,19 @@ class NothingLostEarlyWorkTest : public QObject {
         const Dossier apres = fichiers(b.dossier);
         QCOMPARE(changes(avant, apres), QStringList{QString::fromStdString(autre)});
         QVERIFY(contient(apres.at(autre), sud.texte));
+        return;
+      }
+      case Usage::EnregistrementSous: {
+        // The pile goes with the project to its new name; nothing of Q changes.
+        b.oublie();
+        b.enregistreSous("R.gvx");
+        QVERIFY2(b.d().messages.empty(), b.boites());
+        const std::string r1 = "R_1." + ext;
+        const Dossier apres = fichiers(b.dossier);
+        QStringList attendu{"R.gvb", "R.gvx", QString::fromStdString(r1)};
+        attendu.sort();
+        QCOMPARE(changes(avant, apres), attendu);
+        QCOMPARE(apres.at(r1), avant.at(autre));
         return;
       }
     }
