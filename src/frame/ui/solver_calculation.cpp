@@ -133,7 +133,12 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     return runSolver(fenetre, run).succeeded;
   };
   bool reussi = lance(c.resultats);
-  if (reussi && seconde) reussi = ecrit(*seconde) && lance(c.resultatsSuite);
+  // The input written last holds the data whole: a pile's side file keeps its loads even when
+  // the first run failed or was stopped.
+  if (seconde) {
+    const bool ecrite = ecrit(*seconde);
+    reussi = reussi && ecrite && lance(c.resultatsSuite);
+  }
   // The files written are the results of the data the run was given, as long as they stand.
   if (reussi) {
     std::vector<std::filesystem::path> fichiers;

@@ -1,3 +1,5 @@
+// The files a calculation writes beside the project.
+//
 // A calculation in a copy of a project under another extension (A.bak beside A.gvx, which
 // share the base name A): the run's input, a pile's side file among them, and its results are
 // A's files. The question asked before the run names every file the run would write there: Non
@@ -7,7 +9,9 @@
 // And a JORAVEN pile with its loads, calculated, saved and opened again: its side file, which
 // the run wrote, gives the pile back whole, and no save asks about a file it could not read.
 #include <QFile>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QtTest>
 #include <filesystem>
 #include <map>
@@ -16,7 +20,9 @@
 #include "base/file_io.h"
 #include "frame/ui/module_window.h"
 #include "message_numbers.h"
+#include "modules/ui/pile_switch.h"
 #include "project/module_descriptors.h"
+#include "project/current_pile.h"
 #include "project/project_names.h"
 #include "scratch_folder.h"
 
@@ -104,7 +110,7 @@ QString fileNames(const Files& files) {
 
 }  // namespace
 
-class RunsInACopyTest : public QObject {
+class RunFilesTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -167,7 +173,70 @@ class RunsInACopyTest : public QObject {
     for (const auto& [name, bytes] : before)
       if (!written.count(name) && name != "A.bak") QVERIFY2(after.count(name) && after.at(name) == bytes, name.c_str());
   }
+
+  // A JORAVEN pile calculated (without loads; with loads, the solver failing at its first
+  // run; with loads), then saved, opened again, left for pile 2 and shown again, then saved: no
+  // question about a file that could not be read, no file set aside, and the pile as it was
+  // before the run, its loads included, read back from its side file.
+  void pieuApresCalcul_data() {
+    QTest::addColumn<bool>("charges");
+    QTest::addColumn<QString>("solver");
+    QTest::newRow("sans charges") << false << "rumbex";
+    QTest::newRow("avec charges, premier calcul en echec") << true << "fail";
+    QTest::newRow("avec charges") << true << "rumbex";
+  }
+  void pieuApresCalcul() {
+    QFETCH(bool, charges);
+    QFETCH(QString, solver);
+    ProgramBench b;
+    QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_" + solver,
+                QString::fromStdString((b.folder().program() / "rumbex").string()));
+    b.layers();
+    const ModuleRow& row = kStudies[3];
+    QVERIFY(study(b, row));
+    ModuleWindow* w = b.s().moduleWindows().window(moduleNumber(ModuleId::Joraven));
+    if (!charges) {
+      for (const char* box : {"Check2", "Check3"}) {
+        auto* check = w->findChild<QCheckBox*>(box);
+        QVERIFY(check && check->isChecked());
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+        QVERIFY(!check->isChecked());
+      }
+      QCOMPARE(w->Valider(), 0);
+    }
+    b.saveAs("P.gvx");
+    const std::string pile = currentPileBytes(b.s().projet, ModuleId::Joraven);
+    QCOMPARE(pile.find("quai_a_xx") != std::string::npos, charges);
+
+    b.dialogs->messages.clear();
+    QVERIFY(clickCalculer(b, row));
+    const fs::path side = b.project("P_1.jrv");
+    QVERIFY(fs::exists(side));
+    // The side file the run left reads back as the pile, whole.
+    QVERIFY2(!pileToWrite(b.s().projet, ModuleId::Joraven), bytesOf(side).c_str());
+    b.main->trigger("Enregistrer_Projet");
+    settle();
+    QVERIFY(b.main->findChild<ProjectCommands*>()->openProject(QString::fromStdString(b.project("P.gvx").string()),
+                                                                 QString::fromStdString(b.project("").string())));
+    settle();
+    for (int pieu : {2, 1}) {
+      w = b.s().moduleWindows().window(moduleNumber(ModuleId::Joraven));
+      auto* strip = w ? w->findChild<QTabBar*>("SSTab2") : nullptr;
+      QVERIFY(strip);
+      QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tabOfPile(pieu)).center());
+      settle();
+    }
+    QCOMPARE(b.s().projet.section(ModuleId::Joraven).currentPile(), 1);
+    b.main->trigger("Enregistrer_Projet");
+    settle();
+
+    const QString unread = b.s().TabERR(msg::kPieuIlliseRemplace), unreadable = b.s().TabERR(msg::kPieuIllisible);
+    for (const auto& m : b.dialogs->messages)
+      QVERIFY2(!m.text.contains(unread) && !m.text.contains(unreadable), qPrintable(m.text));
+    QVERIFY(!fs::exists(b.project("P_1.bak.jrv")));
+    QCOMPARE(currentPileBytes(b.s().projet, ModuleId::Joraven), pile);
+  }
 };
 
-QTEST_MAIN(RunsInACopyTest)
-#include "runs_in_a_copy_uitest.moc"
+QTEST_MAIN(RunFilesTest)
+#include "run_files_uitest.moc"
