@@ -613,6 +613,30 @@ class Form18Test : public QObject {
       }
   }
 
+  // The third model value typed under the oedometric model stays hidden under the linear
+  // elastic one, in the file and through its reading: the oedometric model shows it again
+  // after the project is opened again, as it does within the session.
+  void hiddenThirdValueComesBackAfterReopening() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    coche(f->Option7);
+    QVERIFY(gestes::appuie(f->Command7));
+    QCOMPARE(messages().join("|"), QString());
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "cache").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const QString chemin = QString::fromStdString(Session::instance().projet.Chemin_Projet);
+    QVERIFY(blocDorima(chemin.toStdString()).join("\n").contains("-4 0.3 18 0.6 0.02 2 0.2 "));
+    ferme();
+    QVERIFY(main_->findChild<ProjectCommands*>()->openProject(chemin, QFileInfo(chemin).absolutePath()));
+    f = ouvre();
+    QVERIFY(f);
+    QVERIFY(f->Option7->isChecked());
+    coche(f->Option6);
+    QCOMPARE(cell(f->Grid1, 0, 8), QString("Cce0"));
+    QCOMPARE(cell(f->Grid1, 1, 8), QString("0.2"));
+  }
+
   void calvorinImportFillsQ1AndTheSupplementsAndLeavesTheProjectsData() {
     copieFixtures();
     auto& calvorin = Session::instance().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
