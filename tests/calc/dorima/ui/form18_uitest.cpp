@@ -42,6 +42,10 @@ using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
 
+// The changes of the layer rows a model option is clicked over, and the ways out after it.
+constexpr const char* kChangementsLignes[] = {"ligne 1 supprimee", "ligne inseree", "projet neuf, une couche tapee"};
+constexpr const char* kSorties[] = {"Annuler", "Valider", "Enregistrer, Oui", "Enregistrer, Non", "Enregistrer, Annuler"};
+
 // The DORIMA window driven as a user would, by the names of its controls.
 class Form18Test : public QObject {
   Q_OBJECT
@@ -505,112 +509,117 @@ class Form18Test : public QObject {
   // the model's headings and values; the module data keep the stored layers, their links and
   // supplements until Valider or the Oui of a save stores what is shown; Annuler shows the
   // stored data again whole, and a save then writes the stored data byte for byte.
+  void modelOptionStoresNothingBeforeValider_data() {
+    QTest::addColumn<int>("changement");
+    QTest::addColumn<int>("sortie");
+    for (int c = 0; c < int(std::size(kChangementsLignes)); ++c)
+      for (int s = 0; s < int(std::size(kSorties)); ++s)
+        QTest::newRow(qPrintable(QString("%1, %2").arg(kChangementsLignes[c], kSorties[s]))) << c << s;
+  }
   void modelOptionStoresNothingBeforeValider() {
+    QFETCH(int, changement);
+    QFETCH(int, sortie);
     const QStringList A = {"-4", "0.3", "18", "0.6", "0.02", "2", "0.2"};
     const QStringList B = {"-7", "0.28", "19", "0.5", "0.03", "3", "0.3"};
     const QStringList C = {"-10", "0.25", "20", "0.4", "0.01", "1.5", "0.1"};
     const QStringList N = {"-5", "0.3", "18", "0.7", "0.02", "2", "0.2"};
     struct Changement {
-      const char* nom;
       bool stockees;  // Limon, Marne and an independent layer validated and saved first
       std::function<void(Form18*)> fait;
     };
     const Changement changements[] = {
-        {"ligne 1 supprimee", true,
+        {true,
          [](Form18* f) {
            gestes::choisitLigne(f->Grid1, 1);
            QVERIFY(gestes::commande(f->Grid1, 1, 1, "Supprimer"));
          }},
-        {"ligne inseree", true,
+        {true,
          [&N](Form18* f) {
            gestes::choisitLigne(f->Grid1, 2);
            QVERIFY(gestes::commande(f->Grid1, 2, 1, "Insérer"));
            coucheTapee(f, 2, 1, N, "15");
          }},
-        {"projet neuf, une couche tapee", false, [&A](Form18* f) { coucheTapee(f, 1, 1, A, {}); }},
+        {false, [&A](Form18* f) { coucheTapee(f, 1, 1, A, {}); }},
     };
     enum class Fin { Annuler, Valider, EnregistrerOui, EnregistrerNon, EnregistrerAnnuler };
     struct Action {
-      const char* nom;
       Fin fin;
       bool stocke;  // what is shown reaches the data and the file
     };
-    const Action actions[] = {{"Annuler", Fin::Annuler, false},
-                              {"Valider", Fin::Valider, true},
-                              {"Enregistrer, Oui", Fin::EnregistrerOui, true},
-                              {"Enregistrer, Non", Fin::EnregistrerNon, false},
-                              {"Enregistrer, Annuler", Fin::EnregistrerAnnuler, false}};
-    for (const Changement& ch : changements)
-      for (const Action& a : actions) {
-        const QString cas = QString("%1, %2").arg(ch.nom, a.nom);
-        cleanup();
-        init();
-        baseLimonMarne();
-        Form18* f = ouvre();
-        QVERIFY(f);
-        if (ch.stockees) {
-          f->Text5->setText("0");
-          coche(f->Option4);
-          coucheTapee(f, 1, 1, A, "10");
-          coucheTapee(f, 2, 2, B, "20");
-          coucheTapee(f, 3, 0, C, "30");
-          QVERIFY(gestes::appuie(f->Command7));
-          QVERIFY2(messages().isEmpty(), qPrintable(cas + ": " + messages().join("|")));
-          QCOMPARE(donnees().Nb_Couches_Dorima, 3);
-        }
-        dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "modele").string()));
-        QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
-        const fs::path chemin = Session::instance().projet.Chemin_Projet;
-        const QByteArray avant = octets(chemin);
-        const QStringList stockees = lignesAffichees(f);
+    const Action actions[] = {{Fin::Annuler, false},
+                              {Fin::Valider, true},
+                              {Fin::EnregistrerOui, true},
+                              {Fin::EnregistrerNon, false},
+                              {Fin::EnregistrerAnnuler, false}};
+    static_assert(std::size(changements) == std::size(kChangementsLignes) && std::size(actions) == std::size(kSorties));
+    const Changement& ch = changements[changement];
+    const Action& a = actions[sortie];
+    const QString cas = QTest::currentDataTag();
+    baseLimonMarne();
+    Form18* f = ouvre();
+    QVERIFY(f);
+    if (ch.stockees) {
+      f->Text5->setText("0");
+      coche(f->Option4);
+      coucheTapee(f, 1, 1, A, "10");
+      coucheTapee(f, 2, 2, B, "20");
+      coucheTapee(f, 3, 0, C, "30");
+      QVERIFY(gestes::appuie(f->Command7));
+      QVERIFY2(messages().isEmpty(), qPrintable(cas + ": " + messages().join("|")));
+      QCOMPARE(donnees().Nb_Couches_Dorima, 3);
+    }
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "modele").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const fs::path chemin = Session::instance().projet.Chemin_Projet;
+    const QByteArray avant = octets(chemin);
+    const QStringList stockees = lignesAffichees(f);
 
-        ch.fait(f);
-        coche(f->Option7);
-        QCOMPARE(cell(f->Grid1, 0, 6), QString("E"));
-        const QStringList montrees = lignesAffichees(f);
-        QVERIFY2(montrees != stockees, qPrintable(cas));
+    ch.fait(f);
+    coche(f->Option7);
+    QCOMPARE(cell(f->Grid1, 0, 6), QString("E"));
+    const QStringList montrees = lignesAffichees(f);
+    QVERIFY2(montrees != stockees, qPrintable(cas));
 
-        dialogs_->messages.clear();
-        const std::map<Fin, MsgAnswer> reponses = {{Fin::EnregistrerOui, MsgAnswer::Yes},
-                                                   {Fin::EnregistrerNon, MsgAnswer::No},
-                                                   {Fin::EnregistrerAnnuler, MsgAnswer::Cancel}};
-        if (a.fin == Fin::Annuler) QVERIFY(gestes::appuie(f->Command25));
-        if (a.fin == Fin::Valider) QVERIFY(gestes::appuie(f->Command7));
-        if (reponses.count(a.fin)) dialogs_->answers.push_back(reponses.at(a.fin));
-        const bool ecrit = main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Click();
-        QCOMPARE(ecrit, a.fin != Fin::EnregistrerAnnuler);
-        // Only a save over edits not validated asks, once.
-        const QString question = err(msg::kNonValidees).section("%1", 0, 0);
-        QCOMPARE(int(std::count_if(dialogs_->messages.begin(), dialogs_->messages.end(),
-                                   [&](const auto& m) { return m.text.startsWith(question); })),
-                 int(reponses.count(a.fin)));
+    dialogs_->messages.clear();
+    const std::map<Fin, MsgAnswer> reponses = {{Fin::EnregistrerOui, MsgAnswer::Yes},
+                                               {Fin::EnregistrerNon, MsgAnswer::No},
+                                               {Fin::EnregistrerAnnuler, MsgAnswer::Cancel}};
+    if (a.fin == Fin::Annuler) QVERIFY(gestes::appuie(f->Command25));
+    if (a.fin == Fin::Valider) QVERIFY(gestes::appuie(f->Command7));
+    if (reponses.count(a.fin)) dialogs_->answers.push_back(reponses.at(a.fin));
+    const bool ecrit = main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Click();
+    QCOMPARE(ecrit, a.fin != Fin::EnregistrerAnnuler);
+    // Only a save over edits not validated asks, once.
+    const QString question = err(msg::kNonValidees).section("%1", 0, 0);
+    QCOMPARE(int(std::count_if(dialogs_->messages.begin(), dialogs_->messages.end(),
+                               [&](const auto& m) { return m.text.startsWith(question); })),
+             int(reponses.count(a.fin)));
 
-        // The window: the stored layers back after Annuler, what was shown otherwise.
-        QVERIFY2(lignesAffichees(f) == (a.fin == Fin::Annuler ? stockees : montrees),
-                 qPrintable(cas + ":\n" + lignesAffichees(f).join("\n") + "\n/\n" + stockees.join("\n") + "\n/\n" + montrees.join("\n")));
-        QCOMPARE(f->Option7->isChecked(), a.fin != Fin::Annuler);
+    // The window: the stored layers back after Annuler, what was shown otherwise.
+    QVERIFY2(lignesAffichees(f) == (a.fin == Fin::Annuler ? stockees : montrees),
+             qPrintable(cas + ":\n" + lignesAffichees(f).join("\n") + "\n/\n" + stockees.join("\n") + "\n/\n" + montrees.join("\n")));
+    QCOMPARE(f->Option7->isChecked(), a.fin != Fin::Annuler);
 
-        // The file: as it was, or holding the rows shown, their links and supplements.
-        if (!a.stocke) {
-          QVERIFY2(octets(chemin) == avant, qPrintable(cas + ":\n" + blocDorima(chemin).join("\n")));
-          continue;
-        }
-        const QStringList bloc = blocDorima(chemin);
-        QVERIFY2(bloc.size() > 7 + montrees.size(), qPrintable(cas + ":\n" + bloc.join("\n")));
-        const auto mots = [](const QString& l) { return l.split(' ', Qt::SkipEmptyParts); };
-        QCOMPARE(mots(bloc[5]), (QStringList{QString::number(montrees.size()), "0", "1"}));
-        QStringList supplements;
-        for (int r = 0; r < montrees.size(); ++r) {
-          const QStringList champs = montrees[r].split(" | ");
-          QStringList attendu = champs.mid(1, 7);
-          for (QString& v : attendu)
-            if (v.isEmpty()) v = "/";
-          attendu << champs[8];
-          QVERIFY2(mots(bloc[6 + r]) == attendu, qPrintable(cas + ": " + bloc[6 + r] + " / " + attendu.join(" ")));
-          supplements << (champs[9].isEmpty() ? "/" : champs[9]);
-        }
-        if (ch.stockees) QCOMPARE(mots(bloc[7 + montrees.size()]), supplements);
-      }
+    // The file: as it was, or holding the rows shown, their links and supplements.
+    if (!a.stocke) {
+      QVERIFY2(octets(chemin) == avant, qPrintable(cas + ":\n" + blocDorima(chemin).join("\n")));
+      return;
+    }
+    const QStringList bloc = blocDorima(chemin);
+    QVERIFY2(bloc.size() > 7 + montrees.size(), qPrintable(cas + ":\n" + bloc.join("\n")));
+    const auto mots = [](const QString& l) { return l.split(' ', Qt::SkipEmptyParts); };
+    QCOMPARE(mots(bloc[5]), (QStringList{QString::number(montrees.size()), "0", "1"}));
+    QStringList supplements;
+    for (int r = 0; r < montrees.size(); ++r) {
+      const QStringList champs = montrees[r].split(" | ");
+      QStringList attendu = champs.mid(1, 7);
+      for (QString& v : attendu)
+        if (v.isEmpty()) v = "/";
+      attendu << champs[8];
+      QVERIFY2(mots(bloc[6 + r]) == attendu, qPrintable(cas + ": " + bloc[6 + r] + " / " + attendu.join(" ")));
+      supplements << (champs[9].isEmpty() ? "/" : champs[9]);
+    }
+    if (ch.stockees) QCOMPARE(mots(bloc[7 + montrees.size()]), supplements);
   }
 
   // The third model value typed under the oedometric model stays hidden under the linear
