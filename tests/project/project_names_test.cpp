@@ -56,6 +56,10 @@ TEST(ProjectNames, ResultFilesOfAProjectAndOfItsPilesOnly) {
       {"Quai.A05", false},       {"Quai.gvx", false},        {"Quai_old.Ali", false},   {"Quai_11.B01", false},
       {"Quai_0.B01", false},     {"Quai_01.B01", false},     {"Quai_1_.D01", false},    {"Quai2.Ali", false},
       {"Qua.Ali", false},        {"Pont.Ali", false},
+      // Project Quai_2's own results: only HALIKO and JORAVEN results carry a pile number, and
+      // only JORAVEN's a load file.
+      {"Quai_2.H01", false},     {"Quai_2.Gli", false},      {"Quai_2.A01", false},     {"Quai_2_1.B01", false},
+      {"Quai_2.D02", true},
   };
   for (const Case& c : cases) EXPECT_EQ(isResultFileOf("Quai", c.name), c.its) << c.name;
 }

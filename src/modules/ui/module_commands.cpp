@@ -140,6 +140,8 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
   const ModuleId id = *moduleOfNumber(module);
   std::unique_ptr<ModuleSection> blank = s.sections().make(id);
   const ModuleFileFault fault = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
+    // The results shown are those of data that go now, as for a new calculation.
+    Session::instance().runViews.closeRunsOf(module);
     Session::instance().moduleWindows().unload(module);
   });
   if (fault.error) {
