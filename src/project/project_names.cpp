@@ -35,12 +35,13 @@ std::string withExtension(std::string path, const std::vector<std::string_view>&
   return path;
 }
 
-std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
-  const fs::path p{std::string(chosenPath)};
-  return withExtension(Souligne_Nom_Fichier(chosenPath, p.filename().string()), extensions);
+NameWritten savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
+  const std::string title = fs::path{std::string(chosenPath)}.filename().string();
+  const std::string named = withExtension(Souligne_Nom_Fichier(chosenPath, title), extensions);
+  return {companionFile(named, ""), title.find(' ') != std::string::npos};
 }
 
-std::string projectFileName(std::string_view chosenPath) { return savedFileName(chosenPath, {"gvx"}); }
+NameWritten projectFileName(std::string_view chosenPath) { return savedFileName(chosenPath, {"gvx"}); }
 
 std::string sideFileName(const std::string& base, int pile, std::string_view extension) {
   return base + "_" + std::to_string(pile) + "." + std::string(extension);
