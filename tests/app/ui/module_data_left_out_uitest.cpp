@@ -118,6 +118,7 @@ struct Choice {
   const char* module;
   std::function<ModuleWindow*(const ProgramBench&)> made;
   std::function<QPushButton*(ModuleWindow*)> valider;
+  bool validates;  // Valider takes it (else it refuses for a value not typed yet)
 };
 
 const std::vector<Choice>& choices() {
@@ -134,7 +135,7 @@ const std::vector<Choice>& choices() {
          QTest::keyClicks(w->Text16, "700");
          return w;
        },
-       [](ModuleWindow* w) { return footingWindow(w)->Command2; }},
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; }, true},
       {"WINDAXEL design code", "WINDAXEL",
        [](const ProgramBench& b) -> ModuleWindow* {
          auto* w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
@@ -144,7 +145,7 @@ const std::vector<Choice>& choices() {
          QTest::mouseClick(w->Option15, Qt::LeftButton, {}, QPoint(6, w->Option15->height() / 2));
          return w->Option15->isChecked() ? w : nullptr;
        },
-       [](ModuleWindow* w) { return pileWindow(w)->Command1; }},
+       [](ModuleWindow* w) { return pileWindow(w)->Command1; }, false},
       {"TARVELO title", "TARVELO",
        [](const ProgramBench& b) -> ModuleWindow* {
          auto* w = b.show<tarvelo::FrmTarvelo>("Afficher_TarVelo", "frmTarvelo");
@@ -153,7 +154,7 @@ const std::vector<Choice>& choices() {
          QTest::keyClicks(w->Text6, "Semelle du mur");
          return w;
        },
-       [](ModuleWindow* w) { return footingWindow(w)->Command2; }},
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; }, true},
   };
   return all;
 }
@@ -259,7 +260,10 @@ class ModuleDataLeftOutTest : public QObject {
     QVERIFY(w);
     b.dialogs->messages.clear();
     QTest::mouseClick(c.valider(w), Qt::LeftButton);
-    QCOMPARE(shown(b, msg::kHorsProjet, c.module), 1);
+    // A Valider that refuses says only its refusal; what was chosen is in the data all the same.
+    QCOMPARE(shown(b, msg::kHorsProjet, c.module), c.validates ? 1 : 0);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QVERIFY(b.s().projet.modulesLeftOut() == std::vector<ModuleId>{w->module()});
     QCOMPARE(b.s().projet.section(w->module()).presence(), 0);
     if (then.isEmpty()) return;
 
