@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1064;    // TabTXT 0..1064
-  static constexpr int kLastMessage = 274;  // TabERR 0..274
+  static constexpr int kLastMessage = 275;  // TabERR 0..275
 
   LanguageTables();
 

@@ -36,6 +36,7 @@ constexpr int kMessageSupprimerModule = 209;  // remove the module and its data?
 constexpr int kMessageEffacerModule = 210;    // the module's data will be erased: save first?
 constexpr int kMessageRemplacerModule = 239;  // the module's data will be replaced by a file's: save first?
 constexpr int kMessageFichiersPieuxAuProchainEnregistrement = 262;  // its piles' files go at the next save:
+constexpr int kMessageFichierDuCalcul = 275;  // the file chosen is the one the module's run writes
 
 QString withModule(int message, int module) {
   return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));
@@ -193,7 +194,20 @@ bool saveModuleFile(MDIForm1& main, int module) {
   // it when it stands.
   const NameWritten named = moduleFileName(*id, pathBytes(*chosen));
   const std::string path = named.path;
-  if (!mayWriteUnderName(&main, named, QFileInfo::exists(pathText(path))) || !mayReplace(&main, pathText(path))) return false;
+  if (!mayWriteUnderName(&main, named, QFileInfo::exists(pathText(path)))) return false;
+  // The modules without piles write their run's input under the project's name: a variant saved
+  // there would be replaced by the next calculation without a word.
+  const std::string runInput =
+      project.isEmpty() || s.projet.section(*id).currentPile() != 0
+          ? std::string()
+          : companionFile(baseName(pathBytes(project)), "." + std::string(m.extension));
+  const QFileInfo written(pathText(path)), input(pathText(runInput));
+  if (!runInput.empty() && written.absolutePath() == input.absolutePath() &&
+      written.fileName().compare(input.fileName(), Qt::CaseInsensitive) == 0 &&
+      s.dialogs().message(&main, pathText(path) + "\n\n" + s.TabERR(kMessageFichierDuCalcul), s.messageTitle(),
+                          MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
+    return false;
+  if (!mayReplace(&main, pathText(path))) return false;
   if (FileError error = writeModuleFile(path, s.projet, *id)) {
     afficheErreur(&main, error);
     return false;

@@ -53,6 +53,7 @@
 #include "message_numbers.h"
 
 namespace msg = gelva::testing::msg;
+using gelva::testing::Message;
 
 using namespace gelva;
 namespace fs = std::filesystem;
@@ -444,6 +445,51 @@ class ModuleCommandsTest : public QObject {
     QVERIFY(!writeFileBytes(folder_->root() / "PROJET.WDX", "Ancien fichier\r\n"));
     trigger("Enregistrer_WindAxel");  // cancelled
     QCOMPARE(dialogs().initialPaths.last(), QString::fromStdString((folder_->root() / "PROJET.WDX").string()));
+  }
+
+  // The module's calculation writes its input under the project's name, the name the save
+  // proposes: a file saved there is named as the one the next calculation replaces.
+  void saveUnderTheRunsInputNamesItFirst() {
+    struct Case {
+      const char* name;
+      const char* typed;
+      const char* standing;                // on disk before the save, or none
+      std::vector<MsgAnswer> answers;      // to the run's question, then to the replace question
+      std::vector<Message> asked;
+      const char* written;                 // holds the module's block afterwards, or none
+    } const cases[] = {
+        {"the proposed name, Oui", "projet", nullptr, {MsgAnswer::Yes}, {msg::kFichierDuCalcul}, "projet.wdx"},
+        {"the proposed name, Non", "projet.wdx", nullptr, {MsgAnswer::No}, {msg::kFichierDuCalcul}, nullptr},
+        {"in capitals over the run's file, Oui Oui", "PROJET", "projet.wdx", {MsgAnswer::Yes, MsgAnswer::Yes},
+         {msg::kFichierDuCalcul, msg::kFichierExiste}, "projet.wdx"},
+        {"over the run's file, Oui Non", "projet", "projet.wdx", {MsgAnswer::Yes, MsgAnswer::No},
+         {msg::kFichierDuCalcul, msg::kFichierExiste}, nullptr},
+        {"another name", "variante", nullptr, {}, {}, "variante.wdx"},
+    };
+    const std::string old = "Ancien fichier\r\n";
+    Session::instance().projet.setPath((folder_->root() / "projet.gvx").string());
+    dialogs().files.push_back(QString::fromStdString(fixture_.string()));
+    trigger("Afficher_WindAxel");
+    trigger("Ouvrir_WindAxel");
+    for (const Case& c : cases) {
+      for (const char* name : {"projet.wdx", "variante.wdx"}) fs::remove(folder_->root() / name);
+      if (c.standing) QVERIFY(!writeFileBytes(folder_->root() / c.standing, old));
+      dialogs().messages.clear();
+      dialogs().answers.assign(c.answers.begin(), c.answers.end());
+      dialogs().files.push_back(scratch(c.typed));
+      trigger("Enregistrer_WindAxel");
+      QVERIFY2(dialogs().messages.size() == c.asked.size(), c.name);
+      for (size_t i = 0; i < c.asked.size(); ++i)
+        QVERIFY2(dialogs().messages[int(i)].text.contains(Session::instance().TabERR(c.asked[i])), c.name);
+      if (!c.asked.empty()) QVERIFY2(dialogs().messages[0].defaultButton == MsgAnswer::No, c.name);
+      if (c.written)
+        QVERIFY2(bytesOf(folder_->root() / c.written) == bytesOf(fixture_), c.name);
+      else if (c.standing)
+        QVERIFY2(bytesOf(folder_->root() / c.standing) == old, c.name);
+      else
+        QVERIFY2(!fs::exists(folder_->root() / "projet.wdx"), c.name);
+      QVERIFY2(dialogs().answers.empty(), c.name);
+    }
   }
 
   void refusedDataAreNotWritten() {
