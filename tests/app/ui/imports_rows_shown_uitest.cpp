@@ -112,6 +112,14 @@ bool changeLignes(const Cible& c, Lignes l) {
   return false;
 }
 
+// The values column of the receiving grid, every row.
+QStringList valeurs(const Cible& c) {
+  QStringList v;
+  const GridAdapter g(c.valeurs);
+  for (int r = 1; r < g.Rows(); ++r) v << g.TextMatrix(r, 2);
+  return v;
+}
+
 // The levels the rows show against the values they received.
 QStringList lignesMontrees(Etude& e, int module) {
   QStringList t;
@@ -167,12 +175,7 @@ class ImportsRowsShownTest : public QObject {
     QVERIFY(c.couches);
     QVERIFY2(changeLignes(c, l), "les lignes ne changent pas");
     const QStringList avant = lignesMontrees(e, dlg.cible);
-    const QList<QString> avantValeurs = [&] {
-      QList<QString> v;
-      const GridAdapter g(c.valeurs);
-      for (int r = 1; r < g.Rows(); ++r) v << g.TextMatrix(r, 2);
-      return v;
-    }();
+    const QStringList avantValeurs = valeurs(c);
     e.d().messages.clear();
     QVERIFY(d);
     dlg.agit(d);
@@ -183,10 +186,7 @@ class ImportsRowsShownTest : public QObject {
       QCOMPARE(e.d().messages.size(), size_t(1));
       QCOMPARE(e.d().messages.front().text, e.s().TabERR(msg::kLignesIllisibles));
       QVERIFY(d);
-      QList<QString> apres;
-      const GridAdapter g(c.valeurs);
-      for (int r = 1; r < g.Rows(); ++r) apres << g.TextMatrix(r, 2);
-      QCOMPARE(apres, avantValeurs);
+      QCOMPARE(valeurs(c), avantValeurs);
       // The blank row deleted, the transfer goes as on the rows stored.
       gestes::choisitLigne(c.couches, 1);
       QVERIFY(gestes::commande(c.couches, 1, 2, "Supprimer"));
