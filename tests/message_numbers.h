@@ -170,6 +170,7 @@ inline constexpr Message kEffacerPieu{"Effacer toutes les données affichées de
 inline constexpr Message kTassementsVides{"leur tassement imposé est vidé : "};
 inline constexpr Message kQ1Remplacee{"est remplacée par celle des résultats importés : "};
 inline constexpr Message kIncrementInconnu{"n'existe pas : choisir un incrément de "};
+inline constexpr Message kLignesIllisibles{"Transfert impossible : chaque couche de la fenêtre doit avoir une cote de base"};
 // The files of a project's name.
 inline constexpr Message kNomsDUnAutre{"Des fichiers portent déjà ce nom et ne sont pas ceux de ce projet"};
 inline constexpr Message kRemplaces{"Remplacés :"};

@@ -125,6 +125,19 @@ void niveauxSupplements(const DonneesDorima& d, modules::GridTexts& grid2) {
 
 int compteCouches(const modules::GridTexts& grid1, bool& trou) { return modules::compteLignes(grid1, trou, 1); }
 
+std::optional<NiveauxDorima> niveauxAffiches(const EcranDorima& e, const GrillesDorima& g) {
+  bool trou = false;
+  const int n = std::min(compteCouches(g.Grid1, trou), kMaxCouches);
+  if (trou || !isNumber(e.Text5)) return std::nullopt;
+  NiveauxDorima niveaux;
+  niveaux.reference = Val(e.Text5);
+  for (int r = 1; r <= n; ++r) {
+    niveaux.bases.push_back(cellule(g.Grid1, r, kCoteBase));
+    if (!isNumber(niveaux.bases.back())) return std::nullopt;
+  }
+  return niveaux;
+}
+
 ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e) {
   ResultatVerifier v;
   bool trou = false;

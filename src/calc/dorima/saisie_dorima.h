@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/dorima/donnees_dorima.h"
+#include "calc/dorima/import_contraintes.h"
 #include "widgets/grid_texts.h"
 #include "widgets/input_message.h"
 #include "widgets/valeur_saisie.h"
@@ -82,6 +83,13 @@ void niveauxSupplements(const DonneesDorima& d, modules::GridTexts& grid2);
 // Named rows of the layer grid from row 1 down; `trou` is set when a named row follows an
 // empty one (the count then stops there).
 int compteCouches(const modules::GridTexts& grid1, bool& trou);
+
+// The levels an import matches its rows against, as the window shows them, validated or not:
+// the reference level (Text5) and the base of each layer row counted as compteCouches counts
+// them, row r of the supplement grid standing beside layer row r. Nothing when a layer row
+// stands after an empty one or a level is not a number: a stress found at a level could then
+// not be told its row.
+std::optional<NiveauxDorima> niveauxAffiches(const EcranDorima& e, const GrillesDorima& g);
 
 // The grid checks: no gap among the layer names, every named row with its four values and
 // numbers where numbers stand (the model's optional values may be empty); no gap among the

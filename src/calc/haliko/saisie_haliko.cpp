@@ -279,14 +279,22 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
   d.YPMAX_Haliko = Trim(e.Text11);
 }
 
-void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g) {
+CotesAffichees cotesAffichees(const EcranHaliko& e, const GrillesHaliko& g) {
   const modules::GridTexts& couches = e.Option3 ? g.Grid2 : g.Grid1;
   const int base = e.Option3 ? static_cast<int>(kBase2) : static_cast<int>(kBase);
   const int cle = e.Option3 ? static_cast<int>(kBase2) : static_cast<int>(kNom);
+  CotesAffichees c;
   bool trou = false;
   const int n = std::min(modules::compteLignes(couches, trou, cle), g.Grid5.Rows() - 2);
-  g.Grid5.setTextMatrix(1, 1, Trim(e.Text8));
-  for (int r = 1; r <= n; ++r) g.Grid5.setTextMatrix(r + 1, 1, cellule(couches, r, base));
+  c.cotes.push_back(Trim(e.Text8));
+  for (int r = 1; r <= n; ++r) c.cotes.push_back(cellule(couches, r, base));
+  c.lisibles = !trou && std::ranges::all_of(c.cotes, [](const std::string& z) { return isNumber(z); });
+  return c;
+}
+
+void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g) {
+  const CotesAffichees c = cotesAffichees(e, g);
+  for (size_t k = 0; k < c.cotes.size(); ++k) g.Grid5.setTextMatrix(static_cast<int>(k) + 1, 1, c.cotes[k]);
 }
 
 }  // namespace gelva::haliko

@@ -4,6 +4,7 @@
 // window back return codes and messages; the window shows them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/haliko/donnees_haliko.h"
 #include "widgets/grid_texts.h"
@@ -132,9 +133,18 @@ ResultatVerifier Verifier(const GrillesHaliko& g, int loi, bool tassements, bool
 void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, const ComptesHaliko& c,
               soildb::BaseSols& base);
 
-// "Rafraichissement de Z": column 1 of Grid5 from the levels the window shows, validated or
-// not: the pile head (Text8) in row 1 and the base of layer r in row r + 1, the layers being
-// the rows of the chosen law's grid counted as the grid check counts them.
+// The levels the rows of Grid5 stand for as the window shows them, validated or not: the pile
+// head (Text8) for row 1 and the base of layer r for row r + 1, the layers being the rows of the
+// chosen law's grid counted as the grid check counts them (no more than Grid5 holds).
+// `lisibles` is false when a layer row stands after an empty one or a level is not a number:
+// a value found at a level could then not be told its row.
+struct CotesAffichees {
+  std::vector<std::string> cotes;
+  bool lisibles = true;
+};
+CotesAffichees cotesAffichees(const EcranHaliko& e, const GrillesHaliko& g);
+
+// "Rafraichissement de Z": column 1 of Grid5 from the levels the window shows (cotesAffichees).
 void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g);
 
 // The number shown in Label17, as a layer row (1..50).

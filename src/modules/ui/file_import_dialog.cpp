@@ -121,4 +121,12 @@ void FileImportDialog::retientLu(std::vector<std::filesystem::path> fichiers) {
 
 bool FileImportDialog::luTient() { return Session::instance().runViews.confirms(this); }
 
+bool FileImportDialog::lignesLisibles(bool lisibles) {
+  if (lisibles) return true;
+  Session& s = Session::instance();
+  s.dialogs().message(this, s.TabERR(kMessageLignesIllisibles), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Exclamation);
+  return false;
+}
+
 }  // namespace gelva

@@ -22,6 +22,10 @@ namespace gelva {
 
 class FolderChooser;
 
+// The window an import writes into shows rows whose levels cannot all be read: nothing was
+// transferred.
+inline constexpr int kMessageLignesIllisibles = 276;
+
 class FileImportDialog : public QWidget {
   Q_OBJECT
  public:
@@ -62,6 +66,11 @@ class FileImportDialog : public QWidget {
   // Before the transfer: whether the files read still stand as they were read. When not, the
   // user is told and the dialog closes: it would transfer what they no longer hold.
   bool luTient();
+  // Before the transfer: whether the rows of the window it writes into tell the level each
+  // stands for (`lisibles`), so that each value goes to the row of its level. When not, the
+  // user is told, nothing is written and the dialog stays, to transfer again once the rows
+  // are completed.
+  bool lignesLisibles(bool lisibles);
 
   // The layout of Frame1, for the dialog's own controls.
   QGridLayout* cadre1() const { return cadre1_; }

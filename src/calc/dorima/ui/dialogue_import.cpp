@@ -63,29 +63,33 @@ void DialogueImport::Command1_Click() {
   if (lignes_.empty() || !luTient()) return;
   Session& s = Session::instance();
   // The window it was to fill was closed: nothing written, the list kept for when it is open.
-  if (!Form18::loaded()) {
+  Form18* dorima = Form18::loaded();
+  if (!dorima) {
     s.dialogs().message(this, s.TabERR(kMessageCibleFermee), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
     return;
   }
-  if (Form18* dorima = Form18::loaded())
-    if (const std::optional<Transfert> t = transfert(lignes_, dorima->niveaux())) {
-      const QString q1 = dorima->Text4->text().trimmed();
-      dorima->recoitTransfert(*t);
-      // Q1 may lie out of sight, on another tab: a stress it held that the import replaces is
-      // said, with the bases no row stood at (left empty), in one box.
-      QStringList dit;
-      const std::string ancien = q1.toStdString();
-      const bool tenu = !q1.isEmpty() && !(isNumber(ancien) && Val(ancien) == 0);
-      if (t->q1 && tenu && !(isNumber(ancien) && Val(ancien) == Val(*t->q1)))
-        dit << s.TabERR(kMessageQ1Remplacee).arg(q1, QString::fromStdString(*t->q1));
-      if (const std::vector<std::string> vides = basesSansContrainte(*t); !vides.empty()) {
-        QStringList niveaux;
-        for (const std::string& z : vides) niveaux << QString::fromStdString(z);
-        dit << s.TabERR(kMessageBasesSansContrainte) + niveaux.join(", ");
-      }
-      if (!dit.isEmpty())
-        s.dialogs().message(this, dit.join("\n\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  // The levels of the rows shown, validated or not: a layer inserted or deleted since the
+  // last Valider moves the rows, and each stress goes to the row of its level.
+  const std::optional<NiveauxDorima> niveaux = dorima->niveaux();
+  if (!lignesLisibles(niveaux.has_value())) return;
+  if (const std::optional<Transfert> t = transfert(lignes_, *niveaux)) {
+    const QString q1 = dorima->Text4->text().trimmed();
+    dorima->recoitTransfert(*t);
+    // Q1 may lie out of sight, on another tab: a stress it held that the import replaces is
+    // said, with the bases no row stood at (left empty), in one box.
+    QStringList dit;
+    const std::string ancien = q1.toStdString();
+    const bool tenu = !q1.isEmpty() && !(isNumber(ancien) && Val(ancien) == 0);
+    if (t->q1 && tenu && !(isNumber(ancien) && Val(ancien) == Val(*t->q1)))
+      dit << s.TabERR(kMessageQ1Remplacee).arg(q1, QString::fromStdString(*t->q1));
+    if (const std::vector<std::string> vides = basesSansContrainte(*t); !vides.empty()) {
+      QStringList bases;
+      for (const std::string& z : vides) bases << QString::fromStdString(z);
+      dit << s.TabERR(kMessageBasesSansContrainte) + bases.join(", ");
     }
+    if (!dit.isEmpty())
+      s.dialogs().message(this, dit.join("\n\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   s.unload(objectName());
 }
 

@@ -487,13 +487,9 @@ void Form18::mailleModifiee(QLineEdit* champ, int message) {
                             MsgIcon::Critical);
 }
 
-NiveauxDorima Form18::niveaux() const {
-  const DonneesDorima& d = donnees();
-  NiveauxDorima n;
-  n.reference = d.Cote_Reference_Dorima;
-  for (int i = 1; i <= std::clamp(d.Nb_Couches_Dorima, 0, kMaxCouches); ++i)
-    n.bases.push_back(d.Couches[static_cast<size_t>(i)].col[kCoteBase]);
-  return n;
+std::optional<NiveauxDorima> Form18::niveaux() const {
+  auto g = grillesEcran();
+  return niveauxAffiches(ecran(), g);
 }
 
 void Form18::recoitTransfert(const Transfert& t) {

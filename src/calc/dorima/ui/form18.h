@@ -57,8 +57,8 @@ class Form18 final : public ModuleWindow {
   void Command26_Click();
   // What an import sends: Q1 when it found one, and the supplement grid's rows.
   void recoitTransfert(const Transfert& t);
-  // The levels an import matches its rows against: those of the module data.
-  NiveauxDorima niveaux() const;
+  // The levels an import matches its rows against: those the window shows (niveauxAffiches).
+  std::optional<NiveauxDorima> niveaux() const;
 
   QTabWidget* SSTab1;
   QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;

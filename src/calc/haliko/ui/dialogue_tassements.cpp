@@ -21,7 +21,7 @@ namespace gelva::haliko {
 
 namespace {
 constexpr std::array<int, 3> kLargeurs = {350, 600, 1000};
-constexpr int kColonneTassement = 2;  // of the HALIKO window's Grid5
+constexpr int kColonneCote = 1, kColonneTassement = 2;  // of the HALIKO window's Grid5
 }  // namespace
 
 std::vector<std::string> lignesFichier(const QString& chemin) {
@@ -89,28 +89,27 @@ void DialogueTassements::Command1_Click() {
   // What the preview shows is no longer in the files it was read from: nothing of it goes.
   if (!luTient()) return;
   Session& s = Session::instance();
-  const auto* section = s.projet.sectionAs<SectionHaliko>(ModuleId::Haliko);
-  if (section && !lignes_.empty()) {
-    const DonneesHaliko& d = section->donnees();
-    // The pile head, then each layer base: rows 1, 2, ... of the settlement grid.
-    std::vector<std::string> niveaux{d.Cote_Tete_Haliko};
-    for (int r = 1; r <= std::min(d.Nb_Couches_Haliko, kMaxCouches); ++r)
-      niveaux.push_back(d.Couches[static_cast<size_t>(r)].Cote_Base_Haliko);
-    const auto valeurs = transfert(niveaux, lignes_);
+  if (s.projet.sectionAs<SectionHaliko>(ModuleId::Haliko) && !lignes_.empty()) {
     Form16* f = Form16::loaded();
     if (!f) {
       s.moduleWindows().affiche(moduleNumber(ModuleId::Haliko));
       f = Form16::loaded();
     }
     if (f) {
+      // The levels of the rows shown, validated or not: a layer inserted or deleted since the
+      // last Valider moves the rows, and each value goes to the row of its level.
+      const CotesAffichees cotes = f->cotesAffichees();
+      if (!lignesLisibles(cotes.lisibles)) return;
+      const auto valeurs = transfert(cotes.cotes, lignes_);
       // Every level takes the new results' settlement, or none: a value left from another
       // source would be calculated with them. The levels emptied are said.
       GridAdapter g(f->Grid5);
       QStringList vides;
       for (size_t k = 0; k < valeurs.size() && static_cast<int>(k) + 1 < g.Rows(); ++k) {
-        g.setTextMatrix(static_cast<int>(k) + 1, kColonneTassement,
-                        valeurs[k] ? QString::fromStdString(*valeurs[k]) : QString());
-        if (!valeurs[k]) vides << QString::fromStdString(Trim(niveaux[k]));
+        const int r = static_cast<int>(k) + 1;
+        g.setTextMatrix(r, kColonneCote, QString::fromStdString(cotes.cotes[k]));
+        g.setTextMatrix(r, kColonneTassement, valeurs[k] ? QString::fromStdString(*valeurs[k]) : QString());
+        if (!valeurs[k]) vides << QString::fromStdString(cotes.cotes[k]);
       }
       f->Grid5->viewport()->update();
       if (!vides.isEmpty())

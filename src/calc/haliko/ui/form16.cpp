@@ -369,6 +369,11 @@ void Form16::Command29_Click() {
   haliko::rafraichitCotes(ecran(), g);
 }
 
+haliko::CotesAffichees Form16::cotesAffichees() const {
+  auto g = grillesEcran();
+  return haliko::cotesAffichees(ecran(), g);
+}
+
 void Form16::Command43_Click() {
   Session& s = Session::instance();
   Text13->setText("50");

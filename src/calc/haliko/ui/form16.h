@@ -58,6 +58,9 @@ class Form16 final : public ModuleWindow {
   void selectFirstTab() override;
   // Every data cell of the five grids emptied.
   void nettoyer();
+  // The levels Grid5's rows stand for as the window shows them: an import writes each value
+  // into the row of its level.
+  haliko::CotesAffichees cotesAffichees() const;
   // Blanks every data cell of the session's current grid, with the progress window.
   void Initialiser();
   // The switch to pile k (1..10) of the pile strip.

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -185,8 +186,9 @@ class ImportsHalikoTest : public QObject {
     QCOMPARE(dialogs_->messages.front().text, Session::instance().TabERR(msg::kTassementsVides) + "0, -12");
 
     // HALIKO results with the head at 2 (depth 7 is -5, depth 10 is -8), listed by level as
-    // DORIMA's import lists them; steps out of order; 120 lines of step 1 all shown.
-    haliko().Cote_Tete_Haliko = "2";
+    // DORIMA's import lists them; steps out of order; 120 lines of step 1 all shown. The head
+    // is the one the window shows.
+    f_->Text8->setText("2");
     std::string b02 = "\"Quai, nord\", pieu 1\r\nInc Prof\r\n12 0 9 0 0 0 0 2\r\n";
     for (int k = 0; k < 120; ++k) b02 += "1 " + std::to_string(20 + k) + " 0.5 0 0 0 0 " + std::to_string(-18 - k) + "\r\n";
     b02 += "3 0 0.03 0 0 0 0 2\r\n3 7 0.02 0 0 0 0 -5\r\n3 7 0.025 0 0 0 0 -5\r\n3 10 0.01 0 0 0 0 -8\r\n";
