@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1064;    // TabTXT 0..1064
-  static constexpr int kLastMessage = 273;  // TabERR 0..273
+  static constexpr int kLastMessage = 281;  // TabERR 0..281
 
   LanguageTables();
 
