@@ -25,7 +25,7 @@ bool standing(const std::string& file) {
 
 std::string currentPileFile(const Projet& projet, ModuleId id) {
   if (!keepsPiles(projet, id) || Trim(projet.Chemin_Projet).empty()) return {};
-  return sideFileName(baseName(projet.Chemin_Projet), projet.section(id).currentPile(), moduleInfo(id).extension);
+  return pileFileOf(baseName(projet.Chemin_Projet), projet.section(id).currentPile(), moduleInfo(id).extension);
 }
 
 namespace {
@@ -89,6 +89,10 @@ FileError writeCurrentPile(const Projet& projet, ModuleId id) {
   const std::string file = currentPileFile(projet, id);
   if (FileError e = setUnreadPileAside(projet, id, file)) return e;
   return writeFileAtomic(file, currentPileBytes(projet, id));
+}
+
+bool blockInProjectFile(const ModuleSection& section) {
+  return section.presence() > 0 || (section.currentPile() > 1 && !section.blankPile());
 }
 
 bool pileOutsideProject(const Projet& projet, ModuleId id) { return !projet.isPresent(id) && pileToWrite(projet, id); }

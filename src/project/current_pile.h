@@ -1,8 +1,9 @@
 #pragma once
 // The pile a module that keeps up to ten piles holds in its data (HALIKO, JORAVEN), and its side
-// file. The project file holds that pile only while it has a layer; a pile without one (its
-// title, its load, its family typed first) lives in its side file, which every save of the
-// project writes then, and which the opening reads when the project file holds no pile.
+// file. The project file holds that pile while it has a layer; a pile without one (its title,
+// its load, its family typed first) lives in its side file, which every save of the project
+// writes then, and which the opening reads when the project file holds no layer of it (the
+// block of such a pile other than pile 1 in the project file names it current).
 //
 // A side file is written only with what the user typed or what was read for the pile: a blank
 // pile the program started (a new pile, one without a file) writes none, and never over a file.
@@ -15,10 +16,12 @@
 
 namespace gelva {
 
+class ModuleSection;
 class Projet;
 
-// The side file of the module's current pile under the project's name; "" for a module without
-// piles or a project without a path.
+// The side file of the module's current pile under the project's name, as it stands in any case
+// of letters (Q_1.JRV beside Q.gvx), which the opening reads and the save writes over under its
+// own name; "" for a module without piles or a project without a path.
 std::string currentPileFile(const Projet& projet, ModuleId id);
 
 // The current pile's block as its side file holds it (Windows-1252).
@@ -57,9 +60,16 @@ FileError writePilesOutsideProject(const Projet& projet);
 // before the save writes anything.
 std::vector<std::string> unreadPilesOutsideProject(const Projet& projet);
 
-// A project file that holds no pile of such a module (no layer at its save): its current pile,
-// pile 1 as at start-up, is read from its side file, which holds what the project file could
-// not. Returns what could not be read, to be said; nothing when there is no file.
+// Whether the project file holds the module's block: while it has a layer, and for a pile other
+// than pile 1 that holds data without a layer, whose block (its number on line 3) tells the
+// opening which pile was current; the pile itself goes into its side file as well. Pile 1
+// without a layer is left out, as the opening takes it from its side file.
+bool blockInProjectFile(const ModuleSection& section);
+
+// A project file that holds no pile of such a module with a layer: its current pile (pile 1 as
+// at start-up, or the one whose block without a layer the file holds) is read from its side
+// file, which holds what the project file could not. Returns what could not be read, to be
+// said; nothing when there is no file.
 std::optional<std::string> readPileLeftOut(Projet& projet, ModuleId id);
 
 }  // namespace gelva

@@ -28,7 +28,7 @@ std::vector<ModuleId> modulesAPieux(const Projet& projet) {
 }
 
 std::filesystem::path fichierPieu(const Projet& projet, ModuleId module, int pile) {
-  return sideFileName(baseName(projet.Chemin_Projet), pile, moduleInfo(module).extension);
+  return pileFileOf(baseName(projet.Chemin_Projet), pile, moduleInfo(module).extension);
 }
 
 bool identite(const std::vector<int>& suite) {

@@ -46,7 +46,7 @@ void writeProjectText(const Projet& projet, TextWriter& w) {
   for (const auto& m : kModules) {
     const ModuleSection& section = projet.section(m.id);
     w.line(m.header);
-    if (section.presence() > 0) {
+    if (blockInProjectFile(section)) {
       w.line("1");
       section.write(w, context);
     } else {

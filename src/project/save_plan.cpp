@@ -67,6 +67,18 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
   return plan;
 }
 
+void addRunFiles(SavePlan& plan, const std::vector<std::string>& files) {
+  if (plan.ownNames) return;
+  const auto named = [&plan](const std::string& file) {
+    for (const std::vector<std::string>* list : {&plan.replaced, &plan.created})
+      for (const std::string& f : *list)
+        if (samePlace(f, file)) return true;
+    return false;
+  };
+  for (const std::string& file : files)
+    if (!file.empty() && !named(file)) (stands(file) ? plan.replaced : plan.created).push_back(file);
+}
+
 void carrySides(Projet& projet, const SavePlan& plan) {
   for (const SavePlan::Side& side : plan.sides) {
     std::error_code ec;

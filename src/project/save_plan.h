@@ -38,6 +38,11 @@ struct SavePlan {
 // copied there (but those removed) and the side files there that are not its piles' removed.
 SavePlan planSave(const Projet& projet, const std::string& target);
 
+// The files a calculation writes beside the project under its base name (its input, which may
+// be a pile's side file, and its results), added to the plan of the save before the run: under
+// another project's names, each is named with the files the save replaces or creates there.
+void addRunFiles(SavePlan& plan, const std::vector<std::string>& files);
+
 // After the project and its database were written under the plan's name: its side files as
 // planned, each failure passed over (a target whose copy failed is removed, so that it holds no
 // other project's pile). The removed piles whose files are gone, or left under the name the

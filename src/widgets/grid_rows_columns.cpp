@@ -13,6 +13,19 @@ bool hasDataCells(const GridTexts& grid) { return grid.Rows() >= 2 && grid.Cols(
 int premiere(const Selection& s, GridMode mode) { return mode == GridMode::Rows ? s.startRow : s.startCol; }
 int derniere(const Selection& s, GridMode mode) { return mode == GridMode::Rows ? s.endRow : s.endCol; }
 
+// A line left wholly blank is cleared: it drops what it carried, and its lines in the grids
+// beside are blanked. Whether it was.
+bool videSiBlanche(GridTexts& grid, GridMode mode, int line, Voisines voisines) {
+  Lignes lines(grid, mode);
+  if (!lines.contient(line) || !lines.vide(line)) return false;
+  lines.blanchit(line);
+  for (const GrilleVoisine& v : voisines) {
+    Lignes l(*v.grille, mode);
+    if (l.contient(line + v.decalage)) l.blanchit(line + v.decalage);
+  }
+  return true;
+}
+
 }  // namespace
 
 Insertion Inserer(GridTexts& grid, const Selection& selection, ProgressSink& progress, Voisines voisines) {
@@ -84,23 +97,13 @@ bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines) {
       grid.setTextMatrix(r, c, {});
       touchees.insert(mode == GridMode::Rows ? r : c);
     }
-  Lignes lines(grid, mode);
-  for (const int line : touchees) {
-    if (!lines.vide(line)) continue;
-    lines.blanchit(line);
-    for (const GrilleVoisine& v : voisines) {
-      Lignes l(*v.grille, mode);
-      if (l.contient(line + v.decalage)) l.blanchit(line + v.decalage);
-    }
-  }
+  for (const int line : touchees) videSiBlanche(grid, mode, line, voisines);
   return !touchees.empty();
 }
 
-void OublieSiVide(GridTexts& grid, int row, int col) {
+bool OublieSiVide(GridTexts& grid, int row, int col, Voisines voisines) {
   const GridMode mode = gridMode(grid);
-  Lignes lines(grid, mode);
-  const int line = mode == GridMode::Rows ? row : col;
-  if (lines.contient(line) && lines.vide(line)) lines.blanchit(line);
+  return videSiBlanche(grid, mode, mode == GridMode::Rows ? row : col, voisines);
 }
 
 }  // namespace gelva::modules

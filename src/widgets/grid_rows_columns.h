@@ -30,8 +30,17 @@ void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines = {}
 // blanked. Returns whether a cell changed.
 bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines = {});
 
-// A cell emptied by typing: the line it leaves wholly blank drops what it carried, as a cleared
-// one does (retyped, it is a new line); the grids beside keep their texts.
-void OublieSiVide(GridTexts& grid, int row, int col);
+// A cell emptied by typing: the line it leaves wholly blank is cleared as the Delete key clears
+// it: it drops what it carried (retyped, it is a new line) and its lines in the grids beside are
+// blanked. Returns whether the line was cleared.
+bool OublieSiVide(GridTexts& grid, int row, int col, Voisines voisines = {});
+
+// How the user changed a grid's lines, for the windows that keep something beside them.
+enum class ChangementLignes {
+  Insertion,
+  Suppression,
+  Collage,
+  Effacement,  // the Delete key, a line emptied by typing, Initialiser
+};
 
 }  // namespace gelva::modules

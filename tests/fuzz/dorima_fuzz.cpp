@@ -43,8 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& d = section.donnees();
   fuzz::require(d.Nb_Couches_Dorima >= 0 && d.Nb_Couches_Dorima <= dorima::kMaxCouches, "layer count out of the table");
   fuzz::require(d.Xq_Dorima != 0, "a zero Xq was read");
-  if (d.Modele_Dorima == dorima::kElastiqueLineaire)
-    for (const auto& c : d.Couches) fuzz::require(c.col[dorima::kModele3].empty(), "a third model value under model 1");
 
   // Whatever was read is written in the block's form and reads back with the same texts.
   TextReader again(bloc(d));

@@ -172,8 +172,9 @@ TEST(CurrentPile, WithoutLayerIsSavedInItsSideFileAndComesBack) {
 }
 
 // Another pile current without layer at the save, a pile with layers in pile 1's file: the
-// opening shows pile 1 as its file holds it; the pile left out is in its own file.
-TEST(CurrentPile, AProjectWithoutPileOpensOnPileOneAsItsFileHoldsIt) {
+// project file says which pile was current, and the opening shows it as the disk holds it;
+// pile 1's file is left as it was.
+TEST(CurrentPile, AProjectSavedOnAnotherPileWithoutLayerOpensOnThatPile) {
   for (const PileModule& m : pileModules()) {
     const ScratchFolder folder;
     const std::string name(moduleInfo(m.id).name);
@@ -189,11 +190,14 @@ TEST(CurrentPile, AProjectWithoutPileOpensOnPileOneAsItsFileHoldsIt) {
 
     Projet q;
     installSections(q);
-    ASSERT_FALSE(iniGenerale(q, (folder / "quai.gvx").string()).error) << name;
-    EXPECT_EQ(q.section(m.id).currentPile(), 1) << name;
-    EXPECT_TRUE(q.isPresent(m.id)) << name;
-    EXPECT_EQ(q.section(m.id).presence(), 2) << name;
-    EXPECT_EQ(currentPileBytes(q, m.id).substr(0, 8), m.withLayers.substr(0, 8)) << name;
+    const OpeningReport report = iniGenerale(q, (folder / "quai.gvx").string());
+    ASSERT_FALSE(report.error) << name;
+    EXPECT_TRUE(notesLues(report).empty()) << name;
+    EXPECT_EQ(q.section(m.id).currentPile(), 2) << name;
+    EXPECT_FALSE(q.isPresent(m.id)) << name;
+    EXPECT_EQ(currentPileBytes(q, m.id), currentPileBytes(p, m.id)) << name;
+    EXPECT_EQ(q.modulesToShow(), std::vector<ModuleId>{m.id}) << name;
+    EXPECT_EQ(fileBytes(one), m.withLayers) << name;
     EXPECT_FALSE(hasUnsavedChanges(q)) << name;
     // Left again with nothing typed: its file stays as it is.
     EXPECT_FALSE(pileToWrite(q, m.id)) << name;

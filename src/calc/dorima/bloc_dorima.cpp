@@ -67,8 +67,8 @@ FileError Lit_Dorima(TextReader& r, DonneesDorima& cible) {
     CoucheDorima& c = d.Couches[static_cast<size_t>(i)];
     for (int k = kPremiereValeur; k <= kDerniereValeur; ++k)
       c.col[static_cast<size_t>(k)] = valeurLue(Trim(f(static_cast<size_t>(k - 1))));
-    // The linear elastic model has no third model value.
-    if (d.Modele_Dorima == kElastiqueLineaire) c.col[kModele3].clear();
+    // The third model value is read under either model: hidden under the linear elastic
+    // model, it shows again when the oedometric model is chosen, as within the session.
     c.refSol = layerReference(f.num(8));
   }
   f = in.fields();

@@ -180,19 +180,20 @@ void litEcran(DonneesDorima& d, const EcranDorima& e, const GrillesDorima& g, in
   }
 }
 
-bool changeModele(DonneesDorima& d, modules::GridTexts& grid1, int modele, soildb::BaseSols& base) {
-  d.Modele_Dorima = static_cast<int16_t>(modele == kElastiqueLineaire ? kElastiqueLineaire : kOedometrique);
-  entetesModele(grid1, d.Modele_Dorima);
+bool changeModele(modules::GridTexts& grid1, int modele, const soildb::BaseSols& base) {
+  const int choisi = modele == kElastiqueLineaire ? kElastiqueLineaire : kOedometrique;
+  entetesModele(grid1, choisi);
   bool trou = false;
   const int n = compteCouches(grid1, trou);
   if (trou) return false;
-  d.Nb_Couches_Dorima = n;
+  // The layers the rows name as Valider would read them; the module data wait for Valider.
+  const std::vector<int> liens = soildb::liensAffiches(grid1, base);
   for (int i = 1; i <= n; ++i) {
-    referenceCouche(d, base, i, grid1);
-    const size_t k = static_cast<size_t>(d.Couches[static_cast<size_t>(i)].refSol);
-    for (const soildb::RegleCopie& r : soildb::reglesCopie(soildb::kDorima, d.Modele_Dorima)) {
+    const int k = liens[static_cast<size_t>(i)];
+    if (k < 0 || k > soildb::kMaxSols) continue;
+    for (const soildb::RegleCopie& r : soildb::reglesCopie(soildb::kDorima, choisi)) {
       if (r.colonne < kPremiereOptionnelle) continue;
-      const std::string v = Trim(base.Caract_Sols[static_cast<size_t>(r.caracteristique)][k]);
+      const std::string v = Trim(base.Caract_Sols[static_cast<size_t>(r.caracteristique)][static_cast<size_t>(k)]);
       if (!v.empty()) grid1.setTextMatrix(i, r.colonne, v);
     }
   }

@@ -92,10 +92,11 @@ ResultatVerifier Verifier(const GrillesDorima& g, const EcranDorima& e);
 // Layer names are looked up in the database (the module's Ref_Sols row kept in step).
 void litEcran(DonneesDorima& d, const EcranDorima& e, const GrillesDorima& g, int couches, soildb::BaseSols& base);
 
-// The soil-model option: the model stored at once, the model headings, and, when the names
-// hold no gap, the layer count, the database references and the database's model values of
-// each named row (a value the database lacks keeps the cell's text). False on a gap.
-bool changeModele(DonneesDorima& d, modules::GridTexts& grid1, int modele, soildb::BaseSols& base);
+// The soil-model option on the layer grid: the model headings and, when the names hold no gap,
+// the database's model values of each named row (a value the database lacks keeps the cell's
+// text). False on a gap. Nothing is stored: the model, the layer count and the links reach the
+// module data at Valider, and Annuler shows the stored data again whole.
+bool changeModele(modules::GridTexts& grid1, int modele, const soildb::BaseSols& base);
 
 // Range checks on the stored data; every failure gives its message and the checks go on, so
 // the code is that of the last failure.

@@ -1,5 +1,7 @@
 #include "calc/haliko/courbes_haliko.h"
 
+#include <algorithm>
+
 #include "base/number_forms.h"
 #include "calc/haliko/saisie_haliko.h"
 
@@ -62,6 +64,32 @@ void marqueCourbeMontree(modules::GridTexts& grid2, int row) {
   for (int r = 1; r < grid2.Rows(); ++r) modules::ecritValeurLigne(grid2, r, kCleMontree, r == row ? "1" : "");
 }
 
+namespace {
+// Grid3 shows the curve row `row` carries, none when it carries none.
+void montreCourbe(const modules::GridTexts& grid2, modules::GridTexts& grid3, int row) {
+  CoucheHaliko montree;
+  lisCourbe(grid2, row, montree);
+  for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
+    grid3.setTextMatrix(static_cast<int>(i), 1, Trim(montree.Courbe_Y_Haliko[i]));
+    grid3.setTextMatrix(static_cast<int>(i), 2, Trim(montree.Courbe_Qs_Haliko[i]));
+  }
+}
+}  // namespace
+
+void suitLignesChangees(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17,
+                        modules::ChangementLignes changement) {
+  for (int r = 1; r < grid2.Rows() && r <= kMaxCouches; ++r)
+    if (!modules::valeurLigne(grid2, r, kCleMontree).empty()) {
+      label17 = std::to_string(r);
+      return;
+    }
+  int k = std::clamp(coucheAffichee(label17), 1, std::max(1, std::min(kMaxCouches, grid2.Rows() - 1)));
+  if (changement == modules::ChangementLignes::Suppression) k = std::clamp(k, 1, std::max(1, couchesParcourues(grid2)));
+  label17 = std::to_string(k);
+  marqueCourbeMontree(grid2, k);
+  if (changement != modules::ChangementLignes::Collage) montreCourbe(grid2, grid3, k);
+}
+
 bool perdCourbeAuCollage(const modules::GridTexts& grid2, int row, const std::string& label17) {
   CoucheHaliko couche;
   if (row == ligneCourbeMontree(grid2, label17) || !lisCourbe(grid2, row, couche)) return false;
@@ -88,12 +116,7 @@ void parcourtCourbes(modules::GridTexts& grid2, modules::GridTexts& grid3, std::
   k += sens < 0 ? -1 : 1;
   label17 = std::to_string(k);
   marqueCourbeMontree(grid2, k);
-  CoucheHaliko montree;
-  lisCourbe(grid2, k, montree);
-  for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
-    grid3.setTextMatrix(static_cast<int>(i), 1, Trim(montree.Courbe_Y_Haliko[i]));
-    grid3.setTextMatrix(static_cast<int>(i), 2, Trim(montree.Courbe_Qs_Haliko[i]));
-  }
+  montreCourbe(grid2, grid3, k);
 }
 
 }  // namespace gelva::haliko

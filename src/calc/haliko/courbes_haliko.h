@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/haliko/donnees_haliko.h"
+#include "widgets/grid_rows_columns.h"
 #include "widgets/grid_texts.h"
 
 namespace gelva::haliko {
@@ -25,6 +26,14 @@ bool courbesPortees(const modules::GridTexts& grid2);
 int ligneCourbeMontree(const modules::GridTexts& grid2, const std::string& label17);
 // Marks `row` as the row whose curve Grid3 shows.
 void marqueCourbeMontree(modules::GridTexts& grid2, int row);
+
+// After the user changed Grid2's rows, Grid3 still shows the curve of the layer Label17 names.
+// The row shown moved: the label follows it. It was pasted over: Grid3 keeps its curve on that
+// row. It was deleted or cleared, and its curve with it: Grid3 shows the curve of the layer now
+// in that row (of the last layer when the rows past the layers took its place), none when that
+// row holds no layer, and that row becomes the one shown.
+void suitLignesChangees(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17,
+                        modules::ChangementLignes changement);
 
 // Whether row `row` carries a curve with points of its own, which a paste over the row drops
 // (a pasted row is a new row). The curve shown is Grid3's and stays with the row number the

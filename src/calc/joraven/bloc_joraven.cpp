@@ -163,8 +163,11 @@ void litCharges(TextReader& r, BlockLines& in, DonneesJoraven& d, const std::str
   for (size_t k = 1; k <= kNbChargements; ++k) d.Nb_Couples_Joraven[k] = compte[k];
 }
 
-// The load list: "0" alone, or records up to a kind 0 or the end of the file.
-void litListe(TextReader& r, BlockLines& in, DonneesJoraven& d, std::vector<std::string>& avertissements) {
+// The load list: "0" alone, or records up to a kind 0 or the end of the file. A module file
+// the calculation wrote as the solver's input without loads ends with a second "0", which holds
+// nothing: it is passed over, so that such a file reads as its block alone.
+void litListe(TextReader& r, BlockLines& in, DonneesJoraven& d, std::vector<std::string>& avertissements,
+              SourceBloc source) {
   const std::string premier = Trim(in.line());
   if (in.failed()) return;
   static const char* const kGenres[] = {"0", "2", "3", "4", "5"};
@@ -176,6 +179,11 @@ void litListe(TextReader& r, BlockLines& in, DonneesJoraven& d, std::vector<std:
     d.Avec_Fichiers_Joraven = 0;
     d.Avec_Couples_Joraven = 0;
     d.Sans_Charges_Joraven = 1;
+    if (source == SourceBloc::FichierModule) {
+      const size_t suivante = r.lineNumber();
+      std::string ligne;
+      if (!r.readLine(ligne) || Trim(ligne) != "0") seekLine(r, suivante);
+    }
     return;
   }
   litCharges(r, in, d, premier);
@@ -226,7 +234,7 @@ FileError Lit_Joraven(TextReader& r, DonneesJoraven& cible, SourceBloc source,
   if (n > 0) {
     litLigne9(in, ligne9, d, source);
     litCouches(in, d, n);
-    if (!in.failed()) litListe(r, in, d, rapports);
+    if (!in.failed()) litListe(r, in, d, rapports, source);
     if (in.failed()) return in.fault();
   } else {
     // A pile without layers (one given its family or its loads before its layers) keeps all
@@ -236,7 +244,7 @@ FileError Lit_Joraven(TextReader& r, DonneesJoraven& cible, SourceBloc source,
     std::vector<std::string> rapportsReste;
     BlockLines suite(r, "JORAVEN");
     litLigne9(suite, ligne9, reste, source);
-    litListe(r, suite, reste, rapportsReste);
+    litListe(r, suite, reste, rapportsReste, source);
     if (suite.failed()) {
       seekLine(r, apres);
     } else {

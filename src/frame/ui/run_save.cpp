@@ -1,11 +1,14 @@
 #include "frame/ui/run_save.h"
 
+#include <filesystem>
+
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
 #include "frame/ui/project_write.h"
 #include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
+#include "project/project_names.h"
 #include "project/save_plan.h"
 
 namespace gelva {
@@ -27,13 +30,23 @@ bool mayRemoveRemovedPiles(QWidget* parent, const SavePlan& plan) {
 }
 }  // namespace
 
-bool mayWriteBeforeRun(QWidget* parent) {
+bool mayWriteBeforeRun(QWidget* parent, const std::vector<std::string>& runFiles) {
   const Projet& p = Session::instance().projet;
-  const SavePlan plan = planSave(p, p.Chemin_Projet);
+  SavePlan plan = planSave(p, p.Chemin_Projet);
+  addRunFiles(plan, runFiles);
   return mayWriteProject(parent, p, plan) && mayRemoveRemovedPiles(parent, plan);
 }
 
-bool mayRunSave(QWidget* parent) { return settlePendingEdits(parent) && mayWriteBeforeRun(parent); }
+bool mayRunSave(QWidget* parent, const std::vector<std::string>& runFiles) {
+  return settlePendingEdits(parent) && mayWriteBeforeRun(parent, runFiles);
+}
+
+std::vector<std::string> filesOfRun(const std::string& input, const std::vector<std::string>& suffixes) {
+  std::vector<std::string> files{input};
+  const std::string base = (std::filesystem::path(input).parent_path() / std::filesystem::path(input).stem()).string();
+  for (const std::string& suffix : suffixes) files.push_back(companionFile(base, suffix));
+  return files;
+}
 
 bool runSave(QWidget* parent) {
   Session& s = Session::instance();

@@ -97,7 +97,12 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     return IssueCalcul::Refuse;
   }
   // The save's questions come before anything is written: "Non" leaves every file as it was.
-  if (!mayRunSave(c.fenetre)) return IssueCalcul::Refuse;
+  // They name the run's files too where these are another project's.
+  const QString entree = fichierEntree(chemin, c.extension, c.suffixeNom);
+  std::vector<std::string> suffixes;
+  for (const QStringList* l : {&c.resultats, &c.resultatsSuite})
+    for (const QString& suffixe : *l) suffixes.push_back(suffixe.toStdString());
+  if (!mayRunSave(c.fenetre, filesOfRun(entree.toStdString(), suffixes))) return IssueCalcul::Refuse;
   // The run writes the module's result files again: no window goes on showing the last run
   // while reading this one's files.
   s.runViews.closeModule(c.module);
@@ -119,7 +124,6 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   const int unites = s.projet.Unites_Projet;
   const int editions = c.module >= 0 && c.module < int(s.dataEdits.size()) ? s.dataEdits[size_t(c.module)] : 0;
 
-  const QString entree = fichierEntree(chemin, c.extension, c.suffixeNom);
   auto ecrit = [&](const TextWriter& w) {
     const FileError e = saveText(entree.toStdString(), w, false);
     if (e) afficheErreur(fenetre, e);
@@ -143,7 +147,12 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     return runSolver(fenetre, run).succeeded;
   };
   bool reussi = lance(c.resultats);
-  if (reussi && seconde) reussi = ecrit(*seconde) && lance(c.resultatsSuite);
+  // The input written last holds the data whole: a pile's side file keeps its loads even when
+  // the first run failed or was stopped.
+  if (seconde) {
+    const bool ecrite = ecrit(*seconde);
+    reussi = reussi && ecrite && lance(c.resultatsSuite);
+  }
   // The files written are the results of the data the run was given, as long as they stand.
   if (reussi) {
     std::vector<std::filesystem::path> fichiers;

@@ -52,7 +52,8 @@ struct CalculSolveur {
   std::function<bool()> sauvegardeProjet;
   // A second run on the same input, rewritten by `ecritEntreeSuite` (written, like the first,
   // when the run starts), once the first has succeeded; `resultatsSuite` are the files it must
-  // write. A first run that failed or was stopped ends the calculation.
+  // write. A first run that failed or was stopped ends the calculation, the input rewritten all
+  // the same: the file holds the data whole (a pile's side file, its loads included).
   std::function<void(TextWriter&)> ecritEntreeSuite{};
   QStringList resultatsSuite{};
 };

@@ -66,6 +66,11 @@ QStringList lignesQuiPerdent(QTableView* grid, const modules::PressePapiersInter
   return lignes;
 }
 
+// Tells the windows watching `grid` how the user changed its lines.
+void annonce(QTableView* grid, modules::ChangementLignes changement) {
+  if (GridProtocol* p = GridProtocol::of(qobject_cast<QTableWidget*>(grid))) emit p->lignesChangees(changement);
+}
+
 }  // namespace
 
 GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
@@ -99,6 +104,7 @@ void GridCommands::Coller() {
   GridAdapterTexts texts(g);
   TextesVoisins v(t);
   modules::Coller(texts, g.selection(), clipboard_, scope.progress(), v.voisines, origine(t));
+  annonce(t, modules::ChangementLignes::Collage);
 }
 
 void GridCommands::Copier_PressePapier() {
@@ -124,6 +130,7 @@ void GridCommands::Inserer() {
     TextesVoisins v(t);
     faite = modules::Inserer(texts, g.selection(), scope.progress(), v.voisines);
   }
+  if (faite == modules::Insertion::Faite) annonce(t, modules::ChangementLignes::Insertion);
   if (faite == modules::Insertion::VoisineOccupee) refuse(t, kMessageVoisinePleine);
 }
 
@@ -136,6 +143,7 @@ void GridCommands::Supprimer() {
   GridAdapterTexts texts(g);
   TextesVoisins v(t);
   modules::Supprimer(texts, g.selection(), scope.progress(), v.voisines);
+  annonce(t, modules::ChangementLignes::Suppression);
 }
 
 void GridCommands::Initialiser() { blankCurrentGrid(); }
@@ -148,6 +156,7 @@ void blankCurrentGrid() {
   GridAdapterTexts texts(g);
   TextesVoisins v(t);
   modules::Initialiser(texts, scope.progress(), v.voisines);
+  annonce(t, modules::ChangementLignes::Effacement);
 }
 
 void GridCommands::Ajust_Auto() {

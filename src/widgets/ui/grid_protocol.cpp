@@ -211,12 +211,15 @@ void GridProtocol::typeKey(char32_t key) {
   const QString after = QString::fromStdString(saisie_.Texte_Cellule);
   if (after != before) {
     g.setTextMatrix(row, col, after);
+    bool videe = false;
     if (after.isEmpty()) {
       GridAdapterTexts texts(g);
-      modules::OublieSiVide(texts, row, col);
+      TextesVoisins v(grid_);
+      videe = modules::OublieSiVide(texts, row, col, v.voisines);
     }
     typed_ = true;
     emit cellsEdited();
+    if (videe) emit lignesChangees(modules::ChangementLignes::Effacement);
   }
 }
 
@@ -230,7 +233,9 @@ void GridProtocol::blankSelection() {
   GridAdapter g(grid_);
   GridAdapterTexts texts(g);
   TextesVoisins v(grid_);
-  if (modules::Efface(texts, g.selection(), v.voisines)) emit cellsEdited();
+  if (!modules::Efface(texts, g.selection(), v.voisines)) return;
+  emit cellsEdited();
+  emit lignesChangees(modules::ChangementLignes::Effacement);
 }
 
 TextesVoisins::TextesVoisins(QTableView* grid) {

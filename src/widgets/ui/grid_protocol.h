@@ -17,6 +17,7 @@
 
 #include "widgets/cell_typing.h"
 #include "widgets/grid_lines.h"
+#include "widgets/grid_rows_columns.h"
 #include "widgets/ui/grid_adapter.h"
 
 class QMenu;
@@ -68,7 +69,7 @@ class GridProtocol : public QObject {
   // Applies one key to the current cell, as typing does (code 8 for Backspace).
   void typeKey(char32_t key);
   // Blanks the selected data cells; a row left wholly blank drops what it carried, and the
-  // grids beside blank its lines (modules::Efface).
+  // grids beside blank its lines (modules::Efface). A row emptied by typing is cleared alike.
   void blankSelection();
   // Ends the typing of the current cell: it keeps its text, and the next key typed starts a new
   // value, as in a cell just reached.
@@ -80,6 +81,9 @@ class GridProtocol : public QObject {
  signals:
   // Typing or Delete changed the texts of cells.
   void cellsEdited();
+  // The user changed this grid's lines: the grid commands (insert, delete, paste, Initialiser),
+  // the Delete key, or a line emptied by typing. Never sent when a window fills its grid.
+  void lignesChangees(modules::ChangementLignes changement);
   // The pop-up menu is about to open over this grid, and has closed.
   void flottantOpening(QMenu* menu);
   void flottantClosed(QMenu* menu);

@@ -1,8 +1,9 @@
 // The matrix's axis of work typed before it is complete (nothing_lost.h holds the others): for
 // each of the eight modules, a title or a load typed before the first layer and validated,
 // then saved, reopened or quit, is kept or named before it is left out; and the pile modules,
-// saved with a blank or layerless pile current, then reopened and switched, keep every pile's
-// file as it was; a pile file the opening could not read, or one of another project's names (a
+// saved with a blank or layerless pile current, then reopened (by a new program too) and
+// switched, show that pile and keep every pile's file as it was; a pile file found under
+// another case of letters is read, switched and saved over under its own name; a pile file the opening could not read, or one of another project's names (a
 // copy under another extension), is written by no switch or save without a question. Each cell
 // works in a folder of its own and compares every file of it, byte for byte, with what the way
 // should have written.
@@ -12,8 +13,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -380,6 +384,37 @@ bool rienEcrit(const Banc& b, const ModulePieux& m, const Dossier& avant) {
          b.b.main->isVisible() && montre(b.fenetre(m.numero), m.titre) == QString::fromUtf8(m.titre.texte);
 }
 
+// A pile's side file under the names a user may find it by, copied from another system: the
+// project's own name in other cases of letters.
+struct Casse {
+  const char* nom;
+  std::string (*fichier)(const std::string& ext);
+};
+std::string enCapitales(std::string t) {
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return t;
+}
+const Casse kCasses[] = {
+    {"minuscules", [](const std::string& ext) { return "q_1." + ext; }},
+    {"MAJUSCULES", [](const std::string& ext) { return "Q_1." + enCapitales(ext); }},
+    {"Mixte", [](const std::string& ext) { return "q_1." + enCapitales(ext.substr(0, 1)) + ext.substr(1); }},
+};
+
+// What is done with the pile read from that file: the opening alone, a switch away and back, a
+// change saved, the project saved under a new name.
+enum class Usage { Ouverture, Bascule, Enregistrement, EnregistrementSous };
+const std::pair<const char*, Usage> kUsages[] = {
+    {"ouverture", Usage::Ouverture},
+    {"bascule vers le pieu 2 et retour", Usage::Bascule},
+    {"modifie, Enregistrer", Usage::Enregistrement},
+    {"Enregistrer sous R", Usage::EnregistrementSous},
+};
+
+// What the module's window shows of a pile typed without layer: its title and its value.
+QStringList montreTitreEtValeur(const Banc& b, const ModulePieux& m) {
+  return {montre(b.fenetre(m.numero), m.titre), montre(b.fenetre(m.numero), m.valeur)};
+}
+
 }  // namespace
 
 class NothingLostEarlyWorkTest : public QObject {
@@ -622,8 +657,8 @@ class NothingLostEarlyWorkTest : public QObject {
   }
   // A project saved with a pile without layer, or a blank one, current: the save writes that
   // pile's side file when it holds what was typed, and no other; reopened, the project shows
-  // its pile 1 as its file holds it with nothing to save, and a switch leaves each pile's file
-  // as it was.
+  // the pile typed that was current (pile 1 for a blank one) as the disk holds it with nothing
+  // to save, and a switch leaves each pile's file as it was.
   void pieuCourantALEnregistrement() {
     QFETCH(int, module);
     QFETCH(int, scenario);
@@ -667,10 +702,13 @@ class NothingLostEarlyWorkTest : public QObject {
     } else {
       b.enregistre();
     }
-    // The project file holds no pile; the pile typed without layer is in its side file, and
-    // nothing else changed: no file for a pile only visited, none over another pile's.
+    // The project file holds no pile with a layer, pile 2 typed without layer only to say it
+    // is current; the pile typed without layer is in its side file, and nothing else changed:
+    // no file for a pile only visited, none over another pile's.
     const Dossier enregistre = fichiers(b.dossier);
-    QVERIFY(contient(enregistre.at("P.gvx"), (std::string(descripteur(module).header) + "\r\n0\r\n").c_str()));
+    const bool pieu2 = Scenario(scenario) == Scenario::Complet;
+    QVERIFY(contient(enregistre.at("P.gvx"),
+                     (std::string(descripteur(module).header) + (pieu2 ? "\r\n1\r\n" : "\r\n0\r\n")).c_str()));
     QStringList attendu;
     switch (Scenario(scenario)) {
       case Scenario::Complet: attendu = {"P.gvx", QString::fromStdString(pieu(2))}; break;
@@ -681,13 +719,13 @@ class NothingLostEarlyWorkTest : public QObject {
     QCOMPARE(changes(avant, enregistre), attendu);
     QVERIFY(!enregistre.count(pieu(5)));
 
-    // Opened again: pile 1 as its file holds it, nothing to save, nothing written.
+    // Opened again: the pile current as the disk holds it, nothing to save, nothing written.
     b.oublie();
     QVERIFY(b.rouvre("P.gvx"));
     QCOMPARE(changes(enregistre, fichiers(b.dossier)), QStringList());
     QVERIFY(b.fenetre(module));
-    QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 1);
-    QCOMPARE(montreTout(), montre1);
+    QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), pieu2 ? 2 : 1);
+    QCOMPARE(montreTout(), pieu2 ? montre2 : montre1);
     QVERIFY(!b.b.main->holdsUnsavedWork());
     // Pile 2, then pile 1 again: each shows what it held, and no file changed.
     choisitPieu(b.fenetre(module), 2);
@@ -696,6 +734,131 @@ class NothingLostEarlyWorkTest : public QObject {
     choisitPieu(b.fenetre(module), 1);
     QCOMPARE(montreTout(), montre1);
     QCOMPARE(changes(enregistre, fichiers(b.dossier)), QStringList());
+  }
+
+  void pieuSousUneAutreCasse_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("casse");
+    QTest::addColumn<int>("usage");
+    for (const ModulePieux& m : kPieux)
+      for (size_t c = 0; c < std::size(kCasses); ++c)
+        for (const auto& [n, usage] : kUsages)
+          QTest::newRow(qPrintable(nom(m.numero) + ", " + kCasses[c].nom + ", " + n)) << m.numero << int(c) << int(usage);
+  }
+  // Q.gvx holds no pile; pile 1's side file, typed without layer, stands under another case of
+  // letters (Q_1.HLO, q_1.jrv): the opening shows it without a word, a switch away and back
+  // leaves every file as it was, a save writes the change over that file under its own name,
+  // never a second file beside it, and a save under a new name takes the pile along.
+  void pieuSousUneAutreCasse() {
+    QFETCH(int, module);
+    QFETCH(int, casse);
+    QFETCH(int, usage);
+    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
+    const std::string ext = extension(module), exact = "Q_1." + ext, autre = kCasses[casse].fichier(ext);
+    Banc& b = *B;
+    b.nouveau();
+    b.enregistreSous("Q.gvx");
+    QVERIFY(b.ouvre(module));
+    QCOMPARE(b.tapeEtValide(module, {m.titre, m.valeur}), QByteArray());
+    const QStringList tapes = montreTitreEtValeur(b, m);
+    b.enregistre();
+    fs::rename(b.dossier / exact, b.dossier / autre);
+    const Dossier avant = fichiers(b.dossier);
+    QCOMPARE(avant.count(exact), size_t(0));
+
+    b.oublie();
+    QVERIFY(b.rouvre("Q.gvx"));
+    QVERIFY2(b.d().messages.empty(), b.boites());
+    QVERIFY(b.fenetre(module));
+    QCOMPARE(montreTitreEtValeur(b, m), tapes);
+    QVERIFY(!b.b.main->holdsUnsavedWork());
+    switch (Usage(usage)) {
+      case Usage::Ouverture:
+        break;
+      case Usage::Bascule:
+        choisitPieu(b.fenetre(module), 2);
+        QCOMPARE(b.s().projet.section(*moduleOfNumber(module)).currentPile(), 2);
+        choisitPieu(b.fenetre(module), 1);
+        QCOMPARE(montreTitreEtValeur(b, m), tapes);
+        break;
+      case Usage::Enregistrement: {
+        const Champ sud{m.titre.nom, "Pieu culee sud"};
+        QCOMPARE(b.tapeEtValide(module, {sud}), QByteArray());
+        b.oublie();
+        b.enregistre();
+        QVERIFY2(b.d().messages.empty(), b.boites());
+        const Dossier apres = fichiers(b.dossier);
+        QCOMPARE(changes(avant, apres), QStringList{QString::fromStdString(autre)});
+        QVERIFY(contient(apres.at(autre), sud.texte));
+        return;
+      }
+      case Usage::EnregistrementSous: {
+        // The pile goes with the project to its new name; nothing of Q changes.
+        b.oublie();
+        b.enregistreSous("R.gvx");
+        QVERIFY2(b.d().messages.empty(), b.boites());
+        const std::string r1 = "R_1." + ext;
+        const Dossier apres = fichiers(b.dossier);
+        QStringList attendu{"R.gvb", "R.gvx", QString::fromStdString(r1)};
+        attendu.sort();
+        QCOMPARE(changes(avant, apres), attendu);
+        QCOMPARE(apres.at(r1), avant.at(autre));
+        return;
+      }
+    }
+    QCOMPARE(changes(avant, fichiers(b.dossier)), QStringList());
+  }
+
+  void pieuSansCoucheCourant_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("pieu");
+    for (const ModulePieux& m : kPieux)
+      for (const int pieu : {1, 3})
+        QTest::newRow(qPrintable(nom(m.numero) + ", pieu " + QString::number(pieu))) << m.numero << pieu;
+  }
+  // No pile with a layer anywhere; pile 1 or pile 3 current, titled and saved without layer.
+  // The program started again on the same files shows that pile as the disk holds it, with
+  // nothing to save; a switch away and back leaves every file as it was.
+  void pieuSansCoucheCourant() {
+    QFETCH(int, module);
+    QFETCH(int, pieu);
+    const ModulePieux& m = module == 3 ? kPieux[0] : kPieux[1];
+    const Champ titre{m.titre.nom, pieu == 1 ? "Solo un" : "Solo trois"};
+    const int autre = pieu == 1 ? 2 : 1;
+    QTemporaryDir dehors;
+    const fs::path dossier = dehors.path().toStdString();
+    B->nouveau();
+    B->dossier = dossier;
+    B->enregistreSous("S.gvx");
+    QVERIFY(B->ouvre(module));
+    if (pieu != 1) choisitPieu(B->fenetre(module), pieu);
+    QCOMPARE(B->tapeEtValide(module, {titre, m.valeur}), QByteArray());
+    const QStringList tapes = {montre(B->fenetre(module), titre), montre(B->fenetre(module), m.valeur)};
+    B->oublie();
+    B->enregistre();
+    QVERIFY2(B->d().messages.empty(), B->boites());
+    const Dossier enregistre = fichiers(dossier);
+    QVERIFY(contient(enregistre.at("S_" + std::to_string(pieu) + "." + extension(module)), titre.texte));
+
+    // A new program on the same files.
+    B.reset();
+    B = std::make_unique<Banc>();
+    B->dossier = dossier;
+    QVERIFY(B->rouvre("S.gvx"));
+    QVERIFY2(B->d().messages.empty(), B->boites());
+    QVERIFY(B->fenetre(module));
+    QCOMPARE(B->s().projet.section(*moduleOfNumber(module)).currentPile(), pieu);
+    QCOMPARE((QStringList{montre(B->fenetre(module), titre), montre(B->fenetre(module), m.valeur)}), tapes);
+    QVERIFY(!B->b.main->holdsUnsavedWork());
+    QCOMPARE(changes(enregistre, fichiers(dossier)), QStringList());
+
+    // Away to another pile, never typed, and back.
+    choisitPieu(B->fenetre(module), autre);
+    QCOMPARE(B->s().projet.section(*moduleOfNumber(module)).currentPile(), autre);
+    choisitPieu(B->fenetre(module), pieu);
+    QCOMPARE((QStringList{montre(B->fenetre(module), titre), montre(B->fenetre(module), m.valeur)}), tapes);
+    QCOMPARE(changes(enregistre, fichiers(dossier)), QStringList());
+    B->nouveau();
   }
 };
 

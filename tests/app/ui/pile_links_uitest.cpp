@@ -110,23 +110,32 @@ class PileLinksTest : public QObject {
     QTest::addColumn<int>("module");
     QTest::addColumn<bool>("removed");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("capitals");
     for (const ModuleAPieux& m : kModulesAPieux)
       for (const bool removed : {false, true})
         for (const bool saved : {false, true})
-          QTest::newRow((std::string(moduleInfo(m.id).name) + (removed ? ", Argile removed" : ", Remblai above") +
-                         (saved ? ", saved and opened again" : ""))
-                            .c_str())
-              << moduleNumber(m.id) << removed << saved;
+          for (const bool capitals : {false, true})
+            QTest::newRow((std::string(moduleInfo(m.id).name) + (removed ? ", Argile removed" : ", Remblai above") +
+                           (saved ? ", saved and opened again" : "") + (capitals ? ", PONT_1 in capitals" : ""))
+                              .c_str())
+                << moduleNumber(m.id) << removed << saved << capitals;
   }
+  // A side file named in capitals (copied from another system) is the pile's file all the same.
   void thePilesNotShownFollowTheDatabase() {
     QFETCH(int, module);
     QFETCH(bool, removed);
     QFETCH(bool, saved);
+    QFETCH(bool, capitals);
     const ModuleAPieux& m = *std::find_if(std::begin(kModulesAPieux), std::end(kModulesAPieux),
                                         [module](const ModuleAPieux& p) { return moduleNumber(p.id) == module; });
     ProgramBench b;
     QVERIFY(pileOneInItsFile(b, m));
-    const fs::path side = b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension));
+    const fs::path written = b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension));
+    fs::path side = written;
+    if (capitals) {
+      side = b.project(QString::fromStdString(written.filename().string()).toUpper().toStdString());
+      fs::rename(written, side);
+    }
     const std::string before = bytesOf(side);
 
     changeTheDatabase(b, removed);
@@ -142,6 +151,8 @@ class PileLinksTest : public QObject {
       b.main->trigger("Ouvrir_Projet");
       QVERIFY(windowOf(m.id));
     }
+    // No second file beside the one in capitals.
+    QCOMPARE(fs::exists(written), !capitals);
     // The pile shown and the pile read from its side file alike.
     for (const int pile : {2, 1}) {
       choosePile(m.id, pile);

@@ -132,7 +132,9 @@ void projetA(ProgramBench& b) {
   tape(fenetre(moduleNumber(ModuleId::Haliko)), "Text10", "333");
   valideOnglet(fenetre(moduleNumber(ModuleId::Haliko)));
   choisitPieu(ModuleId::Joraven, 4);
+  // The model reaches DORIMA's data at its Valider.
   clique(fenetre(moduleNumber(ModuleId::Dorima)), "Option7");
+  valideOnglet(fenetre(moduleNumber(ModuleId::Dorima)));
   b.main->trigger(q(moduleInfo(ModuleId::Tarvelo).show.name));
   clique(fenetre(moduleNumber(ModuleId::Tarvelo)), "Command33");
   QVERIFY(b.s().isLoaded("Form53"));

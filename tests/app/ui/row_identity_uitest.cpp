@@ -123,6 +123,13 @@ Form16* pieuAuxCourbes(ProgramBench& b) {
   gestes::appuie(f->findChild<QPushButton*>("Command13"));
   return b.s().Code_Erreur_Saisie == 0 ? f : nullptr;
 }
+// The same, with layer `montree`'s curve brought up with "<".
+Form16* pieuAuxCourbes(ProgramBench& b, int montree) {
+  Form16* f = pieuAuxCourbes(b);
+  while (f && f->Label17->text() != QString::number(montree))
+    if (f->Label17->text() == "1" || !gestes::appuie(f->Command39)) return nullptr;
+  return f;
+}
 
 // The first point of layer k's curve as the data hold it, "" when it has none.
 QString premierPoint(const ProgramBench& b, int k) {
@@ -130,6 +137,15 @@ QString premierPoint(const ProgramBench& b, int k) {
   if (c.Nb_Points_Courbe_Haliko.value_or(0) < 1) return {};
   return QString::fromStdString(c.Courbe_Y_Haliko[1] + "/" + c.Courbe_Qs_Haliko[1]);
 }
+
+// The first point of the curve Grid3 shows, "" when it shows none.
+QString premierAffiche(Form16* f) {
+  const QString y = cell(f->Grid3, 1, 1), qs = cell(f->Grid3, 1, 2);
+  return y.isEmpty() && qs.isEmpty() ? QString() : y + "/" + qs;
+}
+
+// How HALIKO's layer rows are changed around the curve shown.
+enum class GesteCourbe { Supprime, VideSuppr, VideRetour, Insere, CollePuisInsere };
 
 }  // namespace
 
@@ -202,6 +218,90 @@ class RowIdentityTest : public QObject {
     QCOMPARE(premierPoint(b, 3), QString("33/66"));
   }
 
+  // HALIKO's point-by-point layers -3, -8, -14 with curves 10/20, 20/40, 30/60, the curve of
+  // `montree` on screen, then the rows changed with the pop-up menu or the keys: Grid3 goes on
+  // showing the curve of the layer Label17 names, that layer's own (none for a row cleared), and
+  // no layer's curve is stored under another. The cells `tapes` ("row column text") are typed
+  // after the change, as a user mends the rows; the curves are read back from the saved file.
+  void theCurveShownStaysItsLayersWhenRowsChange_data() {
+    QTest::addColumn<int>("montree");
+    QTest::addColumn<int>("geste");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("affichee");  // Grid3's first point after the change
+    QTest::addColumn<QStringList>("tapes");
+    QTest::addColumn<QStringList>("courbes");  // the first points of the layers saved
+    const QStringList rien;
+    QTest::newRow("courbe 2 montree, ligne 2 supprimee")
+        << 2 << int(GesteCourbe::Supprime) << 2 << "2" << "30/60" << rien << QStringList{"10/20", "30/60"};
+    QTest::newRow("courbe 3 montree, ligne 3 supprimee")
+        << 3 << int(GesteCourbe::Supprime) << 3 << "2" << "20/40" << rien << QStringList{"10/20", "20/40"};
+    QTest::newRow("courbe 1 montree, ligne 1 supprimee")
+        << 1 << int(GesteCourbe::Supprime) << 1 << "1" << "20/40" << rien << QStringList{"20/40", "30/60"};
+    QTest::newRow("courbe 2 montree, ligne 1 supprimee")
+        << 2 << int(GesteCourbe::Supprime) << 1 << "1" << "20/40" << rien << QStringList{"20/40", "30/60"};
+    QTest::newRow("courbe 2 montree, ligne 2 videe a la touche Suppr et retapee")
+        << 2 << int(GesteCourbe::VideSuppr) << 2 << "2" << "" << QStringList{"2 1 -9", "2 2 1", "2 3 20000000"}
+        << QStringList{"10/20", "", "30/60"};
+    QTest::newRow("courbe 2 montree, ligne 2 videe au retour arriere et retapee")
+        << 2 << int(GesteCourbe::VideRetour) << 2 << "2" << "" << QStringList{"2 1 -9", "2 2 1", "2 3 20000000"}
+        << QStringList{"10/20", "", "30/60"};
+    QTest::newRow("courbe 2 montree, ligne 3 videe")
+        << 2 << int(GesteCourbe::VideSuppr) << 3 << "2" << "20/40" << rien << QStringList{"10/20", "20/40"};
+    QTest::newRow("courbe 2 montree, ligne inseree en 2")
+        << 2 << int(GesteCourbe::Insere) << 2 << "3" << "20/40" << QStringList{"2 1 -5", "2 2 1", "2 3 20000000"}
+        << QStringList{"10/20", "", "20/40", "30/60"};
+    QTest::newRow("courbe 3 montree, ligne 1 collee sur la 3, puis ligne inseree en 1")
+        << 3 << int(GesteCourbe::CollePuisInsere) << 1 << "4" << "30/60"
+        << QStringList{"1 1 -1", "1 2 1", "1 3 20000000", "4 1 -14"} << QStringList{"", "10/20", "20/40", "30/60"};
+  }
+
+  void theCurveShownStaysItsLayersWhenRowsChange() {
+    QFETCH(int, montree);
+    QFETCH(int, geste);
+    QFETCH(int, ligne);
+    QFETCH(QString, label);
+    QFETCH(QString, affichee);
+    QFETCH(QStringList, tapes);
+    QFETCH(QStringList, courbes);
+    ProgramBench b;
+    Form16* f = pieuAuxCourbes(b, montree);
+    QVERIFY(f);
+    QCOMPARE(premierAffiche(f), QString("%1/%2").arg(10 * montree).arg(20 * montree));
+    switch (GesteCourbe(geste)) {
+      case GesteCourbe::Supprime:
+        gestes::choisitLigne(f->Grid2, ligne);
+        QVERIFY(gestes::commande(f->Grid2, ligne, 1, "Supprimer"));
+        break;
+      case GesteCourbe::VideSuppr:
+      case GesteCourbe::VideRetour:
+        vide(f->Grid2, ligne, GesteCourbe(geste) == GesteCourbe::VideRetour);
+        break;
+      case GesteCourbe::CollePuisInsere:
+        gestes::choisitLigne(f->Grid2, 1);
+        QVERIFY(gestes::commande(f->Grid2, 1, 1, "Copier"));
+        gestes::clique(f->Grid2, montree, 1);
+        QVERIFY(gestes::commande(f->Grid2, montree, 1, "Coller"));
+        [[fallthrough]];
+      case GesteCourbe::Insere:
+        gestes::choisitLigne(f->Grid2, ligne);
+        QVERIFY(gestes::commande(f->Grid2, ligne, 1, "Insérer"));
+        break;
+    }
+    QCOMPARE(f->Label17->text(), label);
+    QCOMPARE(premierAffiche(f), affichee);
+    for (const QString& t : tapes) {
+      const QStringList c = t.split(' ');
+      gestes::tape(f->Grid2, c[0].toInt(), c[1].toInt(), c[2]);
+    }
+    QVERIFY(gestes::appuie(f->findChild<QPushButton*>("Command13")));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    enregistreEtRouvre(b, "Pieu.gvx");
+    QStringList lues;
+    for (int k = 1; k <= donneesHaliko(b).Nb_Couches_Haliko; ++k) lues << premierPoint(b, k);
+    QCOMPARE(lues, courbes);
+  }
+
   // A paste over HALIKO's point-by-point layers (-3, -8, -14, curves 10/20, 20/40, 30/60, the
   // curve of `montree` on screen), with the pop-up menu or the main window's "Coller": it asks
   // once, naming the rows, before it replaces a layer with a curve of its own; Oui pastes and
@@ -250,9 +350,8 @@ class RowIdentityTest : public QObject {
     QFETCH(QString, niveauColle);
     QFETCH(QStringList, courbes);
     ProgramBench b;
-    Form16* f = pieuAuxCourbes(b);
+    Form16* f = pieuAuxCourbes(b, montree);
     QVERIFY(f);
-    while (f->Label17->text() != QString::number(montree)) QVERIFY(gestes::appuie(f->Command39));  // "<"
     if (colonne == 1)
       gestes::choisitLigne(f->Grid2, copiee);
     else

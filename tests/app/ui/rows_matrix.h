@@ -1,14 +1,14 @@
 #pragma once
-// The matrix of rows: every grid that carries more than its texts (the module layer grids and
-// their database links, HALIKO's curves, the database, the grids beside a layer or pile grid)
-// x every way of changing its rows (an insert and a deletion in the first grid, a paste over
-// a row, a row cleared with the Delete key, each also over the row a dialog aims at) x the
-// window's Annuler after it or not, with a chooser or an assistant opened on row 2 before and
-// answered after. Each cell types three stored rows A, B, C, makes its change with the mouse
-// and the keys, answers the dialog, stores the window, saves the project and opens it again,
-// then compares the rows the files give back with what the change and the answer mean: the
-// answer lands on B's row wherever it went, or says that row is gone; a pasted row is a new
-// row; the lines of the grids beside go with their rows; Annuler brings back A, B, C.
+// The matrix of rows: every grid that carries more than its texts (the module layer grids and their
+// database links, HALIKO's curves, the database, the grids beside a layer or pile grid) x every way
+// of changing its rows (an insert and a deletion in the first grid, a paste over a row, a row
+// cleared with the Delete key or emptied with Backspace, each also over the row a dialog aims at) x
+// the window's Annuler after it or not, with a chooser or an assistant opened on row 2 before and
+// answered after. Each cell types three stored rows A, B, C, makes its change with the mouse and
+// the keys, answers the dialog, stores the window, saves the project and opens it again, then
+// compares the rows the files give back with what the change and the answer mean: the answer lands
+// on B's row wherever it went, or says that row is gone; a pasted row is a new row; the lines of
+// the grids beside go with their rows; Annuler brings back A, B, C.
 //
 // What each row reads back as (its signature) is taken from the same steps without the change
 // or without the dialog (references made once per grid), never from the program's code.
@@ -262,12 +262,13 @@ enum class Geste {
   ColleSurLaCible,     // row 3 copied onto row 2, the dialog's
   Efface,              // row 3 cleared with the Delete key
   EffaceLaCible,       // row 2, the dialog's, cleared, then deleted
+  VideAuRetourArriere, // row 3 emptied with Backspace, cell after cell
 };
 
 inline const char* nomGeste(Geste g) {
   const char* noms[] = {"rien", "ligne inseree", "ligne 1 supprimee", "ligne 3 collee sur la 1",
                         "ligne 3 collee sur celle du dialogue", "ligne 3 effacee",
-                        "ligne du dialogue effacee puis supprimee"};
+                        "ligne du dialogue effacee puis supprimee", "ligne 3 videe au retour arriere"};
   return noms[int(g)];
 }
 
@@ -305,6 +306,9 @@ inline void fait(const Grille& g, QWidget* w, Geste geste) {
     case Geste::EffaceLaCible:
       gestes::choisitLigne(premiere, geste == Geste::Efface ? 3 : 2);
       gestes::efface(premiere);
+      break;
+    case Geste::VideAuRetourArriere:
+      gestes::videAuRetourArriere(premiere, 3);
       break;
   }
 }
@@ -392,7 +396,8 @@ inline std::pair<QStringList, bool> attendu(const Signatures& s, Geste geste, bo
     case Geste::Supprime: return {{B, s.C}, false};
     case Geste::ColleAuDessus: return {{s.C1, B, s.C}, false};
     case Geste::ColleSurLaCible: return {{s.A, s.C2, s.C}, dialogue};
-    case Geste::Efface: return {{s.A, B}, false};
+    case Geste::Efface:
+    case Geste::VideAuRetourArriere: return {{s.A, B}, false};
     case Geste::EffaceLaCible: return {{s.A, s.C}, dialogue};
   }
   return {};
@@ -409,10 +414,13 @@ inline void lignesMatrice(const std::vector<std::string>& noms) {
   for (size_t k = 0; k < table.size(); ++k) {
     if (std::find(noms.begin(), noms.end(), table[k].nom) == noms.end()) continue;
     for (const Geste geste : {Geste::Insere, Geste::Supprime, Geste::ColleAuDessus, Geste::ColleSurLaCible,
-                              Geste::Efface, Geste::EffaceLaCible}) {
+                              Geste::Efface, Geste::EffaceLaCible, Geste::VideAuRetourArriere}) {
       // The database window neither inserts nor deletes a row, nor closes a gap.
       if (!table[k].lignesMobiles && (geste == Geste::Insere || geste == Geste::Supprime || geste == Geste::EffaceLaCible))
         continue;
+      // A module's layer named through the layer chooser takes no typing in its name: typing
+      // never empties its row.
+      if (geste == Geste::VideAuRetourArriere && table[k].module && table[k].lignes[2].couche >= 0) continue;
       for (const bool annule : {false, true})
         if (!annule || table[k].annuler)
         QTest::newRow((std::string(table[k].nom) + " | " + nomGeste(geste) + (annule ? " | Annuler" : "")).c_str())

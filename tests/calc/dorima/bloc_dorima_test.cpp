@@ -139,11 +139,10 @@ TEST(BlocDorima, WritingReadingAndWritingAgainGivesTheSameBytes) {
   }
 }
 
-TEST(BlocDorima, TheLinearElasticModelReadsBackWithoutItsThirdValueAndWithXq1) {
+TEST(BlocDorima, TheLinearElasticModelReadsBackWithItsHiddenThirdValueAndWithXq1) {
   DonneesDorima relu = moduleVide();
   ASSERT_FALSE(lit(ecrit(elastique()), relu));
   DonneesDorima attendu = elastique();
-  attendu.Couches[1].col[kModele3] = "";
   attendu.Xq_Dorima = 1;
   EXPECT_EQ(relu, attendu);
 }
@@ -185,12 +184,12 @@ TEST(BlocDorima, ReadsBlocksByTheirRules) {
       {"a missing Xq reads as 1",
        {"T", " 0  0 ", " 0  0  10 ", " 0   0   0 ", " 5 ", "/"},
        [](const DonneesDorima& d) { EXPECT_EQ(d.Xq_Dorima, 1.0f); }},
-      {"the third model value is dropped under the linear elastic model",
+      {"the third model value is kept under the linear elastic model",
        {"T", " 0  0 ", " 0  0  10 ", " 1   0   1 ", "-4 0.3 18 0.5 5000 0.3 0.02  0", " 0   1 ", "/"},
        [](const DonneesDorima& d) {
          EXPECT_EQ(d.Modele_Dorima, kElastiqueLineaire);
          EXPECT_EQ(d.Couches[1].col[kModele2], "0.3");
-         EXPECT_EQ(d.Couches[1].col[kModele3], "");
+         EXPECT_EQ(d.Couches[1].col[kModele3], "0.02");
        }},
       {"and kept under the oedometric model",
        {"T", " 0  0 ", " 0  0  10 ", " 1   0   0 ", "-4 0.3 18 0.5 0.02 2 0.2  0", " 0   1 ", "/"},

@@ -255,10 +255,7 @@ TEST(ChangeModeleDorima, SwitchesHeadingsAndTakesTheDatabaseModelValues) {
   Fenetre f;
   f.couche(1, "Argile", {"-2", "0.3", "18", "0.5", "0.05", "3", "0.4"});
   f.couche(2, "Sable", {"-5", "0.3", "18", "0.5", "0.01", "2", "0.1"});
-  DonneesDorima d;
-  ASSERT_TRUE(changeModele(d, f.g1, kElastiqueLineaire, base));
-  EXPECT_EQ(d.Modele_Dorima, kElastiqueLineaire);
-  EXPECT_EQ(d.Nb_Couches_Dorima, 2);
+  ASSERT_TRUE(changeModele(f.g1, kElastiqueLineaire, base));
   EXPECT_EQ(f.g1.TextMatrix(0, 6), "E");
   EXPECT_EQ(f.g1.TextMatrix(0, 7), "nu");
   EXPECT_EQ(f.g1.TextMatrix(0, 8), "");
@@ -267,9 +264,8 @@ TEST(ChangeModeleDorima, SwitchesHeadingsAndTakesTheDatabaseModelValues) {
   EXPECT_EQ(f.g1.TextMatrix(1, 8), "0.4");  // hidden, kept
   EXPECT_EQ(f.g1.TextMatrix(2, 6), "40000");
   EXPECT_EQ(f.g1.TextMatrix(2, 7), "2");  // the database has no nu for it
-  EXPECT_EQ(base.Ref_Sols[kRefSolsDorima][2], 2);
 
-  ASSERT_TRUE(changeModele(d, f.g1, kOedometrique, base));
+  ASSERT_TRUE(changeModele(f.g1, kOedometrique, base));
   EXPECT_EQ(f.g1.TextMatrix(0, 6), "Cse0");
   EXPECT_EQ(f.g1.TextMatrix(0, 8), "Cce0");
   EXPECT_EQ(f.g1.TextMatrix(1, 6), "0.02");
@@ -278,12 +274,9 @@ TEST(ChangeModeleDorima, SwitchesHeadingsAndTakesTheDatabaseModelValues) {
 
   // A gap among the names: the headings change, nothing else.
   f.couche(4, "Sable");
-  d.Nb_Couches_Dorima = 1;
-  EXPECT_FALSE(changeModele(d, f.g1, kElastiqueLineaire, base));
+  EXPECT_FALSE(changeModele(f.g1, kElastiqueLineaire, base));
   EXPECT_EQ(f.g1.TextMatrix(0, 6), "E");
   EXPECT_EQ(f.g1.TextMatrix(1, 6), "0.02");
-  EXPECT_EQ(d.Nb_Couches_Dorima, 1);
-  EXPECT_EQ(d.Modele_Dorima, kElastiqueLineaire);
 }
 
 TEST(ControlesGenerauxDorima, RunEveryCheckAndKeepTheLastCode) {

@@ -263,6 +263,9 @@ TEST(BlocJoraven, ReaderCases) {
       {"an unknown opening reads on", bloc({"9", "5", "1", "2", "0"}), SourceBloc::Projet, {kTypeAttendu},
        {0, kyw, 0, 0, 0}, {0, 1, 0, 0, 0}, 0, 0, 1, "2"},
       {"a data file keeps the pile", bloc({"0"}), SourceBloc::FichierModule, {}, {}, {0, 3, 3, 3, 3}, 0, 1, 4, ""},
+      // The solver's input written without loads, the pile's side file after a run.
+      {"a data file without loads, its second 0 passed over", bloc({"0", "0"}), SourceBloc::FichierModule, {}, {},
+       {0, 3, 3, 3, 3}, 0, 1, 4, ""},
   };
   for (const auto& c : cases) {
     DonneesJoraven d;

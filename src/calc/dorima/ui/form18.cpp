@@ -477,7 +477,7 @@ void Form18::montreModele(int modele) {
 
 void Form18::modeleChoisi(int modele) {
   GridAdapterTexts t1{GridAdapter(Grid1)};
-  changeModele(donnees(), t1, modele, Session::instance().projet.Base);
+  changeModele(t1, modele, Session::instance().projet.Base);
   montreModele(modele);
   Grid1->viewport()->update();
 }

@@ -93,7 +93,7 @@ class Form18 final : public ModuleWindow {
   void montreModele(int modele);
   // The grids' columns at their design widths, widened to their headings.
   void largeurs();
-  // A click on a model option: the model, the layer count and the database values at once.
+  // A click on a model option: the headings and the database values shown; stored at Valider.
   void modeleChoisi(int modele);
   void mailleModifiee(QLineEdit* champ, int message);
   void Command13_Click();

@@ -146,6 +146,13 @@ void Form16::connecte() {
     const GridAdapterTexts t2{GridAdapter(Grid2)};
     Label17->setText(QString::number(haliko::ligneCourbeMontree(t2, Label17->text().toStdString())));
   });
+  // Once the user changed the layer rows, the curve shown is still its layer's own.
+  connect(GridProtocol::attach(Grid2), &GridProtocol::lignesChangees, this, [this](modules::ChangementLignes c) {
+    GridAdapterTexts t2{GridAdapter(Grid2)}, t3{GridAdapter(Grid3)};
+    std::string label = Label17->text().toStdString();
+    haliko::suitLignesChangees(t2, t3, label, c);
+    Label17->setText(q(label));
+  });
 }
 
 void Form16::Form_Load() {

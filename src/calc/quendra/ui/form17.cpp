@@ -530,7 +530,7 @@ void Form17::Command30_Click() {
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
   // The save's questions come before anything is written or filled.
-  if (!arret && sansResultat.size() < familles.size()) arret = !mayWriteBeforeRun(this);
+  if (!arret && sansResultat.size() < familles.size()) arret = !mayWriteBeforeRun(this, {});
   if (arret) {
     donnees() = avant;
     redessineDonnees();

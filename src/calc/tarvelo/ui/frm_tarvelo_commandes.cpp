@@ -133,7 +133,8 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   termine(c);
   // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
-  if (projet && !mayRunSave(this)) return IssueCalcul::Refuse;
+  if (projet && !mayRunSave(this, filesOfRun(baseName(s.projet.Chemin_Projet) + ".tvq", {".Gli", ".G01"})))
+    return IssueCalcul::Refuse;
   // The run writes the project's result files again: no window goes on showing the last run.
   if (projet) s.runViews.closeModule(kModuleTarvelo);
   DonneesTarvelo& d = donnees();

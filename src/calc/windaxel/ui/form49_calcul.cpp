@@ -110,7 +110,7 @@ IssueCalcul Form49::calcule() {
     for (const MessageSaisie& m : Controles_generaux(cas).messages) messages.push_back(m);
   }
   showEntryMessages(this, messages);
-  if (refuse || !mayRunSave(this)) return IssueCalcul::Refuse;
+  if (refuse || !mayRunSave(this, filesOfRun(base + ".wdx", {".Hli", ".H01", ".H02"}))) return IssueCalcul::Refuse;
   // The run writes the result files again: no window goes on showing the last run.
   session.runViews.closeModule(kModule);
 

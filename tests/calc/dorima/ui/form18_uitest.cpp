@@ -29,14 +29,22 @@
 #include "scene3d/scene_store.h"
 #include "soildb/ui/database_links.h"
 #include "message_numbers.h"
+#include "app/ui/row_gestures.h"
+#include "soildb/layer_references.h"
+#include "soildb/regles_copie.h"
 
 namespace msg = gelva::testing::msg;
+namespace gestes = gelva::testing::gestes;
 
 using namespace gelva;
 using namespace gelva::dorima;
 using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
+
+// The changes of the layer rows a model option is clicked over, and the ways out after it.
+constexpr const char* kChangementsLignes[] = {"ligne 1 supprimee", "ligne inseree", "projet neuf, une couche tapee"};
+constexpr const char* kSorties[] = {"Annuler", "Valider", "Enregistrer, Oui", "Enregistrer, Non", "Enregistrer, Annuler"};
 
 // The DORIMA window driven as a user would, by the names of its controls.
 class Form18Test : public QObject {
@@ -166,6 +174,70 @@ class Form18Test : public QObject {
     liste->setCurrentItem(items.first());
   }
 
+  // --- the model option over rows changed and not validated
+
+  // The database of the model option's cases: Limon and Marne, with the values their rows show.
+  void baseLimonMarne() {
+    soildb::BaseSols& b = Session::instance().projet.Base;
+    b.Nb_Sols = 2;
+    const std::array<std::pair<const char*, std::array<const char*, 7>>, 2> couches = {{
+        {"Limon", {"0.3", "18", "0.02", "2", "0.2", "5000", "0.33"}},
+        {"Marne", {"0.28", "19", "0.03", "3", "0.3", "20000", "0.3"}},
+    }};
+    const std::array<int, 7> caracteristiques = {soildb::kKTanDelta,       soildb::kWetUnitWeight,
+                                                 soildb::kCompressibility, soildb::kOverconsolidation,
+                                                 soildb::kVirginCompression, soildb::kYoungModulus,
+                                                 soildb::kPoissonRatio};
+    for (size_t i = 0; i < couches.size(); ++i) {
+      b.Noms_Sols[i + 1] = couches[i].first;
+      for (size_t k = 0; k < caracteristiques.size(); ++k)
+        b.Caract_Sols[size_t(caracteristiques[k])][i + 1] = couches[i].second[k];
+    }
+  }
+  // A layer row as the layer chooser names it (0: the independent layer), then its values
+  // typed with the keys, and its supplement.
+  static void coucheTapee(Form18* f, int row, int couche, const QStringList& valeurs, const QString& supplement) {
+    GridAdapterTexts t{GridAdapter(f->Grid1)};
+    soildb::Valide_Choix_Couche(t, 2, f->Option7->isChecked() ? 1 : 0, row, 1, couche, Session::instance().projet.Base);
+    for (int k = 0; k < valeurs.size(); ++k) gestes::tape(f->Grid1, row, k + 2, valeurs[k]);
+    if (!supplement.isEmpty()) gestes::tape(f->Grid2, row, 2, supplement);
+  }
+  // An option clicked on its round mark, which takes the click whatever the caption's length.
+  static void coche(QRadioButton* o) {
+    gestes::montrePage(o);
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->height() / 2, o->height() / 2));
+    QVERIFY2(o->isChecked(), qPrintable(o->objectName()));
+  }
+  // Rows 1 to 5 of the layer grid as shown: name, values, link, then the row's supplement.
+  static QStringList lignesAffichees(Form18* f) {
+    GridAdapterTexts t{GridAdapter(f->Grid1)};
+    QStringList lignes;
+    for (int r = 1; r <= 5; ++r) {
+      QStringList l;
+      for (int c = 1; c <= 8; ++c) l << cell(f->Grid1, r, c);
+      l << QString::number(soildb::lienPorte(t, r)) << cell(f->Grid2, r, 2);
+      if (!l.join("").remove("-1").isEmpty()) lignes << l.join(" | ");
+    }
+    return lignes;
+  }
+  // The DORIMA block of a project file, from its heading to the next module's: the heading,
+  // the presence, the title, the mesh, the levels, the counts, the layers, Q1, the supplements.
+  static QStringList blocDorima(const fs::path& fichier) {
+    QFile file(QString::fromStdString(fichier.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {"illisible"};
+    const QStringList lignes = QString::fromLatin1(file.readAll()).split("\r\n");
+    QStringList bloc;
+    bool dedans = false;
+    for (const QString& l : lignes) {
+      if (l.startsWith("DONNEES ")) dedans = l.startsWith("DONNEES DORIMA");
+      if (dedans) bloc << l;
+    }
+    return bloc;
+  }
+  static QByteArray octets(const fs::path& fichier) {
+    QFile file(QString::fromStdString(fichier.string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
  private slots:
   void init() {
     folder_ = std::make_unique<ScratchProgramFolder>();
@@ -399,8 +471,9 @@ class Form18Test : public QObject {
     QVERIFY(f);
     ligne(f->Grid1, 1, {"Argile", "-4", "0.3", "18", "0.6", "0.02", "2", "0.2"});
     f->Option7->click();
-    QCOMPARE(donnees().Modele_Dorima, int16_t(kElastiqueLineaire));
-    QCOMPARE(donnees().Nb_Couches_Dorima, 1);
+    // Shown only: the module data take the model and the layer at Valider.
+    QCOMPARE(donnees().Modele_Dorima, int16_t(kOedometrique));
+    QCOMPARE(donnees().Nb_Couches_Dorima, 0);
     QCOMPARE(cell(f->Grid1, 0, 6), QString("E"));
     QCOMPARE(cell(f->Grid1, 0, 8), QString());
     QVERIFY(GridAdapter(f->Grid1).ColWidth(8) <= 1);
@@ -430,6 +503,147 @@ class Form18Test : public QObject {
     ligne(f->Grid1, 1, {"Argile", "-4", "0.4", "18", "0.6"});
     clic(f, "Command7");
     QCOMPARE(questions, 1);
+  }
+
+  // A model option clicked over layer rows deleted, inserted or typed and not validated shows
+  // the model's headings and values; the module data keep the stored layers, their links and
+  // supplements until Valider or the Oui of a save stores what is shown; Annuler shows the
+  // stored data again whole, and a save then writes the stored data byte for byte.
+  void modelOptionStoresNothingBeforeValider_data() {
+    QTest::addColumn<int>("changement");
+    QTest::addColumn<int>("sortie");
+    for (int c = 0; c < int(std::size(kChangementsLignes)); ++c)
+      for (int s = 0; s < int(std::size(kSorties)); ++s)
+        QTest::newRow(qPrintable(QString("%1, %2").arg(kChangementsLignes[c], kSorties[s]))) << c << s;
+  }
+  void modelOptionStoresNothingBeforeValider() {
+    QFETCH(int, changement);
+    QFETCH(int, sortie);
+    const QStringList A = {"-4", "0.3", "18", "0.6", "0.02", "2", "0.2"};
+    const QStringList B = {"-7", "0.28", "19", "0.5", "0.03", "3", "0.3"};
+    const QStringList C = {"-10", "0.25", "20", "0.4", "0.01", "1.5", "0.1"};
+    const QStringList N = {"-5", "0.3", "18", "0.7", "0.02", "2", "0.2"};
+    struct Changement {
+      bool stockees;  // Limon, Marne and an independent layer validated and saved first
+      std::function<void(Form18*)> fait;
+    };
+    const Changement changements[] = {
+        {true,
+         [](Form18* f) {
+           gestes::choisitLigne(f->Grid1, 1);
+           QVERIFY(gestes::commande(f->Grid1, 1, 1, "Supprimer"));
+         }},
+        {true,
+         [&N](Form18* f) {
+           gestes::choisitLigne(f->Grid1, 2);
+           QVERIFY(gestes::commande(f->Grid1, 2, 1, "Insérer"));
+           coucheTapee(f, 2, 1, N, "15");
+         }},
+        {false, [&A](Form18* f) { coucheTapee(f, 1, 1, A, {}); }},
+    };
+    enum class Fin { Annuler, Valider, EnregistrerOui, EnregistrerNon, EnregistrerAnnuler };
+    struct Action {
+      Fin fin;
+      bool stocke;  // what is shown reaches the data and the file
+    };
+    const Action actions[] = {{Fin::Annuler, false},
+                              {Fin::Valider, true},
+                              {Fin::EnregistrerOui, true},
+                              {Fin::EnregistrerNon, false},
+                              {Fin::EnregistrerAnnuler, false}};
+    static_assert(std::size(changements) == std::size(kChangementsLignes) && std::size(actions) == std::size(kSorties));
+    const Changement& ch = changements[changement];
+    const Action& a = actions[sortie];
+    const QString cas = QTest::currentDataTag();
+    baseLimonMarne();
+    Form18* f = ouvre();
+    QVERIFY(f);
+    if (ch.stockees) {
+      f->Text5->setText("0");
+      coche(f->Option4);
+      coucheTapee(f, 1, 1, A, "10");
+      coucheTapee(f, 2, 2, B, "20");
+      coucheTapee(f, 3, 0, C, "30");
+      QVERIFY(gestes::appuie(f->Command7));
+      QVERIFY2(messages().isEmpty(), qPrintable(cas + ": " + messages().join("|")));
+      QCOMPARE(donnees().Nb_Couches_Dorima, 3);
+    }
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "modele").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const fs::path chemin = Session::instance().projet.Chemin_Projet;
+    const QByteArray avant = octets(chemin);
+    const QStringList stockees = lignesAffichees(f);
+
+    ch.fait(f);
+    coche(f->Option7);
+    QCOMPARE(cell(f->Grid1, 0, 6), QString("E"));
+    const QStringList montrees = lignesAffichees(f);
+    QVERIFY2(montrees != stockees, qPrintable(cas));
+
+    dialogs_->messages.clear();
+    const std::map<Fin, MsgAnswer> reponses = {{Fin::EnregistrerOui, MsgAnswer::Yes},
+                                               {Fin::EnregistrerNon, MsgAnswer::No},
+                                               {Fin::EnregistrerAnnuler, MsgAnswer::Cancel}};
+    if (a.fin == Fin::Annuler) QVERIFY(gestes::appuie(f->Command25));
+    if (a.fin == Fin::Valider) QVERIFY(gestes::appuie(f->Command7));
+    if (reponses.count(a.fin)) dialogs_->answers.push_back(reponses.at(a.fin));
+    const bool ecrit = main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Click();
+    QCOMPARE(ecrit, a.fin != Fin::EnregistrerAnnuler);
+    // Only a save over edits not validated asks, once.
+    const QString question = err(msg::kNonValidees).section("%1", 0, 0);
+    QCOMPARE(int(std::count_if(dialogs_->messages.begin(), dialogs_->messages.end(),
+                               [&](const auto& m) { return m.text.startsWith(question); })),
+             int(reponses.count(a.fin)));
+
+    // The window: the stored layers back after Annuler, what was shown otherwise.
+    QVERIFY2(lignesAffichees(f) == (a.fin == Fin::Annuler ? stockees : montrees),
+             qPrintable(cas + ":\n" + lignesAffichees(f).join("\n") + "\n/\n" + stockees.join("\n") + "\n/\n" + montrees.join("\n")));
+    QCOMPARE(f->Option7->isChecked(), a.fin != Fin::Annuler);
+
+    // The file: as it was, or holding the rows shown, their links and supplements.
+    if (!a.stocke) {
+      QVERIFY2(octets(chemin) == avant, qPrintable(cas + ":\n" + blocDorima(chemin).join("\n")));
+      return;
+    }
+    const QStringList bloc = blocDorima(chemin);
+    QVERIFY2(bloc.size() > 7 + montrees.size(), qPrintable(cas + ":\n" + bloc.join("\n")));
+    const auto mots = [](const QString& l) { return l.split(' ', Qt::SkipEmptyParts); };
+    QCOMPARE(mots(bloc[5]), (QStringList{QString::number(montrees.size()), "0", "1"}));
+    QStringList supplements;
+    for (int r = 0; r < montrees.size(); ++r) {
+      const QStringList champs = montrees[r].split(" | ");
+      QStringList attendu = champs.mid(1, 7);
+      for (QString& v : attendu)
+        if (v.isEmpty()) v = "/";
+      attendu << champs[8];
+      QVERIFY2(mots(bloc[6 + r]) == attendu, qPrintable(cas + ": " + bloc[6 + r] + " / " + attendu.join(" ")));
+      supplements << (champs[9].isEmpty() ? "/" : champs[9]);
+    }
+    if (ch.stockees) QCOMPARE(mots(bloc[7 + montrees.size()]), supplements);
+  }
+
+  // The third model value typed under the oedometric model stays hidden under the linear
+  // elastic one, in the file and through its reading: the oedometric model shows it again
+  // after the project is opened again, as it does within the session.
+  void hiddenThirdValueComesBackAfterReopening() {
+    Form18* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    coche(f->Option7);
+    QVERIFY(gestes::appuie(f->Command7));
+    QCOMPARE(messages().join("|"), QString());
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "cache").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const QString chemin = QString::fromStdString(Session::instance().projet.Chemin_Projet);
+    QVERIFY(blocDorima(chemin.toStdString()).join("\n").contains("-4 0.3 18 0.6 0.02 2 0.2 "));
+    ferme();
+    QVERIFY(main_->findChild<ProjectCommands*>()->openProject(chemin, QFileInfo(chemin).absolutePath()));
+    f = ouvre();
+    QVERIFY(f);
+    QVERIFY(f->Option7->isChecked());
+    coche(f->Option6);
+    QCOMPARE(cell(f->Grid1, 0, 8), QString("Cce0"));
+    QCOMPARE(cell(f->Grid1, 1, 8), QString("0.2"));
   }
 
   void calvorinImportFillsQ1AndTheSupplementsAndLeavesTheProjectsData() {

@@ -106,6 +106,14 @@ class CalculJoravenTest : public QObject {
     QVERIFY(QFile::link(QString(GELVA_STANDINS_DIR) + "/" + standin, link));
   }
 
+  // Pile 2 written whole, its load file in `folder`.
+  static std::string pileWithLoads(const std::string& folder) {
+    std::string bytes = fixture("calcul_pieu2.jrv");
+    const std::string marque = "@DOSSIER@";
+    bytes.replace(bytes.find(marque), marque.size(), folder);
+    return bytes;
+  }
+
   IssueCalcul calcule(const DonneesJoraven& d, int erreurSaisie = 0) {
     CalculJoraven c;
     c.fenetre = main_.get();
@@ -188,9 +196,7 @@ class CalculJoravenTest : public QObject {
     QCOMPARE(buttons_, (std::vector<bool>{false, true}));
     // First the block without loads, then the block with its load list.
     QCOMPARE(inputs_, std::vector<std::string>{fixture("calcul_pieu2_sans_charges.jrv")});
-    std::string attendu = fixture("calcul_pieu2.jrv");
-    const std::string marque = "@DOSSIER@";
-    attendu.replace(attendu.find(marque), marque.size(), projectFolder().string());
+    const std::string attendu = pileWithLoads(projectFolder().string());
     QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), attendu);
     QVERIFY(fs::exists(file("Quai_2_quai_a_xx.D01")));
 
@@ -252,8 +258,8 @@ class CalculJoravenTest : public QObject {
     QCOMPARE(calcule(pieu2("/x/quai_a_xx")), IssueCalcul::Echec);
     QCOMPARE(buttons_, (std::vector<bool>{false, false}));
     QVERIFY(!Session::instance().Calcul_En_Cours);
-    // The input was never rewritten with its loads.
-    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), inputs_.at(0));
+    // The input, the pile's side file, is left holding the pile whole, its loads included.
+    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), pileWithLoads("/x"));
   }
 
   // The data are taken once, when the run starts: data changed while the solver works (a
@@ -275,9 +281,7 @@ class CalculJoravenTest : public QObject {
          false},
         {"a load file listed", [](DonneesJoraven&) { ++Session::instance().dataEdits[4]; }, false},
     };
-    std::string attendu = fixture("calcul_pieu2.jrv");
-    const std::string marque = "@DOSSIER@";
-    attendu.replace(attendu.find(marque), marque.size(), projectFolder().string());
+    const std::string attendu = pileWithLoads(projectFolder().string());
     for (const auto& c : cases) {
       DonneesJoraven& record = Session::instance().projet.sectionAs<SectionJoraven>(ModuleId::Joraven)->donnees();
       record = pieu2((projectFolder() / "quai_a_xx").string());
@@ -295,7 +299,7 @@ class CalculJoravenTest : public QObject {
     QCOMPARE(calcule(pieu2("/x/quai_a_xx")), IssueCalcul::Echec);
     QCOMPARE(buttons_, (std::vector<bool>{false, false}));
     QVERIFY(!dialogs().messages.empty());
-    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), inputs_.at(0));
+    QCOMPARE(gelva::testing::ScratchProgramFolder::read(file("Quai_2.jrv")), pileWithLoads("/x"));
   }
 
   void refusedRunsWriteNothing() {
