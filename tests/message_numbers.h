@@ -179,6 +179,7 @@ inline constexpr Message kSupprimes{"Supprimés :"};
 inline constexpr Message kPieuIlliseRemplace{"Le fichier de ce pieu n'a pas pu être lu : y écrire le pieu le remplace."};
 inline constexpr Message kPieuxAuProchainEnregistrement{"Les fichiers de ses pieux seront supprimés quand le projet sera enregistré sans lui"};
 inline constexpr Message kEnregistreSansLeModule{"Le projet est enregistré d'abord, sans le module supprimé"};
+inline constexpr Message kBlancsRemplaces{"Les espaces du nom de fichier sont remplacés par \"_\""};
 }  // namespace msg
 
 }  // namespace gelva::testing

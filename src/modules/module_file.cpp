@@ -12,7 +12,7 @@ namespace gelva {
 
 BlockForm moduleFileForm(ModuleId id) { return id == ModuleId::Calvorin ? BlockForm::Solver : BlockForm::Project; }
 
-std::string moduleFileName(ModuleId id, std::string_view chosenPath) {
+NameWritten moduleFileName(ModuleId id, std::string_view chosenPath) {
   const ModuleDescriptor& m = moduleInfo(id);
   // The proposed extension first, then each "*.ext" of the save filter's patterns.
   const std::vector<std::string> patterns = filterPatterns(m.saveFilter);

@@ -10,6 +10,7 @@
 
 #include "base/file_error.h"
 #include "project/module_section.h"
+#include "project/project_names.h"
 
 namespace gelva {
 
@@ -18,9 +19,9 @@ class Projet;
 // The form of the block a module's data file holds.
 BlockForm moduleFileForm(ModuleId id);
 
-// The data file a save dialog's choice names for module `id`: blanks of the file name replaced,
-// and the module's extension added unless the name ends with one its save filter lists.
-std::string moduleFileName(ModuleId id, std::string_view chosenPath);
+// The data file a save dialog's choice names for module `id`, by the rule of savedFileName: the
+// module's extension added unless the name ends with one its save filter lists.
+NameWritten moduleFileName(ModuleId id, std::string_view chosenPath);
 
 // Writes the section's block to `path` through a temporary file, so a failed save leaves the
 // old file whole.

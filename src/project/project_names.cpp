@@ -35,12 +35,13 @@ std::string withExtension(std::string path, const std::vector<std::string_view>&
   return path;
 }
 
-std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
-  const fs::path p{std::string(chosenPath)};
-  return withExtension(Souligne_Nom_Fichier(chosenPath, p.filename().string()), extensions);
+NameWritten savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions) {
+  const std::string title = fs::path{std::string(chosenPath)}.filename().string();
+  const std::string named = withExtension(Souligne_Nom_Fichier(chosenPath, title), extensions);
+  return {companionFile(named, ""), title.find(' ') != std::string::npos};
 }
 
-std::string projectFileName(std::string_view chosenPath) { return savedFileName(chosenPath, {"gvx"}); }
+NameWritten projectFileName(std::string_view chosenPath) { return savedFileName(chosenPath, {"gvx"}); }
 
 std::string sideFileName(const std::string& base, int pile, std::string_view extension) {
   return base + "_" + std::to_string(pile) + "." + std::string(extension);
@@ -72,14 +73,17 @@ bool isResultFileOf(std::string_view stem, std::string_view name) {
   if (kind != "li" && kind != "01" && kind != "02" && kind != "03" && kind != "04") return false;
   const std::string middle = n.substr(st.size(), n.size() - st.size() - 4);
   if (middle.empty()) return true;
-  // "_<pile>", then "_<load file>" or nothing.
-  if (middle[0] != '_') return false;
+  // Only HALIKO (B) and JORAVEN (D) name results per pile: "_<pile>", then, for JORAVEN only,
+  // "_<load file>" or nothing. Anything else after the stem is another project's name.
+  const char letter = ext[1];
+  if ((letter != 'b' && letter != 'd') || middle[0] != '_') return false;
   const size_t end = middle.find('_', 1);
   const std::string pile = middle.substr(1, end == std::string::npos ? std::string::npos : end - 1);
   if (pile.empty() || pile.size() > 2 || !std::all_of(pile.begin(), pile.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   const int k = pile.size() == 1 ? pile[0] - '0' : 10 * (pile[0] - '0') + (pile[1] - '0');
-  return k >= 1 && k <= 10 && pile[0] != '0' && (end == std::string::npos || end + 1 < middle.size());
+  if (k < 1 || k > 10 || pile[0] == '0') return false;
+  return end == std::string::npos || (letter == 'd' && end + 1 < middle.size());
 }
 
 std::string pileFileOf(const std::string& base, int pile, std::string_view extension) {

@@ -14,12 +14,20 @@ std::string Souligne_Nom_Fichier(std::string_view path, std::string_view fileTit
 // case aside), so that the dialogs' filters list the file.
 std::string withExtension(std::string path, const std::vector<std::string_view>& extensions);
 
-// The name a save dialog's choice gives: blanks of the file name replaced, and the extension
-// added as withExtension does.
-std::string savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions);
+// The file a name chosen in a save dialog writes, and whether the user typed another name.
+struct NameWritten {
+  std::string path;
+  // Blanks of the file name were made "_": the user is told the name before it is written.
+  bool changed = false;
+};
+
+// The one rule of every save dialog that names a project or a module file: blanks of the file
+// name replaced by "_", the extension added as withExtension does, and the file of that name
+// that stands, in any case of letters (companionFile), so that no second file is made beside it.
+NameWritten savedFileName(std::string_view chosenPath, const std::vector<std::string_view>& extensions);
 
 // The same for a project: ".gvx".
-std::string projectFileName(std::string_view chosenPath);
+NameWritten projectFileName(std::string_view chosenPath);
 
 // Whether two names name one place: the same text, or one file name in one folder (the folders
 // written differently, a link).

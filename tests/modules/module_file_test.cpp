@@ -30,7 +30,7 @@ TEST(ModuleFileName, TheModulesExtensionUnlessTheNameHasOneOfItsFilter) {
       {ModuleId::Dorima, "/etudes/frottement negatif", "/etudes/frottement_negatif.drm"},
       {ModuleId::Joraven, "/etudes/tete.jrv", "/etudes/tete.jrv"},
   };
-  for (const Case& c : cases) EXPECT_EQ(moduleFileName(c.module, c.chosen), c.written) << c.chosen;
+  for (const Case& c : cases) EXPECT_EQ(moduleFileName(c.module, c.chosen).path, c.written) << c.chosen;
 }
 
 }  // namespace

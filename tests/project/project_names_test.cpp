@@ -23,10 +23,25 @@ TEST(ProjectNames, BlanksOfTheFileNameOnly) {
   for (const auto& c : cases) EXPECT_EQ(Souligne_Nom_Fichier(c.path, c.title), c.result);
 }
 
+// The name written, and whether it is the one typed (the extension aside): a blank of the file
+// name changes it, one of the folders does not.
 TEST(ProjectNames, ProjectFileNameAddsTheExtension) {
-  EXPECT_EQ(projectFileName("/p/Mon projet"), "/p/Mon_projet.gvx");
-  EXPECT_EQ(projectFileName("/p/Mon projet.GVX"), "/p/Mon_projet.GVX");
-  EXPECT_EQ(projectFileName("/p dir/x.gvx"), "/p dir/x.gvx");
+  struct Case {
+    const char* chosen;
+    const char* written;
+    bool changed;
+  } const cases[] = {
+      {"/p/Mon projet", "/p/Mon_projet.gvx", true},
+      {"/p/Mon projet.GVX", "/p/Mon_projet.GVX", true},
+      {"/p dir/x.gvx", "/p dir/x.gvx", false},
+      {"/p dir/x", "/p dir/x.gvx", false},
+      {"/p/Mon_projet.gvx", "/p/Mon_projet.gvx", false},
+  };
+  for (const Case& c : cases) {
+    const NameWritten n = projectFileName(c.chosen);
+    EXPECT_EQ(n.path, c.written) << c.chosen;
+    EXPECT_EQ(n.changed, c.changed) << c.chosen;
+  }
 }
 
 TEST(ProjectNames, CompanionsAreFoundInAnyCaseOfLetters) {
@@ -56,6 +71,10 @@ TEST(ProjectNames, ResultFilesOfAProjectAndOfItsPilesOnly) {
       {"Quai.A05", false},       {"Quai.gvx", false},        {"Quai_old.Ali", false},   {"Quai_11.B01", false},
       {"Quai_0.B01", false},     {"Quai_01.B01", false},     {"Quai_1_.D01", false},    {"Quai2.Ali", false},
       {"Qua.Ali", false},        {"Pont.Ali", false},
+      // Project Quai_2's own results: only HALIKO and JORAVEN results carry a pile number, and
+      // only JORAVEN's a load file.
+      {"Quai_2.H01", false},     {"Quai_2.Gli", false},      {"Quai_2.A01", false},     {"Quai_2_1.B01", false},
+      {"Quai_2.D02", true},
   };
   for (const Case& c : cases) EXPECT_EQ(isResultFileOf("Quai", c.name), c.its) << c.name;
 }

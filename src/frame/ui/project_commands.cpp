@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "frame/history_file.h"
@@ -178,7 +179,7 @@ void ProjectCommands::recordInHistory() {
   refreshHistory();
 }
 
-std::optional<ProjectCommands::ChosenName> ProjectCommands::askSavePath(bool underline) {
+std::optional<ProjectCommands::ChosenName> ProjectCommands::askSavePath() {
   Session& s = Session::instance();
   const QString initial = pathText(s.projet.Chemin_Projet).trimmed();
   // The project dialogs keep their last name for the next project dialog.
@@ -189,11 +190,15 @@ std::optional<ProjectCommands::ChosenName> ProjectCommands::askSavePath(bool und
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return std::nullopt;
   s.Nom_Fichier_Dialogue = *chosen;
-  // Every way that saves under a name gives it ".gvx" alike; the file of that name that stands,
-  // in any case of letters, is the one written.
-  const std::string named = underline ? projectFileName(pathBytes(*chosen)) : withExtension(pathBytes(*chosen), {"gvx"});
-  const SavePlan plan = planSave(s.projet, named);
+  // Every way that saves under a name names its file alike: Save As, the save questions of
+  // Open, of the history, of Nouveau and of Quit.
+  const NameWritten named = projectFileName(pathBytes(*chosen));
+  const SavePlan plan = planSave(s.projet, named.path);
   const QString path = pathText(plan.project);
+  // A name changed from the one typed is named before anything is written: by the question
+  // about the files of that name when it stands, else by its own.
+  const bool replaceNamesIt = std::find(plan.replaced.begin(), plan.replaced.end(), plan.project) != plan.replaced.end();
+  if (!mayWriteUnderName(&main_, NameWritten{plan.project, named.changed}, replaceNamesIt)) return std::nullopt;
   ChosenName name{path};
   if (!mayWriteOver(path, plan, name.namesAsked)) return std::nullopt;
   return name;
@@ -242,7 +247,7 @@ void ProjectCommands::resultsLeftBehind(const std::vector<std::filesystem::path>
 
 SaveOutcome ProjectCommands::saveAs() {
   if (!settlePendingEdits(&main_)) return SaveOutcome::NotSaved;
-  auto name = askSavePath(true);
+  auto name = askSavePath();
   if (!name) return SaveOutcome::Cancelled;
   return saveTo(*name) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
 }
@@ -289,7 +294,7 @@ bool ProjectCommands::offerToSave() {
   }
   return saveFirst([this] {
     if (!settlePendingEdits(&main_)) return false;
-    auto name = askSavePath(false);
+    auto name = askSavePath();
     return name && saveTo(*name);
   });
 }

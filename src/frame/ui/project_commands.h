@@ -56,9 +56,9 @@ class ProjectCommands : public QObject {
     QString path;
     bool namesAsked = false;
   };
-  // The save dialog; the chosen name or nothing when cancelled (blanks of the file name
-  // replaced by "_" when `underline`).
-  std::optional<ChosenName> askSavePath(bool underline);
+  // The save dialog of every way that saves under a name; the name written (savedFileName), or
+  // nothing when cancelled or when the user refused the name it became.
+  std::optional<ChosenName> askSavePath();
   // Saves the project under `name`, its pile files with it, and makes its folder current, once
   // the questions about what it would replace are answered: the paths change only when the
   // save succeeds.

@@ -26,6 +26,8 @@ constexpr int kMessageLuEnPartie = 252;
 // A pile's side file that could not be read about to be replaced: write the pile, the file
 // kept under the name given?
 constexpr int kMessagePieuIlliseRemplace = 273;
+// The file name typed had blanks, written as "_": the name above written?
+constexpr int kMessageBlancsRemplaces = 274;
 
 bool yes(QWidget* parent, const QString& text) {
   Session& s = Session::instance();
@@ -52,6 +54,11 @@ QString fieldName(const UnsavableText& t) {
   return name;
 }
 }  // namespace
+
+bool mayWriteUnderName(QWidget* parent, const NameWritten& name, bool namedLater) {
+  if (!name.changed || namedLater) return true;
+  return yes(parent, pathShown(name.path) + "\n\n" + Session::instance().TabERR(kMessageBlancsRemplaces));
+}
 
 bool mayReplace(QWidget* parent, const QString& path) {
   if (!QFileInfo::exists(path)) return true;

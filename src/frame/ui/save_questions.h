@@ -9,6 +9,7 @@
 
 #include "frame/ui/dialog_services.h"
 #include "project/module_descriptors.h"
+#include "project/project_names.h"
 
 class QWidget;
 
@@ -16,6 +17,11 @@ namespace gelva {
 class Projet;
 struct SavePlan;
 
+// Tells the file a save writes when the name the user typed was changed by the rule of every save
+// dialog (savedFileName: blanks made "_"), and asks whether to go on; true when the name is as
+// typed, when `namedLater` (a question to come names the file, the one about replacing it), or
+// on Yes (No is the default: nothing is written).
+bool mayWriteUnderName(QWidget* parent, const NameWritten& name, bool namedLater);
 // Asks whether to replace `path` when it exists; true when it does not or on Yes (No is the
 // default). Ask it about the name really written, after any change made to the chosen one.
 bool mayReplace(QWidget* parent, const QString& path);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
@@ -140,6 +141,8 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
   const ModuleId id = *moduleOfNumber(module);
   std::unique_ptr<ModuleSection> blank = s.sections().make(id);
   const ModuleFileFault fault = readModuleFile(path.toStdString(), s.projet, *blank, [module] {
+    // The results shown are those of data that go now, as for a new calculation.
+    Session::instance().runViews.closeRunsOf(module);
     Session::instance().moduleWindows().unload(module);
   });
   if (fault.error) {
@@ -185,9 +188,12 @@ bool saveModuleFile(MDIForm1& main, int module) {
   auto chosen = s.dialogs().saveFile(&main, entryTitle(main, m.save.name), q(m.saveFilter), proposed,
                                      ExistingFile::LeaveToCaller);
   if (!chosen) return false;
-  // The file of that name that stands, in any case of letters, is the one replaced.
-  const std::string path = companionFile(moduleFileName(*id, pathBytes(*chosen)), "");
-  if (!mayReplace(&main, pathText(path))) return false;
+  // The file of that name that stands, in any case of letters, is the one replaced; a name
+  // changed from the one typed is named before it is written, by the question about replacing
+  // it when it stands.
+  const NameWritten named = moduleFileName(*id, pathBytes(*chosen));
+  const std::string path = named.path;
+  if (!mayWriteUnderName(&main, named, QFileInfo::exists(pathText(path))) || !mayReplace(&main, pathText(path))) return false;
   if (FileError error = writeModuleFile(path, s.projet, *id)) {
     afficheErreur(&main, error);
     return false;

@@ -35,6 +35,7 @@
 #include "calc/calvorin/section_calvorin.h"
 #include "calc/calvorin/ui/form3.h"
 #include "message_numbers.h"
+#include "modules/module_file.h"
 #include "modules/ui/form24.h"
 #include "modules/ui/pile_switch.h"
 #include "printing/ui/frm_impression.h"
@@ -243,6 +244,7 @@ class ResultsOneRunTest : public QObject {
       Nettoyage,
       ALaMain,
       ModuleAZero,
+      FichierOuvert,
       ModuleSupprime
     };
     const struct {
@@ -255,6 +257,7 @@ class ResultsOneRunTest : public QObject {
                         {Sous::Nettoyage, "a result file deleted by the clean-up dialog"},
                         {Sous::ALaMain, "a result file replaced by hand"},
                         {Sous::ModuleAZero, "the module's new calculation"},
+                        {Sous::FichierOuvert, "a module file opened over the module"},
                         {Sous::ModuleSupprime, "the module removed"}};
     for (const Etude& e : etudes()) {
       for (const auto& ch : kChangements) {
@@ -322,6 +325,18 @@ class ResultsOneRunTest : public QObject {
             b_->dialogs->answers.push_back(MsgAnswer::No);  // not saved first
             b_->main->trigger(q(moduleInfo(*moduleOfNumber(e.module)).fresh.name));
             break;
+          case Sous::FichierOuvert: {
+            // A file of the module's own, holding other data, read over it.
+            const ModuleDescriptor& m = moduleInfo(*moduleOfNumber(e.module));
+            const fs::path variante = dossier / ("variante." + std::string(m.extension));
+            e.autresDonnees(fenetre);
+            QVERIFY2(s().moduleWindows().window(e.module)->Valider() == 0, cas);
+            QVERIFY2(!writeModuleFile(variante, s().projet, *moduleOfNumber(e.module)), cas);
+            b_->dialogs->answers.push_back(MsgAnswer::No);  // the module's data not saved first
+            b_->dialogs->files.push_back(QString::fromStdString(variante.string()));
+            b_->main->trigger(q(m.open.name));
+            break;
+          }
           case Sous::ModuleSupprime:
             b_->main->trigger(q(moduleInfo(*moduleOfNumber(e.module)).remove.name));
             break;
