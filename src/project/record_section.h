@@ -56,7 +56,10 @@ class RecordSection : public ModuleSection {
   static constexpr bool kHasLayers = requires(Donnees& d) { Module::refSol(d, 1); };
   static constexpr bool kHasPiles = requires(Donnees& d) { Module::pieu(d); };
 
-  RecordSection() { Module::efface(d_); }
+  RecordSection() {
+    Module::efface(d_);
+    prendRepos();
+  }
 
   Donnees& donnees() { return d_; }
   const Donnees& donnees() const { return d_; }
@@ -76,6 +79,7 @@ class RecordSection : public ModuleSection {
   void reset() override {
     Module::efface(d_);
     startedBlank_ = true;
+    prendRepos();
   }
   // A new calculation leaves where the data came from as it was: a pile read, then emptied by
   // the user, is written blank over its file.
@@ -91,14 +95,18 @@ class RecordSection : public ModuleSection {
   }
   std::unique_ptr<ModuleSection> fresh() const override { return std::make_unique<RecordSection>(); }
   // A module without piles whose file leaves it out: absent, yet holding more than its reset
-  // (or a new window untouched) holds. A pile's side file holds the pile without layers, which
-  // the save writes there: nothing of it is left out.
+  // (or a new window untouched) holds, or holding other values than the reset found, or read,
+  // in what the reset keeps (the loads, a design code): those were typed or chosen since. A
+  // pile's side file holds the pile without layers, which the save writes there: nothing of it
+  // is left out.
   bool holdsDataLeftOut() const override {
     if (kHasPiles || presence() > 0) return false;
     Donnees efface = d_;
     Module::efface(efface);
     const std::string bloc = blockBytes(d_);
-    if (bloc == blockBytes(efface)) return false;
+    const std::string garde = blockBytes(efface);
+    if (garde != repos_ && garde != reposNeuf_) return true;
+    if (bloc == garde) return false;
     if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
       Donnees neuve = d_;
       Module::fenetreNeuve(neuve);
@@ -210,6 +218,7 @@ class RecordSection : public ModuleSection {
     }
     d_ = std::move(d);
     startedBlank_ = false;
+    prendRepos();
     return std::nullopt;
   }
 
@@ -224,6 +233,23 @@ class RecordSection : public ModuleSection {
     return w.content();
   }
 
+  // What the reset keeps of the record as the program set it (made, reset or read), and as a
+  // new window stores it untouched: the same values later are no one's typing.
+  void prendRepos() {
+    if constexpr (!kHasPiles) {
+      Donnees garde = d_;
+      Module::efface(garde);
+      repos_ = blockBytes(garde);
+      if constexpr (requires(Donnees& d) { Module::fenetreNeuve(d); }) {
+        Module::fenetreNeuve(garde);
+        Module::efface(garde);
+        reposNeuf_ = blockBytes(garde);
+      } else {
+        reposNeuf_ = repos_;
+      }
+    }
+  }
+
   // The layer rows: the module's own count of them, else its presence count.
   static int rows(const Donnees& d) {
     if constexpr (requires { Module::couches(d); })
@@ -236,6 +262,8 @@ class RecordSection : public ModuleSection {
   // The record came blank from the program (made, or reset), not from a file: what a window
   // left blank in it is no one's.
   bool startedBlank_ = true;
+  // The block of what the reset keeps, as prendRepos took it.
+  std::string repos_, reposNeuf_;
 };
 
 }  // namespace gelva

@@ -121,8 +121,9 @@ CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
   k.Charge_Q_Tarvelo = Val(c[kQ]);
   k.Excentrement_e_Tarvelo = Val(c[kE]);
   k.Excentrement_e2_Tarvelo = Val(c[kE2]);
-  // In "Q,delta" mode the typed delta is the data; Qv and Qh were floored from it.
-  k.Delta_Tarvelo = Trim(c[kModeSaisie]) == "1" ? Val(c[kDelta]) : Val(deltaDepuisQvQh(c[kQv], c[kQh]));
+  // The stored delta is the data: the window wrote it when Qv or Qh were typed, or it was
+  // typed itself, Qv and Qh then being floored from it; the file keeps it, not the entry mode.
+  k.Delta_Tarvelo = Val(c[kDelta]);
   k.Moment_MB_Tarvelo = Val(c[kMB]);
   k.Moment_ML_Tarvelo = Val(c[kML]);
   return k;

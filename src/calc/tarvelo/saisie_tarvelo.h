@@ -33,8 +33,7 @@ void relectureFenetre(DonneesTarvelo& d);
 void distanceCalcul(DonneesTarvelo& d);
 
 // The load case that the load-case tab of `slot` shows, read back as numbers: the slot's
-// values, with delta derived again from Qv and Qh as the tab does in "Qv,Qh" mode; a case
-// entered as Q and delta keeps its delta.
+// values as stored, delta included (Qv and Qh may have been floored from it).
 CasCourant CasAffiche(const DonneesTarvelo& d, int slot);
 // The delta text the window derives from the texts of Qv and Qh (equal loads give 45).
 std::string deltaDepuisQvQh(const std::string& qv, const std::string& qh);

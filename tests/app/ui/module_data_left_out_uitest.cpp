@@ -110,6 +110,55 @@ ModuleWindow* validatedWithoutLayer(const ProgramBench& b, const Module& m) {
   return w;
 }
 
+// What a user types or chooses in a module without a layer, by real keys and clicks, then its
+// "Valider": loads and a design code, which the module's reset keeps, and a title, which it
+// clears (the control).
+struct Choice {
+  const char* name;
+  const char* module;
+  std::function<ModuleWindow*(const ProgramBench&)> made;
+  std::function<QPushButton*(ModuleWindow*)> valider;
+  bool validates;  // Valider takes it (else it refuses for a value not typed yet)
+};
+
+const std::vector<Choice>& choices() {
+  static const std::vector<Choice> all = {
+      {"TARVELO loads", "TARVELO",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<tarvelo::FrmTarvelo>("Afficher_TarVelo", "frmTarvelo");
+         if (!w) return nullptr;
+         w->SSTab1->setCurrentIndex(3);
+         w->SSTab2->setCurrentIndex(9);  // case 1
+         QTest::keyClicks(w->Text16, "500");
+         QTest::keyClicks(w->Text24, "30");
+         w->SSTab2->setCurrentIndex(8);  // case 2
+         QTest::keyClicks(w->Text16, "700");
+         return w;
+       },
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; }, true},
+      {"WINDAXEL design code", "WINDAXEL",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+         if (!w) return nullptr;
+         w->SSTab1->setCurrentIndex(2);
+         // On its mark: the option takes clicks on its mark and text only.
+         QTest::mouseClick(w->Option15, Qt::LeftButton, {}, QPoint(6, w->Option15->height() / 2));
+         return w->Option15->isChecked() ? w : nullptr;
+       },
+       [](ModuleWindow* w) { return pileWindow(w)->Command1; }, false},
+      {"TARVELO title", "TARVELO",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<tarvelo::FrmTarvelo>("Afficher_TarVelo", "frmTarvelo");
+         if (!w) return nullptr;
+         w->SSTab1->setCurrentIndex(0);
+         QTest::keyClicks(w->Text6, "Semelle du mur");
+         return w;
+       },
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; }, true},
+  };
+  return all;
+}
+
 }  // namespace
 
 class ModuleDataLeftOutTest : public QObject {
@@ -176,6 +225,68 @@ class ModuleDataLeftOutTest : public QObject {
     b.main->trigger("Enregistrer_Projet");
     QCOMPARE(shown(b, msg::kModulesHorsProjet, m.name), 0);
     QVERIFY(bytesOf(b.project("Quai.gvx")).find(m.title) != std::string::npos);
+  }
+
+  // What was typed or chosen in a module that the file leaves out is named at Valider, asked
+  // about at the save and at quitting, whether the module's reset keeps it or not. Oui saves
+  // the project without it; Non and Annuler write nothing.
+  void typedOrChosenDataLeftOutAreNamed_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("answer");
+    for (size_t k = 0; k < choices().size(); ++k) {
+      QTest::newRow(QString("%1, Valider").arg(choices()[k].name).toUtf8().constData()) << int(k) << QString() << 0;
+      for (const char* then : {"Enregistrer", "Quitter"})
+        for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}) {
+          if (a == MsgAnswer::Cancel && QString(then) == "Enregistrer") continue;  // a question of Oui and Non
+          const char* said = a == MsgAnswer::Yes ? "Oui" : a == MsgAnswer::No ? "Non" : "Annuler";
+          QTest::newRow(QString("%1, %2 %3").arg(choices()[k].name, then, said).toUtf8().constData())
+              << int(k) << QString(then) << int(a);
+        }
+    }
+  }
+  void typedOrChosenDataLeftOutAreNamed() {
+    QFETCH(int, choice);
+    QFETCH(QString, then);
+    QFETCH(int, answer);
+    const Choice& c = choices()[size_t(choice)];
+    ProgramBench b;
+    b.layers();
+    b.saveAs("Quai.gvx");
+    const std::string before = bytesOf(b.project("Quai.gvx"));
+    const std::string absent = std::string(c.module) + "\r\n0\r\n";
+    QVERIFY(before.find(absent) != std::string::npos);
+    ModuleWindow* w = c.made(b);
+    QVERIFY(w);
+    b.dialogs->messages.clear();
+    QTest::mouseClick(c.valider(w), Qt::LeftButton);
+    // A Valider that refuses says only its refusal; what was chosen is in the data all the same.
+    QCOMPARE(shown(b, msg::kHorsProjet, c.module), c.validates ? 1 : 0);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QVERIFY(b.s().projet.modulesLeftOut() == std::vector<ModuleId>{w->module()});
+    QCOMPARE(b.s().projet.section(w->module()).presence(), 0);
+    if (then.isEmpty()) return;
+
+    b.dialogs->messages.clear();
+    const MsgAnswer a = MsgAnswer(answer);
+    if (then == "Quitter") {
+      // The quit question (Oui, Non, Annuler), then with Oui the save's question, answered Oui.
+      b.dialogs->answers = {a, MsgAnswer::Yes};
+      QCOMPARE(b.main->close(), a != MsgAnswer::Cancel);
+      QVERIFY(!b.dialogs->messages.empty());
+      QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);
+      QCOMPARE(shown(b, msg::kModulesHorsProjet, c.module, true), a == MsgAnswer::Yes ? 1 : 0);
+    } else {
+      b.s().projet.Commentaire2 = "marque";
+      b.dialogs->answers = {a};
+      b.main->trigger("Enregistrer_Projet");
+      QCOMPARE(shown(b, msg::kModulesHorsProjet, c.module, true), 1);
+    }
+    const std::string after = bytesOf(b.project("Quai.gvx"));
+    QVERIFY(after.find(absent) != std::string::npos);
+    QVERIFY(after.find("Semelle du mur") == std::string::npos);
+    QCOMPARE(after.find("marque") != std::string::npos, then == "Enregistrer" && a == MsgAnswer::Yes);
+    if (a != MsgAnswer::Yes) QVERIFY(after == before);
   }
 
   // A new TARVELO window validated untouched, and a module emptied by its new calculation, hold

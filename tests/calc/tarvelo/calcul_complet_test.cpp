@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <tuple>
 
 #include "base/file_io.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
+#include "base/text_writer.h"
 #include "base/windows1252.h"
+#include "calc/tarvelo/bloc_tarvelo.h"
 #include "calc/tarvelo/formes_tarvelo.h"
 #include "calc/tarvelo/calcul_complet.h"
 #include "calc/tarvelo/rapport_tvq.h"
@@ -461,5 +464,61 @@ TEST_F(CalculComplet_, EachCaseDownAProfileIsWrittenAsIfItRanAlone) {
       EXPECT_EQ(listing[i], lit(".Gli"));
       EXPECT_EQ(tableau[i], lit(".G01"));
     }
+  }
+}
+
+// A case runs with the delta its slot stores, typed or worked out from Qv and Qh, whether the
+// window's entry mode is still known or the case comes back from the data file, which keeps
+// the delta but not the mode: Qv and Qh floored from Q and delta would give another angle. On
+// a clay (i = (1 - delta/90)^2), q ELU is q0 + (q ELU of the vertical load - q0) i.
+TEST_F(CalculComplet_, ACaseRunsWithItsStoredDeltaTypedOrReadAgain) {
+  struct Case {
+    const char* name;
+    CasCharges cas;
+    const char* delta;  // the listing's, in degrees
+  } cases[] = {
+      {"Q 100 and delta 10 typed", {"1", "98", "17", "100", "", "", "10", "", ""}, "10"},
+      {"a delta line of 0 beside Qh", {"", "400", "20", "400", "", "", "0", "", ""}, "0"},
+      {"Qv 100 and Qh 50 typed", {"0", "100", "50", "111", "", "", "26", "", ""}, "26"},
+  };
+  const std::regex deltaListing("Delta = (-?[0-9]+)\xC2\xB0");
+  const std::regex idbListing("IDB = ([0-9.]+)");
+  auto valeurs = [&] {
+    const std::string gli = decodeFileText(lit(".Gli"));
+    std::smatch d, i;
+    EXPECT_TRUE(std::regex_search(gli, d, deltaListing));
+    EXPECT_TRUE(std::regex_search(gli, i, idbListing));
+    const std::vector<std::vector<std::string>> rangs = lignesTable();
+    EXPECT_EQ(rangs.size(), 1u);
+    return std::tuple{d.empty() ? "" : d[1].str(), i.empty() ? -1 : Val(i[1].str()),
+                      rangs.empty() ? -1 : Val(rangs[0].at(6))};
+  };
+  DonneesTarvelo semelle = essais::profil(2, -1, {{"0", "300"}, {"-1", "600"}, {"-3", "900"}, {"-6", "1200"}});
+  calcule(essais::entree(semelle));
+  const double qVertical = std::get<2>(valeurs());
+  const double q0 = 20 * (0 - -1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DonneesTarvelo tape = semelle;
+    tape.Cas_Charges[9] = c.cas;
+    ASSERT_TRUE(calcule(essais::entree(tape)).resultats);
+    const auto tapees = valeurs();
+    // The study saved, then read afresh from its file.
+    TextWriter w;
+    Ecrit_Tarvelo(tape, w);
+    const fs::path tvq = dir_ / "semelle.tvq";
+    ASSERT_FALSE(writeFileBytes(tvq, w.bytes()));
+    FileError err;
+    TextReader r(decodeFileText(readFileBytes(tvq, &err).value_or("")));
+    DonneesTarvelo relu;
+    Efface_Tarvelo(relu);
+    ASSERT_FALSE(Lit_Tarvelo(r, relu));
+    ASSERT_TRUE(calcule(essais::entree(relu)).resultats);
+    EXPECT_EQ(valeurs(), tapees);
+    const double delta = Val(c.delta);
+    const double i = (1 - delta / 90) * (1 - delta / 90);
+    EXPECT_EQ(std::get<0>(tapees), c.delta);
+    EXPECT_NEAR(std::get<1>(tapees), i, 0.005);
+    EXPECT_NEAR(std::get<2>(tapees), q0 + (qVertical - q0) * i, 0.015);
   }
 }

@@ -65,14 +65,26 @@ TEST(SaisieCharges, LoadsWorkedOutInMegaNewtonsKeepTheirKiloNewtons) {
   EXPECT_EQ(k.q, "401");
 }
 
-// A case entered as Q and delta keeps its delta when its tab is shown again; Qv and Qh were
-// floored from it and would give 9 degrees.
-TEST(SaisieCharges, TypedDeltaIsKeptInQDeltaMode) {
-  DonneesTarvelo d;
-  d.Cas_Charges[4] = {"1", "98", "17", "100", "", "", "10", "", ""};
-  d.Cas_Charges[5] = {"0", "98", "17", "100", "", "", "10", "", ""};
-  EXPECT_DOUBLE_EQ(CasAffiche(d, 4).Delta_Tarvelo, 10);
-  EXPECT_DOUBLE_EQ(CasAffiche(d, 5).Delta_Tarvelo, 9);
+// A case shows and runs with the delta its slot stores: entered as Q and delta (Qv and Qh
+// floored from it would give 9 degrees), its option turned back to Qv,Qh without a new load,
+// or read from a file, which keeps the delta line but not the entry mode.
+TEST(SaisieCharges, TheStoredDeltaIsTheCasesDelta) {
+  struct Case {
+    const char* name;
+    CasCharges cas;
+    double delta;
+  } cases[] = {
+      {"typed as Q and delta", {"1", "98", "17", "100", "", "", "10", "", ""}, 10},
+      {"option turned back to Qv,Qh", {"0", "98", "17", "100", "", "", "10", "", ""}, 10},
+      {"read from a file", {"", "98", "17", "100", "", "", " 10 ", "", ""}, 10},
+      {"a file's delta line of 0 beside Qh", {"", "400", "20", "400", "", "", " 0 ", "", ""}, 0},
+      {"typed as Qv and Qh", {"0", "100", "50", "111", "", "", "26", "", ""}, 26},
+  };
+  for (const Case& c : cases) {
+    DonneesTarvelo d;
+    d.Cas_Charges[4] = c.cas;
+    EXPECT_DOUBLE_EQ(CasAffiche(d, 4).Delta_Tarvelo, c.delta) << c.name;
+  }
 }
 
 TEST(SaisieCharges, FootingKindAndLength) {

@@ -74,7 +74,8 @@ TEST(SaisieTarvelo, RangeChecks) {
       {"e = B/6", [](DonneesTarvelo& d) { d.Cas_Charges[9][kE] = "0.25"; }, 5, 161},
       {"circle, e = B/5", [](DonneesTarvelo& d) { d.Type_Fondation_Tarvelo = kTypeCirculaire; d.Cas_Charges[9][kE] = "0.3"; }, 0, 0},
       {"circle, e = B/4", [](DonneesTarvelo& d) { d.Type_Fondation_Tarvelo = kTypeCirculaire; d.Cas_Charges[9][kE] = "0.375"; }, 5, 161},
-      {"delta > 45", [](DonneesTarvelo& d) { d.Cas_Charges[9][kQh] = "100"; d.Cas_Charges[9][kQv] = "90"; }, 6, 146},
+      // Qv 90 and Qh 100 typed: the window writes delta 48.
+      {"delta > 45", [](DonneesTarvelo& d) { d.Cas_Charges[9][kQh] = "100"; d.Cas_Charges[9][kQv] = "90"; d.Cas_Charges[9][kDelta] = "48"; }, 6, 146},
       {"strip, L lengthened by the window", [](DonneesTarvelo& d) { d.Type_Fondation_Tarvelo = kTypeFilante; d.Longueur_L_Tarvelo = 3; }, 0, 0},
       {"d = 2", [](DonneesTarvelo& d) { d.Talus_Tarvelo = 1; d.Distance_Talus_Tarvelo = 2; d.Pente_Talus_Tarvelo = 20; }, 0, 0},
       {"d = 1.5", [](DonneesTarvelo& d) { d.Talus_Tarvelo = 1; d.Distance_Talus_Tarvelo = 1.5; d.Pente_Talus_Tarvelo = 20; }, 8, 148},

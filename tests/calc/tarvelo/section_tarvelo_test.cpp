@@ -120,6 +120,9 @@ TEST(SectionTarvelo, DataLeftOutAreWhatAFootingWithoutProfileHolds) {
        },
        true},
       {"a level", [](DonneesTarvelo& d) { d.Cote_Zd_Tarvelo = -0.5; }, true},
+      // Kept by the reset, yet typed or chosen since.
+      {"loads", [](DonneesTarvelo& d) { d.Cas_Charges[9] = {"0", "500", "30", "500", "", "", "4", "", ""}; }, true},
+      {"the DTU rule", [](DonneesTarvelo& d) { d.Calcul_DTU_Tarvelo = 1; }, true},
       {"a reset over a study",
        [](DonneesTarvelo& d) {
          d.Titre_Tarvelo = "Semelle du mur";
@@ -139,5 +142,37 @@ TEST(SectionTarvelo, DataLeftOutAreWhatAFootingWithoutProfileHolds) {
     SectionTarvelo s;
     c.change(s.donnees());
     EXPECT_EQ(s.holdsDataLeftOut(), c.leftOut) << c.name;
+  }
+}
+
+// What the reset keeps counts as typed only when it changed since the reset, or since the block
+// it came from: the loads of a study the reset emptied, or of a data file without a profile row,
+// are no one's typing until one of them is changed.
+TEST(SectionTarvelo, KeptLoadsCountFromTheLastResetOrRead) {
+  DonneesTarvelo sansProfil;
+  Efface_Tarvelo(sansProfil);
+  sansProfil.Cas_Charges[9] = {"", "400", "20", "400", "", "", "2", "", ""};
+  TextWriter w;
+  Ecrit_Tarvelo(sansProfil, w);
+  const std::string bloc = w.bytes();
+  struct Case {
+    const char* name;
+    void (*from)(SectionTarvelo&, const std::string&);
+  } cases[] = {
+      {"reset", [](SectionTarvelo& s, const std::string&) { s.reset(); }},
+      {"read", [](SectionTarvelo& s, const std::string& bytes) {
+         soildb::BaseSols b;
+         TextReader r(decodeFileText(bytes));
+         ASSERT_FALSE(s.read(r, BlockReadContext{b, 1000, BlockSource::ModuleFile}));
+       }},
+  };
+  for (const Case& c : cases) {
+    SectionTarvelo s;
+    s.donnees().Cas_Charges[9] = {"0", "500", "30", "500", "", "", "4", "", ""};
+    EXPECT_TRUE(s.holdsDataLeftOut()) << c.name;
+    c.from(s, bloc);
+    EXPECT_FALSE(s.holdsDataLeftOut()) << c.name;
+    s.donnees().Cas_Charges[8][kQv] = "700";
+    EXPECT_TRUE(s.holdsDataLeftOut()) << c.name;
   }
 }

@@ -153,7 +153,8 @@ inline EntreeCalculComplet calculProfil() {
   d.Classe_Sol_Tarvelo = kArgiles;
   d.Alpha_Tarvelo = 0.67;
   d.Cas_Charges[9] = {"0", "600", "0", "600", "0", "0", "0", "0", "0"};
-  d.Cas_Charges[7] = {"0", "400", "100", "412", "0.1", "0", "", "40", ""};
+  // Qv 400 and Qh 100 typed: the window writes delta 14 and Q 412.
+  d.Cas_Charges[7] = {"0", "400", "100", "412", "0.1", "0", "14", "40", ""};
   d.Option_Calcul_Tarvelo = 1;
   return entree(d);
 }

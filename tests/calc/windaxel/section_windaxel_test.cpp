@@ -116,6 +116,9 @@ TEST(SectionWindaxel, DataLeftOutAreWhatAPileWithoutLayerHolds) {
       {"a title", [](DonneesWindaxel& d) { d.Titre_Pieu = "Pieu du quai"; }, true},
       {"a diameter", [](DonneesWindaxel& d) { d.Diametre_Pieu = 0.6; }, true},
       {"a head level", [](DonneesWindaxel& d) { d.Cote_Tete = -1; }, true},
+      // Kept by the reset, yet chosen or typed since.
+      {"a design code", [](DonneesWindaxel& d) { d.Code_Calcul = 1; }, true},
+      {"a criterion", [](DonneesWindaxel& d) { d.Cas_Pieu[9] = {"0", "1", "5000"}; }, true},
       {"a new calculation over a study",
        [](DonneesWindaxel& d) {
          d.Titre_Pieu = "Pieu du quai";

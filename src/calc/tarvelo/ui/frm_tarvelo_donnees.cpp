@@ -275,18 +275,14 @@ std::vector<QWidget*> FrmTarvelo::controlesCas() const {
 }
 
 bool FrmTarvelo::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf, bo = bf;
+  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
   const std::unique_ptr<ModuleSection> f = litFenetre(bf);
-  // The window filled afresh shows the case as its slot holds it (affecte), or as its tab shows
-  // it, its delta derived from Qv and Qh (the "Valider" button ends on that showing).
+  // The window filled afresh shows the case as its slot holds it, by affecte or by its tab.
   const std::unique_ptr<SectionTarvelo> d = litDonnees();
-  auto onglet = std::make_unique<SectionTarvelo>(*d);
-  CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
-  if (montre[kModeSaisie] == "0") montre[kDelta] = deltaDepuisQvQh(montre[kQv], montre[kQh]);
   // Every case the window holds, the one shown as its fields read, against those stored.
   const bool memeCas = casFenetre() == donnees().Cas_Charges;
   const bool memeAffichage = memeCas && contenuControles(controlesCas()) == enPhase_;
-  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd) && pendingFrom(memeAffichage, f.get(), bf, onglet.get(), bo);
+  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd);
 }
 
 std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
@@ -365,10 +361,8 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
-  ChampsCharges champs{cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]};
-  // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
-  if (!qDelta) champs.delta = deltaDepuisQvQh(champs.qv, champs.qh);
-  ecritChamps(champs);
+  // The case shows as stored, its delta too: Qv and Qh may have been floored from it.
+  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]});
   casMontre_ = casEcran();
   if (chargement_) return;
   if (commande_) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -28,6 +29,7 @@
 #include "frame/ui/scripted_dialogs.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
+#include "base/windows1252.h"
 #include "base/ui/twips.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
@@ -710,8 +712,8 @@ class FrmTarveloTest : public QObject {
     QVERIFY(!w->pending());
   }
 
-  // A footing read from its project and validated with its button holds nothing pending, though
-  // its first case's file delta (0) is not the one its tab derives from Qv 400 and Qh 20.
+  // A footing read from its project and validated with its button holds nothing pending; its
+  // first case keeps its file delta (0), though Qv 400 and Qh 20 typed would give another.
   void aValidatedFootingHoldsNothingPending() {
     const std::filesystem::path projet = folder_->root() / "semelle.gvx";
     gelva::testing::ScratchProgramFolder::writeAt(
@@ -725,10 +727,65 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(Val(donnees().Cas_Charges[9][kDelta]), 0.0);
     QVERIFY(!w->pending());
     clic(w->Command2);
-    QCOMPARE(w->Text7->text(), QString::fromStdString(deltaDepuisQvQh("400", "20")));
+    QCOMPARE(Val(w->Text7->text().toStdString()), 0.0);
     QVERIFY(!w->pending());
     tape(w->Text16, "450");
     QVERIFY(w->pending());
+  }
+
+  // A case is calculated with the delta it was given, typed or worked out from Qv and Qh, by
+  // the run that follows the typing and by the run of the project opened again, whose file
+  // keeps the delta but not the entry mode; the window shows that delta. The run saves the
+  // project: the second one writes the same bytes.
+  void aCaseRunsWithItsDeltaAfterReopening() {
+    struct Case {
+      const char* what;
+      bool qDelta;
+      const char *charge, *angle;  // Q and delta, or Qv and Qh
+      const char* delta;
+    } cases[] = {
+        {"Q 100, delta 10", true, "100", "10", "10"},
+        {"Q 100, delta 0", true, "100", "0", "0"},
+        {"Qv 100, Qh 50", false, "100", "50", "26"},
+    };
+    // The listing's delta and i-delta-beta lines of the three cases.
+    const QRegularExpression deltaListing(QString::fromUtf8("(Delta = -?[0-9]+\xC2\xB0|IDB = [0-9.]+)"));
+    for (const Case& c : cases) {
+      cleanup();
+      init();
+      Projet& p = Session::instance().projet;
+      p.setPath((folder_->root() / "q.gvx").string());
+      FrmTarvelo* w = semelleCalculable();
+      w->setOngletCas(5);
+      clic(c.qDelta ? w->OptQdeltatvq : w->OptQvQhtvq);
+      tape(c.qDelta ? w->Text25 : w->Text16, c.charge);
+      tape(c.qDelta ? w->Text7 : w->Text24, c.angle);
+      auto deltas = [&] {
+        QStringList l;
+        const QString gli = QString::fromStdString(decodeFileText(octets("q.Gli")));
+        for (auto m = deltaListing.globalMatch(gli); m.hasNext();) l << m.next().captured(1);
+        return l;
+      };
+      clic(w->Command10);
+      QVERIFY2(w->Command38->isEnabled(), c.what);
+      const QStringList tapees = deltas();
+      QVERIFY2(tapees.size() == 6 && tapees[4] == QString::fromUtf8("Delta = %1\xC2\xB0").arg(c.delta),
+               qPrintable(tapees.join(" ")));
+      const std::string gvx = octets("q.gvx");
+
+      auto* commands = main_->findChild<ProjectCommands*>();
+      QVERIFY(commands->openProject(QString::fromStdString(p.Chemin_Projet), QString::fromStdString(folder_->root().string())));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      w = fenetre();
+      QVERIFY(w);
+      w->setOngletCas(5);
+      clic(w->OptQdeltatvq);
+      QCOMPARE(w->Text7->text().trimmed(), QString(c.delta));
+      clic(w->Command10);
+      QVERIFY2(w->Command38->isEnabled(), c.what);
+      QCOMPARE(deltas(), tapees);
+      QVERIFY2(octets("q.gvx") == gvx, c.what);
+    }
   }
 
   // A profile fault is said in its own box and nowhere else: no evaluation follows the refusal
