@@ -8,18 +8,34 @@
 
 namespace gelva {
 
-void CalculatedResults::note(int module, std::string projet, std::string donnees,
+void CalculatedResults::note(int module, std::string projet, int unites, std::string donnees,
                              std::vector<std::filesystem::path> fichiers) {
   std::erase_if(runs_, [&](const Run& r) { return r.module == module && r.fichiers == fichiers; });
-  Run run{module, std::move(projet), std::move(donnees), std::move(fichiers), {}};
+  Run run{module, std::move(projet), unites, std::move(donnees), std::move(fichiers), {}};
   run.etats = FileStates::of(run.fichiers);
   runs_.push_back(std::move(run));
 }
 
-bool CalculatedResults::current(int module, std::string_view projet, std::string_view donnees) const {
+bool CalculatedResults::Run::stands() const { return !fichiers.empty() && etats.allThere() && etats.stand(fichiers); }
+
+bool CalculatedResults::current(int module, std::string_view projet, int unites, std::string_view donnees) const {
   return std::any_of(runs_.begin(), runs_.end(), [&](const Run& r) {
-    return r.module == module && r.projet == projet && r.donnees == donnees && !r.fichiers.empty() &&
-           r.etats.allThere() && r.etats.stand(r.fichiers);
+    return r.module == module && r.projet == projet && r.unites == unites && r.donnees == donnees && r.stands();
+  });
+}
+
+bool CalculatedResults::inAnotherUnit(int module, std::string_view projet, int unites,
+                                      const std::vector<std::filesystem::path>& lus) const {
+  const auto parmiLus = [&lus](const Run& r) {
+    if (lus.empty()) return true;
+    std::error_code ec;
+    for (const auto& f : r.fichiers)
+      for (const auto& l : lus)
+        if (std::filesystem::equivalent(f, l, ec)) return true;
+    return false;
+  };
+  return std::any_of(runs_.begin(), runs_.end(), [&](const Run& r) {
+    return r.module == module && r.projet == projet && r.unites != unites && r.stands() && parmiLus(r);
   });
 }
 

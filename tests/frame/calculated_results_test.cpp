@@ -24,9 +24,15 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
     const char* projet;
     const char* donnees;
     bool current;
+    int unites = 1000;          // the project's unit now
+    bool inAnotherUnit = false;  // the standing run was calculated in another
   };
   const Case cases[] = {
       {"the files as the run left them", [](const fs::path&) {}, "p.gvx", "bloc 1", true},
+      {"the project's unit changed since", [](const fs::path&) {}, "p.gvx", "bloc 1", false, 1, true},
+      {"the unit changed, of another project", [](const fs::path&) {}, "q.gvx", "bloc 1", false, 1, false},
+      {"the unit changed and a table removed", [](const fs::path& d) { fs::remove(d / "p.F01"); }, "p.gvx", "bloc 1",
+       false, 1, false},
       {"other data", [](const fs::path&) {}, "p.gvx", "bloc 2", false},
       {"another project", [](const fs::path&) {}, "q.gvx", "bloc 1", false},
       {"a listing written again, same bytes", [](const fs::path& d) { putBytes(d / "p.Fli", "listing"); }, "p.gvx",
@@ -50,12 +56,14 @@ TEST(CalculatedResults, AreTheResultsOfTheirDataWhileTheFilesStand) {
     putBytes(dir / "p.F01", "table");
     putBytes(dir / "p.Fli", "listing");
     CalculatedResults r;
-    r.note(6, "p.gvx", "bloc 1", {dir / "p.F01", dir / "p.Fli"});
+    r.note(6, "p.gvx", 1000, "bloc 1", {dir / "p.F01", dir / "p.Fli"});
     // A write in the same clock tick as the run's would leave the change time as it was.
     std::this_thread::sleep_for(20ms);
     c.after(dir.path());
-    EXPECT_EQ(r.current(6, c.projet, c.donnees), c.current) << c.what;
-    EXPECT_FALSE(r.current(1, c.projet, c.donnees)) << c.what << ": another module";
+    EXPECT_EQ(r.current(6, c.projet, c.unites, c.donnees), c.current) << c.what;
+    EXPECT_EQ(r.inAnotherUnit(6, c.projet, c.unites), c.inAnotherUnit) << c.what;
+    EXPECT_FALSE(r.current(1, c.projet, c.unites, c.donnees)) << c.what << ": another module";
+    EXPECT_FALSE(r.inAnotherUnit(1, c.projet, 1)) << c.what << ": another module";
   }
 }
 
@@ -66,15 +74,15 @@ TEST(CalculatedResults, ALaterRunReplacesTheOneUnderItsNames) {
   putBytes(dir / "p_1.D01", "pieu 1");
   putBytes(dir / "p_2.D01", "pieu 2");
   CalculatedResults r;
-  r.note(4, "p.gvx", "pieu 1", {dir / "p_1.D01"});
-  r.note(4, "p.gvx", "pieu 2", {dir / "p_2.D01"});
-  r.note(4, "p.gvx", "pieu 1 modifie", {dir / "p_1.D01"});
-  EXPECT_FALSE(r.current(4, "p.gvx", "pieu 1"));
-  EXPECT_TRUE(r.current(4, "p.gvx", "pieu 1 modifie"));
-  EXPECT_TRUE(r.current(4, "p.gvx", "pieu 2"));
+  r.note(4, "p.gvx", 1000, "pieu 1", {dir / "p_1.D01"});
+  r.note(4, "p.gvx", 1000, "pieu 2", {dir / "p_2.D01"});
+  r.note(4, "p.gvx", 1000, "pieu 1 modifie", {dir / "p_1.D01"});
+  EXPECT_FALSE(r.current(4, "p.gvx", 1000, "pieu 1"));
+  EXPECT_TRUE(r.current(4, "p.gvx", 1000, "pieu 1 modifie"));
+  EXPECT_TRUE(r.current(4, "p.gvx", 1000, "pieu 2"));
   // A run whose files are not there offers nothing.
-  r.note(4, "p.gvx", "pieu 3", {dir / "p_3.D01"});
-  EXPECT_FALSE(r.current(4, "p.gvx", "pieu 3"));
+  r.note(4, "p.gvx", 1000, "pieu 3", {dir / "p_3.D01"});
+  EXPECT_FALSE(r.current(4, "p.gvx", 1000, "pieu 3"));
 }
 
 // The result files standing under a name a project was saved onto are that replaced

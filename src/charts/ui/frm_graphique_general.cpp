@@ -109,7 +109,7 @@ QSize tailleFenetre3D() {
   return twips::size(5190, 4770);
 }
 
-void afficheGrapheSaisie(const GrapheSaisie& g) {
+void afficheGrapheSaisie(const GrapheSaisie& g, int module) {
   Session& s = Session::instance();
   if (g.refus) {
     const RefusGraphe& r = *g.refus;
@@ -121,6 +121,9 @@ void afficheGrapheSaisie(const GrapheSaisie& g) {
   }
   frmGraphique_general* f = frmGraphique_general::charge(g.recharge, tailleFenetre3D());
   f->setWindowTitle(s.TabTXT(g.legende));
+  // Another pile, a new calculation, a module file, the module removed or its stored data shown
+  // again: what it draws is no longer shown.
+  s.runViews.draws(f, module);
   ModeleGraphe& m = f->MSChart1->modele();
   // The grids' values are held in the project's unit.
   Init_Graphique(m, 16, enUnitesProjet(texte(g.titre)).toStdString(), enUnitesProjet(texte(g.titreX)).toStdString(),

@@ -40,9 +40,10 @@ class frmGraphique_general : public QWidget {
   frmGraphique_general();
 };
 
-// Shows an input-grid chart: its refusal in a message box, or the general chart window at the
-// 3D window's size with its caption, set-up and data.
-void afficheGrapheSaisie(const charts::GrapheSaisie& g);
+// Shows an input-grid chart of the window of `module`: its refusal in a message box, or the
+// general chart window at the 3D window's size with its caption, set-up and data, going with
+// the data that window shows.
+void afficheGrapheSaisie(const charts::GrapheSaisie& g, int module);
 
 // The 3D window's outer size, or the general chart window's design size when it is not open.
 QSize tailleFenetre3D();

@@ -31,7 +31,7 @@ constexpr int kMessageResultatsPerimes = 256;
 bool runStands(ModuleId module) {
   const Session& s = Session::instance();
   const int n = moduleNumber(module);
-  return s.calculatedResults.current(n, s.projet.Chemin_Projet, donneesDuModule(n));
+  return s.calculatedResults.current(n, s.projet.Chemin_Projet, s.projet.Unites_Projet, donneesDuModule(n));
 }
 }  // namespace
 
@@ -127,6 +127,7 @@ bool ModuleWindow::resultatsDuCalcul() {
   Session& s = Session::instance();
   for (const auto& b : resultButtons_)
     if (b) b->setEnabled(false);
+  if (calculeDansUneAutreUnite(this, moduleNumber(module_))) return false;
   s.dialogs().message(this, s.TabERR(kMessageResultatsPerimes).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
                       MsgIcon::Exclamation);
   return false;

@@ -4,6 +4,7 @@
 
 #include "frame/ui/program_windows.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 
 namespace gelva {
 
@@ -47,6 +48,12 @@ void RunViews::read(QWidget* view, int module, std::vector<std::filesystem::path
 
 void RunViews::aim(QWidget* view, int module) { entry(view).aimedAt = module; }
 
+void RunViews::draws(QWidget* view, int module) {
+  View& v = entry(view);
+  v.aimedAt = module;
+  v.draws = true;
+}
+
 bool RunViews::stands(const QWidget* view) const {
   const auto it = std::find_if(views_.begin(), views_.end(), [view](const View& v) { return v.window == view; });
   return it == views_.end() || it->stands();
@@ -54,7 +61,11 @@ bool RunViews::stands(const QWidget* view) const {
 
 bool RunViews::confirms(QWidget* view, const std::function<void()>& beforeTelling) {
   const auto it = std::find_if(views_.begin(), views_.end(), [view](const View& v) { return v.window == view; });
-  if (it == views_.end() || it->stands()) return true;
+  if (it == views_.end()) return true;
+  // Numbers of a run in the unit the project left: refused, the view kept for another choice.
+  for (const Reading& r : it->readings)
+    if (r.states.stand(r.files) && calculeDansUneAutreUnite(view, r.module, r.files)) return false;
+  if (it->stands()) return true;
   // Its box is up: the event that asks again while the user reads it gets nothing.
   if (std::find(telling_.begin(), telling_.end(), view) != telling_.end()) return false;
   const int message = it->shows != 0 ? kMessageFichiersChanges : kMessageFichiersLusChanges;
@@ -92,6 +103,10 @@ void RunViews::closeRunsOf(int module) {
 
 void RunViews::closeAimedAt(int module) {
   closeIf([module](const View& v) { return v.aimedAt == module; });
+}
+
+void RunViews::closeDrawnFrom(int module) {
+  closeIf([module](const View& v) { return v.draws && v.aimedAt == module; });
 }
 
 void RunViews::closeAll() {

@@ -33,6 +33,9 @@ class RunViews {
   void read(QWidget* view, int module, std::vector<std::filesystem::path> files);
   // The dialog `view` writes into, or stands for, the window of `module` as it shows now.
   void aim(QWidget* view, int module);
+  // The window `view` draws what the window of `module` shows now: it goes as a dialog aimed
+  // at that window goes, and when the window shows its stored data again (Annuler).
+  void draws(QWidget* view, int module);
 
   // Whether the view's files still stand as they did when it read them (true for a window that
   // is not a view).
@@ -51,6 +54,8 @@ class RunViews {
   void closeRunsOf(int module);
   // The window of `module` gives way to other data: the dialogs aimed at it close.
   void closeAimedAt(int module);
+  // The window of `module` shows its stored data again: what drew the data it showed closes.
+  void closeDrawnFrom(int module);
   // Closes every view but those of the program's tools: the project is left or takes another
   // name.
   void closeAll();
@@ -67,6 +72,7 @@ class RunViews {
     QPointer<QWidget> window;
     int shows = 0;  // the module whose run it shows; 0 for a dialog
     int aimedAt = 0;
+    bool draws = false;  // draws what the window it is aimed at showed
     std::vector<Reading> readings;
     bool stands() const;
     bool reads(int module) const;

@@ -24,6 +24,9 @@
 namespace gelva {
 namespace {
 
+// %1's results were calculated in another unit than the project's now.
+constexpr int kMessageCalculAutreUnite = 277;
+
 void critique(QWidget* parent, int message) {
   Session& s = Session::instance();
   s.dialogs().message(parent, s.TabERR(message), s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
@@ -41,6 +44,16 @@ std::string donneesDuModule(int module) {
   if (!id) return {};
   const Projet& p = Session::instance().projet;
   return projectBytes(p.section(*id), p.Base, p.Unites_Projet);
+}
+
+bool calculeDansUneAutreUnite(QWidget* fenetre, int module, const std::vector<std::filesystem::path>& lus) {
+  Session& s = Session::instance();
+  if (!s.calculatedResults.inAnotherUnit(module, s.projet.Chemin_Projet, s.projet.Unites_Projet, lus)) return false;
+  const auto id = moduleOfNumber(module);
+  const QString nom = id ? QString::fromStdString(std::string(moduleInfo(*id).name)) : QString();
+  s.dialogs().message(fenetre, s.TabERR(kMessageCalculAutreUnite).arg(nom), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Exclamation);
+  return true;
 }
 
 void refuseSansCouche(QWidget* fenetre, int module) {
@@ -108,6 +121,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   std::optional<TextWriter> seconde;
   if (c.ecritEntreeSuite) c.ecritEntreeSuite(seconde.emplace());
   const std::string donnees = donneesDuModule(c.module);
+  const int unites = s.projet.Unites_Projet;
   const int editions = c.module >= 0 && c.module < int(s.dataEdits.size()) ? s.dataEdits[size_t(c.module)] : 0;
 
   auto ecrit = [&](const TextWriter& w) {
@@ -145,7 +159,7 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
     for (const QStringList* l : {&c.resultats, &c.resultatsSuite})
       for (const QString& suffixe : *l)
         fichiers.push_back(QDir(dossier).filePath(info.completeBaseName() + suffixe).toStdString());
-    s.calculatedResults.note(c.module, chemin.toStdString(), donnees, std::move(fichiers));
+    s.calculatedResults.note(c.module, chemin.toStdString(), unites, donnees, std::move(fichiers));
   }
   // Results are offered for the data calculated only: not once they were changed meanwhile.
   const bool inchangees = donneesDuModule(c.module) == donnees &&

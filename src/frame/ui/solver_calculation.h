@@ -9,8 +9,10 @@
 // calculated; a refused or failed run leaves them off.
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/ui/issue_calcul.h"
 #include "frame/ui/solver_run.h"
@@ -69,5 +71,10 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c);
 
 // The module's data as the project file holds them: what tells whether they changed.
 std::string donneesDuModule(int module);
+
+// No unit is converted: files of a run of `module` calculated in another unit than the
+// project's now are no longer offered, as results or to import. True (the message shown over
+// `fenetre`, naming the module) when they are those; with `lus`, when one of them is among those.
+bool calculeDansUneAutreUnite(QWidget* fenetre, int module, const std::vector<std::filesystem::path>& lus = {});
 
 }  // namespace gelva

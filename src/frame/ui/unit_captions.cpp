@@ -7,7 +7,9 @@
 #include <QTableView>
 #include <QWidget>
 
+#include "frame/ui/module_window.h"
 #include "frame/ui/session.h"
+#include "project/module_descriptors.h"
 #include "translation/unit_names.h"
 
 namespace gelva {
@@ -52,8 +54,14 @@ void nommeUnites(QWidget* fenetre, int unites) {
 
 void uniteProjetChangee() {
   Session& s = Session::instance();
-  for (const QString& name : s.loadedWindows())
-    if (auto* u = dynamic_cast<UnitesAffichees*>(s.window(name))) u->montreUnites();
+  // No unit is converted: the runs calculated in the unit left are no longer offered, and the
+  // windows that show them or the dialogs that read their files go.
+  for (const ModuleDescriptor& m : kModules) s.runViews.closeModule(moduleNumber(m.id));
+  for (const QString& name : s.loadedWindows()) {
+    QWidget* w = s.window(name);
+    if (auto* u = dynamic_cast<UnitesAffichees*>(w)) u->montreUnites();
+    if (auto* m = dynamic_cast<ModuleWindow*>(w)) m->retireResultatsPerimes();
+  }
 }
 
 }  // namespace gelva

@@ -30,6 +30,10 @@
 #include "calc/joraven/ui/form36.h"
 #include "charts/ui/vue_graphe.h"
 #include "frame/ui/solver_calculation.h"
+#include "frame/ui/title_dialog.h"
+#include "calc/calvorin/exemple_calvorin.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/form3.h"
 #include "message_numbers.h"
 #include "modules/module_file.h"
 #include "modules/ui/form24.h"
@@ -399,6 +403,72 @@ class ResultsOneRunTest : public QObject {
         QVERIFY2(messages().isEmpty(), qPrintable(cas + ": " + messages().join("|")));
       }
     }
+  }
+
+  // No unit is converted: a run's numbers are in the unit it was calculated in. The project's
+  // unit changed in the title dialog (MN to kN), each study's run is no longer offered as results: a
+  // window kept through the change goes (its print dialog with it) rather than print the
+  // numbers under the new unit, and none opens afterwards under the new unit, until a new run.
+  void aRunIsShownInTheUnitItWasCalculatedInOrNotAtAll() {
+    std::vector<Etude> toutes = etudes();
+    toutes.push_back({"CALVORIN", 1, "Dallage.gvx", {"Dallage.Cli", "Dallage.C01"},
+                      [](ProgramBench& b) -> QWidget* {
+                        QFile::link(QString(GELVA_STANDINS_DIR) + "/standin_calvorin",
+                                    QString::fromStdString((b.folder().program() / "calvorin").string()));
+                        b.s().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees() =
+                            gelva::testing::exempleCalvorin();
+                        return b.show<Form3>("Afficher_Calvorin", "Form3");
+                      },
+                      [](QWidget* w) {
+                        auto* f = static_cast<Form3*>(w);
+                        click(f->Command19);
+                        return f->Command27->isEnabled();
+                      },
+                      [](QWidget*) {},
+                      [](QWidget* w) -> QPushButton* { return static_cast<Form3*>(w)->Command27; }});
+    enum class Fenetre { OuverteApres, Gardee, Impression };
+    const struct {
+      Fenetre fenetre;
+      const char* nom;
+    } kFenetres[] = {{Fenetre::OuverteApres, "a window opened after the change"},
+                     {Fenetre::Gardee, "a window kept through the change"},
+                     {Fenetre::Impression, "a window kept with its print dialog"}};
+    for (const Etude& e : toutes)
+      for (const auto& f : kFenetres) {
+        const QByteArray cas = QByteArray(e.nom) + ", " + f.nom;
+        cleanup();
+        init();
+        // A project in MN and MPa, as read from its file: the title dialog offers kN and kPa.
+        s().projet.Unites_Projet = 1;
+        QWidget* fenetre = premierCalcul(e);
+        QVERIFY2(fenetre, qPrintable(cas + ": " + messages().join("|")));
+        results::Form10* premiere = ouvre(e);
+        QVERIFY2(premiere, cas);
+        QPointer<results::Form10> reste(premiere);
+        if (f.fenetre == Fenetre::OuverteApres) {
+          ferme();
+        } else if (f.fenetre == Fenetre::Impression) {
+          click(premiere->findChild<QPushButton*>("Command5"));
+          QVERIFY2(s().isLoaded("frmImpression"), cas);
+        }
+
+        b_->main->trigger("Titre_et_commentaires");
+        auto* titre = s().windowAs<Form30>("Form30");
+        QVERIFY2(titre && titre->Option(1)->isChecked(), cas);
+        // kN and kPa, on its mark.
+        QTest::mouseClick(titre->Option(2), Qt::LeftButton, {}, QPoint(6, titre->Option(2)->height() / 2));
+        click(titre->Command(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(s().projet.Unites_Projet, 1000);
+
+        QVERIFY2(!reste, cas);
+        QVERIFY2(!s().isLoaded("frmImpression"), cas);
+        QPushButton* bouton = e.bouton(s().moduleWindows().window(e.module));
+        QVERIFY2(!bouton->isEnabled(), cas);
+        click(bouton);
+        QVERIFY2(!results::Form10::loaded(), cas);
+        QVERIFY2(messages().isEmpty(), qPrintable(cas + ": " + messages().join("|")));
+      }
   }
 
   // CALVORIN's settlement plan draws the run it read at the points of that run: the module's

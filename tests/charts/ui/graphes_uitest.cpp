@@ -19,6 +19,7 @@
 #include "charts/ui/commandes_graphe.h"
 #include "charts/ui/fenetre_enfant.h"
 #include "charts/ui/frm_graphique_general.h"
+#include "project/module_descriptors.h"
 #include "charts/ui/mise_forme.h"
 #include "charts/ui/vue_graphe.h"
 #include "translation/language_files.h"
@@ -89,7 +90,7 @@ class GraphesTest : public QObject {
     main_->show();
     main_->MDIForm_Load(1280);
     QCoreApplication::processEvents();
-    afficheGrapheSaisie(Voir_Frottement(twoLayers()));
+    afficheGrapheSaisie(Voir_Frottement(twoLayers()), moduleNumber(ModuleId::Haliko));
     QVERIFY(fenetre());
   }
 
@@ -110,11 +111,11 @@ class GraphesTest : public QObject {
     QCOMPARE(int(s().graphes().Serie_Courante), 6);
     // Reused in place by a second friction chart; a refusal shows its box and draws nothing.
     const auto before = fenetre();
-    afficheGrapheSaisie(Voir_Frottement(twoLayers()));
+    afficheGrapheSaisie(Voir_Frottement(twoLayers()), moduleNumber(ModuleId::Haliko));
     QCOMPARE(fenetre(), before);
     SaisieHaliko noLayer;
     noLayer.diametre = "0.5";
-    afficheGrapheSaisie(Voir_Frottement(noLayer));
+    afficheGrapheSaisie(Voir_Frottement(noLayer), moduleNumber(ModuleId::Haliko));
     QCOMPARE(dialogs_->messages.back().text, QString::fromUtf8("Pas de Données"));
     QCOMPARE(dialogs_->messages.back().title, s().Nom_Produit);
     unloaded("frmGraphique_général");

@@ -452,6 +452,8 @@ void Form18::annule() {
     nettoyer();
     affecte();
   });
+  // A chart drawn from what the window showed no longer draws it.
+  Session::instance().runViews.closeDrawnFrom(kModule);
   offreResultats();
 }
 

@@ -39,7 +39,7 @@ void Form18::Command13_Click() {
   saisie.q1 = CStr(d.Q1_Dorima);
   saisie.coteReference = CStr(d.Cote_Reference_Dorima);
   saisie.xq = d.Xq_Dorima;
-  afficheGrapheSaisie(charts::Voir_Donnees_Dorima(saisie));
+  afficheGrapheSaisie(charts::Voir_Donnees_Dorima(saisie), moduleNumber(ModuleId::Dorima));
 }
 
 bool Form18::Command19_Click() {

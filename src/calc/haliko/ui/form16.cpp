@@ -275,6 +275,8 @@ void Form16::annule() {
     nettoyer();
     affecte();
   });
+  // A chart drawn from what the window showed no longer draws it.
+  Session::instance().runViews.closeDrawnFrom(kModule);
   offreResultats();
 }
 
@@ -429,11 +431,13 @@ void Form16::graphe(int bouton) {
   h.perimetre = d.Perimetre_Haliko;
   switch (bouton) {
     case 41:
-      afficheGrapheSaisie(charts::Voir_Donnees_Grille3(h, static_cast<int16_t>(haliko::coucheAffichee(Label17->text().toStdString()))));
+      afficheGrapheSaisie(
+          charts::Voir_Donnees_Grille3(h, static_cast<int16_t>(haliko::coucheAffichee(Label17->text().toStdString()))),
+          kModule);
       break;
-    case 42: afficheGrapheSaisie(charts::Voir_Frottement(h)); break;
-    case 44: afficheGrapheSaisie(charts::Voir_Donnees_Controle(h)); break;
-    case 48: afficheGrapheSaisie(charts::Voir_Donnees_Grille5(h)); break;
+    case 42: afficheGrapheSaisie(charts::Voir_Frottement(h), kModule); break;
+    case 44: afficheGrapheSaisie(charts::Voir_Donnees_Controle(h), kModule); break;
+    case 48: afficheGrapheSaisie(charts::Voir_Donnees_Grille5(h), kModule); break;
     default: break;
   }
 }
@@ -451,7 +455,7 @@ void Form16::Command44_Click() {
   g.titreX.suite = "y (m)";
   g.titreY.entree = haliko::kTexteAxeContrainte;
   g.table = charts::DonneesGraphe(2, std::vector<charts::Cellule>(2));
-  afficheGrapheSaisie(g);
+  afficheGrapheSaisie(g, kModule);
 }
 
 void Form16::PieuT(int k) {

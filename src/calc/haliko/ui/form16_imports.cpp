@@ -15,6 +15,7 @@
 #include "calc/haliko/ui/form62.h"
 #include "calc/haliko/ui/messages_haliko.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "widgets/ui/grid_adapter.h"
 #include "project/projet.h"
 
@@ -43,6 +44,7 @@ void Form16::Command50_Click() {
   const std::filesystem::path table = findFileNoCase(baseName(s.projet.Chemin_Projet) + ".E01");
   // A table a replaced project left under this name is no DORIMA calculation of this project.
   if (s.calculatedResults.disowned(table)) return echec();
+  if (calculeDansUneAutreUnite(this, moduleNumber(ModuleId::Dorima), {table})) return;
   FileError e;
   const auto e01 = TextReader::open(table, &e);
   if (!e01) return echec();

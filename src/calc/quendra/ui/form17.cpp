@@ -32,6 +32,7 @@
 #include "frame/ui/run_save.h"
 #include "frame/ui/child_window.h"
 #include "frame/ui/session.h"
+#include "frame/ui/solver_calculation.h"
 #include "frame/ui/status_hints.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
@@ -524,6 +525,8 @@ void Form17::Command30_Click() {
   // those of the piles a module's removal left on disk until the next save.
   std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
   quendra::sansPilesRetirees(plan, [&s](const std::string& pile) { return s.projet.removedPiles.holds(pile); });
+  for (const quendra::TransfertAuto& t : plan)
+    if (!arret && calculeDansUneAutreUnite(this, t.haliko ? kModuleHaliko : kModuleJoraven, {t.resultat})) arret = true;
   const std::vector<int> familles = quendra::famillesDesPieux(donnees());
   const std::vector<int> sansResultat = quendra::famillesSansResultat(donnees(), plan);
   // The save's questions come before anything is written or filled.

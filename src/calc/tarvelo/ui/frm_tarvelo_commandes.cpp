@@ -175,7 +175,7 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   Command38->setEnabled(r.resultats);
   // The files written are the results of the data calculated, as long as they stand.
   if (projet && r.resultats)
-    s.calculatedResults.note(kModuleTarvelo, s.projet.Chemin_Projet, donneesDuModule(kModuleTarvelo),
+    s.calculatedResults.note(kModuleTarvelo, s.projet.Chemin_Projet, s.projet.Unites_Projet, donneesDuModule(kModuleTarvelo),
                              {e.base + ".Gli", e.base + ".G01"});
   if (!r.lance) return IssueCalcul::Refuse;
   return r.resultats ? IssueCalcul::Reussi : IssueCalcul::Echec;

@@ -140,7 +140,7 @@ IssueCalcul Form49::calcule() {
   }
   // The files written are the results of the data calculated, as long as they stand.
   const FichiersWindaxel ecrits = FichiersWindaxel::depuisBase(base);
-  session.calculatedResults.note(kModule, projet.Chemin_Projet, donneesDuModule(kModule),
+  session.calculatedResults.note(kModule, projet.Chemin_Projet, projet.Unites_Projet, donneesDuModule(kModule),
                                  {ecrits.hli, ecrits.h01, ecrits.h02});
   for (const MessageWindaxel& m : rapport.messages)
     message(this, m.texte != 0 ? session.TabTXT(m.texte) : QString::fromStdString(m.detail), MsgIcon::Exclamation);
