@@ -252,7 +252,7 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   Check1->setChecked(false);
   SSTab1->setTabVisible(kOngletAvance, false);
   Command27->setEnabled(false);
-  if (donnees().Nb_Pieux_Quendra == 0) donnees().Cote_Reference_Quendra = "0";
+  if (donnees().Nb_Pieux_Quendra == 0) donnees().Cote_Reference_Quendra = std::string(1, '0');
 
   applyCaptions(this, kCaptions, [&s](int entry) { return s.TabTXT(entry); });
   Command7->setText(s.TabTXT(kTexteSchema) + " 1");
