@@ -6,6 +6,7 @@
 #include "base/number_forms.h"
 #include "calc/tarvelo/formes_tarvelo.h"
 #include "calc/tarvelo/grille_tarvelo.h"
+#include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/textes_listing.h"
 
 namespace gelva::tarvelo {
@@ -121,9 +122,8 @@ CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
   k.Charge_Q_Tarvelo = Val(c[kQ]);
   k.Excentrement_e_Tarvelo = Val(c[kE]);
   k.Excentrement_e2_Tarvelo = Val(c[kE2]);
-  // The stored delta is the data: the window wrote it when Qv or Qh were typed, or it was
-  // typed itself, Qv and Qh then being floored from it; the file keeps it, not the entry mode.
-  k.Delta_Tarvelo = Val(c[kDelta]);
+  // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
+  k.Delta_Tarvelo = Val(deltaDuCas(c[kModeSaisie], c[kQv], c[kQh], c[kQ], c[kDelta]));
   k.Moment_MB_Tarvelo = Val(c[kMB]);
   k.Moment_ML_Tarvelo = Val(c[kML]);
   return k;

@@ -467,9 +467,10 @@ TEST_F(CalculComplet_, EachCaseDownAProfileIsWrittenAsIfItRanAlone) {
   }
 }
 
-// A case runs with the delta its slot stores, typed or worked out from Qv and Qh, whether the
-// window's entry mode is still known or the case comes back from the data file, which keeps
-// the delta but not the mode: Qv and Qh floored from Q and delta would give another angle. On
+// A case entered as Q and delta runs with its delta, whether the window's entry mode is still
+// known or the case comes back from the data file, which keeps the delta but not the mode: Qv
+// and Qh floored from Q and delta would give another angle. Any other case runs with the angle
+// of its Qv and Qh. On
 // a clay (i = (1 - delta/90)^2), q ELU is q0 + (q ELU of the vertical load - q0) i.
 TEST_F(CalculComplet_, ACaseRunsWithItsStoredDeltaTypedOrReadAgain) {
   struct Case {
@@ -478,7 +479,9 @@ TEST_F(CalculComplet_, ACaseRunsWithItsStoredDeltaTypedOrReadAgain) {
     const char* delta;  // the listing's, in degrees
   } cases[] = {
       {"Q 100 and delta 10 typed", {"1", "98", "17", "100", "", "", "10", "", ""}, "10"},
-      {"a delta line of 0 beside Qh", {"", "400", "20", "400", "", "", "0", "", ""}, "0"},
+      // Not entered as Q and delta (Q 400 and 0 floor to Qh 0): the angle of Qv and Qh.
+      {"a delta line of 0 beside Qh", {"", "400", "20", "400", "", "", "0", "", ""}, "2"},
+      {"a delta line of 0 beside Qv 400 and Qh 100", {"", "400", "100", "412", "", "", "0", "", ""}, "14"},
       {"Qv 100 and Qh 50 typed", {"0", "100", "50", "111", "", "", "26", "", ""}, "26"},
   };
   const std::regex deltaListing("Delta = (-?[0-9]+)\xC2\xB0");

@@ -77,7 +77,10 @@ TEST(SaisieCharges, TheStoredDeltaIsTheCasesDelta) {
       {"typed as Q and delta", {"1", "98", "17", "100", "", "", "10", "", ""}, 10},
       {"option turned back to Qv,Qh", {"0", "98", "17", "100", "", "", "10", "", ""}, 10},
       {"read from a file", {"", "98", "17", "100", "", "", " 10 ", "", ""}, 10},
-      {"a file's delta line of 0 beside Qh", {"", "400", "20", "400", "", "", " 0 ", "", ""}, 0},
+      // Q and delta would floor to other loads: the case was entered as Qv and Qh.
+      {"a file's delta line of 0 beside Qh", {"", "400", "20", "400", "", "", " 0 ", "", ""}, 2},
+      {"a file's delta line of 0 beside Qv 400 and Qh 100", {"", "400", "100", "412", "", "", "0", "", ""}, 14},
+      {"typed as Q and delta in MN", {"", "0.098", "0.017", "0.1", "", "", "10", "", ""}, 10},
       {"typed as Qv and Qh", {"0", "100", "50", "111", "", "", "26", "", ""}, 26},
   };
   for (const Case& c : cases) {

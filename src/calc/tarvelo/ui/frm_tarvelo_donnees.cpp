@@ -19,6 +19,7 @@
 #include "calc/tarvelo/kp.h"
 #include "calc/tarvelo/libelles_resultats.h"
 #include "calc/tarvelo/ple_de.h"
+#include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -275,14 +276,18 @@ std::vector<QWidget*> FrmTarvelo::controlesCas() const {
 }
 
 bool FrmTarvelo::pending() const {
-  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf;
+  soildb::BaseSols bf = Session::instance().projet.Base, bd = bf, bo = bf;
   const std::unique_ptr<ModuleSection> f = litFenetre(bf);
-  // The window filled afresh shows the case as its slot holds it, by affecte or by its tab.
+  // The window filled afresh shows the case as its slot holds it (affecte), or as its tab shows
+  // it, with the delta the case stands for (the "Valider" button ends on that showing).
   const std::unique_ptr<SectionTarvelo> d = litDonnees();
+  auto onglet = std::make_unique<SectionTarvelo>(*d);
+  CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
+  montre[kDelta] = deltaDuCas(montre[kModeSaisie], montre[kQv], montre[kQh], montre[kQ], montre[kDelta]);
   // Every case the window holds, the one shown as its fields read, against those stored.
   const bool memeCas = casFenetre() == donnees().Cas_Charges;
   const bool memeAffichage = memeCas && contenuControles(controlesCas()) == enPhase_;
-  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd);
+  return pendingFrom(memeAffichage, f.get(), bf, d.get(), bd) && pendingFrom(memeAffichage, f.get(), bf, onglet.get(), bo);
 }
 
 std::vector<NumberFieldCheck> FrmTarvelo::champsVerifies() const {
@@ -361,8 +366,9 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
-  // The case shows as stored, its delta too: Qv and Qh may have been floored from it.
-  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]});
+  // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
+  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2],
+               deltaDuCas(cas[kModeSaisie], cas[kQv], cas[kQh], cas[kQ], cas[kDelta]), cas[kMB], cas[kML]});
   casMontre_ = casEcran();
   if (chargement_) return;
   if (commande_) {

@@ -712,8 +712,9 @@ class FrmTarveloTest : public QObject {
     QVERIFY(!w->pending());
   }
 
-  // A footing read from its project and validated with its button holds nothing pending; its
-  // first case keeps its file delta (0), though Qv 400 and Qh 20 typed would give another.
+  // A footing read from its project and validated with its button holds nothing pending, though
+  // its first case's file delta (0) is not the one its tab derives from Qv 400 and Qh 20: the
+  // case was not entered as Q and delta (Q and 0 would floor to Qh 0).
   void aValidatedFootingHoldsNothingPending() {
     const std::filesystem::path projet = folder_->root() / "semelle.gvx";
     gelva::testing::ScratchProgramFolder::writeAt(
@@ -727,7 +728,7 @@ class FrmTarveloTest : public QObject {
     QCOMPARE(Val(donnees().Cas_Charges[9][kDelta]), 0.0);
     QVERIFY(!w->pending());
     clic(w->Command2);
-    QCOMPARE(Val(w->Text7->text().toStdString()), 0.0);
+    QCOMPARE(w->Text7->text(), QString::fromStdString(deltaDepuisQvQh("400", "20")));
     QVERIFY(!w->pending());
     tape(w->Text16, "450");
     QVERIFY(w->pending());
