@@ -47,19 +47,6 @@ void saisieQDelta(ChampsCharges& c, double unites) {
   c.qv = chargeEntiere(q * std::cos(angle), unites);
 }
 
-std::string deltaDuCas(const std::string& mode, const std::string& qv, const std::string& qh, const std::string& q,
-                       const std::string& delta) {
-  if (Trim(mode) == "1") return delta;
-  for (const double unites : {1000.0, 1.0}) {
-    ChampsCharges k;
-    k.q = q;
-    k.delta = delta;
-    saisieQDelta(k, unites);
-    if (Val(k.qv) == Val(qv) && Val(k.qh) == Val(qh)) return delta;
-  }
-  return deltaDepuisQvQh(qv, qh);
-}
-
 void changementQ(ChampsCharges& c) {
   const double q = Val(c.q);
   if (q == 0) {

@@ -21,11 +21,6 @@ void saisieQvQh(ChampsCharges& c, double unites = 1000);
 void saisieQDelta(ChampsCharges& c, double unites = 1000);
 // Q changed, or MB or ML typed: e = |MB / Q| and e' = |ML / Q|, both empty when Q is 0.
 void changementQ(ChampsCharges& c);
-// The delta a stored case stands for (the file keeps no entry mode): the stored delta when the
-// case was entered as Q and delta, that is when its Qv and Qh are those Q and delta floor to
-// (in kN or in MN); else the delta its Qv and Qh give.
-std::string deltaDuCas(const std::string& mode, const std::string& qv, const std::string& qh, const std::string& q,
-                       const std::string& delta);
 // e typed: MB = Q e (empty when Q is 0); e' typed: ML = Q e'.
 void saisieExcentrement(ChampsCharges& c);
 void saisieExcentrement2(ChampsCharges& c);

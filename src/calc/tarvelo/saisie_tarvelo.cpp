@@ -114,6 +114,18 @@ std::string deltaDepuisQvQh(const std::string& qvTexte, const std::string& qhTex
   return entier(-Int(90 - (180 / kPiFenetre) * std::atan(qv / -qh)));
 }
 
+std::string deltaDuCas(const CasCharges& c) {
+  if (Trim(c[kModeSaisie]) == "1") return c[kDelta];
+  for (const double unites : {1000.0, 1.0}) {
+    ChampsCharges k;
+    k.q = c[kQ];
+    k.delta = c[kDelta];
+    saisieQDelta(k, unites);
+    if (Val(k.qv) == Val(c[kQv]) && Val(k.qh) == Val(c[kQh])) return c[kDelta];
+  }
+  return deltaDepuisQvQh(c[kQv], c[kQh]);
+}
+
 CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
   const CasCharges& c = d.Cas_Charges[slot];
   CasCourant k;
@@ -123,7 +135,7 @@ CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
   k.Excentrement_e_Tarvelo = Val(c[kE]);
   k.Excentrement_e2_Tarvelo = Val(c[kE2]);
   // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
-  k.Delta_Tarvelo = Val(deltaDuCas(c[kModeSaisie], c[kQv], c[kQh], c[kQ], c[kDelta]));
+  k.Delta_Tarvelo = Val(deltaDuCas(c));
   k.Moment_MB_Tarvelo = Val(c[kMB]);
   k.Moment_ML_Tarvelo = Val(c[kML]);
   return k;

@@ -33,10 +33,14 @@ void relectureFenetre(DonneesTarvelo& d);
 void distanceCalcul(DonneesTarvelo& d);
 
 // The load case that the load-case tab of `slot` shows, read back as numbers: the slot's
-// values as stored, delta included (Qv and Qh may have been floored from it).
+// values as stored, with the delta the case stands for (deltaDuCas).
 CasCourant CasAffiche(const DonneesTarvelo& d, int slot);
 // The delta text the window derives from the texts of Qv and Qh (equal loads give 45).
 std::string deltaDepuisQvQh(const std::string& qv, const std::string& qh);
+// The delta a stored case stands for (the file keeps no entry mode): the stored delta when the
+// case was entered as Q and delta, that is when its Qv and Qh are those Q and delta floor to
+// (in kN or in MN); else the delta its Qv and Qh give.
+std::string deltaDuCas(const CasCharges& c);
 // A value of a load case that the checks refuse (not wholly a number, or beyond what a foundation
 // can carry; an empty one stands for 0): its column and its fault. The loads of the case's entry
 // mode are looked at first, then the moments and eccentricities, then what the window derives

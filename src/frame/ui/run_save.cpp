@@ -1,7 +1,5 @@
 #include "frame/ui/run_save.h"
 
-#include <filesystem>
-
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
@@ -43,8 +41,7 @@ bool mayRunSave(QWidget* parent, const std::vector<std::string>& runFiles) {
 
 std::vector<std::string> filesOfRun(const std::string& input, const std::vector<std::string>& suffixes) {
   std::vector<std::string> files{input};
-  const std::string base = (std::filesystem::path(input).parent_path() / std::filesystem::path(input).stem()).string();
-  for (const std::string& suffix : suffixes) files.push_back(companionFile(base, suffix));
+  for (const std::string& suffix : suffixes) files.push_back(companionFile(baseName(input), suffix));
   return files;
 }
 

@@ -19,7 +19,6 @@
 #include "calc/tarvelo/kp.h"
 #include "calc/tarvelo/libelles_resultats.h"
 #include "calc/tarvelo/ple_de.h"
-#include "calc/tarvelo/saisie_charges.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/section_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
@@ -283,7 +282,7 @@ bool FrmTarvelo::pending() const {
   const std::unique_ptr<SectionTarvelo> d = litDonnees();
   auto onglet = std::make_unique<SectionTarvelo>(*d);
   CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
-  montre[kDelta] = deltaDuCas(montre[kModeSaisie], montre[kQv], montre[kQh], montre[kQ], montre[kDelta]);
+  montre[kDelta] = deltaDuCas(montre);
   // Every case the window holds, the one shown as its fields read, against those stored.
   const bool memeCas = casFenetre() == donnees().Cas_Charges;
   const bool memeAffichage = memeCas && contenuControles(controlesCas()) == enPhase_;
@@ -367,8 +366,7 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
   // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
-  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2],
-               deltaDuCas(cas[kModeSaisie], cas[kQv], cas[kQh], cas[kQ], cas[kDelta]), cas[kMB], cas[kML]});
+  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], deltaDuCas(cas), cas[kMB], cas[kML]});
   casMontre_ = casEcran();
   if (chargement_) return;
   if (commande_) {
