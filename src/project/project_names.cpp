@@ -72,18 +72,20 @@ bool isResultFileOf(std::string_view stem, std::string_view name) {
   const std::string kind = ext.substr(2);
   if (kind != "li" && kind != "01" && kind != "02" && kind != "03" && kind != "04") return false;
   const std::string middle = n.substr(st.size(), n.size() - st.size() - 4);
-  if (middle.empty()) return true;
-  // Only HALIKO (B) and JORAVEN (D) name results per pile: "_<pile>", then, for JORAVEN only,
-  // "_<load file>" or nothing. Anything else after the stem is another project's name.
+  // HALIKO (B) and JORAVEN (D) name every result per pile: "_<pile>", then, for JORAVEN's table
+  // (.D01) only, "_<load file>" or nothing. The other modules name none. Anything else after the
+  // stem is another project's name: Pont_2.B01 is project Pont's pile 2, not project Pont_2's.
   const char letter = ext[1];
-  if ((letter != 'b' && letter != 'd') || middle[0] != '_') return false;
+  const bool parPieu = letter == 'b' || letter == 'd';
+  if (middle.empty()) return !parPieu;
+  if (!parPieu || middle[0] != '_') return false;
   const size_t end = middle.find('_', 1);
   const std::string pile = middle.substr(1, end == std::string::npos ? std::string::npos : end - 1);
   if (pile.empty() || pile.size() > 2 || !std::all_of(pile.begin(), pile.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   const int k = pile.size() == 1 ? pile[0] - '0' : 10 * (pile[0] - '0') + (pile[1] - '0');
   if (k < 1 || k > 10 || pile[0] == '0') return false;
-  return end == std::string::npos || (letter == 'd' && end + 1 < middle.size());
+  return end == std::string::npos || (letter == 'd' && kind == "01" && end + 1 < middle.size());
 }
 
 std::string pileFileOf(const std::string& base, int pile, std::string_view extension) {

@@ -75,6 +75,16 @@ TEST(ProjectNames, ResultFilesOfAProjectAndOfItsPilesOnly) {
       // only JORAVEN's a load file.
       {"Quai_2.H01", false},     {"Quai_2.Gli", false},      {"Quai_2.A01", false},     {"Quai_2_1.B01", false},
       {"Quai_2.D02", true},
+      // A load file follows the pile only in JORAVEN's table: Quai_2_1.Dli is project Quai_2's
+      // pile 1 listing.
+      {"Quai_2_1.Dli", false},   {"Quai_2_1.D02", false},    {"Quai_2_1.D01", true},
   };
   for (const Case& c : cases) EXPECT_EQ(isResultFileOf("Quai", c.name), c.its) << c.name;
+  // Seen from project Quai_2: a HALIKO or JORAVEN result with nothing after the stem is project
+  // Quai's pile 2.
+  const Case ofQuai2[] = {
+      {"Quai_2.B01", false}, {"Quai_2.Dli", false}, {"Quai_2.D01", false}, {"Quai_2.Bli", false},
+      {"Quai_2.H01", true},  {"Quai_2_1.B01", true}, {"Quai_2_1.Dli", true}, {"Quai_2.Gli", true},
+  };
+  for (const Case& c : ofQuai2) EXPECT_EQ(isResultFileOf("Quai_2", c.name), c.its) << c.name;
 }
