@@ -54,14 +54,8 @@ bool CalculatedResults::disowned(const std::filesystem::path& fichier) const {
 }
 
 std::vector<std::filesystem::path> CalculatedResults::resultFilesUnder(const std::filesystem::path& base) {
-  const std::string stem = base.filename().string();
-  std::vector<std::filesystem::path> out;
-  std::error_code ec;
-  const std::filesystem::path folder = base.has_parent_path() ? base.parent_path() : std::filesystem::path(".");
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (isResultFileOf(stem, it->path().filename().string())) out.push_back(it->path());
-  std::sort(out.begin(), out.end());
-  return out;
+  const std::vector<std::string> files = gelva::resultFilesUnder(base.string());
+  return {files.begin(), files.end()};
 }
 
 }  // namespace gelva

@@ -88,6 +88,18 @@ bool isResultFileOf(std::string_view stem, std::string_view name) {
   return end == std::string::npos || (letter == 'd' && kind == "01" && end + 1 < middle.size());
 }
 
+std::vector<std::string> resultFilesUnder(const std::string& base) {
+  const std::filesystem::path b(base);
+  const std::string stem = b.filename().string();
+  const std::filesystem::path folder = b.has_parent_path() ? b.parent_path() : std::filesystem::path(".");
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (isResultFileOf(stem, it->path().filename().string())) out.push_back(it->path().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 std::string pileFileOf(const std::string& base, int pile, std::string_view extension) {
   return companionFile(base, sideFileName("", pile, extension));
 }

@@ -48,6 +48,10 @@ std::string companionFile(const std::string& base, std::string_view suffix);
 // pile's load file). Another project's whose name begins so (B_old beside B) is not.
 bool isResultFileOf(std::string_view stem, std::string_view name);
 
+// The result files of runs made under `base` (a path without extension) that stand in its
+// folder (isResultFileOf), in name order.
+std::vector<std::string> resultFilesUnder(const std::string& base);
+
 // The side file of pile `pile` as it stands (companionFile of sideFileName).
 std::string pileFileOf(const std::string& base, int pile, std::string_view extension);
 

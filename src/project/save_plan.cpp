@@ -20,6 +20,7 @@ bool stands(const std::string& file) {
   std::error_code ec;
   return fs::exists(file, ec);
 }
+
 }  // namespace
 
 SavePlan planSave(const Projet& projet, const std::string& target) {
@@ -47,6 +48,8 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
       }
   }
 
+  if (plan.otherBase) plan.results = resultFilesUnder(base);
+
   if (!itsFile && stands(plan.project)) plan.replaced.push_back(plan.project);
   if (stands(plan.database)) plan.replaced.push_back(plan.database);
   for (const SavePlan::Side& side : plan.sides) {
@@ -55,6 +58,7 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
     else if (stands(side.to))
       plan.replaced.push_back(side.to);
   }
+  plan.removed.insert(plan.removed.end(), plan.results.begin(), plan.results.end());
   if (itsFile && !plan.ownNames) {
     // A copy under another extension writes that project's database and the side files of
     // its piles without layer: each is named, standing or not.
@@ -84,6 +88,10 @@ void carrySides(Projet& projet, const SavePlan& plan) {
     std::error_code ec;
     if (!side.from.empty() && fs::copy_file(side.from, side.to, fs::copy_options::overwrite_existing, ec)) continue;
     fs::remove(side.to, ec);  // not this project's pile, or a copy that did not go through
+  }
+  for (const std::string& file : plan.results) {
+    std::error_code ec;
+    fs::remove(file, ec);
   }
   // The piles removed under the name left stay there, that project's; under this one, those whose
   // removal failed are still not the project's.

@@ -31,6 +31,10 @@ struct SavePlan {
   std::vector<std::string> replaced;
   std::vector<std::string> removed;
   std::vector<std::string> created;
+  // Under another base name, the result files that stand under it: another project's runs,
+  // which the next opening would take for this project's. Named among `removed`, and removed
+  // once the project is written there.
+  std::vector<std::string> results;
 };
 
 // The plan of a save of `projet` under `target` (its ".gvx" already given): under its own base
@@ -45,7 +49,7 @@ void addRunFiles(SavePlan& plan, const std::vector<std::string>& files);
 
 // After the project and its database were written under the plan's name: its side files as
 // planned, each failure passed over (a target whose copy failed is removed, so that it holds no
-// other project's pile). The removed piles whose files are gone, or left under the name the
+// other project's pile), and the other runs' results there removed. The removed piles whose files are gone, or left under the name the
 // project left, are no longer kept.
 void carrySides(Projet& projet, const SavePlan& plan);
 

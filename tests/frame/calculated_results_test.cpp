@@ -90,11 +90,12 @@ TEST(CalculatedResults, ALaterRunReplacesTheOneUnderItsNames) {
 TEST(CalculatedResults, FilesLeftUnderANameSavedOntoAreDisowned) {
   using namespace std::chrono_literals;
   ScratchFolder dir;
-  for (const char* f : {"b.Hli", "b.h01", "b_2.B03", "b_2_x.D02", "b.gvx", "b.gvb", "b_2.hlo", "b.I01", "b.H05",
-                        "bb.Hli", "c.E01", "b.E01x"})
+  // b_2_x.D02 is project b_2's: a load file is named only in JORAVEN's table (.D01).
+  for (const char* f : {"b.Hli", "b.h01", "b_2.B03", "b_2_x.D01", "b_2_x.D02", "b.gvx", "b.gvb", "b_2.hlo", "b.I01",
+                        "b.H05", "bb.Hli", "c.E01", "b.E01x"})
     putBytes(dir / f, f);
   const std::vector<fs::path> sous = CalculatedResults::resultFilesUnder(dir / "b");
-  const std::vector<fs::path> attendus = {dir / "b.Hli", dir / "b.h01", dir / "b_2.B03", dir / "b_2_x.D02"};
+  const std::vector<fs::path> attendus = {dir / "b.Hli", dir / "b.h01", dir / "b_2.B03", dir / "b_2_x.D01"};
   EXPECT_EQ(std::set<fs::path>(sous.begin(), sous.end()), std::set<fs::path>(attendus.begin(), attendus.end()));
 
   CalculatedResults r;

@@ -37,24 +37,27 @@ TEST(SavePlan, WhatEachNameReplacesAndRemoves) {
     std::map<std::string, std::string> after;  // files changed ("" removed)
   };
   // The folder holds project B (B.gvx, B.gvb, piles 1 and 2 of HALIKO, 1 of JORAVEN), its copy
-  // B.bak, a database exported as Ref.gvb, a module file named Ref_1.hlo, and QUAI's files in
-  // capitals.
+  // B.bak, a database exported as Ref.gvb, a module file named Ref_1.hlo, QUAI's files in
+  // capitals, and the results of B's runs (DORIMA, HALIKO pile 2) and of Ref's (CALVORIN).
   const std::map<std::string, std::string> folder = {
       {"B.gvx", "B"},        {"B.gvb", "Bb"},       {"B_1.hlo", "B1"},     {"B_2.hlo", "B2"},   {"B_1.jrv", "Bj1"},
       {"B.bak", "copie"},    {"Ref.gvb", "export"}, {"Ref_1.hlo", "module"}, {"QUAI.GVX", "Q"}, {"QUAI.GVB", "Qb"},
-      {"QUAI_2.HLO", "Q2"},
+      {"QUAI_2.HLO", "Q2"},  {"B.E01", "Be"},     {"B_2.B01", "B2b"},    {"Ref.A01", "Ra"},
   };
   const Case cases[] = {
       {"its own name", "B.gvx", {}, "B.gvx", true, {"B.gvb"}, {}, {}},
       {"its own name, a pile removed", "B.gvx", {"B_2.hlo"}, "B.gvx", true, {"B.gvb"}, {"B_2.hlo"}, {{"B_2.hlo", ""}}},
+      // Another project's results go with it: the next opening would take them for this one's.
       {"another project, from a project never saved", "", {}, "B.gvx", false, {"B.gvx", "B.gvb"},
-       {"B_1.jrv", "B_1.hlo", "B_2.hlo"}, {{"B_1.jrv", ""}, {"B_1.hlo", ""}, {"B_2.hlo", ""}}},
-      {"another project in capitals", "", {}, "b.GVX", false, {"B.gvx", "B.gvb"}, {"B_1.jrv", "B_1.hlo", "B_2.hlo"},
-       {{"B_1.jrv", ""}, {"B_1.hlo", ""}, {"B_2.hlo", ""}}},
-      {"a name whose database and pile stand", "B.gvx", {}, "Ref.gvx", false, {"Ref.gvb", "Ref_1.hlo"}, {},
-       {{"Ref_1.hlo", "B1"}, {"Ref_2.hlo", "B2"}, {"Ref_1.jrv", "Bj1"}}},
+       {"B_1.jrv", "B_1.hlo", "B_2.hlo", "B.E01", "B_2.B01"},
+       {{"B_1.jrv", ""}, {"B_1.hlo", ""}, {"B_2.hlo", ""}, {"B.E01", ""}, {"B_2.B01", ""}}},
+      {"another project in capitals", "", {}, "b.GVX", false, {"B.gvx", "B.gvb"},
+       {"B_1.jrv", "B_1.hlo", "B_2.hlo", "B.E01", "B_2.B01"},
+       {{"B_1.jrv", ""}, {"B_1.hlo", ""}, {"B_2.hlo", ""}, {"B.E01", ""}, {"B_2.B01", ""}}},
+      {"a name whose database and pile stand", "B.gvx", {}, "Ref.gvx", false, {"Ref.gvb", "Ref_1.hlo"}, {"Ref.A01"},
+       {{"Ref_1.hlo", "B1"}, {"Ref_2.hlo", "B2"}, {"Ref_1.jrv", "Bj1"}, {"Ref.A01", ""}}},
       {"a removed pile goes with no save under another name", "B.gvx", {"B_1.hlo"}, "Ref.gvx", false, {"Ref.gvb"},
-       {"Ref_1.hlo"}, {{"Ref_1.hlo", ""}, {"Ref_2.hlo", "B2"}, {"Ref_1.jrv", "Bj1"}}},
+       {"Ref_1.hlo", "Ref.A01"}, {{"Ref_1.hlo", ""}, {"Ref_2.hlo", "B2"}, {"Ref_1.jrv", "Bj1"}, {"Ref.A01", ""}}},
       {"companions in capitals", "B.gvx", {}, "QUAI.gvx", false, {"QUAI.GVX", "QUAI.GVB", "QUAI_2.HLO"}, {},
        {{"QUAI_1.hlo", "B1"}, {"QUAI_2.HLO", "B2"}, {"QUAI_1.jrv", "Bj1"}}},
       {"a copy under another extension shares its base's files", "B.bak", {"B_2.hlo"}, "B.bak", false, {"B.gvb"},

@@ -78,6 +78,8 @@ class NewNameSavesTest : public QObject {
     if (replaces) {
       ScratchProgramFolder::writeAt(chosen, bytesOf(b.project("Pont.gvx")));
       for (const char* pile : {"_1.hlo", "_3.hlo", "_3.jrv"}) ScratchProgramFolder::writeAt(base + pile, "B-TROIS\r\n");
+      // That project's results, which a program opened afresh would offer as this one's.
+      for (const char* result : {".E01", "_3.B01"}) ScratchProgramFolder::writeAt(base + result, "B-RESULTAT\r\n");
     }
     // A WINDAXEL pile read from its file: work to save, and the plain save greyed.
     b.main->trigger(q(moduleInfo(ModuleId::Windaxel).show.name));
@@ -126,6 +128,18 @@ class NewNameSavesTest : public QObject {
         QVERIFY2(fs::exists(there) == fs::exists(mine), qPrintable(QString::fromStdString(there.string())));
         if (fs::exists(mine)) QVERIFY2(bytesOf(there) == bytesOf(mine), qPrintable(QString::fromStdString(there.string())));
       }
+
+    // The replaced project's results are named among the files removed, and go.
+    for (const char* result : {".E01", "_3.B01"}) {
+      const std::string file = base + result;
+      QVERIFY2(!fs::exists(file), file.c_str());
+      if (!replaces) continue;
+      bool named = false;
+      for (const auto& m : b.dialogs->messages)
+        named = named || (m.text.contains(b.s().TabERR(msg::kSupprimes)) &&
+                          m.text.contains(QString::fromStdString(fs::path(file).filename().string())));
+      QVERIFY2(named, file.c_str());
+    }
 
     // The folder of the project now open is the program's: the result files listed for
     // deletion are those beside it.
