@@ -292,6 +292,15 @@ CotesAffichees cotesAffichees(const EcranHaliko& e, const GrillesHaliko& g) {
   return c;
 }
 
+std::optional<std::vector<std::string>> basesCouchesAffichees(const modules::GridTexts& grid1) {
+  bool trou = false;
+  const int n = modules::compteLignes(grid1, trou, kNom);
+  std::vector<std::string> bases;
+  for (int r = 1; r <= n; ++r) bases.push_back(cellule(grid1, r, kBase));
+  if (trou || !std::ranges::all_of(bases, [](const std::string& z) { return isNumber(z); })) return std::nullopt;
+  return bases;
+}
+
 void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g) {
   const CotesAffichees c = cotesAffichees(e, g);
   for (size_t k = 0; k < c.cotes.size(); ++k) g.Grid5.setTextMatrix(static_cast<int>(k) + 1, 1, c.cotes[k]);

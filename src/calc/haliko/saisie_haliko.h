@@ -144,6 +144,11 @@ struct CotesAffichees {
 };
 CotesAffichees cotesAffichees(const EcranHaliko& e, const GrillesHaliko& g);
 
+// The base levels of the pressuremeter layers Grid1 shows, validated or not, its rows counted
+// as the grid check counts them. Nothing when a layer row stands after an empty one or a base
+// is not a number: a value found at a level could then not be told its row.
+std::optional<std::vector<std::string>> basesCouchesAffichees(const modules::GridTexts& grid1);
+
 // "Rafraichissement de Z": column 1 of Grid5 from the levels the window shows (cotesAffichees).
 void rafraichitCotes(const EcranHaliko& e, GrillesHaliko& g);
 

@@ -55,8 +55,12 @@ void nommeUnites(QWidget* fenetre, int unites) {
 void uniteProjetChangee() {
   Session& s = Session::instance();
   // No unit is converted: the runs calculated in the unit left are no longer offered, and the
-  // windows that show them or the dialogs that read their files go.
-  for (const ModuleDescriptor& m : kModules) s.runViews.closeModule(moduleNumber(m.id));
+  // windows that show them or the dialogs that read their files go, as do the charts of what a
+  // module window showed, whose axes name the unit left.
+  for (const ModuleDescriptor& m : kModules) {
+    s.runViews.closeModule(moduleNumber(m.id));
+    s.runViews.closeDrawnFrom(moduleNumber(m.id));
+  }
   for (const QString& name : s.loadedWindows()) {
     QWidget* w = s.window(name);
     if (auto* u = dynamic_cast<UnitesAffichees*>(w)) u->montreUnites();

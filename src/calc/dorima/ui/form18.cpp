@@ -387,17 +387,8 @@ int Form18::Valider() {
   Session& session = Session::instance();
   Command27->setEnabled(false);
   auto g = grillesEcran();
-  const EcranDorima e = ecran();
-  const ResultatVerifier v = Verifier(g, e);
-  if (v.code != kSaisieOk) {
-    const LieuFauteGrille lieu = lieuFauteGrille(v.code);
-    showGridFault(this, SSTab1, lieu.onglet, v.code == kGrilleCouches ? Grid1 : Grid2, v.faute, {{lieu.message, {}}});
-    session.Code_Erreur_Saisie = v.code;
-    return v.code;
-  }
-  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
-  // not read as its leading digits.
-  if (refuseFaultyFields(this, champsVerifies(e))) return session.Code_Erreur_Saisie = kValeurInvalide;
+  const ResultatVerifier v = juge(g, ecran());
+  if (v.code != kSaisieOk) return session.Code_Erreur_Saisie = v.code;
   const int code = stockeSiAccepte(
       [&] {
         Controle_Coherence(kModule, v.couches);
@@ -409,6 +400,30 @@ int Form18::Valider() {
       },
       donnees());
   return session.Code_Erreur_Saisie = code;
+}
+
+ResultatVerifier Form18::juge(const GrillesDorima& g, const EcranDorima& e) {
+  ResultatVerifier v = Verifier(g, e);
+  if (v.code != kSaisieOk) {
+    const LieuFauteGrille lieu = lieuFauteGrille(v.code);
+    showGridFault(this, SSTab1, lieu.onglet, v.code == kGrilleCouches ? Grid1 : Grid2, v.faute, {{lieu.message, {}}});
+    return v;
+  }
+  // The fields as typed: one that is not wholly a number is refused, not read as its leading
+  // digits.
+  if (refuseFaultyFields(this, champsVerifies(e))) v.code = kValeurInvalide;
+  return v;
+}
+
+std::optional<DonneesDorima> Form18::donneesAffichees() {
+  auto g = grillesEcran();
+  const EcranDorima e = ecran();
+  const ResultatVerifier v = juge(g, e);
+  if (v.code != kSaisieOk) return std::nullopt;
+  DonneesDorima d = donnees();
+  soildb::BaseSols base = Session::instance().projet.Base;
+  litEcran(d, e, g, v.couches, base);
+  return d;
 }
 
 std::vector<NumberFieldCheck> Form18::champsVerifies(const EcranDorima& e) const {

@@ -5,6 +5,7 @@
 // (Valider).
 #include <QByteArray>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frame/ui/module_window.h"
@@ -75,6 +76,12 @@ class Form18 final : public ModuleWindow {
   EcranDorima ecran() const;
   // The fields Valider judges, as the window shows them.
   std::vector<NumberFieldCheck> champsVerifies(const EcranDorima& e) const;
+  // The grid checks and the fields judged as Valider judges them, a refusal shown as Valider
+  // shows it: the checks' result, kValeurInvalide when a field is refused.
+  ResultatVerifier juge(const GrillesDorima& g, const EcranDorima& e);
+  // What Valider would store from the window, read into a copy of the module's data: what the
+  // window shows, whole. Nothing is stored; nothing when Valider would refuse it (said).
+  std::optional<DonneesDorima> donneesAffichees();
   // The grids on screen, as the module's fill, checks and reading take them.
   GridBundle<GrillesDorima, 2> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,

@@ -31,14 +31,16 @@ charts::Grille grille(QTableWidget* t) {
 }  // namespace
 
 void Form18::Command13_Click() {
-  const DonneesDorima& d = donnees();
+  // What the window shows, whole: Q1 typed and not yet validated, a layer added on screen.
+  const std::optional<DonneesDorima> d = donneesAffichees();
+  if (!d) return;
   charts::SaisieDorima saisie;
   saisie.grid1 = grille(Grid1);
   saisie.grid2 = grille(Grid2);
-  saisie.nbCouches = d.Nb_Couches_Dorima;
-  saisie.q1 = CStr(d.Q1_Dorima);
-  saisie.coteReference = CStr(d.Cote_Reference_Dorima);
-  saisie.xq = d.Xq_Dorima;
+  saisie.nbCouches = d->Nb_Couches_Dorima;
+  saisie.q1 = CStr(d->Q1_Dorima);
+  saisie.coteReference = CStr(d->Cote_Reference_Dorima);
+  saisie.xq = d->Xq_Dorima;
   afficheGrapheSaisie(charts::Voir_Donnees_Dorima(saisie), moduleNumber(ModuleId::Dorima));
 }
 

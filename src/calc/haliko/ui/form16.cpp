@@ -417,7 +417,9 @@ void Form16::Grid1_DblClick(int row, int col) {
 }
 
 void Form16::graphe(int bouton) {
-  const DonneesHaliko& d = donnees();
+  // What the window shows, whole: a field typed and not yet validated, a layer added on screen.
+  const std::optional<DonneesHaliko> d = donneesAffichees();
+  if (!d) return;
   charts::SaisieHaliko h;
   h.grid1 = cellules(Grid1);
   h.grid3 = cellules(Grid3);
@@ -425,10 +427,10 @@ void Form16::graphe(int bouton) {
   h.text7 = texte(Text7);
   h.option7 = Option7->isChecked();
   h.option8 = Option8->isChecked();
-  h.nbCouches = d.Nb_Couches_Haliko;
-  h.diametre = d.Diametre_Haliko;
-  h.section = d.Section_Haliko;
-  h.perimetre = d.Perimetre_Haliko;
+  h.nbCouches = d->Nb_Couches_Haliko;
+  h.diametre = d->Diametre_Haliko;
+  h.section = d->Section_Haliko;
+  h.perimetre = d->Perimetre_Haliko;
   switch (bouton) {
     case 41:
       afficheGrapheSaisie(
@@ -443,7 +445,9 @@ void Form16::graphe(int bouton) {
 }
 
 void Form16::Command44_Click() {
-  if (Val(texte(Text7)) != 0) {
+  // A stress that is no number goes to the reading, which refuses it.
+  const std::string contrainte = Trim(texte(Text7));
+  if (Val(contrainte) != 0 || (!contrainte.empty() && !isNumber(contrainte))) {
     graphe(44);
     return;
   }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frame/ui/module_window.h"
@@ -108,6 +109,12 @@ class Form16 final : public ModuleWindow {
   int loi() const;
   // The fields Valider judges, as the window shows them, for the rows the grids hold.
   std::vector<NumberFieldCheck> champsVerifies(const haliko::ComptesHaliko& comptes) const;
+  // The grid check and the fields judged as Valider judges them, a refusal shown as Valider
+  // shows it: the check's result, kValeurInvalide when a field is refused.
+  haliko::ResultatVerifier juge(const haliko::GrillesHaliko& g);
+  // What Valider would store from the window, read into a copy of the module's data: what the
+  // window shows, whole. Nothing is stored; nothing when Valider would refuse it (said).
+  std::optional<haliko::DonneesHaliko> donneesAffichees();
   // The grids on screen, as the module's fill, checks and reading take them.
   GridBundle<haliko::GrillesHaliko, 5> grillesEcran() const;
   // What Valider would store, read apart (ModuleWindow::pendingFrom) from what the window shows,

@@ -16,13 +16,14 @@
 #include "calc/haliko/ui/messages_haliko.h"
 #include "frame/ui/session.h"
 #include "frame/ui/solver_calculation.h"
+#include "modules/ui/file_import_dialog.h"
 #include "widgets/ui/grid_adapter.h"
 #include "project/projet.h"
 
 namespace gelva {
 
 namespace {
-constexpr int kColonneBase = 2, kColonneQs = 5;
+constexpr int kColonneQs = 5;
 }  // namespace
 
 void Form16::Command30_Click() {
@@ -48,11 +49,16 @@ void Form16::Command50_Click() {
   FileError e;
   const auto e01 = TextReader::open(table, &e);
   if (!e01) return echec();
+  // The layers the window shows, validated or not, each given the qs of its base level.
+  GridAdapterTexts t1{GridAdapter(Grid1)};
+  const auto bases = haliko::basesCouchesAffichees(t1);
+  if (!bases) {
+    s.dialogs().message(this, s.TabERR(kMessageLignesIllisibles), s.messageTitle(), MsgButtons::Ok,
+                        MsgIcon::Exclamation);
+    return;
+  }
+  const auto qs = haliko::qsDorima(e01->lines(), *bases);
   GridAdapter g(Grid1);
-  const int n = std::min(donnees().Nb_Couches_Haliko, g.Rows() - 1);
-  std::vector<std::string> bases;
-  for (int r = 1; r <= n; ++r) bases.push_back(g.TextMatrix(r, kColonneBase).toStdString());
-  const auto qs = haliko::qsDorima(e01->lines(), bases);
   for (size_t k = 0; k < qs.size(); ++k)
     if (qs[k]) g.setTextMatrix(static_cast<int>(k) + 1, kColonneQs, QString::fromStdString(*qs[k]));
 }

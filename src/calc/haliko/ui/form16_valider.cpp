@@ -30,18 +30,10 @@ int Form16::Valider() {
   Command36->setEnabled(false);
   haliko::DonneesHaliko& d = donnees();
   auto g = grillesEcran();
-  const haliko::ResultatVerifier v = haliko::Verifier(g, loi(), tassementsImposes(), Check1->isChecked());
+  const haliko::ResultatVerifier v = juge(g);
   const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
   s.Grille_Courante = grilles[static_cast<size_t>(haliko::codeDeGrille(v.code) ? v.code : 0)];
-  if (v.code != haliko::kSaisieOk) {
-    // The grid's message and its tab; the faulty cell takes the keys again at once.
-    const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
-    showGridFault(this, SSTab1, lieu.onglet, grilles[static_cast<size_t>(v.code)], v.faute, {{lieu.message, {}}});
-    return s.Code_Erreur_Saisie = v.code;
-  }
-  // The fields as typed, before anything is stored: one that is not wholly a number is refused,
-  // not read as its leading digits; an empty one the calculation needs is refused.
-  if (refuseFaultyFields(this, champsVerifies(v.comptes))) return s.Code_Erreur_Saisie = haliko::kValeurInvalide;
+  if (v.code != haliko::kSaisieOk) return s.Code_Erreur_Saisie = v.code;
 
   const int code = stockeSiAccepte(
       [&] {
@@ -54,6 +46,31 @@ int Form16::Valider() {
       },
       d);
   return s.Code_Erreur_Saisie = code;
+}
+
+haliko::ResultatVerifier Form16::juge(const haliko::GrillesHaliko& g) {
+  haliko::ResultatVerifier v = haliko::Verifier(g, loi(), tassementsImposes(), Check1->isChecked());
+  const std::array<QTableWidget*, 6> grilles{Grid5, Grid1, Grid2, Grid3, Grid4, Grid5};
+  if (v.code != haliko::kSaisieOk) {
+    // The grid's message and its tab; the faulty cell takes the keys again at once.
+    const LieuFauteGrille lieu = haliko::lieuFauteGrille(v.code);
+    showGridFault(this, SSTab1, lieu.onglet, grilles[static_cast<size_t>(v.code)], v.faute, {{lieu.message, {}}});
+    return v;
+  }
+  // The fields as typed: one that is not wholly a number is refused, not read as its leading
+  // digits; an empty one the calculation needs is refused.
+  if (refuseFaultyFields(this, champsVerifies(v.comptes))) v.code = haliko::kValeurInvalide;
+  return v;
+}
+
+std::optional<haliko::DonneesHaliko> Form16::donneesAffichees() {
+  auto g = grillesEcran();
+  const haliko::ResultatVerifier v = juge(g);
+  if (v.code != haliko::kSaisieOk) return std::nullopt;
+  haliko::DonneesHaliko d = donnees();
+  soildb::BaseSols base = Session::instance().projet.Base;
+  haliko::litEcran(d, ecran(), g, v.comptes, base);
+  return d;
 }
 
 bool Form16::tassementsImposes() const { return !Check2->isChecked(); }

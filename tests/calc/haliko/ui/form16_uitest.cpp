@@ -673,7 +673,9 @@ class Form16Test : public QObject {
     QCOMPARE(cell(f->Grid5, 4, 1), QString("-20"));
     QCOMPARE(cell(f->Grid5, 2, 2), QString("0.002"));
 
-    // The tip law's chart: with no limit stress, the titled chart without a curve.
+    // The tip law's chart: with no limit stress, the titled chart without a curve. The chart
+    // reads the window as Valider would: the layer typed above needs its settlement.
+    ligne(f->Grid5, 4, {"", "0"});
     f->Text7->clear();
     clic(f, "Command44");
     frmGraphique_general* graphe = frmGraphique_general::ouverte();

@@ -243,6 +243,51 @@ class ImportsHalikoTest : public QObject {
     QCOMPARE(cell(f_->Grid1, 2, 5), QString(" 45"));
     QCOMPARE(cell(f_->Grid1, 3, 5), QString("1"));
   }
+
+  // The import works on the layers the window shows, validated or not: a layer typed below the
+  // stored ones takes the qs of its base level. Rows whose levels cannot be told (a layer after
+  // an empty row, a base that is not a number) are refused with the transfer's message, and
+  // nothing is written.
+  void skinFrictionReachesTheLayersShown() {
+    ecrit("quai.E01", "2 -5 0 0 0 0 0 0 45\r\n2 -8 0 0 0 0 0 0 -2.5\r\n1 -12 0 0 0 0 0 0 7\r\n"
+                      "2 -15 0 0 0 0 0 0 3\r\n");
+    const struct {
+      const char* nom;
+      int ligne;         // the row typed below the three stored layers
+      const char* base;
+      QStringList qs;    // column 5 of rows 1 to 5 after the import; empty: refused
+    } cas[] = {
+        {"a layer typed at row 4", 4, "-15", {"1", " 45", "1", "-2.5", ""}},
+        {"a layer typed after an empty row", 5, "-15", {}},
+        {"a base that is not a number", 4, "-15e", {}},
+    };
+    for (const auto& c : cas) {
+      GridAdapter g(f_->Grid1);
+      for (int r = 1; r < g.Rows(); ++r)
+        for (int k = 1; k < g.Cols(); ++k) g.setTextMatrix(r, k, "");
+      const QStringList bases{"-5", "-8", "-12"};
+      for (int r = 1; r <= 3; ++r) {
+        g.setTextMatrix(r, 1, "Limon");
+        g.setTextMatrix(r, 2, bases[r - 1]);
+        g.setTextMatrix(r, 5, "1");
+      }
+      g.setTextMatrix(c.ligne, 1, "Marne");
+      g.setTextMatrix(c.ligne, 2, c.base);
+      dialogs_->messages.clear();
+      f_->Command50->click();
+      QStringList apres;
+      for (int r = 1; r <= 5; ++r) apres << cell(f_->Grid1, r, 5);
+      if (c.qs.isEmpty()) {
+        QVERIFY2(dialogs_->messages.size() == 1, c.nom);
+        QCOMPARE(dialogs_->messages[0].text, Session::instance().TabERR(msg::kLignesIllisibles));
+        QCOMPARE(apres, (QStringList{"1", "1", "1", "", ""}));
+      } else {
+        QVERIFY2(dialogs_->messages.empty(), c.nom);
+        QCOMPARE(apres, c.qs);
+      }
+      QCOMPARE(haliko().Nb_Couches_Haliko, 3);
+    }
+  }
 };
 
 QTEST_MAIN(ImportsHalikoTest)
