@@ -416,10 +416,11 @@ class ModuleDataLeftOutTest : public QObject {
     QCOMPARE(b.s().projet.section(ModuleId::Tarvelo).presence(), 0);
     QVERIFY(b.s().projet.modulesLeftOut().empty());
     b.dialogs->messages.clear();
-    b.dialogs->answers = {MsgAnswer::Yes};
-    QVERIFY(b.main->close());
+    b.main->trigger("Enregistrer_Projet");
     QCOMPARE(shown(b, msg::kModulesHorsProjet, "TARVELO"), 0);
     QVERIFY(bytesOf(b.project("Quai.gvx")).find("TARVELO\r\n0\r\nWINDAXEL") != std::string::npos);
+    QVERIFY(b.main->close());
+    QVERIFY(b.dialogs->messages.empty());
   }
 
   // A new TARVELO window validated untouched, and a module emptied by its new calculation, hold
