@@ -79,15 +79,21 @@ class RecordSection : public ModuleSection {
   void reset() override {
     Module::efface(d_);
     startedBlank_ = true;
+    luPresent_ = false;
     prendRepos();
   }
   // A new calculation leaves where the data came from as it was: a pile read, then emptied by
-  // the user, is written blank over its file.
+  // the user, is written blank over its file. Of a module read present, what the new
+  // calculation keeps is the program's, as after a reading.
   void startNew() override {
     if constexpr (requires { Module::nouveau(d_); })
       Module::nouveau(d_);
     else
       Module::efface(d_);
+    if (luPresent_) {
+      luPresent_ = false;
+      prendRepos();
+    }
   }
   void startAfresh() override {
     d_ = Donnees{};
@@ -97,10 +103,12 @@ class RecordSection : public ModuleSection {
   // A module without piles whose file leaves it out: absent, yet holding more than its reset
   // (or a new window untouched) holds, or holding other values than the reset found, or read,
   // in what the reset keeps (the loads, a design code): those were typed or chosen since. A
-  // pile's side file holds the pile without layers, which the save writes there: nothing of it
-  // is left out.
+  // module read present and emptied of its layers since holds the user's data in all that a
+  // fresh module would not hold, read or typed alike. A pile's side file holds the pile without
+  // layers, which the save writes there: nothing of it is left out.
   bool holdsDataLeftOut() const override {
     if (kHasPiles || presence() > 0) return false;
+    if (luPresent_) return !commeNeuf(d_);
     Donnees efface = d_;
     Module::efface(efface);
     const std::string bloc = blockBytes(d_);
@@ -218,6 +226,7 @@ class RecordSection : public ModuleSection {
     }
     d_ = std::move(d);
     startedBlank_ = false;
+    luPresent_ = Module::presence(d_) > 0;
     prendRepos();
     return std::nullopt;
   }
@@ -231,6 +240,19 @@ class RecordSection : public ModuleSection {
     else
       Module::ecrit(d, w);
     return w.content();
+  }
+
+  // Whether `d` holds no more than a fresh module, or a new window untouched over it.
+  static bool commeNeuf(const Donnees& d) {
+    Donnees neuf{};
+    Module::efface(neuf);
+    const std::string bloc = blockBytes(d);
+    if (bloc == blockBytes(neuf)) return true;
+    if constexpr (requires(Donnees& n) { Module::fenetreNeuve(n); }) {
+      Module::fenetreNeuve(neuf);
+      return bloc == blockBytes(neuf);
+    }
+    return false;
   }
 
   // What the reset keeps of the record as the program set it (made, reset or read), and as a
@@ -262,6 +284,8 @@ class RecordSection : public ModuleSection {
   // The record came blank from the program (made, or reset), not from a file: what a window
   // left blank in it is no one's.
   bool startedBlank_ = true;
+  // The record was read holding layers: none of what it read is the program's.
+  bool luPresent_ = false;
   // The block of what the reset keeps, as prendRepos took it.
   std::string repos_, reposNeuf_;
 };

@@ -126,18 +126,22 @@ std::string deltaDuCas(const CasCharges& c) {
   return deltaDepuisQvQh(c[kQv], c[kQh]);
 }
 
-CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
-  const CasCharges& c = d.Cas_Charges[slot];
-  CasCourant k;
-  k.Charge_Qv_Tarvelo = Val(c[kQv]);
-  k.Charge_Qh_Tarvelo = Val(c[kQh]);
-  k.Charge_Q_Tarvelo = Val(c[kQ]);
-  k.Excentrement_e_Tarvelo = Val(c[kE]);
-  k.Excentrement_e2_Tarvelo = Val(c[kE2]);
+ChampsCharges champsDuCas(const CasCharges& c) {
   // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
-  k.Delta_Tarvelo = Val(deltaDuCas(c));
-  k.Moment_MB_Tarvelo = Val(c[kMB]);
-  k.Moment_ML_Tarvelo = Val(c[kML]);
+  return {c[kQv], c[kQh], c[kQ], c[kE], c[kE2], deltaDuCas(c), c[kMB], c[kML]};
+}
+
+CasCourant CasAffiche(const DonneesTarvelo& d, int slot) {
+  const ChampsCharges c = champsDuCas(d.Cas_Charges[slot]);
+  CasCourant k;
+  k.Charge_Qv_Tarvelo = Val(c.qv);
+  k.Charge_Qh_Tarvelo = Val(c.qh);
+  k.Charge_Q_Tarvelo = Val(c.q);
+  k.Excentrement_e_Tarvelo = Val(c.e);
+  k.Excentrement_e2_Tarvelo = Val(c.e2);
+  k.Delta_Tarvelo = Val(c.delta);
+  k.Moment_MB_Tarvelo = Val(c.mb);
+  k.Moment_ML_Tarvelo = Val(c.ml);
   return k;
 }
 

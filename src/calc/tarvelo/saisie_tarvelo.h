@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/tarvelo/contexte_tarvelo.h"
+#include "calc/tarvelo/saisie_charges.h"
 #include "widgets/valeur_saisie.h"
 
 namespace gelva::tarvelo {
@@ -32,8 +33,10 @@ void relectureFenetre(DonneesTarvelo& d);
 // d' of the slope reduction, from the slope distance and the current case.
 void distanceCalcul(DonneesTarvelo& d);
 
-// The load case that the load-case tab of `slot` shows, read back as numbers: the slot's
-// values as stored, with the delta the case stands for (deltaDuCas).
+// The eight load fields a tab shows of a stored case, whenever it is shown (the window's first
+// fill, a tab visit): its values as stored, with the delta the case stands for (deltaDuCas).
+ChampsCharges champsDuCas(const CasCharges& c);
+// The load case that the load-case tab of `slot` shows (champsDuCas), read back as numbers.
 CasCourant CasAffiche(const DonneesTarvelo& d, int slot);
 // The delta text the window derives from the texts of Qv and Qh (equal loads give 45).
 std::string deltaDepuisQvQh(const std::string& qv, const std::string& qh);

@@ -14,6 +14,7 @@
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
 #include "frame/ui/module_windows.h"
+#include "frame/ui/project_commands.h"
 #include "message_numbers.h"
 #include "widgets/ui/grid_adapter.h"
 
@@ -159,6 +160,59 @@ const std::vector<Choice>& choices() {
   return all;
 }
 
+// A TARVELO footing as a project file holds it, with a profile of two rows on the database's two
+// layers and no title: what distinguishes it from a fresh module is one kind of data, read.
+struct Read {
+  const char* name;
+  const char* footing;  // B, TN, final TN, Zd, L / footing kind, unit weight
+  const char* profile;  // rows, increments, discretisation
+  const char* soil;     // class, category, manual choice
+  const char* case1;    // its delta, eccentricity, e e' MB ML, Qv Qh Q lines
+  const char* options;  // alpha, DTU, listing kind
+};
+
+const std::vector<Read>& readFootings() {
+  // A fresh window's footing: B 1, L 3, Zd -1, ground 0, 20 kN/m3, first category, 10 increments.
+  static const char* const kNewFooting = " 1   0   0  -1   3 \r\n 0   20 \r\n";
+  static const char* const kNoCase = " 0 \r\n 0 \r\n 0   0   0   0 \r\n 0   0   0 \r\n";
+  static const std::vector<Read> all = {
+      {"loads read", kNewFooting, " 2   10   0 ", " 1   0   0 ",
+       " 3 \r\n 0 \r\n 0   0   0   0 \r\n 500   30   0 \r\n", " 0   0   1 "},
+      // The footing's levels and unit weight, its size as the module's reset leaves it.
+      {"footing read", " 1   .5   .4   0   5 \r\n 0   18 \r\n", " 2   20   0 ", " 1   1   0 ", kNoCase, " 0   0   1 "},
+      {"options read", kNewFooting, " 2   10   0 ", " 1   0   0 ", kNoCase, " 0   0   2 "},
+  };
+  return all;
+}
+
+std::string footingBlock(const Read& r) {
+  std::string b = std::string("TARVELO\r\n1\r\n\r\n") + r.footing + " 0 \r\n" + r.profile + "\r\n";
+  b += "0 800 9000  1\r\n-3 1500 15000  2\r\n";
+  b += std::string(r.soil) + "\r\n@Gelva1.2@\r\n" + r.case1;
+  for (int k = 1; k < 10; ++k) b += " 0 \r\n 0 \r\n 0   0   0   0 \r\n 0   0   0 \r\n";
+  return b + r.options + "\r\n";
+}
+
+// The project saved with its database, its file then holding the footing, opened: the footing's
+// window as the opening shows it.
+tarvelo::FrmTarvelo* openedFooting(const ProgramBench& b, const Read& r) {
+  b.layers();
+  b.saveAs("Quai.gvx");
+  const fs::path path = b.project("Quai.gvx");
+  std::string bytes = bytesOf(path);
+  const size_t at = bytes.find("TARVELO\r\n0\r\n");
+  if (at == std::string::npos) return nullptr;
+  bytes.replace(at, std::string("TARVELO\r\n0\r\n").size(), footingBlock(r));
+  gelva::testing::ScratchProgramFolder::writeAt(path, bytes);
+  if (!b.main->findChild<ProjectCommands*>()->openProject(QString::fromStdString(path.string()),
+                                                          QString::fromStdString(b.project("").string()), false))
+    return nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (b.s().projet.section(ModuleId::Tarvelo).presence() != 2) return nullptr;
+  b.dialogs->messages.clear();
+  return b.s().windowAs<tarvelo::FrmTarvelo>("frmTarvelo");
+}
+
 }  // namespace
 
 class ModuleDataLeftOutTest : public QObject {
@@ -287,6 +341,86 @@ class ModuleDataLeftOutTest : public QObject {
     QVERIFY(after.find("Semelle du mur") == std::string::npos);
     QCOMPARE(after.find("marque") != std::string::npos, then == "Enregistrer" && a == MsgAnswer::Yes);
     if (a != MsgAnswer::Yes) QVERIFY(after == before);
+  }
+
+  // A footing read from its file whose profile rows are all deleted stays out of the project: what
+  // it read beyond a fresh module's data (loads, footing, options) is named at Valider and asked
+  // about at the save and at quitting, as typed data are. Oui saves the project without it; Non
+  // and Annuler write nothing.
+  void readDataLeftOutAreNamed_data() {
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("answer");
+    for (size_t k = 0; k < readFootings().size(); ++k) {
+      const char* name = readFootings()[k].name;
+      QTest::newRow(QString("%1, Valider").arg(name).toUtf8().constData()) << int(k) << QString() << 0;
+      for (const char* then : {"Enregistrer", "Quitter"})
+        for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}) {
+          if (a == MsgAnswer::Cancel && QString(then) == "Enregistrer") continue;  // a question of Oui and Non
+          const char* said = a == MsgAnswer::Yes ? "Oui" : a == MsgAnswer::No ? "Non" : "Annuler";
+          QTest::newRow(QString("%1, %2 %3").arg(name, then, said).toUtf8().constData()) << int(k) << QString(then)
+                                                                                       << int(a);
+        }
+    }
+  }
+  void readDataLeftOutAreNamed() {
+    QFETCH(int, read);
+    QFETCH(QString, then);
+    QFETCH(int, answer);
+    const Read& r = readFootings()[size_t(read)];
+    ProgramBench b;
+    tarvelo::FrmTarvelo* w = openedFooting(b, r);
+    QVERIFY(w);
+    const std::string before = bytesOf(b.project("Quai.gvx"));
+    const std::string present = footingBlock(r);
+    QVERIFY(before.find(present) != std::string::npos);
+    GridAdapter g(w->Grid1);
+    for (int row = 1; row <= 2; ++row)
+      for (int c = 1; c <= 4; ++c) g.setTextMatrix(row, c, QString());
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(b.s().projet.section(ModuleId::Tarvelo).presence(), 0);
+    QCOMPARE(shown(b, msg::kHorsProjet, "TARVELO"), 1);
+    QVERIFY(b.s().projet.modulesLeftOut() == std::vector<ModuleId>{ModuleId::Tarvelo});
+    if (then.isEmpty()) return;
+
+    b.dialogs->messages.clear();
+    const MsgAnswer a = MsgAnswer(answer);
+    if (then == "Quitter") {
+      // The quit question (Oui, Non, Annuler), then with Oui the save's question, answered Oui.
+      b.dialogs->answers = {a, MsgAnswer::Yes};
+      QCOMPARE(b.main->close(), a != MsgAnswer::Cancel);
+      QVERIFY(!b.dialogs->messages.empty());
+      QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);
+      QCOMPARE(shown(b, msg::kModulesHorsProjet, "TARVELO", true), a == MsgAnswer::Yes ? 1 : 0);
+    } else {
+      b.s().projet.Commentaire2 = "marque";
+      b.dialogs->answers = {a};
+      b.main->trigger("Enregistrer_Projet");
+      QCOMPARE(shown(b, msg::kModulesHorsProjet, "TARVELO", true), 1);
+    }
+    const std::string after = bytesOf(b.project("Quai.gvx"));
+    QCOMPARE(after.find("marque") != std::string::npos, then == "Enregistrer" && a == MsgAnswer::Yes);
+    if (a == MsgAnswer::Yes)
+      QVERIFY(after.find("TARVELO\r\n0\r\nWINDAXEL") != std::string::npos);
+    else
+      QVERIFY(after == before);
+  }
+
+  // A footing read from its file, then emptied by its new calculation, holds nothing of the
+  // user's: saving and quitting ask nothing about it.
+  void aReadFootingEmptiedIsNotNamed() {
+    ProgramBench b;
+    QVERIFY(openedFooting(b, readFootings()[0]));
+    b.dialogs->answers = {MsgAnswer::No};  // no save before the new calculation
+    b.main->trigger(q(moduleInfo(ModuleId::Tarvelo).fresh.name));
+    QCOMPARE(b.s().projet.section(ModuleId::Tarvelo).presence(), 0);
+    QVERIFY(b.s().projet.modulesLeftOut().empty());
+    b.dialogs->messages.clear();
+    b.main->trigger("Enregistrer_Projet");
+    QCOMPARE(shown(b, msg::kModulesHorsProjet, "TARVELO"), 0);
+    QVERIFY(bytesOf(b.project("Quai.gvx")).find("TARVELO\r\n0\r\nWINDAXEL") != std::string::npos);
+    QVERIFY(b.main->close());
+    QVERIFY(b.dialogs->messages.empty());
   }
 
   // A new TARVELO window validated untouched, and a module emptied by its new calculation, hold

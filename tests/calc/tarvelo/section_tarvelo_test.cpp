@@ -176,3 +176,42 @@ TEST(SectionTarvelo, KeptLoadsCountFromTheLastResetOrRead) {
     EXPECT_TRUE(s.holdsDataLeftOut()) << c.name;
   }
 }
+
+// A footing read with its profile, whose profile rows are all deleted since: what it read beyond
+// a fresh module (loads, footing, options) is left out of the project, whoever typed it, until a
+// new calculation empties it. A footing read as a fresh window holds it is none.
+TEST(SectionTarvelo, DataReadThenLeftOutAreNamedUntilANewCalculation) {
+  // B, TN, final TN, Zd, L / kind, unit weight; soil class, category, manual choice; case 1's
+  // delta, eccentricity, e e' MB ML and Qv Qh Q lines; alpha, DTU, listing kind.
+  const char* const kNewFooting = " 1   0   0  -1   3 \r\n 0   20 \r\n";
+  const char* const kNoCase = " 0 \r\n 0 \r\n 0   0   0   0 \r\n 0   0   0 \r\n";
+  struct Case {
+    const char* name;
+    const char *footing, *soil, *case1, *options;
+    bool leftOut;
+  };
+  const Case cases[] = {
+      {"loads read", kNewFooting, " 1   0   0 ", " 3 \r\n 0 \r\n 0   0   0   0 \r\n 500   30   0 \r\n", " 0   0   1 ", true},
+      {"footing read", " 1   .5   .4   0   5 \r\n 0   18 \r\n", " 1   1   0 ", kNoCase, " 0   0   1 ", true},
+      {"options read", kNewFooting, " 1   0   0 ", kNoCase, " 0   1   2 ", true},
+      {"a fresh window's footing read", kNewFooting, " 1   0   0 ", kNoCase, " 0   0   1 ", false},
+  };
+  for (const Case& c : cases) {
+    std::string bloc = std::string("\r\n") + c.footing + " 0 \r\n 2   10   0 \r\n0 800 9000  1\r\n-3 1500 15000  2\r\n" +
+                       c.soil + "\r\n@Gelva1.2@\r\n" + c.case1;
+    for (int k = 1; k < kNbCas; ++k) bloc += kNoCase;
+    bloc += std::string(c.options) + "\r\n";
+    SectionTarvelo s;
+    soildb::BaseSols base;
+    TextReader r(decodeFileText(bloc));
+    ASSERT_FALSE(s.read(r, BlockReadContext{base, 1000, BlockSource::ProjectFile})) << c.name;
+    ASSERT_EQ(s.presence(), 2) << c.name;
+    EXPECT_FALSE(s.holdsDataLeftOut()) << c.name;
+    s.donnees().Nb_Profil_Tarvelo = 0;
+    EXPECT_EQ(s.holdsDataLeftOut(), c.leftOut) << c.name;
+    s.startNew();
+    EXPECT_FALSE(s.holdsDataLeftOut()) << c.name << ", new calculation";
+    s.donnees().Cas_Charges[8][kQv] = "700";
+    EXPECT_TRUE(s.holdsDataLeftOut()) << c.name << ", typed after the new calculation";
+  }
+}

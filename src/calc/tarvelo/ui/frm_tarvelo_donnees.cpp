@@ -126,7 +126,7 @@ void FrmTarvelo::affecte() {
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
-  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], cas[kDelta], cas[kMB], cas[kML]});
+  ecritChamps(champsDuCas(cas));
   casMontre_ = casEcran();
   ContexteTarvelo c = contexte();
   c.donnees.courant = casAffiche();
@@ -277,8 +277,9 @@ std::vector<QWidget*> FrmTarvelo::controlesCas() const {
 bool FrmTarvelo::pending() const {
   soildb::BaseSols bf = Session::instance().projet.Base, bd = bf, bo = bf;
   const std::unique_ptr<ModuleSection> f = litFenetre(bf);
-  // The window filled afresh shows the case as its slot holds it (affecte), or as its tab shows
-  // it, with the delta the case stands for (the "Valider" button ends on that showing).
+  // The window shows a case with the delta it stands for (champsDuCas) and keeps its slot as
+  // stored until it is changed: the slot as stored and the slot with that delta are both what
+  // it shows (the "Valider" button ends on that showing).
   const std::unique_ptr<SectionTarvelo> d = litDonnees();
   auto onglet = std::make_unique<SectionTarvelo>(*d);
   CasCharges& montre = onglet->donnees().Cas_Charges[static_cast<size_t>(ongletCas_)];
@@ -365,8 +366,7 @@ void FrmTarvelo::SSTab2_Click(int precedent) {
   const bool qDelta = Trim(cas[kModeSaisie]) == "1";
   (qDelta ? OptQdeltatvq : OptQvQhtvq)->setChecked(true);
   montreModeSaisie(qDelta);
-  // A case entered as Q and delta keeps its delta; Qv and Qh were floored from it.
-  ecritChamps({cas[kQv], cas[kQh], cas[kQ], cas[kE], cas[kE2], deltaDuCas(cas), cas[kMB], cas[kML]});
+  ecritChamps(champsDuCas(cas));
   casMontre_ = casEcran();
   if (chargement_) return;
   if (commande_) {

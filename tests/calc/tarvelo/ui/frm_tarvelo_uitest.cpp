@@ -734,6 +734,43 @@ class FrmTarveloTest : public QObject {
     QVERIFY(w->pending());
   }
 
+  // An older case whose file delta (0) is not the angle of its Qv 400 and Qh 20 shows, from the
+  // window's opening, the delta they give: 90 - atan(400 / 20) = 2.86 degrees, floored to 2.
+  // Chosen as Q and delta at once, the case runs with that delta, as after a visit of another tab.
+  void anOlderCaseShowsItsDeltaFromTheOpening() {
+    const QRegularExpression deltaListing(QString::fromUtf8("(Delta = -?[0-9]+\xC2\xB0|IDB = [0-9.]+)"));
+    QStringList lignes[2];
+    for (const bool visite : {false, true}) {
+      cleanup();
+      init();
+      const std::filesystem::path projet = folder_->root() / "semelle.gvx";
+      gelva::testing::ScratchProgramFolder::writeAt(
+          projet, gelva::testing::ScratchProgramFolder::read(std::string(GELVA_FIXTURES) +
+                                                              "/project/projet_calvorin_tarvelo_windaxel.gvx"));
+      auto* commands = main_->findChild<ProjectCommands*>();
+      QVERIFY(commands->openProject(QString::fromStdString(projet.string()), QString::fromStdString(folder_->root().string())));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      FrmTarvelo* w = fenetre();
+      QVERIFY(w);
+      QCOMPARE(w->SSTab2->currentIndex(), 9);  // case 1
+      QCOMPARE(Val(donnees().Cas_Charges[9][kDelta]), 0.0);
+      if (visite) {
+        w->setOngletCas(8);
+        w->setOngletCas(9);
+      }
+      clic(w->OptQdeltatvq);
+      QCOMPARE(w->Text7->text().trimmed(), QString("2"));
+      dialogs_->messages.clear();
+      clic(w->Command10);
+      QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+      const QString gli = QString::fromStdString(decodeFileText(octets("semelle.Gli")));
+      QStringList& l = lignes[visite ? 1 : 0];
+      for (auto m = deltaListing.globalMatch(gli); m.hasNext();) l << m.next().captured(1);
+      QVERIFY2(!l.isEmpty() && l.front() == QString::fromUtf8("Delta = 2\xC2\xB0"), qPrintable(l.join(" ")));
+    }
+    QCOMPARE(lignes[0], lignes[1]);
+  }
+
   // A case is calculated with the delta it was given, typed or worked out from Qv and Qh, by
   // the run that follows the typing and by the run of the project opened again, whose file
   // keeps the delta but not the entry mode; the window shows that delta. The run saves the
