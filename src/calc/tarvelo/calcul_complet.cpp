@@ -15,6 +15,7 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/textes_listing.h"
 #include "printing/font_tag.h"
+#include "project/project_names.h"
 
 namespace gelva::tarvelo {
 namespace {
@@ -81,7 +82,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   if (!validation) {
     TextWriter tvq;
     Ecrit_Tarvelo(c.donnees, tvq);
-    if (echecFichier(out, c, saveText(e.base + ".tvq", tvq))) return fin();
+    if (echecFichier(out, c, saveText(companionFile(e.base, ".tvq"), tvq))) return fin();
   }
   // A project that could not be saved (already reported) stops the run.
   if (!validation && e.sauvegardeProjet && !e.sauvegardeProjet()) return fin();

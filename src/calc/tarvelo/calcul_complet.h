@@ -18,8 +18,9 @@ struct EntreeCalculComplet {
   AlertesTarvelo alertes;   // as the window holds them (see `debutCalcul`)
   ResultatsTarvelo etat;    // results left by earlier evaluations
   int ongletCas = 9;        // the load-case tab shown when the calculation starts
-  // Result files are `base` followed by ".Gli" and ".G01" (and ".tvq" for the data file):
-  // the project path less its extension, or the data file's name in a validation run.
+  // Result files are `base` followed by ".Gli" and ".G01" (and ".tvq" for the data file, the
+  // one of that name that stands in any case of letters): the project path less its extension,
+  // or the data file's name in a validation run.
   std::string base;
   std::string horodatage;  // time and date of the table sections; now when empty
   // The project save, outside validation runs; false when the project was not saved (the

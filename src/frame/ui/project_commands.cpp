@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "frame/history_file.h"
+#include "project/module_descriptors.h"
 #include "project/project_names.h"
 #include "project/projet_fichier.h"
 #include "project/save_plan.h"
@@ -212,9 +213,15 @@ bool ProjectCommands::saveTo(const ChosenName& name) {
   const QString path = pathText(plan.project);
   if (!mayWriteProject(&main_, p, plan, name.namesAsked)) return false;
   const bool renamed = !samePlace(plan.project, p.Chemin_Projet);
-  // What stands under the new name before this project is written there is another's.
-  const std::vector<std::filesystem::path> others =
-      renamed ? CalculatedResults::resultFilesUnder(baseName(plan.project)) : std::vector<std::filesystem::path>{};
+  // What stands under the new name before this project is written there is another's: its
+  // results, and the module files where the runs write their input (a variant the user saved
+  // there), which a run replaces only after a question.
+  std::vector<std::filesystem::path> others;
+  if (renamed) {
+    const std::string base = baseName(plan.project);
+    others = CalculatedResults::resultFilesUnder(base);
+    for (const ModuleDescriptor& m : kModules) others.push_back(base + "." + std::string(m.extension));
+  }
   p.setPath(plan.project);
   const ProjectWritten written = writeProjectFiles(&main_, p, plan);
   if (written.project) {

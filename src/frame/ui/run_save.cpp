@@ -16,6 +16,18 @@ namespace {
 // carry on? (No: nothing written.)
 constexpr int kMessageEnregistreSansLeModule = 272;
 
+// The file the run writes its input to that stood under the name the project took (a module
+// file the user saved there before) is not the project's own: the run replaces it only after
+// the question of the files of another's names, which names it.
+bool mayReplaceForeignInput(QWidget* parent, const SavePlan& plan, const std::vector<std::string>& runFiles) {
+  // Under another's names that question has listed the input already.
+  if (!plan.ownNames || runFiles.empty() || !Session::instance().calculatedResults.disowned(runFiles.front()))
+    return true;
+  SavePlan foreign;
+  foreign.replaced = {runFiles.front()};
+  return mayWriteNames(parent, foreign);
+}
+
 bool mayRemoveRemovedPiles(QWidget* parent, const SavePlan& plan) {
   // Under another's names the question of those names has listed them already.
   if (!plan.ownNames || plan.removed.empty()) return true;
@@ -32,7 +44,8 @@ bool mayWriteBeforeRun(QWidget* parent, const std::vector<std::string>& runFiles
   const Projet& p = Session::instance().projet;
   SavePlan plan = planSave(p, p.Chemin_Projet);
   addRunFiles(plan, runFiles);
-  return mayWriteProject(parent, p, plan) && mayRemoveRemovedPiles(parent, plan);
+  return mayReplaceForeignInput(parent, plan, runFiles) && mayWriteProject(parent, p, plan) &&
+         mayRemoveRemovedPiles(parent, plan);
 }
 
 bool mayRunSave(QWidget* parent, const std::vector<std::string>& runFiles) {

@@ -195,12 +195,12 @@ bool saveModuleFile(MDIForm1& main, int module) {
   const NameWritten named = moduleFileName(*id, pathBytes(*chosen));
   const std::string path = named.path;
   if (!mayWriteUnderName(&main, named, QFileInfo::exists(pathText(path)))) return false;
-  // The modules without piles write their run's input under the project's name: a variant saved
-  // there would be replaced by the next calculation without a word.
+  // A run writes its input under the project's name, a module of piles into its current pile's
+  // side file: a variant saved there would be replaced by the next calculation without a word.
   const std::string runInput =
-      project.isEmpty() || s.projet.section(*id).currentPile() != 0
-          ? std::string()
-          : companionFile(baseName(pathBytes(project)), "." + std::string(m.extension));
+      project.isEmpty()                          ? std::string()
+      : s.projet.section(*id).currentPile() != 0 ? currentPileFile(s.projet, *id)
+                                                 : companionFile(baseName(pathBytes(project)), "." + std::string(m.extension));
   const QFileInfo written(pathText(path)), input(pathText(runInput));
   if (!runInput.empty() && written.absolutePath() == input.absolutePath() &&
       written.fileName().compare(input.fileName(), Qt::CaseInsensitive) == 0 &&

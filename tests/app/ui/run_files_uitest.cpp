@@ -6,6 +6,10 @@
 // writes nothing and runs nothing; Oui runs, and every file it wrote had been named. Each module's
 // "Calculer", with its button clicked, each answer compared with the folder's bytes.
 //
+// A run's input over a file that is not the project's: the user's module file that stood under
+// the name the project took is asked about before the run replaces it; the project's own earlier
+// input is not. And a module file saved under a pile's side file, the input of that pile's run.
+//
 // And a JORAVEN pile with its loads, calculated, saved and opened again: its side file, which
 // the run wrote, gives the pile back whole, and no save asks about a file it could not read.
 #include <QFile>
@@ -15,8 +19,10 @@
 #include <QtTest>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "app/ui/program_bench.h"
+#include "base/file_identity.h"
 #include "base/file_io.h"
 #include "frame/ui/module_window.h"
 #include "message_numbers.h"
@@ -102,6 +108,24 @@ bool clickCalculer(ProgramBench& b, const ModuleRow& row) {
   return true;
 }
 
+// The names of the folder's files that are `name` in another case of letters, or `name` itself.
+QStringList namesNoCase(const Files& files, const std::string& name) {
+  QStringList out;
+  for (const auto& [file, bytes] : files)
+    if (QString::fromStdString(file).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+      out << QString::fromStdString(file);
+  return out;
+}
+
+// Each file of the folder as it stands (a file written again, even with the same bytes, is
+// another).
+std::map<std::string, FileIdentity> standing(const fs::path& dir) {
+  std::map<std::string, FileIdentity> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (auto id = FileIdentity::of(e.path())) out[e.path().filename().string()] = *id;
+  return out;
+}
+
 QString fileNames(const Files& files) {
   QStringList names;
   for (const auto& [name, bytes] : files) names << QString::fromStdString(name);
@@ -172,6 +196,174 @@ class RunFilesTest : public QObject {
     QCOMPARE(bytesOf(b.project("A.gvx")), before.at("A.gvx"));
     for (const auto& [name, bytes] : before)
       if (!written.count(name) && name != "A.bak") QVERIFY2(after.count(name) && after.at(name) == bytes, name.c_str());
+  }
+
+  // A file under the name a run writes its input to, for each module that writes it under the
+  // project's name: the user's module file saved there before the project took that name (as
+  // typed or in capitals; or opened into the module with "Ouvrir un fichier" since), or the
+  // project's own input of an earlier run (as written, or renamed in capitals as copied from
+  // another system). Before the run replaces the user's file it is asked about, naming it: Non
+  // writes nothing and runs nothing, Oui runs and writes over it. The project's own input is
+  // written over without a question. Either way the file that stands is the one written, in any
+  // case of letters: no second file beside it.
+  void calculerSurLeFichierDUnAutre_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("user");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("capitals");
+    QTest::addColumn<bool>("oui");
+    struct Situation {
+      const char* name;
+      bool user, opened, capitals;
+    };
+    const Situation situations[] = {
+        {"fichier de l'utilisateur", true, false, false},
+        {"fichier de l'utilisateur en capitales", true, false, true},
+        {"fichier de l'utilisateur ouvert", true, true, false},
+        {"entrée du projet", false, false, false},
+        {"entrée du projet en capitales", false, false, true},
+    };
+    for (const ModuleRow& r : kStudies) {
+      if (*r.aPile) continue;  // a pile's side file: the names question of the save names it
+      for (const Situation& t : situations)
+        // The project's own input is not asked about: no answer to give.
+        for (bool oui : t.user ? std::vector<bool>{true, false} : std::vector<bool>{true})
+          QTest::newRow(qPrintable(QString("%1, %2%3").arg(q(moduleInfo(r.id).name), QString::fromUtf8(t.name),
+                                                           t.user ? (oui ? ", Oui" : ", Non") : "")))
+              << moduleNumber(r.id) << t.user << t.opened << t.capitals << oui;
+    }
+  }
+  void calculerSurLeFichierDUnAutre() {
+    QFETCH(int, module);
+    QFETCH(bool, user);
+    QFETCH(bool, opened);
+    QFETCH(bool, capitals);
+    QFETCH(bool, oui);
+    const ModuleRow& row = *std::find_if(std::begin(kStudies), std::end(kStudies),
+                                         [module](const ModuleRow& r) { return moduleNumber(r.id) == module; });
+    const ModuleDescriptor& m = moduleInfo(row.id);
+    const std::string input = "etude." + std::string(m.extension);
+    const std::string stands = capitals ? QString::fromStdString(input).toUpper().toStdString() : input;
+    ProgramBench b;
+    installSolvers(b);
+    b.layers();
+    QVERIFY(study(b, row));
+    if (user) {
+      // The module's "Enregistrer un fichier", before the project has a name.
+      b.dialogs->files.push_back(QString::fromStdString(b.project(stands).string()));
+      b.main->trigger(q(m.save.name));
+      QVERIFY(fs::exists(b.project(stands)));
+    }
+    b.saveAs("etude.gvx");
+    QVERIFY(fs::exists(b.project("etude.gvx")));
+    if (opened) {
+      // "Ouvrir un fichier": the module's data are the file's.
+      b.dialogs->files.push_back(QString::fromStdString(b.project(stands).string()));
+      b.main->trigger(q(m.open.name));
+      settle();
+    }
+    if (!user) {
+      QVERIFY(clickCalculer(b, row));
+      QVERIFY(fs::exists(b.project(input)));
+      if (capitals) fs::rename(b.project(input), b.project(stands));
+    }
+    const Files before = folderFiles(b.project(""));
+    const auto stoodBefore = standing(b.project(""));
+    QCOMPARE(namesNoCase(before, input), QStringList{QString::fromStdString(stands)});
+
+    // The question about the run's input answered as the cell says; any other, Oui.
+    const QString question = b.s().TabERR(msg::kNomsDUnAutre);
+    QStringList asked;
+    b.dialogs->messages.clear();
+    b.dialogs->onMessage = [&] {
+      const QString text = b.dialogs->messages.back().text;
+      if (!text.contains(question)) return;
+      asked << text;
+      b.dialogs->answers.push_front(oui ? MsgAnswer::Yes : MsgAnswer::No);
+    };
+    QVERIFY(clickCalculer(b, row));
+    b.dialogs->onMessage = nullptr;
+    const Files after = folderFiles(b.project(""));
+    if (user) {
+      QCOMPARE(asked.size(), 1);
+      // The file named under "Remplacés :", by its name as it stands.
+      const QString named = b.s().TabERR(msg::kRemplaces) + "\n" + QString::fromStdString(b.project(stands).string());
+      QVERIFY2(asked.front().contains(named), qPrintable(asked.front()));
+    } else {
+      QVERIFY2(asked.isEmpty(), qPrintable(asked.join("\n")));
+    }
+    const auto stoodAfter = standing(b.project(""));
+    if (user && !oui) {
+      QVERIFY2(after == before, qPrintable("changed: " + fileNames(after)));
+      QVERIFY(stoodAfter == stoodBefore);
+      return;
+    }
+    // The run went: its input written over the file that stood (left as it is when it held the
+    // same bytes), its results beside it.
+    QCOMPARE(namesNoCase(after, input), QStringList{QString::fromStdString(stands)});
+    QStringList results;
+    for (const auto& [name, id] : stoodAfter)
+      if (isResultFileOf("etude", name) && (!stoodBefore.count(name) || !(stoodBefore.at(name) == id)))
+        results << QString::fromStdString(name);
+    QVERIFY2(!results.isEmpty(), qPrintable("no result written: " + fileNames(after)));
+  }
+
+  // A module of piles writes its run's input into its current pile's side file: a module file
+  // saved under that name ("Enregistrer un fichier", the name typed or in capitals) is asked
+  // about as the one the next calculation replaces. Non writes nothing; Oui writes the file.
+  void enregistrerSousLeFichierDuPieu_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("capitals");
+    QTest::addColumn<bool>("oui");
+    for (const ModuleRow& r : kStudies) {
+      if (!*r.aPile) continue;
+      for (bool capitals : {false, true})
+        for (bool oui : {true, false})
+          QTest::newRow(qPrintable(QString("%1%2, %3").arg(q(moduleInfo(r.id).name), capitals ? " en capitales" : "",
+                                                           oui ? "Oui" : "Non")))
+              << moduleNumber(r.id) << capitals << oui;
+    }
+  }
+  void enregistrerSousLeFichierDuPieu() {
+    QFETCH(int, module);
+    QFETCH(bool, capitals);
+    QFETCH(bool, oui);
+    const ModuleRow& row = *std::find_if(std::begin(kStudies), std::end(kStudies),
+                                         [module](const ModuleRow& r) { return moduleNumber(r.id) == module; });
+    const ModuleDescriptor& m = moduleInfo(row.id);
+    ProgramBench b;
+    b.layers();
+    QVERIFY(study(b, row));
+    b.saveAs("A.gvx");
+    QCOMPARE(b.s().projet.section(row.id).currentPile(), 1);
+    const std::string side = sideFileName("A", 1, m.extension);
+    const std::string typed = capitals ? QString::fromStdString(side).toUpper().toStdString() : side;
+    const Files before = folderFiles(b.project(""));
+    const auto stoodBefore = standing(b.project(""));
+
+    const QString question = b.s().TabERR(msg::kFichierDuCalcul);
+    QStringList asked;
+    b.dialogs->messages.clear();
+    b.dialogs->onMessage = [&] {
+      const QString text = b.dialogs->messages.back().text;
+      if (!text.contains(question)) return;
+      asked << text;
+      b.dialogs->answers.push_front(oui ? MsgAnswer::Yes : MsgAnswer::No);
+    };
+    b.dialogs->files.push_back(QString::fromStdString(b.project(typed).string()));
+    b.main->trigger(q(m.save.name));
+    b.dialogs->onMessage = nullptr;
+    QCOMPARE(asked.size(), 1);
+    const Files after = folderFiles(b.project(""));
+    if (!oui) {
+      QVERIFY2(after == before, qPrintable("changed: " + fileNames(after)));
+      QVERIFY(standing(b.project("")) == stoodBefore);
+      return;
+    }
+    // Written under the one name of the pile's file, as it stands or as typed.
+    const QStringList names = namesNoCase(after, side);
+    QCOMPARE(names.size(), 1);
+    QCOMPARE(after.at(names.front().toStdString()), currentPileBytes(b.s().projet, row.id));
   }
 
   // A JORAVEN pile calculated (without loads; with loads, the solver failing at its first

@@ -17,6 +17,7 @@
 #include "calc/tarvelo/grille_tarvelo.h"
 #include "calc/tarvelo/saisie_tarvelo.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
+#include "project/project_names.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/faulty_cell.h"
 #include "widgets/ui/grid_adapter.h"
@@ -133,7 +134,7 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   termine(c);
   // A "Non" to the save's questions refuses the run before anything is written.
   const bool projet = s.Mode_Validation == 0 && !s.projet.Chemin_Projet.empty();
-  if (projet && !mayRunSave(this, filesOfRun(baseName(s.projet.Chemin_Projet) + ".tvq", {".Gli", ".G01"})))
+  if (projet && !mayRunSave(this, filesOfRun(companionFile(baseName(s.projet.Chemin_Projet), ".tvq"), {".Gli", ".G01"})))
     return IssueCalcul::Refuse;
   // The run writes the project's result files again: no window goes on showing the last run.
   if (projet) s.runViews.closeModule(kModuleTarvelo);

@@ -24,6 +24,7 @@
 #include "widgets/ui/entry_checks.h"
 #include "widgets/valeur_saisie.h"
 #include "project/projet_fichier.h"
+#include "project/project_names.h"
 #include "scene3d/ui/scene_refresh.h"
 #include "soildb/layer_references.h"
 
@@ -110,11 +111,13 @@ IssueCalcul Form49::calcule() {
     for (const MessageSaisie& m : Controles_generaux(cas).messages) messages.push_back(m);
   }
   showEntryMessages(this, messages);
-  if (refuse || !mayRunSave(this, filesOfRun(base + ".wdx", {".Hli", ".H01", ".H02"}))) return IssueCalcul::Refuse;
+  // The input written over the file of its name that stands, in any case of letters.
+  const std::string entree = companionFile(base, ".wdx");
+  if (refuse || !mayRunSave(this, filesOfRun(entree, {".Hli", ".H01", ".H02"}))) return IssueCalcul::Refuse;
   // The run writes the result files again: no window goes on showing the last run.
   session.runViews.closeModule(kModule);
 
-  if (FileError e = writeModuleFile(base + ".wdx", projet, ModuleId::Windaxel)) {
+  if (FileError e = writeModuleFile(entree, projet, ModuleId::Windaxel)) {
     afficheErreur(this, e);
     return IssueCalcul::Echec;
   }
