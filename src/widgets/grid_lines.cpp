@@ -6,6 +6,14 @@ namespace gelva::modules {
 
 GridMode gridMode(const GridTexts& grid) { return grid.Rows() > grid.Cols() ? GridMode::Rows : GridMode::Columns; }
 
+bool selectionDeLignes(const GridTexts& grid, const Selection& selection, bool choisies) {
+  if (choisies) return true;
+  const Selection s = selection.dataCells();
+  const bool rows = gridMode(grid) == GridMode::Rows;
+  const int cells = (rows ? grid.Cols() : grid.Rows()) - 1;
+  return cells > 1 && (rows ? s.startCol : s.startRow) == 1 && (rows ? s.endCol : s.endRow) >= cells;
+}
+
 void Lignes::setText(int line, int k, const std::string& t) {
   if (rows_) grid_.setTextMatrix(line, k, t);
   else grid_.setTextMatrix(k, line, t);

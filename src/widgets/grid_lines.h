@@ -14,6 +14,11 @@ enum class GridMode { Rows, Columns };
 // A grid with more rows than columns is a list of rows; any other grid a list of columns.
 GridMode gridMode(const GridTexts& grid);
 
+// Whether `selection` holds whole lines of `grid` (in its mode): chosen so by the user from
+// their labels (`choisies`), or every data cell along them where a line has more than one. One
+// cell alone is not a line, though in a grid of one data row it spans its column.
+bool selectionDeLignes(const GridTexts& grid, const Selection& selection, bool choisies = false);
+
 class Lignes {
  public:
   Lignes(GridTexts& grid, GridMode mode) : grid_(grid), rows_(mode == GridMode::Rows) {}

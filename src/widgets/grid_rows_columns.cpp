@@ -86,7 +86,7 @@ void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines) {
   }
 }
 
-bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines) {
+bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines, bool lignesChoisies) {
   if (!hasDataCells(grid)) return false;
   const GridMode mode = gridMode(grid);
   const Selection s = selection.dataCells();
@@ -97,7 +97,10 @@ bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines) {
       grid.setTextMatrix(r, c, {});
       touchees.insert(mode == GridMode::Rows ? r : c);
     }
-  for (const int line : touchees) videSiBlanche(grid, mode, line, voisines);
+  // Cells that are not whole lines are texts only: the line keeps what it carries and its lines
+  // beside, even when no text is left on it (one cell of a grid of one data row).
+  if (selectionDeLignes(grid, s, lignesChoisies))
+    for (const int line : touchees) videSiBlanche(grid, mode, line, voisines);
   return !touchees.empty();
 }
 

@@ -25,10 +25,11 @@ void Supprimer(GridTexts& grid, const Selection& selection, ProgressSink& progre
 // Blanks every data cell, and the lines of the grids beside that stand for its lines.
 void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines = {});
 
-// The Delete key: blanks the selected data cells. A line that it leaves wholly blank is
-// cleared: it drops what it carried (its row's state), and its lines in the grids beside are
-// blanked. Returns whether a cell changed.
-bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines = {});
+// The Delete key: blanks the selected data cells. Of whole lines selected (selectionDeLignes,
+// `lignesChoisies` saying the user chose them from their labels), a line that it leaves wholly
+// blank is cleared: it drops what it carried (its row's state), and its lines in the grids beside
+// are blanked. Other cells are blanked alone. Returns whether a cell changed.
+bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines = {}, bool lignesChoisies = false);
 
 // A cell emptied by typing: the line it leaves wholly blank is cleared as the Delete key clears
 // it: it drops what it carried (retyped, it is a new line) and its lines in the grids beside are

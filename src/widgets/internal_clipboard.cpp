@@ -6,10 +6,6 @@ namespace gelva::modules {
 
 namespace {
 const std::string kEmpty;
-
-// Whether a block starting at `s` holds whole lines of a grid in `mode`: it starts at the
-// first data cell across them.
-bool lignesEntieres(const Selection& s, GridMode mode) { return (mode == GridMode::Rows ? s.startCol : s.startRow) == 1; }
 }  // namespace
 
 const std::string& PressePapiersInterne::entry(int col, int row) const {
@@ -23,6 +19,7 @@ void PressePapiersInterne::setEntry(int col, int row, const std::string& text) {
 void PressePapiersInterne::Efface_Presse_Papiers_Interne() {
   for (auto& e : entries_) e.clear();
   voisines_ = {};
+  lignes_.reset();
 }
 
 bool PressePapiersInterne::isEmpty() const {
@@ -30,7 +27,7 @@ bool PressePapiersInterne::isEmpty() const {
 }
 
 void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInterne& clipboard,
-            ProgressSink& progress, Voisines voisines, std::string_view origine) {
+            ProgressSink& progress, Voisines voisines, std::string_view origine, bool lignesChoisies) {
   const Selection s = selection.dataCells();
   clipboard.Efface_Presse_Papiers_Interne();
   const int lastRow = std::min({s.endRow, grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1});
@@ -41,8 +38,10 @@ void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInte
       clipboard.setEntry(j - s.startCol, i - s.startRow, grid.TextMatrix(i, j));
     progress.setValue(i);
   }
+  if (!selectionDeLignes(grid, s, lignesChoisies)) return;
   const GridMode mode = gridMode(grid);
-  if (voisines.empty() || !lignesEntieres(s, mode)) return;
+  clipboard.setLignes(mode);
+  if (voisines.empty()) return;
   PressePapiersInterne::LignesVoisines copie{std::string(origine), {}};
   const int first = mode == GridMode::Rows ? s.startRow : s.startCol;
   const int last = mode == GridMode::Rows ? lastRow : lastCol;
@@ -65,10 +64,17 @@ int derniereLigneCollee(const GridTexts& grid, const Selection& s) {
   return std::min(grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1);
 }
 
-// Whether row `i` of a paste at `s` (data cells) takes a text in its column 1, and so becomes a
-// new row.
+// Whether a paste at `s` (data cells) pastes whole lines: the clipboard holds lines of a grid
+// in this grid's mode, and they land at the first cell of a line.
+bool collageDeLignes(const GridTexts& grid, const Selection& s, const PressePapiersInterne& clipboard) {
+  const GridMode mode = gridMode(grid);
+  return clipboard.lignes() == mode && (mode == GridMode::Rows ? s.startCol : s.startRow) == 1;
+}
+
+// Whether row `i` of a paste of whole lines takes a text in its column 1, and so becomes a new
+// row.
 bool devientNouvelle(GridMode mode, const Selection& s, const PressePapiersInterne& clipboard, int i) {
-  return mode == GridMode::Rows && s.startCol == 1 && !clipboard.entry(0, i - s.startRow).empty();
+  return mode == GridMode::Rows && !clipboard.entry(0, i - s.startRow).empty();
 }
 
 }  // namespace
@@ -78,6 +84,7 @@ std::vector<int> lignesRemplacees(const GridTexts& grid, const Selection& select
   const Selection s = selection.dataCells();
   const GridMode mode = gridMode(grid);
   std::vector<int> lignes;
+  if (!collageDeLignes(grid, s, clipboard)) return lignes;
   for (int i = s.startRow; i <= derniereLigneCollee(grid, s); ++i)
     if (devientNouvelle(mode, s, clipboard, i)) lignes.push_back(i);
   return lignes;
@@ -87,6 +94,7 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
             ProgressSink& progress, Voisines voisines, std::string_view origine) {
   const Selection s = selection.dataCells();
   const GridMode mode = gridMode(grid);
+  const bool enLignes = collageDeLignes(grid, s, clipboard);
   const int lastRow = derniereLigneCollee(grid, s);
   const int lastCol = std::min(grid.Cols() - 1, s.startCol + PressePapiersInterne::kColumns - 1);
   progress.setRange(s.startRow, grid.Rows() - 1);
@@ -96,14 +104,14 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
       if (!e.empty()) grid.setTextMatrix(i, j, e);
     }
     // A new row, and so are its lines beside.
-    if (devientNouvelle(mode, s, clipboard, i)) {
+    if (enLignes && devientNouvelle(mode, s, clipboard, i)) {
       grid.setRowState(i, {});
       for (const GrilleVoisine& v : voisines) v.grille->setRowState(i + v.decalage, {});
     }
     progress.setValue(i);
   }
   const auto& copiees = clipboard.voisines();
-  if (!lignesEntieres(s, mode) || copiees.grilles.empty() || copiees.grilles.size() != voisines.size() ||
+  if (!enLignes || copiees.grilles.empty() || copiees.grilles.size() != voisines.size() ||
       copiees.origine != origine)
     return;
   const int first = mode == GridMode::Rows ? s.startRow : s.startCol;

@@ -186,6 +186,12 @@ TEST(GridRowIdentity, APastedRowIsANewRow) {
        {"1", "2", "3", "-"}, {"d1.1", "d2.1", "d3.1", "-", "-", "-"}},
       {"an empty first cell pasted keeps the row", {5, 5, 1, 2}, {2, 2, 1, 1}, "Form/Grid1", {11, 12, 13, 0, 0, 0},
        {"1", "2", "3", "-"}, {"d1.1", "d2.1", "d3.1", "-", "-", "-"}},
+      {"the name alone over row 3: texts only", {1, 1, 1, 1}, {3, 3, 1, 1}, "Form/Grid1", {11, 12, 13, 0, 0, 0},
+       {"1", "2", "3", "-"}, {"d1.1", "d2.1", "d3.1", "-", "-", "-"}},
+      {"the names of rows 1 and 2 one lower: texts only", {1, 2, 1, 1}, {2, 2, 1, 1}, "Form/Grid1",
+       {11, 12, 13, 0, 0, 0}, {"1", "2", "3", "-"}, {"d1.1", "d2.1", "d3.1", "-", "-", "-"}},
+      {"whole row 1 onto column 2 of row 3: texts only", {1, 1, 1, 2}, {3, 3, 2, 2}, "Form/Grid1",
+       {11, 12, 13, 0, 0, 0}, {"1", "2", "3", "-"}, {"d1.1", "d2.1", "d3.1", "-", "-", "-"}},
   };
   for (const Case& c : cases) {
     Couches g;
@@ -207,5 +213,92 @@ TEST(GridRowIdentity, APastedRowIsANewRow) {
     for (int r = 1; r <= 3; ++r)
       EXPECT_EQ(g.beside.rowState(r).identite, c.identites[size_t(r - 1)] == 0 ? 0u : uint64_t(20 + r))
           << c.what << " row " << r;
+  }
+}
+
+// Cells that are not whole lines are texts only, whatever they leave on their line: the Delete
+// key blanks them alone, a paste writes their texts alone, and the line keeps what it carries
+// and its lines beside. In a grid of one data row (the times, in column mode) each cell spans
+// its column, and is still one cell; its column chosen whole is its line.
+TEST(GridRowIdentity, CellsThatAreNotWholeLinesAreTextsOnly) {
+  // Times t1, t2, t3 in the one data row; beside them the degrees of four layers, a column a
+  // time.
+  struct Temps {
+    Temps() : temps(2, 6), degres(5, 6), voisine{&degres, 0} {
+      for (int j = 1; j <= 3; ++j) {
+        temps.setTextMatrix(1, j, "t" + std::to_string(j));
+        for (int n = 1; n <= 4; ++n) degres.setTextMatrix(n, j, std::to_string(10 * n + j));
+      }
+    }
+    TextGrid temps, degres;
+    GrilleVoisine voisine;
+    Voisines voisines() const { return {&voisine, 1}; }
+    // The degrees of column j, layer after layer, "-" for blank.
+    std::string colonne(int j) const {
+      std::string out;
+      for (int n = 1; n <= 4; ++n) out += (degres.TextMatrix(n, j).empty() ? "-" : degres.TextMatrix(n, j)) + " ";
+      return out;
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Temps&)> edit;
+    std::vector<std::string> temps;            // columns 1..3 of the row
+    std::vector<std::string> colonnes;         // the degrees of times 1..3
+  };
+  NoProgress p;
+  const Case cases[] = {
+      {"time 2 cleared with the Delete key", [](Temps& t) { EXPECT_TRUE(Efface(t.temps, {1, 1, 2, 2}, t.voisines())); },
+       {"t1", "", "t3"}, {"11 21 31 41 ", "12 22 32 42 ", "13 23 33 43 "}},
+      {"times 2 and 3 cleared with the Delete key",
+       [](Temps& t) { EXPECT_TRUE(Efface(t.temps, {1, 1, 2, 3}, t.voisines())); },
+       {"t1", "", ""}, {"11 21 31 41 ", "12 22 32 42 ", "13 23 33 43 "}},
+      {"time 2's column chosen, cleared", [](Temps& t) { EXPECT_TRUE(Efface(t.temps, {1, 1, 2, 2}, t.voisines(), true)); },
+       {"t1", "", "t3"}, {"11 21 31 41 ", "- - - - ", "13 23 33 43 "}},
+      {"time 1 copied onto time 3",
+       [&p](Temps& t) {
+         PressePapiersInterne clip;
+         Copier(t.temps, {1, 1, 1, 1}, clip, p, t.voisines(), "Form/Grid3");
+         Coller(t.temps, {1, 1, 3, 3}, clip, p, t.voisines(), "Form/Grid3");
+       },
+       {"t1", "t2", "t1"}, {"11 21 31 41 ", "12 22 32 42 ", "13 23 33 43 "}},
+      {"time 1's column chosen, copied onto time 3",
+       [&p](Temps& t) {
+         PressePapiersInterne clip;
+         Copier(t.temps, {1, 1, 1, 1}, clip, p, t.voisines(), "Form/Grid3", true);
+         Coller(t.temps, {1, 1, 3, 3}, clip, p, t.voisines(), "Form/Grid3");
+       },
+       {"t1", "t2", "t1"}, {"11 21 31 41 ", "12 22 32 42 ", "11 21 31 41 "}},
+  };
+  for (const Case& c : cases) {
+    Temps t;
+    c.edit(t);
+    EXPECT_EQ((std::vector<std::string>{t.temps.TextMatrix(1, 1), t.temps.TextMatrix(1, 2), t.temps.TextMatrix(1, 3)}),
+              c.temps)
+        << c.what;
+    EXPECT_EQ((std::vector<std::string>{t.colonne(1), t.colonne(2), t.colonne(3)}), c.colonnes) << c.what;
+  }
+
+  // The name alone, chosen as its row (from its label, in a grid of one data column it would
+  // be all its row), over row 3: a new row with row 1's degrees.
+  {
+    Couches g;
+    PressePapiersInterne clip;
+    Copier(g.grid, {1, 1, 1, 1}, clip, p, g.voisines(), "Form/Grid1", true);
+    Coller(g.grid, {3, 3, 1, 1}, clip, p, g.voisines(), "Form/Grid1");
+    EXPECT_EQ(g.identites(), std::vector<uint64_t>({11, 12, 0, 0, 0, 0}));
+    EXPECT_EQ(g.degres(), std::vector<std::string>({"d1.1", "d2.1", "d1.1", "-", "-", "-"}));
+  }
+
+  // A layer row holding its name alone: the name cell cleared keeps the row and its degrees;
+  // the row chosen from its label and cleared drops both.
+  for (const bool choisie : {false, true}) {
+    Couches g;
+    g.grid.setTextMatrix(2, 2, {});
+    EXPECT_TRUE(Efface(g.grid, {2, 2, 1, 1}, g.voisines(), choisie));
+    EXPECT_EQ(g.noms(), std::vector<std::string>({"L1", "-", "L3", "-", "-", "-"})) << choisie;
+    EXPECT_EQ(g.identites(), std::vector<uint64_t>({11, choisie ? 0u : 12u, 13, 0, 0, 0})) << choisie;
+    EXPECT_EQ(valeurLigne(g.grid, 2, "lien"), choisie ? "" : "2") << choisie;
+    EXPECT_EQ(g.degres(), std::vector<std::string>({"d1.1", choisie ? "-" : "d2.1", "d3.1", "-", "-", "-"})) << choisie;
   }
 }

@@ -36,6 +36,12 @@ bool suitUneAutre(QTableView* grid) {
   return p && p->suitUneAutreGrille();
 }
 
+// Whether the user chose whole lines of the grid (GridProtocol::lignesChoisies).
+bool lignesChoisies(QTableView* grid) {
+  const GridProtocol* p = GridProtocol::of(qobject_cast<QTableWidget*>(grid));
+  return p && p->lignesChoisies();
+}
+
 // The grid as the clipboard names it: the grids beside are pasted only where they were copied.
 std::string origine(QTableView* grid) {
   QString path;
@@ -86,7 +92,8 @@ void GridCommands::Copier() {
   ProgressWindowScope scope;
   GridAdapter g(t);
   TextesVoisins v(t);
-  modules::Copier(GridAdapterTexts(g), g.selection(), clipboard_, scope.progress(), v.voisines, origine(t));
+  modules::Copier(GridAdapterTexts(g), g.selection(), clipboard_, scope.progress(), v.voisines, origine(t),
+                  lignesChoisies(t));
 }
 
 void GridCommands::Coller() {

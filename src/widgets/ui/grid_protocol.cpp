@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -53,6 +54,10 @@ GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), tab
     typed_ = false;
     showCurrentCell();
   });
+  if (QItemSelectionModel* m = grid->selectionModel())
+    connect(m, &QItemSelectionModel::selectionChanged, this, [this] {
+      if (!choixParEtiquette_) etiquette_ = Etiquette::Aucune;
+    });
 }
 
 void GridProtocol::showCurrentCell() {
@@ -233,7 +238,7 @@ void GridProtocol::blankSelection() {
   GridAdapter g(grid_);
   GridAdapterTexts texts(g);
   TextesVoisins v(grid_);
-  if (!modules::Efface(texts, g.selection(), v.voisines)) return;
+  if (!modules::Efface(texts, g.selection(), v.voisines, lignesChoisies())) return;
   emit cellsEdited();
   emit lignesChangees(modules::ChangementLignes::Effacement);
 }
@@ -346,9 +351,26 @@ void GridProtocol::selectFromFixedCell(int row, int col) {
   GridAdapter g(grid_);
   const int lastRow = g.Rows() - 1, lastCol = g.Cols() - 1;
   if (lastRow < 1 || lastCol < 1) return;
+  choixParEtiquette_ = true;
   if (row == 0 && col == 0) g.select(1, 1, lastRow, lastCol);
   else if (row == 0) g.select(1, col, lastRow, col);
   else g.select(row, 1, row, lastCol);
+  choixParEtiquette_ = false;
+  etiquette_ = row == 0 && col == 0 ? Etiquette::Coin : row == 0 ? Etiquette::Colonne : Etiquette::Ligne;
+}
+
+bool GridProtocol::lignesChoisies() const {
+  GridAdapter g(grid_);
+  const bool rows = modules::gridMode(GridAdapterTexts(g)) == modules::GridMode::Rows;
+  if (etiquette_ != Etiquette::Aucune) return etiquette_ == Etiquette::Coin || (etiquette_ == Etiquette::Ligne) == rows;
+  // Across every cell shown along the lines (a hidden last column cannot be reached), where a
+  // line shows more than one.
+  std::vector<int> shown;
+  for (int k = 1; k < (rows ? g.Cols() : g.Rows()); ++k)
+    if (!(rows ? grid_->isColumnHidden(k) : grid_->isRowHidden(k))) shown.push_back(k);
+  const modules::Selection s = g.selection().dataCells();
+  return shown.size() > 1 && (rows ? s.startCol : s.startRow) <= shown.front() &&
+         (rows ? s.endCol : s.endRow) >= shown.back();
 }
 
 GridProtocol* setupDataGrid(QTableWidget* grid, int rows, int cols) {

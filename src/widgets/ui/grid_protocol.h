@@ -66,10 +66,16 @@ class GridProtocol : public QObject {
   // Whether this grid's lines are another grid's (lieVoisine made it so).
   bool suitUneAutreGrille() const { return suit_; }
 
+  // Whether the user chose the selection as whole lines of the grid: from their labels (a row's
+  // label in a grid of rows, a column's heading in a grid of columns, the corner), or across
+  // every cell shown along them. The grid commands move the lines beside only with those.
+  bool lignesChoisies() const;
+
   // Applies one key to the current cell, as typing does (code 8 for Backspace).
   void typeKey(char32_t key);
-  // Blanks the selected data cells; a row left wholly blank drops what it carried, and the
-  // grids beside blank its lines (modules::Efface). A row emptied by typing is cleared alike.
+  // Blanks the selected data cells; of whole lines selected, a line left wholly blank drops
+  // what it carried, and the grids beside blank its lines (modules::Efface). A row emptied by
+  // typing is cleared alike.
   void blankSelection();
   // Ends the typing of the current cell: it keeps its text, and the next key typed starts a new
   // value, as in a cell just reached.
@@ -117,6 +123,10 @@ class GridProtocol : public QObject {
   bool typed_ = false;
   std::vector<Voisine> voisines_;
   bool suit_ = false;
+  // The fixed cell the selection was made from, until it changes otherwise.
+  enum class Etiquette { Aucune, Ligne, Colonne, Coin };
+  Etiquette etiquette_ = Etiquette::Aucune;
+  bool choixParEtiquette_ = false;
 };
 
 // The grids beside `grid` (GridProtocol::lieVoisine) as the grid commands of the core take them.
