@@ -31,9 +31,10 @@ void Initialiser(GridTexts& grid, ProgressSink& progress, Voisines voisines = {}
 // are blanked. Other cells are blanked alone. Returns whether a cell changed.
 bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines = {}, bool lignesChoisies = false);
 
-// A cell emptied by typing: the line it leaves wholly blank is cleared as the Delete key clears
-// it: it drops what it carried (retyped, it is a new line) and its lines in the grids beside are
-// blanked. Returns whether the line was cleared.
+// A line emptied by typing and left empty by the user: if the line holding cell (row, col) is
+// still wholly blank, it is cleared as the Delete key clears it: it drops what it carried (typed
+// into again, it is a new line) and its lines in the grids beside are blanked. Returns whether
+// the line was cleared.
 bool OublieSiVide(GridTexts& grid, int row, int col, Voisines voisines = {});
 
 // How the user changed a grid's lines, for the windows that keep something beside them.
@@ -41,7 +42,7 @@ enum class ChangementLignes {
   Insertion,
   Suppression,
   Collage,
-  Effacement,  // the Delete key, a line emptied by typing, Initialiser
+  Effacement,  // the Delete key, a line emptied by typing and left empty, Initialiser
 };
 
 }  // namespace gelva::modules

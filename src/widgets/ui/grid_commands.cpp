@@ -13,6 +13,7 @@
 #include "widgets/column_fit.h"
 #include "widgets/grid_rows_columns.h"
 #include "widgets/system_clipboard_text.h"
+#include "widgets/ui/emptied_line.h"
 #include "widgets/ui/form48.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
@@ -81,7 +82,15 @@ void annonce(QTableView* grid, modules::ChangementLignes changement) {
 
 GridCommands::GridCommands(QObject* parent) : QObject(parent) {}
 
-QTableView* GridCommands::currentGrid() const { return Session::instance().Grille_Courante.data(); }
+// The current grid, its line emptied by typing left first: the command acts on lines as the
+// user left them.
+static QTableView* settledCurrentGrid() {
+  QTableView* t = Session::instance().Grille_Courante.data();
+  settleEmptiedLine(GridProtocol::of(qobject_cast<QTableWidget*>(t)));
+  return t;
+}
+
+QTableView* GridCommands::currentGrid() const { return settledCurrentGrid(); }
 
 // The commands run to their end without returning to the event loop, so the current grid
 // cannot change, nor another command start, while one works.
@@ -156,7 +165,7 @@ void GridCommands::Supprimer() {
 void GridCommands::Initialiser() { blankCurrentGrid(); }
 
 void blankCurrentGrid() {
-  QTableView* t = Session::instance().Grille_Courante.data();
+  QTableView* t = settledCurrentGrid();
   if (!t) return;
   ProgressWindowScope scope;
   GridAdapter g(t);

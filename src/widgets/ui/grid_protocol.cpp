@@ -16,6 +16,7 @@
 #include "frame/ui/session.h"
 #include "widgets/ui/entry_checks.h"
 #include "widgets/ui/fitted_width.h"
+#include "widgets/ui/emptied_line.h"
 #include "widgets/ui/frozen_headings.h"
 #include "widgets/grid_rows_columns.h"
 #include "widgets/ui/grid_adapter.h"
@@ -43,6 +44,107 @@ bool isNavigationKey(int key) {
       return false;
   }
 }
+
+// Keys that only modify another key.
+bool isModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The focus taken by the user (a click, Tab, a shortcut, a menu), rather than by the program
+// or by the grid's window going away.
+bool leftByUser(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The line (the row, or the column of a grid of columns) holding cell (row, col).
+int ligneDe(const modules::GridTexts& texts, int row, int col) {
+  return modules::gridMode(texts) == modules::GridMode::Rows ? row : col;
+}
+
+bool ligneBlanche(modules::GridTexts& texts, int row, int col) {
+  modules::Lignes lines(texts, modules::gridMode(texts));
+  const int line = ligneDe(texts, row, col);
+  return lines.contient(line) && lines.vide(line);
+}
+
+// Whether a key pressed in the grid is one of its own (typing, moving, Delete); any other (a
+// command's shortcut, a mnemonic) leaves the line emptied by typing.
+bool ownKey(const QKeyEvent* e) {
+  if (isModifierKey(e->key())) return true;
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      return true;
+    default:
+      break;
+  }
+  if (isNavigationKey(e->key())) return true;
+  const QList<uint> codes = e->text().toUcs4();
+  return !codes.isEmpty() && codes.first() >= 32 && codes.first() != 127;
+}
+
+// The line that typing left wholly blank, a child of the grid's protocol while it is neither
+// left nor retyped. It watches the whole program's presses: one outside the grid leaves it.
+class LigneVidee : public QObject {
+ public:
+  LigneVidee(GridProtocol* protocol, int row, int col) : QObject(protocol), protocol_(protocol), row(row), col(col) {
+    qApp->installEventFilter(this);
+  }
+  GridProtocol* protocol_;
+  int row;
+  int col;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::NonClientAreaMouseButtonPress)
+      return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    QTableWidget* grid = protocol_->grid();
+    if (w && (!grid || (w != grid && !grid->isAncestorOf(w)))) settleEmptiedLine(protocol_);
+    return false;
+  }
+};
+
+LigneVidee* ligneVidee(const GridProtocol* p) {
+  for (QObject* c : p->children())
+    if (auto* l = dynamic_cast<LigneVidee*>(c)) return l;
+  return nullptr;
+}
+
+// The line emptied is neither left nor cleared: retyped, it is the same line.
+void oublieLigneVidee(LigneVidee* l) {
+  if (!l) return;
+  qApp->removeEventFilter(l);
+  l->setParent(nullptr);
+  l->deleteLater();
+}
 }  // namespace
 
 GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), table_(grid), viewport_(grid->viewport()) {
@@ -50,6 +152,11 @@ GridProtocol::GridProtocol(QTableWidget* grid) : QObject(grid), grid_(grid), tab
   grid->installEventFilter(this);
   viewport_->installEventFilter(this);
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+    // The line emptied by typing is left when the current cell goes to another line.
+    if (const LigneVidee* l = ligneVidee(this)) {
+      const GridAdapterTexts texts{GridAdapter(grid_)};
+      if (row < 1 || col < 1 || ligneDe(texts, row, col) != ligneDe(texts, l->row, l->col)) settleEmptiedLine(this);
+    }
     saisie_.Texte_Avant_Edition = GridAdapter(grid_).TextMatrix(row, col).toStdString();
     typed_ = false;
     showCurrentCell();
@@ -145,6 +252,7 @@ bool GridProtocol::viewportEvent(QEvent* event) {
 bool GridProtocol::gridEvent(QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (leftByUser(reason)) settleEmptiedLine(this);
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) judgeAfterFocusOut();
     // Whatever takes the focus, the cell typed is ended: coming back never adds to it.
     if (reason != Qt::PopupFocusReason) endTyping();
@@ -153,8 +261,11 @@ bool GridProtocol::gridEvent(QEvent* event) {
       Session::instance().Tableau_Actif = 0;
     return false;
   }
+  // A shortcut acts before the key reaches the grid: the line emptied by typing is left first.
+  if (event->type() == QEvent::ShortcutOverride && !ownKey(static_cast<QKeyEvent*>(event))) settleEmptiedLine(this);
   if (event->type() != QEvent::KeyPress) return false;
   auto* e = static_cast<QKeyEvent*>(event);
+  if (!ownKey(e)) settleEmptiedLine(this);
   if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   switch (e->key()) {
     case Qt::Key_Return:
@@ -183,6 +294,21 @@ bool GridProtocol::gridEvent(QEvent* event) {
   return true;
 }
 
+void settleEmptiedLine(GridProtocol* protocol) {
+  LigneVidee* l = protocol ? ligneVidee(protocol) : nullptr;
+  if (!l) return;
+  const int row = l->row, col = l->col;
+  oublieLigneVidee(l);
+  QTableWidget* grid = protocol->grid();
+  if (!grid) return;
+  GridAdapter g(grid);
+  GridAdapterTexts texts(g);
+  TextesVoisins v(grid);
+  if (!modules::OublieSiVide(texts, row, col, v.voisines)) return;
+  emit protocol->cellsEdited();
+  emit protocol->lignesChangees(modules::ChangementLignes::Effacement);
+}
+
 void GridProtocol::clicked() {
   auto& session = Session::instance();
   session.Tableau_Actif = 1;
@@ -202,6 +328,10 @@ void GridProtocol::typeKey(char32_t key) {
   }
   const int row = g.Row(), col = g.Col();
   if (row < 1 || col < 1 || row >= g.Rows() || col >= g.Cols()) return;
+  GridAdapterTexts texts(g);
+  // Typing elsewhere leaves the line emptied before.
+  if (const LigneVidee* l = ligneVidee(this); l && ligneDe(texts, row, col) != ligneDe(texts, l->row, l->col))
+    settleEmptiedLine(this);
   const QString before = g.TextMatrix(row, col);
   saisie_.Cellule_Editable = !cellEditable || cellEditable(row, col) ? 1 : 0;
   if (saisie_.Cellule_Editable != 1) {
@@ -216,15 +346,15 @@ void GridProtocol::typeKey(char32_t key) {
   const QString after = QString::fromStdString(saisie_.Texte_Cellule);
   if (after != before) {
     g.setTextMatrix(row, col, after);
-    bool videe = false;
-    if (after.isEmpty()) {
-      GridAdapterTexts texts(g);
-      TextesVoisins v(grid_);
-      videe = modules::OublieSiVide(texts, row, col, v.voisines);
+    // A line emptied keeps what it carried until the user leaves it empty; retyped, it is the
+    // same line.
+    if (after.isEmpty() && ligneBlanche(texts, row, col)) {
+      if (!ligneVidee(this)) new LigneVidee(this, row, col);
+    } else if (!after.isEmpty()) {
+      oublieLigneVidee(ligneVidee(this));
     }
     typed_ = true;
     emit cellsEdited();
-    if (videe) emit lignesChangees(modules::ChangementLignes::Effacement);
   }
 }
 

@@ -75,7 +75,7 @@ class GridProtocol : public QObject {
   void typeKey(char32_t key);
   // Blanks the selected data cells; of whole lines selected, a line left wholly blank drops
   // what it carried, and the grids beside blank its lines (modules::Efface). A row emptied by
-  // typing is cleared alike.
+  // typing is cleared alike once the user leaves it empty (emptied_line.h).
   void blankSelection();
   // Ends the typing of the current cell: it keeps its text, and the next key typed starts a new
   // value, as in a cell just reached.
@@ -88,7 +88,8 @@ class GridProtocol : public QObject {
   // Typing or Delete changed the texts of cells.
   void cellsEdited();
   // The user changed this grid's lines: the grid commands (insert, delete, paste, Initialiser),
-  // the Delete key, or a line emptied by typing. Never sent when a window fills its grid.
+  // the Delete key, or a line emptied by typing and left empty. Never sent when a window fills
+  // its grid.
   void lignesChangees(modules::ChangementLignes changement);
   // The pop-up menu is about to open over this grid, and has closed.
   void flottantOpening(QMenu* menu);

@@ -3,6 +3,7 @@
 // cleared with the Delete key drops what it carried, and the grids beside a layer or pile grid
 // insert and delete their rows with it alone, or say why not. Each case is driven with the
 // mouse and the keys, and read back from the files the project's save wrote.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,14 +64,18 @@ QString questionCollage(const QString& lignes) {
 }
 
 // A row cleared as a user clears it: selected from its label and the Delete key, or each of its
-// cells emptied with Backspace.
+// cells emptied with Backspace and the row then left with the Up key.
 void manieresDeVider() {
   QTest::addColumn<bool>("retourArriere");
   QTest::newRow("touche Suppr") << false;
-  QTest::newRow("retour arrière") << true;
+  QTest::newRow("retour arrière, ligne quittée") << true;
 }
 void vide(QTableWidget* g, int ligne, bool retourArriere) {
-  if (retourArriere) return gestes::videAuRetourArriere(g, ligne);
+  if (retourArriere) {
+    gestes::videAuRetourArriere(g, ligne);
+    QTest::keyClick(g, Qt::Key_Up);
+    return;
+  }
   gestes::choisitLigne(g, ligne);
   gestes::efface(g);
 }
@@ -145,7 +150,10 @@ QString premierAffiche(Form16* f) {
 }
 
 // How HALIKO's layer rows are changed around the curve shown.
-enum class GesteCourbe { Supprime, VideSuppr, VideRetour, Insere, CollePuisInsere };
+enum class GesteCourbe { Supprime, VideSuppr, VideRetour, VideRetourQuittee, Insere, CollePuisInsere };
+
+// How a layer row emptied with Backspace is then left, or not.
+enum class Depart { Retapee, Fleche, Clic, Tab, Valider };
 
 }  // namespace
 
@@ -243,8 +251,11 @@ class RowIdentityTest : public QObject {
     QTest::newRow("courbe 2 montree, ligne 2 videe a la touche Suppr et retapee")
         << 2 << int(GesteCourbe::VideSuppr) << 2 << "2" << "" << QStringList{"2 1 -9", "2 2 1", "2 3 20000000"}
         << QStringList{"10/20", "", "30/60"};
-    QTest::newRow("courbe 2 montree, ligne 2 videe au retour arriere et retapee")
-        << 2 << int(GesteCourbe::VideRetour) << 2 << "2" << "" << QStringList{"2 1 -9", "2 2 1", "2 3 20000000"}
+    QTest::newRow("courbe 2 montree, ligne 2 videe au retour arriere et retapee en place")
+        << 2 << int(GesteCourbe::VideRetour) << 2 << "2" << "20/40" << QStringList{"2 1 -9", "2 2 1", "2 3 20000000"}
+        << QStringList{"10/20", "20/40", "30/60"};
+    QTest::newRow("courbe 2 montree, ligne 2 videe au retour arriere, quittee et retapee")
+        << 2 << int(GesteCourbe::VideRetourQuittee) << 2 << "2" << "" << QStringList{"2 1 -9", "2 2 1", "2 3 20000000"}
         << QStringList{"10/20", "", "30/60"};
     QTest::newRow("courbe 2 montree, ligne 3 videe")
         << 2 << int(GesteCourbe::VideSuppr) << 3 << "2" << "20/40" << rien << QStringList{"10/20", "20/40"};
@@ -274,8 +285,13 @@ class RowIdentityTest : public QObject {
         QVERIFY(gestes::commande(f->Grid2, ligne, 1, "Supprimer"));
         break;
       case GesteCourbe::VideSuppr:
+        vide(f->Grid2, ligne, false);
+        break;
       case GesteCourbe::VideRetour:
-        vide(f->Grid2, ligne, GesteCourbe(geste) == GesteCourbe::VideRetour);
+        gestes::videAuRetourArriere(f->Grid2, ligne);
+        break;
+      case GesteCourbe::VideRetourQuittee:
+        vide(f->Grid2, ligne, true);
         break;
       case GesteCourbe::CollePuisInsere:
         gestes::choisitLigne(f->Grid2, 1);
@@ -300,6 +316,97 @@ class RowIdentityTest : public QObject {
     QStringList lues;
     for (int k = 1; k <= donneesHaliko(b).Nb_Couches_Haliko; ++k) lues << premierPoint(b, k);
     QCOMPARE(lues, courbes);
+  }
+
+  // HALIKO's point-by-point layers -3, -8, -14 (curves 10/20, 20/40, 30/60) with imposed
+  // settlements beside them (Grid5: 0.01 at the head, then 0.001, 0.002, 0.003); layer `ligne`'s
+  // curve on screen and its row emptied with Backspace, cell after cell. Retyped in place, the
+  // layer keeps its curve and its settlement; left (the Up key, a click on another row, Tab from
+  // its last cell, Valider), it is cleared: Grid3 and its settlement are blanked, and a layer
+  // typed there again is a new one. Read back from the saved project.
+  void aRowEmptiedByTypingIsClearedOnlyOnceLeft_data() {
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<QString>("affichee");        // Grid3's first point once the row is left or retyped
+    QTest::addColumn<QString>("tassementAffiche"); // the row's settlement in Grid5 then
+    QTest::addColumn<QString>("tassementTape");   // typed into it before Valider, if any
+    QTest::addColumn<QStringList>("courbes");     // the first points of the layers saved
+    QTest::addColumn<QStringList>("tassements");  // the settlements saved, the head's first
+    QTest::newRow("retapee en place") << 2 << int(Depart::Retapee) << "20/40" << "0.002" << ""
+                                      << QStringList{"10/20", "20/40", "30/60"}
+                                      << QStringList{"0.01", "0.001", "0.002", "0.003"};
+    QTest::newRow("quittee par la fleche, retapee") << 2 << int(Depart::Fleche) << "" << "" << "0.005"
+                                                    << QStringList{"10/20", "", "30/60"}
+                                                    << QStringList{"0.01", "0.001", "0.005", "0.003"};
+    QTest::newRow("quittee par un clic, retapee") << 2 << int(Depart::Clic) << "" << "" << "0.005"
+                                                  << QStringList{"10/20", "", "30/60"}
+                                                  << QStringList{"0.01", "0.001", "0.005", "0.003"};
+    QTest::newRow("quittee par Tab, retapee") << 2 << int(Depart::Tab) << "" << "" << "0.005"
+                                              << QStringList{"10/20", "", "30/60"}
+                                              << QStringList{"0.01", "0.001", "0.005", "0.003"};
+    QTest::newRow("derniere couche videe, Valider") << 3 << int(Depart::Valider) << "" << "" << ""
+                                                    << QStringList{"10/20", "20/40"}
+                                                    << QStringList{"0.01", "0.001", "0.002"};
+  }
+  void aRowEmptiedByTypingIsClearedOnlyOnceLeft() {
+    QFETCH(int, ligne);
+    QFETCH(int, depart);
+    QFETCH(QString, affichee);
+    QFETCH(QString, tassementAffiche);
+    QFETCH(QString, tassementTape);
+    QFETCH(QStringList, courbes);
+    QFETCH(QStringList, tassements);
+    ProgramBench b;
+    Form16* f = pieuAuxCourbes(b);
+    QVERIFY(f);
+    QPushButton* valider = f->findChild<QPushButton*>("Command13");
+    if (f->Check2->isChecked()) f->Check2->click();
+    const char* niveaux[] = {"", "-3", "-8", "-14"};
+    GridAdapter g5(f->Grid5);
+    for (int r = 1; r <= 4; ++r) {
+      g5.setTextMatrix(r, 1, niveaux[r - 1]);
+      g5.setTextMatrix(r, 2, r == 1 ? QString("0.01") : "0.00" + QString::number(r - 1));
+    }
+    QVERIFY(gestes::appuie(valider));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    while (f->Label17->text() != QString::number(ligne)) QVERIFY(gestes::appuie(f->Command39));
+
+    const QStringList texte{cell(f->Grid2, ligne, 1), cell(f->Grid2, ligne, 2), cell(f->Grid2, ligne, 3)};
+    gestes::videAuRetourArriere(f->Grid2, ligne);
+    switch (Depart(depart)) {
+      case Depart::Retapee:
+        break;
+      case Depart::Fleche:
+        QTest::keyClick(f->Grid2, Qt::Key_Up);
+        break;
+      case Depart::Clic:
+        gestes::clique(f->Grid2, 1, 2);
+        break;
+      case Depart::Tab:
+        QTest::keyClick(f->Grid2, Qt::Key_Tab);
+        break;
+      case Depart::Valider:
+        QVERIFY(gestes::appuie(valider));
+        break;
+    }
+    if (Depart(depart) != Depart::Valider)
+      for (int c = 1; c <= 3; ++c) gestes::tape(f->Grid2, ligne, c, texte[c - 1]);
+    QCOMPARE(premierAffiche(f), affichee);
+    QCOMPARE(cell(f->Grid5, ligne + 1, 2), tassementAffiche);
+    if (!tassementTape.isEmpty()) {
+      gestes::tape(f->Grid5, ligne + 1, 1, niveaux[ligne]);
+      gestes::tape(f->Grid5, ligne + 1, 2, tassementTape);
+    }
+    QVERIFY(gestes::appuie(valider));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    enregistreEtRouvre(b, "Pieu.gvx");
+    QStringList lues, tasses;
+    for (int k = 1; k <= donneesHaliko(b).Nb_Couches_Haliko; ++k) lues << premierPoint(b, k);
+    QCOMPARE(lues, courbes);
+    QCOMPARE(donneesHaliko(b).Avec_Tassement_Impose_Haliko, 1);
+    for (int k = 1; k <= donneesHaliko(b).Nb_Couches_Haliko + 1; ++k)
+      tasses << QString::fromStdString(donneesHaliko(b).Tassement_Impose_Haliko[size_t(k)]).trimmed();
+    QCOMPARE(tasses, tassements);
   }
 
   // A paste over HALIKO's point-by-point layers (-3, -8, -14, curves 10/20, 20/40, 30/60, the

@@ -2,7 +2,8 @@
 // The matrix of rows: every grid that carries more than its texts (the module layer grids and their
 // database links, HALIKO's curves, the database, the grids beside a layer or pile grid) x every way
 // of changing its rows (an insert and a deletion in the first grid, a paste over a row, a row
-// cleared with the Delete key or emptied with Backspace, each also over the row a dialog aims at) x
+// cleared with the Delete key or emptied with Backspace (left so, or retyped in place), each also
+// over the row a dialog aims at) x
 // the window's Annuler after it or not, with a chooser or an assistant opened on row 2 before and
 // answered after. Each cell types three stored rows A, B, C, makes its change with the mouse and
 // the keys, answers the dialog, stores the window, saves the project and opens it again, then
@@ -263,12 +264,14 @@ enum class Geste {
   Efface,              // row 3 cleared with the Delete key
   EffaceLaCible,       // row 2, the dialog's, cleared, then deleted
   VideAuRetourArriere, // row 3 emptied with Backspace, cell after cell
+  VideEtRetapee,       // row 3 emptied so, then its texts typed again in place
 };
 
 inline const char* nomGeste(Geste g) {
   const char* noms[] = {"rien", "ligne inseree", "ligne 1 supprimee", "ligne 3 collee sur la 1",
                         "ligne 3 collee sur celle du dialogue", "ligne 3 effacee",
-                        "ligne du dialogue effacee puis supprimee", "ligne 3 videe au retour arriere"};
+                        "ligne du dialogue effacee puis supprimee", "ligne 3 videe au retour arriere",
+                        "ligne 3 videe au retour arriere et retapee en place"};
   return noms[int(g)];
 }
 
@@ -310,6 +313,15 @@ inline void fait(const Grille& g, QWidget* w, Geste geste) {
     case Geste::VideAuRetourArriere:
       gestes::videAuRetourArriere(premiere, 3);
       break;
+    case Geste::VideEtRetapee: {
+      QStringList textes;
+      for (int c = 1; c < premiere->columnCount(); ++c)
+        textes << (premiere->isColumnHidden(c) ? QString() : GridAdapter(premiere).TextMatrix(3, c));
+      gestes::videAuRetourArriere(premiere, 3);
+      for (int c = 1; c < premiere->columnCount(); ++c)
+        if (!textes[c - 1].isEmpty()) gestes::tape(premiere, 3, c, textes[c - 1]);
+      break;
+    }
   }
 }
 
@@ -355,6 +367,10 @@ inline Issue joue(const Grille& g, Geste geste, bool dialogue, bool annule) {
   return issue;
 }
 
+// Whether typing can empty row 3: a module's layer named through the layer chooser takes no
+// typing in its name, so typing never empties its row.
+inline bool videAuClavier(const Grille& g) { return !(g.module && g.lignes[2].couche >= 0); }
+
 // The rows' signatures, from runs that make each row as the cells make it.
 struct Signatures {
   QString A = {}, B = {}, C = {}, Bdialogue = {}, N = {}, C1 = {}, C2 = {};
@@ -398,6 +414,7 @@ inline std::pair<QStringList, bool> attendu(const Signatures& s, Geste geste, bo
     case Geste::ColleSurLaCible: return {{s.A, s.C2, s.C}, dialogue};
     case Geste::Efface:
     case Geste::VideAuRetourArriere: return {{s.A, B}, false};
+    case Geste::VideEtRetapee: return {{s.A, B, s.C}, false};
     case Geste::EffaceLaCible: return {{s.A, s.C}, dialogue};
   }
   return {};
@@ -414,13 +431,12 @@ inline void lignesMatrice(const std::vector<std::string>& noms) {
   for (size_t k = 0; k < table.size(); ++k) {
     if (std::find(noms.begin(), noms.end(), table[k].nom) == noms.end()) continue;
     for (const Geste geste : {Geste::Insere, Geste::Supprime, Geste::ColleAuDessus, Geste::ColleSurLaCible,
-                              Geste::Efface, Geste::EffaceLaCible, Geste::VideAuRetourArriere}) {
+                              Geste::Efface, Geste::EffaceLaCible, Geste::VideAuRetourArriere, Geste::VideEtRetapee}) {
       // The database window neither inserts nor deletes a row, nor closes a gap.
       if (!table[k].lignesMobiles && (geste == Geste::Insere || geste == Geste::Supprime || geste == Geste::EffaceLaCible))
         continue;
-      // A module's layer named through the layer chooser takes no typing in its name: typing
-      // never empties its row.
-      if (geste == Geste::VideAuRetourArriere && table[k].module && table[k].lignes[2].couche >= 0) continue;
+      const bool auClavier = geste == Geste::VideAuRetourArriere || geste == Geste::VideEtRetapee;
+      if (auClavier && !videAuClavier(table[k])) continue;
       for (const bool annule : {false, true})
         if (!annule || table[k].annuler)
         QTest::newRow((std::string(table[k].nom) + " | " + nomGeste(geste) + (annule ? " | Annuler" : "")).c_str())
