@@ -8,6 +8,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
+#include "modules/ui/module_commands.h"
 #include "base/ui/twips.h"
 #include "widgets/ui/picture_file.h"
 #include "translation/ui/caption_applier.h"
@@ -111,6 +112,10 @@ void Form9::Form_Load() {
 
 void Form9::Image_Click(int module) {
   Session& s = Session::instance();
+  // A module that holds data is emptied only as its own new calculation would: after a save
+  // that was written, or after No. Cancel keeps it, the chooser open.
+  auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
+  if (!main || !mayStartModuleAnew(*main, main, module)) return;
   s.unload("Form9");
   // The module starts anew: its window closes without storing what it showed, and the results
   // of the data it held with it.

@@ -57,18 +57,27 @@ bool saveFirst(MDIForm1& main, QWidget* parent, int module, int question) {
   }
   return false;
 }
+
+// A module absent from the project whose window shows nothing typed, and that holds nothing
+// its files leave out, has nothing to lose.
+bool holdsSomething(ModuleId id) {
+  Session& s = Session::instance();
+  ModuleWindow* w = s.moduleWindows().window(moduleNumber(id));
+  const bool horsDisque = s.projet.section(id).holdsDataLeftOut() || pileOutsideProject(s.projet, id);
+  return s.projet.isPresent(id) || horsDisque || (w && w->pending());
+}
 }  // namespace
 
 bool mayReplaceModuleData(MDIForm1& main, QWidget* parent, int module) {
-  Session& s = Session::instance();
   const auto id = moduleOfNumber(module);
   if (!id) return false;
-  ModuleWindow* w = s.moduleWindows().window(module);
-  // A module absent from the project whose window shows nothing typed, and that holds nothing
-  // its files leave out, has nothing to lose.
-  const bool horsDisque = s.projet.section(*id).holdsDataLeftOut() || pileOutsideProject(s.projet, *id);
-  if (!s.projet.isPresent(*id) && !horsDisque && !(w && w->pending())) return true;
-  return saveFirst(main, parent, module, kMessageRemplacerModule);
+  return !holdsSomething(*id) || saveFirst(main, parent, module, kMessageRemplacerModule);
+}
+
+bool mayStartModuleAnew(MDIForm1& main, QWidget* parent, int module) {
+  const auto id = moduleOfNumber(module);
+  if (!id) return false;
+  return !holdsSomething(*id) || saveFirst(main, parent, module, kMessageEffacerModule);
 }
 
 ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {

@@ -22,6 +22,11 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
 // does. False: the command stops, nothing changed.
 bool mayReplaceModuleData(MDIForm1& main, QWidget* parent, int module);
 
+// Before the module chooser starts a module anew: when the module is in the project, holds data
+// its files leave out or its window shows edits, asks the question of the module's new
+// calculation (save first, go on without, or give up). False: nothing changed.
+bool mayStartModuleAnew(MDIForm1& main, QWidget* parent, int module);
+
 // The module's save command: its window's data, once accepted, written into the data file the
 // save dialog names (the module's extension added, replacing an existing file only on Yes).
 // True when written.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/ui/path_text.h"
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/module_window.h"
@@ -42,6 +43,13 @@ std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& 
 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
 bool enCours = false;
+
+// Whether `file` stands and is one the module's removal left to the next save: the save
+// removes it, and until then it is as it was on disk, however the project is left.
+bool leftToTheSave(const std::string& file) {
+  std::error_code ec;
+  return Session::instance().projet.removedPiles.holds(file) && std::filesystem::exists(file, ec);
+}
 
 }  // namespace
 
@@ -125,6 +133,11 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // the module's removal left to the next save).
   const std::string quitte = pileFileOf(base, j, m.extension);
   if (pileToWrite(s.projet, m.module)) {
+    // Not over a file the module's removal left: the switch waits for the save that removes it.
+    if (leftToTheSave(quitte)) {
+      message(pathShown(quitte) + "\n\n" + s.TabERR(kMessagePieuxSansProjet));
+      return false;
+    }
     // A file of another project's names (A.bak beside A.gvx shares its piles' files), or one
     // that could not be read, is written only on Yes; the unreadable one is kept aside first.
     if (!mayWritePileFile(s.mainWindow, s.projet, m.module, quitte)) return false;

@@ -36,7 +36,8 @@ inline constexpr int pileOfTab(int t) { return kNbPieux - t; }
 inline constexpr int tabOfPile(int k) { return kNbPieux - k; }
 
 // Messages of the switch.
-inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet
+inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet, or not since the
+                                                     // module's removal left the pile's file to its save
 inline constexpr int kMessagePieuxErreurSaisie = 13; // the pile left has an input error
 inline constexpr int kMessagePieuSansFichier = 14;   // the pile chosen has no side file: it starts empty
 inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read: start it empty?
@@ -64,12 +65,14 @@ struct PileValidation {
 // project was never saved; reads pile k's side file apart first and, when it cannot be read,
 // asks whether to start pile k empty, the file kept under a free name the question gives (No,
 // the default, changes nothing); writes the pile left into its side file when it holds what the
-// file does not (pileToWrite: never a blank the program started), first asking
+// file does not (pileToWrite: never a blank the program started), refusing (message 12, the
+// file named) over a file the module's removal left to the next save, and first asking
 // (mayWritePileFile) about a file of another project's names and about a file that cannot be
 // read, kept then under its spare name (No changes nothing), an error box when it cannot, and
-// nothing changes; then makes k current, closes the window, reads pile k (an empty pile with
-// message 14 when it has no side file yet) and shows the window again on the data
-// tab of before. Returns whether pile k became current; the window passed in is then closed.
+// nothing changes;
+// then makes k current, closes the window, reads pile k (an empty pile with message 14 when it
+// has no side file yet) and shows the window again on the data tab of before. Returns whether
+// pile k became current; the window passed in is then closed.
 bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::function<PileValidation()>& valider);
 
 }  // namespace gelva

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
+#include <map>
 
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
@@ -374,6 +375,81 @@ class PileWindowsTest : public QObject {
       QVERIFY(fs::exists(sideFileName(base, 1, extension)));
       QCOMPARE(shown(p), pile1);
     }
+  }
+
+  // A pile module removed and added again, a pile read and retitled: the switch from it would
+  // write over a pile file the removal left to the next save. It is refused, the file named,
+  // until the project is saved: a project then left with "Non" keeps every file as it was; one
+  // saved loses the removed module's files as the removal said, and the switch then writes the
+  // new pile.
+  void aSwitchWaitsForTheSaveAfterARemoval_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("saved");  // after the refusal: Enregistrer, or Nouveau projet and "Non"
+    for (const PileWindow* p : {&kHaliko, &kJoraven})
+      for (const bool saved : {false, true})
+        QTest::newRow((std::string(moduleInfo(p->id).name) + (saved ? ", Enregistrer" : ", Nouveau projet Non")).c_str())
+            << moduleNumber(p->id) << saved;
+  }
+  void aSwitchWaitsForTheSaveAfterARemoval() {
+    QFETCH(int, module);
+    QFETCH(bool, saved);
+    const PileWindow& p = pileWindowOf(module);
+    const ModuleDescriptor& m = moduleInfo(p.id);
+    ProgramBench b;
+    const auto retitle = [&p](const QString& title) {
+      auto* field = windowOf(p)->findChild<QLineEdit*>(p.fields[0]);
+      field->selectAll();
+      QTest::keyClicks(field, title);
+    };
+    const auto readPile = [&] {
+      b.main->trigger(q(m.show.name));
+      b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/" + p.fixture);
+      b.main->trigger(q(m.open.name));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Pile 1 read, pile 2 titled: both in their side files once saved.
+    readPile();
+    b.saveAs("R.gvx");
+    choosePile(windowOf(p), 2);
+    retitle("Pieu deux");
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    const std::string base = baseName(b.project("R.gvx").string());
+    const fs::path un = sideFileName(base, 1, m.extension), deux = sideFileName(base, 2, m.extension);
+    const std::map<fs::path, std::string> before = {{b.project("R.gvx"), bytesOf(b.project("R.gvx"))},
+                                                    {un, bytesOf(un)}, {deux, bytesOf(deux)}};
+    QVERIFY(!before.at(un).empty() && before.at(deux).find("Pieu deux") != std::string::npos);
+
+    b.dialogs->answers.push_back(MsgAnswer::Yes);
+    b.main->trigger(q(m.remove.name));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!windowOf(p));
+    readPile();
+    retitle("Pieu nouveau");
+    QCOMPARE(b.s().projet.section(p.id).currentPile(), 1);
+    b.dialogs->messages.clear();
+    choosePile(windowOf(p), 2);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    QCOMPARE(b.dialogs->messages[0].text, QString::fromStdString(un.string()) + "\n\n" + b.s().TabERR(msg::kPieuxSansProjet));
+    QCOMPARE(b.s().projet.section(p.id).currentPile(), 1);
+    QCOMPARE(shown(p).first(), QString("Pieu nouveau"));
+    for (const auto& [file, bytes] : before) QVERIFY2(bytesOf(file) == bytes, file.c_str());
+
+    if (!saved) {
+      b.dialogs->answers.push_back(MsgAnswer::No);
+      b.main->trigger("Nouveau_Projet");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(b.s().projet.Chemin_Projet.empty());
+      for (const auto& [file, bytes] : before) QVERIFY2(bytesOf(file) == bytes, file.c_str());
+      return;
+    }
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QVERIFY(!fs::exists(un) && !fs::exists(deux));
+    QVERIFY(bytesOf(b.project("R.gvx")).find("Pieu nouveau") != std::string::npos);
+    b.dialogs->messages.clear();
+    choosePile(windowOf(p), 2);
+    QCOMPARE(b.s().projet.section(p.id).currentPile(), 2);
+    QVERIFY(bytesOf(un).find("Pieu nouveau") != std::string::npos);
+    QVERIFY(!fs::exists(deux));
   }
 };
 

@@ -759,6 +759,7 @@ class ModuleCommandsTest : public QObject {
       QCOMPARE(hintOver(chooser->Image(k)), s.TabTXT(827 + k).trimmed());
     }
 
+    dialogs().answers.push_back(MsgAnswer::No);  // no save of the module's data either
     QTest::mouseClick(chooser->Image(8), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!s.isLoaded("Form9"));

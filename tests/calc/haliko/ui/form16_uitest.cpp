@@ -299,7 +299,10 @@ class Form16Test : public QObject {
       QCOMPARE(donnees().Couches[3].Courbe_Qs_Haliko[1], std::string("60"));
       enregistre();
 
-      dialogs_->answers = {MsgAnswer::No};  // no save first, where it is asked
+      // No save first, where it is asked: the chooser asks for the project, then for the module
+      // as its own new calculation does.
+      dialogs_->answers = {MsgAnswer::No};
+      if (chooser) dialogs_->answers.push_back(MsgAnswer::No);
       if (chooser) {
         main_->findChild<ModuleCommands*>()->Nouveau_Module();
         auto* form9 = Session::instance().windowAs<Form9>("Form9");

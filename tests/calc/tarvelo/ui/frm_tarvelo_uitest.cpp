@@ -429,7 +429,10 @@ class FrmTarveloTest : public QObject {
       main_->findChild<QAction*>("Enregistrer_Projet")->trigger();
       QVERIFY(octets("neuf.gvx").find(" 303 ") != std::string::npos);
 
-      dialogs_->answers = {MsgAnswer::No};  // no save first, where it is asked
+      // No save first, where it is asked: the chooser asks for the project, then for the module
+      // as its own new calculation does.
+      dialogs_->answers = {MsgAnswer::No};
+      if (chooser) dialogs_->answers.push_back(MsgAnswer::No);
       if (chooser) {
         main_->findChild<QAction*>("Nouveau_Module")->trigger();
         auto* form9 = Session::instance().windowAs<Form9>("Form9");
