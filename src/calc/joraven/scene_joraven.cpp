@@ -78,11 +78,16 @@ PieuScene pieuScene(const DonneesJoraven& d, const std::function<std::string(int
 }
 
 scene3d::SceneBuilder builderJoraven(std::function<const DonneesJoraven*()> donnees,
-                                     std::function<std::string(int)> nomSol, std::function<std::string(int)> texte) {
-  return [donnees = std::move(donnees), nomSol = std::move(nomSol), texte = std::move(texte)](
-             scene3d::Scene3D& scene, const scene3d::LegendesScene& legendes) {
+                                     std::function<std::string(int)> nomSol, std::function<std::string(int)> texte,
+                                     std::function<int(const DonneesJoraven&)> conditionPied) {
+  return [donnees = std::move(donnees), nomSol = std::move(nomSol), texte = std::move(texte),
+          conditionPied = std::move(conditionPied)](scene3d::Scene3D& scene, const scene3d::LegendesScene& legendes) {
     if (!donnees) return;
-    if (const DonneesJoraven* d = donnees()) scene_joraven(scene, pieuScene(*d, nomSol), legendes.couches, texte);
+    const DonneesJoraven* d = donnees();
+    if (!d) return;
+    PieuScene p = pieuScene(*d, nomSol);
+    if (conditionPied) p.conditionPied = conditionPied(*d);
+    scene_joraven(scene, p, legendes.couches, texte);
   };
 }
 

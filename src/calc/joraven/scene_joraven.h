@@ -34,8 +34,10 @@ void scene_joraven(scene3d::Scene3D& scene, const PieuScene& p, bool nomsCouches
 PieuScene pieuScene(const DonneesJoraven& d, const std::function<std::string(int)>& nomSol);
 
 // The builder registered for the module: `donnees` gives the module data at each rebuild
-// (nullptr: no scene).
+// (nullptr: no scene); `conditionPied`, when given, the foot condition drawn (the one a window
+// shows before it stores it).
 scene3d::SceneBuilder builderJoraven(std::function<const DonneesJoraven*()> donnees,
-                                     std::function<std::string(int)> nomSol, std::function<std::string(int)> texte);
+                                     std::function<std::string(int)> nomSol, std::function<std::string(int)> texte,
+                                     std::function<int(const DonneesJoraven&)> conditionPied = {});
 
 }  // namespace gelva::joraven

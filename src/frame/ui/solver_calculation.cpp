@@ -133,7 +133,12 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   // A pile's side file written again holds this project's pile, whatever a removal left there.
   s.projet.removedPiles.keep(entree.toStdString());
   const bool enregistre = c.sauvegardeProjet ? c.sauvegardeProjet() : runSave(c.fenetre);
-  if (!enregistre) return IssueCalcul::Echec;
+  if (!enregistre) {
+    // No run, and the input left behind holds the data whole: a pile's side file keeps its
+    // loads though the save failed.
+    if (seconde) ecrit(*seconde);
+    return IssueCalcul::Echec;
+  }
 
   const QString dossier = QString::fromStdString(s.projet.Repertoire_Projet);
   const QFileInfo info(entree);

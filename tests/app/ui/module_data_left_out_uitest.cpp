@@ -119,7 +119,6 @@ struct Choice {
   const char* module;
   std::function<ModuleWindow*(const ProgramBench&)> made;
   std::function<QPushButton*(ModuleWindow*)> valider;
-  bool validates;  // Valider takes it (else it refuses for a value not typed yet)
 };
 
 const std::vector<Choice>& choices() {
@@ -136,17 +135,24 @@ const std::vector<Choice>& choices() {
          QTest::keyClicks(w->Text16, "700");
          return w;
        },
-       [](ModuleWindow* w) { return footingWindow(w)->Command2; }, true},
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; }},
       {"WINDAXEL design code", "WINDAXEL",
        [](const ProgramBench& b) -> ModuleWindow* {
          auto* w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
          if (!w) return nullptr;
+         // The pile's size and head and a criterion, which its Valider needs, then the code.
+         w->SSTab1->setCurrentIndex(0);
+         QTest::keyClicks(w->Text1, "0,6");
+         QTest::keyClicks(w->Text4, "0");
+         w->SSTab1->setCurrentIndex(3);
+         QTest::mouseClick(w->Option3, Qt::LeftButton, {}, QPoint(6, w->Option3->height() / 2));
+         QTest::keyClicks(w->Text6, "5000");
          w->SSTab1->setCurrentIndex(2);
          // On its mark: the option takes clicks on its mark and text only.
          QTest::mouseClick(w->Option15, Qt::LeftButton, {}, QPoint(6, w->Option15->height() / 2));
          return w->Option15->isChecked() ? w : nullptr;
        },
-       [](ModuleWindow* w) { return pileWindow(w)->Command1; }, false},
+       [](ModuleWindow* w) { return pileWindow(w)->Command1; }},
       {"TARVELO title", "TARVELO",
        [](const ProgramBench& b) -> ModuleWindow* {
          auto* w = b.show<tarvelo::FrmTarvelo>("Afficher_TarVelo", "frmTarvelo");
@@ -155,7 +161,7 @@ const std::vector<Choice>& choices() {
          QTest::keyClicks(w->Text6, "Semelle du mur");
          return w;
        },
-       [](ModuleWindow* w) { return footingWindow(w)->Command2; }, true},
+       [](ModuleWindow* w) { return footingWindow(w)->Command2; }},
   };
   return all;
 }
@@ -314,8 +320,7 @@ class ModuleDataLeftOutTest : public QObject {
     QVERIFY(w);
     b.dialogs->messages.clear();
     QTest::mouseClick(c.valider(w), Qt::LeftButton);
-    // A Valider that refuses says only its refusal; what was chosen is in the data all the same.
-    QCOMPARE(shown(b, msg::kHorsProjet, c.module), c.validates ? 1 : 0);
+    QCOMPARE(shown(b, msg::kHorsProjet, c.module), 1);
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QVERIFY(b.s().projet.modulesLeftOut() == std::vector<ModuleId>{w->module()});
     QCOMPARE(b.s().projet.section(w->module()).presence(), 0);

@@ -129,12 +129,13 @@ class ResultsOneRunTest : public QObject {
          [](QWidget* w) { return static_cast<windaxel::Form49*>(w)->Command19_Click(); },
          [](QWidget* w) { tape(static_cast<windaxel::Form49*>(w)->Text1, "0.9"); },
          [](QWidget* w) -> QPushButton* { return static_cast<windaxel::Form49*>(w)->Command27; },
-         // The other rule, which the module takes at once.
+         // The other rule, validated.
          [](ProgramBench&, QWidget* w) -> QWidget* {
            auto* f = static_cast<windaxel::Form49*>(w);
            f->SSTab1->setCurrentIndex(2);
            // On its mark: the option takes clicks on its mark and text only.
            QTest::mouseClick(f->Option15, Qt::LeftButton, {}, QPoint(6, f->Option15->height() / 2));
+           QTest::mouseClick(f->Command11, Qt::LeftButton);
            return w;
          }},
         {"TARVELO", 7, "Semelle.gvx", {"Semelle.Gli", "Semelle.G01"},

@@ -91,6 +91,12 @@ Form20::~Form20() = default;
 
 Form20* Form20::loaded() { return qobject_cast<Form20*>(Session::instance().moduleWindows().window(kModule)); }
 
+int Form20::conditionScene(const DonneesJoraven& d) {
+  const Form20* f = loaded();
+  const int montree = f ? f->ecran().conditionPied : -1;
+  return montree >= 0 ? montree : d.Condition_Pied_Joraven;
+}
+
 DonneesJoraven& Form20::donnees() const {
   return Session::instance().projet.sectionAs<joraven::SectionJoraven>(ModuleId::Joraven)->donnees();
 }
@@ -244,10 +250,10 @@ void Form20::connecte() {
             [this, m](bool on) {
               if (on) optionModeK(m);
             });
-  // The foot condition reaches the data and the 3D view at once, before any validation.
+  // The foot condition shows in the 3D view at once; the data take it at Valider.
   for (int c = 0; c < 3; ++c)
     connect(Option[static_cast<size_t>(kOptionsPied[static_cast<size_t>(c)])], &QRadioButton::clicked, this,
-            [this, c] { optionPied(c); });
+            [this] { optionPied(); });
 
   connect(Command23, &QPushButton::clicked, this, &Form20::Command23_Click);
   connect(Command16, &QPushButton::clicked, this, &Form20::Command16_Click);
@@ -405,6 +411,8 @@ void Form20::annule() {
     affecte();
   });
   offreResultats();
+  // The 3D view drew the foot condition shown.
+  actualise_3D(false);
 }
 
 void Form20::navigue(int onglet, int sens) {
@@ -444,10 +452,7 @@ void Form20::optionModeK(int mode) {
   for (int c = 1; c < joraven::kColonnesGrid1; ++c) g.setColWidth(c, largeurs[static_cast<size_t>(c)]);
 }
 
-void Form20::optionPied(int condition) {
-  donnees().Condition_Pied_Joraven = condition;
-  actualise_3D(false);
-}
+void Form20::optionPied() { actualise_3D(false); }
 
 void Form20::Command46_Click() {
   for (QLineEdit* t : {Text9, Text10, Text1, Text2}) t->clear();

@@ -34,6 +34,9 @@ class Form20 final : public ModuleWindow {
   ~Form20() override;
 
   static Form20* loaded();
+  // The foot condition the 3D view draws: the one the window shows while it is loaded, which
+  // its Valider stores, else the data's.
+  static int conditionScene(const joraven::DonneesJoraven& d);
 
   void affecte() override;
   int Valider() override;
@@ -96,7 +99,7 @@ class Form20 final : public ModuleWindow {
   void Check3_Click();
   void optionCouples(int chargement, int type);
   void optionModeK(int mode);
-  void optionPied(int condition);
+  void optionPied();
 
   void Command46_Click();
   void Command23_Click();

@@ -24,7 +24,8 @@ void installJoraven(ModuleInstaller& m) {
   Session& s = m.session();
   scene3d::install(m, kId, joraven::builderJoraven(m.record<joraven::SectionJoraven>(kId),
                                                    [&p](int k) { return soildb::nomAffiche(p.Base, k); },
-                                                   [&s](int n) { return s.TabTXT(n).toStdString(); }));
+                                                   [&s](int n) { return s.TabTXT(n).toStdString(); },
+                                                   Form20::conditionScene));
 }
 
 }  // namespace gelva

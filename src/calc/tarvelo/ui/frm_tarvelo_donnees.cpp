@@ -525,8 +525,8 @@ void FrmTarvelo::remplitCategories(int classe) {
 }
 
 void FrmTarvelo::Check1_Click() {
+  // The rule shown waits for Valider, as every field does: the evaluations read the window.
   const bool dtu = Check1->isChecked();
-  donnees().Calcul_DTU_Tarvelo = dtu;
   if (dtu) {
     Option2->setChecked(true);
     Option2_Click();

@@ -105,13 +105,13 @@ void Form49::connecte() {
   connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) critereChoisi(0); });
   connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) critereChoisi(1); });
   connect(Option5, &QRadioButton::toggled, this, [this](bool on) { if (on) critereChoisi(2); });
-  connect(Option14, &QRadioButton::toggled, this, [this](bool on) { if (on) codeChoisi(0); });
+  connect(Option14, &QRadioButton::toggled, this, [this](bool on) { if (on) cadresCombinaison(); });
   // The kp assistant offers the rows of the pile kind shown, whenever it changes.
   for (QRadioButton* genre : {Option8, Option9})
     connect(genre, &QRadioButton::toggled, this, [this] {
       if (Form50* kp = Form50::loaded()) kp->setRefoulement(refoulant());
     });
-  connect(Option15, &QRadioButton::toggled, this, [this](bool on) { if (on) codeChoisi(1); });
+  connect(Option15, &QRadioButton::toggled, this, [this](bool on) { if (on) cadresCombinaison(); });
   connect(Check1, &QCheckBox::clicked, this, &Form49::Check1_Click);
   connect(Combo1, &QComboBox::currentIndexChanged, this, &Form49::Reduct_Click);
   connect(Combo2, &QComboBox::currentIndexChanged, this, &Form49::Reduct_Click);
@@ -314,16 +314,17 @@ void Form49::critereChoisi(int kind) {
   cadresCombinaison();
 }
 
-void Form49::codeChoisi(int code) {
-  // The design code reaches the module data at once, without Valider.
-  donnees().Code_Calcul = code;
-  cadresCombinaison();
+int Form49::codeAffiche() const {
+  // The design code chosen waits for Valider: until then the window's options say it.
+  if (Option14->isChecked()) return 0;
+  if (Option15->isChecked()) return 1;
+  return donnees().Code_Calcul;
 }
 
 void Form49::cadresCombinaison() {
   const std::optional<int> kind = critereAffiche();
   const bool avecCombinaison = kind && *kind != 2;
-  const bool fascicule = donnees().Code_Calcul == 0;
+  const bool fascicule = codeAffiche() == 0;
   Frame8->setVisible(avecCombinaison && fascicule);
   Frame11->setVisible(avecCombinaison && !fascicule);
 }
@@ -368,7 +369,7 @@ void Form49::rangeCas(CasWindaxel& cas, int p, int codeCalcul) const {
 
 CasWindaxel Form49::casFenetre() const {
   CasWindaxel cas = cas_;
-  rangeCas(cas, casAffiche_, Option14->isChecked() ? 0 : 1);
+  rangeCas(cas, casAffiche_, codeAffiche());
   return cas;
 }
 
@@ -400,7 +401,7 @@ void Form49::montreCas(int t) {
   // shown before.
   const std::array<std::vector<QRadioButton*>, 2> codes = {std::vector<QRadioButton*>{Option10, Option11, Option12, Option13},
                                                           std::vector<QRadioButton*>{Option16, Option17}};
-  const int enVigueur = donnees().Code_Calcul;
+  const int enVigueur = codeAffiche();
   int premiere = 1;
   for (size_t code = 0; code < codes.size(); ++code) {
     const std::vector<QRadioButton*>& options = codes[code];

@@ -100,7 +100,8 @@ class Form49 : public ModuleWindow {
   void Option1_Click();
   void Option2_Click();
   void critereChoisi(int kind);
-  void codeChoisi(int code);
+  // The design code the options show (0 Fascicule 62, 1 DTU 13.2).
+  int codeAffiche() const;
   void cadresCombinaison();
   void Reduct_Click();
 

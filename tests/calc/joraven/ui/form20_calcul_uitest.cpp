@@ -273,6 +273,40 @@ class Form20CalculTest : public QObject {
     QVERIFY(!messages().isEmpty());
     QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
   }
+
+  // The save a run makes after it wrote its first input (the pile without its loads) into the
+  // pile's side file fails: no solver runs, no result is offered, and the side file holds the
+  // pile whole, as the pile's switch writes it.
+  void aRunWhoseSaveFailsLeavesThePileWhole() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    remplitPieu(f);
+    f->Check3->click();
+    ligne(f->Grid2, 1, {"100", "50"});
+    ligne(f->Grid2, 2, {"200", "80"});
+    clic(f, "Command14");
+    enregistre();
+    const std::string projet = ScratchProgramFolder::read(file("quai.gvx"));
+    // The database cannot be replaced: a folder stands under its name.
+    fs::remove(file("quai.gvb"));
+    fs::create_directories(file("quai.gvb") / "occupe");
+    dialogs_->messages.clear();
+    clic(f, "Command19");
+    QVERIFY2(!messages().isEmpty(), "the failed save is reported");
+    QVERIFY(!f->Command8->isEnabled() && !f->Command21->isEnabled());
+    QVERIFY(!fs::exists(file("quai_1.Dli")) && !fs::exists(file("quai_1.D01")));
+    QCOMPARE(ScratchProgramFolder::read(file("quai.gvx")), projet);
+    const std::string laisse = ScratchProgramFolder::read(file("quai_1.jrv"));
+    QVERIFY2(laisse.find("\r\n100\r\n50\r\n") != std::string::npos, laisse.c_str());
+
+    // The switch to pile 2 writes pile 1 into its side file: the same bytes.
+    fs::remove_all(file("quai.gvb"));
+    dialogs_->messages.clear();
+    f = pieu(f, 2);
+    QVERIFY(f);
+    QCOMPARE(donnees().Pieu_Courant_Joraven, 2);
+    QCOMPARE(ScratchProgramFolder::read(file("quai_1.jrv")), laisse);
+  }
 };
 
 QTEST_MAIN(Form20CalculTest)

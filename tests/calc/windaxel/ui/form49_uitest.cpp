@@ -188,7 +188,7 @@ class Form49Test : public QObject {
     w->Combo2->setCurrentIndex(1);
     const QString rhoP = w->Text9->text(), rhoS = w->Text10->text();
     click(w->Option15);
-    QCOMPARE(donnees().Code_Calcul, 1);  // at once, before Valider
+    QCOMPARE(donnees().Code_Calcul, 0);  // the window's until Valider
     click(w->Option17);
     w->SSTab2->setCurrentIndex(7);  // case 3: the length
     click(w->Option5);
@@ -201,6 +201,7 @@ class Form49Test : public QObject {
     click(w->Option16);
     QCOMPARE(w->Valider(), 0);
     QVERIFY(dialogs_->messages.empty());
+    QCOMPARE(donnees().Code_Calcul, 1);
 
     const std::array<CasPieu, 3> attendus = {CasPieu{"0", "6", "5000"}, {"2", "0", " 12 "}, {"1", "5", "800"}};
     QCOMPARE(donnees().Cas_Pieu[9], attendus[0]);
