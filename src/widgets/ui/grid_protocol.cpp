@@ -1,5 +1,8 @@
 #include "widgets/ui/grid_protocol.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,37 +32,15 @@ const char* const kProtocolName = "gelvaGridProtocol";
 // Status hint of a cell that takes no typing: a double click opens its chooser.
 constexpr int kIndiceCelluleAuChoix = 1053;
 
-bool isNavigationKey(int key) {
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      return true;
-    default:
-      return false;
-  }
-}
-
+// Keys that move the current cell.
+constexpr int kNavigationKeys[] = {Qt::Key_Up,   Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 // Keys that only modify another key.
-bool isModifierKey(int key) {
-  switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-      return true;
-    default:
-      return false;
-  }
-}
+constexpr int kModifierKeys[] = {Qt::Key_Shift, Qt::Key_Control,  Qt::Key_Alt,    Qt::Key_AltGr,
+                                 Qt::Key_Meta,  Qt::Key_CapsLock, Qt::Key_NumLock};
+
+bool isNavigationKey(int key) { return std::find(std::begin(kNavigationKeys), std::end(kNavigationKeys), key) != std::end(kNavigationKeys); }
+bool isModifierKey(int key) { return std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key) != std::end(kModifierKeys); }
 
 // The focus taken by the user (a click, Tab, a shortcut, a menu), rather than by the program
 // or by the grid's window going away.

@@ -108,6 +108,26 @@ bool clickCalculer(ProgramBench& b, const ModuleRow& row) {
   return true;
 }
 
+// "Calculer" clicked with the question that holds `question` answered Oui or Non, any other Oui:
+// whether the button was there, and the texts of that question as asked.
+struct Asked {
+  bool clicked = false;
+  QStringList texts;
+};
+Asked calculerEnRepondant(ProgramBench& b, const ModuleRow& row, const QString& question, bool oui) {
+  Asked asked;
+  b.dialogs->messages.clear();
+  b.dialogs->onMessage = [&] {
+    const QString text = b.dialogs->messages.back().text;
+    if (!text.contains(question)) return;
+    asked.texts << text;
+    b.dialogs->answers.push_front(oui ? MsgAnswer::Yes : MsgAnswer::No);
+  };
+  asked.clicked = clickCalculer(b, row);
+  b.dialogs->onMessage = nullptr;
+  return asked;
+}
+
 // The names of the folder's files that are `name` in another case of letters, or `name` itself.
 QStringList namesNoCase(const Files& files, const std::string& name) {
   QStringList out;
@@ -166,18 +186,11 @@ class RunFilesTest : public QObject {
     const Files before = folderFiles(b.project(""));
 
     // The question about A's files answered as the cell says; any other, Oui.
-    const QString start = b.s().TabERR(msg::kNomsDUnAutre);
-    QStringList asked;
-    b.dialogs->messages.clear();
-    b.dialogs->onMessage = [&] {
-      const QString text = b.dialogs->messages.back().text;
-      if (!text.startsWith(start)) return;
-      asked << text;
-      b.dialogs->answers.push_front(oui ? MsgAnswer::Yes : MsgAnswer::No);
-    };
-    QVERIFY(clickCalculer(b, row));
-    b.dialogs->onMessage = nullptr;
+    const Asked calcul = calculerEnRepondant(b, row, b.s().TabERR(msg::kNomsDUnAutre), oui);
+    QVERIFY(calcul.clicked);
+    const QStringList& asked = calcul.texts;
     QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.front().startsWith(b.s().TabERR(msg::kNomsDUnAutre)));
     // Whatever the answer, the run's input, A's, is named.
     QVERIFY2(asked.front().contains(row.input), qPrintable(asked.front()));
 
@@ -272,17 +285,9 @@ class RunFilesTest : public QObject {
     QCOMPARE(namesNoCase(before, input), QStringList{QString::fromStdString(stands)});
 
     // The question about the run's input answered as the cell says; any other, Oui.
-    const QString question = b.s().TabERR(msg::kNomsDUnAutre);
-    QStringList asked;
-    b.dialogs->messages.clear();
-    b.dialogs->onMessage = [&] {
-      const QString text = b.dialogs->messages.back().text;
-      if (!text.contains(question)) return;
-      asked << text;
-      b.dialogs->answers.push_front(oui ? MsgAnswer::Yes : MsgAnswer::No);
-    };
-    QVERIFY(clickCalculer(b, row));
-    b.dialogs->onMessage = nullptr;
+    const Asked calcul = calculerEnRepondant(b, row, b.s().TabERR(msg::kNomsDUnAutre), oui);
+    QVERIFY(calcul.clicked);
+    const QStringList& asked = calcul.texts;
     const Files after = folderFiles(b.project(""));
     if (user) {
       QCOMPARE(asked.size(), 1);
