@@ -90,16 +90,18 @@ bool Efface(GridTexts& grid, const Selection& selection, Voisines voisines, bool
   if (!hasDataCells(grid)) return false;
   const GridMode mode = gridMode(grid);
   const Selection s = selection.dataCells();
+  const bool lignes = selectionDeLignes(grid, s, lignesChoisies);
   std::set<int> touchees;
   for (int r = s.startRow; r <= s.endRow && r < grid.Rows(); ++r)
     for (int c = s.startCol; c <= s.endCol && c < grid.Cols(); ++c) {
-      if (grid.TextMatrix(r, c).empty()) continue;
+      // Of cells that are not whole lines, a column the user does not see keeps its text.
+      if ((!lignes && !grid.columnShown(c)) || grid.TextMatrix(r, c).empty()) continue;
       grid.setTextMatrix(r, c, {});
       touchees.insert(mode == GridMode::Rows ? r : c);
     }
   // Cells that are not whole lines are texts only: the line keeps what it carries and its lines
   // beside, even when no text is left on it (one cell of a grid of one data row).
-  if (selectionDeLignes(grid, s, lignesChoisies))
+  if (lignes)
     for (const int line : touchees) videSiBlanche(grid, mode, line, voisines);
   return !touchees.empty();
 }

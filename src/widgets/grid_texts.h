@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ class GridTexts {
   // A grid that keeps no row state reads none and ignores writes.
   virtual EtatLigne rowState(int /*row*/) const { return {}; }
   virtual void setRowState(int /*row*/, const EtatLigne& /*state*/) {}
+
+  // Whether the user sees column `col` (a filter or a mode may hide some): the commands that
+  // act on a selection copy, paste and blank only the columns shown.
+  virtual bool columnShown(int /*col*/) const { return true; }
 };
 
 // Value `cle` of the row's state, "" when none.
@@ -55,11 +60,14 @@ class TextGrid final : public GridTexts {
   std::vector<std::vector<std::string>> toRows() const;
   EtatLigne rowState(int row) const override;
   void setRowState(int row, const EtatLigne& state) override;
+  bool columnShown(int col) const override { return !hidden_.contains(col); }
+  void hideColumn(int col) { hidden_.insert(col); }
 
  private:
   int rows_, cols_;
   std::vector<std::string> cells_;
   std::vector<EtatLigne> states_;
+  std::set<int> hidden_;
 };
 
 // The heading row (row 0) from a template's lines, as far as both go, and the row numbers of

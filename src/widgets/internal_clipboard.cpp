@@ -6,6 +6,16 @@ namespace gelva::modules {
 
 namespace {
 const std::string kEmpty;
+
+// The columns from `first` to `last` that a copy takes and a paste fills: in a grid of rows,
+// those the user sees (the clipboard holds them side by side); in a grid of columns, each a
+// line, all of them.
+std::vector<int> colonnesMontrees(const GridTexts& grid, GridMode mode, int first, int last) {
+  std::vector<int> colonnes;
+  for (int j = first; j <= last; ++j)
+    if (mode == GridMode::Columns || grid.columnShown(j)) colonnes.push_back(j);
+  return colonnes;
+}
 }  // namespace
 
 const std::string& PressePapiersInterne::entry(int col, int row) const {
@@ -33,13 +43,14 @@ void Copier(const GridTexts& grid, const Selection& selection, PressePapiersInte
   const int lastRow = std::min({s.endRow, grid.Rows() - 1, s.startRow + PressePapiersInterne::kRows - 1});
   const int lastCol = std::min({s.endCol, grid.Cols() - 1, s.startCol + PressePapiersInterne::kColumns - 1});
   progress.setRange(s.startRow, s.endRow);
+  const GridMode mode = gridMode(grid);
+  const std::vector<int> colonnes = colonnesMontrees(grid, mode, s.startCol, lastCol);
   for (int i = s.startRow; i <= lastRow; ++i) {
-    for (int j = s.startCol; j <= lastCol; ++j)
-      clipboard.setEntry(j - s.startCol, i - s.startRow, grid.TextMatrix(i, j));
+    for (size_t k = 0; k < colonnes.size(); ++k)
+      clipboard.setEntry(static_cast<int>(k), i - s.startRow, grid.TextMatrix(i, colonnes[k]));
     progress.setValue(i);
   }
   if (!selectionDeLignes(grid, s, lignesChoisies)) return;
-  const GridMode mode = gridMode(grid);
   clipboard.setLignes(mode);
   if (voisines.empty()) return;
   PressePapiersInterne::LignesVoisines copie{std::string(origine), {}};
@@ -97,11 +108,14 @@ void Coller(GridTexts& grid, const Selection& selection, const PressePapiersInte
   const bool enLignes = collageDeLignes(grid, s, clipboard);
   const int lastRow = derniereLigneCollee(grid, s);
   const int lastCol = std::min(grid.Cols() - 1, s.startCol + PressePapiersInterne::kColumns - 1);
+  // The clipboard's columns go into the columns shown from the first cell on, in order.
+  std::vector<int> colonnes = colonnesMontrees(grid, mode, s.startCol, grid.Cols() - 1);
+  if (colonnes.size() > static_cast<size_t>(PressePapiersInterne::kColumns)) colonnes.resize(PressePapiersInterne::kColumns);
   progress.setRange(s.startRow, grid.Rows() - 1);
   for (int i = s.startRow; i <= lastRow; ++i) {
-    for (int j = s.startCol; j <= lastCol; ++j) {
-      const std::string& e = clipboard.entry(j - s.startCol, i - s.startRow);
-      if (!e.empty()) grid.setTextMatrix(i, j, e);
+    for (size_t k = 0; k < colonnes.size(); ++k) {
+      const std::string& e = clipboard.entry(static_cast<int>(k), i - s.startRow);
+      if (!e.empty()) grid.setTextMatrix(i, colonnes[k], e);
     }
     // A new row, and so are its lines beside.
     if (enLignes && devientNouvelle(mode, s, clipboard, i)) {

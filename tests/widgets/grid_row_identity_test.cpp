@@ -302,3 +302,49 @@ TEST(GridRowIdentity, CellsThatAreNotWholeLinesAreTextsOnly) {
     EXPECT_EQ(g.degres(), std::vector<std::string>({"d1.1", choisie ? "-" : "d2.1", "d3.1", "-", "-", "-"})) << choisie;
   }
 }
+
+// A filter or a mode hides columns between those shown (the database window under a module's
+// filter, CALVORIN's oedometric columns in the elastic mode): cells copied, pasted or cleared
+// are the columns the user sees; a whole row chosen is the whole row.
+TEST(GridRowIdentity, HiddenColumnsKeepTheirTextsUnderCellCommands) {
+  // A grid of rows: name, then a, b, c, d; b and c hidden.
+  const auto couches = [] {
+    TextGrid g = TextGrid::fromRows({{"", "Nom", "a", "b", "c", "d"},
+                                     {"1", "Argile", "1", "2", "3", "4"},
+                                     {"2", "Sable", "5", "6", "7", "8"},
+                                     {"3", "", "", "", "", ""},
+                                     {"4", "", "", "", "", ""},
+                                     {"5", "", "", "", "", ""},
+                                     {"6", "", "", "", "", ""}});
+    g.hideColumn(3);
+    g.hideColumn(4);
+    return g;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(TextGrid&)> edit;
+    std::vector<std::vector<std::string>> rows;  // rows 1 and 2, columns 1 to 5
+  };
+  NoProgress p;
+  const Case cases[] = {
+      {"a to d of Argile cleared", [](TextGrid& g) { EXPECT_TRUE(Efface(g, {1, 1, 2, 5}, {})); },
+       {{"Argile", "", "2", "3", ""}, {"Sable", "5", "6", "7", "8"}}},
+      {"Sable's a to d pasted onto Argile's",
+       [&p](TextGrid& g) {
+         PressePapiersInterne clip;
+         Copier(g, {2, 2, 2, 5}, clip, p, {}, "Form22/Grid1");
+         Coller(g, {1, 1, 2, 2}, clip, p, {}, "Form22/Grid1");
+       },
+       {{"Argile", "5", "2", "3", "8"}, {"Sable", "5", "6", "7", "8"}}},
+      {"Sable's row chosen and cleared", [](TextGrid& g) { EXPECT_TRUE(Efface(g, {2, 2, 1, 5}, {}, true)); },
+       {{"Argile", "1", "2", "3", "4"}, {"", "", "", "", ""}}},
+  };
+  for (const Case& c : cases) {
+    TextGrid g = couches();
+    c.edit(g);
+    for (int r = 1; r <= 2; ++r)
+      for (int j = 1; j <= 5; ++j)
+        EXPECT_EQ(g.TextMatrix(r, j), c.rows[static_cast<size_t>(r - 1)][static_cast<size_t>(j - 1)])
+            << c.what << ", row " << r << ", column " << j;
+  }
+}

@@ -169,6 +169,8 @@ void GridAdapter::widenFor(int row, int col) {
   if (needed > table_->columnWidth(col)) table_->setColumnWidth(col, needed);
 }
 
+bool GridAdapter::ColHidden(int col) const { return table_->isColumnHidden(col); }
+
 int GridAdapter::Row() const { return table_->currentIndex().row(); }
 int GridAdapter::Col() const { return table_->currentIndex().column(); }
 

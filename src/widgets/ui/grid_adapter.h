@@ -36,6 +36,8 @@ class GridAdapter {
 
   int Rows() const;
   int Cols() const;
+  // Whether column `col` is hidden (a filter, a mode).
+  bool ColHidden(int col) const;
   void setRows(int rows);
   void setCols(int cols);
 
@@ -116,6 +118,7 @@ class GridAdapterTexts final : public modules::GridTexts {
   }
   modules::EtatLigne rowState(int row) const override { return grid_.rowState(row); }
   void setRowState(int row, const modules::EtatLigne& state) override { grid_.setRowState(row, state); }
+  bool columnShown(int col) const override { return !grid_.ColHidden(col); }
 
  private:
   GridAdapter grid_;
