@@ -172,7 +172,9 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
     for (const std::string& w : fault.warnings) lines << q(w);
     s.dialogs().message(&main, lines.join("\n"), s.messageTitle(), MsgButtons::Ok, MsgIcon::Exclamation);
   }
-  if (id != ModuleId::Calvorin && main.actualise3D) main.actualise3D(true);
+  // The view draws the data read, whichever module's they are (reading a block alone redraws
+  // nothing for CALVORIN).
+  if (main.actualise3D) main.actualise3D(true);
   // The window the file replaced comes back where it stood.
   s.moduleWindows().afficheSurPremierOnglet(module, ModuleWindows::Place::Kept);
   if (!(keepHalikoSave && id == ModuleId::Haliko)) main.action("Enregistrer_Projet")->setEnabled(false);

@@ -627,6 +627,43 @@ class ModuleCommandsTest : public QObject {
     }
   }
 
+  // A module file opened while its module is the one drawn: the 3D view draws the file's data,
+  // not those it replaced, whether the module's window stood open or not.
+  void aModuleFileOpenedRedrawsThe3DView() {
+    Session& s = Session::instance();
+    main_->actualise3D = [](bool refit) { actualise_3D(refit); };
+    struct Case {
+      const char* name;
+      ModuleId module;
+      QString file;
+      bool windowOpen;
+    };
+    const Case cases[] = {
+        {"CALVORIN, window closed", ModuleId::Calvorin, QString(GELVA_FIXTURES) + "/calc/calvorin/remblai_projet.cvr",
+         false},
+        {"CALVORIN, window open", ModuleId::Calvorin, QString(GELVA_FIXTURES) + "/calc/calvorin/elastique_projet.cvr",
+         true},
+        {"WINDAXEL, window closed", ModuleId::Windaxel, QString::fromStdString(fixture_.string()), false},
+    };
+    for (const Case& c : cases) {
+      const ModuleDescriptor& m = moduleInfo(c.module);
+      s.projet.section(c.module).reset();
+      if (c.windowOpen) trigger(std::string(m.show.name).c_str());
+      s.Module_Courant = static_cast<int>(c.module);
+      actualise_3D(true);
+      const int before = s.scene3D().Scene_Dernier_Point();
+      dialogs().files.push_back(c.file);
+      trigger(std::string(m.open.name).c_str());
+      QVERIFY2(s.projet.section(c.module).presence() != 0, c.name);
+      s.Module_Courant = static_cast<int>(c.module);
+      QVERIFY2(gelva::testing::sceneDiffersFromTheData().empty(),
+               qPrintable(QString(c.name) + ": " + QString::fromStdString(gelva::testing::sceneDiffersFromTheData())));
+      QVERIFY2(s.scene3D().Scene_Dernier_Point() > before, c.name);
+      s.moduleWindows().unload(static_cast<int>(c.module));
+      dialogs().files.clear();
+    }
+  }
+
   void importPreselectsTheLastModuleStarted() {
     Session& s = Session::instance();
     trigger("Importer");

@@ -119,6 +119,8 @@ void Form44::Command1_Click() {
   choix_.Premier_Fichier_Combinaison = *path;
   choix_.Dossier_Combinaison = QFileInfo(*path).absolutePath();
   label1_->setText(*path);
+  // The combined file on disk is no longer that of the files named: no chart until "Combiner".
+  commands_[3]->setEnabled(false);
 }
 
 void Form44::Command2_Click() {
@@ -126,6 +128,7 @@ void Form44::Command2_Click() {
   if (!path) return;
   choix_.Second_Fichier_Combinaison = *path;
   label2_->setText(*path);
+  commands_[3]->setEnabled(false);
 }
 
 void Form44::Command3_Click() {

@@ -244,6 +244,39 @@ class OstrivalTest : public QObject {
     QVERIFY(dessin(neuf) != premier);
   }
 
+  // A file chosen after a combination leaves the combined file on disk that of the last pair:
+  // "Graphiques" waits for "Combiner", which draws the pair named. A choice cancelled changes nothing.
+  void aFileChosenAfterACombinationWaitsForTheNextOne() {
+    struct Case {
+      const char* name;
+      int button;
+      bool cancelled;
+    };
+    const Case cases[] = {{"first file changed", 1, false},
+                          {"second file changed", 2, false},
+                          {"first file choice cancelled", 1, true},
+                          {"second file choice cancelled", 2, true}};
+    solver("standin_ostrival");
+    for (const Case& c : cases) {
+      Form44* f = chosen(study() / "pieu_1_yy.D01");
+      QVERIFY2(f, c.name);
+      QTest::mouseClick(f->Command(3), Qt::LeftButton);
+      QVERIFY2(f->Command(4)->isEnabled(), c.name);
+      const fs::path autre = folder_->root() / "Etude pieu 2" / "pieu_2_xx.D01";
+      gelva::testing::ScratchProgramFolder::writeAt(autre, table(5));
+      dialogs().files = {c.cancelled ? std::optional<QString>{} : std::optional<QString>{path(autre)}};
+      QTest::mouseClick(f->Command(c.button), Qt::LeftButton);
+      QCOMPARE_EQ(f->Command(4)->isEnabled(), c.cancelled);
+      if (!c.cancelled) {
+        QTest::mouseClick(f->Command(3), Qt::LeftButton);
+        QVERIFY2(f->Command(4)->isEnabled(), c.name);
+      }
+      Session::instance().unload("Form44");
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(dialogs().messages.empty());
+  }
+
   void aCombinationDuringAnotherRunIsRefusedAloud() {
     Form44* f = chosen(study() / "pieu_1_yy.D01");
     QVERIFY(f);
