@@ -10,6 +10,8 @@
 #include "frame/ui/child_window.h"
 #include "frame/ui/dialog_folder.h"
 #include "frame/ui/main_window.h"
+#include "frame/ui/edits_holder.h"
+#include "frame/ui/pending_edits.h"
 #include "frame/ui/session.h"
 #include "base/ui/twips.h"
 #include "modules/ui/module_commands.h"
@@ -98,6 +100,11 @@ void Form6::Command1_Click() {
   int k = 1;
   while (k < 8 && !option_[k - 1]->isChecked()) ++k;
   s.Module_Importe = k;
+  // The windows a successful import closes ask first about what they show and have not stored
+  // (Oui stores it, Non drops it); Annuler leaves everything, this dialog too, as it was.
+  for (const char* name : kClosedAfterImport)
+    if (auto* holder = dynamic_cast<EditsHolder*>(s.window(name)))
+      if (!settlePendingEdits(this, *holder)) return;
   auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
   // The file replaces the module's data: they may be saved first.
   if (main && !mayReplaceModuleData(*main, this, k)) {

@@ -4,6 +4,8 @@
 // hold what was stored, and only that.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "frame/ui/edits_holder.h"
 #include "frame/ui/module_windows.h"
 #include "frame/ui/title_dialog.h"
+#include "modules/ui/form6.h"
 #include "soildb/ui/form22.h"
 #include "widgets/ui/grid_adapter.h"
 
@@ -125,6 +128,59 @@ class CloseBoxTest : public QObject {
     QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
     const std::string saved = *readFileBytes(b.project(t.file), nullptr);
     QCOMPARE(saved.find(t.marker) != std::string::npos, MsgAnswer(answer) == MsgAnswer::Yes);
+  }
+
+  // A module file imported through "Importer" closes the database window and the title dialog:
+  // they ask first, as at their close box, and Annuler imports nothing.
+  void anImportAsksBeforeItClosesWhatIsTyped_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("answer");
+    for (size_t w = 0; w < 2; ++w)
+      for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Oui"}, std::pair{MsgAnswer::No, "Non"},
+                                         std::pair{MsgAnswer::Cancel, "Annuler"}})
+        QTest::newRow((std::string(windows()[w].name) + ", " + name).c_str()) << int(w) << int(answer);
+  }
+  void anImportAsksBeforeItClosesWhatIsTyped() {
+    QFETCH(int, window);
+    QFETCH(int, answer);
+    const Window& t = windows()[static_cast<size_t>(window)];
+    ProgramBench b;
+    b.layers();
+    windaxel::Form49* pile = b.pile();
+    QVERIFY(pile && pile->Valider() == 0);
+    b.saveAs("Quai.gvx");
+    const std::string gvx = *readFileBytes(b.project("Quai.gvx"), nullptr);
+    const std::string gvb = *readFileBytes(b.project("Quai.gvb"), nullptr);
+
+    QWidget* w = t.open(b);
+    QVERIFY(w);
+    t.type(w);
+    auto* holder = dynamic_cast<EditsHolder*>(w);
+    QVERIFY(holder && holder->pending());
+    const QPointer<QWidget> kept(w);
+    const QString name = holder->editsName();
+    b.main->trigger("Importer");
+    auto* dialog = b.s().windowAs<Form6>("Form6");
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->Option(1), Qt::LeftButton);
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer(answer)};
+    b.dialogs->files = {QString(GELVA_FIXTURES) + "/calc/calvorin/remblai_projet.cvr"};
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const bool cancelled = MsgAnswer(answer) == MsgAnswer::Cancel;
+    QVERIFY(!b.dialogs->messages.empty());
+    QVERIFY2(b.dialogs->messages[0].text.contains(name), qPrintable(b.dialogs->messages[0].text));
+    QCOMPARE(kept.isNull(), !cancelled);
+    QCOMPARE(t.stored(b), MsgAnswer(answer) == MsgAnswer::Yes);
+    QCOMPARE(b.s().projet.section(ModuleId::Calvorin).presence() != 0, !cancelled);
+    QCOMPARE(b.s().isLoaded("Form6"), cancelled);
+    if (cancelled) QVERIFY(holder->pending());
+    // Nothing written by the import itself.
+    QCOMPARE(*readFileBytes(b.project("Quai.gvx"), nullptr), gvx);
+    QCOMPARE(*readFileBytes(b.project("Quai.gvb"), nullptr), gvb);
+    b.s().unload("Form6");
   }
 };
 
