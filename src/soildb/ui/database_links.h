@@ -58,7 +58,7 @@ class SoilDatabaseLinks {
 
   // The qs assistant, opened for module `module` (0 the database) on the qs cell (row, col) of
   // a grid with the row's pl*; until it exists, nothing.
-  std::function<void(int module, QTableWidget* grid, int row, int col, const QString& pl)> assistantQs;
+  std::function<void(int module, QTableWidget* grid, int row, int col, int colPl, const QString& pl)> assistantQs;
 
  private:
   std::array<ModuleLayerGrid, 9> grids_;

@@ -485,7 +485,7 @@ void ouvreAssistantQs(QTableWidget* grid, int row) {
   GridAdapter g(grid);
   g.setCol(kColonnePl);
   if (s.soilDatabase().assistantQs)
-    s.soilDatabase().assistantQs(0, grid, row, kColonneQs, g.TextMatrix(row, kColonnePl).trimmed());
+    s.soilDatabase().assistantQs(0, grid, row, kColonneQs, kColonnePl, g.TextMatrix(row, kColonnePl).trimmed());
 }
 
 }  // namespace gelva

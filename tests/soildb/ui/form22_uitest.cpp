@@ -847,7 +847,7 @@ class Form22Test : public QObject {
 
     QStringList opened;  // "row:pl" of each opening
     Session& s = Session::instance();
-    s.soilDatabase().assistantQs = [&](int, QTableWidget*, int row, int, const QString& pl) {
+    s.soilDatabase().assistantQs = [&](int, QTableWidget*, int row, int, int, const QString& pl) {
       opened.append(QString("%1:%2").arg(row).arg(pl));
     };
     g.setTextMatrix(3, 6, " 1.8 ");

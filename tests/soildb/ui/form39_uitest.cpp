@@ -101,7 +101,7 @@ class Form39Test : public QObject {
     auto* windaxel = s().windowAs<windaxel::Form49>("Form49");
     QVERIFY(sartovine && windaxel);
     QString opened;
-    s().soilDatabase().assistantQs = [&opened](int module, QTableWidget*, int row, int col, const QString& pl) {
+    s().soilDatabase().assistantQs = [&opened](int module, QTableWidget*, int row, int col, int, const QString& pl) {
       opened = QString("%1:%2,%3:%4").arg(module).arg(row).arg(col).arg(pl);
     };
     emit sartovine->Grid1->cellDoubleClicked(1, 1);

@@ -480,7 +480,8 @@ void Form49::ouvreAssistantQs(int row) {
   GridAdapter g(Grid1);
   g.setCol(kColonnePl);
   if (session.soilDatabase().assistantQs)
-    session.soilDatabase().assistantQs(kModule, Grid1, row, kColonneQs, g.TextMatrix(row, kColonnePl).trimmed());
+    session.soilDatabase().assistantQs(kModule, Grid1, row, kColonneQs, kColonnePl,
+                                      g.TextMatrix(row, kColonnePl).trimmed());
 }
 
 // --- buttons

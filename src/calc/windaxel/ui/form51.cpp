@@ -166,7 +166,7 @@ QString qsEnUnitesProjet(const QString& qsKpa) {
 
 Form51* Form51::loaded() { return Session::instance().windowAs<Form51>("Form51"); }
 
-Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl) {
+Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl, int colPl) {
   Form51* w = loaded();
   if (!w) {
     w = new Form51();
@@ -180,8 +180,20 @@ Form51* Form51::load(QTableWidget* grid, int row, int col, const QString& pl) {
     bringForward(w);
   }
   w->cible_ = {grid, row, col};
+  w->colPl_ = colPl;
+  QObject::disconnect(w->suitPl_);
+  if (grid && colPl >= 0)
+    w->suitPl_ = QObject::connect(grid->model(), &QAbstractItemModel::dataChanged, w, &Form51::suitPlDeLaLigne);
   w->montrePl(pl.trimmed());
   return w;
+}
+
+void Form51::suitPlDeLaLigne() {
+  const int row = cible_.ligneActuelle();
+  QTableWidget* grid = cible_.grille;
+  if (row < 1 || !grid || colPl_ < 0 || Text1->text() != plMontre_) return;
+  const QString pl = GridAdapter(grid).TextMatrix(row, colPl_).trimmed();
+  if (pl != plDonne_) montrePl(pl);
 }
 
 void Form51::montrePl(const QString& pl) {

@@ -31,7 +31,8 @@ class Form51 : public QWidget, public UnitesAffichees {
 
   // Loads and shows the assistant (or brings the open one forward, its lists as they are),
   // records the cell it now answers for and puts `pl` into Text1.
-  static Form51* load(QTableWidget* grid, int row, int col, const QString& pl);
+  // `colPl`: the row's pl* column, followed while the assistant stays open (-1: none).
+  static Form51* load(QTableWidget* grid, int row, int col, const QString& pl, int colPl = -1);
   static Form51* loaded();
 
   QGroupBox* Frame1;
@@ -84,8 +85,13 @@ class Form51 : public QWidget, public UnitesAffichees {
   // The pl* of the row as the opening gave it (in the project's unit), and what the field
   // showed of it.
   void montrePl(const QString& pl);
+  // The row's pl* changed while the field still shows what the row gave: it shows the new one,
+  // so that the qs offered is that of the row it goes to.
+  void suitPlDeLaLigne();
   windaxel::TableCourbesQs table_;
   CelluleCible cible_;
+  int colPl_ = -1;
+  QMetaObject::Connection suitPl_;
   QString plDonne_, plMontre_;
 };
 

@@ -24,8 +24,9 @@ void installWindaxel(ModuleInstaller& m) {
                                          [&p](int k) { return soildb::nomAffiche(p.Base, k); },
                                          windaxel::Form49::critereScene));
   // The qs assistant of the database's qs column and of the WINDAXEL layer grid.
-  m.session().soilDatabase().assistantQs = [](int, QTableWidget* grid, int row, int col, const QString& pl) {
-    Form51::load(grid, row, col, pl);
+  m.session().soilDatabase().assistantQs = [](int, QTableWidget* grid, int row, int col, int colPl,
+                                               const QString& pl) {
+    Form51::load(grid, row, col, pl, colPl);
   };
 }
 

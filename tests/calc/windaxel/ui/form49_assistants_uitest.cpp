@@ -1,5 +1,6 @@
 // The WINDAXEL window's kp, qs and profile-import buttons open the dialogs on its own grid.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,6 +91,58 @@ class Form49AssistantsTest : public QObject {
     settle();
     QCOMPARE(cell(w->Grid1, 3, 4), QString("77"));
     QCOMPARE(cell(w->Grid1, 3, 11), QString());
+  }
+
+  // The qs offered is that of the row it goes to: a pl* retyped in the row while the assistant
+  // stays open is the one it works from, unless the user typed a pl* of his own in it. The
+  // figure expected is what an assistant opened afresh gives for that pl*.
+  void qsFollowsThePlRetypedInItsRow() {
+    const struct {
+      const char* what;
+      const char* ownPl;  // typed in the assistant first; "" for none
+      const char* expectedPl;
+    } cases[] = {{"pl* retyped in the row", "", "2500"}, {"pl* of the user's own kept", "1500", "1500"}};
+    for (const auto& c : cases) {
+      Form49* w = open();
+      QVERIFY(w);
+      const auto fresh = [&](const QString& pl) {
+        GridAdapter(w->Grid1).setTextMatrix(4, 3, pl);
+        GridAdapter(w->Grid1).setRow(4);
+        w->Command3->click();
+        Form51* a = Form51::loaded();
+        a->Combo2->setCurrentIndex(2);
+        const QString qs = a->Label2->text();
+        s().unload("Form51");
+        settle();
+        GridAdapter(w->Grid1).setTextMatrix(4, 3, "");
+        return qs;
+      };
+      const QString expected = fresh(c.expectedPl);
+      QVERIFY2(expected != fresh("1000"), c.what);
+
+      GridAdapter(w->Grid1).setTextMatrix(3, 3, "1000");
+      GridAdapter(w->Grid1).setRow(3);
+      w->Command3->click();
+      Form51* qs = Form51::loaded();
+      QVERIFY2(qs, c.what);
+      qs->Combo2->setCurrentIndex(2);
+      if (*c.ownPl) {
+        qs->Text1->selectAll();
+        QTest::keyClicks(qs->Text1, c.ownPl);
+      }
+      // Typed in the row's pl* cell.
+      const QModelIndex plCell = w->Grid1->model()->index(3, 3);
+      QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, w->Grid1->visualRect(plCell).center());
+      QTest::keyClicks(w->Grid1, "2500");
+      QTest::keyClick(w->Grid1, Qt::Key_Return);
+      QCOMPARE(cell(w->Grid1, 3, 3), QString("2500"));
+      QCOMPARE(qs->Text1->text(), QString(c.expectedPl));
+      qs->Command5->click();
+      settle();
+      QCOMPARE(cell(w->Grid1, 3, 4), expected);
+      s().moduleWindows().unload(8);
+      settle();
+    }
   }
 
   // An assistant whose WINDAXEL window was closed meanwhile says so and writes nothing; it

@@ -536,7 +536,7 @@ class Form49Test : public QObject {
     QTableWidget* opened = nullptr;
     int openedModule = 0, openedRow = 0, openedCol = 0;
     QString pl;
-    Session::instance().soilDatabase().assistantQs = [&](int module, QTableWidget* g, int row, int col,
+    Session::instance().soilDatabase().assistantQs = [&](int module, QTableWidget* g, int row, int col, int,
                                                          const QString& p) {
       openedModule = module;
       opened = g;
