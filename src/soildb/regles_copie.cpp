@@ -57,6 +57,15 @@ std::vector<RegleCopie> select(const Regle (&table)[N], int module, int option) 
   return out;
 }
 
+// The layer named `nom` once trimmed (the last match, as Cherche_Sol), 0 when none.
+int coucheNommee(const BaseSols& base, const std::string& nom) {
+  const std::string cherche = Trim(nom);
+  int trouvee = 0;
+  for (int k = 1; k <= std::min(base.Nb_Sols, kMaxSols) && !cherche.empty(); ++k)
+    if (base.Noms_Sols[static_cast<size_t>(k)] == cherche) trouvee = k;
+  return trouvee;
+}
+
 void copieValeurs(modules::GridTexts& grid, int module, int option, int row, int layer, const BaseSols& base) {
   for (const RegleCopie& r : reglesCopie(module, option))
     grid.setTextMatrix(row, r.colonne, Trim(base.Caract_Sols[r.caracteristique][layer]));
@@ -94,9 +103,16 @@ void metAJourModule(modules::GridTexts& grid, int module, int option, const Base
   for (int i = 1; i < grid.Rows(); ++i) {
     const int r = lienPorte(grid, i);
     if (r < 0 || r > kMaxSols || Trim(grid.TextMatrix(i, 1)).empty() || referenceAbsente(base, r)) continue;
+    const int ancienne = i < static_cast<int>(liensAvant.size()) ? liensAvant[static_cast<size_t>(i)] : -1;
+    // A row that named no layer shows a name the user put there (pasted from the database
+    // window, say): the layer of that name the store brought is the row's, its name kept and
+    // its values left for the module's validation to compare.
+    if (const int nommee = r == 0 && ancienne == 0 ? coucheNommee(base, grid.TextMatrix(i, 1)) : 0; nommee != 0) {
+      porteLien(grid, i, nommee);
+      continue;
+    }
     if (Trim(grid.TextMatrix(i, 1)) != Trim(base.Noms_Sols[static_cast<size_t>(r)]))
       grid.setTextMatrix(i, 1, base.Noms_Sols[static_cast<size_t>(r)]);
-    const int ancienne = i < static_cast<int>(liensAvant.size()) ? liensAvant[static_cast<size_t>(i)] : -1;
     if (r == 0 || ancienne < 1 || ancienne > kMaxSols || referenceAbsente(avant, ancienne)) continue;
     for (const RegleCopie& c : reglesCopie(module, option))
       if (Trim(grid.TextMatrix(i, c.colonne)) == Trim(avant.Caract_Sols[c.caracteristique][ancienne]))

@@ -47,8 +47,10 @@ void Valide_Choix_Couche(modules::GridTexts& grid, int module, int option, int r
 // in `avant` (liensAvant[row], as liensAffiches reads them): a value of the row's own (typed in
 // the module window and not validated, or read beside another database) stays as it is, for
 // the module's validation to ask about. A row linked to no layer is named the independent
-// layer, its values kept; a row still linked to a layer the database does not hold is left as
-// it is. TARVELO is not served.
+// layer, its values kept, unless it named no layer of `avant` and shows the name of a layer of
+// `base` (a name pasted there before the store brought that layer): it is then linked to that
+// layer, its name and values kept for the module's validation to compare. A row still linked
+// to a layer the database does not hold is left as it is. TARVELO is not served.
 void metAJourModule(modules::GridTexts& grid, int module, int option, const BaseSols& base, const BaseSols& avant,
                     const std::vector<int>& liensAvant);
 

@@ -132,3 +132,39 @@ TEST(DatabaseUpdate, PushesEachRowsLayerIntoTheModuleGrid) {
   metAJourModule(t, kTarvelo, 0, base, avant, liensAvant);
   EXPECT_EQ(row(t, 1), row(moduleGrid(), 1));
 }
+
+// A name pasted into a row that named no layer (an independent row, or one whose pasted name
+// the database did not hold yet), then the database stored with a layer of that name: the
+// row is that layer, keeping the name and the values it shows for its module's validation to
+// compare; a row showing a name the database still lacks is named the independent layer.
+// Every module the update serves shares the rule.
+TEST(DatabaseUpdate, ARowNamingALayerTheStoreBroughtKeepsItsName) {
+  BaseSols avant = twoLayers();
+  BaseSols base = twoLayers();
+  base.Nb_Sols = 3;
+  base.Noms_Sols[3] = "Limon";
+  for (int k = 1; k <= kNbCaract; ++k) base.Caract_Sols[k][3] = "l" + std::to_string(k);
+  struct Cas {
+    int module;
+    const char* nom;
+    int lien;  // after the update
+    const char* nomApres;
+  };
+  const Cas cas[] = {
+      {kCalvorin, "Limon", 3, "Limon"},  {kDorima, "Limon", 3, "Limon"},    {kHaliko, " Limon ", 3, " Limon "},
+      {kJoraven, "Limon", 3, "Limon"},   {kSartovine, "Limon", 3, "Limon"}, {kWindaxel, "Limon", 3, "Limon"},
+      {kWindaxel, "Tourbe", 0, "Couche indépendante"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.module) + " " + c.nom);
+    std::vector<int> liensAvant(51, -1);
+    liensAvant[1] = 0;  // the name shown named no layer before the store
+    TextGrid g = moduleGrid();
+    g.setTextMatrix(1, 1, c.nom);
+    porteLien(g, 1, 0);
+    metAJourModule(g, c.module, 0, base, avant, liensAvant);
+    EXPECT_EQ(g.TextMatrix(1, 1), c.nomApres);
+    EXPECT_EQ(lienPorte(g, 1), c.lien);
+    for (int col = 2; col < g.Cols(); ++col) EXPECT_EQ(g.TextMatrix(1, col), "old");
+  }
+}

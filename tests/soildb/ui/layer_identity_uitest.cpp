@@ -250,6 +250,56 @@ class LayerIdentityTest : public QObject {
     QCOMPARE(windaxelOnDisk(b), expected);
   }
 
+  // A new layer "Limon" (Argile's row copied onto free row 3, renamed, pl* 0.9, qs 30) typed in
+  // the database window, its name copied and pasted over WINDAXEL's Argile; then "Valider et
+  // Mettre à jour": the pasted name stays, the row is Limon, and WINDAXEL's Valider asks about
+  // its values. Each answer does what it says, on disk.
+  void aNamePastedBeforeTheUpdateKeepsItsLayer_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QString>("pl");
+    QTest::addColumn<QString>("qs");
+    QTest::newRow("independent layer") << 1 << 0 << "1.2" << "40";
+    QTest::newRow("corrected from the database") << 2 << 3 << "0.9" << "30";
+    QTest::newRow("database corrected") << 3 << 3 << "1.2" << "40";
+  }
+  void aNamePastedBeforeTheUpdateKeepsItsLayer() {
+    QFETCH(int, choice);
+    QFETCH(int, link);
+    QFETCH(QString, pl);
+    QFETCH(QString, qs);
+    namespace gestes = gelva::testing::gestes;
+    ProgramBench b;
+    windaxel::Form49* w = savedPile(b);
+    QVERIFY(w);
+    auto* base = b.show<Form22>("Base_caract", "Form22");
+    QVERIFY(base);
+    gestes::choisitLigne(base->Grid1, 1);
+    QVERIFY(gestes::commande(base->Grid1, 1, 1, "Copier"));
+    gestes::clique(base->Grid1, 3, 1);
+    QVERIFY(gestes::commande(base->Grid1, 3, 1, "Coller"));
+    gestes::tape(base->Grid1, 3, 1, "Limon");
+    gestes::tape(base->Grid1, 3, 6, "0.9");
+    gestes::tape(base->Grid1, 3, 11, "30");
+    gestes::clique(base->Grid1, 3, 1);
+    QVERIFY(gestes::commande(base->Grid1, 3, 1, "Copier"));
+    w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
+    gestes::clique(w->Grid1, 1, 1);
+    QVERIFY(gestes::commande(w->Grid1, 1, 1, "Coller"));
+    QVERIFY(gestes::appuie(base->Command2));
+    QCOMPARE(b.s().projet.Base.Nb_Sols, 3);
+    QCOMPARE(cell(w->Grid1, 1, 1), QString("Limon"));
+    QCOMPARE(cell(w->Grid1, 1, 3), QString("1.2"));
+
+    ScriptedCoherence& question = scriptCoherence(b);
+    question.answers = {choice};
+    QVERIFY(gestes::appuie(w->Command7));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    QCOMPARE(question.asked, std::vector<int>({1}));
+    QCOMPARE(windaxelOnDisk(b), (std::vector<RowOnDisk>{{link, pl.toStdString(), qs.toStdString()}, {2, "2.5", "80"}}));
+    QCOMPARE(b.s().projet.Base.Caract_Sols[soildb::kNetLimitPressure][3], std::string(choice == 3 ? "1.2" : "0.9"));
+  }
+
   // Values typed in the database window and not stored (Argile's E 6000, Sable's E 25000); a
   // WINDAXEL Valider answered "Modifier automatiquement les données dans la [Base de
   // données]" for Argile's pl* 1.5: the window shows that pl*, and the values typed stay.
