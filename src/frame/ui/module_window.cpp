@@ -1,5 +1,8 @@
 #include "frame/ui/module_window.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -85,7 +88,11 @@ std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) co
   };
   std::string contenu;
   const auto ajoute = [&contenu](const QString& t) { (contenu += t.toStdString()) += '\n'; };
-  for (const QWidget* w : findChildren<QWidget*>()) {
+  // In an order of their own: showing a page for the first time may move its controls among
+  // the window's children, which is no edit.
+  QList<QWidget*> controles = findChildren<QWidget*>();
+  std::sort(controles.begin(), controles.end(), std::less<>());
+  for (const QWidget* w : controles) {
     if (!compte(w)) continue;
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
       if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) ajoute(e->text());

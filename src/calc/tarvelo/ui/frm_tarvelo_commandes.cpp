@@ -90,14 +90,13 @@ bool FrmTarvelo::stockeEtEvalue() {
 }
 
 void FrmTarvelo::Command3_Click() {
+  // The category proposed is shown in the list; Valider stores it with the rest of the window.
   ContexteTarvelo c = contexte();
   c.donnees.Choix_Manuel_Tarvelo = Check2->isChecked();
   c.donnees.Classe_Sol_Tarvelo = classeChoisie();
+  c.donnees.Categorie_Sol_Tarvelo = Combo2->currentIndex();
   tarvelo::Command3_Click(c);
-  if (c.donnees.Categorie_Sol_Tarvelo != donnees().Categorie_Sol_Tarvelo) {
-    donnees().Categorie_Sol_Tarvelo = c.donnees.Categorie_Sol_Tarvelo;
-    Combo2->setCurrentIndex(c.donnees.Categorie_Sol_Tarvelo);
-  }
+  Combo2->setCurrentIndex(c.donnees.Categorie_Sol_Tarvelo);
   termine(c);
 }
 

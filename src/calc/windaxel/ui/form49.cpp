@@ -186,8 +186,8 @@ void Form49::Form_Load() {
   }
   Text9->setText(kUnCentieme);
   Text10->setText(kUnCentieme);
-  DonneesWindaxel& d = donnees();
-  if (d.Nb_Couches_Pieu == 0) d.Nb_Pas = 100;
+  // The step count is left as the data hold it: a pile without a layer yet may carry one
+  // validated or read from a file, and a module started afresh already holds 100.
   Frame4->hide();
   Command13->hide();
   {
