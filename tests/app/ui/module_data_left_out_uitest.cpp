@@ -159,6 +159,26 @@ struct Choice {
   int asked = msg::kModulesHorsProjet;
 };
 
+// Module `m`'s window shown from its tool-bar entry, each field made current on its tab and typed
+// with the keys.
+ModuleWindow* typedFields(const ProgramBench& b, int m, const std::vector<std::pair<const char*, const char*>>& fields) {
+  b.main->trigger(q(moduleInfo(*moduleOfNumber(m)).show.name));
+  ModuleWindow* w = b.s().moduleWindows().window(m);
+  if (!w) return nullptr;
+  for (const auto& [name, text] : fields) {
+    auto* field = w->findChild<QLineEdit*>(name);
+    if (!field) return nullptr;
+    for (QWidget* page = field; page && page != w; page = page->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+          tabs && tabs->indexOf(page) >= 0)
+        tabs->setCurrentWidget(page);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+  return w;
+}
+
 // A grid row typed cell by cell, as the user does: the cell made current, then the keys.
 void typeRow(QTableWidget* grid, int row, const QStringList& cells) {
   GridAdapter g(grid);
@@ -223,6 +243,13 @@ const std::vector<Choice>& choices() {
        },
        [](ModuleWindow* w) { return beamWindow(w)->findChild<QPushButton*>("Command17"); },
        msg::kHorsProjetSansTroncon, msg::kModulesHorsProjetSansTroncon},
+      // A ground level above the level 0 that stands for the missing first layer's base.
+      {"CALVORIN title and ground level", "CALVORIN",
+       [](const ProgramBench& b) { return typedFields(b, 1, {{"Text1", "Remblai du quai"}, {"Text3", "5"}}); },
+       [](ModuleWindow* w) { return w->findChild<QPushButton*>("Command2"); }},
+      {"DORIMA title and reference level", "DORIMA",
+       [](const ProgramBench& b) { return typedFields(b, 2, {{"Text1", "Frottement du quai"}, {"Text5", "5"}}); },
+       [](ModuleWindow* w) { return w->findChild<QPushButton*>("Command2"); }},
   };
   return all;
 }
