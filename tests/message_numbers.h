@@ -71,6 +71,7 @@ inline constexpr Message kPasUnNombre{"La valeur saisie n'est pas un nombre : "}
 inline constexpr Message kHorsLimites{"La valeur saisie sort des limites qu'une fondation peut avoir : "};
 inline constexpr Message kHorsCompte{"Des valeurs ne seraient pas enregistrées : "};
 inline constexpr Message kHorsCompteLigne{", ligne "};
+inline constexpr Message kHorsCompteColonne{", colonne "};
 inline constexpr Message kCibleFermee{"La fenêtre qui devait recevoir cette valeur a été fermée"};
 inline constexpr Message kLigneCibleSupprimee{"La ligne qui devait recevoir cette valeur a été supprimée"};
 inline constexpr Message kLiensRetires{"étaient liées à des couches retirées de la base de données"};
@@ -86,6 +87,7 @@ inline constexpr Message kZoneAUneCote{"Les points de la zone sous la fondation 
 inline constexpr Message kNomManquant{"Le nom de la couche manque à la ligne du profil pressiométrique n° "};
 inline constexpr Message kAxeIncomplet{"Une valeur du repère d'axe de la poutre n'est pas renseignée"};
 inline constexpr Message kElementsEntiers{"Le nombre d'éléments doit être un nombre entier au moins égal à 1 ; segment "};
+inline constexpr Message kHorsPoutre{"Ce numéro ne désigne aucun noeud ni aucun élément de la poutre"};
 inline constexpr Message kCourbeIncomplete{"La courbe de mobilisation du frottement qs = qs(y) a un point vide"};
 inline constexpr Message kTassementsManquants{"Lignes sans tassement : "};
 inline constexpr Message kTassementsEnTrop{"au-delà de la base de la dernière couche : "};
@@ -156,6 +158,8 @@ inline constexpr Message kHorsProjet{"n'a aucune couche : les données de sa fen
 inline constexpr Message kModulesHorsProjet{"Des modules n'ont aucune couche (%1)"};
 inline constexpr Message kHorsProjetSansPieu{"n'a aucun pieu : les données de sa fenêtre"};
 inline constexpr Message kModulesHorsProjetSansPieu{"Des modules n'ont aucune couche ou aucun pieu (%1)"};
+inline constexpr Message kHorsProjetSansTroncon{"n'a aucun tronçon de poutre : les données de sa fenêtre"};
+inline constexpr Message kModulesHorsProjetSansTroncon{"Des modules n'ont aucune couche, aucun pieu ou aucun tronçon de poutre (%1)"};
 // Small windows and tools.
 inline constexpr Message kMotDePasseRefuse{"Mot de passe incorrect."};
 inline constexpr Message kInfosSysteme{"Les informations système ne sont pas disponibles."};

@@ -84,8 +84,10 @@ class ModuleSection {
   // Whether the module holds data that the project file leaves out: it is absent (no layer),
   // yet holds what its window stored, other than its reset or a new window untouched.
   virtual bool holdsDataLeftOut() const { return false; }
-  // Whether what the module needs to be present is a pile (QUENDRA) rather than a layer.
-  virtual bool presentByPiles() const { return false; }
+  // What the module needs to be present: a layer, a pile (QUENDRA) or a beam segment
+  // (SARTOVINE). Its data stay out of the project file while it has none.
+  enum class Presence { Couche, Pieu, Troncon };
+  virtual Presence presentBy() const { return Presence::Couche; }
   // Empties the module for a new calculation: the reset, and what the reset keeps that belongs
   // to the calculation left rather than to the user's settings.
   virtual void startNew() { reset(); }

@@ -32,7 +32,8 @@
 //                                                          for a module that keeps up to ten
 //                                                          piles, the others in side files
 //   static int famille(const Donnees&);                    with it: the pile's family
-//   static constexpr bool kPresentParPieux = true;         optional: the presence counts piles
+//   static constexpr Presence kPresence = ...;             optional: what the presence counts,
+//                                                          when not layers (Presence::Pieu, ::Troncon)
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -122,11 +123,11 @@ class RecordSection : public ModuleSection {
     }
     return true;
   }
-  bool presentByPiles() const override {
-    if constexpr (requires { Module::kPresentParPieux; })
-      return Module::kPresentParPieux;
+  Presence presentBy() const override {
+    if constexpr (requires { Module::kPresence; })
+      return Module::kPresence;
     else
-      return false;
+      return Presence::Couche;
   }
   int currentPile() const override {
     if constexpr (kHasPiles)

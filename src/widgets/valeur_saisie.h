@@ -46,8 +46,9 @@ struct FauteCellule {
   int ligne = 0, colonne = 0;
   DefautValeur defaut = DefautValeur::Aucun;
   MessageSaisie message;
-  // Values in a record that the count leaves out (a row, or a column of a grid whose records
-  // are columns): the window names the grid, as the user sees it, and the record.
+  // A fault of the record as a whole (values that the count leaves out, a number naming what
+  // the data do not have), in a row or in a column of a grid whose records are columns: the
+  // window names the grid, as the user sees it, and the record, after the message.
   enum class HorsCompte { Non, Ligne, Colonne } horsCompte = HorsCompte::Non;
 };
 std::optional<FauteCellule> premiereFauteCellule(const modules::GridTexts& grille, int lignes,

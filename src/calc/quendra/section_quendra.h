@@ -17,7 +17,7 @@ struct ModuleQuendra {
   static FileError lit(TextReader& r, Donnees& d) { return Lit_Quendra(r, d); }
   static std::string titre(const Donnees& d) { return d.Titre_Quendra; }
   // Present with a pile.
-  static constexpr bool kPresentParPieux = true;
+  static constexpr ModuleSection::Presence kPresence = ModuleSection::Presence::Pieu;
   // A window opened on a module without piles shows a reference level of "0", which its
   // Valider stores.
   static void fenetreNeuve(Donnees& d) {

@@ -52,6 +52,32 @@ bool entierDepuisUn(const std::string& s) {
   return std::isfinite(v) && v >= 1 && v == Int(v);
 }
 
+// The beam's elements as the segment grid gives them, once its counted cells are numbers;
+// nothing while a segment's count is not a whole number from 1, which the value checks refuse
+// in its own words.
+std::optional<double> elementsPoutre(const modules::GridTexts& segments, int n) {
+  double elements = 0;
+  for (int j = 1; j <= n; ++j) {
+    const std::string e = cellule(segments, j, kNbElements);
+    if (!entierDepuisUn(e)) return std::nullopt;
+    elements += Val(e);
+  }
+  return elements;
+}
+
+// The first of the counted records whose number (in column 1) names no node or element of a
+// beam of `elements` elements: whole numbers from 1 to `dernier`. Said with the beam's element
+// count, then the grid and the record the window names.
+std::optional<FauteCellule> horsPoutre(const modules::GridTexts& g, int records, double dernier, double elements,
+                                       FauteCellule::HorsCompte sens) {
+  for (int r = 1; r <= records && r < g.Rows(); ++r) {
+    const std::string n = cellule(g, r, 1);
+    if (entierDepuisUn(n) && Val(n) <= dernier) continue;
+    return FauteCellule{r, 1, DefautValeur::Aucun, {err(kMessageHorsPoutre), texte(Trim(Str(elements)) + "\n")}, sens};
+  }
+  return std::nullopt;
+}
+
 template <typename Table>
 void copieLignes(const modules::GridTexts& g, Table& t, int n, int cols) {
   for (int j = 1; j <= n; ++j)
@@ -171,6 +197,21 @@ ResultatVerifier Verifier(const GrillesSartovine& g, const EcranSartovine& e) {
   if (lignes(noeuds, v.comptes.noeuds)) return refuse(kGrilleNoeuds);
   if (e.Check1)
     if (auto f = fauteColonnes(g.Grid6, v.comptes.noeuds, {1}, kGrilleNoeuds)) return refuse(kGrilleNoeuds, f);
+
+  // Loads and detached nodes name the beam's nodes (its elements plus one) and elements: one
+  // beyond them would reach the solver as a node or an element the beam does not have. Without
+  // a segment there is no beam yet, and the module stays out of the project.
+  const auto elements = v.comptes.segments > 0 ? elementsPoutre(segments, v.comptes.segments) : std::nullopt;
+  if (!elements) return v;
+  using Sens = FauteCellule::HorsCompte;
+  if (auto f = horsPoutre(g.Grid4, v.comptes.chargesNoeuds, *elements + 1, *elements, Sens::Ligne))
+    return refuse(kGrilleChargesNoeuds, f);
+  if (auto f = horsPoutre(g.Grid5, v.comptes.trapezes, *elements, *elements, Sens::Ligne)) return refuse(kGrilleTrapezes, f);
+  if (e.Check1)
+    if (auto f = horsPoutre(noeuds, v.comptes.noeuds, *elements + 1, *elements, Sens::Colonne)) {
+      std::swap(f->ligne, f->colonne);
+      return refuse(kGrilleNoeuds, f);
+    }
   return v;
 }
 

@@ -41,6 +41,9 @@ enum CodeSaisieSartovine : int {
 inline constexpr int kMessageAxeIncomplet = 190;
 // A segment's element count that is not a whole number from 1, followed by the segment.
 inline constexpr int kMessageElementsEntiers = 191;
+// A load or a detached node on a node or an element the beam does not have, followed by the
+// beam's element count.
+inline constexpr int kMessageHorsPoutre = 280;
 
 using gelva::MessageSaisie;
 using gelva::MorceauSaisie;
@@ -101,7 +104,9 @@ void nettoyer(GrillesSartovine& g);
 
 // The grid check, in the order layers, surfaces, segments, nodal loads, trapezoidal loads,
 // detached nodes; the detached nodes are counted, and their numbers checked only while
-// `e.Check1` says they count.
+// `e.Check1` says they count. Then, once the beam has segments of whole element counts, the
+// node of each nodal load and detached node (1 to the elements plus 1) and the element of each
+// trapezoidal load (1 to the elements).
 ResultatVerifier Verifier(const GrillesSartovine& g, const EcranSartovine& e);
 
 // The window read back into the data, once the grid check passed: reset, then every field.

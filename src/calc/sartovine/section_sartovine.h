@@ -14,6 +14,8 @@ struct ModuleSartovine {
   using Donnees = DonneesSartovine;
   static constexpr ModuleId kModule = ModuleId::Sartovine;
   static int presence(const Donnees& d) { return d.Nb_Lignes_Grille2_Sartovine; }
+  // Present with a beam segment, whatever layers it has.
+  static constexpr ModuleSection::Presence kPresence = ModuleSection::Presence::Troncon;
   static int couches(const Donnees& d) { return d.Nb_Couches_Sartovine; }
   static void efface(Donnees& d) { Efface_Sartovine(d); }
   static void ecrit(const Donnees& d, TextWriter& w) { Ecrit_Sartovine(d, w); }

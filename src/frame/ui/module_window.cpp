@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QAbstractItemModel>
 #include <QTableWidget>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/main_window.h"
@@ -24,10 +27,13 @@
 namespace gelva {
 
 namespace {
-// %1 has no layer: what its window shows stays out of the project until one is given.
-constexpr int kMessageHorsProjet = 250;
-// The same of a module that needs a pile.
-constexpr int kMessageHorsProjetSansPieu = 266;
+// %1 lacks what it needs to be in the project: what its window shows stays out of it until
+// that is given.
+constexpr std::pair<ModuleSection::Presence, int> kMessagesHorsProjet[] = {
+    {ModuleSection::Presence::Couche, 250},   // no layer
+    {ModuleSection::Presence::Pieu, 266},     // no pile
+    {ModuleSection::Presence::Troncon, 278},  // no beam segment
+};
 // %1's result files are no longer those of the data shown.
 constexpr int kMessageResultatsPerimes = 256;
 
@@ -115,7 +121,9 @@ void ModuleWindow::ditSiHorsProjet() {
   Session& s = Session::instance();
   const ModuleSection& section = s.projet.section(module_);
   if (!section.holdsDataLeftOut()) return;
-  const int message = section.presentByPiles() ? kMessageHorsProjetSansPieu : kMessageHorsProjet;
+  const auto* m = std::find_if(std::begin(kMessagesHorsProjet), std::end(kMessagesHorsProjet),
+                               [&section](const auto& e) { return e.first == section.presentBy(); });
+  const int message = (m != std::end(kMessagesHorsProjet) ? *m : kMessagesHorsProjet[0]).second;
   s.dialogs().message(this, s.TabERR(message).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
                       MsgIcon::Information);
 }

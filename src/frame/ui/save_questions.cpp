@@ -2,12 +2,15 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 #include "base/ui/path_text.h"
 #include "base/ui/utf8_text.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/session.h"
 #include "project/current_pile.h"
+#include "project/module_section.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 #include "project/projet_fichier.h"
@@ -17,10 +20,18 @@
 namespace gelva {
 
 namespace {
-// Modules without a layer (%1) whose data the save leaves out: save anyway?
-constexpr int kMessageModulesHorsProjet = 251;
-// The same, some of them needing a pile.
-constexpr int kMessageModulesHorsProjetSansPieu = 267;
+using Presence = ModuleSection::Presence;
+constexpr unsigned bit(Presence p) { return 1u << static_cast<unsigned>(p); }
+// Modules (%1) whose data the save leaves out for want of what they need to be in the project:
+// save anyway? The first question that names all that the modules listed lack.
+constexpr struct {
+  int message;
+  unsigned nomme;
+} kQuestionsHorsProjet[] = {
+    {251, bit(Presence::Couche)},                                                 // no layer
+    {267, bit(Presence::Couche) | bit(Presence::Pieu)},                           // no layer or no pile
+    {279, bit(Presence::Couche) | bit(Presence::Pieu) | bit(Presence::Troncon)},  // ... or no beam segment
+};
 // A project read only in part written over its file: save anyway?
 constexpr int kMessageLuEnPartie = 252;
 // A pile's side file that could not be read about to be replaced: write the pile, the file
@@ -105,13 +116,15 @@ bool mayLeaveModulesOut(QWidget* parent, const Projet& projet) {
   const std::vector<ModuleId> left = projet.modulesLeftOut();
   if (left.empty()) return true;
   QStringList names;
-  bool pieux = false;
+  unsigned manques = 0;
   for (ModuleId id : left) {
     names << q(moduleInfo(id).name);
-    pieux = pieux || projet.section(id).presentByPiles();
+    manques |= bit(projet.section(id).presentBy());
   }
-  const int message = pieux ? kMessageModulesHorsProjetSansPieu : kMessageModulesHorsProjet;
-  return yes(parent, Session::instance().TabERR(message).arg(names.join(", ")));
+  const auto* question = std::find_if(std::begin(kQuestionsHorsProjet), std::end(kQuestionsHorsProjet),
+                                      [manques](const auto& e) { return (manques & ~e.nomme) == 0; });
+  if (question == std::end(kQuestionsHorsProjet)) question = std::prev(std::end(kQuestionsHorsProjet));
+  return yes(parent, Session::instance().TabERR(question->message).arg(names.join(", ")));
 }
 
 QString filesNamed(const SavePlan& plan) {

@@ -1,16 +1,21 @@
-// A TARVELO footing or a WINDAXEL pile typed and validated without a layer stays out of the
-// project (its section is written "0") until it has one: its Valider says so, and every save
-// asks before it leaves it out. A window untouched, or a module emptied, is not asked about.
+// A TARVELO footing or a WINDAXEL pile typed and validated without a layer, or a SARTOVINE beam
+// without a segment, stays out of the project (its section is written "0") until it has one:
+// its Valider says so, in the words of what it lacks, and every save asks before it leaves it
+// out, in words that fit every module it lists. A window untouched, or a module emptied, is not
+// asked about.
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 
 #include "app/ui/program_bench.h"
 #include "base/file_io.h"
+#include "calc/sartovine/ui/form21.h"
 #include "calc/tarvelo/ui/frm_tarvelo.h"
 #include "calc/windaxel/ui/form49.h"
 #include "frame/ui/module_windows.h"
@@ -42,17 +47,26 @@ int shown(const ProgramBench& b, int n, const QString& module, bool question = f
 }
 
 // A module as a user types it: the window with a title, a size and a load or criterion typed but
-// no layer, its "Valider" button, and the layers it is given later.
+// no layer (SARTOVINE: layers and loads but no beam segment), its "Valider" button, and the
+// layers (the segment) it is given later; the message its Valider says, and the save's question.
 struct Module {
   const char* name;
   const char* title;
   std::function<ModuleWindow*(const ProgramBench&)> typed;
   std::function<QPushButton*(ModuleWindow*)> valider;
   std::function<void(ModuleWindow*)> layers;
+  int said;
+  int asked;
 };
 
 tarvelo::FrmTarvelo* footingWindow(ModuleWindow* w) { return qobject_cast<tarvelo::FrmTarvelo*>(w); }
 windaxel::Form49* pileWindow(ModuleWindow* w) { return qobject_cast<windaxel::Form49*>(w); }
+sartovine::Form21* beamWindow(ModuleWindow* w) { return qobject_cast<sartovine::Form21*>(w); }
+
+void fillRow(QTableWidget* grid, int row, const QStringList& cells) {
+  GridAdapter g(grid);
+  for (int c = 0; c < cells.size(); ++c) g.setTextMatrix(row, c + 1, cells[c]);
+}
 
 const std::vector<Module>& studies() {
   static const std::vector<Module> all = {
@@ -75,7 +89,8 @@ const std::vector<Module>& studies() {
            g.setTextMatrix(r, 1, QString::fromUtf8("Argile limoneuse grise"));
            for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c + 2, rows[r - 1][c]);
          }
-       }},
+       },
+       msg::kHorsProjet, msg::kModulesHorsProjet},
       {"WINDAXEL", "Pieu du quai",
        [](const ProgramBench& b) -> ModuleWindow* {
          auto* w = b.show<windaxel::Form49>("Afficher_WindAxel", "Form49");
@@ -95,7 +110,28 @@ const std::vector<Module>& studies() {
                                   {"Sable et graviers", "-15", "2.5", "80", "1.2"}};
          for (int r = 1; r <= 2; ++r)
            for (int c = 0; c < 5; ++c) g.setTextMatrix(r, c + 1, QString::fromUtf8(rows[r - 1][c]));
-       }},
+       },
+       msg::kHorsProjet, msg::kModulesHorsProjet},
+      {"SARTOVINE", "Poutre du quai",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<sartovine::Form21>("Afficher_Sartovine", "Form21");
+         if (!w) return nullptr;
+         w->Text1->setText("Poutre du quai");
+         for (QLineEdit* t : {w->Text2, w->Text3, w->Text4, w->Text5}) t->setText("0");
+         w->Text6->setText("1.2");
+         fillRow(w->Grid1, 1, {"Argile limoneuse grise", "-2", "5000", "0.33"});
+         fillRow(w->Grid1, 2, {"Sable et graviers", "-8", "20000", "0.3"});
+         fillRow(w->Grid3, 1, {"20", "0", "0", "4", "4", "0", "50"});
+         fillRow(w->Grid4, 1, {"2", "100", "0", "0", "0"});
+         return w;
+       },
+       [](ModuleWindow* w) { return beamWindow(w)->findChild<QPushButton*>("Command12"); },
+       [](ModuleWindow* w) {
+         GridAdapter g(beamWindow(w)->Grid2);
+         const char* segment[] = {"10", "0.001", "4"};
+         for (int r = 1; r <= 3; ++r) g.setTextMatrix(r, 1, segment[r - 1]);
+       },
+       msg::kHorsProjetSansTroncon, msg::kModulesHorsProjetSansTroncon},
   };
   return all;
 }
@@ -119,7 +155,40 @@ struct Choice {
   const char* module;
   std::function<ModuleWindow*(const ProgramBench&)> made;
   std::function<QPushButton*(ModuleWindow*)> valider;
+  int said = msg::kHorsProjet;
+  int asked = msg::kModulesHorsProjet;
 };
+
+// Module `m`'s window shown from its tool-bar entry, each field made current on its tab and typed
+// with the keys.
+ModuleWindow* typedFields(const ProgramBench& b, int m, const std::vector<std::pair<const char*, const char*>>& fields) {
+  b.main->trigger(q(moduleInfo(*moduleOfNumber(m)).show.name));
+  ModuleWindow* w = b.s().moduleWindows().window(m);
+  if (!w) return nullptr;
+  for (const auto& [name, text] : fields) {
+    auto* field = w->findChild<QLineEdit*>(name);
+    if (!field) return nullptr;
+    for (QWidget* page = field; page && page != w; page = page->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+          tabs && tabs->indexOf(page) >= 0)
+        tabs->setCurrentWidget(page);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+  return w;
+}
+
+// A grid row typed cell by cell, as the user does: the cell made current, then the keys.
+void typeRow(QTableWidget* grid, int row, const QStringList& cells) {
+  GridAdapter g(grid);
+  for (int c = 0; c < cells.size(); ++c) {
+    g.setRow(row);
+    g.setCol(c + 1);
+    grid->setFocus();
+    QTest::keyClicks(grid, cells[c]);
+  }
+}
 
 const std::vector<Choice>& choices() {
   static const std::vector<Choice> all = {
@@ -162,6 +231,25 @@ const std::vector<Choice>& choices() {
          return w;
        },
        [](ModuleWindow* w) { return footingWindow(w)->Command2; }},
+      {"SARTOVINE axis and nodal load", "SARTOVINE",
+       [](const ProgramBench& b) -> ModuleWindow* {
+         auto* w = b.show<sartovine::Form21>("Afficher_Sartovine", "Form21");
+         if (!w) return nullptr;
+         w->SSTab1->setCurrentIndex(3);
+         for (QLineEdit* t : {w->Text2, w->Text3, w->Text4, w->Text5, w->Text6}) QTest::keyClicks(t, "0");
+         w->SSTab1->setCurrentIndex(4);
+         typeRow(w->Grid4, 1, {"2", "100", "0", "0", "0"});
+         return GridAdapter(w->Grid4).TextMatrix(1, 5) == "0" ? w : nullptr;
+       },
+       [](ModuleWindow* w) { return beamWindow(w)->findChild<QPushButton*>("Command17"); },
+       msg::kHorsProjetSansTroncon, msg::kModulesHorsProjetSansTroncon},
+      // A ground level above the level 0 that stands for the missing first layer's base.
+      {"CALVORIN title and ground level", "CALVORIN",
+       [](const ProgramBench& b) { return typedFields(b, 1, {{"Text1", "Remblai du quai"}, {"Text3", "5"}}); },
+       [](ModuleWindow* w) { return w->findChild<QPushButton*>("Command2"); }},
+      {"DORIMA title and reference level", "DORIMA",
+       [](const ProgramBench& b) { return typedFields(b, 2, {{"Text1", "Frottement du quai"}, {"Text5", "5"}}); },
+       [](ModuleWindow* w) { return w->findChild<QPushButton*>("Command2"); }},
   };
   return all;
 }
@@ -250,7 +338,7 @@ class ModuleDataLeftOutTest : public QObject {
     ModuleWindow* w = validatedWithoutLayer(b, m);
     QVERIFY(w);
     const ModuleId id = w->module();
-    QCOMPARE(shown(b, msg::kHorsProjet, m.name), 1);
+    QCOMPARE(shown(b, m.said, m.name), 1);
     QCOMPARE(b.s().projet.section(id).presence(), 0);
     QCOMPARE(b.s().projet.section(id).studyTitle(), std::string(m.title));
     QVERIFY(!w->pending());
@@ -268,7 +356,7 @@ class ModuleDataLeftOutTest : public QObject {
       b.dialogs->answers = {MsgAnswer(answer)};
       b.main->trigger("Enregistrer_Projet");
     }
-    QCOMPARE(shown(b, msg::kModulesHorsProjet, m.name, true), 1);
+    QCOMPARE(shown(b, m.asked, m.name, true), 1);
     const std::string after = bytesOf(b.project("Quai.gvx"));
     QCOMPARE(after.find("marque") != std::string::npos, !quit && MsgAnswer(answer) == MsgAnswer::Yes);
     QVERIFY(after.find(absent) != std::string::npos);
@@ -280,10 +368,10 @@ class ModuleDataLeftOutTest : public QObject {
     m.layers(w);
     b.dialogs->messages.clear();
     m.valider(w)->click();
-    QCOMPARE(shown(b, msg::kHorsProjet, m.name), 0);
+    QCOMPARE(shown(b, m.said, m.name), 0);
     QVERIFY(b.s().projet.section(id).presence() > 0);
     b.main->trigger("Enregistrer_Projet");
-    QCOMPARE(shown(b, msg::kModulesHorsProjet, m.name), 0);
+    QCOMPARE(shown(b, m.asked, m.name), 0);
     QVERIFY(bytesOf(b.project("Quai.gvx")).find(m.title) != std::string::npos);
   }
 
@@ -320,7 +408,7 @@ class ModuleDataLeftOutTest : public QObject {
     QVERIFY(w);
     b.dialogs->messages.clear();
     QTest::mouseClick(c.valider(w), Qt::LeftButton);
-    QCOMPARE(shown(b, msg::kHorsProjet, c.module), 1);
+    QCOMPARE(shown(b, c.said, c.module), 1);
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QVERIFY(b.s().projet.modulesLeftOut() == std::vector<ModuleId>{w->module()});
     QCOMPARE(b.s().projet.section(w->module()).presence(), 0);
@@ -334,18 +422,55 @@ class ModuleDataLeftOutTest : public QObject {
       QCOMPARE(b.main->close(), a != MsgAnswer::Cancel);
       QVERIFY(!b.dialogs->messages.empty());
       QCOMPARE(b.dialogs->messages.front().buttons, MsgButtons::YesNoCancel);
-      QCOMPARE(shown(b, msg::kModulesHorsProjet, c.module, true), a == MsgAnswer::Yes ? 1 : 0);
+      QCOMPARE(shown(b, c.asked, c.module, true), a == MsgAnswer::Yes ? 1 : 0);
     } else {
       b.s().projet.Commentaire2 = "marque";
       b.dialogs->answers = {a};
       b.main->trigger("Enregistrer_Projet");
-      QCOMPARE(shown(b, msg::kModulesHorsProjet, c.module, true), 1);
+      QCOMPARE(shown(b, c.asked, c.module, true), 1);
     }
     const std::string after = bytesOf(b.project("Quai.gvx"));
     QVERIFY(after.find(absent) != std::string::npos);
     QVERIFY(after.find("Semelle du mur") == std::string::npos);
     QCOMPARE(after.find("marque") != std::string::npos, then == "Enregistrer" && a == MsgAnswer::Yes);
     if (a != MsgAnswer::Yes) QVERIFY(after == before);
+  }
+
+  // A SARTOVINE beam without a segment and a TARVELO footing without a layer, both validated:
+  // one question names both, in words that fit what each lacks. Oui saves the project without
+  // either; Non writes nothing.
+  void modulesLackingDifferentThingsAreAskedAboutTogether_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Oui") << int(MsgAnswer::Yes);
+    QTest::newRow("Non") << int(MsgAnswer::No);
+  }
+  void modulesLackingDifferentThingsAreAskedAboutTogether() {
+    QFETCH(int, answer);
+    const Module& footing = studies()[0];
+    const Module& beam = studies()[2];
+    ProgramBench b;
+    QVERIFY(validatedWithoutLayer(b, footing));
+    ModuleWindow* w = beam.typed(b);
+    QVERIFY(w);
+    b.dialogs->messages.clear();
+    beam.valider(w)->click();
+    QCOMPARE(shown(b, msg::kHorsProjetSansTroncon, "SARTOVINE"), 1);
+    QCOMPARE(shown(b, msg::kHorsProjet, "SARTOVINE"), 0);
+    const std::string before = bytesOf(b.project("Quai.gvx"));
+    b.s().projet.Commentaire2 = "marque";
+    b.dialogs->messages.clear();
+    b.dialogs->answers = {MsgAnswer(answer)};
+    b.main->trigger("Enregistrer_Projet");
+    QCOMPARE(shown(b, msg::kModulesHorsProjetSansTroncon, "SARTOVINE, TARVELO", true), 1);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    const std::string after = bytesOf(b.project("Quai.gvx"));
+    if (MsgAnswer(answer) == MsgAnswer::No) {
+      QVERIFY(after == before);
+      return;
+    }
+    QVERIFY(after.find("marque") != std::string::npos);
+    for (const char* absent : {"DONNEES SARTOVINE\r\n0\r\n", "TARVELO\r\n0\r\n"}) QVERIFY(after.find(absent) != std::string::npos);
+    for (const Module* m : {&footing, &beam}) QVERIFY(after.find(m->title) == std::string::npos);
   }
 
   // A footing read from its file whose profile rows are all deleted stays out of the project: what

@@ -314,6 +314,6 @@ TEST(SectionQuendra, DataLeftOutAreWhatAStudyWithoutPileHolds) {
     SectionQuendra s;
     c.change(s.donnees());
     EXPECT_EQ(s.holdsDataLeftOut(), c.leftOut) << c.name;
-    EXPECT_TRUE(s.presentByPiles()) << c.name;
+    EXPECT_EQ(s.presentBy(), ModuleSection::Presence::Pieu) << c.name;
   }
 }

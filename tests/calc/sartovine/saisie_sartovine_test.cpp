@@ -122,6 +122,70 @@ TEST(SaisieSartovine, GridFaultsNameTheirGridInCheckingOrder) {
   }
 }
 
+// The beam of one segment of four elements has the elements 1 to 4 and the nodes 1 to 5: a load
+// or a detached node beyond them is refused on its cell, with the element count, the window then
+// naming the grid and the record. Without a segment, or while a segment's count is not whole
+// (its own check speaks), the loads wait for the beam.
+TEST(SaisieSartovine, LoadsAndDetachedNodesStayOnTheBeam) {
+  using Sens = FauteCellule::HorsCompte;
+  struct Case {
+    const char* what;
+    std::function<void(Fenetre&)> change;
+    int code;
+    int ligne = 0, colonne = 0;
+    Sens sens = Sens::Non;
+    const char* elements = "4";
+  };
+  auto charge = [](Fenetre& f, int r, const char* noeud) {
+    for (int c = 1; const char* v : {noeud, "100", "0", "0", "0"}) f.g4.setTextMatrix(r, c++, v);
+  };
+  auto trapeze = [](Fenetre& f, int r, const char* element) {
+    for (int c = 1; const char* v : {element, "10", "20"}) f.g5.setTextMatrix(r, c++, v);
+  };
+  auto decolle = [](Fenetre& f, int k, const char* noeud) {
+    f.e.Check1 = true;
+    f.g6.setTextMatrix(1, k, noeud);
+  };
+  const Case cases[] = {
+      {"a nodal load on node 6", [&](Fenetre& f) { charge(f, 1, "6"); }, kGrilleChargesNoeuds, 1, 1, Sens::Ligne},
+      {"a nodal load on node 0", [&](Fenetre& f) { charge(f, 1, "0"); }, kGrilleChargesNoeuds, 1, 1, Sens::Ligne},
+      {"a nodal load on node -2", [&](Fenetre& f) { charge(f, 1, "-2"); }, kGrilleChargesNoeuds, 1, 1, Sens::Ligne},
+      {"a nodal load on node 1.5", [&](Fenetre& f) { charge(f, 1, "1.5"); }, kGrilleChargesNoeuds, 1, 1, Sens::Ligne},
+      {"a second nodal load on node 60", [&](Fenetre& f) { charge(f, 1, "1"); charge(f, 2, "60"); }, kGrilleChargesNoeuds,
+       2, 1, Sens::Ligne},
+      {"a nodal load on node 9 of two segments of 3 and 4 elements",
+       [&](Fenetre& f) { f.segment(1, "5", "1", "3"); f.segment(2, "5", "1", "4"); charge(f, 1, "9"); },
+       kGrilleChargesNoeuds, 1, 1, Sens::Ligne, "7"},
+      {"a trapezoidal load on element 5", [&](Fenetre& f) { trapeze(f, 1, "5"); }, kGrilleTrapezes, 1, 1, Sens::Ligne},
+      {"a trapezoidal load on element 0", [&](Fenetre& f) { trapeze(f, 1, "0"); }, kGrilleTrapezes, 1, 1, Sens::Ligne},
+      {"a detached node 6", [&](Fenetre& f) { decolle(f, 1, "2"); decolle(f, 2, "6"); }, kGrilleNoeuds, 1, 2,
+       Sens::Colonne},
+      {"the last node and element", [&](Fenetre& f) { charge(f, 1, "5"); trapeze(f, 1, "4"); decolle(f, 1, "5"); },
+       kSaisieOk},
+      {"two segments of 3 and 4 elements: node 8, element 7",
+       [&](Fenetre& f) { f.segment(1, "5", "1", "3"); f.segment(2, "5", "1", "4"); charge(f, 1, "8"); trapeze(f, 1, "7"); },
+       kSaisieOk},
+      {"a detached node 6 while the box is unticked", [&](Fenetre& f) { f.g6.setTextMatrix(1, 1, "6"); }, kSaisieOk},
+      {"loads typed before the beam", [&](Fenetre& f) { f.segment(1, "", "", ""); charge(f, 1, "3"); trapeze(f, 1, "2"); },
+       kSaisieOk},
+      {"a segment of two and a half elements", [&](Fenetre& f) { f.segment(1, "10", "1", "2.5"); charge(f, 1, "4"); },
+       kSaisieOk},
+  };
+  for (const auto& c : cases) {
+    Fenetre f;
+    c.change(f);
+    const ResultatVerifier v = Verifier(f.grilles(), f.e);
+    EXPECT_EQ(v.code, c.code) << c.what;
+    ASSERT_EQ(v.faute.has_value(), c.code != kSaisieOk) << c.what;
+    if (!v.faute) continue;
+    EXPECT_EQ(v.faute->ligne, c.ligne) << c.what;
+    EXPECT_EQ(v.faute->colonne, c.colonne) << c.what;
+    EXPECT_EQ(v.faute->horsCompte, c.sens) << c.what;
+    const MessageSaisie m = {{msg::kHorsPoutre, {}}, {0, std::string(c.elements) + "\n"}};
+    EXPECT_EQ(v.faute->message, m) << c.what;
+  }
+}
+
 TEST(SaisieSartovine, ADetachedNodeNotANumberCountsOnlyWhileTheBoxIsTicked) {
   Fenetre f;
   f.g6.setTextMatrix(1, 1, "n4");

@@ -472,12 +472,13 @@ bool Form3::pending() const {
 void Form3::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 
 void Form3::valideEtRedessine(bool libellesDegres) {
-  Valider();
+  const int code = Valider();
   if (libellesDegres) {
     GridAdapterTexts t4{GridAdapter(Grid4)};
     calvorin::etiquettesDegres(t4, donnees().Nb_Couches_Calvorin, "");
   }
   actualise_3D(false);
+  if (code == 0) ditSiHorsProjet();
 }
 
 bool Form3::ongletDatesVisible() const { return Option6->isChecked() && !Check1->isChecked(); }

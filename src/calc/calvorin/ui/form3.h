@@ -72,7 +72,8 @@ class Form3 final : public ModuleWindow {
   void metLibellesRestants();
   void montreMessage(const QString& text);
   void montreMessages(const std::vector<calvorin::MessageSaisie>& messages);
-  // A tab's "Valider": the validation, then the 3D view redrawn whatever it found.
+  // A tab's "Valider": the validation, then the 3D view redrawn whatever it found; data stored
+  // that the project leaves out are said.
   void valideEtRedessine(bool libellesDegres);
   void changeOnglet(int sens);
   void typeCalcul();

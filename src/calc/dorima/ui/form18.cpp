@@ -249,7 +249,9 @@ void Form18::connecte() {
     const auto& b = kPieds[static_cast<size_t>(t)];
     // The layer and supplement tabs also show the validated bases beside the supplements.
     const bool niveaux = t == kOngletCouches || t == kOngletSupplements;
-    connect(this->*b[0].membre, &QPushButton::clicked, this, [this, niveaux] { valideEtActualise(niveaux); });
+    connect(this->*b[0].membre, &QPushButton::clicked, this, [this, niveaux] {
+      if (valideEtActualise(niveaux) == 0) ditSiHorsProjet();
+    });
     connect(this->*b[1].membre, &QPushButton::clicked, this, &Form18::annule);
     // Précédent and Suivant go round the four tabs.
     connect(this->*b[2].membre, &QPushButton::clicked, this, [this, t] { navigue((t + kNbOnglets - 1) % kNbOnglets); });

@@ -442,8 +442,9 @@ bool Form21::pending() const {
 void Form21::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 
 void Form21::valideEtRedessine() {
-  Valider();
+  const int code = Valider();
   actualise_3D(false);
+  if (code == 0) ditSiHorsProjet();
 }
 
 void Form21::changeOnglet(int sens) {

@@ -83,7 +83,8 @@ class Form21 final : public ModuleWindow {
   void metEntetes();
   void construit();
   void connecte();
-  // A tab's "Valider": the validation, then the 3D view redrawn whatever it found.
+  // A tab's "Valider" (and a double click on the tabs): the validation, then the 3D view
+  // redrawn whatever it found; data stored that the project leaves out are said.
   void valideEtRedessine();
   // Précédent (-1) and Suivant (+1): the next tab shown, the detached nodes' tab stepped over
   // while it is hidden.

@@ -272,6 +272,87 @@ class Form21Test : public QObject {
     }
   }
 
+  // A load or a detached node typed on a node or an element the beam does not have (its 5
+  // elements are 1 to 5, its nodes 1 to 6) is refused by the Valider of its tab, naming the
+  // beam's element count, the grid and the record, the cell made current: nothing is stored,
+  // and the save, asked whether to validate first, writes nothing. The last node and the last
+  // element are taken and saved.
+  void loadsBeyondTheBeamAreRefusedByRow() {
+    Form21* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    clic(f, "Command41");
+    QVERIFY(messages().isEmpty());
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "poutre").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const std::string chemin = Session::instance().projet.Chemin_Projet;
+    Session& s = Session::instance();
+
+    struct Cas {
+      const char* what;
+      QTableWidget* Form21::*grille;
+      int ligne, colonne;
+      const char* tape;
+      const char* valider;  // the tab's button
+      int onglet;
+      int cadre;         // the caption of the grid's frame
+      int enregistrement;  // 229 a row, 230 a column
+      const char* ecrit;   // taken: the line the project file then holds
+    };
+    const int enLigne = msg::kHorsCompteLigne, enColonne = msg::kHorsCompteColonne;
+    const Cas cas[] = {
+        {"a nodal load on node 7", &Form21::Grid4, 1, 1, "7", "Command17", 4, 428, enLigne, nullptr},
+        {"a nodal load on node 0", &Form21::Grid4, 1, 1, "0", "Command17", 4, 428, enLigne, nullptr},
+        {"a nodal load on node -1", &Form21::Grid4, 1, 1, "-1", "Command17", 4, 428, enLigne, nullptr},
+        {"a nodal load on node 2,5", &Form21::Grid4, 1, 1, "2,5", "Command17", 4, 428, enLigne, nullptr},
+        {"a second nodal load on node 9", &Form21::Grid4, 2, 1, "9", "Command17", 4, 428, enLigne, nullptr},
+        {"a nodal load on the last node", &Form21::Grid4, 1, 1, "6", "Command17", 4, 428, enLigne, "6 100 0 0 0\r\n"},
+        {"a trapezoidal load on element 6", &Form21::Grid5, 1, 1, "6", "Command41", 6, 433, enLigne, nullptr},
+        {"a trapezoidal load on element 0", &Form21::Grid5, 1, 1, "0", "Command41", 6, 433, enLigne, nullptr},
+        {"a trapezoidal load on the last element", &Form21::Grid5, 1, 1, "5", "Command41", 6, 433, enLigne,
+         "5 10 20\r\n"},
+        {"a detached node 7", &Form21::Grid6, 1, 2, "7", "Command21", 5, 430, enColonne, nullptr},
+        {"a detached node on the last node", &Form21::Grid6, 1, 2, "6", "Command21", 5, 430, enColonne, "\r\n6\r\n"},
+    };
+    for (const Cas& c : cas) {
+      clic(f, "Command38");  // Annuler: the validated data again
+      QTableWidget* grille = f->*c.grille;
+      f->SSTab1->setCurrentIndex(c.onglet);
+      if (c.ligne == 2) ligne(grille, 2, {"1", "50", "0", "0", "0"});
+      clicCellule(grille, c.ligne, c.colonne);
+      QTest::keyClick(grille, Qt::Key_Delete);
+      QTest::keyClicks(grille, c.tape);
+      QCOMPARE(cell(grille, c.ligne, c.colonne), QString(c.tape).replace(',', '.'));
+      const DonneesSartovine avant = donnees();
+      const std::string fichier = ScratchProgramFolder::read(chemin);
+      dialogs_->messages.clear();
+      QTest::mouseClick(f->findChild<QPushButton*>(c.valider), Qt::LeftButton);
+      if (c.ecrit) {
+        QVERIFY2(messages().isEmpty(), qPrintable(QString(c.what) + ": " + messages().join("|")));
+        QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+        QVERIFY2(ScratchProgramFolder::read(chemin).find(c.ecrit) != std::string::npos, c.what);
+        continue;
+      }
+      const QString attendu = err(msg::kHorsPoutre) + "5\n" + "SARTOVINE, " + s.TabTXT(c.cadre).trimmed() +
+                              err(c.enregistrement) + QString::number(c.enregistrement == enLigne ? c.ligne : c.colonne);
+      QVERIFY2(messages() == QStringList{attendu}, qPrintable(QString(c.what) + ": " + messages().join("|")));
+      QCOMPARE(f->SSTab1->currentIndex(), c.onglet);
+      QCOMPARE(grille->currentRow(), c.ligne);
+      QCOMPARE(grille->currentColumn(), c.colonne);
+      QVERIFY2(donnees().Grille_C_Sartovine == avant.Grille_C_Sartovine &&
+                   donnees().Grille_D_Sartovine == avant.Grille_D_Sartovine &&
+                   donnees().Noeuds_Decolles_Sartovine == avant.Noeuds_Decolles_Sartovine &&
+                   donnees().Nb_Lignes_Grille4_Sartovine == avant.Nb_Lignes_Grille4_Sartovine,
+               c.what);
+      // The save asks to validate first: Oui is refused again, and nothing is written.
+      dialogs_->messages.clear();
+      dialogs_->answers = {MsgAnswer::Yes};
+      main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Click();
+      QVERIFY2(messages().contains(attendu), qPrintable(QString(c.what) + ": " + messages().join("|")));
+      QVERIFY2(ScratchProgramFolder::read(chemin) == fichier, c.what);
+    }
+  }
+
   void rangeChecksAndFieldsAreRefusedByName() {
     Form21* f = ouvre();
     QVERIFY(f);
