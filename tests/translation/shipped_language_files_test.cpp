@@ -89,7 +89,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // read about to be replaced; 274 a name typed with blanks that a save writes with "_"; 275 a
   // module file saved under the name its module's calculation writes its input to; 276 an
   // import refused over rows whose levels cannot all be read; 277 the results of a module
-  // calculated in another unit than the project's now. Text 1050 names a curve
+  // calculated in another unit than the project's now; 278 to 280 are free; 281 the question
+  // before a CALVORIN validation leaves out the times and degrees of its hidden consolidation
+  // tab. Text 1050 names a curve
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
   // of a new project, 1055 the word naming each JORAVEN load curve, 1056 the status hint of
