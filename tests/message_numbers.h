@@ -186,6 +186,7 @@ inline constexpr Message kPieuxAuProchainEnregistrement{"Les fichiers de ses pie
 inline constexpr Message kEnregistreSansLeModule{"Le projet est enregistré d'abord, sans le module supprimé"};
 inline constexpr Message kBlancsRemplaces{"Les espaces du nom de fichier sont remplacés par \"_\""};
 inline constexpr Message kFichierDuCalcul{"Le calcul du module écrit ses données dans ce fichier"};
+inline constexpr Message kTempsMasquesSupprimes{"Les temps et degrés de consolidation saisis ne sont pas enregistrés sans calcul"};
 }  // namespace msg
 
 }  // namespace gelva::testing

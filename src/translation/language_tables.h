@@ -14,7 +14,7 @@ class LanguageTables {
  public:
 
   static constexpr int kLastText = 1064;    // TabTXT 0..1064
-  static constexpr int kLastMessage = 280;  // TabERR 0..280
+  static constexpr int kLastMessage = 281;  // TabERR 0..281
 
   LanguageTables();
 

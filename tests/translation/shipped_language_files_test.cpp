@@ -91,7 +91,9 @@ TEST(ShippedLanguageFiles, HaveOneEntryPerCrLfLine) {
   // import refused over rows whose levels cannot all be read; 277 the results of a module
   // calculated in another unit than the project's now; 278 and 279 module data the project
   // leaves out for want of a beam segment (SARTOVINE), at Valider and at a save; 280 a SARTOVINE
-  // load or detached node on a node or an element the beam does not have. Text 1050 names a curve
+  // load or detached node on a node or an element the beam does not have; 281 the question
+  // before a CALVORIN validation leaves out the times and degrees of its hidden consolidation
+  // tab. Text 1050 names a curve
   // of the load-combination chart, 1051 the abscissa along a SARTOVINE beam, 1052 is the QUENDRA
   // window's caption, 1053 the status hint of a cell filled by a chooser, 1054 the caption's name
   // of a new project, 1055 the word naming each JORAVEN load curve, 1056 the status hint of

@@ -129,6 +129,23 @@ void nettoyer(GrillesCalvorin& g) {
       for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, "");
 }
 
+bool ongletDatesVisible(const EcranCalvorin& e) { return e.Option6 && !e.Check1; }
+
+bool tempsMasques(const GrillesCalvorin& g, const EcranCalvorin& e) {
+  if (ongletDatesVisible(e)) return false;
+  for (const modules::GridTexts* grid : {&g.Grid3, &g.Grid4})
+    for (int r = 1; r < grid->Rows(); ++r)
+      for (int c = 1; c < grid->Cols(); ++c)
+        if (!vide(grid->TextMatrix(r, c))) return true;
+  return false;
+}
+
+void videTemps(GrillesCalvorin& g) {
+  for (modules::GridTexts* grid : {&g.Grid3, &g.Grid4})
+    for (int r = 1; r < grid->Rows(); ++r)
+      for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, "");
+}
+
 ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   ResultatVerifier v;
   bool trou = false;
@@ -159,7 +176,7 @@ ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
 
   // The times tab shows only for an oedometric calculation with consolidation: a hidden tab
   // neither holds a fault nor gives times.
-  if (e.Option6 && !e.Check1) {
+  if (ongletDatesVisible(e)) {
     v.comptes.temps = modules::compteRemplies(g.Grid3.Cols(), [&g](int c) { return g.Grid3.TextMatrix(1, c); }, trou);
     if (trou) return refuse(kGrilleTemps, premiereColonneHorsCompte(g.Grid3, v.comptes.temps, {1}, 1));
     if (auto f = faute(g.Grid3, 1, v.comptes.temps, kGrilleTemps)) return refuse(kGrilleTemps, f);

@@ -28,6 +28,7 @@ enum CodeSaisieCalvorin : int {
   kChargeNulle = 10,           // a side of a load not above 0
   kSousCouchesNonEntieres = 11,  // a sub-layer count that is not a whole number from 1
   kValeurInvalide = 12,          // a field not wholly a number, or beyond the limits
+  kTempsMasquesGardes = 13,      // times or degrees on the hidden consolidation tab, kept at the user's word
 };
 
 // Message telling that a layer's sub-layer count is not a whole number from 1 (followed by
@@ -95,6 +96,15 @@ using modules::ecritEntetes;
 void etiquettesDegres(modules::GridTexts& grid4, int n, const std::string& suffixe);
 // Every data cell of the five grids emptied.
 void nettoyer(GrillesCalvorin& g);
+
+// Whether the consolidation tab shows: the oedometric type without "no consolidation". Only
+// then does Valider read times and degrees.
+bool ongletDatesVisible(const EcranCalvorin& e);
+// Whether the times or degrees grid holds a text that Valider would leave out, the
+// consolidation tab being hidden: work the user typed or read, lost unless asked about.
+bool tempsMasques(const GrillesCalvorin& g, const EcranCalvorin& e);
+// Every data cell of the times and degrees grids emptied.
+void videTemps(GrillesCalvorin& g);
 
 // The grid check: counts the filled rows and finds gaps and empty required cells, reading the
 // calculation type and the consolidation box as shown. Also labels the degree rows of the

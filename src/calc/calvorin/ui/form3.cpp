@@ -91,6 +91,8 @@ const StatusHint kHints[] = {
     {"Command33", 720}, {"Form3", 725},     {"Frame3", 726},    {"Frame4", 727},    {"Frame5", 728},
     {"Frame6", 729},    {"Text2", 730},     {"Text3", 731},
 };
+// The question before Valider leaves out the times and degrees of the hidden consolidation tab.
+constexpr int kMessageTempsMasques = 281;
 // "Calculer" shows a message, not an interface text: set apart, once the language is known.
 constexpr int kMessageCalculer = 115;
 
@@ -421,6 +423,9 @@ int Form3::Valider() {
   // The fields as typed, before anything is stored: one that is not wholly a number is refused,
   // not read as its leading digits.
   if (refuseFaultyFields(this, champsVerifies())) return s.Code_Erreur_Saisie = calvorin::kValeurInvalide;
+  // Times and degrees the hidden consolidation tab holds are not stored: asked first.
+  const bool tempsLaisses = calvorin::tempsMasques(g, ecran());
+  if (tempsLaisses && !laisseTempsMasques()) return s.Code_Erreur_Saisie = calvorin::kTempsMasquesGardes;
   const int code = stockeSiAccepte(
       [&] {
         Controle_Coherence(kModule, v.comptes.couches);
@@ -431,10 +436,18 @@ int Form3::Valider() {
         const calvorin::ResultatSaisie r = calvorin::Controles_generaux(donnees(), sortie);
         Combo1->setCurrentIndex(sortie);
         showRangeFaults(this, r);
+        // Stored without them, as agreed: the tab, shown again, holds what the data hold.
+        if (r.code == calvorin::kSaisieOk && tempsLaisses) calvorin::videTemps(g);
         return r.code;
       },
       donnees());
   return s.Code_Erreur_Saisie = code;
+}
+
+bool Form3::laisseTempsMasques() {
+  Session& s = Session::instance();
+  return s.dialogs().message(this, s.TabERR(kMessageTempsMasques), s.messageTitle(), MsgButtons::YesNo,
+                             MsgIcon::Question, MsgAnswer::No) == MsgAnswer::Yes;
 }
 
 std::vector<NumberFieldCheck> Form3::champsVerifies() const {
@@ -456,7 +469,9 @@ ModuleWindow::Lecture Form3::lit(bool donneesAffichees, calvorin::EcranCalvorin&
       [&](GrillesCalvorin& g) { calvorin::affecte(donnees(), base, unitesMN(), e, g); },
       [&](GrillesCalvorin& g) -> std::optional<ResultatVerifier> {
         ResultatVerifier v = calvorin::Verifier(g, e);
-        if (v.code != calvorin::kSaisieOk || (!donneesAffichees && holdsRefusedText(champsVerifies())))
+        // Times held on the hidden tab: Valider would ask before leaving them out.
+        if (v.code != calvorin::kSaisieOk ||
+            (!donneesAffichees && (holdsRefusedText(champsVerifies()) || calvorin::tempsMasques(g, e))))
           return std::nullopt;
         return v;
       },
@@ -481,7 +496,7 @@ void Form3::valideEtRedessine(bool libellesDegres) {
   if (code == 0) ditSiHorsProjet();
 }
 
-bool Form3::ongletDatesVisible() const { return Option6->isChecked() && !Check1->isChecked(); }
+bool Form3::ongletDatesVisible() const { return calvorin::ongletDatesVisible(ecran()); }
 
 void Form3::changeOnglet(int sens) {
   int t = SSTab1->currentIndex();

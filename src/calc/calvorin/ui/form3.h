@@ -72,6 +72,9 @@ class Form3 final : public ModuleWindow {
   void metLibellesRestants();
   void montreMessage(const QString& text);
   void montreMessages(const std::vector<calvorin::MessageSaisie>& messages);
+  // Whether the user agrees that Valider store the window without the times and degrees of the
+  // hidden consolidation tab.
+  bool laisseTempsMasques();
   // A tab's "Valider": the validation, then the 3D view redrawn whatever it found; data stored
   // that the project leaves out are said.
   void valideEtRedessine(bool libellesDegres);

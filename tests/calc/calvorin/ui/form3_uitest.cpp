@@ -29,6 +29,7 @@
 #include "soildb/ui/database_links.h"
 #include "soildb/ui/form39.h"
 #include "translation/french_tables.h"
+#include "base/file_io.h"
 #include "message_numbers.h"
 
 namespace msg = gelva::testing::msg;
@@ -53,6 +54,10 @@ class ChoixScripte final : public CoherenceQuestion {
   int choix_;
   std::vector<int>& lignes_;
 };
+
+// How the consolidation tab is hidden, and the way Valider is reached.
+enum class Masque { PasDeConsolidation, Elastique };
+enum class Voie { BoutonValider, CaseVisualiser, LigneVisualisee, CaseDeFermeture };
 
 }  // namespace
 
@@ -536,6 +541,130 @@ class Form3Test : public QObject {
     QCOMPARE(dialogs_->messages[1].text, err(msg::kSansCoucheModule) + "CALVORIN.");
     QCOMPARE(dialogs_->messages[1].icon, MsgIcon::Critical);
     QVERIFY(Session::instance().windowAs<Form3>("Form3"));
+  }
+
+  // Times and degrees left on the hidden consolidation tab (tab hidden by "Pas de calcul de
+  // consolidation" or by the elastic type), typed and validated or typed only, reached by every
+  // way that validates: the "Valider" button, the boxes that mark a load, a load row clicked
+  // while one is marked, the close box. Valider asks before it stores the window without them:
+  // Oui stores it so (the tab shown again is empty, the save writes no time), Non stores
+  // nothing (the tab shown again holds them, the project file is as it was).
+  void hiddenTimesAreAskedAboutBeforeValiderLeavesThemOut_data() {
+    QTest::addColumn<Masque>("masque");
+    QTest::addColumn<Voie>("voie");
+    QTest::addColumn<bool>("valides");  // the times validated before the tab was hidden
+    // The answers, in order: to the close box's question, then to the one about the times.
+    QTest::addColumn<QList<MsgAnswer>>("reponses");
+    QTest::addColumn<QList<int>>("questions");
+    QTest::addColumn<bool>("gardes");  // the times still the module's, shown and saved
+    const MsgAnswer oui = MsgAnswer::Yes, non = MsgAnswer::No, annuler = MsgAnswer::Cancel;
+    const int temps = msg::kTempsMasquesSupprimes, fermeture = msg::kNonValidees;
+    using M = Masque;
+    using V = Voie;
+    QTest::newRow("Valider, Oui") << M::PasDeConsolidation << V::BoutonValider << true << QList{oui} << QList{temps} << false;
+    QTest::newRow("Valider, Non") << M::PasDeConsolidation << V::BoutonValider << true << QList{non} << QList{temps} << true;
+    QTest::newRow("elastique, Valider, Oui") << M::Elastique << V::BoutonValider << true << QList{oui} << QList{temps} << false;
+    QTest::newRow("elastique, Valider, Non") << M::Elastique << V::BoutonValider << true << QList{non} << QList{temps} << true;
+    QTest::newRow("case Visualiser, Oui") << M::PasDeConsolidation << V::CaseVisualiser << true << QList{oui} << QList{temps} << false;
+    QTest::newRow("case Visualiser, Non") << M::PasDeConsolidation << V::CaseVisualiser << true << QList{non} << QList{temps} << true;
+    QTest::newRow("charge visualisee, Non") << M::PasDeConsolidation << V::LigneVisualisee << true << QList{non} << QList{temps} << true;
+    QTest::newRow("elastique, charge visualisee, Non") << M::Elastique << V::LigneVisualisee << true << QList{non} << QList{temps} << true;
+    QTest::newRow("fermeture, Oui, Oui") << M::PasDeConsolidation << V::CaseDeFermeture << true << QList{oui, oui} << QList{fermeture, temps} << false;
+    QTest::newRow("fermeture, Oui, Non") << M::PasDeConsolidation << V::CaseDeFermeture << true << QList{oui, non} << QList{fermeture, temps} << true;
+    QTest::newRow("saisis, Valider, Non") << M::PasDeConsolidation << V::BoutonValider << false << QList{non} << QList{temps} << true;
+    QTest::newRow("saisis, fermeture, Oui, Oui") << M::PasDeConsolidation << V::CaseDeFermeture << false << QList{oui, oui} << QList{fermeture, temps} << false;
+    QTest::newRow("saisis, fermeture, Oui, Non") << M::PasDeConsolidation << V::CaseDeFermeture << false << QList{oui, non} << QList{fermeture, temps} << true;
+    QTest::newRow("saisis, fermeture, Non") << M::PasDeConsolidation << V::CaseDeFermeture << false << QList{non} << QList{fermeture} << false;
+    QTest::newRow("saisis, fermeture, Annuler") << M::PasDeConsolidation << V::CaseDeFermeture << false << QList{annuler} << QList{fermeture} << true;
+  }
+  void hiddenTimesAreAskedAboutBeforeValiderLeavesThemOut() {
+    QFETCH(Masque, masque);
+    QFETCH(Voie, voie);
+    QFETCH(bool, valides);
+    QFETCH(QList<MsgAnswer>, reponses);
+    QFETCH(QList<int>, questions);
+    QFETCH(bool, gardes);
+    Form3* f = ouvre();
+    QVERIFY(f);
+    remplit(f);
+    f->Combo1->setCurrentIndex(1);  // an output the elastic type takes too
+    // The saved project holds the times when they were validated, none otherwise.
+    if (!valides) {
+      ligne(f->Grid3, 1, {"", ""});
+      ligne(f->Grid4, 1, {"", ""});
+      ligne(f->Grid4, 2, {"", ""});
+    }
+    f->Check2->click();  // a load marked, so that a click on another load row validates
+    QCOMPARE(Session::instance().Code_Erreur_Saisie, 0);
+    QCOMPARE(donnees().Nb_Temps_Calvorin, valides ? 2 : 0);
+    dialogs_->files.push_back(QString::fromStdString((folder_->root() / "projets" / "silo").string()));
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+    const fs::path gvx = Session::instance().projet.Chemin_Projet;
+    const auto avant = readFileBytes(gvx, nullptr);
+    QVERIFY(avant);
+    if (!valides) {
+      f->SSTab1->setCurrentIndex(3);
+      clicCellule(f->Grid3, 1, 1);
+      QTest::keyClicks(f->Grid3, "10");
+      ligne(f->Grid3, 1, {"10", "100"});
+      ligne(f->Grid4, 1, {"40", "90"});
+      ligne(f->Grid4, 2, {"30", "80"});
+    }
+
+    (masque == Masque::Elastique ? static_cast<QAbstractButton*>(f->Option5) : f->Check1)->click();
+    QVERIFY(!f->ongletDatesVisible());
+    dialogs_->messages.clear();
+    dialogs_->answers.assign(reponses.begin(), reponses.end());
+    QPointer<Form3> fenetre = f;
+    switch (voie) {
+      case Voie::BoutonValider:
+        f->SSTab1->setCurrentIndex(1);
+        clic(f, "Command3");
+        break;
+      case Voie::CaseVisualiser:
+        f->SSTab1->setCurrentIndex(2);
+        f->Check2->click();
+        break;
+      case Voie::LigneVisualisee:
+        f->SSTab1->setCurrentIndex(2);
+        clicCellule(f->Grid2, 2, 3);
+        QCOMPARE(f->Label6->text(), QString("2"));
+        break;
+      case Voie::CaseDeFermeture:
+        closeAsTheUser(f);
+        break;
+    }
+    QList<int> posees;
+    for (const auto& m : dialogs_->messages) {
+      const auto k = std::find_if(questions.begin(), questions.end(), [&](int n) { return m.text.startsWith(err(n).left(40)); });
+      posees << (k == questions.end() ? -1 : *k);
+    }
+    QCOMPARE(posees, questions);
+    QCOMPARE(donnees().Nb_Temps_Calvorin, gardes && valides ? 2 : 0);
+
+    // The tab shown again: the times kept, or gone as the user agreed.
+    const bool ferme = voie == Voie::CaseDeFermeture && (reponses.last() == MsgAnswer::Yes || reponses == QList{MsgAnswer::No});
+    QCOMPARE(fenetre.isNull(), ferme);
+    if (!ferme) {
+      if (masque == Masque::Elastique) f->Option6->click();
+      if (f->Check1->isChecked()) f->Check1->click();
+      QVERIFY(f->ongletDatesVisible());
+      QCOMPARE(cell(f->Grid3, 1, 2), gardes ? QString("100") : QString());
+      QCOMPARE(cell(f->Grid4, 2, 2), gardes ? QString("80") : QString());
+    }
+    // The times typed and kept go in with the tab's own "Valider"; the rest is as stored: the
+    // save asks nothing.
+    if (!ferme && !valides && gardes) clic(f, "Command11");
+    if (!ferme && masque == Masque::Elastique && !gardes) f->Option5->click();
+    dialogs_->messages.clear();
+    QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QCOMPARE(messages(), QStringList());
+    const auto apres = readFileBytes(gvx, nullptr);
+    QVERIFY(apres);
+    // The block's time count, its times, then the degrees of the two layers at each time.
+    const std::string lignesTemps = "\r\n 2 \r\n10 100\r\n40 30\r\n90 80\r\n";
+    QCOMPARE(apres->find(lignesTemps) != std::string::npos, gardes);
+    if (gardes == valides) QCOMPARE(*apres, *avant);
   }
 
   void closingAsksExceptWhileAProjectOpens() {
