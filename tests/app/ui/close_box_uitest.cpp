@@ -74,42 +74,60 @@ const std::vector<Window>& windows() {
   return table;
 }
 
+// The project saved with its WINDAXEL pile, then a window opened and typed into.
+struct Typed {
+  ProgramBench b;
+  std::string gvx, gvb;  // the files as saved
+  QWidget* w = nullptr;
+  EditsHolder* holder = nullptr;  // set once the window holds what was typed
+
+  explicit Typed(const Window& t) {
+    b.layers();
+    windaxel::Form49* pile = b.pile();
+    if (!pile || pile->Valider() != 0) return;
+    b.saveAs("Quai.gvx");
+    gvx = *readFileBytes(b.project("Quai.gvx"), nullptr);
+    gvb = *readFileBytes(b.project("Quai.gvb"), nullptr);
+    w = t.open(b);
+    if (!w) return;
+    t.type(w);
+    if (auto* h = dynamic_cast<EditsHolder*>(w); h && h->pending()) holder = h;
+  }
+  bool filesAsSaved() const {
+    return *readFileBytes(b.project("Quai.gvx"), nullptr) == gvx &&
+           *readFileBytes(b.project("Quai.gvb"), nullptr) == gvb;
+  }
+};
+
+// The first `count` windows, each with the three answers.
+void windowsAndAnswers(size_t count) {
+  QTest::addColumn<int>("window");
+  QTest::addColumn<int>("answer");
+  for (size_t w = 0; w < count; ++w)
+    for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Oui"}, std::pair{MsgAnswer::No, "Non"},
+                                       std::pair{MsgAnswer::Cancel, "Annuler"}})
+      QTest::newRow((std::string(windows()[w].name) + ", " + name).c_str()) << int(w) << int(answer);
+}
+
 }  // namespace
 
 class CloseBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void theCloseBoxAsksAboutWhatIsTyped_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<int>("answer");
-    for (size_t w = 0; w < windows().size(); ++w)
-      for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Oui"}, std::pair{MsgAnswer::No, "Non"},
-                                         std::pair{MsgAnswer::Cancel, "Annuler"}})
-        QTest::newRow((std::string(windows()[w].name) + ", " + name).c_str()) << int(w) << int(answer);
-  }
+  void theCloseBoxAsksAboutWhatIsTyped_data() { windowsAndAnswers(windows().size()); }
   void theCloseBoxAsksAboutWhatIsTyped() {
     QFETCH(int, window);
     QFETCH(int, answer);
     const Window& t = windows()[static_cast<size_t>(window)];
-    ProgramBench b;
-    b.layers();
-    windaxel::Form49* pile = b.pile();
-    QVERIFY(pile && pile->Valider() == 0);
-    b.saveAs("Quai.gvx");
-    const std::string gvx = *readFileBytes(b.project("Quai.gvx"), nullptr);
-    const std::string gvb = *readFileBytes(b.project("Quai.gvb"), nullptr);
-
-    QWidget* w = t.open(b);
-    QVERIFY(w);
-    t.type(w);
-    auto* holder = dynamic_cast<EditsHolder*>(w);
-    QVERIFY(holder && holder->pending());
+    Typed k(t);
+    QVERIFY(k.holder);
+    ProgramBench& b = k.b;
     b.dialogs->messages.clear();
     b.dialogs->answers = {MsgAnswer(answer)};
-    const QPointer<QWidget> kept(w);
-    const QString name = holder->editsName();  // the window is gone once closed
-    clickCloseBox(w);
+    const QPointer<QWidget> kept(k.w);
+    const QString name = k.holder->editsName();  // the window is gone once closed
+    clickCloseBox(k.w);
 
     // One question, naming the window.
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
@@ -117,10 +135,9 @@ class CloseBoxTest : public QObject {
     QCOMPARE(kept.isNull(), MsgAnswer(answer) != MsgAnswer::Cancel);
     QCOMPARE(t.stored(b), MsgAnswer(answer) == MsgAnswer::Yes);
     // Nothing written by the close itself.
-    QCOMPARE(*readFileBytes(b.project("Quai.gvx"), nullptr), gvx);
-    QCOMPARE(*readFileBytes(b.project("Quai.gvb"), nullptr), gvb);
+    QVERIFY(k.filesAsSaved());
     if (kept) {
-      QVERIFY(holder->pending());
+      QVERIFY(k.holder->pending());
       return;
     }
     // Saved: the value stored reaches its file, and a value dropped does not.
@@ -132,33 +149,16 @@ class CloseBoxTest : public QObject {
 
   // A module file imported through "Importer" closes the database window and the title dialog:
   // they ask first, as at their close box, and Annuler imports nothing.
-  void anImportAsksBeforeItClosesWhatIsTyped_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<int>("answer");
-    for (size_t w = 0; w < 2; ++w)
-      for (const auto& [answer, name] : {std::pair{MsgAnswer::Yes, "Oui"}, std::pair{MsgAnswer::No, "Non"},
-                                         std::pair{MsgAnswer::Cancel, "Annuler"}})
-        QTest::newRow((std::string(windows()[w].name) + ", " + name).c_str()) << int(w) << int(answer);
-  }
+  void anImportAsksBeforeItClosesWhatIsTyped_data() { windowsAndAnswers(2); }
   void anImportAsksBeforeItClosesWhatIsTyped() {
     QFETCH(int, window);
     QFETCH(int, answer);
     const Window& t = windows()[static_cast<size_t>(window)];
-    ProgramBench b;
-    b.layers();
-    windaxel::Form49* pile = b.pile();
-    QVERIFY(pile && pile->Valider() == 0);
-    b.saveAs("Quai.gvx");
-    const std::string gvx = *readFileBytes(b.project("Quai.gvx"), nullptr);
-    const std::string gvb = *readFileBytes(b.project("Quai.gvb"), nullptr);
-
-    QWidget* w = t.open(b);
-    QVERIFY(w);
-    t.type(w);
-    auto* holder = dynamic_cast<EditsHolder*>(w);
-    QVERIFY(holder && holder->pending());
-    const QPointer<QWidget> kept(w);
-    const QString name = holder->editsName();
+    Typed k(t);
+    QVERIFY(k.holder);
+    ProgramBench& b = k.b;
+    const QPointer<QWidget> kept(k.w);
+    const QString name = k.holder->editsName();
     b.main->trigger("Importer");
     auto* dialog = b.s().windowAs<Form6>("Form6");
     QVERIFY(dialog);
@@ -176,10 +176,9 @@ class CloseBoxTest : public QObject {
     QCOMPARE(t.stored(b), MsgAnswer(answer) == MsgAnswer::Yes);
     QCOMPARE(b.s().projet.section(ModuleId::Calvorin).presence() != 0, !cancelled);
     QCOMPARE(b.s().isLoaded("Form6"), cancelled);
-    if (cancelled) QVERIFY(holder->pending());
+    if (cancelled) QVERIFY(k.holder->pending());
     // Nothing written by the import itself.
-    QCOMPARE(*readFileBytes(b.project("Quai.gvx"), nullptr), gvx);
-    QCOMPARE(*readFileBytes(b.project("Quai.gvb"), nullptr), gvb);
+    QVERIFY(k.filesAsSaved());
     b.s().unload("Form6");
   }
 };
