@@ -37,12 +37,12 @@ std::string bytesOf(const ModuleSection& section, const soildb::BaseSols& base, 
 
 // The current pile as its side file gives it back, read as a switch reads it (the pile number
 // it carries aside); nothing when it cannot be read.
-std::optional<std::string> heldByFile(const Projet& projet, ModuleId id, const std::string& file) {
+std::optional<std::string> heldByFile(const Projet& projet, ModuleId id, const std::string& file, int numero = 0) {
   const ModuleSection& pile = projet.section(id);
   std::unique_ptr<ModuleSection> lu = pile.fresh();
   const auto lines = lu ? TextReader::open(file, nullptr) : std::nullopt;
   if (!lines) return std::nullopt;
-  lu->setCurrentPile(pile.currentPile());
+  lu->setCurrentPile(numero > 0 ? numero : pile.currentPile());
   TextReader r = *lines;
   soildb::BaseSols base = projet.Base;
   if (lu->read(r, BlockReadContext{base, projet.Unites_Projet, BlockSource::ModuleFile, r.lineCount() + 1}))
@@ -66,7 +66,11 @@ bool pileToWrite(const Projet& projet, ModuleId id) {
 }
 
 bool pileFileUnread(const Projet& projet, ModuleId id, const std::string& file) {
-  return keepsPiles(projet, id) && !file.empty() && standing(file) && !heldByFile(projet, id, file);
+  return pileFileUnread(projet, id, projet.section(id).currentPile(), file);
+}
+
+bool pileFileUnread(const Projet& projet, ModuleId id, int pile, const std::string& file) {
+  return keepsPiles(projet, id) && !file.empty() && standing(file) && !heldByFile(projet, id, file, pile);
 }
 
 std::string spareName(const std::string& file) {
@@ -79,7 +83,11 @@ std::string spareName(const std::string& file) {
 }
 
 FileError setUnreadPileAside(const Projet& projet, ModuleId id, const std::string& file) {
-  if (!pileFileUnread(projet, id, file)) return {};
+  return setUnreadPileAside(projet, id, projet.section(id).currentPile(), file);
+}
+
+FileError setUnreadPileAside(const Projet& projet, ModuleId id, int pile, const std::string& file) {
+  if (!pileFileUnread(projet, id, pile, file)) return {};
   std::error_code ec;
   std::filesystem::rename(file, spareName(file), ec);
   return ec ? fileErrorFor(file, ec.value()) : FileError{};
@@ -116,6 +124,18 @@ std::vector<std::string> unreadPilesOutsideProject(const Projet& projet) {
   if (Trim(projet.Chemin_Projet).empty()) return unread;
   for (ModuleId id : pilesOutsideProject(projet))
     if (const std::string file = currentPileFile(projet, id); pileFileUnread(projet, id, file)) unread.push_back(file);
+  return unread;
+}
+
+std::vector<std::string> unreadPendingPiles(const Projet& projet) {
+  std::vector<std::string> unread;
+  if (Trim(projet.Chemin_Projet).empty()) return unread;
+  const std::string base = baseName(projet.Chemin_Projet);
+  for (const auto& [key, text] : projet.pendingPiles.all()) {
+    const auto [id, pile] = key;
+    const std::string file = pileFileOf(base, pile, moduleInfo(id).extension);
+    if (pileFileUnread(projet, id, pile, file)) unread.push_back(file);
+  }
   return unread;
 }
 

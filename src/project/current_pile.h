@@ -36,6 +36,8 @@ bool pileToWrite(const Projet& projet, ModuleId id);
 // Whether `file`, meant to hold the module's current pile, stands and cannot be read as that
 // pile (damaged, or not readable): writing the pile there would replace what was never read.
 bool pileFileUnread(const Projet& projet, ModuleId id, const std::string& file);
+// The same for pile `pile` of the module, current or not.
+bool pileFileUnread(const Projet& projet, ModuleId id, int pile, const std::string& file);
 
 // A free name beside a pile file that cannot be read, to keep it under before it is replaced:
 // quai_3.hlo gives quai_3.bak.hlo, then quai_3.bak2.hlo and so on.
@@ -44,6 +46,7 @@ std::string spareName(const std::string& file);
 // Moves `file` to its spare name when it cannot be read as the module's current pile, so that
 // the pile written there replaces nothing unread; nothing to do otherwise.
 FileError setUnreadPileAside(const Projet& projet, ModuleId id, const std::string& file);
+FileError setUnreadPileAside(const Projet& projet, ModuleId id, int pile, const std::string& file);
 
 // Writes the current pile into its side file, replacing it whole; a side file that cannot be
 // read is first kept under its spare name (the user agreed at the save's question).
@@ -59,6 +62,10 @@ FileError writePilesOutsideProject(const Projet& projet);
 // Their side files that stand and cannot be read, which that part would replace: asked about
 // before the save writes anything.
 std::vector<std::string> unreadPilesOutsideProject(const Projet& projet);
+
+// The side files under the project's name of the piles a switch left (Projet::pendingPiles)
+// that stand and cannot be read as their piles: the save would replace them, so it asks first.
+std::vector<std::string> unreadPendingPiles(const Projet& projet);
 
 // Whether the project file holds the module's block: while it has a layer, and for a pile other
 // than pile 1 that holds data without a layer, whose block (its number on line 3) tells the

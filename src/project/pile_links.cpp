@@ -54,13 +54,32 @@ std::unique_ptr<ModuleSection> lit(const std::string& octets, ModuleId module, i
 
 }  // namespace
 
-std::vector<LiensPieux::Retire> LiensPieux::suit(const Projet& projet, const SectionFactories& sections,
+std::vector<LiensPieux::Retire> LiensPieux::suit(Projet& projet, const SectionFactories& sections,
                                                  const std::vector<int>& correspondance) {
   std::vector<Retire> retires;
   if (projet.Chemin_Projet.empty() || identite(correspondance)) return retires;
   for (const ModuleId module : modulesAPieux(projet))
     for (int pile = 1; pile <= kPieux; ++pile) {
       const auto cle = std::pair{module, pile};
+      if (std::string* texte = projet.pendingPiles.text(module, pile)) {
+        // Written from the module's data, which followed the database until the switch: its
+        // text follows now, and its file, which the save replaces, no longer counts.
+        fichiers_.erase(cle);
+        soildb::BaseSols avantStore = projet.Base;
+        const auto telle = lit(*texte, module, pile, nullptr, projet, sections, avantStore);
+        soildb::BaseSols lue = projet.Base;
+        const auto section = lit(*texte, module, pile, &correspondance, projet, sections, lue);
+        if (!telle || !section) continue;
+        const int n = moduleNumber(module);
+        for (int r = 1; r <= std::min(telle->layerRows(), soildb::kMaxSols); ++r) {
+          const int ref = avantStore.Ref_Sols[static_cast<size_t>(n)][static_cast<size_t>(r)];
+          if (ref >= 1 && soildb::suitCouche(correspondance, ref) == 0) retires.push_back({module, pile, r, ref});
+        }
+        TextWriter w;
+        section->write(w, BlockWriteContext{lue, projet.Unites_Projet, BlockForm::Project});
+        *texte = toWindows1252(w.content());
+        continue;
+      }
       const std::optional<std::string> octets = readFileBytes(fichierPieu(projet, module, pile), nullptr);
       if (!octets) {
         fichiers_.erase(cle);

@@ -34,8 +34,8 @@ class LiensPieux {
   // The database's store moved its layers by `correspondance` (old layer -> new, 0 removed):
   // the side files of the piles of every module that keeps some (a section with a current
   // pile) under the project's name follow it. Returns their rows whose layer was removed.
-  std::vector<Retire> suit(const Projet& projet, const SectionFactories& sections,
-                           const std::vector<int>& correspondance);
+  // The piles a switch left (Projet::pendingPiles) follow in their texts at once.
+  std::vector<Retire> suit(Projet& projet, const SectionFactories& sections, const std::vector<int>& correspondance);
 
   // What side file `fichier` of pile `pile` reads its links through: where they went since it
   // was written, while it holds the bytes it held then; nothing (null) for a file that holds

@@ -50,6 +50,7 @@ void Projet::Efface_Projet(std::string_view nomIndependante) {
   Unites_Projet = 1000;
   partlyRead = false;
   removedPiles.clear();
+  pendingPiles.clear();
 }
 
 void Projet::resetModules() {

@@ -11,6 +11,7 @@
 
 #include "base/file_identity.h"
 #include "project/module_section.h"
+#include "project/pending_piles.h"
 #include "project/pile_links.h"
 #include "project/removed_piles.h"
 #include "soildb/base_sols.h"
@@ -67,6 +68,8 @@ class Projet {
 
   // The piles' side files of the modules removed since the last save (ModuleCommands).
   RemovedPiles removedPiles;
+  // The piles a switch left, whose side files the next save writes.
+  PendingPiles pendingPiles;
 
   // What the project's files held, as a save would write them, when the project was last read,
   // written or emptied: the project differs from it when it holds work not saved.
@@ -92,8 +95,8 @@ class Projet {
   std::vector<ModuleId> modulesLeftOut() const;
 
   // The new-project reset: empties the database (layer 0 named `nomIndependante`) and what
-  // the piles' side files keep of an earlier one, the title block, partlyRead and the removed
-  // piles, sets the unit to 1000. Paths and modules are left as they are.
+  // the piles' side files keep of an earlier one, the title block, partlyRead, the removed
+  // piles and the piles left to the save, sets the unit to 1000. Paths and modules are left as they are.
   void Efface_Projet(std::string_view nomIndependante = soildb::kCoucheIndependante);
   // Empties every module as a program started afresh holds it (ModuleSection::startAfresh), in
   // the order of an opening: nothing of the project left stays, not even what a module's reset

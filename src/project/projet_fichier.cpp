@@ -138,7 +138,8 @@ std::string contentToSave(const Projet& projet) {
 }
 
 bool hasUnsavedChanges(const Projet& projet) {
-  return contentToSave(projet) != projet.savedContent || !pilesOutsideProject(projet).empty();
+  return contentToSave(projet) != projet.savedContent || !pilesOutsideProject(projet).empty() ||
+         !projet.pendingPiles.empty();
 }
 
 void markSaved(Projet& projet) { projet.savedContent = contentToSave(projet); }

@@ -80,7 +80,8 @@ void noteDatabaseWritten(Projet& projet, const std::string& path);
 // What a save would write now: the project file's text and its database's.
 std::string contentToSave(const Projet& projet);
 // Whether the project holds work that its files do not: it differs from what it was when last
-// read, written or emptied, or a pile its file leaves out is not in its side file.
+// read, written or emptied, a pile its file leaves out is not in its side file, or a pile a
+// switch left waits for its side file.
 bool hasUnsavedChanges(const Projet& projet);
 // The project as it stands counts as saved (a project just emptied for a new one).
 void markSaved(Projet& projet);

@@ -1,9 +1,12 @@
 #include "project/save_plan.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "project/current_pile.h"
 #include "project/project_names.h"
 #include "project/projet.h"
@@ -13,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kPiles = 10;
-// The modules that keep piles in side files, by their files' extension.
-constexpr const char* kPileExtensions[] = {"jrv", "hlo"};
+// The modules that keep piles in side files.
+constexpr ModuleId kPileModules[] = {ModuleId::Joraven, ModuleId::Haliko};
 
 bool stands(const std::string& file) {
   std::error_code ec;
@@ -34,12 +37,27 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
   const std::string claimant = companionFile(base, ".gvx");
   plan.ownNames = itsFile && (!stands(claimant) || samePlace(claimant, plan.project));
 
+  // The piles a switch left go where the save writes, from their texts.
+  const auto pending = [&projet, &base](ModuleId id, int pile) -> std::optional<SavePlan::Side> {
+    if (!projet.pendingPiles.text(id, pile)) return std::nullopt;
+    return SavePlan::Side{std::string(), pileFileOf(base, pile, moduleInfo(id).extension), true, id, pile};
+  };
   if (!plan.otherBase) {
+    for (const auto& [key, text] : projet.pendingPiles.all()) plan.sides.push_back(*pending(key.first, key.second));
+    const auto written = [&plan](const std::string& file) {
+      return std::any_of(plan.sides.begin(), plan.sides.end(),
+                         [&file](const SavePlan::Side& side) { return samePlace(side.to, file); });
+    };
     for (const std::string& file : projet.removedPiles.files())
-      if (stands(file)) plan.sides.push_back({std::string(), file});
+      if (stands(file) && !written(file)) plan.sides.push_back({std::string(), file});
   } else {
     for (int pile = 1; pile <= kPiles; ++pile)
-      for (const char* extension : kPileExtensions) {
+      for (ModuleId id : kPileModules) {
+        if (auto side = pending(id, pile)) {
+          plan.sides.push_back(*side);
+          continue;
+        }
+        const std::string_view extension = moduleInfo(id).extension;
         const std::string to = pileFileOf(base, pile, extension);
         std::string from = before.empty() ? std::string() : pileFileOf(before, pile, extension);
         if (!from.empty() && (!stands(from) || projet.removedPiles.holds(from))) from.clear();
@@ -53,10 +71,12 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
   if (!itsFile && stands(plan.project)) plan.replaced.push_back(plan.project);
   if (stands(plan.database)) plan.replaced.push_back(plan.database);
   for (const SavePlan::Side& side : plan.sides) {
-    if (side.from.empty())
+    if (side.from.empty() && !side.pending)
       plan.removed.push_back(side.to);
     else if (stands(side.to))
       plan.replaced.push_back(side.to);
+    else if (side.pending && itsFile && !plan.ownNames)
+      plan.created.push_back(side.to);
   }
   plan.removed.insert(plan.removed.end(), plan.results.begin(), plan.results.end());
   if (itsFile && !plan.ownNames) {
@@ -85,6 +105,7 @@ void addRunFiles(SavePlan& plan, const std::vector<std::string>& files) {
 
 void carrySides(Projet& projet, const SavePlan& plan) {
   for (const SavePlan::Side& side : plan.sides) {
+    if (side.pending) continue;  // written from its text next
     std::error_code ec;
     if (!side.from.empty() && fs::copy_file(side.from, side.to, fs::copy_options::overwrite_existing, ec)) continue;
     fs::remove(side.to, ec);  // not this project's pile, or a copy that did not go through
@@ -102,6 +123,28 @@ void carrySides(Projet& projet, const SavePlan& plan) {
   const std::set<std::string> left = projet.removedPiles.files();
   for (const std::string& file : left)
     if (!stands(file)) projet.removedPiles.keep(file);
+}
+
+}  // namespace gelva
+
+namespace gelva {
+
+FileError writePendingPiles(Projet& projet, const SavePlan& plan) {
+  FileError first;
+  for (const SavePlan::Side& side : plan.sides) {
+    const std::string* text = side.pending ? projet.pendingPiles.text(side.module, side.pile) : nullptr;
+    if (!text) continue;
+    FileError e = plan.otherBase ? FileError{} : setUnreadPileAside(projet, side.module, side.pile, side.to);
+    if (!e) e = writeFileAtomic(side.to, *text);
+    if (e) {
+      if (!first) first = e;
+      continue;
+    }
+    // Written again with a pile of the project: its own once more.
+    projet.removedPiles.keep(side.to);
+    projet.pendingPiles.drop(side.module, side.pile);
+  }
+  return first;
 }
 
 }  // namespace gelva

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_error.h"
+#include "project/module_descriptors.h"
+
 namespace gelva {
 
 class Projet;
@@ -13,10 +16,14 @@ class Projet;
 struct SavePlan {
   std::string project;   // the project file written
   std::string database;  // its companion database
-  // A pile's side file: `from` copied over `to`; no `from`: `to` removed.
+  // A pile's side file: `from` copied over `to`; no `from`: `to` removed; `pending`: the text
+  // a pile switch left for it (Projet::pendingPiles) written there.
   struct Side {
     std::string from;
     std::string to;
+    bool pending = false;
+    ModuleId module = ModuleId::Haliko;
+    int pile = 0;
   };
   std::vector<Side> sides;
   // The sides come from the project's base name, another than the plan's.
@@ -40,6 +47,7 @@ struct SavePlan {
 // The plan of a save of `projet` under `target` (its ".gvx" already given): under its own base
 // name, the side files of its removed piles are removed; under another, each of its piles is
 // copied there (but those removed) and the side files there that are not its piles' removed.
+// Under either, the piles a switch left are written from their texts, never copied.
 SavePlan planSave(const Projet& projet, const std::string& target);
 
 // The files a calculation writes beside the project under its base name (its input, which may
@@ -52,5 +60,10 @@ void addRunFiles(SavePlan& plan, const std::vector<std::string>& files);
 // other project's pile), and the other runs' results there removed. The removed piles whose files are gone, or left under the name the
 // project left, are no longer kept.
 void carrySides(Projet& projet, const SavePlan& plan);
+
+// Then the piles a switch left, each into its side file under the plan's name (one under the
+// project's own name that cannot be read kept first under its spare name, as the save's question
+// said); each written no longer waits. The first failure is returned, the others still written.
+FileError writePendingPiles(Projet& projet, const SavePlan& plan);
 
 }  // namespace gelva

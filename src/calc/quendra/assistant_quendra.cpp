@@ -7,6 +7,7 @@
 #include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/text_reader.h"
+#include "base/windows1252.h"
 
 namespace gelva::quendra {
 namespace {
@@ -37,11 +38,24 @@ void ecrit(modules::GridTexts& g, int ligne, int colonne, const std::string& v) 
   if (!Trim(v).empty()) g.setTextMatrix(ligne, colonne, v);
 }
 
-int famille(const std::filesystem::path& path, size_t ligne, size_t champ) {
-  const auto l = lignes(path, ligne);
+int familleDes(const std::vector<std::string>& l, size_t ligne, size_t champ) {
   if (l.size() < ligne) return 0;
   const double v = Val(Champs::split(l[ligne - 1])(champ));
   return v >= 1 && v <= 26 ? toInt(v) : 0;
+}
+
+int famille(const std::filesystem::path& path, size_t ligne, size_t champ) {
+  return familleDes(lignes(path, ligne), ligne, champ);
+}
+
+// The family a pile's side-file text gives, as its file would.
+int familleDuTexte(const std::string& octets, size_t ligne, size_t champ) {
+  const TextReader texte(decodeFileText(std::string_view(octets)));
+  TextReader r = texte;
+  std::vector<std::string> l;
+  std::string s;
+  while (l.size() < ligne && r.readLine(s)) l.push_back(s);
+  return familleDes(l, ligne, champ);
 }
 
 }  // namespace
@@ -128,15 +142,22 @@ int familleHaliko(const std::filesystem::path& hlo) { return famille(hlo, 3, 4);
 int familleJoraven(const std::filesystem::path& jrv) { return famille(jrv, 9, 3); }
 
 std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base,
-                                           const PileAffichee& haliko, const PileAffichee& joraven) {
+                                           const PileAffichee& haliko, const PileAffichee& joraven,
+                                           const PilesEnAttente& enAttente) {
   std::vector<TransfertAuto> plan;
   if (Trim(base).empty()) return plan;
+  // A pile a switch left is as its text, which the save will write, says; the others as their files.
+  const auto texte = [&enAttente](bool h, int n) { return enAttente ? enAttente(h, n) : nullptr; };
   std::array<int, kNbFichiersPieux + 1> halikos{}, joravens{};
   for (int n = 1; n <= kNbFichiersPieux; ++n) {
-    halikos[static_cast<size_t>(n)] =
-        n == haliko.pieu ? haliko.famille : familleHaliko(fichierPieu(base, n, "hlo"));
-    joravens[static_cast<size_t>(n)] =
-        n == joraven.pieu ? joraven.famille : familleJoraven(fichierPieu(base, n, "jrv"));
+    const std::string* h = texte(true, n);
+    const std::string* j = texte(false, n);
+    halikos[static_cast<size_t>(n)] = n == haliko.pieu ? haliko.famille
+                                      : h             ? familleDuTexte(*h, 3, 4)
+                                                      : familleHaliko(fichierPieu(base, n, "hlo"));
+    joravens[static_cast<size_t>(n)] = n == joraven.pieu ? joraven.famille
+                                       : j              ? familleDuTexte(*j, 9, 3)
+                                                        : familleJoraven(fichierPieu(base, n, "jrv"));
   }
   const int piles = std::clamp(d.Nb_Pieux_Quendra, 0, kMaxPieux);
   for (int i = 1; i <= piles; ++i) {

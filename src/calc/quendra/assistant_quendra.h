@@ -66,12 +66,16 @@ struct PileAffichee {
   int pieu = 0;
   int famille = 0;
 };
+// The text a pile switch left for pile n's side file of HALIKO (true) or JORAVEN, which the
+// next save writes there; null when its file is the pile.
+using PilesEnAttente = std::function<const std::string*(bool haliko, int n)>;
 // Every pile with a family against the ten piles of each module, in the order of the transfers
 // (the last one of a pile and a module is the one that remains): the family of the pile each
-// module shows from its data, the others' from their files. Nothing when the project has no
-// path (`base` empty).
+// module shows from its data, the others' from the texts waiting for their files or else from
+// their files. Nothing when the project has no path (`base` empty).
 std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::string& base,
-                                           const PileAffichee& haliko = {}, const PileAffichee& joraven = {});
+                                           const PileAffichee& haliko = {}, const PileAffichee& joraven = {},
+                                           const PilesEnAttente& enAttente = {});
 // Leaves out the transfers of the piles whose side file (base_n.hlo, base_n.jrv) `retiree` says
 // is no longer the project's: a module's removal left it on disk until the next save.
 void sansPilesRetirees(std::vector<TransfertAuto>& plan, const std::function<bool(const std::string&)>& retiree);

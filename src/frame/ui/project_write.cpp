@@ -16,6 +16,8 @@ ProjectWritten writeProjectFiles(QWidget* parent, Projet& projet, const SavePlan
   carrySides(projet, plan);
   // A pile without layer goes into its side file, which alone can hold it.
   written.piles = writePilesOutsideProject(projet);
+  // The piles a switch left, which nothing wrote before this save.
+  if (FileError e = writePendingPiles(projet, plan); e && !written.piles) written.piles = e;
   ecritLiensPieux(parent);
   return written;
 }

@@ -168,9 +168,13 @@ bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan
   if (!namesAsked && !mayWriteNames(parent, plan)) return false;
   const bool overItsFile = !projet.Chemin_Projet.empty() && samePlace(plan.project, projet.Chemin_Projet);
   if (overItsFile && (!mayOverwritePartlyRead(parent, projet) || !mayOverwriteChanged(parent, projet))) return false;
-  // The piles without layer go into the side files of the name written: under the same base
-  // name, those the opening or a switch could not read.
-  if (!plan.otherBase && !mayReplaceUnreadPiles(parent, unreadPilesOutsideProject(projet))) return false;
+  // The piles without layer and the piles a switch left go into the side files of the name
+  // written: under the same base name, those the opening or a switch could not read.
+  if (!plan.otherBase) {
+    std::vector<std::string> unread = unreadPilesOutsideProject(projet);
+    for (const std::string& file : unreadPendingPiles(projet)) unread.push_back(file);
+    if (!mayReplaceUnreadPiles(parent, unread)) return false;
+  }
   return maySaveTexts(parent, projet) && mayLeaveModulesOut(parent, projet);
 }
 

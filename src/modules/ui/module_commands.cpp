@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "base/number_forms.h"
@@ -37,6 +38,8 @@ constexpr int kMessageEffacerModule = 210;    // the module's data will be erase
 constexpr int kMessageRemplacerModule = 239;  // the module's data will be replaced by a file's: save first?
 constexpr int kMessageFichiersPieuxAuProchainEnregistrement = 262;  // its piles' files go at the next save:
 constexpr int kMessageFichierDuCalcul = 275;  // the file chosen is the one the module's run writes
+// The piles a module of piles keeps beside the project.
+constexpr int kNbPieuxProjet = 10;
 
 QString withModule(int message, int module) {
   return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));
@@ -63,7 +66,9 @@ bool saveFirst(MDIForm1& main, QWidget* parent, int module, int question) {
 bool holdsSomething(ModuleId id) {
   Session& s = Session::instance();
   ModuleWindow* w = s.moduleWindows().window(moduleNumber(id));
-  const bool horsDisque = s.projet.section(id).holdsDataLeftOut() || pileOutsideProject(s.projet, id);
+  const bool horsDisque = s.projet.section(id).holdsDataLeftOut() || pileOutsideProject(s.projet, id) ||
+                          std::any_of(s.projet.pendingPiles.all().begin(), s.projet.pendingPiles.all().end(),
+                                      [id](const auto& pile) { return pile.first.first == id; });
   return s.projet.isPresent(id) || horsDisque || (w && w->pending());
 }
 }  // namespace
@@ -125,6 +130,8 @@ void ModuleCommands::Nouveau(int module) {
   s.runViews.closeRunsOf(module);
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).startNew();
+  // The piles it left to the save go with the calculation left.
+  s.projet.pendingPiles.dropModule(*moduleOfNumber(module));
   s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   s.moduleWindows().showTab(module, tab);
   main_.action("Enregistrer_Projet")->setEnabled(false);
@@ -206,15 +213,23 @@ bool saveModuleFile(MDIForm1& main, int module) {
   const NameWritten named = moduleFileName(*id, pathBytes(*chosen));
   const std::string path = named.path;
   if (!mayWriteUnderName(&main, named, QFileInfo::exists(pathText(path)))) return false;
-  // A run writes its input under the project's name, a module of piles into its current pile's
-  // side file: a variant saved there would be replaced by the next calculation without a word.
-  const std::string runInput =
-      project.isEmpty()                          ? std::string()
-      : s.projet.section(*id).currentPile() != 0 ? currentPileFile(s.projet, *id)
-                                                 : companionFile(baseName(pathBytes(project)), "." + std::string(m.extension));
-  const QFileInfo written(pathText(path)), input(pathText(runInput));
-  if (!runInput.empty() && written.absolutePath() == input.absolutePath() &&
-      written.fileName().compare(input.fileName(), Qt::CaseInsensitive) == 0 &&
+  // A run writes its input under the project's name, a module of piles into its pile's side
+  // file, which a switch and the save write too: a variant saved there, over any pile of the
+  // project, would be replaced by the next calculation without a word.
+  std::vector<std::string> runInputs;
+  if (!project.isEmpty() && s.projet.section(*id).currentPile() != 0) {
+    for (int pile = 1; pile <= kNbPieuxProjet; ++pile)
+      runInputs.push_back(pileFileOf(baseName(pathBytes(project)), pile, m.extension));
+  } else if (!project.isEmpty()) {
+    runInputs.push_back(companionFile(baseName(pathBytes(project)), "." + std::string(m.extension)));
+  }
+  const QFileInfo written(pathText(path));
+  const bool overRunInput = std::any_of(runInputs.begin(), runInputs.end(), [&written](const std::string& runInput) {
+    const QFileInfo input(pathText(runInput));
+    return written.absolutePath() == input.absolutePath() &&
+           written.fileName().compare(input.fileName(), Qt::CaseInsensitive) == 0;
+  });
+  if (overRunInput &&
       s.dialogs().message(&main, pathText(path) + "\n\n" + s.TabERR(kMessageFichierDuCalcul), s.messageTitle(),
                           MsgButtons::YesNo, MsgIcon::Exclamation, MsgAnswer::No) != MsgAnswer::Yes)
     return false;
@@ -250,8 +265,10 @@ void ModuleCommands::Supprimer(int module) {
   for (const std::string& file : piles) s.projet.removedPiles.add(file);
   s.runViews.closeRunsOf(module);
   s.moduleWindows().unload(module);
-  // Nothing of it stays, not even what its reset keeps (the current pile, options).
+  // Nothing of it stays, not even what its reset keeps (the current pile, options), nor the
+  // piles it left to the save.
   section.startAfresh();
+  s.projet.pendingPiles.dropModule(*id);
   if (main_.actualise3D) main_.actualise3D(true);
 }
 

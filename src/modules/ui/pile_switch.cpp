@@ -12,11 +12,10 @@
 #include "frame/ui/error_report.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/module_window.h"
-#include "frame/ui/save_questions.h"
 #include "frame/ui/session.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
-#include "modules/module_file.h"
+#include "base/windows1252.h"
 #include "project/block_reading.h"
 #include "project/current_pile.h"
 #include "project/project_names.h"
@@ -100,12 +99,24 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   const std::string choisi = pileFileOf(base, k, m.extension);
   const bool choisiRetire = s.projet.removedPiles.holds(choisi);
   // The chosen pile is read apart first: a file that cannot be read changes nothing, unless
-  // the user starts the pile empty, the file kept under a free name.
+  // the user starts the pile empty, the file kept under a free name. A pile a switch left
+  // before is read from what the save will write, not from its older file.
   std::optional<TextReader> fichier;
-  const std::vector<int>* suiteLiens = s.projet.liensPieux.suite(m.module, k, choisi);
+  const std::string* enAttente = s.projet.pendingPiles.text(m.module, k);
+  const std::vector<int>* suiteLiens = enAttente ? nullptr : s.projet.liensPieux.suite(m.module, k, choisi);
   std::error_code ec;
   std::filesystem::path illisible;
-  if (!choisiRetire && std::filesystem::exists(choisi, ec)) {
+  if (enAttente) {
+    fichier.emplace(decodeFileText(std::string_view(*enAttente)));
+    std::unique_ptr<ModuleSection> essai = s.sections().make(m.module);
+    soildb::BaseSols brouillon = s.projet.Base;
+    if (const auto refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet, nullptr)) {
+      message(QString::fromStdString(choisi) + "\n" +
+              (refus->reason ? s.TabERR(refus->reason) + QString::fromStdString(refus->detail)
+                             : QString::fromStdString(refus->message)));
+      return false;
+    }
+  } else if (!choisiRetire && std::filesystem::exists(choisi, ec)) {
     FileError erreur;
     fichier = TextReader::open(choisi, &erreur);
     std::optional<BlockReadError> refus;
@@ -128,30 +139,17 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     }
   }
 
-  // The pile left goes into its side file when it holds what the file does not: what was typed
-  // or read for it, never a blank the program started, which no file needs (nor one whose file
-  // the module's removal left to the next save).
+  // The pile left waits for the save that writes its side file when it holds what the file
+  // does not: what was typed or read for it, never a blank the program started, which no file
+  // needs. Nothing is written on disk before the user saves.
   const std::string quitte = pileFileOf(base, j, m.extension);
-  if (pileToWrite(s.projet, m.module)) {
-    // Not over a file the module's removal left: the switch waits for the save that removes it.
-    if (leftToTheSave(quitte)) {
-      message(pathShown(quitte) + "\n\n" + s.TabERR(kMessagePieuxSansProjet));
-      return false;
-    }
-    // A file of another project's names (A.bak beside A.gvx shares its piles' files), or one
-    // that could not be read, is written only on Yes; the unreadable one is kept aside first.
-    if (!mayWritePileFile(s.mainWindow, s.projet, m.module, quitte)) return false;
-    if (FileError e = setUnreadPileAside(s.projet, m.module, quitte)) {
-      afficheErreur(s.mainWindow, e);
-      return false;
-    }
-    if (FileError e = writeModuleFile(quitte, s.projet, m.module)) {
-      afficheErreur(s.mainWindow, e);
-      return false;
-    }
-    s.projet.removedPiles.keep(quitte);
+  const bool aEcrire = pileToWrite(s.projet, m.module);
+  // Not over a file the module's removal left: the switch waits for the save that removes it.
+  if (aEcrire && leftToTheSave(quitte)) {
+    message(pathShown(quitte) + "\n\n" + s.TabERR(kMessagePieuxSansProjet));
+    return false;
   }
-  // The pile left is kept: the unreadable file of pile k goes under its free name.
+  // The unreadable file of pile k goes under its free name, as the user agreed.
   if (!illisible.empty()) {
     std::filesystem::rename(choisi, illisible, ec);
     if (ec) {
@@ -159,6 +157,10 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
       return false;
     }
   }
+  if (aEcrire)
+    s.projet.pendingPiles.put(m.module, j, currentPileBytes(s.projet, m.module));
+  else
+    s.projet.pendingPiles.drop(m.module, j);  // its file holds it, or none is needed
   const int module = moduleNumber(m.module);
   auto* main = qobject_cast<MDIForm1*>(s.mainWindow.data());
   {
@@ -179,6 +181,8 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     nouvelle->setCurrentPile(k);
   }
   s.projet.replaceSection(std::move(nouvelle));
+  // Pile k is the module's data now: what waited for its file is shown.
+  s.projet.pendingPiles.drop(m.module, k);
   // The window reloaded where it stood, at its size.
   ModuleWindow* affichee = s.moduleWindows().affiche(module, ModuleWindows::Place::Kept);
   if (main && main->actualise3D) main->actualise3D(true);

@@ -520,7 +520,9 @@ void Form17::Command30_Click() {
     return pile.untouchedPile() ? quendra::PileAffichee{} : quendra::PileAffichee{pile.currentPile(), pile.pileFamily()};
   };
   auto plan = quendra::planAutomatique(donnees(), baseName(s.projet.Chemin_Projet), affichee(ModuleId::Haliko),
-                                       affichee(ModuleId::Joraven));
+                                       affichee(ModuleId::Joraven), [&s](bool haliko, int n) {
+                                         return s.projet.pendingPiles.text(haliko ? ModuleId::Haliko : ModuleId::Joraven, n);
+                                       });
   // The results a replaced project left under this name are not this project's piles', nor are
   // those of the piles a module's removal left on disk until the next save.
   std::erase_if(plan, [&s](const quendra::TransfertAuto& t) { return s.calculatedResults.disowned(t.resultat); });
