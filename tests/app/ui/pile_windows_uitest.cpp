@@ -287,7 +287,11 @@ class PileWindowsTest : public QObject {
     QCOMPARE(b.s().projet.section(kHaliko.id).currentPile(), 2);
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kPieuSansFichier));
-    if (field.isEmpty()) QVERIFY(bytesOf(left) == bytesOf(unchanged));
+    // The pile left waits for the save, as its file would hold it; nothing is written yet.
+    QVERIFY(!fs::exists(left));
+    const std::string* waiting = b.s().projet.pendingPiles.text(kHaliko.id, 1);
+    QVERIFY(waiting);
+    if (field.isEmpty()) QVERIFY(*waiting == bytesOf(unchanged));
     // Back on pile 1: the window shows what it showed.
     choosePile(windowOf(kHaliko), 1);
     ModuleWindow* back = windowOf(kHaliko);
@@ -298,8 +302,8 @@ class PileWindowsTest : public QObject {
   }
 
   // A pile given values before any layer (HALIKO's load, its number of steps or family,
-  // JORAVEN's family) comes back through a switch with each of them, and the next switch writes
-  // its side file as the first did.
+  // JORAVEN's family) comes back through a switch with each of them, the next switch leaves it
+  // to the save as the first did, and the save writes its side file so.
   void aLayerlessPileComesBackWhole_data() {
     QTest::addColumn<int>("module");
     QTest::addColumn<QString>("field");
@@ -341,16 +345,21 @@ class PileWindowsTest : public QObject {
     const fs::path deux = sideFileName(baseName(b.project("Pont.gvx").string()), 2, moduleInfo(p.id).extension);
     b.dialogs->messages.clear();
     choosePile(windowOf(p), 3);
-    const std::string written = bytesOf(deux);
-    QVERIFY(!written.empty());
+    const std::string* left = b.s().projet.pendingPiles.text(p.id, 2);
+    QVERIFY(left && !left->empty());
+    const std::string written = *left;
+    QVERIFY(!fs::exists(deux));  // the save writes it
     choosePile(windowOf(p), 2);
     QCOMPARE(shownIn(windowOf(p)), shown);
     QVERIFY(!windowOf(p)->pending());
     choosePile(windowOf(p), 3);
-    QVERIFY(bytesOf(deux) == written);
+    left = b.s().projet.pendingPiles.text(p.id, 2);
+    QVERIFY(left && *left == written);
     // Two visits of the blank pile 3, two messages that it has no file: none was written.
     QCOMPARE(b.dialogs->messages.size(), size_t(2));
     for (const auto& m : b.dialogs->messages) QCOMPARE(m.text, b.s().TabERR(msg::kPieuSansFichier));
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QVERIFY(bytesOf(deux) == written);
   }
 
   // Leaving a pile that holds nothing and never had a side file writes none: a pile only
@@ -372,7 +381,7 @@ class PileWindowsTest : public QObject {
       QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kPieuSansFichier));
       choosePile(windowOf(p), 1);
       QVERIFY2(!fs::exists(sideFileName(base, 5, extension)), p.window);
-      QVERIFY(fs::exists(sideFileName(base, 1, extension)));
+      QVERIFY(!b.s().projet.pendingPiles.text(p.id, 5));  // nothing waits for a file either
       QCOMPARE(shown(p), pile1);
     }
   }
@@ -380,8 +389,8 @@ class PileWindowsTest : public QObject {
   // A pile module removed and added again, a pile read and retitled: the switch from it would
   // write over a pile file the removal left to the next save. It is refused, the file named,
   // until the project is saved: a project then left with "Non" keeps every file as it was; one
-  // saved loses the removed module's files as the removal said, and the switch then writes the
-  // new pile.
+  // saved loses the removed module's files as the removal said, and the switch then leaves the
+  // new pile to the next save, which writes it.
   void aSwitchWaitsForTheSaveAfterARemoval_data() {
     QTest::addColumn<int>("module");
     QTest::addColumn<bool>("saved");  // after the refusal: Enregistrer, or Nouveau projet and "Non"
@@ -448,6 +457,8 @@ class PileWindowsTest : public QObject {
     b.dialogs->messages.clear();
     choosePile(windowOf(p), 2);
     QCOMPARE(b.s().projet.section(p.id).currentPile(), 2);
+    QVERIFY(!fs::exists(un) && !fs::exists(deux));
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
     QVERIFY(bytesOf(un).find("Pieu nouveau") != std::string::npos);
     QVERIFY(!fs::exists(deux));
   }

@@ -365,7 +365,8 @@ class Form16Test : public QObject {
     QCOMPARE(f->SSTab1->currentIndex(), Form16::kOngletCalcul);  // the data tab of before, also for an empty pile
     QCOMPARE(f->Text1->text(), QString());
     QVERIFY(f->Check2->isChecked());  // nothing of pile 1 came along
-    QVERIFY(fs::exists(cote(1)));
+    // Pile 1 waits for the save: no side file is written before it.
+    QVERIFY(!fs::exists(cote(1)) && Session::instance().projet.pendingPiles.text(ModuleId::Haliko, 1));
     QVERIFY(!fs::exists(cote(2)));
 
     f->Text1->setText("Pieu 2");
@@ -500,7 +501,7 @@ class Form16Test : public QObject {
       QCOMPARE(donnees().Nb_Couches_Haliko, 0);
       QVERIFY2(!fs::exists(cote(3)), c.name);
       QCOMPARE(*readFileBytes(garde.string(), nullptr), c.bytes);
-      QVERIFY(fs::exists(cote(1)));  // the pile left is kept
+      QVERIFY(Session::instance().projet.pendingPiles.text(ModuleId::Haliko, 1));  // the pile left is kept
       // Back on pile 1: pile 3, started empty and left as it started, gets no side file.
       f = pieu(f, 1);
       QCOMPARE(donnees().Titre_Haliko, std::string("Quai nord"));

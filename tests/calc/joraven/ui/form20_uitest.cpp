@@ -401,9 +401,12 @@ class Form20Test : public QObject {
     QVERIFY(chooser);
     f = pieu(f, 2);
     QVERIFY(f);
-    const std::string pile1 = sideFileName(baseName(projet().string()), 1, "jrv");
-    FileError error;
-    const auto before = readFileBytes(pile1, &error);
+    // Pile 1 as it waits for the save.
+    const auto waiting = [] {
+      const std::string* t = Session::instance().projet.pendingPiles.text(ModuleId::Joraven, 1);
+      return t ? std::optional<std::string>(*t) : std::nullopt;
+    };
+    const auto before = waiting();
     QVERIFY(before);
     dialogs_->messages.clear();
     QCOMPARE(Form39::loaded(), chooser);
@@ -411,7 +414,7 @@ class Form20Test : public QObject {
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     QCOMPARE(messages(), QStringList{err(msg::kCibleFermee)});
     QCOMPARE(cell(f->Grid1, 1, 1), QString());
-    QCOMPARE(readFileBytes(pile1, &error), before);
+    QCOMPARE(waiting(), before);
     QCOMPARE(Form39::loaded(), chooser);  // to be called again from a cell
   }
 
@@ -434,7 +437,8 @@ class Form20Test : public QObject {
     QCOMPARE(f->Text9->text(), QString());
     QVERIFY(!f->Check3->isChecked());
     const std::string base = baseName(projet().string());
-    QVERIFY(fs::exists(sideFileName(base, 1, "jrv")));
+    // Pile 1 waits for the save: no side file is written before it.
+    QVERIFY(!fs::exists(sideFileName(base, 1, "jrv")) && Session::instance().projet.pendingPiles.text(ModuleId::Joraven, 1));
 
     f->Text9->setText("Pieu 2");
     f->Text10->setText("0");

@@ -15,6 +15,7 @@
 #include "base/ui/utf8_text.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
+#include "frame/ui/project_commands.h"
 #include "message_numbers.h"
 #include "modules/ui/pile_switch.h"
 #include "project/project_names.h"
@@ -96,6 +97,38 @@ class AssistantSourcesTest : public QObject {
     QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kFamillesSansResultat) + "B");
   }
 
+  // HALIKO pile 1 in family A, left for pile 2 without a save: its side file is not written yet,
+  // yet its family is the one the save will write. Its results go to the QUENDRA pile of family
+  // A, once the project is saved with it.
+  void aPileLeftBeforeTheSaveGivesItsResults() {
+    ProgramBench b;
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/haliko/pieu_pressio.hlo");
+    b.main->trigger(q(moduleInfo(ModuleId::Haliko).open.name));
+    b.saveAs("Pont.gvx");
+    familleEtValide(b.s().moduleWindows().window(3), "A");
+    choisitPieu(b.s().moduleWindows().window(3), 2);
+    QCOMPARE(b.s().projet.section(ModuleId::Haliko).currentPile(), 2);
+    const std::string base = baseName(b.project("Pont.gvx").string());
+    QVERIFY(!fs::exists(base + "_1.hlo"));
+    fs::copy_file(fs::path(GELVA_FIXTURES) / "calc/quendra/assistant/projet_1.B03", base + "_1.B03");
+
+    b.main->trigger(q(moduleInfo(ModuleId::Quendra).show.name));
+    ModuleWindow* quendra = b.s().moduleWindows().window(5);
+    QVERIFY(quendra);
+    GridAdapter g1(quendra->findChild<QTableWidget*>("Grid1")), g2(quendra->findChild<QTableWidget*>("Grid2"));
+    for (int c = 1; c <= 6; ++c) g1.setTextMatrix(1, c, c == 3 ? "12" : "0");
+    g2.setTextMatrix(1, 9, "A");
+    b.dialogs->messages.clear();
+    QTest::mouseClick(quendra->findChild<QPushButton*>("Command30"), Qt::LeftButton);
+
+    GridAdapter g3(quendra->findChild<QTableWidget*>("Grid3"));
+    QCOMPARE(g2.TextMatrix(1, 1), QString("0.31"));
+    QCOMPARE(g3.TextMatrix(1, 5), QString("120"));
+    QVERIFY(b.dialogs->messages.empty());
+    QVERIFY(fs::exists(base + "_1.hlo"));  // the save before the transfer wrote it
+  }
+
   // HALIKO removed (its piles' files stay on disk until the next save): its pile of family A
   // and that pile's results are no longer the project's. The family is named, nothing is
   // filled, and nothing on disk changes.
@@ -107,6 +140,7 @@ class AssistantSourcesTest : public QObject {
     b.saveAs("Pont.gvx");
     familleEtValide(b.s().moduleWindows().window(3), "A");
     choisitPieu(b.s().moduleWindows().window(3), 2);
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());  // the pile left goes to its file
     const std::string base = baseName(b.project("Pont.gvx").string());
     QVERIFY(fs::exists(base + "_1.hlo"));
     fs::copy_file(fs::path(GELVA_FIXTURES) / "calc/quendra/assistant/projet_1.B03", base + "_1.B03");
