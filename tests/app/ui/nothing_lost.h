@@ -1200,13 +1200,14 @@ inline const std::vector<Sortie>& sortiesFenetre() {
              QTest::mouseClick(bande, Qt::LeftButton, {}, bande->tabRect(8).center());
            },
        .issue = usuelle, .question = [](const Fenetre&) { return false; },
-       .cible = [](const Fenetre& f) { return "projet_1." + std::string(descripteur(f).extension); },
+       // The pile left waits in the project for the save: nothing is written.
+       .cible = [](const Fenetre&) { return std::string(); },
        .passe =
            [](Bench& B, const Fenetre& f) {
              return B.s().projet.section(*moduleOfNumber(f.module)).currentPile() == 2;
            },
        .pour = [](const Fenetre& f) { return f.pieux; }, .uneBoite = false, .garde = false},
-      // Pile 2, then back to pile 1: the window shows what the pile's file holds.
+      // Pile 2, then back to pile 1: the window shows what the pile left holds.
       {.nom = "changement de pieu et retour",
        .prend =
            [](Bench& B, const Fenetre& f) {
@@ -1219,7 +1220,7 @@ inline const std::vector<Sortie>& sortiesFenetre() {
              }
            },
        .issue = usuelle, .question = [](const Fenetre&) { return false; },
-       .cible = [](const Fenetre& f) { return "projet_1." + std::string(descripteur(f).extension); },
+       .cible = [](const Fenetre&) { return std::string(); },
        .pour = [](const Fenetre& f) { return f.pieux; }, .uneBoite = false},
       // The database exported onto the project's own file, Non to replacing it: nothing
       // written, nothing stored, the window as typed.

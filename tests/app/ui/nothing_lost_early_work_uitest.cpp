@@ -298,11 +298,12 @@ const std::pair<const char*, Scenario> kScenarios[] = {
     {"pile 1 sans couche titree, Enregistrer", Scenario::SansCouche},
 };
 
-// The ways the module's pile 1 gets written into its side file: a switch to pile 2, "Enregistrer", and the quit's
-// question answered Oui; `oui` answers the question about the file.
+// The ways the module's pile 1 gets written into its side file: a switch to pile 2, which leaves
+// it to the save, then "Enregistrer"; "Enregistrer", and the quit's question answered Oui; `oui`
+// answers the question about the file.
 enum class Ecriture { Bascule, Enregistrer, EnregistrerSousLeMemeNom, OuvrirOui, QuitterOui };
 const std::pair<const char*, Ecriture> kEcritures[] = {
-    {"bascule vers le pieu 2", Ecriture::Bascule},
+    {"bascule vers le pieu 2, Enregistrer", Ecriture::Bascule},
     {"Enregistrer", Ecriture::Enregistrer},
     {"Enregistrer sous le meme nom", Ecriture::EnregistrerSousLeMemeNom},
     {"Ouvrir, Oui", Ecriture::OuvrirOui},
@@ -312,8 +313,9 @@ void ecrit(Banc& b, int module, Ecriture e, bool oui) {
   const MsgAnswer reponse = oui ? MsgAnswer::Yes : MsgAnswer::No;
   switch (e) {
     case Ecriture::Bascule:
-      b.d().answers = {reponse};
       choisitPieu(b.fenetre(module), 2);
+      b.d().answers = {reponse};
+      b.enregistre();
       break;
     case Ecriture::Enregistrer:
       b.d().answers = {reponse};
@@ -378,10 +380,17 @@ QString tapeEtEcrit(Banc& b, const std::string& projet, const ModulePieux& m, Ec
   return questions.size() == 1 ? questions.front() : "<" + b.boites() + ">";
 }
 
-// Non: nothing written, the pile typed still current and shown, the program open.
-bool rienEcrit(const Banc& b, const ModulePieux& m, const Dossier& avant) {
-  return changes(avant, fichiers(b.dossier)).isEmpty() && b.s().projet.section(*moduleOfNumber(m.numero)).currentPile() == 1 &&
-         b.b.main->isVisible() && montre(b.fenetre(m.numero), m.titre) == QString::fromUtf8(m.titre.texte);
+// Non: nothing written, the pile typed still current and shown (after a switch, still waiting
+// for the save), the program open.
+bool rienEcrit(const Banc& b, const ModulePieux& m, const Dossier& avant, Ecriture e) {
+  const Projet& p = b.s().projet;
+  const ModuleId id = *moduleOfNumber(m.numero);
+  const std::string* laisse = p.pendingPiles.text(id, 1);
+  const bool garde = e == Ecriture::Bascule
+                         ? p.section(id).currentPile() == 2 && laisse && contient(*laisse, m.titre.texte)
+                         : p.section(id).currentPile() == 1 &&
+                               montre(b.fenetre(m.numero), m.titre) == QString::fromUtf8(m.titre.texte);
+  return changes(avant, fichiers(b.dossier)).isEmpty() && b.b.main->isVisible() && garde;
 }
 
 // A pile's side file under the names a user may find it by, copied from another system: the
@@ -588,9 +597,9 @@ class NothingLostEarlyWorkTest : public QObject {
   }
 
   void pieuIllisibleRemplace_data() { tableEcritures(false); }
-  // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: the
-  // switch and every save (Enregistrer, Save As, the questions of Open and Quit) ask before they
-  // replace that file. Oui keeps it under its spare name and writes the pile; Non writes
+  // A project that holds no pile, whose pile 1's file cannot be read, pile 1 then typed: every
+  // save (Enregistrer, after a switch too, Save As, the questions of Open and Quit) asks before it
+  // replaces that file. Oui keeps it under its spare name and writes the pile; Non writes
   // nothing, and the pile stays as typed.
   void pieuIllisibleRemplace() {
     Banc& b = *B;
@@ -607,7 +616,7 @@ class NothingLostEarlyWorkTest : public QObject {
     const Dossier apres = fichiers(b.dossier);
     const ModuleSection& section = b.s().projet.section(*moduleOfNumber(module));
     if (!oui) {
-      QVERIFY(rienEcrit(b, m, avant));
+      QVERIFY(rienEcrit(b, m, avant, e));
       return;
     }
     // The unreadable bytes under the spare name, the pile typed in its file; the project file
@@ -625,7 +634,7 @@ class NothingLostEarlyWorkTest : public QObject {
 
   void copieSousUneAutreExtension_data() { tableEcritures(true); }
   // A.bak, a copy of A.gvx, shares its files: its pile 1 typed without layer goes to A_1, a
-  // file A.gvx never wrote. The switch and every save ask first, naming it; Non writes
+  // file A.gvx never wrote. Every save, after a switch too, asks first, naming it; Non writes
   // nothing, Oui writes it.
   void copieSousUneAutreExtension() {
     Banc& b = *B;
@@ -639,7 +648,7 @@ class NothingLostEarlyWorkTest : public QObject {
     QVERIFY2(question.contains(QString::fromStdString(b.fichier(cote))), qPrintable(question));
     const Dossier apres = fichiers(b.dossier);
     if (!oui) {
-      QVERIFY(rienEcrit(b, m, avant));
+      QVERIFY(rienEcrit(b, m, avant, e));
       return;
     }
     // The pile in A_1; the project files written again by a save hold what they held.
@@ -656,7 +665,8 @@ class NothingLostEarlyWorkTest : public QObject {
         QTest::newRow(qPrintable(nom(m.numero) + ", " + n)) << m.numero << int(scenario);
   }
   // A project saved with a pile without layer, or a blank one, current: the save writes that
-  // pile's side file when it holds what was typed, and no other; reopened, the project shows
+  // pile's side file when it holds what was typed, and those of the piles a switch left, no
+  // other; reopened, the project shows
   // the pile typed that was current (pile 1 for a blank one) as the disk holds it with nothing
   // to save, and a switch leaves each pile's file as it was.
   void pieuCourantALEnregistrement() {
@@ -703,16 +713,18 @@ class NothingLostEarlyWorkTest : public QObject {
       b.enregistre();
     }
     // The project file holds no pile with a layer, pile 2 typed without layer only to say it
-    // is current; the pile typed without layer is in its side file, and nothing else changed:
-    // no file for a pile only visited, none over another pile's.
+    // is current; the pile typed without layer is in its side file, so are the piles a switch
+    // left, and nothing else changed: no file for a pile only visited.
     const Dossier enregistre = fichiers(b.dossier);
     const bool pieu2 = Scenario(scenario) == Scenario::Complet;
     QVERIFY(contient(enregistre.at("P.gvx"),
                      (std::string(descripteur(module).header) + (pieu2 ? "\r\n1\r\n" : "\r\n0\r\n")).c_str()));
     QStringList attendu;
     switch (Scenario(scenario)) {
-      case Scenario::Complet: attendu = {"P.gvx", QString::fromStdString(pieu(2))}; break;
-      case Scenario::Vierge: attendu = {"P.gvx"}; break;
+      case Scenario::Complet: attendu = {"P.gvx", QString::fromStdString(pieu(1)), QString::fromStdString(pieu(2))}; break;
+      case Scenario::Vierge:
+        attendu = {"P.gvx", QString::fromStdString(pieu(1)), QString::fromStdString(pieu(2))};
+        break;
       case Scenario::SansCouche: attendu = {QString::fromStdString(pieu(1))}; break;
     }
     attendu.sort();
