@@ -122,6 +122,8 @@ void Form9::Image_Click(int module) {
   s.runViews.closeRunsOf(module);
   s.moduleWindows().unload(module);
   s.projet.section(*moduleOfNumber(module)).startNew();
+  // The piles it left to the save go with the calculation left, as for its "Nouveau calcul".
+  s.projet.pendingPiles.dropModule(*moduleOfNumber(module));
   if (ModuleWindow* w = s.moduleWindows().affiche(module)) w->selectFirstTabs();
 }
 

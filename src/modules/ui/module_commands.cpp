@@ -62,13 +62,15 @@ bool saveFirst(MDIForm1& main, QWidget* parent, int module, int question) {
 }
 
 // A module absent from the project whose window shows nothing typed, and that holds nothing
-// its files leave out, has nothing to lose.
-bool holdsSomething(ModuleId id) {
+// its files leave out, has nothing to lose; nor, for a new calculation, which drops them, any
+// pile a switch left to the save.
+bool holdsSomething(ModuleId id, bool pilesLeft) {
   Session& s = Session::instance();
   ModuleWindow* w = s.moduleWindows().window(moduleNumber(id));
+  const auto& laisses = s.projet.pendingPiles.all();
   const bool horsDisque = s.projet.section(id).holdsDataLeftOut() || pileOutsideProject(s.projet, id) ||
-                          std::any_of(s.projet.pendingPiles.all().begin(), s.projet.pendingPiles.all().end(),
-                                      [id](const auto& pile) { return pile.first.first == id; });
+                          (pilesLeft && std::any_of(laisses.begin(), laisses.end(),
+                                                    [id](const auto& pile) { return pile.first.first == id; }));
   return s.projet.isPresent(id) || horsDisque || (w && w->pending());
 }
 }  // namespace
@@ -76,13 +78,13 @@ bool holdsSomething(ModuleId id) {
 bool mayReplaceModuleData(MDIForm1& main, QWidget* parent, int module) {
   const auto id = moduleOfNumber(module);
   if (!id) return false;
-  return !holdsSomething(*id) || saveFirst(main, parent, module, kMessageRemplacerModule);
+  return !holdsSomething(*id, false) || saveFirst(main, parent, module, kMessageRemplacerModule);
 }
 
 bool mayStartModuleAnew(MDIForm1& main, QWidget* parent, int module) {
   const auto id = moduleOfNumber(module);
   if (!id) return false;
-  return !holdsSomething(*id) || saveFirst(main, parent, module, kMessageEffacerModule);
+  return !holdsSomething(*id, true) || saveFirst(main, parent, module, kMessageEffacerModule);
 }
 
 ModuleCommands::ModuleCommands(MDIForm1& main) : QObject(&main), main_(main) {

@@ -69,17 +69,20 @@ bool linkedPile(ProgramBench& b, const ModuleAPieux& m) {
   return windowOf(m.id)->Valider() == 0;
 }
 
-// Piles 1 and 2 linked to Argile and Sable in the project Pont, pile 2 shown: pile 1 is in its
-// side file.
-bool pileOneInItsFile(ProgramBench& b, const ModuleAPieux& m) {
+// Piles 1 and 2 linked to Argile and Sable in the project Pont, pile 2 shown: pile 1 waits for
+// the save, or (`saved`) is in its side file.
+bool pileOneLeft(ProgramBench& b, const ModuleAPieux& m, bool saved) {
   b.layers();
   b.main->trigger(q(moduleInfo(m.id).show.name));
   if (!linkedPile(b, m)) return false;
   b.saveAs("Pont.gvx");
   choosePile(m.id, 2);
   if (b.s().projet.section(m.id).currentPile() != 2 || !linkedPile(b, m)) return false;
-  return fs::exists(b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension)));
+  const fs::path one = b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension));
+  if (saved && !b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click()) return false;
+  return fs::exists(one) == saved;
 }
+bool pileOneInItsFile(ProgramBench& b, const ModuleAPieux& m) { return pileOneLeft(b, m, true); }
 
 // The database window: a layer put above Argile (the rows pasted one lower, "Remblai" typed in
 // the first), or Argile's row deleted; then "Valider et Mettre à jour".
@@ -166,6 +169,49 @@ class PileLinksTest : public QObject {
     }
   }
 
+  // Pile 1 left for pile 2 without a save, then the database changed: nothing is written, and
+  // pile 1 comes back with the layers it meant (an independent layer for a removed one, named),
+  // in the program and, once saved, in its side file.
+  void aPileLeftBeforeTheSaveFollowsTheDatabase_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("removed");
+    for (const ModuleAPieux& m : kModulesAPieux)
+      for (const bool removed : {false, true})
+        QTest::newRow((std::string(moduleInfo(m.id).name) + (removed ? ", Argile removed" : ", Remblai above")).c_str())
+            << moduleNumber(m.id) << removed;
+  }
+  void aPileLeftBeforeTheSaveFollowsTheDatabase() {
+    QFETCH(int, module);
+    QFETCH(bool, removed);
+    const ModuleAPieux& m = *std::find_if(std::begin(kModulesAPieux), std::end(kModulesAPieux),
+                                        [module](const ModuleAPieux& p) { return moduleNumber(p.id) == module; });
+    ProgramBench b;
+    QVERIFY(pileOneLeft(b, m, false));
+    const fs::path one = b.project(std::string("Pont_1.") + std::string(moduleInfo(m.id).extension));
+    changeTheDatabase(b, removed);
+    QCOMPARE(shown(b, b.s().TabERR(msg::kLiensRetires)), removed);
+    if (removed) QVERIFY(shown(b, q(moduleInfo(m.id).name) + " : Argile limoneuse grise"));
+    QVERIFY(!fs::exists(one));
+    for (const bool saved : {false, true}) {
+      if (saved) {
+        choosePile(m.id, 2);
+        QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+        QVERIFY(fs::exists(one));
+        b.dialogs->files.push_back(QString::fromStdString(b.project("Pont.gvx").string()));
+        b.main->trigger("Ouvrir_Projet");
+        QVERIFY(windowOf(m.id));
+      }
+      choosePile(m.id, 1);
+      QCOMPARE(b.s().projet.section(m.id).currentPile(), 1);
+      const auto& links = b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)];
+      QCOMPARE(int(links[1]), removed ? 0 : 2);
+      QCOMPARE(int(links[2]), removed ? 1 : 3);
+      QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(1, 1).toStdString(),
+               removed ? b.s().projet.Base.Noms_Sols[0] : std::string("Argile limoneuse grise"));
+      QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(2, 1), QString("Sable et graviers"));
+    }
+  }
+
   // The database changed and the project left without saving: the side file, the project and
   // its database are on disk as they were, and agree.
   void leftWithoutSavingTheFilesAgree_data() {
@@ -187,8 +233,8 @@ class PileLinksTest : public QObject {
     b.main->trigger("Ouvrir_Projet");
     QVERIFY(files.size() >= 3);
     for (const auto& [path, bytes] : files) QVERIFY2(bytesOf(path) == bytes, qPrintable(QString::fromStdString(path.string())));
-    // Pile 1 was shown when saved: the project gives it with the links it meant.
-    QCOMPARE(b.s().projet.section(m.id).currentPile(), 1);
+    // Pile 2 was shown when saved: the project gives it with the links it meant.
+    QCOMPARE(b.s().projet.section(m.id).currentPile(), 2);
     const auto& links = b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)];
     QCOMPARE(int(links[1]), 1);
     QCOMPARE(int(links[2]), 2);
