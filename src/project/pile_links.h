@@ -4,9 +4,10 @@
 // was written: a store of the database window that moves or removes layers reaches them as it
 // reaches the pile shown. The files themselves change only when the project is saved: until
 // then each keeps here, with its bytes as they stood, where its layer numbers went; a pile
-// switch reads it through that, and the save writes it again so. A side file written since (the
-// pile left by a switch, a calculation's input) was written from the module's data, which
-// follow the database already: what was kept for it lapses.
+// switch reads it through that, and the save writes it again so. A side file written since (a
+// calculation's input, a pile left by a switch and then saved) was written from the module's
+// data, which follow the database already: what was kept for it lapses. A pile left by a switch
+// and not yet saved (Projet::pendingPiles) follows in its text at each store.
 #include <filesystem>
 #include <map>
 #include <string>

@@ -154,22 +154,12 @@ bool mayReplaceUnreadPiles(QWidget* parent, const std::vector<std::string>& file
   return true;
 }
 
-bool mayWritePileFile(QWidget* parent, const Projet& projet, ModuleId id, const std::string& file) {
-  if (!planSave(projet, projet.Chemin_Projet).ownNames) {
-    SavePlan over;
-    (QFileInfo::exists(pathText(file)) ? over.replaced : over.created) = {file};
-    if (!mayWriteNames(parent, over)) return false;
-  }
-  if (!pileFileUnread(projet, id, file)) return true;
-  return mayReplaceUnreadPiles(parent, {file});
-}
-
 bool mayWriteProject(QWidget* parent, const Projet& projet, const SavePlan& plan, bool namesAsked) {
   if (!namesAsked && !mayWriteNames(parent, plan)) return false;
   const bool overItsFile = !projet.Chemin_Projet.empty() && samePlace(plan.project, projet.Chemin_Projet);
   if (overItsFile && (!mayOverwritePartlyRead(parent, projet) || !mayOverwriteChanged(parent, projet))) return false;
   // The piles without layer and the piles a switch left go into the side files of the name
-  // written: under the same base name, those the opening or a switch could not read.
+  // written: under the same base name, those that stand and cannot be read are asked about.
   if (!plan.otherBase) {
     std::vector<std::string> unread = unreadPilesOutsideProject(projet);
     for (const std::string& file : unreadPendingPiles(projet)) unread.push_back(file);

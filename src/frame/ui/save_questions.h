@@ -63,10 +63,6 @@ bool mayWriteNames(QWidget* parent, const SavePlan& plan);
 // true when there is none or on Yes for each (No is the default: nothing is written).
 bool mayReplaceUnreadPiles(QWidget* parent, const std::vector<std::string>& files);
 
-// The questions asked before the module's current pile is written into `file` outside a save
-// (a pile switch): a file of a name that is not the project's own (message of mayWriteNames),
-// and a file that cannot be read (mayReplaceUnreadPiles). True: the file may be written.
-bool mayWritePileFile(QWidget* parent, const Projet& projet, ModuleId id, const std::string& file);
 
 // Every question asked before the project is written under the plan's name, once the windows
 // have stored what they show: the files of that name that are not its own (unless
