@@ -53,7 +53,13 @@ std::vector<int> correspondanceCouches(const BaseSols& avant, const modules::Gri
   std::vector<int> out(kMaxSols + 1);
   for (int k = 0; k <= kMaxSols; ++k) out[static_cast<size_t>(k)] = k;
   const std::vector<int> lignes = lignesDesCouches(avant, grid, parNom);
-  for (int k = 1; k <= std::min(avant.Nb_Sols, kMaxSols); ++k) {
+  for (int k = 1; k <= kMaxSols; ++k) {
+    // A link to a layer `avant` lacks shows the independent layer: it keeps its number while
+    // the database still holds nothing there; a layer stored at that number is another soil.
+    if (referenceAbsente(avant, k)) {
+      out[static_cast<size_t>(k)] = k > stockees ? k : 0;
+      continue;
+    }
     const int ligne = lignes[static_cast<size_t>(k)];
     out[static_cast<size_t>(k)] = ligne >= 1 && ligne <= stockees ? ligne : 0;
   }
@@ -76,7 +82,7 @@ std::vector<int> liensAffiches(const modules::GridTexts& grid, const BaseSols& b
 namespace {
 // Whether `ref`, a layer of `avant`, was removed by the correspondence.
 bool retiree(const BaseSols& avant, const std::vector<int>& correspondance, int ref) {
-  return ref >= 1 && ref <= std::min(avant.Nb_Sols, kMaxSols) && suitCouche(correspondance, ref) == 0;
+  return ref >= 1 && !referenceAbsente(avant, ref) && suitCouche(correspondance, ref) == 0;
 }
 }  // namespace
 

@@ -39,7 +39,8 @@ int referenceLue(BaseSols& base, int lien, std::string_view nom);
 // Where each layer of the database `avant` went when the database window stored the first
 // `stockees` rows of its grid: the row that stands for it (lignesDesCouches), 0 when none does
 // or it is beyond them: removed (its row cleared, or the grid filled by an import). Element k
-// for layer k; references beyond `avant`'s layers (layers it does not hold) keep their number.
+// for layer k; a reference to a layer `avant` does not hold keeps its number while the stored
+// layers do not reach it, and becomes the independent layer once a layer is stored there.
 std::vector<int> correspondanceCouches(const BaseSols& avant, const modules::GridTexts& grid, int stockees,
                                        bool parNom);
 // A reference through the correspondence.
