@@ -42,8 +42,8 @@ void porteLiens(modules::GridTexts& grid, const std::array<int16_t, kMaxSols + 1
     porteLien(grid, r, r <= std::min(count, kMaxSols) ? refs[static_cast<size_t>(r)] : -1);
 }
 
-int referenceLue(BaseSols& base, int lien, std::string_view nom) {
-  const int trouve = base.Cherche_Sol(nom);
+int referenceLue(const BaseSols& base, int lien, std::string_view nom) {
+  const int trouve = base.coucheNommee(nom);
   if (trouve != 0 || lien <= 0 || lien > kMaxSols) return trouve;
   return referenceAbsente(base, lien) && Trim(nom) == Trim(base.Noms_Sols[0]) ? lien : 0;
 }
@@ -71,11 +71,10 @@ int suitCouche(const std::vector<int>& correspondance, int ref) {
 }
 
 std::vector<int> liensAffiches(const modules::GridTexts& grid, const BaseSols& base) {
-  BaseSols lue = base;
   std::vector<int> liens(static_cast<size_t>(std::max(grid.Rows(), 0)), -1);
   for (int r = 1; r < grid.Rows(); ++r)
     if (!Trim(grid.TextMatrix(r, 1)).empty())
-      liens[static_cast<size_t>(r)] = referenceLue(lue, lienPorte(grid, r), grid.TextMatrix(r, 1));
+      liens[static_cast<size_t>(r)] = referenceLue(base, lienPorte(grid, r), grid.TextMatrix(r, 1));
   return liens;
 }
 
