@@ -116,6 +116,8 @@ inline constexpr Message kResultatsPerimes{"ne sont plus ceux du calcul des donn
 inline constexpr Message kFichiersChanges{"ont été supprimés ou remplacés depuis son ouverture"};
 // A run's results, or its files to import, after the project's unit was changed.
 inline constexpr Message kCalculAutreUnite{"ont été calculés dans une autre unité que celle du projet"};
+// HALIKO layer grids.
+inline constexpr Message kCouchesPressiometriques{"Le tableau des couches (loi pressiométrique) contient"};
 // Pile switches.
 inline constexpr Message kPieuxSansProjet{"enregistrez-le avant de changer de pieu."};
 inline constexpr Message kPieuxErreurSaisie{"Les données du pieu courant comportent une erreur de saisie"};

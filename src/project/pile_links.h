@@ -24,7 +24,8 @@ class SectionFactories;
 
 class LiensPieux {
  public:
-  // A layer a pile's side file linked to, that the database's store removed.
+  // A layer a pile's side file linked to, that the database's store made the independent layer
+  // (removed, or one the database lacked and the store brought another soil to).
   struct Retire {
     ModuleId module;
     int pile = 0;
@@ -34,7 +35,7 @@ class LiensPieux {
 
   // The database's store moved its layers by `correspondance` (old layer -> new, 0 removed):
   // the side files of the piles of every module that keeps some (a section with a current
-  // pile) under the project's name follow it. Returns their rows whose layer was removed.
+  // pile) under the project's name follow it. Returns their rows whose link became 0.
   // The piles a switch left (Projet::pendingPiles) follow in their texts at once.
   std::vector<Retire> suit(Projet& projet, const SectionFactories& sections, const std::vector<int>& correspondance);
 

@@ -15,14 +15,14 @@ void BaseSols::efface(std::string_view nomIndependante) {
   Noms_Sols[0] = std::string(nomIndependante);
 }
 
-int BaseSols::Cherche_Sol(std::string_view nom) {
-  Sol_Trouve = 0;
+int BaseSols::coucheNommee(std::string_view nom) const {
   const std::string cherche = Trim(nom);
   // An empty name is never a layer, even should an empty name slip into the table.
   if (cherche.empty()) return 0;
+  int trouvee = 0;
   for (int i = 1; i <= Nb_Sols && i <= kMaxSols; ++i)
-    if (Noms_Sols[i] == cherche) Sol_Trouve = i;
-  return Sol_Trouve;
+    if (Noms_Sols[static_cast<size_t>(i)] == cherche) trouvee = i;
+  return trouvee;
 }
 
 }  // namespace gelva::soildb

@@ -49,8 +49,10 @@ struct BaseSols {
   void efface(std::string_view nomIndependante = kCoucheIndependante);
 
   // Index of the layer named `nom` once trimmed (exact, case counts; the last match wins),
-  // 0 when none or when the name is empty. Also left in Sol_Trouve.
-  int Cherche_Sol(std::string_view nom);
+  // 0 when none or when the name is empty.
+  int coucheNommee(std::string_view nom) const;
+  // The same lookup, its result also left in Sol_Trouve.
+  int Cherche_Sol(std::string_view nom) { return Sol_Trouve = coucheNommee(nom); }
 
   // The name of layer k; "" for an index outside the table.
   std::string nomSol(int k) const {

@@ -42,8 +42,8 @@ void porteLiens(modules::GridTexts& grid, const std::array<int16_t, kMaxSols + 1
     porteLien(grid, r, r <= std::min(count, kMaxSols) ? refs[static_cast<size_t>(r)] : -1);
 }
 
-int referenceLue(BaseSols& base, int lien, std::string_view nom) {
-  const int trouve = base.Cherche_Sol(nom);
+int referenceLue(const BaseSols& base, int lien, std::string_view nom) {
+  const int trouve = base.coucheNommee(nom);
   if (trouve != 0 || lien <= 0 || lien > kMaxSols) return trouve;
   return referenceAbsente(base, lien) && Trim(nom) == Trim(base.Noms_Sols[0]) ? lien : 0;
 }
@@ -53,7 +53,13 @@ std::vector<int> correspondanceCouches(const BaseSols& avant, const modules::Gri
   std::vector<int> out(kMaxSols + 1);
   for (int k = 0; k <= kMaxSols; ++k) out[static_cast<size_t>(k)] = k;
   const std::vector<int> lignes = lignesDesCouches(avant, grid, parNom);
-  for (int k = 1; k <= std::min(avant.Nb_Sols, kMaxSols); ++k) {
+  for (int k = 1; k <= kMaxSols; ++k) {
+    // A link to a layer `avant` lacks shows the independent layer: it keeps its number while
+    // the database still holds nothing there; a layer stored at that number is another soil.
+    if (referenceAbsente(avant, k)) {
+      out[static_cast<size_t>(k)] = k > stockees ? k : 0;
+      continue;
+    }
     const int ligne = lignes[static_cast<size_t>(k)];
     out[static_cast<size_t>(k)] = ligne >= 1 && ligne <= stockees ? ligne : 0;
   }
@@ -65,18 +71,17 @@ int suitCouche(const std::vector<int>& correspondance, int ref) {
 }
 
 std::vector<int> liensAffiches(const modules::GridTexts& grid, const BaseSols& base) {
-  BaseSols lue = base;
   std::vector<int> liens(static_cast<size_t>(std::max(grid.Rows(), 0)), -1);
   for (int r = 1; r < grid.Rows(); ++r)
     if (!Trim(grid.TextMatrix(r, 1)).empty())
-      liens[static_cast<size_t>(r)] = referenceLue(lue, lienPorte(grid, r), grid.TextMatrix(r, 1));
+      liens[static_cast<size_t>(r)] = referenceLue(base, lienPorte(grid, r), grid.TextMatrix(r, 1));
   return liens;
 }
 
 namespace {
 // Whether `ref`, a layer of `avant`, was removed by the correspondence.
 bool retiree(const BaseSols& avant, const std::vector<int>& correspondance, int ref) {
-  return ref >= 1 && ref <= std::min(avant.Nb_Sols, kMaxSols) && suitCouche(correspondance, ref) == 0;
+  return ref >= 1 && !referenceAbsente(avant, ref) && suitCouche(correspondance, ref) == 0;
 }
 }  // namespace
 

@@ -30,16 +30,17 @@ void porteLien(modules::GridTexts& grid, int row, int ref);
 void porteLiens(modules::GridTexts& grid, const std::array<int16_t, kMaxSols + 1>& refs, int count);
 
 // The reference of a module layer row whose window shows the name `nom` and that carries the
-// link `lien`: the layer of that name (Cherche_Sol), except that a row still showing the
+// link `lien`: the layer of that name (coucheNommee), except that a row still showing the
 // independent layer for a layer the database does not hold keeps that link, so that no
 // validation changes a link the user never changed; the database that holds the layer brings
 // the link back.
-int referenceLue(BaseSols& base, int lien, std::string_view nom);
+int referenceLue(const BaseSols& base, int lien, std::string_view nom);
 
 // Where each layer of the database `avant` went when the database window stored the first
 // `stockees` rows of its grid: the row that stands for it (lignesDesCouches), 0 when none does
 // or it is beyond them: removed (its row cleared, or the grid filled by an import). Element k
-// for layer k; references beyond `avant`'s layers (layers it does not hold) keep their number.
+// for layer k; a reference to a layer `avant` does not hold keeps its number while the stored
+// layers do not reach it, and becomes the independent layer once a layer is stored there.
 std::vector<int> correspondanceCouches(const BaseSols& avant, const modules::GridTexts& grid, int stockees,
                                        bool parNom);
 // A reference through the correspondence.

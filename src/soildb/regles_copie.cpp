@@ -57,15 +57,6 @@ std::vector<RegleCopie> select(const Regle (&table)[N], int module, int option) 
   return out;
 }
 
-// The layer named `nom` once trimmed (the last match, as Cherche_Sol), 0 when none.
-int coucheNommee(const BaseSols& base, const std::string& nom) {
-  const std::string cherche = Trim(nom);
-  int trouvee = 0;
-  for (int k = 1; k <= std::min(base.Nb_Sols, kMaxSols) && !cherche.empty(); ++k)
-    if (base.Noms_Sols[static_cast<size_t>(k)] == cherche) trouvee = k;
-  return trouvee;
-}
-
 void copieValeurs(modules::GridTexts& grid, int module, int option, int row, int layer, const BaseSols& base) {
   for (const RegleCopie& r : reglesCopie(module, option))
     grid.setTextMatrix(row, r.colonne, Trim(base.Caract_Sols[r.caracteristique][layer]));
@@ -107,7 +98,7 @@ void metAJourModule(modules::GridTexts& grid, int module, int option, const Base
     // A row that named no layer shows a name the user put there (pasted from the database
     // window, say): the layer of that name the store brought is the row's, its name kept and
     // its values left for the module's validation to compare.
-    if (const int nommee = r == 0 && ancienne == 0 ? coucheNommee(base, grid.TextMatrix(i, 1)) : 0; nommee != 0) {
+    if (const int nommee = r == 0 && ancienne == 0 ? base.coucheNommee(grid.TextMatrix(i, 1)) : 0; nommee != 0) {
       porteLien(grid, i, nommee);
       continue;
     }

@@ -32,6 +32,9 @@ TEST(ChercheSol, FindsTheLayerOfATrimmedName) {
   };
   for (const auto& c : cases) {
     BaseSols b = baseOf(c.names);
+    // The lookup of a database that may not change finds the same layer.
+    const BaseSols& lu = b;
+    EXPECT_EQ(lu.coucheNommee(c.sought), c.expected) << c.what;
     EXPECT_EQ(b.Cherche_Sol(c.sought), c.expected) << c.what;
     EXPECT_EQ(b.Sol_Trouve, c.expected) << c.what;
   }

@@ -202,6 +202,74 @@ TEST(LayerReferences, LinksFollowTheirLayersThroughTheDatabaseWindow) {
   }
 }
 
+// A module row linked to a layer the database does not hold shows the independent layer. A
+// store of the database window that brings a layer at that number brings another soil: in
+// every module, the row keeps the independent layer's name and its own values, its link and
+// the module's reference become the independent layer, and no layer is named as removed; a
+// store that still holds no layer there keeps the link as it was read.
+TEST(LayerReferences, ALayerAddedAtAMissingLinkIsAnotherSoil) {
+  struct Case {
+    const char* what;
+    bool troisiemeSansNom;  // the database read holds layer 3 counted without a name
+    int stockees;           // layers stored by the window
+    int lien;               // the link the module row was read with
+    int attendu;            // its link afterwards
+  };
+  const Case cases[] = {
+      {"layers 4 and 5 added, link 5", false, 5, 5, 0},
+      {"layer 4 added, link 5", false, 4, 5, 5},
+      {"layer 4 added, link 4", false, 4, 4, 0},
+      {"nothing added, link 5", false, 3, 5, 5},
+      {"an unnamed layer 3 named by the window, link 3", true, 3, 3, 0},
+  };
+  const char* noms[] = {"", "Argile", "Sable", "Marne", "Limon", "Grave"};
+  for (const Case& c : cases)
+    for (const int module : {kCalvorin, kDorima, kHaliko, kJoraven, kSartovine, kTarvelo, kWindaxel}) {
+      const std::string what = std::string(c.what) + ", module " + std::to_string(module);
+      BaseSols avant;
+      avant.Nb_Sols = 3;
+      TextGrid fenetre(51, 14);  // the database window's grid, as the user left it
+      for (int k = 1; k <= c.stockees; ++k) {
+        fenetre.setTextMatrix(k, 1, noms[k]);
+        for (int v = 2; v <= 13; ++v) fenetre.setTextMatrix(k, v, std::to_string(100 * k + v));
+        if (k > 3) continue;
+        gelva::modules::ecritValeurLigne(fenetre, k, kCleCoucheBase, std::to_string(k));
+        if (k == 3 && c.troisiemeSansNom) continue;
+        avant.Noms_Sols[static_cast<size_t>(k)] = noms[k];
+        for (int v = 1; v <= kNbCaract; ++v) avant.Caract_Sols[static_cast<size_t>(v)][static_cast<size_t>(k)] = std::to_string(100 * k + v + 1);
+      }
+      BaseSols apres = avant;
+      apres.Nb_Sols = c.stockees;
+      for (int k = 1; k <= c.stockees; ++k) {
+        apres.Noms_Sols[static_cast<size_t>(k)] = noms[k];
+        for (int v = 1; v <= kNbCaract; ++v) apres.Caract_Sols[static_cast<size_t>(v)][static_cast<size_t>(k)] = fenetre.TextMatrix(k, v + 1);
+      }
+
+      // The open module grid: the row read with the link, showing the independent layer.
+      TextGrid g(51, 10);
+      g.setTextMatrix(1, 1, avant.Noms_Sols[0]);
+      for (int col = 2; col <= 9; ++col) g.setTextMatrix(1, col, "7" + std::to_string(col));
+      porteLien(g, 1, c.lien);
+      const TextGrid montree = g;
+      apres.Ref_Sols[static_cast<size_t>(module)][1] = static_cast<int16_t>(c.lien);
+      std::array<int, kNbModulesRef + 1> lignes{};
+      lignes[static_cast<size_t>(module)] = 1;
+
+      const std::vector<int> liens = liensAffiches(g, avant);
+      const std::vector<int> suite = correspondanceCouches(avant, fenetre, c.stockees, true);
+      std::vector<LienRetire> retires = suitCouchesModules(apres, avant, suite, lignes);
+      suitCouchesGrille(g, module, liens, avant, suite, retires);
+      metAJourModule(g, module, 0, apres, avant, liens);
+
+      EXPECT_EQ(apres.Ref_Sols[static_cast<size_t>(module)][1], c.attendu) << what;
+      EXPECT_EQ(lienPorte(g, 1), c.attendu) << what;
+      for (int col = 1; col <= 9; ++col) EXPECT_EQ(g.TextMatrix(1, col), montree.TextMatrix(1, col)) << what << " col " << col;
+      EXPECT_TRUE(retires.empty()) << what;
+      // The module's validation reads the row as it shows: the independent layer, or the link kept.
+      EXPECT_EQ(referenceLue(apres, lienPorte(g, 1), g.TextMatrix(1, 1)), c.attendu) << what;
+    }
+}
+
 // The row that stands for a layer in the database window's grid, for the coherence
 // question's refresh as for the store: the row carrying it, one row per layer.
 TEST(LayerReferences, ALayerIsCarriedByOneRow) {

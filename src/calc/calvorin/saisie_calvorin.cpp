@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/number_forms.h"
 #include "calc/calvorin/section_calvorin.h"
@@ -49,6 +50,22 @@ std::optional<FauteCellule> faute(const modules::GridTexts& g, int rows, int col
 
 std::string cellule(const modules::GridTexts& g, int r, int c) { return Trim(g.TextMatrix(r, c)); }
 
+
+// Calls `f` on every data cell (row and column from 1) of each grid in turn, until it returns
+// true; returns whether it did.
+template <class Grille, class F>
+bool chaqueCellule(std::initializer_list<Grille*> grilles, const F& f) {
+  for (Grille* grid : grilles)
+    for (int r = 1; r < grid->Rows(); ++r)
+      for (int c = 1; c < grid->Cols(); ++c)
+        if (f(*grid, r, c)) return true;
+  return false;
+}
+
+bool videCellule(modules::GridTexts& grid, int r, int c) {
+  grid.setTextMatrix(r, c, "");
+  return false;
+}
 
 bool entierDepuisUn(const std::string& s) {
   if (!isNumber(s)) return false;
@@ -124,27 +141,19 @@ void affecte(const DonneesCalvorin& d, const soildb::BaseSols& base, bool unites
 }
 
 void nettoyer(GrillesCalvorin& g) {
-  for (modules::GridTexts* grid : {&g.Grid1, &g.Grid2, &g.Grid3, &g.Grid4, &g.Grid5})
-    for (int r = 1; r < grid->Rows(); ++r)
-      for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, "");
+  chaqueCellule<modules::GridTexts>({&g.Grid1, &g.Grid2, &g.Grid3, &g.Grid4, &g.Grid5}, videCellule);
 }
 
 bool ongletDatesVisible(const EcranCalvorin& e) { return e.Option6 && !e.Check1; }
 
 bool tempsMasques(const GrillesCalvorin& g, const EcranCalvorin& e) {
-  if (ongletDatesVisible(e)) return false;
-  for (const modules::GridTexts* grid : {&g.Grid3, &g.Grid4})
-    for (int r = 1; r < grid->Rows(); ++r)
-      for (int c = 1; c < grid->Cols(); ++c)
-        if (!vide(grid->TextMatrix(r, c))) return true;
-  return false;
+  return !ongletDatesVisible(e) &&
+         chaqueCellule<const modules::GridTexts>({&g.Grid3, &g.Grid4}, [](const modules::GridTexts& grid, int r, int c) {
+           return !vide(grid.TextMatrix(r, c));
+         });
 }
 
-void videTemps(GrillesCalvorin& g) {
-  for (modules::GridTexts* grid : {&g.Grid3, &g.Grid4})
-    for (int r = 1; r < grid->Rows(); ++r)
-      for (int c = 1; c < grid->Cols(); ++c) grid->setTextMatrix(r, c, "");
-}
+void videTemps(GrillesCalvorin& g) { chaqueCellule<modules::GridTexts>({&g.Grid3, &g.Grid4}, videCellule); }
 
 ResultatVerifier Verifier(GrillesCalvorin& g, const EcranCalvorin& e) {
   ResultatVerifier v;

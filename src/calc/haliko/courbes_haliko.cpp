@@ -74,7 +74,30 @@ void montreCourbe(const modules::GridTexts& grid2, modules::GridTexts& grid3, in
     grid3.setTextMatrix(static_cast<int>(i), 2, Trim(montree.Courbe_Qs_Haliko[i]));
   }
 }
+// Grid3's points kept by row `row` as its curve.
+void rangeCourbe(modules::GridTexts& grid2, const modules::GridTexts& grid3, int row) {
+  CoucheHaliko quittee;
+  int points = 0;
+  for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
+    quittee.Courbe_Y_Haliko[i] = Trim(grid3.TextMatrix(static_cast<int>(i), 1));
+    quittee.Courbe_Qs_Haliko[i] = Trim(grid3.TextMatrix(static_cast<int>(i), 2));
+    if (!quittee.Courbe_Y_Haliko[i].empty() && !quittee.Courbe_Qs_Haliko[i].empty()) ++points;
+  }
+  quittee.Nb_Points_Courbe_Haliko = points;
+  porteCourbe(grid2, row, quittee);
+}
 }  // namespace
+
+void rangeCourbeMontree(modules::GridTexts& grid2, const modules::GridTexts& grid3, const std::string& label17) {
+  rangeCourbe(grid2, grid3, ligneCourbeMontree(grid2, label17));
+}
+
+void montreCourbeMarquee(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17) {
+  const int k = ligneCourbeMontree(grid2, label17);
+  label17 = std::to_string(k);
+  marqueCourbeMontree(grid2, k);
+  montreCourbe(grid2, grid3, k);
+}
 
 void suitLignesChangees(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17,
                         modules::ChangementLignes changement) {
@@ -103,16 +126,7 @@ void parcourtCourbes(modules::GridTexts& grid2, modules::GridTexts& grid3, std::
   int k = ligneCourbeMontree(grid2, label17);
   if ((sens < 0 && k <= 1) || (sens > 0 && k >= n)) return;
 
-  CoucheHaliko quittee;
-  int points = 0;
-  for (size_t i = 1; i <= kMaxPointsCourbe; ++i) {
-    quittee.Courbe_Y_Haliko[i] = Trim(grid3.TextMatrix(static_cast<int>(i), 1));
-    quittee.Courbe_Qs_Haliko[i] = Trim(grid3.TextMatrix(static_cast<int>(i), 2));
-    if (!quittee.Courbe_Y_Haliko[i].empty() && !quittee.Courbe_Qs_Haliko[i].empty()) ++points;
-  }
-  quittee.Nb_Points_Courbe_Haliko = points;
-  porteCourbe(grid2, k, quittee);
-
+  rangeCourbe(grid2, grid3, k);
   k += sens < 0 ? -1 : 1;
   label17 = std::to_string(k);
   marqueCourbeMontree(grid2, k);

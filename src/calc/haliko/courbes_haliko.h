@@ -45,4 +45,11 @@ bool perdCourbeAuCollage(const modules::GridTexts& grid2, int row, const std::st
 // the ten rows. The data are not changed: they are the validation's to store.
 void parcourtCourbes(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17, int sens);
 
+// The curve Grid3 shows kept by the row it belongs to, as the browser keeps it when it leaves
+// the layer.
+void rangeCourbeMontree(modules::GridTexts& grid2, const modules::GridTexts& grid3, const std::string& label17);
+// Grid3 shows the curve of the row whose curve was shown last (marked, else the one Label17
+// names), and the label names that row.
+void montreCourbeMarquee(modules::GridTexts& grid2, modules::GridTexts& grid3, std::string& label17);
+
 }  // namespace gelva::haliko

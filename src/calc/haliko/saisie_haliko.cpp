@@ -7,6 +7,7 @@
 #include "calc/haliko/section_haliko.h"
 #include "soildb/layer_references.h"
 #include "calc/haliko/courbes_haliko.h"
+#include "calc/haliko/loi_haliko.h"
 #include "widgets/filled_rows.h"
 
 namespace gelva::haliko {
@@ -78,12 +79,15 @@ void affecte(DonneesHaliko& d, const soildb::BaseSols& base, EcranHaliko& e, Gri
   }
   // Grid3 shows layer 1's curve: the label says so, so the next validation stores it there.
   e.Label17 = std::to_string(1);
-  // Each layer row of Grid2 carries its curve, whatever the law shown; a row past the layers
-  // carries none, whatever the data keep there (a reset keeps the curves of the layers left),
-  // so a layer typed there starts without one.
-  for (int r = 1; r < g.Grid2.Rows() && r <= kMaxCouches; ++r)
-    porteCourbe(g.Grid2, r, r <= n ? d.Couches[static_cast<size_t>(r)] : CoucheHaliko{});
-  marqueCourbeMontree(g.Grid2, 1);
+  // Each layer row of the law's grid carries its curve, whichever the law: it goes with the row
+  // into the other law's grid when that law is chosen. A row past the layers carries none,
+  // whatever the data keep there (a reset keeps the curves of the layers left), so a layer typed
+  // there starts without one. The point law's layers hold no database layer nor pressuremeter
+  // value: their rows carry none.
+  modules::GridTexts& couches = e.Option3 ? g.Grid2 : g.Grid1;
+  for (int r = 1; r < couches.Rows() && r <= kMaxCouches; ++r)
+    porteCourbe(couches, r, r <= n ? d.Couches[static_cast<size_t>(r)] : CoucheHaliko{});
+  marqueCourbeMontree(couches, 1);
 
   if (!e.Option3 && n > 0) {
     const auto& refs = base.Ref_Sols[kRefSolsHaliko];
@@ -187,13 +191,27 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
               soildb::BaseSols& base) {
   const int n = std::clamp(c.couches, 0, kMaxCouches);
   auto& refs = base.Ref_Sols[kRefSolsHaliko];
-  // The names give the references, whatever the law.
+  // The names give the references, whatever the law: Grid1's, or those Grid2's rows brought
+  // from it (none for a layer the point law was given).
   auto reference = [&](int r) {
-    const int ref = soildb::referenceLue(base, soildb::lienPorte(g.Grid1, r), cellule(g.Grid1, r, kNom));
+    const int ref = e.Option3 ? referencePortee(g.Grid2, r, base)
+                              : soildb::referenceLue(base, soildb::lienPorte(g.Grid1, r), cellule(g.Grid1, r, kNom));
     refs[static_cast<size_t>(r)] = static_cast<int16_t>(ref);
     d.Couches[static_cast<size_t>(r)].Ref_Sol_Haliko = ref;
   };
   for (int r = 1; r <= n; ++r) reference(r);
+  // The curves the layer grid's rows carry (a grid the window filled); otherwise the data's.
+  auto courbesDesLignes = [&d](const modules::GridTexts& couches) {
+    if (!courbesPortees(couches)) return;
+    for (int r = 1; r <= kMaxCouches; ++r) {
+      CoucheHaliko& couche = d.Couches[static_cast<size_t>(r)];
+      if (!lisCourbe(couches, r, couche)) {
+        couche.Nb_Points_Courbe_Haliko.reset();
+        couche.Courbe_Y_Haliko = {};
+        couche.Courbe_Qs_Haliko = {};
+      }
+    }
+  };
 
   Efface_Haliko(d);
   d.Titre_Haliko = Trim(e.Text1);
@@ -220,15 +238,7 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
       couche.Module_Young_Couche_Haliko = cellule(g.Grid2, r, kModule2);
     }
     // The curves the rows carry, moved with them; the one on screen from Grid3.
-    if (courbesPortees(g.Grid2))
-      for (int r = 1; r <= kMaxCouches; ++r) {
-        CoucheHaliko& couche = d.Couches[static_cast<size_t>(r)];
-        if (!lisCourbe(g.Grid2, r, couche)) {
-          couche.Nb_Points_Courbe_Haliko.reset();
-          couche.Courbe_Y_Haliko = {};
-          couche.Courbe_Qs_Haliko = {};
-        }
-      }
+    courbesDesLignes(g.Grid2);
     CoucheHaliko& montree = d.Couches[static_cast<size_t>(ligneCourbeMontree(g.Grid2, e.Label17))];
     const int points = std::clamp(c.grille3, 0, kMaxPointsCourbe);
     montree.Nb_Points_Courbe_Haliko = points;
@@ -237,6 +247,8 @@ void litEcran(DonneesHaliko& d, const EcranHaliko& e, const GrillesHaliko& g, co
       montree.Courbe_Qs_Haliko[static_cast<size_t>(j)] = cellule(g.Grid3, j, 2);
     }
   } else {
+    // The curves the rows carry, moved with them: kept, not shown, under this law.
+    courbesDesLignes(g.Grid1);
     for (int r = 1; r <= n; ++r) {
       // Looked up again: the coherence question may have renamed the row.
       reference(r);

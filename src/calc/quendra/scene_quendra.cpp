@@ -90,7 +90,8 @@ void scene_quendra(scene3d::Scene3D& scene, const scene3d::LegendesScene& legend
     scene.ajoutePolyligne({h(repere), pointScene(q.x + s * ca * st, -q.y + s * sa * st, s * ct, repere, "z" + num)});
   }
 
-  if (!legendes.effortsMoments) return;
+  // No case shown (its row gone from the window): no forces, rather than another case's.
+  if (!legendes.effortsMoments || Trim(cas).empty()) return;
   // A case outside the table shows empty values.
   const double m = RoundHalfEven(Val(cas));
   const Six vide{};

@@ -13,7 +13,8 @@
 namespace gelva::quendra {
 
 // Appends the QUENDRA scene to the emptied store; nothing without a pile. `cas` is the load
-// case the window shows, as its label reads; `axeX` the label of the first axis.
+// case the window shows, its number as text ("" for none: no forces drawn); `axeX` the label
+// of the first axis.
 void scene_quendra(scene3d::Scene3D& scene, const scene3d::LegendesScene& legendes, const DonneesQuendra& d,
                    const std::string& cas, const std::string& axeX);
 

@@ -1,5 +1,6 @@
 #include "calc/tarvelo/saisie_tarvelo.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -101,6 +102,13 @@ void distanceCalcul(DonneesTarvelo& d) {
                                   : dist;
 }
 
+namespace {
+// The inclination from the vertical of a load whose horizontal part is positive. The window's pi
+// is a little short of pi: a load all but vertical (Qv/Qh above some 3.7e7) would come out just
+// below 0 and be floored to -1 degree; it is vertical.
+double inclinaison(double qv, double qh) { return std::max(0.0, 90 - (180 / kPiFenetre) * std::atan(qv / qh)); }
+}  // namespace
+
 std::string deltaDepuisQvQh(const std::string& qvTexte, const std::string& qhTexte) {
   const double qv = Val(qvTexte);
   const double qh = Val(qhTexte);
@@ -108,10 +116,10 @@ std::string deltaDepuisQvQh(const std::string& qvTexte, const std::string& qhTex
   if (qh > 0) {
     // Equal loads are 45 degrees however they are typed ("100" and "100.0").
     if (qv == qh) return "45";
-    return entier(Int(90 - (180 / kPiFenetre) * std::atan(qv / qh)));
+    return entier(Int(inclinaison(qv, qh)));
   }
   if (-qh == qv) return "-45";
-  return entier(-Int(90 - (180 / kPiFenetre) * std::atan(qv / -qh)));
+  return entier(-Int(inclinaison(qv, -qh)));
 }
 
 std::string deltaDuCas(const CasCharges& c) {

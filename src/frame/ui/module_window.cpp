@@ -1,7 +1,6 @@
 #include "frame/ui/module_window.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,10 +11,11 @@
 #include <QRadioButton>
 #include <QAbstractItemModel>
 #include <QTableWidget>
-#include <algorithm>
-#include <iterator>
+#include <map>
 #include <utility>
+#include <vector>
 
+#include "frame/ui/absent_module_message.h"
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/pending_edits.h"
@@ -27,15 +27,41 @@
 namespace gelva {
 
 namespace {
-// %1 lacks what it needs to be in the project: what its window shows stays out of it until
-// that is given.
-constexpr std::pair<ModuleSection::Presence, int> kMessagesHorsProjet[] = {
-    {ModuleSection::Presence::Couche, 250},   // no layer
-    {ModuleSection::Presence::Pieu, 266},     // no pile
-    {ModuleSection::Presence::Troncon, 278},  // no beam segment
-};
 // %1's result files are no longer those of the data shown.
 constexpr int kMessageResultatsPerimes = 256;
+
+// The window's controls in an order that neither memory nor showing them changes: showing a page
+// for the first time may move its controls among their parent's children, which is no edit. By
+// the names on the path from the window to the control; controls that the names do not tell
+// apart (unnamed ones) by their place in the focus chain, which showing leaves alone.
+std::vector<const QWidget*> controlesEnOrdre(const QWidget* fenetre) {
+  struct Cle {
+    QString chemin;
+    int rang = 0;
+    const QWidget* controle = nullptr;
+  };
+  std::map<const QWidget*, int> rangs;
+  int rang = 0;
+  // The chain is a ring through the window's top level; a ring that misses the window ends too.
+  for (const QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain())
+    if (!rangs.try_emplace(w, rang++).second) break;
+  std::vector<Cle> cles;
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    Cle c{w->objectName(), 0, w};
+    for (const QObject* p = w->parent(); p && p != fenetre; p = p->parent()) c.chemin.prepend(p->objectName() + '/');
+    const auto r = rangs.find(w);
+    c.rang = r != rangs.end() ? r->second : rang;
+    cles.push_back(std::move(c));
+  }
+  std::stable_sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
+    if (const int k = a.chemin.compare(b.chemin); k != 0) return k < 0;
+    return a.rang < b.rang;
+  });
+  std::vector<const QWidget*> controles;
+  controles.reserve(cles.size());
+  for (const Cle& c : cles) controles.push_back(c.controle);
+  return controles;
+}
 
 bool runStands(ModuleId module) {
   const Session& s = Session::instance();
@@ -94,11 +120,7 @@ std::string ModuleWindow::contenuControles(const std::vector<QWidget*>& hors) co
   };
   std::string contenu;
   const auto ajoute = [&contenu](const QString& t) { (contenu += t.toStdString()) += '\n'; };
-  // In an order of their own: showing a page for the first time may move its controls among
-  // the window's children, which is no edit.
-  QList<QWidget*> controles = findChildren<QWidget*>();
-  std::sort(controles.begin(), controles.end(), std::less<>());
-  for (const QWidget* w : controles) {
+  for (const QWidget* w : controlesEnOrdre(this)) {
     if (!compte(w)) continue;
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
       if (!e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget())) ajoute(e->text());
@@ -121,11 +143,8 @@ void ModuleWindow::ditSiHorsProjet() {
   Session& s = Session::instance();
   const ModuleSection& section = s.projet.section(module_);
   if (!section.holdsDataLeftOut()) return;
-  const auto* m = std::find_if(std::begin(kMessagesHorsProjet), std::end(kMessagesHorsProjet),
-                               [&section](const auto& e) { return e.first == section.presentBy(); });
-  const int message = (m != std::end(kMessagesHorsProjet) ? *m : kMessagesHorsProjet[0]).second;
-  s.dialogs().message(this, s.TabERR(message).arg(editsName()), s.messageTitle(), MsgButtons::Ok,
-                      MsgIcon::Information);
+  const QString texte = s.TabERR(messageHorsProjet(section.presentBy())).arg(editsName());
+  s.dialogs().message(this, texte, s.messageTitle(), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void ModuleWindow::offreResultats() {

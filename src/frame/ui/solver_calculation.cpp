@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/ui/absent_module_message.h"
 #include "frame/ui/dialog_services.h"
 #include "frame/ui/frame_texts.h"
 #include "frame/ui/error_report.h"
@@ -64,6 +65,16 @@ void refuseSansCouche(QWidget* fenetre, int module) {
                       s.messageTitle(), MsgButtons::Ok, MsgIcon::Critical);
 }
 
+void refuseHorsProjet(QWidget* fenetre, int module) {
+  const auto id = moduleOfNumber(module);
+  Session& s = Session::instance();
+  const ModuleSection::Presence presence = id ? s.projet.section(*id).presentBy() : ModuleSection::Presence::Couche;
+  if (presence == ModuleSection::Presence::Couche) return refuseSansCouche(fenetre, module);
+  const QString nom = QString::fromStdString(std::string(moduleInfo(*id).name));
+  s.dialogs().message(fenetre, s.TabERR(messageHorsProjet(presence)).arg(nom), s.messageTitle(), MsgButtons::Ok,
+                      MsgIcon::Critical);
+}
+
 bool calculEnCours(QWidget* fenetre) {
   if (!Session::instance().Calcul_En_Cours) return false;
   critique(fenetre, kMsgCalculEnCours);
@@ -83,6 +94,12 @@ IssueCalcul calculeAvecSolveur(const CalculSolveur& c) {
   // A soil with no layer gives the solver nothing to calculate, whatever it would write.
   if (c.couches == 0) {
     refuseSansCouche(c.fenetre, c.module);
+    return IssueCalcul::Refuse;
+  }
+  // Nor does a module without what makes it present (a pile, a beam segment): its input would
+  // hold none, and the project would be saved without the module.
+  if (c.presence == 0) {
+    refuseHorsProjet(c.fenetre, c.module);
     return IssueCalcul::Refuse;
   }
   const QString chemin = QString::fromStdString(s.projet.Chemin_Projet);

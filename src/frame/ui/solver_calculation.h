@@ -28,6 +28,9 @@ inline constexpr int kMsgProjetNonEnregistre = 35;
 // A calculation refused for want of a soil layer: the module's Valider says it in the same words,
 // the module named (module number `module`).
 void refuseSansCouche(QWidget* fenetre, int module);
+// A calculation refused for want of what makes the module present in the project (a layer,
+// a pile, a beam segment), said in the words its window uses when it stores data left out.
+void refuseHorsProjet(QWidget* fenetre, int module);
 
 struct CalculSolveur {
   QWidget* fenetre = nullptr;  // parent of the messages
@@ -35,6 +38,8 @@ struct CalculSolveur {
   int erreurSaisie = 0;        // the code the window's Valider left (0: data accepted)
   bool erreurSignalee = false; // that Valider showed its own message: the refusal adds none
   int couches = -1;            // the soil layers calculated; none refuses the run (-1: not counted)
+  int presence = -1;           // the piles or beam segments calculated, where these make the
+                               // module present; none refuses the run (-1: not counted)
   // Redraws the 3D view once no other run is under way; empty where the window redrew it
   // itself, just before.
   std::function<void()> actualiseVue;

@@ -390,8 +390,10 @@ void Form22::suitCouches(const Remplacee& remplacee) {
     soildb::suitCouchesGrille(grid, m, remplacee.liensGrilles[static_cast<size_t>(m)], avant, suite, retires);
   }
   // The piles kept in side files follow too; their files are written again with the project.
+  // A pile's link to a layer the database lacked showed the independent layer: nothing was removed.
   for (const LiensPieux::Retire& p : s.projet.liensPieux.suit(s.projet, s.sections(), suite))
-    retires.push_back({moduleNumber(p.module), p.ligne, Trim(avant.nomSol(p.couche))});
+    if (!soildb::referenceAbsente(avant, p.couche))
+      retires.push_back({moduleNumber(p.module), p.ligne, Trim(avant.nomSol(p.couche))});
   if (retires.empty()) return;
   QString text = s.TabERR(kMessageLiensRetires);
   for (const soildb::LienRetire& r : soildb::sansDoublons(retires)) {

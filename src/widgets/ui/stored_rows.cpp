@@ -36,6 +36,14 @@ void retientLignesStockees(QWidget* window) {
   }
 }
 
+int ligneStockee(const QTableWidget* grid, uint64_t identite) {
+  if (!grid || identite == 0) return 0;
+  const QVariantList ids = grid->property(kLignesStockees).toList();
+  for (qsizetype k = 0; k < ids.size(); ++k)
+    if (ids[k].toULongLong() == identite) return int(k) + 1;
+  return 0;
+}
+
 void suitLignesStockees(ModuleWindow* window) {
   if (!window) return;
   QObject::connect(window, &ModuleWindow::donneesEnPhase, window, [window] { retientLignesStockees(window); });

@@ -4,8 +4,10 @@
 // each of its grids' rows; its Annuler, which fills the grids again from the stored data, gives
 // each stored row its identity back, wherever the edits since had moved it. A dialog aimed at a
 // row (CelluleCible) then lands on the row it was opened for, or says that row is gone.
+#include <cstdint>
 #include <functional>
 
+class QTableWidget;
 class QWidget;
 
 namespace gelva {
@@ -14,6 +16,10 @@ class ModuleWindow;
 // The identities of the rows of `window`'s data grids, as they stand, are those of its stored
 // rows. Rows without one are given one.
 void retientLignesStockees(QWidget* window);
+
+// The stored row that the row of identity `identite` of `grid` stands for, as last recorded
+// (1 for the first); 0 when none: a row added since, or a grid whose rows were never recorded.
+int ligneStockee(const QTableWidget* grid, uint64_t identite);
 
 // A module window records its rows each time it shows its data as stored
 // (ModuleWindow::donneesEnPhase). Called once, by the window's constructor.

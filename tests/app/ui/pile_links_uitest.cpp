@@ -11,6 +11,7 @@
 
 #include "app/ui/database_changes.h"
 #include "app/ui/program_bench.h"
+#include "app/ui/row_gestures.h"
 #include "base/file_io.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/module_windows.h"
@@ -239,6 +240,63 @@ class PileLinksTest : public QObject {
     QCOMPARE(int(links[1]), 1);
     QCOMPARE(int(links[2]), 2);
     QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(1, 1), QString("Argile limoneuse grise"));
+  }
+
+  // Pile 1 read from the module's file beside an empty database, its rows linked to layers the
+  // database lacks, kept in its side file while pile 2 is shown; the database window then types
+  // layers up to one beyond its highest link: those are other soils. Nothing is named as
+  // removed, and pile 1, switched to (before or after a save), shows independent layers.
+  void aSideFileLinkTheDatabaseLackedStaysIndependent_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("saved");
+    for (const ModuleAPieux& m : kModulesAPieux)
+      for (const bool saved : {false, true})
+        QTest::newRow((std::string(moduleInfo(m.id).name) + (saved ? ", saved and opened again" : "")).c_str())
+            << moduleNumber(m.id) << saved;
+  }
+  void aSideFileLinkTheDatabaseLackedStaysIndependent() {
+    QFETCH(int, module);
+    QFETCH(bool, saved);
+    const ModuleAPieux& m = *std::find_if(std::begin(kModulesAPieux), std::end(kModulesAPieux),
+                                        [module](const ModuleAPieux& p) { return moduleNumber(p.id) == module; });
+    ProgramBench b;
+    b.main->trigger(q(moduleInfo(m.id).show.name));
+    b.dialogs->files.push_back(QString(GELVA_FIXTURES) + "/calc/" + m.fixture);
+    b.main->trigger(q(moduleInfo(m.id).open.name));
+    QVERIFY(windowOf(m.id));
+    const auto links = b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)];
+    const int highest = *std::max_element(links.begin(), links.end());
+    QVERIFY(highest > 0);
+    const QString independent = QString::fromStdString(b.s().projet.Base.Noms_Sols[0]);
+    QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(1, 1), independent);
+    b.saveAs("Pont.gvx");
+    choosePile(m.id, 2);
+    QCOMPARE(b.s().projet.section(m.id).currentPile(), 2);
+
+    auto* base = b.show<Form22>("Base_caract", "Form22");
+    QVERIFY(base);
+    const char* values[] = {"1000", "0.3", "900", "0.5", "1.1", "0.02", "0.2", "1.5", "19", "40", "0.3", "12000"};
+    for (int i = 1; i <= highest + 1; ++i) {
+      gelva::testing::gestes::tape(base->Grid1, i, 1, QString("Couche %1").arg(i));
+      for (int k = 1; k <= soildb::kNbCaract; ++k) gelva::testing::gestes::tape(base->Grid1, i, k + 1, values[k - 1]);
+    }
+    b.dialogs->messages.clear();
+    QTest::mouseClick(base->Command2, Qt::LeftButton);
+    QCOMPARE(b.s().projet.Base.Nb_Sols, highest + 1);
+    QVERIFY(!shown(b, b.s().TabERR(msg::kLiensRetires)));
+    if (saved) {
+      QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+      b.dialogs->files.push_back(QString::fromStdString(b.project("Pont.gvx").string()));
+      b.main->trigger("Ouvrir_Projet");
+      QVERIFY(windowOf(m.id));
+    }
+    choosePile(m.id, 1);
+    QCOMPARE(b.s().projet.section(m.id).currentPile(), 1);
+    const auto& now = b.s().projet.Base.Ref_Sols[static_cast<size_t>(module)];
+    for (int r = 1; r <= b.s().projet.section(m.id).layerRows(); ++r) {
+      QCOMPARE(int(now[static_cast<size_t>(r)]), 0);
+      QCOMPARE(GridAdapter(layersOf(m.id)).TextMatrix(r, 1), independent);
+    }
   }
 };
 

@@ -10,16 +10,22 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/ui/program_bench.h"
 #include "app/ui/row_gestures.h"
+#include "calc/calvorin/section_calvorin.h"
+#include "calc/calvorin/ui/charge_marquee_fenetre.h"
 #include "calc/calvorin/ui/form3.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16.h"
+#include "calc/quendra/section_quendra.h"
+#include "calc/quendra/ui/cas_affiche_fenetre.h"
 #include "calc/quendra/ui/form17.h"
 #include "calc/windaxel/section_windaxel.h"
 #include "calc/windaxel/ui/form49.h"
+#include "base/number_forms.h"
 #include "message_numbers.h"
 #include "soildb/coherence.h"
 #include "soildb/ui/form22.h"
@@ -92,6 +98,69 @@ void enregistreEtRouvre(ProgramBench& b, const std::string& nom) {
 }
 
 const soildb::BaseSols& base(const ProgramBench& b) { return b.s().projet.Base; }
+
+// A window with three loads stored, their values 100, 200 and 300 (CALVORIN's pressure q,
+// QUENDRA's Tx), the third marked for the 3D view by a click on its row: the loads grid, the
+// label naming the load marked, the window's "Valider" and "Annuler" of the loads' tab, and
+// the value of the load the 3D view is given from the data stored ("" for none).
+struct ChargeMarquee {
+  QTableWidget* grille = nullptr;
+  QLabel* libelle = nullptr;
+  QAbstractButton *valider = nullptr, *annuler = nullptr;
+  std::function<QString()> dessinee;
+};
+ChargeMarquee troisiemeChargeMarquee(ProgramBench& b, const QString& fenetre) {
+  ChargeMarquee m;
+  const auto charges = [](QTableWidget* g, const QStringList& avant, const QStringList& apres) {
+    for (int r = 1; r <= 3; ++r) {
+      const QStringList l = avant + QStringList{QString::number(100 * r)} + apres;
+      for (int c = 0; c < l.size(); ++c) GridAdapter(g).setTextMatrix(r, c + 1, l[c]);
+    }
+  };
+  if (fenetre == "CALVORIN") {
+    auto* f = b.show<Form3>("Afficher_Calvorin", "Form3");
+    if (!f) return m;
+    for (const auto& [c, t] : {std::pair{1, "Limon"}, {2, "-2"}, {3, "5000"}, {4, "0.3"}})
+      GridAdapter(f->Grid1).setTextMatrix(1, c, QString::fromUtf8(t));
+    charges(f->Grid2, {"0", "0", "0", "10", "20", "0"}, {});
+    m = {f->Grid2, f->Label6, f->findChild<QPushButton*>("Command8"), f->findChild<QPushButton*>("Command26"),
+         [&b] {
+           const calvorin::ChargeMarquee c = calvorin::chargeMarqueeAffichee();
+           const auto& d = b.s().projet.sectionAs<calvorin::SectionCalvorin>(ModuleId::Calvorin)->donnees();
+           const int n = int(Val(c.numero));
+           return c.marquee && n >= 1 && n <= d.Nb_Charges_Calvorin
+                      ? QString::fromStdString(d.Charges_Calvorin[size_t(n)][7])
+                      : QString();
+         }};
+    gestes::appuie(f->Check2);  // "Visualiser la charge n° : " stores the window
+  } else {
+    auto* f = b.show<Form17>("Afficher_Quendra", "Form17");
+    if (!f) return m;
+    const char* pieux[][6] = {{"0", "0", "12", "0", "0", "0"}, {"3", "-1.25", "12", "10", "90", "1"}};
+    const char* proprietes[][9] = {{"0.5", "10", "20", "30", "40", "50", "60", "1", "A"},
+                                   {"0.5", "11", "21", "31", "41", "51", "61", "1", "C"}};
+    for (int r = 1; r <= 2; ++r) {
+      for (int c = 0; c < 6; ++c) GridAdapter(f->Grid1).setTextMatrix(r, c + 1, pieux[r - 1][c]);
+      for (int c = 0; c < 9; ++c) GridAdapter(f->Grid2).setTextMatrix(r, c + 1, proprietes[r - 1][c]);
+    }
+    f->Text2->setText("-1.5");
+    for (const auto& [c, t] : {std::pair{1, "5"}, {2, "-2"}, {3, "0"}, {4, "0"}, {5, "150"}, {6, "0"}})
+      GridAdapter(f->Grid3).setTextMatrix(2, c, t);
+    charges(f->Grid5, {}, {"20", "0", "0", "2500", "0"});
+    m = {f->Grid5, f->Label4, f->findChild<QPushButton*>("Command23"), f->findChild<QPushButton*>("Command21"),
+         [&b] {
+           const std::string cas = quendra::casAffiche();
+           const auto& d = b.s().projet.sectionAs<quendra::SectionQuendra>(ModuleId::Quendra)->donnees();
+           const int n = int(Val(cas));
+           return !cas.empty() && n >= 1 && n <= d.Nb_Cas_Charges_Quendra
+                      ? QString::fromStdString(d.Efforts_Tete_Quendra[size_t(n)][1])
+                      : QString();
+         }};
+    gestes::appuie(m.valider);
+  }
+  gestes::clique(m.grille, 3, 1);
+  return m;
+}
 
 // WINDAXEL's pile over Argile and Sable, stored, and the database window beside it.
 std::pair<windaxel::Form49*, Form22*> pieuEtBase(ProgramBench& b) {
@@ -581,6 +650,79 @@ class RowIdentityTest : public QObject {
     QCOMPARE(dit(b, msg::kLigneCibleSupprimee), !annule);
     QCOMPARE(cell(db->Grid1, 2, 1), annule ? QString("Sable fin") : avant);
     QCOMPARE(cell(db->Grid1, 1, 1), QString("Argile limoneuse grise"));
+  }
+
+  // The load the 3D view marks is a row, not a row number: rows inserted or deleted before it,
+  // the label names it where it stands, and the 3D view is given that load of the data stored,
+  // before "Valider" stores the change and after. Its row deleted or cleared, nothing is marked
+  // (no empty load, no other one) until another row is clicked; the loads' "Annuler" brings
+  // the stored rows back, and the mark with its row.
+  void theMarkedLoadIsItsRow_data() {
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<QString>("libelle");   // the label once the gesture is made
+    QTest::addColumn<QString>("dessinee");  // the load the 3D view is given then
+    QTest::addColumn<QString>("bouton");    // then pressed
+    QTest::addColumn<QString>("libelleApres");
+    QTest::addColumn<QString>("dessineeApres");
+    for (const char* f : {"CALVORIN", "QUENDRA"}) {
+      const auto ligne = [f](const char* geste) -> QTestData& {
+        return QTest::newRow(qPrintable(QString("%1, %2").arg(f, QString::fromUtf8(geste))));
+      };
+      ligne("Insérer avant") << f << "Insérer avant" << "4" << "300" << "Valider" << "4" << "300";
+      ligne("Supprimer avant") << f << "Supprimer avant" << "2" << "300" << "Valider" << "2" << "300";
+      ligne("Supprimer") << f << "Supprimer" << "" << "" << "Valider" << "" << "";
+      ligne("Suppr") << f << "Suppr" << "" << "" << "Valider" << "" << "";
+      ligne("retour arrière") << f << "retour arrière" << "" << "" << "Valider" << "" << "";
+      ligne("Supprimer, Annuler") << f << "Supprimer" << "" << "" << "Annuler" << "3" << "300";
+    }
+  }
+  void theMarkedLoadIsItsRow() {
+    QFETCH(QString, fenetre);
+    QFETCH(QString, geste);
+    QFETCH(QString, libelle);
+    QFETCH(QString, dessinee);
+    QFETCH(QString, bouton);
+    QFETCH(QString, libelleApres);
+    QFETCH(QString, dessineeApres);
+    ProgramBench b;
+    const ChargeMarquee m = troisiemeChargeMarquee(b, fenetre);
+    QVERIFY(m.grille && m.valider && m.annuler);
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    QCOMPARE(m.libelle->text(), QString("3"));
+    QCOMPARE(m.dessinee(), QString("300"));
+    QTableWidget* g = m.grille;
+    if (geste.endsWith("avant")) {
+      // Row 1 reached with the keys: a click there would mark it.
+      g->setFocus();
+      QTest::keyClick(g, Qt::Key_Up);
+      QTest::keyClick(g, Qt::Key_Up);
+      QCOMPARE(GridAdapter(g).Row(), 1);
+      QVERIFY(gestes::commande(g, 1, 1, geste.startsWith("Insérer") ? "Insérer" : "Supprimer"));
+      // The row opened takes a load of 50, typed from the keys.
+      if (geste.startsWith("Insérer")) {
+        const QStringList l = fenetre == "CALVORIN" ? QStringList{"0", "0", "0", "10", "20", "0", "50"}
+                                                    : QStringList{"50", "20", "0", "0", "2500", "0"};
+        g->setFocus();
+        QCOMPARE(GridAdapter(g).Row(), 1);
+        for (const QString& t : l) {
+          QTest::keyClicks(g, t);
+          QTest::keyClick(g, Qt::Key_Tab);
+        }
+        QCOMPARE(GridAdapter(g).TextMatrix(1, l.size()), l.last());
+      }
+    } else if (geste == "Supprimer") {
+      gestes::choisitLigne(g, 3);
+      QVERIFY(gestes::commande(g, 3, 1, "Supprimer"));
+    } else {
+      vide(g, 3, geste == "retour arrière");
+    }
+    QCOMPARE(m.libelle->text(), libelle);
+    QCOMPARE(m.dessinee(), dessinee);
+    QVERIFY(gestes::appuie(bouton == "Valider" ? m.valider : m.annuler));
+    QCOMPARE(b.s().Code_Erreur_Saisie, 0);
+    QCOMPARE(m.libelle->text(), libelleApres);
+    QCOMPARE(m.dessinee(), dessineeApres);
   }
 
   // The grids beside a layer or pile grid insert and delete no row of their own, and a row

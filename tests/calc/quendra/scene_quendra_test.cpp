@@ -119,6 +119,12 @@ TEST(SceneQuendra, NinePilesAndTheHeadForcesOfTheCaseShown) {
     EXPECT_EQ(fin(f, 52).libelle, c.z) << c.cas;
     pres(fin(f, 46), 2, 0, 0, "X arrow");
   }
+  // No case shown (its row gone from the window): no forces at all, not those of an empty case.
+  for (const char* aucun : {"", " "}) {
+    scene3d::Scene3D f;
+    scene_quendra(f, l, d, aucun, "X");
+    EXPECT_EQ(f.Scene_Nb_Polylignes(), 45) << '"' << aucun << '"';
+  }
 }
 
 // Values that are not numbers are read by their leading number: the builder draws every pile.

@@ -143,6 +143,8 @@ TEST(SaisieTarvelo, DeltaDerivedFromQvAndQh) {
   } cases[] = {
       {"12.5", "0", "0"},   {"100", "100", "45"}, {"100", "-100", "-45"}, {"100", "100.0", "45"},
       {"100", "50", "26"},  {"98", "17", "9"},    {"0", "20", "90"},      {"50", "-100", "-63"},
+      // A load all but vertical is vertical, on either side: never -1 or 1 degree.
+      {"500", "1e-300", "0"}, {"500", "-1e-300", "0"}, {"500", "1e-5", "0"}, {"500", "-1e-5", "0"},
   };
   for (const Case& k : cases) EXPECT_EQ(deltaDepuisQvQh(k.qv, k.qh), k.delta) << k.qv << " " << k.qh;
 }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <string>
 
 #include "frame/ui/session.h"
 #include "frame/ui/status_hints.h"
@@ -28,6 +29,7 @@
 #include "widgets/filled_rows.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_protocol.h"
+#include "widgets/ui/marked_row.h"
 #include "modules/ui/load_generators.h"
 #include "widgets/ui/tab_buttons.h"
 #include "widgets/ui/tab_pages.h"
@@ -270,11 +272,10 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   });
   connect(Check3, &QCheckBox::clicked, this, [this] { marqueCharge(); });
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  // The load marked is the row clicked, followed wherever rows move it.
+  chargeMarquee_ = new LigneMarquee(Grid2, Label6, 1);
   connect(Grid2, &QTableWidget::cellClicked, this, [this](int row, int) {
-    if (row <= 0) return;
-    const QString numero = QString::number(row);
-    if (numero == Label6->text()) return;
-    Label6->setText(numero);
+    if (row <= 0 || !chargeMarquee_->marque(row)) return;
     if (Check2->isChecked()) marqueCharge();
   });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
@@ -529,9 +530,10 @@ void Form3::marqueCharge() {
 
 calvorin::ChargeMarquee Form3::chargeMarquee() const {
   calvorin::ChargeMarquee m;
-  m.marquee = Check2->isChecked();
+  const int charge = chargeMarquee_->ligneStockee();
+  m.marquee = Check2->isChecked() && charge > 0;
   m.avecPression = Check3->isChecked();
-  m.numero = Label6->text().toStdString();
+  m.numero = std::to_string(charge);
   return m;
 }
 

@@ -24,6 +24,7 @@ class QTabWidget;
 class QTableWidget;
 
 namespace gelva {
+class LigneMarquee;
 
 class Form3 final : public ModuleWindow {
   Q_OBJECT
@@ -43,7 +44,8 @@ class Form3 final : public ModuleWindow {
   // Every data cell of the five grids emptied.
   void nettoyer();
 
-  // The load the 3D view marks, as the loads tab shows it.
+  // The load the 3D view marks: the stored load that the row the loads tab names stands for;
+  // none while that row is gone.
   calvorin::ChargeMarquee chargeMarquee() const;
   // Whether the consolidation tab is shown (oedometric type without "no consolidation").
   bool ongletDatesVisible() const;
@@ -85,6 +87,7 @@ class Form3 final : public ModuleWindow {
   QTableWidget* nouvelleGrille(const char* name, int rows, int cols);
 
   std::array<QTableWidget*, 5> grilles_{};
+  LigneMarquee* chargeMarquee_ = nullptr;  // the load row Label6 names
   bool uniteMN_ = false;  // the unit the fields were filled in (MN and MPa)
   QByteArray indiceCalculer_;  // status hint of "Calculer", a message
 };

@@ -27,6 +27,7 @@
 #include "base/ui/utf8_text.h"
 #include "calc/haliko/courbes_haliko.h"
 #include "calc/haliko/defaut_haliko.h"
+#include "calc/haliko/loi_haliko.h"
 #include "calc/haliko/section_haliko.h"
 #include "calc/haliko/ui/form16_textes.h"
 #include "calc/haliko/ui/form45.h"
@@ -229,6 +230,8 @@ void Form16::montreEcran(const haliko::EcranHaliko& e) {
   // Each switch runs its layout whether or not the choice changes.
   (e.Option1 ? Option1 : Option2)->setChecked(true);
   e.Option1 ? Option1_Click() : Option2_Click();
+  // The grids were filled for the law shown: nothing to carry over.
+  loiGrilles_ = e.Option3 ? haliko::kPointParPoint : haliko::kPressiometrique;
   (e.Option3 ? Option3 : Option4)->setChecked(true);
   e.Option3 ? Option3_Click() : Option4_Click();
   // A switch blanks the fields of the section not shown: the data's values go in after it.
@@ -318,7 +321,17 @@ void Form16::Option2_Click() {
   Text3->setEnabled(false);
 }
 
+void Form16::basculeLoi(int loi) {
+  if (loi == loiGrilles_) return;
+  loiGrilles_ = loi;
+  auto g = grillesEcran();
+  std::string label = Label17->text().toStdString();
+  haliko::basculeLoi(g, loi, Session::instance().projet.Base, label);
+  Label17->setText(q(label));
+}
+
 void Form16::Option3_Click() {
+  basculeLoi(haliko::kPointParPoint);
   SSTab1->setTabVisible(kOngletCourbes, true);
   findChild<QLabel*>("Label14")->show();
   Grid4->show();
@@ -328,6 +341,7 @@ void Form16::Option3_Click() {
 }
 
 void Form16::Option4_Click() {
+  basculeLoi(haliko::kPressiometrique);
   SSTab1->setTabVisible(kOngletCourbes, false);
   findChild<QLabel*>("Label14")->hide();
   Grid4->hide();

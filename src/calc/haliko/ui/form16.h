@@ -135,6 +135,8 @@ class Form16 final : public ModuleWindow {
   void Option2_Click();
   void Option3_Click();
   void Option4_Click();
+  // The law chosen on screen: the layers go into its grid (haliko::basculeLoi).
+  void basculeLoi(int loi);
   void Check1_Click();
   void Check2_Click();
 
@@ -152,6 +154,9 @@ class Form16 final : public ModuleWindow {
   QSpacerItem* placeModule1_ = nullptr;
   QSpacerItem* placeModule2_ = nullptr;
   int Ouverture_En_Cours = 0;
+  // The law whose grid holds the layers: a fill sets it with the law it shows, a click on the
+  // other law's option carries the layers over.
+  int loiGrilles_ = haliko::kPressiometrique;
 };
 
 }  // namespace gelva

@@ -17,6 +17,7 @@ IssueCalcul Calcul_Quendra(const CalculQuendra& c, const DonneesQuendra& d) {
   s.erreurSignalee = c.erreurSignalee;
   // No redraw of the 3D view: the window redrew it when it stored its data.
   s.messageRefus = kMsgCalculRefuse;
+  s.presence = d.Nb_Pieux_Quendra;
   s.extension = "qnr";
   s.ecritEntree = [&d](TextWriter& w) { Ecrit_Quendra(d, w); };
   s.solveur = "quendra";

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <string>
 
 #include "base/ui/named_widgets.h"
 #include "base/ui/number_field.h"
@@ -43,6 +44,7 @@
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/ui/grid_headings.h"
 #include "widgets/ui/grid_protocol.h"
+#include "widgets/ui/marked_row.h"
 #include "widgets/ui/tab_buttons.h"
 #include "widgets/ui/tab_pages.h"
 #include "widgets/ui/stored_rows.h"
@@ -229,8 +231,11 @@ Form17::Form17() : ModuleWindow(ModuleId::Quendra) {
   connect(Grid2->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
     if (o == Qt::Vertical) montrePieuChoisi();
   });
+  // The case shown is the row clicked, followed wherever rows move it; the click alone does not
+  // redraw the 3D view.
+  casMarque_ = new LigneMarquee(Grid5, Label4, 1);
   connect(Grid5, &QTableWidget::cellClicked, this, [this](int row, int) {
-    if (row >= 1) Label4->setText(QString::number(row));
+    if (row >= 1) casMarque_->marque(row);
   });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
     if (row >= 1 && col == quendra::kColonneLiaison) ouvreLiaison(row);
@@ -378,7 +383,10 @@ bool Form17::pending() const {
 
 void Form17::selectFirstTab() { SSTab1->setCurrentIndex(0); }
 
-std::string Form17::casAffiche() const { return Label4->text().toStdString(); }
+std::string Form17::casAffiche() const {
+  const int cas = casMarque_->ligneStockee();
+  return cas > 0 ? std::to_string(cas) : std::string();
+}
 
 void Form17::vue(bool etendu) {
   GridAdapter a(Grid2);

@@ -28,6 +28,7 @@ namespace gelva {
 class Form32;
 class Form33;
 class Form35;
+class LigneMarquee;
 
 class Form17 final : public ModuleWindow {
   Q_OBJECT
@@ -45,7 +46,8 @@ class Form17 final : public ModuleWindow {
   // Every data cell of the five grids emptied.
   void nettoyer();
 
-  // The load case the 3D view shows, as Label4 reads ("1" at first).
+  // The load case the 3D view shows: the stored case that the row Label4 names stands for ("1"
+  // at first); "" while that row is gone.
   std::string casAffiche() const;
   // The pile row of Grid2 last clicked or entered, where a manual transfer goes: it follows
   // its pile through inserts, deletes and Annuler (row 0: none chosen; its current row 0: the
@@ -102,6 +104,7 @@ class Form17 final : public ModuleWindow {
   QPointer<Form33> form33_;
   QPointer<Form35> form35_;
   CelluleCible pieuChoisi_;
+  LigneMarquee* casMarque_ = nullptr;  // the load-case row Label4 names
   QByteArray indiceCalculer_;
 };
 

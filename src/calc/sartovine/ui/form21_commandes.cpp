@@ -47,6 +47,7 @@ IssueCalcul Form21::lanceCalcul() {
   c.extension = "szo";
   const DonneesSartovine& d = donnees();
   c.couches = d.Nb_Couches_Sartovine;
+  c.presence = d.Nb_Lignes_Grille2_Sartovine;
   c.ecritEntree = [&d](TextWriter& w) { Ecrit_Sartovine(d, w); };
   c.solveur = "sartovine";
   c.resultats = {".F01", ".Fli"};

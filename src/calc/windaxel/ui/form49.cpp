@@ -258,11 +258,13 @@ void Form49::affecte() {
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
   } else {
-    Text9->setText(q(CStr(rhoP)));
-    Text10->setText(q(CStr(rhoS)));
     // An index no list entry has (a damaged file) selects the first entry.
     Combo1->setCurrentIndex(profil >= 0 && profil < Combo1->count() ? profil : 0);
     Combo2->setCurrentIndex(sol >= 0 && sol < Combo2->count() ? sol : 0);
+    // The stored coefficients after the lists: a selection recomputes the table's, which would
+    // replace a coefficient the user typed.
+    Text9->setText(q(CStr(rhoP)));
+    Text10->setText(q(CStr(rhoS)));
   }
   (d.Code_Calcul == 0 ? Option14 : Option15)->setChecked(true);
   // The criterion controls show the case of the tab shown, never the working criterion of

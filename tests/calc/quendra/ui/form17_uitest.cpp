@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/row_gestures.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "base/text_reader.h"
@@ -40,6 +41,7 @@ using namespace gelva;
 using gelva::testing::closeAsTheUser;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
+namespace gestes = gelva::testing::gestes;
 
 // The QUENDRA window as a user drives it: its grids, checks and choosers, its calculation
 // with a stand-in solver, its results and its automatic assistant.
@@ -416,6 +418,27 @@ class Form17Test : public QObject {
 
     // An edit disables the results until the next run.
     GridAdapter(f->Grid5).setTextMatrix(1, 1, "120");
+    QVERIFY(!f->Command27->isEnabled());
+  }
+
+  // Piles cleared from a saved project, its load case left: "Calculer" says the module has no
+  // pile, and nothing is written (neither the input nor the project) nor started.
+  void noPileIsNotCalculated() {
+    solveur("standin_quendra");
+    Form17* f = ouvre();
+    remplit(f);
+    enregistreSous("pont");
+    const std::string avant = ScratchProgramFolder::read(projet("pont.gvx"));
+    GridAdapter(f->Grid1).select(1, 1, 2, 6);
+    gestes::montrePage(f->Grid1);
+    gestes::efface(f->Grid1);
+    QCOMPARE(cell(f->Grid1, 2, 1), QString());
+    dialogs_->messages.clear();
+    QVERIFY(gestes::appuie(f->Command26));
+    QCOMPARE(messages(), QStringList{err(msg::kHorsProjetSansPieu).arg("QUENDRA")});
+    QCOMPARE(ScratchProgramFolder::read(projet("pont.gvx")), avant);
+    QVERIFY(!fs::exists(projet("pont.qnr")));
+    QVERIFY(!fs::exists(projet("pont.Cli")));
     QVERIFY(!f->Command27->isEnabled());
   }
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/scratch_program_folder.h"
+#include "app/ui/row_gestures.h"
 #include "app/ui/fresh_session.h"
 #include "app/ui/frame_setup.h"
 #include "frame/ui/main_window.h"
@@ -41,6 +42,7 @@ using namespace gelva;
 using namespace gelva::sartovine;
 using gelva::testing::ScratchProgramFolder;
 namespace fs = std::filesystem;
+namespace gestes = gelva::testing::gestes;
 
 // From the SARTOVINE window's "Calculer" to the stand-in solver's result files and the results
 // window, in a project folder whose name holds a blank.
@@ -287,6 +289,36 @@ class CalculSartovineTest : public QObject {
     QVERIFY(!f->Command29_Click());
     QCOMPARE(messages(), QStringList{err(90)});
     QVERIFY(!fs::exists(file("poutre.szo")));
+    QVERIFY(!f->Command31->isEnabled());
+  }
+
+  // A beam without a segment is not calculated, its layers typed: the box says the module has
+  // no beam segment, and nothing is written (neither the input nor the project) nor started.
+  void aBeamWithoutASegmentIsNotCalculated_data() {
+    QTest::addColumn<bool>("enregistreeAvecTroncons");
+    QTest::newRow("segments cleared with the Delete key") << true;
+    QTest::newRow("segments never typed") << false;
+  }
+  void aBeamWithoutASegmentIsNotCalculated() {
+    QFETCH(bool, enregistreeAvecTroncons);
+    Form21* f = fenetreEnregistree(enregistreeAvecTroncons);
+    QVERIFY(f);
+    GridAdapter(f->Grid2).select(1, 1, 3, 2);
+    gestes::montrePage(f->Grid2);
+    gestes::efface(f->Grid2);
+    QCOMPARE(GridAdapter(f->Grid2).TextMatrix(1, 1), QString());
+    if (!enregistreeAvecTroncons) {
+      // Saved as it stands: the project leaves SARTOVINE out, and says so.
+      dialogs_->files.push_back(QString::fromStdString(file("poutre").string()));
+      QVERIFY(main_->findChild<ProjectCommands*>()->Enregistrer_Projet_Sous());
+      QVERIFY(fs::exists(file("poutre.gvx")));
+      dialogs_->messages.clear();
+    }
+    const std::string projet = ScratchProgramFolder::read(file("poutre.gvx"));
+    QVERIFY(gestes::appuie(f->Command29));
+    QCOMPARE(messages(), QStringList{err(gelva::testing::msg::kHorsProjetSansTroncon).arg("SARTOVINE")});
+    QCOMPARE(ScratchProgramFolder::read(file("poutre.gvx")), projet);
+    for (const char* name : {"poutre.szo", "poutre.F01", "poutre.Fli"}) QVERIFY2(!fs::exists(file(name)), name);
     QVERIFY(!f->Command31->isEnabled());
   }
 

@@ -174,6 +174,42 @@ class Form49Test : public QObject {
     QCOMPARE(w->Combo2->itemText(1), Session::instance().TabTXT(780));
   }
 
+  // Coefficients typed over the table's are the user's: an opening shows them as stored, under
+  // every profile and soil, and the next Valider keeps them.
+  void typedProfileCoefficientsSurviveReopening() {
+    struct Case {
+      int profil, sol;
+      const char *rhoP, *rhoS;
+    } cases[] = {{1, 1, "0.6", "0.5"}, {2, 0, "0.7", "0.4"}, {0, 1, "0.9", "0.3"}, {1, 0, "1", "2"}};
+    int n = 0;
+    for (const Case& k : cases) {
+      cleanup();
+      start(true);
+      Form49* w = sound();
+      click(w->Check1);
+      w->Combo1->setCurrentIndex(k.profil);
+      w->Combo2->setCurrentIndex(k.sol);
+      w->Text9->setText(k.rhoP);
+      w->Text10->setText(k.rhoS);
+      QCOMPARE(w->Valider(), 0);
+      QCOMPARE(donnees().Rho_s, Val(k.rhoS));
+      const QString name = QString("Profil%1.gvx").arg(++n);
+      dialogs_->files.push_back(path(name));
+      QVERIFY(commands()->Enregistrer_Projet_Sous());
+      QVERIFY(commands()->openProject(path(name), path("")));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      w = Form49::loaded();
+      QVERIFY(w);
+      QCOMPARE(w->Combo1->currentIndex(), k.profil);
+      QCOMPARE(w->Combo2->currentIndex(), k.sol);
+      QCOMPARE(Val(w->Text9->text().toStdString()), Val(k.rhoP));
+      QCOMPARE(Val(w->Text10->text().toStdString()), Val(k.rhoS));
+      QCOMPARE(w->Valider(), 0);
+      QCOMPARE(donnees().Rho_p, Val(k.rhoP));
+      QCOMPARE(donnees().Rho_s, Val(k.rhoS));
+    }
+  }
+
   // The data typed in the window, with cases on three tabs, survive a save and an opening,
   // and the first change of tab after the opening stores nothing over another case.
   void typedDataAndCasesSurviveSaveAndReopen() {
@@ -227,8 +263,8 @@ class Form49Test : public QObject {
     QVERIFY(cell(w->Grid1, 3, 1).isEmpty());
     QVERIFY(w->Check1->isChecked());
     QCOMPARE(w->Combo1->currentIndex(), 1);
-    QCOMPARE(w->Text9->text(), rhoP);
-    QCOMPARE(w->Text10->text(), rhoS);
+    QCOMPARE(Val(w->Text9->text().toStdString()), Val(rhoP.toStdString()));
+    QCOMPARE(Val(w->Text10->text().toStdString()), Val(rhoS.toStdString()));
     QVERIFY(w->Option15->isChecked());
     QCOMPARE(w->Text11->text(), QString(" 20"));
 
