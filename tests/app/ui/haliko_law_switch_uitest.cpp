@@ -152,8 +152,10 @@ class HalikoLawSwitchTest : public QObject {
       case Route::PileQuittee: {
         f = choisitPieu(f, 3);
         QCOMPARE(donnees().Pieu_Courant_Haliko, 3);
-        // The pile left, in its side file.
+        // The pile left waits for the save, which writes it into its side file.
         const std::string cote = sideFileName(baseName(projet.string()), 1, "hlo");
+        QVERIFY(!fs::exists(cote));
+        b.main->trigger("Enregistrer_Projet");
         const haliko::DonneesHaliko pile1 = pileDuFichier(cote);
         QCOMPARE(pile1.Loi_Frottement_Haliko, int(haliko::kPointParPoint));
         QCOMPARE(couches(pile1), attendues);
