@@ -39,7 +39,7 @@ void forEachOccurrence(std::string_view text, std::initializer_list<std::string_
   size_t i = 0;
 #if defined(__SSE2__)
   auto load = [p](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
-  std::array<__m128i, kMostSoughtTexts> first{}, last{};
+  __m128i first[kMostSoughtTexts]{}, last[kMostSoughtTexts]{};  // a plain array: the vector type keeps its alignment
   for (size_t k = 0; k < count; ++k) {
     first[k] = _mm_set1_epi8(sought[k].front());
     last[k] = _mm_set1_epi8(sought[k].back());
