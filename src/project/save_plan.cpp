@@ -8,6 +8,7 @@
 
 #include "base/file_io.h"
 #include "project/current_pile.h"
+#include "project/pile_count.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 
@@ -15,7 +16,6 @@ namespace gelva {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kPiles = 10;
 // The modules that keep piles in side files.
 constexpr ModuleId kPileModules[] = {ModuleId::Joraven, ModuleId::Haliko};
 
@@ -51,7 +51,7 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
     for (const std::string& file : projet.removedPiles.files())
       if (stands(file) && !written(file)) plan.sides.push_back({std::string(), file});
   } else {
-    for (int pile = 1; pile <= kPiles; ++pile)
+    for (int pile = 1; pile <= kNbPieux; ++pile)
       for (ModuleId id : kPileModules) {
         if (auto side = pending(id, pile)) {
           plan.sides.push_back(*side);
@@ -124,10 +124,6 @@ void carrySides(Projet& projet, const SavePlan& plan) {
   for (const std::string& file : left)
     if (!stands(file)) projet.removedPiles.keep(file);
 }
-
-}  // namespace gelva
-
-namespace gelva {
 
 FileError writePendingPiles(Projet& projet, const SavePlan& plan) {
   FileError first;

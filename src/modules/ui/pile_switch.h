@@ -15,14 +15,13 @@
 #include <string_view>
 
 #include "project/module_descriptors.h"
+#include "project/pile_count.h"
 
 class QTabBar;
 
 namespace gelva {
 
 class ModuleWindow;
-
-inline constexpr int kNbPieux = 10;
 
 // The data tab each pile window showed when its last pile switch began, shown again in the
 // window the switch loads; 0 at start, kept for the program's run. The session holds it:
@@ -36,8 +35,7 @@ inline constexpr int pileOfTab(int t) { return kNbPieux - t; }
 inline constexpr int tabOfPile(int k) { return kNbPieux - k; }
 
 // Messages of the switch.
-inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet, or not since the
-                                                     // module's removal left the pile's file to its save
+inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet
 inline constexpr int kMessagePieuxErreurSaisie = 13; // the pile left has an input error
 inline constexpr int kMessagePieuSansFichier = 14;   // the pile chosen has no side file: it starts empty
 inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read: start it empty?
