@@ -75,8 +75,9 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     // What the user typed is stored before the pile is written, or the switch is refused.
     const PileValidation v = valider();
     // A refused Valider stored nothing: the pile left keeps its data, and what the window shows
-    // that the data do not hold would be lost by the switch.
-    if (!v.stored || (v.code != 0 && (section.presence() != 0 || window.pending()))) {
+    // that the data do not hold (the refused value at least) would be lost by the switch, with
+    // or without layers.
+    if (!v.stored || v.code != 0) {
       message(s.TabERR(kMessagePieuxErreurSaisie));
       return false;
     }
