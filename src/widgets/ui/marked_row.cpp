@@ -13,7 +13,12 @@ LigneMarquee::LigneMarquee(QTableWidget* grille, QLabel* libelle, int ligne)
     : QObject(libelle), grille_(grille), libelle_(libelle) {
   // Every way rows move or drop what they carry rewrites their states, kept in the row headings.
   connect(grille->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
-    if (o == Qt::Vertical) montre();
+    if (o != Qt::Vertical) return;
+    montre();
+    const int stockee = ligneStockee();
+    if (stockee == stockee_) return;
+    stockee_ = stockee;
+    if (suite_) suite_();
   });
   marque(ligne);
 }
@@ -23,6 +28,7 @@ bool LigneMarquee::marque(int ligne) {
   if (identite == identite_ && identite != 0) return false;
   identite_ = identite;
   montre();
+  stockee_ = ligneStockee();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QTableWidget;
@@ -25,6 +26,9 @@ class LigneMarquee : public QObject {
   // The stored row it stands for, as its window last stored or filled its data; 0 when there
   // is none: the row gone, or added since.
   int ligneStockee() const;
+  // Called when the stored row the mark stands for changes as rows move (the marked row
+  // deleted, cleared or brought back by Annuler), not when a click marks another row.
+  void quandStockeeChange(std::function<void()> suite) { suite_ = std::move(suite); }
 
  private:
   void montre();
@@ -32,6 +36,8 @@ class LigneMarquee : public QObject {
   QPointer<QTableWidget> grille_;
   QLabel* libelle_;
   uint64_t identite_ = 0;
+  int stockee_ = 0;  // ligneStockee() when the label was last shown
+  std::function<void()> suite_;
 };
 
 }  // namespace gelva

@@ -27,6 +27,8 @@
 #include "calc/windaxel/ui/form49.h"
 #include "base/number_forms.h"
 #include "message_numbers.h"
+#include "base/qb_color.h"
+#include "scene3d/scene_store.h"
 #include "soildb/coherence.h"
 #include "soildb/ui/form22.h"
 #include "soildb/ui/form42.h"
@@ -160,6 +162,17 @@ ChargeMarquee troisiemeChargeMarquee(ProgramBench& b, const QString& fenetre) {
   }
   gestes::clique(m.grille, 3, 1);
   return m;
+}
+
+// The label of the load the 3D view draws as marked (the black box CALVORIN draws last, "q3"),
+// "" when none: what the view shows, not what it would be given at its next drawing.
+QString marqueDessinee(const ProgramBench& b) {
+  const scene3d::Scene3D& scene = b.s().scene3D();
+  QString marque;
+  for (int k = 1; k <= scene.Scene_Dernier_Point(); ++k)
+    if (scene.Scene_Couleur(k) == QBColor(0) && scene.Scene_Libelle(k).starts_with("q"))
+      marque = QString::fromStdString(scene.Scene_Libelle(k));
+  return marque;
 }
 
 // WINDAXEL's pile over Argile and Sable, stored, and the database window beside it.
@@ -719,10 +732,14 @@ class RowIdentityTest : public QObject {
     }
     QCOMPARE(m.libelle->text(), libelle);
     QCOMPARE(m.dessinee(), dessinee);
+    // CALVORIN's view draws the mark at once (QUENDRA's waits for its next drawing): the stored
+    // load 3 while its row stands, nothing once it is gone.
+    if (fenetre == "CALVORIN") QCOMPARE(marqueDessinee(b), QString(dessinee.isEmpty() ? "" : "q3"));
     QVERIFY(gestes::appuie(bouton == "Valider" ? m.valider : m.annuler));
     QCOMPARE(b.s().Code_Erreur_Saisie, 0);
     QCOMPARE(m.libelle->text(), libelleApres);
     QCOMPARE(m.dessinee(), dessineeApres);
+    if (fenetre == "CALVORIN" && bouton == "Annuler") QCOMPARE(marqueDessinee(b), QString("q3"));
   }
 
   // The grids beside a layer or pile grid insert and delete no row of their own, and a row

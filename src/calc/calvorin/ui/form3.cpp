@@ -274,6 +274,10 @@ Form3::Form3() : ModuleWindow(ModuleId::Calvorin) {
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   // The load marked is the row clicked, followed wherever rows move it.
   chargeMarquee_ = new LigneMarquee(Grid2, Label6, 1);
+  // The marked row gone or back: the view marks what the stored load it stands for is now.
+  chargeMarquee_->quandStockeeChange([this] {
+    if (Check2->isChecked()) actualise_3D(false);
+  });
   connect(Grid2, &QTableWidget::cellClicked, this, [this](int row, int) {
     if (row <= 0 || !chargeMarquee_->marque(row)) return;
     if (Check2->isChecked()) marqueCharge();
