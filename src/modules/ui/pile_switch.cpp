@@ -97,6 +97,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // before is read from what the save will write, not from its older file.
   std::optional<TextReader> fichier;
   const std::string* enAttente = s.projet.pendingPiles.text(m.module, k);
+  const bool attendait = enAttente != nullptr;
   const std::vector<int>* suiteLiens = enAttente ? nullptr : s.projet.liensPieux.suite(m.module, k, choisi);
   std::error_code ec;
   std::filesystem::path illisible;
@@ -181,7 +182,8 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   }
   // What the user is told about pile k comes over the window that shows it.
   if (lu && !avertissements.empty()) {
-    QStringList lignes{QString::fromStdString(choisi), QString()};
+    // Read from what waits for the save: the pile is named, not a file that does not hold it.
+    QStringList lignes{attendait && m.caption ? m.caption(k) : QString::fromStdString(choisi), QString()};
     for (const std::string& a : avertissements) lignes << QString::fromStdString(a);
     message(lignes.join("\n"), MsgIcon::Exclamation);
   }

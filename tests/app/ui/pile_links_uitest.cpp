@@ -213,6 +213,29 @@ class PileLinksTest : public QObject {
     }
   }
 
+  // A pile brought back from what waits for the save, a link of which no longer holds (Sable's
+  // name gone from the database behind its back): the note on its links names the pile, not a
+  // side file that does not hold it (none stands).
+  void aPileWaitingIsNamedInTheNoteOnItsLinks_data() {
+    QTest::addColumn<int>("module");
+    for (const ModuleAPieux& m : kModulesAPieux) QTest::newRow(std::string(moduleInfo(m.id).name).c_str()) << moduleNumber(m.id);
+  }
+  void aPileWaitingIsNamedInTheNoteOnItsLinks() {
+    QFETCH(int, module);
+    const ModuleAPieux& m = *std::find_if(std::begin(kModulesAPieux), std::end(kModulesAPieux),
+                                        [module](const ModuleAPieux& p) { return moduleNumber(p.id) == module; });
+    ProgramBench b;
+    QVERIFY(pileOneLeft(b, m, false));
+    b.s().projet.Base.Noms_Sols[2].clear();
+    b.dialogs->messages.clear();
+    choosePile(m.id, 1);
+    QCOMPARE(b.s().projet.section(m.id).currentPile(), 1);
+    QCOMPARE(b.dialogs->messages.size(), size_t(1));
+    const QStringList lines = b.dialogs->messages[0].text.split("\n");
+    QCOMPARE(lines.first(), windowOf(m.id)->windowTitle());
+    QVERIFY(!lines.first().contains("Pont_1"));
+  }
+
   // The database changed and the project left without saving: the side file, the project and
   // its database are on disk as they were, and agree.
   void leftWithoutSavingTheFilesAgree_data() {
