@@ -60,7 +60,8 @@ bool pileToWrite(const Projet& projet, ModuleId id) {
   const ModuleSection& pile = projet.section(id);
   const std::string file = currentPileFile(projet, id);
   if (file.empty()) return !pile.blankPile() && !pile.untouchedPile();
-  const bool there = standing(file);
+  // A file the module's removal left to the save is no longer the pile's.
+  const bool there = standing(file) && !projet.removedPiles.holds(file);
   if (pile.blankPile() && (!there || pile.untouchedPile())) return false;
   return !there || heldByFile(projet, id, file) != currentPileBytes(projet, id);
 }

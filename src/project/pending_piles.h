@@ -2,6 +2,7 @@
 // The piles a switch left (HALIKO's and JORAVEN's piles not shown) whose side files the next save
 // writes: each held as the bytes its side file will hold. Nothing on disk changes before the
 // user saves; until then every reader of a pile's side file reads its text here first.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -30,6 +31,10 @@ class PendingPiles {
   std::string* text(ModuleId module, int pile) {
     const auto it = texts_.find({module, pile});
     return it == texts_.end() ? nullptr : &it->second;
+  }
+  // Whether a pile of the module waits.
+  bool holds(ModuleId module) const {
+    return std::any_of(texts_.begin(), texts_.end(), [module](const auto& entry) { return entry.first.first == module; });
   }
   bool empty() const { return texts_.empty(); }
   const std::map<Key, std::string>& all() const { return texts_; }

@@ -8,6 +8,7 @@
 #include "base/text_reader.h"
 #include "base/text_writer.h"
 #include "base/windows1252.h"
+#include "project/pile_count.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 #include "project/section_factories.h"
@@ -16,8 +17,6 @@
 namespace gelva {
 
 namespace {
-
-constexpr int kPieux = 10;
 
 // The modules that keep piles in side files: a section that holds a current pile.
 std::vector<ModuleId> modulesAPieux(const Projet& projet) {
@@ -59,7 +58,7 @@ std::vector<LiensPieux::Retire> LiensPieux::suit(Projet& projet, const SectionFa
   std::vector<Retire> retires;
   if (projet.Chemin_Projet.empty() || identite(correspondance)) return retires;
   for (const ModuleId module : modulesAPieux(projet))
-    for (int pile = 1; pile <= kPieux; ++pile) {
+    for (int pile = 1; pile <= kNbPieux; ++pile) {
       const auto cle = std::pair{module, pile};
       if (std::string* texte = projet.pendingPiles.text(module, pile)) {
         // Written from the module's data, which followed the database until the switch: its

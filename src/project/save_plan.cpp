@@ -9,6 +9,7 @@
 
 #include "base/file_io.h"
 #include "project/current_pile.h"
+#include "project/pile_count.h"
 #include "project/project_names.h"
 #include "project/projet.h"
 
@@ -16,7 +17,6 @@ namespace gelva {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kPiles = 10;
 // The modules that keep piles in side files.
 constexpr ModuleId kPileModules[] = {ModuleId::Joraven, ModuleId::Haliko};
 
@@ -52,7 +52,7 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
     for (const std::string& file : projet.removedPiles.files())
       if (stands(file) && !written(file)) plan.sides.push_back({std::string(), file});
   } else {
-    for (int pile = 1; pile <= kPiles; ++pile)
+    for (int pile = 1; pile <= kNbPieux; ++pile)
       for (ModuleId id : kPileModules) {
         if (auto side = pending(id, pile)) {
           plan.sides.push_back(*side);
@@ -136,10 +136,6 @@ FileError carrySides(Projet& projet, const SavePlan& plan) {
     if (!stands(file)) projet.removedPiles.keep(file);
   return first;
 }
-
-}  // namespace gelva
-
-namespace gelva {
 
 FileError writePendingPiles(Projet& projet, const SavePlan& plan) {
   FileError first;

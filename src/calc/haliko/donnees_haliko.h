@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "project/pile_count.h"
+
 namespace gelva::haliko {
 
 inline constexpr int kMaxCouches = 50;
@@ -13,7 +15,6 @@ inline constexpr int kMaxPointsCourbe = 10;   // points of one layer's qs(y) cur
 inline constexpr int kMaxPointsPointe = 10;   // points of the tip curve
 inline constexpr int kMaxTassements = kMaxCouches + 1;
 inline constexpr int kMaxSousCouches = 100;   // over all the layers
-inline constexpr int kNbPieux = 10;
 
 // Mobilisation law of skin friction and tip load.
 enum LoiFrottement : int { kPointParPoint = 0, kPressiometrique = 1 };

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "project/pile_count.h"
+
 namespace gelva::joraven {
 
 inline constexpr int kMaxCouches = 50;
 inline constexpr int kNbChargements = 4;
 inline constexpr int kMaxCouples = 12;   // couples of one loading
 inline constexpr int kMaxFichiers = 10;  // pile-group load files
-inline constexpr int kNbPieux = 10;
 
 // Couple type of a loading; the block's record kinds are the type + 1.
 enum TypeCouples : int { kSansType = 0, kTM = 1, kTw = 2, kMy = 3, kyw = 4 };

@@ -8,6 +8,8 @@
 #include "base/paths.h"
 #include "base/text_reader.h"
 #include "base/windows1252.h"
+#include "project/pile_count.h"
+#include "project/project_names.h"
 
 namespace gelva::quendra {
 namespace {
@@ -135,7 +137,7 @@ bool transfere(const ValeursHaliko& h, const ValeursJoraven& j, Axes axes, bool 
 }
 
 std::filesystem::path fichierPieu(const std::string& base, int n, const std::string& extension) {
-  return std::filesystem::path(base + "_" + std::to_string(n) + "." + extension);
+  return pileFileOf(base, n, extension);
 }
 
 int familleHaliko(const std::filesystem::path& hlo) { return famille(hlo, 3, 4); }
@@ -148,8 +150,8 @@ std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::s
   if (Trim(base).empty()) return plan;
   // A pile a switch left is as its text, which the save will write, says; the others as their files.
   const auto texte = [&enAttente](bool h, int n) { return enAttente ? enAttente(h, n) : nullptr; };
-  std::array<int, kNbFichiersPieux + 1> halikos{}, joravens{};
-  for (int n = 1; n <= kNbFichiersPieux; ++n) {
+  std::array<int, kNbPieux + 1> halikos{}, joravens{};
+  for (int n = 1; n <= kNbPieux; ++n) {
     const std::string* h = texte(true, n);
     const std::string* j = texte(false, n);
     halikos[static_cast<size_t>(n)] = n == haliko.pieu ? haliko.famille
@@ -163,7 +165,7 @@ std::vector<TransfertAuto> planAutomatique(const DonneesQuendra& d, const std::s
   for (int i = 1; i <= piles; ++i) {
     const int f = d.Pieux[static_cast<size_t>(i)].Famille;
     if (f == 0) continue;
-    for (int n = 1; n <= kNbFichiersPieux; ++n) {
+    for (int n = 1; n <= kNbPieux; ++n) {
       if (halikos[static_cast<size_t>(n)] == f) plan.push_back({i, true, fichierPieu(base, n, "B03")});
       if (joravens[static_cast<size_t>(n)] == f) plan.push_back({i, false, fichierPieu(base, n, "D02")});
     }

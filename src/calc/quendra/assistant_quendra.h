@@ -45,8 +45,8 @@ Marquage marquage(Axes axes, bool permute);
 bool transfere(const ValeursHaliko& h, const ValeursJoraven& j, Axes axes, bool permute, modules::GridTexts& grid2,
                modules::GridTexts& grid3, int ligne);
 
-// The project's pile files and result files: <base>_<n>.<extension>, n from 1 to 10.
-inline constexpr int kNbFichiersPieux = 10;
+// The project's pile files and result files: <base>_<n>.<extension>, n from 1 to 10, as it
+// stands in any case of letters (QUAI_2.HLO, as copied from another system).
 std::filesystem::path fichierPieu(const std::string& base, int n, const std::string& extension);
 // Family of a HALIKO pile file (line 3, field 4) or a JORAVEN pile file (line 9, field 3); 0
 // when the file or the field is missing.

@@ -22,6 +22,7 @@
 #include "modules/ui/form9.h"
 #include "project/block_reading.h"
 #include "project/current_pile.h"
+#include "project/pile_count.h"
 #include "project/project_names.h"
 
 namespace gelva {
@@ -38,8 +39,6 @@ constexpr int kMessageEffacerModule = 210;    // the module's data will be erase
 constexpr int kMessageRemplacerModule = 239;  // the module's data will be replaced by a file's: save first?
 constexpr int kMessageFichiersPieuxAuProchainEnregistrement = 262;  // its piles' files go at the next save:
 constexpr int kMessageFichierDuCalcul = 275;  // the file chosen is the one the module's run writes
-// The piles a module of piles keeps beside the project.
-constexpr int kNbPieuxProjet = 10;
 
 QString withModule(int message, int module) {
   return Session::instance().TabERR(message).arg(q(moduleInfo(*moduleOfNumber(module)).name));
@@ -67,10 +66,8 @@ bool saveFirst(MDIForm1& main, QWidget* parent, int module, int question) {
 bool holdsSomething(ModuleId id, bool pilesLeft) {
   Session& s = Session::instance();
   ModuleWindow* w = s.moduleWindows().window(moduleNumber(id));
-  const auto& laisses = s.projet.pendingPiles.all();
   const bool horsDisque = s.projet.section(id).holdsDataLeftOut() || pileOutsideProject(s.projet, id) ||
-                          (pilesLeft && std::any_of(laisses.begin(), laisses.end(),
-                                                    [id](const auto& pile) { return pile.first.first == id; }));
+                          (pilesLeft && s.projet.pendingPiles.holds(id));
   return s.projet.isPresent(id) || horsDisque || (w && w->pending());
 }
 }  // namespace
@@ -220,7 +217,7 @@ bool saveModuleFile(MDIForm1& main, int module) {
   // project, would be replaced by the next calculation without a word.
   std::vector<std::string> runInputs;
   if (!project.isEmpty() && s.projet.section(*id).currentPile() != 0) {
-    for (int pile = 1; pile <= kNbPieuxProjet; ++pile)
+    for (int pile = 1; pile <= kNbPieux; ++pile)
       runInputs.push_back(pileFileOf(baseName(pathBytes(project)), pile, m.extension));
   } else if (!project.isEmpty()) {
     runInputs.push_back(companionFile(baseName(pathBytes(project)), "." + std::string(m.extension)));

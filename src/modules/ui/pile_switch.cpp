@@ -43,13 +43,6 @@ std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
 bool enCours = false;
 
-// Whether `file` stands and is one the module's removal left to the next save: the save
-// removes it, and until then it is as it was on disk, however the project is left.
-bool leftToTheSave(const std::string& file) {
-  std::error_code ec;
-  return Session::instance().projet.removedPiles.holds(file) && std::filesystem::exists(file, ec);
-}
-
 }  // namespace
 
 QTabBar* makePileStrip(const char* name) {
@@ -82,8 +75,9 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
     // What the user typed is stored before the pile is written, or the switch is refused.
     const PileValidation v = valider();
     // A refused Valider stored nothing: the pile left keeps its data, and what the window shows
-    // that the data do not hold would be lost by the switch.
-    if (!v.stored || (v.code != 0 && (section.presence() != 0 || window.pending()))) {
+    // that the data do not hold (the refused value at least) would be lost by the switch, with
+    // or without layers.
+    if (!v.stored || v.code != 0) {
       message(s.TabERR(kMessagePieuxErreurSaisie));
       return false;
     }
@@ -142,13 +136,7 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   // The pile left waits for the save that writes its side file when it holds what the file
   // does not: what was typed or read for it, never a blank the program started, which no file
   // needs. Nothing is written on disk before the user saves.
-  const std::string quitte = pileFileOf(base, j, m.extension);
   const bool aEcrire = pileToWrite(s.projet, m.module);
-  // Not over a file the module's removal left: the switch waits for the save that removes it.
-  if (aEcrire && leftToTheSave(quitte)) {
-    message(pathShown(quitte) + "\n\n" + s.TabERR(kMessagePieuxSansProjet));
-    return false;
-  }
   // The unreadable file of pile k goes under its free name, as the user agreed.
   if (!illisible.empty()) {
     std::filesystem::rename(choisi, illisible, ec);

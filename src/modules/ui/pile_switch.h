@@ -15,14 +15,13 @@
 #include <string_view>
 
 #include "project/module_descriptors.h"
+#include "project/pile_count.h"
 
 class QTabBar;
 
 namespace gelva {
 
 class ModuleWindow;
-
-inline constexpr int kNbPieux = 10;
 
 // The data tab each pile window showed when its last pile switch began, shown again in the
 // window the switch loads; 0 at start, kept for the program's run. The session holds it:
@@ -36,8 +35,7 @@ inline constexpr int pileOfTab(int t) { return kNbPieux - t; }
 inline constexpr int tabOfPile(int k) { return kNbPieux - k; }
 
 // Messages of the switch.
-inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet, or not since the
-                                                     // module's removal left the pile's file to its save
+inline constexpr int kMessagePieuxSansProjet = 12;   // the project has no path yet
 inline constexpr int kMessagePieuxErreurSaisie = 13; // the pile left has an input error
 inline constexpr int kMessagePieuSansFichier = 14;   // the pile chosen has no side file: it starts empty
 inline constexpr int kMessagePieuIllisible = 195;    // the pile chosen's side file cannot be read: start it empty?
@@ -60,16 +58,15 @@ struct PileValidation {
 };
 
 // Switches `window` from the current pile to pile k: validates it; refuses (message 13) when a
-// grid was refused or, on an input error, when the pile left has layers or the window shows
-// what its data do not hold, and (message 12) when the
-// project was never saved; reads pile k from the text a switch left for it
+// grid was refused or Valider refused what the window shows, and (message 12) when the project
+// was never saved; reads pile k from the text a switch left for it
 // (Projet::pendingPiles), else from its side file, apart first and, when that file cannot be
 // read, asks whether to start pile k empty, the file kept under a free name the question gives
 // (No, the default, changes nothing); leaves the pile left to the next save, as the bytes of its
 // side file, when it holds what the file does not (pileToWrite: never a blank the program
-// started), refusing (message 12, the file named) over a file the module's removal left to the
-// next save. Nothing else is written: the save asks about a file of another project's names or
-// one that cannot be read before it writes the pile there;
+// started), over a file the module's removal left to the next save too. Nothing else is
+// written: the save asks about a file of another project's names or one that cannot be read
+// before it writes the pile there;
 // then makes k current, closes the window, reads pile k (an empty pile with message 14 when it
 // has no side file yet) and shows the window again on the data tab of before. Returns whether
 // pile k became current; the window passed in is then closed.

@@ -386,14 +386,13 @@ class PileWindowsTest : public QObject {
     }
   }
 
-  // A pile module removed and added again, a pile read and retitled: the switch from it would
-  // write over a pile file the removal left to the next save. It is refused, the file named,
-  // until the project is saved: a project then left with "Non" keeps every file as it was; one
-  // saved loses the removed module's files as the removal said, and the switch then leaves the
-  // new pile to the next save, which writes it.
+  // A pile module removed and added again, a pile read and retitled, then left for another pile:
+  // the removed piles' files are no longer the project's (the pile chosen starts empty) and the
+  // pile left waits for the save. A project then left with "Non" keeps every file as it was;
+  // one saved writes the pile left over its removed file and loses the other, as the removal said.
   void aSwitchWaitsForTheSaveAfterARemoval_data() {
     QTest::addColumn<int>("module");
-    QTest::addColumn<bool>("saved");  // after the refusal: Enregistrer, or Nouveau projet and "Non"
+    QTest::addColumn<bool>("saved");  // after the switches: Enregistrer, or Nouveau projet and "Non"
     for (const PileWindow* p : {&kHaliko, &kJoraven})
       for (const bool saved : {false, true})
         QTest::newRow((std::string(moduleInfo(p->id).name) + (saved ? ", Enregistrer" : ", Nouveau projet Non")).c_str())
@@ -435,12 +434,18 @@ class PileWindowsTest : public QObject {
     readPile();
     retitle("Pieu nouveau");
     QCOMPARE(b.s().projet.section(p.id).currentPile(), 1);
+    // Pile 2's file is no longer the project's: pile 2 starts empty, and is said so; pile 1 waits
+    // for the save, its removed file untouched.
     b.dialogs->messages.clear();
     choosePile(windowOf(p), 2);
+    QCOMPARE(b.s().projet.section(p.id).currentPile(), 2);
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
-    QCOMPARE(b.dialogs->messages[0].text, QString::fromStdString(un.string()) + "\n\n" + b.s().TabERR(msg::kPieuxSansProjet));
-    QCOMPARE(b.s().projet.section(p.id).currentPile(), 1);
+    QCOMPARE(b.dialogs->messages[0].text, b.s().TabERR(msg::kPieuSansFichier));
+    QVERIFY(shown(p).first().isEmpty());
+    for (const auto& [file, bytes] : before) QVERIFY2(bytesOf(file) == bytes, file.c_str());
+    choosePile(windowOf(p), 1);
     QCOMPARE(shown(p).first(), QString("Pieu nouveau"));
+    choosePile(windowOf(p), 2);
     for (const auto& [file, bytes] : before) QVERIFY2(bytesOf(file) == bytes, file.c_str());
 
     if (!saved) {
@@ -451,16 +456,13 @@ class PileWindowsTest : public QObject {
       for (const auto& [file, bytes] : before) QVERIFY2(bytesOf(file) == bytes, file.c_str());
       return;
     }
-    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
-    QVERIFY(!fs::exists(un) && !fs::exists(deux));
-    QVERIFY(bytesOf(b.project("R.gvx")).find("Pieu nouveau") != std::string::npos);
-    b.dialogs->messages.clear();
-    choosePile(windowOf(p), 2);
-    QCOMPARE(b.s().projet.section(p.id).currentPile(), 2);
-    QVERIFY(!fs::exists(un) && !fs::exists(deux));
+    // The save writes the pile waiting over the removed file and removes the other.
     QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
     QVERIFY(bytesOf(un).find("Pieu nouveau") != std::string::npos);
+    QVERIFY(bytesOf(un).find("Pieu deux") == std::string::npos);
     QVERIFY(!fs::exists(deux));
+    choosePile(windowOf(p), 1);
+    QCOMPARE(shown(p).first(), QString("Pieu nouveau"));
   }
 };
 

@@ -186,3 +186,23 @@ TEST(AssistantQuendra, AutomaticAssistantTakesTheShownPilesFromTheirData) {
   };
   for (const Case& c : cases) EXPECT_EQ(planAutomatique(d, kBase, c.haliko, c.joraven), c.attendu) << c.name;
 }
+
+// Side and result files copied from another system keep capital letters (QUAI_1.HLO beside
+// QUAI.gvx): the assistant finds the pile's family and its results there all the same.
+TEST(AssistantQuendra, AutomaticAssistantFindsPileFilesInAnyCaseOfLetters) {
+  const std::filesystem::path dossier = std::filesystem::path(::testing::TempDir()) / "quendra_casse";
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  std::filesystem::copy_file(kDossier / "projet_1.hlo", dossier / "QUAI_1.HLO");
+  std::filesystem::copy_file(kDossier / "projet_1.B03", dossier / "QUAI_1.b03");
+  DonneesQuendra d;
+  d.Nb_Pieux_Quendra = 1;
+  d.Pieux[1].Famille = 2;
+  const std::string base = (dossier / "QUAI").string();
+  const auto plan = planAutomatique(d, base);
+  EXPECT_EQ(plan, (std::vector<TransfertAuto>{{1, true, dossier / "QUAI_1.b03"}}));
+  Grilles g;
+  assistantAutomatique(plan, g.g2, g.g3);
+  EXPECT_EQ(g.g2.TextMatrix(1, 1), "0.31");
+  std::filesystem::remove_all(dossier);
+}

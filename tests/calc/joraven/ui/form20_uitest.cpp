@@ -484,6 +484,42 @@ class Form20Test : public QObject {
       QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(2));
     }
   }
+
+  // A pile without layers stays as well when Valider refuses what it shows: the pile's data never
+  // held the value refused, so the switch would drop it without a word.
+  void aLayerlessPileWithARefusedValueStays() {
+    Form20* f = ouvre();
+    QVERIFY(f);
+    f->Text9->setText("Pieu sans couche");
+    clic(f, "Command5");
+    enregistre();
+    const struct {
+      const char* name;
+      void (*edit)(Form20*);
+      bool (*kept)(const Form20*);
+    } cases[] = {
+        {"load files ticked, none chosen", [](Form20* w) { w->Check2->click(); },
+         [](const Form20* w) { return w->Check2->isChecked(); }},
+        {"an inclination beyond 90",
+         [](Form20* w) {
+           w->Text2->selectAll();
+           QTest::keyClicks(w->Text2, "95");
+         },
+         [](const Form20* w) { return w->Text2->text() == "95"; }},
+    };
+    for (const auto& c : cases) {
+      clic(f, "Command3");  // "Annuler": the pile's data again
+      c.edit(f);
+      QVERIFY2(c.kept(f), c.name);
+      dialogs_->messages.clear();
+      QCOMPARE(pieu(f, 2), f);
+      QVERIFY2(!messages().isEmpty() && messages().last().endsWith(err(msg::kPieuxErreurSaisie)), c.name);
+      QCOMPARE(donnees().Pieu_Courant_Joraven, 1);
+      QCOMPARE(f->SSTab2->currentIndex(), tabOfPile(1));
+      QVERIFY2(c.kept(f), c.name);
+      QCOMPARE(f->Text9->text(), QString("Pieu sans couche"));
+    }
+  }
 };
 
 QTEST_MAIN(Form20Test)
