@@ -4,6 +4,8 @@
 #include "base/file_io.h"
 #include "base/text_reader.h"
 #include "base/text_writer.h"
+#include "base/windows1252.h"
+#include "project/current_pile.h"
 #include "project/block_reading.h"
 #include "project/project_names.h"
 #include "project/projet.h"
@@ -46,7 +48,10 @@ std::optional<BlockReadError> readInto(const TextReader& file, ModuleSection& se
 ModuleFileFault readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
                                const std::function<void()>& beforeReplace) {
   ModuleFileFault fault;
-  const auto file = TextReader::open(path, &fault.error);
+  // A pile a switch left is read as the save will write it, not as its older file stands.
+  const std::string* waiting = pendingPileText(projet, path.string());
+  const auto file = waiting ? std::optional<TextReader>(TextReader(decodeFileText(std::string_view(*waiting))))
+                            : TextReader::open(path, &fault.error);
   if (!file) return fault;
   soildb::BaseSols scratch = projet.Base;
   if ((fault.refused = readInto(*file, blank, scratch, projet.Unites_Projet))) return fault;

@@ -41,7 +41,8 @@ struct ModuleFileFault {
 // first read into `blank` (a new, reset section of that module) with a copy of the database:
 // when that fails, the project is left as it was and the fault returned; only a file that
 // reads whole replaces the module's data. `beforeReplace` runs between the two (the caller
-// closes the module's window there).
+// closes the module's window there). The side file of a pile a switch left to the save
+// (Projet::pendingPiles) reads as that pile's text, which the save will write there.
 ModuleFileFault readModuleFile(const std::filesystem::path& path, Projet& projet, ModuleSection& blank,
                                const std::function<void()>& beforeReplace = {});
 

@@ -140,6 +140,14 @@ std::vector<std::string> unreadPendingPiles(const Projet& projet) {
   return unread;
 }
 
+const std::string* pendingPileText(const Projet& projet, const std::string& file) {
+  if (Trim(projet.Chemin_Projet).empty()) return nullptr;
+  const std::string base = baseName(projet.Chemin_Projet);
+  for (const auto& [key, text] : projet.pendingPiles.all())
+    if (samePlaceAnyCase(file, pileFileOf(base, key.second, moduleInfo(key.first).extension))) return &text;
+  return nullptr;
+}
+
 std::optional<std::string> readPileLeftOut(Projet& projet, ModuleId id) {
   const std::string file = currentPileFile(projet, id);
   if (file.empty() || projet.isPresent(id) || !standing(file)) return std::nullopt;

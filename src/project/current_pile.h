@@ -67,6 +67,11 @@ std::vector<std::string> unreadPilesOutsideProject(const Projet& projet);
 // that stand and cannot be read as their piles: the save would replace them, so it asks first.
 std::vector<std::string> unreadPendingPiles(const Projet& projet);
 
+// The text a switch left (Projet::pendingPiles) for the pile whose side file under the
+// project's name `file` is, in any case of letters: what a read of that file reads before the
+// save writes it there; null for any other file.
+const std::string* pendingPileText(const Projet& projet, const std::string& file);
+
 // Whether the project file holds the module's block: while it has a layer, and for a pile other
 // than pile 1 that holds data without a layer, whose block (its number on line 3) tells the
 // opening which pile was current; the pile itself goes into its side file as well. Pile 1

@@ -57,6 +57,12 @@ bool samePlace(const std::string& a, const std::string& b) {
   return pa.filename() == pb.filename() && fs::exists(fa, ec) && fs::exists(fb, ec) && fs::equivalent(fa, fb, ec);
 }
 
+bool samePlaceAnyCase(const std::string& a, const std::string& b) {
+  const fs::path pa(a), pb(b);
+  return samePlace((pa.parent_path() / lower(pa.filename().string())).string(),
+                   (pb.parent_path() / lower(pb.filename().string())).string());
+}
+
 std::string companionFile(const std::string& base, std::string_view suffix) {
   const fs::path named = base + std::string(suffix);
   const fs::path found = findFileNoCase(named);

@@ -32,6 +32,8 @@ NameWritten projectFileName(std::string_view chosenPath);
 // Whether two names name one place: the same text, or one file name in one folder (the folders
 // written differently, a link).
 bool samePlace(const std::string& a, const std::string& b);
+// The same, the files' names in any case of letters (companion files).
+bool samePlaceAnyCase(const std::string& a, const std::string& b);
 
 // The side file of pile `pile` of a module that keeps up to ten piles: the project's base name,
 // "_", the pile number in digits and the module's extension (D:/etudes/pont_7.hlo).

@@ -1,6 +1,7 @@
 #include "project/save_plan.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -62,7 +63,7 @@ SavePlan planSave(const Projet& projet, const std::string& target) {
         std::string from = before.empty() ? std::string() : pileFileOf(before, pile, extension);
         if (!from.empty() && (!stands(from) || projet.removedPiles.holds(from))) from.clear();
         if (from.empty() && !stands(to)) continue;
-        plan.sides.push_back({from, to});
+        plan.sides.push_back({from, to, false, id, pile});
       }
   }
 
@@ -103,12 +104,22 @@ void addRunFiles(SavePlan& plan, const std::vector<std::string>& files) {
     if (!file.empty() && !named(file)) (stands(file) ? plan.replaced : plan.created).push_back(file);
 }
 
-void carrySides(Projet& projet, const SavePlan& plan) {
+FileError carrySides(Projet& projet, const SavePlan& plan) {
+  FileError first;
   for (const SavePlan::Side& side : plan.sides) {
     if (side.pending) continue;  // written from its text next
     std::error_code ec;
     if (!side.from.empty() && fs::copy_file(side.from, side.to, fs::copy_options::overwrite_existing, ec)) continue;
+    const int copyError = ec.value();
     fs::remove(side.to, ec);  // not this project's pile, or a copy that did not go through
+    if (side.from.empty()) continue;
+    // The pile is not lost with its copy: its text waits for the next save, and every reader
+    // of its side file reads it there, not what the target holds. The pile shown is the
+    // module's data, which the save writes already.
+    if (side.pile != projet.section(side.module).currentPile())
+      if (const std::optional<std::string> bytes = readFileBytes(side.from, nullptr))
+        projet.pendingPiles.put(side.module, side.pile, *bytes);
+    if (!first) first = fileErrorFor(side.to, copyError ? copyError : EIO);
   }
   for (const std::string& file : plan.results) {
     std::error_code ec;
@@ -118,11 +129,12 @@ void carrySides(Projet& projet, const SavePlan& plan) {
   // removal failed are still not the project's.
   if (plan.otherBase) {
     projet.removedPiles.clear();
-    return;
+    return first;
   }
   const std::set<std::string> left = projet.removedPiles.files();
   for (const std::string& file : left)
     if (!stands(file)) projet.removedPiles.keep(file);
+  return first;
 }
 
 FileError writePendingPiles(Projet& projet, const SavePlan& plan) {

@@ -56,10 +56,12 @@ SavePlan planSave(const Projet& projet, const std::string& target);
 void addRunFiles(SavePlan& plan, const std::vector<std::string>& files);
 
 // After the project and its database were written under the plan's name: its side files as
-// planned, each failure passed over (a target whose copy failed is removed, so that it holds no
-// other project's pile), and the other runs' results there removed. The removed piles whose files are gone, or left under the name the
-// project left, are no longer kept.
-void carrySides(Projet& projet, const SavePlan& plan);
+// planned, and the other runs' results there removed. A target whose copy failed is removed, so
+// that it holds no other project's pile; the pile (but the one shown, the module's data) waits
+// with its text in Projet::pendingPiles for the next save, and the first such failure is
+// returned, the others still carried. The removed piles whose files are gone, or left under the
+// name the project left, are no longer kept.
+FileError carrySides(Projet& projet, const SavePlan& plan);
 
 // Then the piles a switch left, each into its side file under the plan's name (one under the
 // project's own name that cannot be read kept first under its spare name, as the save's question

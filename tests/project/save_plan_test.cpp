@@ -77,7 +77,7 @@ TEST(SavePlan, WhatEachNameReplacesAndRemoves) {
     EXPECT_EQ(names(plan.removed), c.removed) << c.what;
     // The side files as planned; the project file and database are Sauvegarde's.
     p.setPath(plan.project);
-    carrySides(p, plan);
+    EXPECT_FALSE(carrySides(p, plan)) << c.what;
     std::map<std::string, std::string> expected = folder;
     for (const auto& [name, bytes] : c.after) {
       if (bytes.empty())
@@ -98,7 +98,41 @@ TEST(SavePlan, ARemovedPileThatCouldNotGoStaysRemoved) {
   p.setPath((dir / "B.gvx").string());
   p.removedPiles.add((dir / "B_3.hlo").string());
   const SavePlan plan = planSave(p, p.Chemin_Projet);
-  carrySides(p, plan);
+  EXPECT_FALSE(carrySides(p, plan));  // the pile stays on disk, to be removed again
   EXPECT_TRUE(fs::exists(dir / "B_3.hlo"));
   EXPECT_TRUE(p.removedPiles.holds((dir / "B_3.hlo").string()));
+}
+
+// A pile whose side file cannot be carried to the new name (a folder stands there, empty or
+// not) is not lost: the failure is returned, the pile's text waits for the next save, which
+// writes it there; the piles carried and the name left are as they were.
+TEST(SavePlan, APileThatCannotBeCarriedWaitsForTheNextSave) {
+  for (const bool full : {false, true}) {
+    ScratchFolder dir;
+    putBytes(dir / "B_1.hlo", "B1");
+    putBytes(dir / "B_2.hlo", "B2");
+    putBytes(dir / "B_3.jrv", "Bj3");
+    fs::create_directories(dir / "N_2.hlo");
+    if (full) putBytes(dir / "N_2.hlo" / "dans", "autre");
+    Projet p;
+    p.setPath((dir / "B.gvx").string());
+    const SavePlan plan = planSave(p, (dir / "N.gvx").string());
+    p.setPath(plan.project);
+    const FileError e = carrySides(p, plan);
+    ASSERT_TRUE(e) << full;
+    EXPECT_NE(e.description.find("N_2.hlo"), std::string::npos) << e.description;
+    ASSERT_TRUE(p.pendingPiles.text(ModuleId::Haliko, 2)) << full;
+    EXPECT_EQ(*p.pendingPiles.text(ModuleId::Haliko, 2), "B2");
+    EXPECT_FALSE(p.pendingPiles.text(ModuleId::Haliko, 1));
+    EXPECT_EQ(fs::is_directory(dir / "N_2.hlo"), full);
+    const std::map<std::string, std::string> carried = folderFiles(dir.path());
+    EXPECT_EQ(carried.at("N_1.hlo"), "B1");
+    EXPECT_EQ(carried.at("N_3.jrv"), "Bj3");
+    EXPECT_EQ(carried.at("B_2.hlo"), "B2");
+
+    fs::remove_all(dir / "N_2.hlo");
+    EXPECT_FALSE(writePendingPiles(p, planSave(p, p.Chemin_Projet)));
+    EXPECT_EQ(folderFiles(dir.path()).at("N_2.hlo"), "B2");
+    EXPECT_TRUE(p.pendingPiles.empty());
+  }
 }

@@ -22,6 +22,7 @@
 #include "message_numbers.h"
 #include "modules/ui/pile_switch.h"
 #include "project/project_names.h"
+#include "scratch_folder.h"
 
 namespace msg = gelva::testing::msg;
 
@@ -288,6 +289,82 @@ class PileSwitchSavesTest : public QObject {
     b.main->trigger(q(moduleInfo(p.id).save.name));
     QCOMPARE(b.dialogs->messages.size(), size_t(1));
     QVERIFY(b.dialogs->messages[0].text.endsWith(b.s().TabERR(msg::kFichierDuCalcul)));
+    compareFiles(filesOf(b), before);
+  }
+
+  // Save As where the copy of pile 2's side file cannot be made (a folder stands in its place,
+  // empty and removed, or holding a file and kept): the save names the file, pile 2 waits with
+  // its text under the new name, a click shows it, and the next save writes it there.
+  void saveAsAPileThatCannotBeCarriedWaits_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("kept");
+    for (const PileCase& p : kPileCases)
+      for (const auto& [kept, name] : {std::pair{false, "an empty folder"}, std::pair{true, "a folder kept"}})
+        QTest::newRow((std::string(moduleInfo(p.id).name) + ", " + name).c_str()) << moduleNumber(p.id) << kept;
+  }
+  void saveAsAPileThatCannotBeCarriedWaits() {
+    QFETCH(int, module);
+    QFETCH(bool, kept);
+    const PileCase& p = pileCase(module);
+    ProgramBench b;
+    pontWithTwoPiles(b, p);
+    const std::string pile2 = bytesOf(sideFile(b, p, 2));
+    const fs::path target = sideFile(b, p, 2, "Quai.gvx");
+    fs::create_directories(target);
+    if (kept) gelva::testing::putBytes(target / "autre.txt", "autre");
+    b.saveAs("Quai.gvx");
+    settle();
+    QCOMPARE(b.s().projet.Chemin_Projet, b.project("Quai.gvx").string());
+    QStringList critical;
+    for (const auto& m : b.dialogs->messages)
+      if (m.icon == MsgIcon::Critical) critical << m.text;
+    QCOMPARE(critical.size(), 1);
+    QVERIFY2(critical[0].contains(QString::fromStdString(target.filename().string())), qPrintable(critical[0]));
+    QCOMPARE(fs::is_directory(target), kept);
+    QVERIFY(bytesOf(sideFile(b, p, 1, "Quai.gvx")) == bytesOf(sideFile(b, p, 1)));
+    QVERIFY(bytesOf(sideFile(b, p, 2)) == pile2);  // the name left keeps its pile
+    QVERIFY(b.main->holdsUnsavedWork());
+
+    b.dialogs->messages.clear();
+    choosePile(p, 2);
+    QCOMPARE(titleShown(p), QString("Pieu deux"));
+    QVERIFY(b.dialogs->messages.empty());  // not a pile without a file
+    choosePile(p, 1);
+    fs::remove_all(target);
+    QVERIFY(b.main->findChild<ProjectCommands*>()->Enregistrer_Projet_Click());
+    QVERIFY(bytesOf(target).find(toWindows1252("Pieu deux")) != std::string::npos);
+    QVERIFY(!b.main->holdsUnsavedWork());
+  }
+
+  // "Ouvrir" of the module on the side file of a pile left by a switch (named as it stands, or
+  // in capitals) reads the pile as the switch left it, as a click on the pile shows it, not its
+  // older file; the file stays as it was.
+  void openingAWaitingPilesFileReadsItsText_data() {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<bool>("capitals");
+    for (const PileCase& p : kPileCases)
+      for (const auto& [capitals, name] : {std::pair{false, "its name"}, std::pair{true, "in capitals"}})
+        QTest::newRow((std::string(moduleInfo(p.id).name) + ", " + name).c_str()) << moduleNumber(p.id) << capitals;
+  }
+  void openingAWaitingPilesFileReadsItsText() {
+    QFETCH(int, module);
+    QFETCH(bool, capitals);
+    const PileCase& p = pileCase(module);
+    ProgramBench b;
+    pontWithTwoPiles(b, p);
+    choosePile(p, 2);
+    retitle(p, "Pieu deux retouche");
+    choosePile(p, 1);
+    const auto before = filesOf(b);
+    fs::path chosen = sideFile(b, p, 2);
+    if (capitals) chosen = chosen.parent_path() / QString::fromStdString(chosen.filename().string()).toUpper().toStdString();
+    b.dialogs->messages.clear();
+    b.dialogs->answers.push_back(MsgAnswer::No);  // the data replaced are not saved first
+    b.dialogs->files.push_back(QString::fromStdString(chosen.string()));
+    b.main->trigger(q(moduleInfo(p.id).open.name));
+    settle();
+    QVERIFY(windowOf(p));
+    QCOMPARE(titleShown(p), QString("Pieu deux retouche"));
     compareFiles(filesOf(b), before);
   }
 };
