@@ -28,6 +28,17 @@ bool echecFichier(ResultatCalculComplet& out, ContexteTarvelo& c, const FileErro
   return true;
 }
 
+// The evaluation of an empty slot the run does not step onto (the tab shown from the start),
+// made apart: the run's own state and messages go on as they are.
+ResultatsTarvelo evaluationSeule(const ContexteTarvelo& c, int slot) {
+  ContexteTarvelo vue = c;
+  vue.donnees.courant = CasAffiche(vue.donnees, slot);
+  Calcul_KP(vue);
+  CalculPleDe(vue);
+  EvalBL(vue);
+  return vue.res;
+}
+
 }  // namespace
 
 std::string horodatageMaintenant() {
@@ -58,6 +69,7 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   c.options = e.options;
   c.alertes = e.alertes;
   c.res = e.etat;
+  out.etatOnglet = e.etat;
   auto fin = [&]() -> ResultatCalculComplet {
     out.messages = c.messages;
     out.Erreur_Saisie = c.Erreur_Saisie;
@@ -101,7 +113,8 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
   for (int slot = kNbCas - 1; slot >= 0; --slot) {
     c.cas = kNbCas - slot;
     if (e.progression) e.progression(c.cas, (c.cas - 1) * 100 / kNbCas);
-    if (slot != onglet) {
+    const bool evalue = slot != onglet;
+    if (evalue) {
       // Showing a case's tab evaluates it, defined or not.
       onglet = slot;
       c.donnees.courant = CasAffiche(c.donnees, slot);
@@ -109,16 +122,22 @@ ResultatCalculComplet CalculComplet(const EntreeCalculComplet& e) {
       CalculPleDe(c);
       EvalBL(c);
     }
-    if (!verif_multicalcul(c.donnees, slot)) continue;
+    const bool montre = slot == e.ongletCas;
+    if (!verif_multicalcul(c.donnees, slot)) {
+      if (montre) out.etatOnglet = evalue ? c.res : evaluationSeule(c, slot);
+      continue;
+    }
     ++out.nbCas;
     c.donnees.courant = CasAffiche(c.donnees, slot);
     CalculPleDe(c);
     Calcul_KP(c);
     CalculZd(c);
+    if (montre) out.etatOnglet = c.res;
     if (c.res.Erreur_Calcul_Tarvelo != kCalculOk) {
       out.casEnErreur = c.cas;
       return fin();
     }
+    out.ongletCalcule = out.ongletCalcule || montre;
     if (out.nbCas > 1) {
       gli.line(Marqueur_Section);
       g01.text("1").line(Marqueur_Section);  // the table's separator carries the row mark

@@ -43,6 +43,11 @@ struct ResultatCalculComplet {
   std::vector<MessageTarvelo> messages;
   int ongletCas = 9;  // the load-case tab shown at the end
   ContexteTarvelo contexte;  // final state: module data as stored back, results of the last case
+  // What the window shows for the slot shown when the run started (`ongletCas` of the input),
+  // which stays shown: the state right after its calculation when it holds a case, after its
+  // evaluation when it holds none. The results the window held while the run did not reach it.
+  ResultatsTarvelo etatOnglet;
+  bool ongletCalcule = false;  // the slot shown held a case and its calculation went through
 };
 
 ResultatCalculComplet CalculComplet(const EntreeCalculComplet& entree);

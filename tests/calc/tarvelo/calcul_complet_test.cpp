@@ -16,6 +16,7 @@
 #include "calc/tarvelo/bloc_tarvelo.h"
 #include "calc/tarvelo/formes_tarvelo.h"
 #include "calc/tarvelo/calcul_complet.h"
+#include "calc/tarvelo/libelles_resultats.h"
 #include "calc/tarvelo/rapport_tvq.h"
 #include "calc/tarvelo/tarvelo_essais.h"
 #include "scratch_folder.h"
@@ -313,6 +314,62 @@ TEST_F(CalculComplet_, CasesAreTakenFromCaseOneToCaseTen) {
   bool messageDuCas4 = false;
   for (const auto& m : r.messages) messageDuCas4 |= m.cas == 4 && numero(m) == 880;
   EXPECT_TRUE(messageDuCas4);
+}
+
+// The case tab shown when the run starts stays shown, with that slot's own figures: its case's
+// as its listing gives them (cases 1 and 5 of the level-Zd listing), or the evaluation of an
+// empty slot, whatever slot the run visits last. An empty slot has no eccentricity: B' = B, the
+// ple* and De of case 5 (e = 0, only its e' differs).
+TEST_F(CalculComplet_, TheSlotShownKeepsItsOwnFigures) {
+  struct Attendu {
+    const char *ple, *De, *kp, *qRef, *qELU, *qELS, *sc, *sd, *s;
+  };
+  const Attendu cas1{"957.04", "0.84", "1.22", "192.31", "604.95", "409.97", "1.40E-03", "3.63E-03", "5.03E-03"};
+  const Attendu cas5{"971.00", "0.83", "1.20", "95.24", "354.33", "242.89", "6.61E-04", "1.58E-03", "2.24E-03"};
+  const auto commeCas1 = [](int slot) {
+    return [slot](DonneesTarvelo& d) { d.Cas_Charges[static_cast<size_t>(slot)] = d.Cas_Charges[9]; };
+  };
+  const struct {
+    const char* nom;
+    std::function<void(DonneesTarvelo&)> change;
+    int onglet;
+    bool calcule;
+    Attendu attendu;
+  } cas[] = {
+      {"case 1 shown", [](DonneesTarvelo&) {}, 9, true, cas1},
+      {"case 5 shown", [](DonneesTarvelo&) {}, 5, true, cas5},
+      {"empty case 3 shown, case 10 as case 1", commeCas1(0), 7, false, cas5},
+      {"empty case 1 shown, its load in case 10",
+       [&](DonneesTarvelo& d) {
+         commeCas1(0)(d);
+         d.Cas_Charges[9] = {};
+       },
+       9, false, cas5},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    EntreeCalculComplet e = essais::calculZd();
+    k.change(e.donnees);
+    e.ongletCas = k.onglet;
+    const ResultatCalculComplet r = calcule(e);
+    ASSERT_TRUE(r.resultats);
+    EXPECT_EQ(r.ongletCalcule, k.calcule);
+    const ResultatsTarvelo& v = r.etatOnglet;
+    const LibellesResultats l = libellesResultats(v, true, true);
+    EXPECT_EQ(l.ple, k.attendu.ple);
+    EXPECT_EQ(l.De, k.attendu.De);
+    if (!k.calcule) {
+      EXPECT_DOUBLE_EQ(v.Largeur_Reduite_Tarvelo, e.donnees.Largeur_B_Tarvelo);
+      continue;
+    }
+    EXPECT_EQ(l.kp, k.attendu.kp);
+    EXPECT_EQ(l.qRef, k.attendu.qRef);
+    EXPECT_EQ(l.qELU, k.attendu.qELU);
+    EXPECT_EQ(l.qELS, k.attendu.qELS);
+    EXPECT_EQ(l.sc, k.attendu.sc);
+    EXPECT_EQ(l.sd, k.attendu.sd);
+    EXPECT_EQ(l.s, k.attendu.s);
+  }
 }
 
 TEST_F(CalculComplet_, ProfileLevelsAreCountedFromTheTopLevel) {

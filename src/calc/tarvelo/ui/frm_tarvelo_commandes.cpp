@@ -159,12 +159,14 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
 
   d = r.contexte.donnees;
   d.Option_Calcul_Tarvelo = mode;
-  prendEvaluation(r.contexte.res, r.contexte.res.Ple_Etoile_Tarvelo != 0);
+  // The case shown before the run stays shown: the next load typed goes where the user sees,
+  // and what the window shows (ple*, De, kp, the chart, the results) is that case's own.
+  d.courant = casAffiche();
+  prendEvaluation(r.etatOnglet, r.etatOnglet.Ple_Etoile_Tarvelo != 0);
   alertes_ = r.contexte.alertes;
   s.Code_Erreur_Saisie = r.Erreur_Saisie;
-  // The case shown before the run stays shown: the next load typed goes where the user sees.
   Combo2->setCurrentIndex(indexCategorie(d));
-  if (r.resultats)
+  if (r.resultats && r.ongletCalcule)
     afficheLibelles();
   else
     resultatsNonCalcules(false);

@@ -37,6 +37,7 @@
 #include "charts/ui/vue_graphe.h"
 #include "modules/ui/form19.h"
 #include "modules/ui/form9.h"
+#include "results/ui/form10.h"
 #include "widgets/ui/grid_adapter.h"
 #include "widgets/valeur_saisie.h"
 #include "scene3d/scene_builders.h"
@@ -374,6 +375,9 @@ class FrmTarveloTest : public QObject {
     FrmTarvelo* w = semelleCalculable();
     Session::instance().projet.setPath((folder_->root() / "calc.gvx").string());
     w->setOngletCas(6);
+    // A loaded case: an empty one shows no results even after a run that goes through.
+    tape(w->Text16, "400");
+    tape(w->Text24, "0");
     clic(w->Command10);
     QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
     QCOMPARE(w->ongletCas(), 6);
@@ -405,8 +409,82 @@ class FrmTarveloTest : public QObject {
       QCOMPARE(w->ongletCas(), 6);
       w->Text2->setText("-0.5");
       w->Text1->setText("1");
-      tape(w->Text16, "");
+      tape(w->Text16, "400");
       GridAdapter(w->Grid1).setTextMatrix(2, 2, "-2");
+    }
+  }
+
+  // After "Calcul pour Zd" the case tab shown before the run stays shown with that case's own
+  // figures, as its part of the listing gives them: ple*, De, kp, the chart's ple* (and the
+  // results window's copy of it), q'ref, q ELU, q ELS and s; an empty case shows its evaluation
+  // (no eccentricity: case 2's ple* and De) and no results, whatever case the run ends on.
+  void theCaseShownKeepsItsOwnFiguresAfterARun() {
+    FrmTarvelo* w = semelleCalculable();
+    Session::instance().projet.setPath((folder_->root() / "vu.gvx").string());
+    auto onglet = [w](int slot) { QTest::mouseClick(w->SSTab2, Qt::LeftButton, {}, w->SSTab2->tabRect(slot).center()); };
+    onglet(9);
+    tape(w->Text19, "0.1");  // case 1 off centre: a reduced width of its own
+    auto pleGraphe = [](const VueGraphe* g) {
+      const charts::DonneesGraphe& t = g->modele().donnees();
+      const double* v = t.size() > 1 && t[1].size() > 2 ? std::get_if<double>(&t[1][2]) : nullptr;
+      return v ? QString::fromStdString(Format(*v, "0.00")) : QString("<none>");
+    };
+    // Each case's figures as the listing writes them: ple*, De, then the table row (level, ple*,
+    // De, Kp, IDB, q ELU, q ELS, s) and q'ref.
+    struct Chiffres {
+      QString ple, De, kp, qRef, qELU, qELS, s;
+    };
+    auto listing = [this] {
+      const QString texte = QString::fromLatin1(octets("vu.Gli"));
+      std::vector<Chiffres> out;
+      for (const QString& section : texte.split("#zembo###")) {
+        const QRegularExpressionMatch ple = QRegularExpression(R"(Ple\* = (\S+) kPa ;\s+De\s+= (\S+) m)").match(section);
+        const QRegularExpressionMatch ref = QRegularExpression(R"(q'ref = [^\r\n]*=(\S+) kPa)").match(section);
+        const QRegularExpressionMatch ligne =
+            QRegularExpression(R"(_{20,}\r\n *(\S+) +(\S+) +(\S+) +(\S+) +(\S+) +(\S+) +(\S+) +(\S+)\r\n)").match(section);
+        if (!ple.hasMatch() || !ref.hasMatch() || !ligne.hasMatch()) continue;
+        if (ligne.captured(2) != ple.captured(1) || ligne.captured(3) != ple.captured(2)) continue;
+        out.push_back({ple.captured(1), ple.captured(2), ligne.captured(4), ref.captured(1), ligne.captured(6),
+                       ligne.captured(7), ligne.captured(8)});
+      }
+      return out;
+    };
+    const struct {
+      int slot;
+      int section;     // the case's part of the listing
+      bool calcule;    // the slot holds a load
+    } cas[] = {{9, 0, true}, {8, 1, true}, {7, 1, false}};
+    for (const auto& k : cas) {
+      const QByteArray quoi = QByteArray::number(10 - k.slot);
+      onglet(k.slot);
+      QCOMPARE(w->SSTab2->currentIndex(), k.slot);
+      dialogs_->messages.clear();
+      clic(w->Command10);
+      QVERIFY2(w->Command38->isEnabled(), qPrintable(messages().join(" | ")));
+      QCOMPARE(w->SSTab2->currentIndex(), k.slot);
+      const std::vector<Chiffres> lu = listing();
+      QCOMPARE(lu.size(), std::size_t{2});
+      QVERIFY2(lu[0].ple != lu[1].ple, "the cases' ple* differ");
+      const Chiffres& c = lu[static_cast<size_t>(k.section)];
+      QVERIFY2(w->Label19->text() == c.ple, quoi + " ple* " + w->Label19->text().toUtf8() + " / " + c.ple.toUtf8());
+      QVERIFY2(w->Label11->text() == c.De, quoi + " De " + w->Label11->text().toUtf8() + " / " + c.De.toUtf8());
+      QVERIFY2(pleGraphe(w->tvqChart) == c.ple, quoi + " chart " + pleGraphe(w->tvqChart).toUtf8());
+      if (!k.calcule) {
+        for (QLabel* l : {w->Label38, w->Label34, w->Label35, w->LabelSc, w->LabelSd, w->LabelS})
+          QVERIFY2(l->text() == "******", quoi + " " + l->objectName().toUtf8() + " " + l->text().toUtf8());
+        continue;
+      }
+      const std::pair<QLabel*, QString> libelles[] = {{w->Label29, c.kp},   {w->Label38, c.qRef}, {w->Label34, c.qELU},
+                                                      {w->Label35, c.qELS}, {w->LabelS, c.s}};
+      for (const auto& [l, attendu] : libelles)
+        QVERIFY2(l->text() == attendu, quoi + " " + l->objectName().toUtf8() + " " + l->text().toUtf8() + " / " + attendu.toUtf8());
+      if (k.slot != 9) continue;
+      // The results window copies the chart shown.
+      clic(w->Command38);
+      results::Form10* r = results::Form10::loaded();
+      QVERIFY(r);
+      QCOMPARE(pleGraphe(r->graphe("Graphimprim")), c.ple);
+      results::Form10::unload();
     }
   }
 
