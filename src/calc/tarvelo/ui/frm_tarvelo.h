@@ -198,6 +198,9 @@ class FrmTarvelo : public ModuleWindow {
   void montre(const std::vector<MessageTarvelo>& messages, const std::optional<LieuSaisie>& lieu = std::nullopt);
 
   int ongletCas_ = 9;
+  // The case tab whose results (q'ref, q ELU, q ELS, settlements) the window holds: the one a run
+  // calculated while it was shown; -1 when none. Another case's tab shows none of them.
+  int ongletDesResultats_ = -1;
   // The ten cases as the window holds them: filled from the module data (affecte), each case
   // left stored here by its tab, all of them stored into the data by Valider only.
   CasTarvelo cas_{};

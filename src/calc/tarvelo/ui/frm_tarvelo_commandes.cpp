@@ -166,10 +166,12 @@ IssueCalcul FrmTarvelo::lanceCalcul(int mode) {
   alertes_ = r.contexte.alertes;
   s.Code_Erreur_Saisie = r.Erreur_Saisie;
   Combo2->setCurrentIndex(indexCategorie(d));
-  if (r.resultats && r.ongletCalcule)
+  if (r.resultats && r.ongletCalcule) {
+    ongletDesResultats_ = ongletCas_;
     afficheLibelles();
-  else
+  } else {
     resultatsNonCalcules(false);
+  }
   // The chart shows the profile and, once the run has evaluated ple* and De, its zone, as
   // "Evaluer" draws them.
   GraphPressio();
@@ -187,11 +189,8 @@ void FrmTarvelo::resultatsNonCalcules(bool evaluationsAussi) {
   if (evaluationsAussi) pleValide_ = kpValide_ = false;
   res_.Q_Ref_Tarvelo = res_.Q_ELU_Tarvelo = res_.Q_ELS_Tarvelo = 0;
   res_.Tassement_Sc_Tarvelo = res_.Tassement_Sd_Tarvelo = 0;
+  ongletDesResultats_ = -1;
   afficheLibelles();
-  for (QLabel* l : {Label38, Label34, Label35, LabelSc, LabelSd, LabelS}) {
-    l->setText("******");
-    l->setStyleSheet(QString());
-  }
 }
 
 void FrmTarvelo::Command38_Click() {

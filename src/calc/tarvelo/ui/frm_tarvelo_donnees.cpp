@@ -445,6 +445,12 @@ void FrmTarvelo::afficheLibelles() {
   LabelSc->setText(q(l.sc));
   LabelSd->setText(q(l.sd));
   LabelS->setText(q(l.s));
+  // The results held are one case's: under another case's tab they are not shown.
+  if (ongletCas_ != ongletDesResultats_)
+    for (QLabel* r : {Label38, Label34, Label35, LabelSc, LabelSd, LabelS}) {
+      r->setText("******");
+      r->setStyleSheet(QString());
+    }
 }
 
 void FrmTarvelo::setResultat(int valeur, const QString& text) {

@@ -479,6 +479,15 @@ class FrmTarveloTest : public QObject {
       for (const auto& [l, attendu] : libelles)
         QVERIFY2(l->text() == attendu, quoi + " " + l->objectName().toUtf8() + " " + l->text().toUtf8() + " / " + attendu.toUtf8());
       if (k.slot != 9) continue;
+      // Another case's tab shows its own evaluation and none of these results; case 1's tab
+      // shows them again.
+      onglet(8);
+      for (QLabel* l : {w->Label38, w->Label34, w->Label35, w->LabelSc, w->LabelSd, w->LabelS})
+        QVERIFY2(l->text() == "******", "2 " + l->objectName().toUtf8() + " " + l->text().toUtf8());
+      QVERIFY(w->Label19->text() != c.ple);
+      onglet(9);
+      for (const auto& [l, attendu] : libelles) QCOMPARE(l->text(), attendu);
+      QCOMPARE(w->Label19->text(), c.ple);
       // The results window copies the chart shown.
       clic(w->Command38);
       results::Form10* r = results::Form10::loaded();
