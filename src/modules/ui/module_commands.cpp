@@ -19,6 +19,7 @@
 #include "modules/module_file.h"
 #include "modules/pile_files.h"
 #include "modules/ui/form24.h"
+#include "modules/ui/block_refusal.h"
 #include "modules/ui/form9.h"
 #include "project/block_reading.h"
 #include "project/current_pile.h"
@@ -167,9 +168,7 @@ bool openModuleFile(MDIForm1& main, int module, const QString& path, bool keepHa
   }
   if (fault.refused) {
     // The file named, what is wrong with it said by the language files.
-    const BlockReadError& r = *fault.refused;
-    const QString why = r.reason != 0 ? s.TabERR(r.reason) + QString::fromStdString(r.detail) : q(r.message);
-    s.dialogs().message(&main, path + "\n\n" + s.TabERR(kFichierModuleRefuse) + "\n" + why, s.messageTitle(),
+    s.dialogs().message(&main, path + "\n\n" + s.TabERR(kFichierModuleRefuse) + "\n" + texteRefus(*fault.refused), s.messageTitle(),
                         MsgButtons::Ok, MsgIcon::Critical);
     return false;
   }

@@ -13,6 +13,7 @@
 #include "frame/ui/main_window.h"
 #include "frame/ui/module_window.h"
 #include "frame/ui/session.h"
+#include "modules/ui/block_refusal.h"
 #include "base/number_forms.h"
 #include "base/text_reader.h"
 #include "base/windows1252.h"
@@ -38,6 +39,15 @@ std::optional<BlockReadError> litBloc(const TextReader& fichier, ModuleSection& 
   TextReader r = fichier;
   return section.read(r, BlockReadContext{base, unites, BlockSource::ModuleFile, r.lineCount() + 1, avertissements,
                                           suiteLiens});
+}
+
+// A pile of the module read apart, into a section and a copy of the database of its own:
+// why it cannot be read, nothing when it can.
+std::optional<BlockReadError> essaie(ModuleId module, const TextReader& fichier, const std::vector<int>* suiteLiens) {
+  Session& s = Session::instance();
+  std::unique_ptr<ModuleSection> essai = s.sections().make(module);
+  soildb::BaseSols brouillon = s.projet.Base;
+  return litBloc(fichier, *essai, brouillon, s.projet.Unites_Projet, suiteLiens);
 }
 
 // One switch at a time: a coherence question asked by the validation waits for its answer.
@@ -103,27 +113,16 @@ bool switchPile(const PileModule& m, ModuleWindow& window, int k, const std::fun
   std::filesystem::path illisible;
   if (enAttente) {
     fichier.emplace(decodeFileText(std::string_view(*enAttente)));
-    std::unique_ptr<ModuleSection> essai = s.sections().make(m.module);
-    soildb::BaseSols brouillon = s.projet.Base;
-    if (const auto refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet, nullptr)) {
-      message(QString::fromStdString(choisi) + "\n" +
-              (refus->reason ? s.TabERR(refus->reason) + QString::fromStdString(refus->detail)
-                             : QString::fromStdString(refus->message)));
+    if (const auto refus = essaie(m.module, *fichier, nullptr)) {
+      message(QString::fromStdString(choisi) + "\n" + texteRefus(*refus));
       return false;
     }
   } else if (!choisiRetire && std::filesystem::exists(choisi, ec)) {
     FileError erreur;
     fichier = TextReader::open(choisi, &erreur);
-    std::optional<BlockReadError> refus;
-    if (fichier) {
-      std::unique_ptr<ModuleSection> essai = s.sections().make(m.module);
-      soildb::BaseSols brouillon = s.projet.Base;
-      refus = litBloc(*fichier, *essai, brouillon, s.projet.Unites_Projet, suiteLiens);
-    }
+    const std::optional<BlockReadError> refus = fichier ? essaie(m.module, *fichier, suiteLiens) : std::nullopt;
     if (!fichier || refus) {
-      QString pourquoi = QString::fromStdString(erreur.description);
-      if (refus) pourquoi = refus->reason ? s.TabERR(refus->reason) + QString::fromStdString(refus->detail)
-                                          : QString::fromStdString(refus->message);
+      const QString pourquoi = refus ? texteRefus(*refus) : QString::fromStdString(erreur.description);
       illisible = spareName(choisi);
       const QString question = QString::fromStdString(choisi) + "\n" + pourquoi + "\n\n" +
                                s.TabERR(kMessagePieuIllisible) + "\n" + QString::fromStdString(illisible.string());
